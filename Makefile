@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 WERROR ?= OFF
 
-.PHONY: run test deps build-release build-test check-alone bench clean
+.PHONY: run test deps build-release build-test check-alone check-format bench clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -31,7 +31,12 @@ check-alone: deps
 	      -DCMAKE_OPTIMIZE_DEPENDENCIES=ON -DCMAKE_AUTOGEN_ORIGIN_DEPENDS=OFF >/dev/null
 	python3 tools/check-alone.py build/alone -j $(JOBS)
 
-test: build-test check-alone
+# Every C++ file of the tree as .clang-format lays it out, with the clang-format version the tree was
+# formatted with (another version lays some lines out differently).
+check-format: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run -Werror
+
+test: check-format build-test check-alone
 	cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build-release

@@ -97,7 +97,8 @@ void installWindowLinks()
     shell::fileDialogHooks().showTimetableResult = [](const shell::TimetableResult& r) {
         output::printWindowLink().showTimetableResult(r.caption, r.previewText, r.merged);
     };
-    // Only a window that is still loaded is shown again: closing must not load one anew while the program ends.
+    // Only a window that is still loaded is shown again: closing must not load one anew while the program
+    // ends.
     output::PrintWindowCalls& print = output::printWindowLink();
     print.showSchedulingWindow = [] { showIfLoaded(platform::Forms::find<FrmKb>()); };
     print.showConditionsWindow = [] { showIfLoaded(platform::Forms::find<FrmQxsz>()); };

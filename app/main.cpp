@@ -28,8 +28,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
 
-    // The windows, tables and stored settings name Chinese fonts by their usual names (宋体, 楷体, ...); map them
-    // to the CJK fonts installed here.
+    // The windows, tables and stored settings name Chinese fonts by their usual names (宋体, 楷体, ...); map
+    // them to the CJK fonts installed here.
     platform::installFontSubstitutions();
     platform::installReadableDisabledText();
 

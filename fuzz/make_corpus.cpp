@@ -15,8 +15,8 @@
 #include "output/state/PrintFormatSettings.h"
 #include "platform/Gbk.h"
 #include "platform/Rtf.h"
-#include "platform/Workbook.h"
 #include "platform/VbString.h"
+#include "platform/Workbook.h"
 #include "platform/XlsxWriter.h"
 #include "setup/TeacherList.h"
 #include "setup/classdata/ClassTemplate.h"
@@ -233,8 +233,8 @@ void teacherSheets()
             std::exit(1);
         }
         setup::WriteTeacherSheet(setup::RowsFromTable());
-        putWorkbook(QStringLiteral("teachersheet"), demo ? QStringLiteral("demo") : QStringLiteral("120-teachers"),
-            *gExcelWorkbook, demo);
+        putWorkbook(QStringLiteral("teachersheet"),
+            demo ? QStringLiteral("demo") : QStringLiteral("120-teachers"), *gExcelWorkbook, demo);
         gExcelSheet.reset();
         gExcelWorkbook.reset();
         gExcelApp.reset();
@@ -264,8 +264,8 @@ void classWorkbooks()
                         book.sheet(1).setNumber(row, teacherColumn, gClassCourseData(n, 2, g, c));
                     book.sheet(one ? 1 : 2).setNumber(row, periodColumn, gClassCourseData(n, 3, g, c));
                 }
-        putWorkbook(QStringLiteral("classworkbook"), one ? QStringLiteral("one-sheet") : QStringLiteral("two-sheets"),
-            book, one);
+        putWorkbook(QStringLiteral("classworkbook"),
+            one ? QStringLiteral("one-sheet") : QStringLiteral("two-sheets"), book, one);
     }
 }
 
@@ -277,8 +277,9 @@ void wholeSchoolSheets()
     fuzzkit::resetTo(fuzzkit::Stage::Timetable);
     auto lesson = [](int d, int p, int g, int c) {
         const int course = platform::ValInt(gClassTimetable(1, d, p, g, c).left(3));
-        return course > 0 && course < gCourseCount ? platform::Trim(gCourseNames[course]) + QStringLiteral("\r\n老师")
-                                                   : QString();
+        return course > 0 && course < gCourseCount
+            ? platform::Trim(gCourseNames[course]) + QStringLiteral("\r\n老师")
+            : QString();
     };
     platform::Workbook vertical;
     platform::Worksheet& v = vertical.sheet(1);

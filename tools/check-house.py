@@ -467,6 +467,21 @@ def self_test():
     return not missing and not extra
 
 
+def generated_files_problems(root):
+    """docs/NAMES.md and src/core/Model.h are generated: each generator's --check says whether the file is
+    what the generator makes of the tree now (and the glossary whether every short name has a gloss)."""
+    import subprocess
+
+    problems = []
+    for tool in ("gen-names.py", "gen-model-refs.py"):
+        script = os.path.join(root, "tools", tool)
+        run = subprocess.run([sys.executable, script, "--check", "--root", root], capture_output=True, text=True)
+        if run.returncode != 0:
+            said = (run.stdout + run.stderr).strip().splitlines() or ["failed"]
+            problems += [f"tools/{tool} --check: {line}" for line in said]
+    return problems
+
+
 def main():
     if not self_test():
         print("check-house: the checker itself is broken")
@@ -476,6 +491,7 @@ def main():
     problems = problems_in(root, notes)
     for n in notes:
         print(f"still allowed: {n}")
+    problems += generated_files_problems(root)
     for p in problems:
         print(p)
     if problems:

@@ -29,7 +29,7 @@ struct UnifiedPositions {
     QString gradeOrClass; // kinds "7" and "8"
     bool empty() const { return wholeSchool.isEmpty() && gradeOrClass.isEmpty(); }
 };
-UnifiedPositions Cstykxqjcjh();
+UnifiedPositions Cstykxqjcjh(); // the unified lessons' cells, by kind
 
 // What the whole-school view shows in a cell: grey, a whole-school unified lesson (orange) or a grade or
 // class unified lesson (red, which wins where both are).

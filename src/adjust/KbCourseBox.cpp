@@ -13,7 +13,8 @@ QString courseOrderCaption(const QString& mode, int phase, bool unplacedChosen, 
 {
     const bool toPlace = mode == u"人班" || (phase == 2 && unplacedChosen);
     if (toPlace)
-        return makeUpSeparate > 0 ? QStringLiteral("课程全周(补课)未排节数") : QStringLiteral("课程及未排节数");
+        return makeUpSeparate > 0 ? QStringLiteral("课程全周(补课)未排节数")
+                                  : QStringLiteral("课程及未排节数");
     return makeUpSeparate > 0 ? QStringLiteral("课程全周(补课)节数") : QStringLiteral("课程及每周节数");
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 QString highlightClassCell(int layer, int d, int p, int g, int c)
 {
-    return gClassTimetable.inBounds({ layer, d, p, g, c }) ? gClassTimetable(layer, d, p, g, c).left(10) : QString();
+    return gClassTimetable.inBounds({ layer, d, p, g, c }) ? gClassTimetable(layer, d, p, g, c).left(10)
+                                                           : QString();
 }
 
 bool highlightIsUnified(const QString& cell)
@@ -65,13 +66,15 @@ std::vector<MarkedCell> TeacherLessonCells(int grade, int cls, int layer, int te
             if (cell.size() < 10)
                 continue;
             if (highlightIsUnified(cell)) {
-                const std::vector<int> who = UnifiedLessonTeachers(platform::ValInt(cell.mid(3, 3)), grade, cls);
+                const std::vector<int> who
+                    = UnifiedLessonTeachers(platform::ValInt(cell.mid(3, 3)), grade, cls);
                 if (std::find(who.begin(), who.end(), teacher) != who.end())
                     cells.push_back({ d, p, highlight::Unified });
                 continue;
             }
             const bool own = platform::ValInt(cell.mid(3, 3)) == teacher;
-            const bool joint = jointCourse > 0 && platform::ValInt(cell.left(3)) == jointCourse && jointTeacher == teacher;
+            const bool joint
+                = jointCourse > 0 && platform::ValInt(cell.left(3)) == jointCourse && jointTeacher == teacher;
             if (own || joint)
                 cells.push_back({ d, p, highlight::Lesson });
         }
@@ -93,7 +96,8 @@ RoomLessons RoomLessonCells(int grade, int cls, int layer, int room)
                 continue;
             }
             addTeacherOnce(found.teachers, platform::ValInt(cell.mid(3, 3)));
-            addTeacherOnce(found.teachers, schedule::TimetableStore::jointTeacher(grade, cls, platform::ValInt(cell.left(3))));
+            addTeacherOnce(found.teachers,
+                schedule::TimetableStore::jointTeacher(grade, cls, platform::ValInt(cell.left(3))));
         }
     return found;
 }
@@ -106,7 +110,8 @@ std::vector<MarkedCell> TitleClickCells(int grade, int cls, int teacher)
             const QString cell = highlightClassCell(1, d, p, grade, cls);
             const int code = platform::ValInt(cell.mid(3, 3));
             if (cell.size() >= 10 && platform::ValInt(cell.mid(9, 1)) >= 5) {
-                const QString field = gUnifiedLessons.inBounds({ 5, code }) ? gUnifiedLessons(5, code) : QString();
+                const QString field
+                    = gUnifiedLessons.inBounds({ 5, code }) ? gUnifiedLessons(5, code) : QString();
                 for (const QString& t : PackedItems(field, 3))
                     if (platform::ValInt(t) == teacher) {
                         cells.push_back({ d, p, highlight::Unified });

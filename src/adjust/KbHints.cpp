@@ -72,7 +72,8 @@ int entryCount(int g, int c)
 // A course without a teacher that needs one: not self-study, a free period, a break or an activity.
 bool needsTeacher(int course)
 {
-    const QString name = platform::TrimRight(gCourseNames.inBounds({ course }) ? gCourseNames[course] : QString());
+    const QString name
+        = platform::TrimRight(gCourseNames.inBounds({ course }) ? gCourseNames[course] : QString());
     if (name.contains(u"自修") || name.contains(u"自习") || name == u"空课" || name == u"午休")
         return false;
     return !name.endsWith(u"倒班") && !name.endsWith(u"活动") && !name.endsWith(u"活");
@@ -98,12 +99,14 @@ QString CheckTextHints()
     QString out;
     if (!gClassTeacherCheckText.isEmpty())
         out += gClassTeacherCheckText
-            + QStringLiteral("　　您可以在本窗体的“班级”框选中该班，按“删除”按钮，删除该班的课表重新编排或者修改“全校排课条件”"
+            + QStringLiteral("　　您可以在本窗体的“班级”框选中该班，按“删除”按钮，删除该班的课表重新编排或者"
+                             "修改“全校排课条件”"
                              "中的“统一课”或者维持不变。")
             + kCrLf;
     if (!gTeacherBlockCheckText.isEmpty())
         out += gTeacherBlockCheckText
-            + QStringLiteral("　　您可以在本窗体的“班级”框选中该班，按“删除”按钮，删除该班的课表重新编排或者修改“全校排课条件”"
+            + QStringLiteral("　　您可以在本窗体的“班级”框选中该班，按“删除”按钮，删除该班的课表重新编排或者"
+                             "修改“全校排课条件”"
                              "中的“教师课表指定位置不排”或者维持不变。")
             + kCrLf;
     return out;
@@ -124,8 +127,8 @@ QString FreePeriodHints()
                 + QStringLiteral("，小于该教师需排课的节数") + number(need) + QStringLiteral("；") + kCrLf;
         else if (threshold >= 1 && free > need && W * threshold * 0.05 > free - need)
             hard += QStringLiteral("　　") + teacherItem(t) + QStringLiteral("：该教师课表中可排课的节数为")
-                + number(free) + QStringLiteral("，该教师需排课的节数为") + number(need) + QStringLiteral("；")
-                + kCrLf;
+                + number(free) + QStringLiteral("，该教师需排课的节数为") + number(need)
+                + QStringLiteral("；") + kCrLf;
     }
     for (int r = 1; r <= gRoomCount; ++r)
         if (W < lessonsOfRoom(r))
@@ -137,17 +140,22 @@ QString FreePeriodHints()
         out += impossible + QStringLiteral("以上教师的课表无法排！") + kCrLf + kCrLf;
     if (!hard.isEmpty())
         out += hard
-            + QStringLiteral("　　以上教师的课表可能难排。为了使排课更加顺利，建议先用“人师（电脑指导人工编排教师课表）”方式排"
-                             "这些教师的课表（方法请见《用户手册》第九章第8节的“排课方式4 电脑指导人工排教师课表”部分），然后"
+            + QStringLiteral("　　以上教师的课表可能难排。为了使排课更加顺利，建议先用“人师（电脑指导人工编排"
+                             "教师课表）”方式排"
+                             "这些教师的课表（方法请见《用户手册》第九章第8节的“排课方式4 "
+                             "电脑指导人工排教师课表”部分），然后"
                              "再用“机排”方式排各班级课表。")
             + kCrLf
-            + QStringLiteral("　　如果您认为这些教师的空位不算少，课表不会难排，并且不希望出现本提示，请按“关闭”按钮退到主菜单，"
+            + QStringLiteral("　　如果您认为这些教师的空位不算少，课表不会难排，并且不希望出现本提示，请按“关"
+                             "闭”按钮退到主菜单，"
                              "按“设置”按钮，在第4页“其他设置”的“难排值”框选择更小的值。")
             + kCrLf + kCrLf;
     if (!rooms.isEmpty())
         out += rooms
-            + QStringLiteral("　　以上教室课表可能难排。为了使排课更加顺利，建议先用“人室（电脑指导人工编排教室课表）”方式排"
-                             "这些教室的课表（方法请见《用户手册》的第九章第8节的“排课方式5 电脑指导人工排教室课表”部分），"
+            + QStringLiteral("　　以上教室课表可能难排。为了使排课更加顺利，建议先用“人室（电脑指导人工编排教"
+                             "室课表）”方式排"
+                             "这些教室的课表（方法请见《用户手册》的第九章第8节的“排课方式5 "
+                             "电脑指导人工排教室课表”部分），"
                              "然后再用“机排”方式排各班级课表。")
             + kCrLf + kCrLf;
     return out;
@@ -187,15 +195,16 @@ QString UnassignedTeacherHints()
         QStringList names;
         for (const QString& g : PackedItems(grades, 2))
             names << platform::Trim(gGradeNames[platform::ValInt(g)]) + QStringLiteral("年级");
-        out += QStringLiteral("　　以下年级各班有的课程（非自习、非空课）没有安排教师：") + kCrLf + QStringLiteral("　　")
-            + names.join(QStringLiteral("，")) + kCrLf;
+        out += QStringLiteral("　　以下年级各班有的课程（非自习、非空课）没有安排教师：") + kCrLf
+            + QStringLiteral("　　") + names.join(QStringLiteral("，")) + kCrLf;
     }
     if (!classes.isEmpty())
-        out += QStringLiteral("　　以下班级有的课程（非自习、非空课）没有安排教师：") + kCrLf + QStringLiteral("　　")
-            + ClassListText(classes) + kCrLf;
+        out += QStringLiteral("　　以下班级有的课程（非自习、非空课）没有安排教师：") + kCrLf
+            + QStringLiteral("　　") + ClassListText(classes) + kCrLf;
     if (!out.isEmpty())
         out += QStringLiteral("　　如果需要安排教师，请按“上步”按钮退到“班级排课数据”模块进行修改。") + kCrLf
-            + QStringLiteral("　　如果不需要本提示，请在主菜单按“设置”按钮，在第4页“其他设置”中不选<若非“空课”、“自习”的课程"
+            + QStringLiteral("　　如果不需要本提示，请在主菜单按“设置”按钮，在第4页“其他设置”中不选<"
+                             "若非“空课”、“自习”的课程"
                              "未安排教师则提示>。")
             + kCrLf + kCrLf;
     return out;
@@ -209,10 +218,13 @@ QString MeetingHint()
             for (int c = 1; c <= schedule::checks::classesOf(g); ++c)
                 for (int r = 1; r <= entryCount(g, c); ++r) {
                     const int course = gClassCourseData(r, 1, g, c);
-                    if (gCourseNames.inBounds({ course }) && platform::TrimRight(gCourseNames[course]) == name)
-                        return QStringLiteral("　　如果需要把“") + name + QStringLiteral("”排进课表，而且各班的“") + name
-                            + QStringLiteral("”在同一时间，任课教师都是班主任，就应该在“全校排课条件”模块的“统一课”页中把"
-                                             "它设置成“统一课”，而班级的排课数据里就不要放入“")
+                    if (gCourseNames.inBounds({ course })
+                        && platform::TrimRight(gCourseNames[course]) == name)
+                        return QStringLiteral("　　如果需要把“") + name
+                            + QStringLiteral("”排进课表，而且各班的“") + name
+                            + QStringLiteral(
+                                "”在同一时间，任课教师都是班主任，就应该在“全校排课条件”模块的“统一课”页中把"
+                                "它设置成“统一课”，而班级的排课数据里就不要放入“")
                             + name + QStringLiteral("”。");
                 }
     return {};
@@ -222,7 +234,8 @@ QString ManyPeriodsHint()
 {
     if (gPeriodsPerDay <= 9 || gMakeUpSeparate < 1)
         return {};
-    return QStringLiteral("　　每天节数很多，又有补课，课表难排。建议：先用“机排”方式排正课课表，方法：在“期限”框选择“正课”,"
+    return QStringLiteral("　　每天节数很多，又有补课，课表难排。建议：先用“机排”方式排正课课表，方法：在“期"
+                          "限”框选择“正课”,"
                           "在“班级”框选择一个未排班级，按“机排”按钮。再用“人班”或“人师”方式排补课。")
         + kCrLf;
 }
@@ -236,32 +249,46 @@ QString HintPage()
 {
     QString page;
     if (!gLoadWarnings.isEmpty())
-        page = QStringLiteral("　　可以单击菜单“文件”-“复制排前提示内容进剪贴板”，然后在文本编辑器上粘贴查看以下内容。") + kCrLf
-            + QStringLiteral("　　看完本说明内容后在“班级”框单击某班级。") + kCrLf + kCrLf + gLoadWarnings;
+        page = QStringLiteral(
+                   "　　可以单击菜单“文件”-“复制排前提示内容进剪贴板”，然后在文本编辑器上粘贴查看以下内容。")
+            + kCrLf + QStringLiteral("　　看完本说明内容后在“班级”框单击某班级。") + kCrLf + kCrLf
+            + gLoadWarnings;
     if (gScheduledClassCount != 0)
         return page;
     page += QStringLiteral("　　现在您可以排课了。") + kCrLf
-        + QStringLiteral(
-            "　　排课方法有五种：（1）机排：计算机逐班自动排课。在“班级”框选择一个需排课的班级，不一定要按班级框内的顺序，"
-            "最好先排难排的班级，例如毕业班，按“机排”按钮，一个班的课表排好后让用户审查，不合适的用“调课”功能调一调。推荐使"
-            "用本方法；（2）快排：在“班级”框选择第一个班级，按“快排”按钮，计算机连续自动排课，排课速度特快，如果只需要排通，"
-            "对课表质量没有要求，可以用本方法；（3）人班：在“班级”框选择一个需排课的班级，按“人班”按钮，电脑指导人工编排班"
-            "级课表；（4）人师：在“教师”框选择一个需排课的教师，按“人师”按钮，电脑指导人工编排教师课表；（5）人室：在“教室”"
-            "框选择一个需排课的教室，按“人室”按钮，电脑指导人工编排教室课表。具体使用方法请见本软件的《用户手册》的“排课调课”"
-            "部分。")
+        + QStringLiteral("　　排课方法有五种：（1）机排：计算机逐班自动排课。在“班级”框选择一个需排课的班级，"
+                         "不一定要按班级框内的顺序，"
+                         "最好先排难排的班级，例如毕业班，按“机排”按钮，一个班的课表排好后让用户审查，不合适"
+                         "的用“调课”功能调一调。推荐使"
+                         "用本方法；（2）快排：在“班级”框选择第一个班级，按“快排”按钮，计算机连续自动排课，排"
+                         "课速度特快，如果只需要排通，"
+                         "对课表质量没有要求，可以用本方法；（3）人班：在“班级”框选择一个需排课的班级，按“人"
+                         "班”按钮，电脑指导人工编排班"
+                         "级课表；（4）人师：在“教师”框选择一个需排课的教师，按“人师”按钮，电脑指导人工编排教"
+                         "师课表；（5）人室：在“教室”"
+                         "框选择一个需排课的教室，按“人室”按钮，电脑指导人工编排教室课表。具体使用方法请见本"
+                         "软件的《用户手册》的“排课调课”"
+                         "部分。")
         + kCrLf
-        + QStringLiteral("　　这五种排课方式可以不分先后地任意混合使用。例如可以先用“人班”、“人师”、“人室”（即电脑指导人工编排"
-                         "班级课表、教师或教室课表）方式排好有特殊要求需要指定位置的课或难排的课，再“机排”其他课；")
+        + QStringLiteral(
+            "　　这五种排课方式可以不分先后地任意混合使用。例如可以先用“人班”、“人师”、“人室”（即电脑指导人工"
+            "编排"
+            "班级课表、教师或教室课表）方式排好有特殊要求需要指定位置的课或难排的课，再“机排”其他课；")
         + (gMakeUpSeparate >= 1 ? QStringLiteral("也可以先“机排”正课课表，再“人排”补课课表；") : QString())
         + QStringLiteral("也可以“人班”、“人师”或“人室”方式排班级、教师或教室课表的所有课。") + kCrLf
         + QStringLiteral("　　单击班级课表上方的表头，就显示该班级的详细课表。") + kCrLf
         + QStringLiteral("　　在班级框选择某班级再右击或按“调课”按钮，就进入调课状态。") + kCrLf
-        + QStringLiteral("　　在教师框选择某教师再右击或在教师课表上方的表头左击，就显示该教师的详细课表。") + kCrLf
+        + QStringLiteral("　　在教师框选择某教师再右击或在教师课表上方的表头左击，就显示该教师的详细课表。")
+        + kCrLf
         + (gRoomCount > 0
-                  ? QStringLiteral("　　在教室框选择某教室再右击或在教室课表上方的表头左击，就显示该教室的详细课表。") + kCrLf
-                  : QString())
-        + QStringLiteral("　　可以用改变班级课表每格内字的大小和个数的方法来改变班级课表的大小，请按“关闭”按钮，退回主菜单，"
-                         "再按“设置”按钮，在第3页选择课表的字号和课程名的字数，这样就同时自动改变了课表的大小。");
+                ? QStringLiteral(
+                      "　　在教室框选择某教室再右击或在教室课表上方的表头左击，就显示该教室的详细课表。")
+                    + kCrLf
+                : QString())
+        + QStringLiteral(
+            "　　可以用改变班级课表每格内字的大小和个数的方法来改变班级课表的大小，请按“关闭”按钮，退回主菜单"
+            "，"
+            "再按“设置”按钮，在第3页选择课表的字号和课程名的字数，这样就同时自动改变了课表的大小。");
     return page;
 }
 
@@ -278,27 +305,31 @@ QString OverloadTipText()
     QString teachers;
     for (int t = 1; t <= gTeacherCount; ++t)
         if (lessonsOfTeacher(t) >= 0.85 * F)
-            teachers += teacherItem(t) + QStringLiteral("安排了") + number(lessonsOfTeacher(t)) + QStringLiteral("节，");
+            teachers += teacherItem(t) + QStringLiteral("安排了") + number(lessonsOfTeacher(t))
+                + QStringLiteral("节，");
     QString out;
     if (!teachers.isEmpty()) {
         teachers.back() = u'。';
         out += QStringLiteral("　　全周共") + number(W) + QStringLiteral("节，")
             + (U > 0 ? QStringLiteral("除去") + number(U) + QStringLiteral("节全校统一课，还有") + number(F)
-                      + QStringLiteral("节可以安排。")
+                        + QStringLiteral("节可以安排。")
                      : QString())
             + kCrLf + QStringLiteral("　　教师：") + kCrLf + QStringLiteral("　　") + teachers + kCrLf
-            + QStringLiteral("　　这些教师安排的节数太多，用“机排”方式排课困难，建议先用高级界面的“人师”方式排好这些教师的"
-                             "课表，然后再“机排”各班级课表。")
+            + QStringLiteral(
+                "　　这些教师安排的节数太多，用“机排”方式排课困难，建议先用高级界面的“人师”方式排好这些教师的"
+                "课表，然后再“机排”各班级课表。")
             + kCrLf;
     }
     QString rooms;
     for (int r = 1; r <= gRoomCount; ++r)
         if (lessonsOfRoom(r) >= 0.85 * F)
-            rooms += roomItem(r) + QStringLiteral("安排了") + number(lessonsOfRoom(r)) + QStringLiteral("节，");
+            rooms
+                += roomItem(r) + QStringLiteral("安排了") + number(lessonsOfRoom(r)) + QStringLiteral("节，");
     if (!rooms.isEmpty())
         out += QStringLiteral("　　教室：") + kCrLf + QStringLiteral("　　") + rooms + kCrLf
-            + QStringLiteral("　　这些教室安排的节数太多，用“机排”方式排课困难，建议先用高级界面的“人室”方式排好这些教室的"
-                             "课表，然后再“机排”各班级课表。");
+            + QStringLiteral(
+                "　　这些教室安排的节数太多，用“机排”方式排课困难，建议先用高级界面的“人室”方式排好这些教室的"
+                "课表，然后再“机排”各班级课表。");
     return out;
 }
 

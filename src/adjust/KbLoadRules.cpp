@@ -123,7 +123,8 @@ QString TeachingGroupsOf(int teacher)
         const QString& teachers = gUnifiedLessons(5, n);
         if (teachers == u"班主任" || teachers == u"000" || !PackedListContains(teachers, code, 3))
             continue;
-        const QString one = group(platform::ValInt(gUnifiedLessons(4, n)), int(gUnifiedLessons(3, n).size()) / 4);
+        const QString one
+            = group(platform::ValInt(gUnifiedLessons(4, n)), int(gUnifiedLessons(3, n).size()) / 4);
         const QString& scope = gUnifiedLessons(2, n);
         const int scopes = scope == u"0000" ? 1 : int(scope.size()) / 4;
         for (int k = 0; k < scopes; ++k)
@@ -224,7 +225,8 @@ void PlaceScopedTeacherBlocks(schedule::SchedulingSession&)
                     const int day = platform::ValInt(position.left(2));
                     const int period = platform::ValInt(position.mid(2, 2));
                     for (int t = 1; t <= gTeacherCount; ++t)
-                        if (teacherCellExists(day, period, t) && gTeacherTimetable(1, day, period, t).isEmpty()
+                        if (teacherCellExists(day, period, t)
+                            && gTeacherTimetable(1, day, period, t).isEmpty()
                             && teachesInScope(t, c, g, wholeSchool))
                             setBothLayers(day, period, t, value);
                 }

@@ -46,8 +46,8 @@ const QString& roomCellAt(int r, int d, int p)
 // A teacher or room cell names a class lesson by grade (characters 4-5) and class (6-7), and its course.
 QString lessonOfCellText(const QString& cell)
 {
-    return placingClassName(platform::ValInt(cell.mid(3, 2)), platform::ValInt(cell.mid(5, 2))) + QStringLiteral("的")
-        + schedule::courseName(platform::ValInt(cell.left(3)));
+    return placingClassName(platform::ValInt(cell.mid(3, 2)), platform::ValInt(cell.mid(5, 2)))
+        + QStringLiteral("的") + schedule::courseName(platform::ValInt(cell.left(3)));
 }
 
 // The class cell holds a lesson (a number above 0; an empty lesson "0000000000" does not count).
@@ -60,11 +60,14 @@ bool classCellHoldsLesson(const QString& cell)
 QString classLessonReason(int g, int c, const QString& cell, const QString& dp)
 {
     QString text = QStringLiteral("1　　") + dp + placingClassName(g, c) + QStringLiteral("班级课表已排“")
-        + platform::Trim(gCourseNames.inBounds({ platform::ValInt(cell.left(3)) }) ? gCourseNames[platform::ValInt(cell.left(3))] : QString())
+        + platform::Trim(gCourseNames.inBounds({ platform::ValInt(cell.left(3)) })
+                ? gCourseNames[platform::ValInt(cell.left(3))]
+                : QString())
         + QStringLiteral("”");
     const QString teacher = cell.mid(3, 3);
     if (teacher != u"000")
-        text += QStringLiteral("（教师：") + teacher + placingTeacherName(platform::ValInt(teacher)) + QStringLiteral("）");
+        text += QStringLiteral("（教师：") + teacher + placingTeacherName(platform::ValInt(teacher))
+            + QStringLiteral("）");
     return text;
 }
 
@@ -95,9 +98,11 @@ adjust::PlacingOption samePeriodOption(
         const int n = schedule::samePeriodLimit(s, type, d, p, x.grade, x.course);
         if (n < 0)
             return {};
-        const QString who = type == 5 ? placingGradeName(x.grade) + QStringLiteral("年级") : QStringLiteral("全校");
+        const QString who
+            = type == 5 ? placingGradeName(x.grade) + QStringLiteral("年级") : QStringLiteral("全校");
         return { adjust::placing::Orange,
-            lead + who + c + QStringLiteral("在") + dp + QStringLiteral("的上课班数已满") + NumberText(n) + QStringLiteral("个班") };
+            lead + who + c + QStringLiteral("在") + dp + QStringLiteral("的上课班数已满") + NumberText(n)
+                + QStringLiteral("个班") };
     }
     return {};
 }
@@ -111,7 +116,8 @@ int severityOf(int colour)
 
 namespace adjust {
 
-PlacingOption TeacherPlacingOption(const schedule::SchedulingSession& s, const PlacingSubject& x, int d, int p)
+PlacingOption TeacherPlacingOption(
+    const schedule::SchedulingSession& s, const PlacingSubject& x, int d, int p)
 {
     const QString c = schedule::courseName(x.course);
     const QString dp = DayPeriodText(d, p);
@@ -121,28 +127,36 @@ PlacingOption TeacherPlacingOption(const schedule::SchedulingSession& s, const P
         if (!cell.isEmpty()) {
             if (schedule::teacherHasLesson(cell)) {
                 if (cell.mid(3, 1) != u"9")
-                    return { placing::Red, QStringLiteral("0") + who + QStringLiteral("的课表在") + dp + QStringLiteral("已排") + lessonOfCellText(cell) };
+                    return { placing::Red,
+                        QStringLiteral("0") + who + QStringLiteral("的课表在") + dp + QStringLiteral("已排")
+                            + lessonOfCellText(cell) };
                 return { placing::Red,
-                    QStringLiteral("0") + who + QStringLiteral("的课表在") + dp + QStringLiteral("已排统一课（序号：") + cell.mid(4, 3) + QStringLiteral("）") };
+                    QStringLiteral("0") + who + QStringLiteral("的课表在") + dp
+                        + QStringLiteral("已排统一课（序号：") + cell.mid(4, 3) + QStringLiteral("）") };
             }
-            return { placing::Red, QStringLiteral("0") + who + QStringLiteral("在") + dp + QStringLiteral("不排课") };
+            return { placing::Red,
+                QStringLiteral("0") + who + QStringLiteral("在") + dp + QStringLiteral("不排课") };
         }
     }
     if (x.room > 0 && gRoomCount > 0) {
         const QString& cell = roomCellAt(x.room, d, p);
         if (!cell.isEmpty()) {
-            const QString head = QStringLiteral("0") + placingRoomName(x.room) + QStringLiteral("教室课表在") + dp;
+            const QString head
+                = QStringLiteral("0") + placingRoomName(x.room) + QStringLiteral("教室课表在") + dp;
             if (cell.mid(3, 1) != u"9")
                 return { placing::Red, head + QStringLiteral("已排") + lessonOfCellText(cell) };
-            return { placing::Red, head + QStringLiteral("已排统一课（统一课序号：") + cell.mid(4, 3) + QStringLiteral("）") };
+            return { placing::Red,
+                head + QStringLiteral("已排统一课（统一课序号：") + cell.mid(4, 3) + QStringLiteral("）") };
         }
     }
     bool withCourse = false;
     if (const int n = unifiedLessonOfClass(x.grade, x.cls, d, p, withCourse); n >= 1) {
         if (withCourse)
             return { placing::Red,
-                QStringLiteral("0") + placingClassName(x.grade, x.cls) + dp + QStringLiteral("是统一课（统一课序号：") + NumberText(n) + QStringLiteral("）") };
-        return { placing::Orange, QStringLiteral("1") + placingClassName(x.grade, x.cls) + dp + QStringLiteral("是统一的空课") };
+                QStringLiteral("0") + placingClassName(x.grade, x.cls) + dp
+                    + QStringLiteral("是统一课（统一课序号：") + NumberText(n) + QStringLiteral("）") };
+        return { placing::Orange,
+            QStringLiteral("1") + placingClassName(x.grade, x.cls) + dp + QStringLiteral("是统一的空课") };
     }
     const QString& classCell = gClassTimetable(1, d, p, x.grade, x.cls);
     if (classCellHoldsLesson(classCell))
@@ -151,8 +165,9 @@ PlacingOption TeacherPlacingOption(const schedule::SchedulingSession& s, const P
     if (x.teacher > 0) {
         const QString& cell = teacherCellAt(x.teacher, d, p);
         if (!cell.isEmpty()) {
-            const QString head = QStringLiteral("1　　") + c + QStringLiteral("教师") + platform::Code(x.teacher, 3)
-                + placingTeacherName(x.teacher) + QStringLiteral("的课表") + dp;
+            const QString head = QStringLiteral("1　　") + c + QStringLiteral("教师")
+                + platform::Code(x.teacher, 3) + placingTeacherName(x.teacher) + QStringLiteral("的课表")
+                + dp;
             if (schedule::teacherHasLesson(cell))
                 return { placing::Red, head + QStringLiteral("不空") };
             return { placing::Orange, head + QStringLiteral("有活动或要求不排") };
@@ -169,8 +184,10 @@ PlacingOption RoomPlacingOptionFor(
     bool withCourse = false;
     if (unifiedLessonOfClass(x.grade, x.cls, d, p, withCourse) >= 1) {
         if (withCourse)
-            return { placing::Red, QStringLiteral("0") + placingClassName(x.grade, x.cls) + dp + QStringLiteral("是统一课") };
-        return { placing::Orange, QStringLiteral("1") + placingClassName(x.grade, x.cls) + dp + QStringLiteral("是统一的空课") };
+            return { placing::Red,
+                QStringLiteral("0") + placingClassName(x.grade, x.cls) + dp + QStringLiteral("是统一课") };
+        return { placing::Orange,
+            QStringLiteral("1") + placingClassName(x.grade, x.cls) + dp + QStringLiteral("是统一的空课") };
     }
     const QString& classCell = gClassTimetable(1, d, p, x.grade, x.cls);
     if (classCellHoldsLesson(classCell))
@@ -180,9 +197,12 @@ PlacingOption RoomPlacingOptionFor(
         const QString& cell = teacherCellAt(teacher, d, p);
         if (!cell.isEmpty()) {
             if (!schedule::teacherHasLesson(cell))
-                return { placing::Orange, QStringLiteral("1") + c + QStringLiteral("教师") + platform::Code(teacher, 3)
-                        + placingTeacherName(teacher) + QStringLiteral("的课表") + dp + QStringLiteral("有活动或要求不排") };
-            return { placing::Red, QStringLiteral("0") + platform::Code(teacher, 3) + placingTeacherName(teacher)
+                return { placing::Orange,
+                    QStringLiteral("1") + c + QStringLiteral("教师") + platform::Code(teacher, 3)
+                        + placingTeacherName(teacher) + QStringLiteral("的课表") + dp
+                        + QStringLiteral("有活动或要求不排") };
+            return { placing::Red,
+                QStringLiteral("0") + platform::Code(teacher, 3) + placingTeacherName(teacher)
                     + QStringLiteral("老师") + dp + QStringLiteral("不空") };
         }
     }
@@ -190,15 +210,18 @@ PlacingOption RoomPlacingOptionFor(
         const QString& cell = teacherCellAt(x.joint, d, p);
         if (!cell.isEmpty()) {
             if (!schedule::teacherHasLesson(cell))
-                return { placing::Orange, QStringLiteral("1") + c + QStringLiteral("合教教师") + placingTeacherName(x.joint)
+                return { placing::Orange,
+                    QStringLiteral("1") + c + QStringLiteral("合教教师") + placingTeacherName(x.joint)
                         + QStringLiteral("的课表") + dp + QStringLiteral("有活动或要求不排") };
-            return { placing::Red, QStringLiteral("0合教教师") + platform::Code(x.joint, 3) + placingTeacherName(x.joint) + dp
+            return { placing::Red,
+                QStringLiteral("0合教教师") + platform::Code(x.joint, 3) + placingTeacherName(x.joint) + dp
                     + QStringLiteral("不空") };
         }
     }
     if (x.room > 0 && !roomCellAt(x.room, d, p).isEmpty())
         return { placing::Red,
-            QStringLiteral("0") + platform::Code(x.room, 3) + placingRoomName(x.room) + QStringLiteral("教室") + dp + QStringLiteral("不空") };
+            QStringLiteral("0") + platform::Code(x.room, 3) + placingRoomName(x.room) + QStringLiteral("教室")
+                + dp + QStringLiteral("不空") };
     return samePeriodOption(s, x, d, p, QStringLiteral("1"));
 }
 
@@ -219,8 +242,11 @@ QString PlacingOptionsHint(bool byTeacher, int lessonsLeft)
 {
     if (lessonsLeft == 0)
         return QStringLiteral("　　该班的该课程未排的节数为0，不能再排！");
-    return byTeacher ? QStringLiteral("　　在白色教师课表中选择节次，蓝色一定要选，白色可选，橙色可选但最好不选，红色不可选。")
-                     : QStringLiteral("　　在白色教室课表中选择节次，蓝色一定要选，白色可选，橙色可选但最好不选，红色不可选。");
+    return byTeacher
+        ? QStringLiteral(
+            "　　在白色教师课表中选择节次，蓝色一定要选，白色可选，橙色可选但最好不选，红色不可选。")
+        : QStringLiteral(
+            "　　在白色教室课表中选择节次，蓝色一定要选，白色可选，橙色可选但最好不选，红色不可选。");
 }
 
 } // namespace adjust

@@ -36,14 +36,16 @@ struct PlacingSubject {
 };
 
 // "人师": the checks in their order; the first that applies decides.
-PlacingOption TeacherPlacingOption(const schedule::SchedulingSession& s, const PlacingSubject& x, int day, int period);
+PlacingOption TeacherPlacingOption(
+    const schedule::SchedulingSession& s, const PlacingSubject& x, int day, int period);
 // "人室" for one listed teacher.
 PlacingOption RoomPlacingOptionFor(
     const schedule::SchedulingSession& s, const PlacingSubject& x, int teacher, int day, int period);
 // "人室" over every listed teacher: the most severe outcome wins (red over orange over white), with the
 // reason of the first listed teacher that gave it. No listed teacher: nothing is decided (nullopt-like:
 // the returned colour is 0).
-PlacingOption RoomPlacingOption(const schedule::SchedulingSession& s, const PlacingSubject& x, int day, int period);
+PlacingOption RoomPlacingOption(
+    const schedule::SchedulingSession& s, const PlacingSubject& x, int day, int period);
 
 // The hint after the options are drawn, by the lessons still to place of the class ("人师" or "人室").
 QString PlacingOptionsHint(bool byTeacher, int lessonsLeft);

@@ -36,7 +36,8 @@ qlonglong leadingNumber(const QString& text)
 
 QString shortNameOf(int course)
 {
-    return gCourseShortNames.inBounds({ course }) ? platform::TrimRight(gCourseShortNames[course]) : QString();
+    return gCourseShortNames.inBounds({ course }) ? platform::TrimRight(gCourseShortNames[course])
+                                                  : QString();
 }
 
 // The text of a unified lesson's cell in a teacher grid.
@@ -48,13 +49,15 @@ QString unifiedText(int n, int owner)
     if (kind == 5 || kind == 7) {
         if (gUnifiedLessons(5, n) == u"班主任") {
             const QString code = HeadTeacherClassCode(owner);
-            return code.size() == 4 ? ClassCodeText(platform::ValInt(code.left(2)), platform::ValInt(code.mid(2, 2)))
-                                    : QString();
+            return code.size() == 4
+                ? ClassCodeText(platform::ValInt(code.left(2)), platform::ValInt(code.mid(2, 2)))
+                : QString();
         }
         const QString scope = gUnifiedLessonScopes.inBounds({ n }) ? gUnifiedLessonScopes[n] : QString();
         if (kind == 7 && scope.size() == 4) {
             const int g = platform::ValInt(scope.left(2));
-            const QString name = gGradeNames.inBounds({ g }) ? platform::TrimRight(gGradeNames[g]) : QString();
+            const QString name
+                = gGradeNames.inBounds({ g }) ? platform::TrimRight(gGradeNames[g]) : QString();
             return name.isEmpty() ? QString() : name.right(1);
         }
         return QStringLiteral("级");
@@ -163,7 +166,9 @@ CellLook RoomCellLook(const QString& cell, CourseSlots& courseSlots, int fore)
     if (cell.size() >= 4 && cell.at(3) == u'9') {
         const int n = platform::ValInt(cell.mid(4, 3));
         const int kind = gUnifiedLessons.inBounds({ 1, n }) ? platform::ValInt(gUnifiedLessons(1, n)) : 0;
-        look.text = kind == 5 ? QStringLiteral("班") : kind == 6 ? QStringLiteral("校") : QStringLiteral("统");
+        look.text = kind == 5 ? QStringLiteral("班")
+            : kind == 6       ? QStringLiteral("校")
+                              : QStringLiteral("统");
     } else {
         const int code = platform::ValInt(cell.mid(3, 4));
         const int grade = code / 100;

@@ -130,7 +130,8 @@ RecordWriteResult AppendTempChangeRecord(
 RecordWriteResult AppendSubstitutionRecord(const CurrentChange& change, int grade, int cls);
 
 // Rewrites a record file with the given records, each with its lines as read, in order (deleting records
-// keeps the others exactly as they were written). Checks the usage password; saves through saveBytesAtomically.
+// keeps the others exactly as they were written). Checks the usage password; saves through
+// saveBytesAtomically.
 RecordWriteResult SaveRecordFile(
     const QString& path, RecordFileKind kind, const std::vector<ChangeRecord>& records);
 

@@ -96,11 +96,12 @@ QString blockedLessonsReport(int lastWeekday, int periods)
                         : conditions.value(blockKey(t, d, p), store.derivedBlock(1, d, p, t));
                     if (block.isEmpty() || block == u"0")
                         continue;
-                    report += QStringLiteral("　　设定") + NumberZeroPadded(3, t) + schedule::checks::teacherName(t)
-                        + DayPeriodText(d, p - gEarlyStudyFirstPeriod) + QStringLiteral("不排（")
-                        + TeacherBlockReason(block) + QStringLiteral("），现排了")
+                    report += QStringLiteral("　　设定") + NumberZeroPadded(3, t)
+                        + schedule::checks::teacherName(t) + DayPeriodText(d, p - gEarlyStudyFirstPeriod)
+                        + QStringLiteral("不排（") + TeacherBlockReason(block) + QStringLiteral("），现排了")
                         + schedule::checks::className(g, c) + QStringLiteral("的")
-                        + schedule::checks::courseName(schedule::cells::classCourse(cell)) + QStringLiteral("。\r\n");
+                        + schedule::checks::courseName(schedule::cells::classCourse(cell))
+                        + QStringLiteral("。\r\n");
                 }
     return report;
 }

@@ -23,12 +23,14 @@ bool isMakeUpPosition(const ModelValues& m, int day, int period)
 
 // The lessons of a course in a class's long-term week (only those at make-up positions when asked);
 // unified lessons (kind 5 and above) do not count.
-int courseLessons(const ModelValues& m, int grade, int cls, int course, const CheckWeek& week, bool makeUpOnly)
+int courseLessons(
+    const ModelValues& m, int grade, int cls, int course, const CheckWeek& week, bool makeUpOnly)
 {
     int count = 0;
     for (int d = m.gFirstWeekday; d <= week.lastWeekdayIn(m); ++d)
         for (int p = 1; p <= week.periodsIn(m); ++p) {
-            if ((makeUpOnly && !isMakeUpPosition(m, d, p)) || !m.gClassTimetable.inBounds({ 1, d, p, grade, cls }))
+            if ((makeUpOnly && !isMakeUpPosition(m, d, p))
+                || !m.gClassTimetable.inBounds({ 1, d, p, grade, cls }))
                 continue;
             const QString& cell = m.gClassTimetable(1, d, p, grade, cls);
             const int kind = cell.size() >= 10 ? cell[9].digitValue() : 0;
@@ -54,7 +56,8 @@ bool hasFullWeek(const ModelValues& m, int grade, int cls, const CheckWeek& week
         return false;
     for (int d = m.gFirstWeekday; d <= week.lastWeekdayIn(m); ++d)
         for (int p = 1; p <= week.periodsIn(m); ++p)
-            if (!m.gClassTimetable.inBounds({ 1, d, p, grade, cls }) || m.gClassTimetable(1, d, p, grade, cls).isEmpty())
+            if (!m.gClassTimetable.inBounds({ 1, d, p, grade, cls })
+                || m.gClassTimetable(1, d, p, grade, cls).isEmpty())
                 return false;
     return true;
 }
@@ -119,10 +122,11 @@ CheckRun runWeeklyCountCheck(const ModelValues& m, const CheckWeek& week)
                 if (placed == wanted || std::find(seen.begin(), seen.end(), key) != seen.end())
                     continue;
                 seen.push_back(key);
-                const QString name = m.gCourseNames.inBounds({ course }) ? m.gCourseNames(course).trimmed() : QString();
+                const QString name
+                    = m.gCourseNames.inBounds({ course }) ? m.gCourseNames(course).trimmed() : QString();
                 Finding f = classFinding(m, g, c,
-                    name + QStringLiteral("需排") + NumberText(wanted) + QStringLiteral("节，实排") + NumberText(placed)
-                        + QStringLiteral("节"));
+                    name + QStringLiteral("需排") + NumberText(wanted) + QStringLiteral("节，实排")
+                        + NumberText(placed) + QStringLiteral("节"));
                 run.findings.push_back(f);
             }
         }

@@ -10,7 +10,8 @@ namespace check {
 bool hasFullWeek(const Module1::ModelValues& m, int grade, int cls, const CheckWeek& week);
 
 // Runs check item 22 for the classes of classCodes (4-digit codes, in their order) that have a full week.
-CheckRun runMakeUpCountCheck(const QString& classCodes, const Module1::ModelValues& model, const CheckWeek& week);
+CheckRun runMakeUpCountCheck(
+    const QString& classCodes, const Module1::ModelValues& model, const CheckWeek& week);
 
 // Runs check item 25 for every class of the school that has a full week: one finding per course entry
 // whose lessons in the week (unified lessons left out) differ from its weekly periods, the same entry

@@ -17,7 +17,8 @@ namespace {
 
 QString bookingPlace(const DoubleBooking& b)
 {
-    return checks::dayName(b.day) + QStringLiteral("第") + NumberBlankPadded(2, b.period) + QStringLiteral("节");
+    return checks::dayName(b.day) + QStringLiteral("第") + NumberBlankPadded(2, b.period)
+        + QStringLiteral("节");
 }
 
 QString bookedName(const DoubleBooking& b)
@@ -70,10 +71,12 @@ std::vector<Finding> doubleBookingFindings(const std::vector<DoubleBooking>& boo
                     + QStringLiteral("）");
         const QString who = NumberZeroPadded(3, b.code) + bookedName(b);
         const QString result = bookingPlace(b) + QStringLiteral("：") + who
-            + (b.room ? QStringLiteral("同时排了") + classes.join(QStringLiteral("、")) + QStringLiteral("的课")
-                      : QStringLiteral("同时在") + classes.join(QStringLiteral("、")) + QStringLiteral("上课"));
+            + (b.room
+                    ? QStringLiteral("同时排了") + classes.join(QStringLiteral("、")) + QStringLiteral("的课")
+                    : QStringLiteral("同时在") + classes.join(QStringLiteral("、")) + QStringLiteral("上课"));
         for (const DoubleBooking::Lesson& l : b.lessons)
-            findings.push_back({ checks::classCode(l.grade, l.cls), checks::storedClassName(l.grade, l.cls), result });
+            findings.push_back(
+                { checks::classCode(l.grade, l.cls), checks::storedClassName(l.grade, l.cls), result });
     }
     return findings;
 }
@@ -83,8 +86,9 @@ QSet<QString> mismatchLinesExplainedBy(const std::vector<DoubleBooking>& booking
     QSet<QString> lines;
     for (const DoubleBooking& b : bookings)
         for (const DoubleBooking::Lesson& l : b.lessons)
-            lines.insert(checks::classCode(l.grade, l.cls) + checks::className(l.grade, l.cls) + bookingPlace(b)
-                + QStringLiteral("和") + NumberBlankPadded(3, b.code) + bookedName(b) + QStringLiteral("课表不同"));
+            lines.insert(checks::classCode(l.grade, l.cls) + checks::className(l.grade, l.cls)
+                + bookingPlace(b) + QStringLiteral("和") + NumberBlankPadded(3, b.code) + bookedName(b)
+                + QStringLiteral("课表不同"));
     return lines;
 }
 

@@ -45,7 +45,7 @@ QString weekCaption(bool teachers, int code, const QString& summary, const Capti
 // its full-width blanks; "" for no teacher.
 QString blockingCaption(int teacher);
 
-// ---- Unified-lesson notes ------------------------------------------------------------------------------------
+// ---- Unified-lesson notes ---------------------------------------------------------------------------------
 
 // One line per unified lesson that the teacher (room) has in the long-term week, in the order first met
 // (weekday by weekday, period by period): its days and periods, "　" and who takes it; in teacher views

@@ -19,7 +19,10 @@ namespace check {
 
 namespace {
 
-int codeAt(const QString& text, int start, int length) { return static_cast<int>(Val(Mid(text, start, length))); }
+int codeAt(const QString& text, int start, int length)
+{
+    return static_cast<int>(Val(Mid(text, start, length)));
+}
 
 QString padded(const QString& part, int width)
 {
@@ -225,7 +228,8 @@ QString HSbyjknr(const FloatingView& view, int width, int Xq, int Jc, int Ssh)
     if (Ssh <= 0)
         return threeParts({}, {}, {}, W);
     const bool roomView = isRoomView(view.mode);
-    const QString& t = roomView ? gRoomTimetable(view.layer, Xq, Jc, Ssh) : gTeacherTimetable(view.layer, Xq, Jc, Ssh);
+    const QString& t
+        = roomView ? gRoomTimetable(view.layer, Xq, Jc, Ssh) : gTeacherTimetable(view.layer, Xq, Jc, Ssh);
     // The leading digits of a lesson spell a number of up to 13 digits; only whether it is above 9 matters.
     const double value = Val(t);
     if (value <= 9) {

@@ -49,7 +49,7 @@ QString HSbyjknr(const FloatingView& view, int width, int Xq, int Jc, int Ssh);
 // in a primary school (school type 7).
 QString cellClassName(int grade, int cls);
 
-// ---- Colours (BGR numbers) ---------------------------------------------------------------------------------
+// ---- Colours (BGR numbers) --------------------------------------------------------------------------------
 
 // The background and text colour of a class's cell: in full colour the course colour table for the course
 // on the layer shown (for a free cell the text colour is left as it is); plain, white with the text colour

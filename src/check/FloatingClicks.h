@@ -16,7 +16,7 @@ struct DayPeriod {
 };
 DayPeriod singleWeekCellAt(int row, int col);
 
-// ---- Blocking a teacher's periods ("不排") ------------------------------------------------------------------
+// ---- Blocking a teacher's periods ("不排") ----------------------------------------------------------------
 
 // The reasons of the list in order: "删除不排", "学校规定╳", "教师要求不排●", "会议", "教研活动", "备课活动".
 const QStringList& blockReasonTexts();

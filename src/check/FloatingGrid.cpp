@@ -25,7 +25,10 @@ bool isClassMeetingCourse(int course)
 }
 
 // The label indexes of the periods: 0..P-1 with early self-study (index 0 that period), else 1..P.
-int firstPeriodLabel() { return gEarlyStudyFirstPeriod == 1 ? 0 : 1; }
+int firstPeriodLabel()
+{
+    return gEarlyStudyFirstPeriod == 1 ? 0 : 1;
+}
 
 } // namespace
 
@@ -74,7 +77,8 @@ SingleWeekHeading singleWeekHeading(int width)
             const int before = w > 4 ? (w - 4) / 2 : 0;
             f += Repeat(kFullBlank, before);
             if (w > 3) {
-                f += i == 0 ? QStringLiteral("　早自习") : QStringLiteral("第") + FullWidthNumberBlankPadded(2, i) + QStringLiteral("节");
+                f += i == 0 ? QStringLiteral("　早自习")
+                            : QStringLiteral("第") + FullWidthNumberBlankPadded(2, i) + QStringLiteral("节");
                 if (w - before > 4)
                     f += Repeat(kFullBlank, w - 4 - before);
             } else if (w == 3) {
@@ -101,7 +105,8 @@ SingleWeekHeading singleWeekHeading(int width)
         f += QStringLiteral(";  |");
         const int digits = P < 10 ? 1 : 2;
         for (int i = first; i < first + P; ++i)
-            f += (i == 0 ? QStringLiteral("早") : FullWidthNumberBlankPadded(digits, i)) + QStringLiteral("|");
+            f += (i == 0 ? QStringLiteral("早") : FullWidthNumberBlankPadded(digits, i))
+                + QStringLiteral("|");
         h.rows = P + 1;
         h.cols = gDaysPerWeek + 1;
     }
@@ -218,7 +223,10 @@ std::vector<WeekCell> classWeek(const FloatingView& view, int width, int grade, 
     return out;
 }
 
-QStringList itemsByCode(const QStringList& items) { return SortItemsByCode(items); }
+QStringList itemsByCode(const QStringList& items)
+{
+    return SortItemsByCode(items);
+}
 
 QStringList itemsByName(const QStringList& items)
 {

@@ -21,7 +21,10 @@ enum class HalfDay { Morning = 1, Afternoon = 2, Evening = 3 };
 HalfDay halfDayOfPeriod(int k);
 // Background of a half-day: morning 12640511, afternoon 16777152, evening 16761087.
 int halfDayColour(HalfDay h);
-inline int periodHalfDayColour(int k) { return halfDayColour(halfDayOfPeriod(k)); }
+inline int periodHalfDayColour(int k)
+{
+    return halfDayColour(halfDayOfPeriod(k));
+}
 // FrmJdkb::Bthxqys: the background of weekday d's heading (week two as week one); 0 for a number that
 // has none, which leaves the cell as it is.
 int weekdayColour(int d);
@@ -78,7 +81,8 @@ struct WeekCell {
 // on the layer the view shows, in the order written; the colours read the long-term layer. In full colour
 // the free and blocked cells come first as they are met, then the lessons group by group (course and
 // grade, nine groups, the rest in black), their backgrounds from the table.
-std::vector<WeekCell> teacherOrRoomWeek(const FloatingView& view, int width, int code, CellColourTable& table);
+std::vector<WeekCell> teacherOrRoomWeek(
+    const FloatingView& view, int width, int code, CellColourTable& table);
 
 // FrmJdkb::Xsbbyzk: every cell of the class's week on the layer the view shows.
 std::vector<WeekCell> classWeek(const FloatingView& view, int width, int grade, int cls);

@@ -17,7 +17,10 @@ namespace check {
 
 namespace {
 
-QString swapDayLabel(int day) { return gDayLabels.inBounds({ 2, day }) ? gDayLabels(2, day) : QString(); }
+QString swapDayLabel(int day)
+{
+    return gDayLabels.inBounds({ 2, day }) ? gDayLabels(2, day) : QString();
+}
 
 QString swapTeacherText(int t)
 {
@@ -31,7 +34,10 @@ int lessonsOn(int grade, int cls, int day, int course)
     return int(schedule::HXqxyykjs(grade, cls, day, course).size()) / 2;
 }
 
-bool inMakeUpRange(int day, int period) { return day > gRegularLastWeekday || period > gRegularLastPeriod; }
+bool inMakeUpRange(int day, int period)
+{
+    return day > gRegularLastWeekday || period > gRegularLastPeriod;
+}
 
 // Rules 7 and 8 for a course moving to a weekday: a pair whose other course is missing there (7) or is
 // there (8); "" when no pair objects.
@@ -47,11 +53,11 @@ QString pairRuleVerdict(int type, int course, int grade, int cls, int day)
         const int other = course == a ? b : a;
         const bool there = lessonsOn(grade, cls, day, other) > 0;
         if (type == 7 && !there)
-            return QStringLiteral("3因为") + schedule::courseName(a) + QStringLiteral("和") + schedule::courseName(b)
-                + QStringLiteral("需要尽量排在同一天，所以尽量不要调");
+            return QStringLiteral("3因为") + schedule::courseName(a) + QStringLiteral("和")
+                + schedule::courseName(b) + QStringLiteral("需要尽量排在同一天，所以尽量不要调");
         if (type == 8 && there)
-            return QStringLiteral("3因为") + schedule::courseName(a) + QStringLiteral("和") + schedule::courseName(b)
-                + QStringLiteral("尽量不要在同一天，所以尽量不要调");
+            return QStringLiteral("3因为") + schedule::courseName(a) + QStringLiteral("和")
+                + schedule::courseName(b) + QStringLiteral("尽量不要在同一天，所以尽量不要调");
     }
     return QString();
 }
@@ -64,15 +70,15 @@ QString runRuleVerdict(int course, int grade, int cls, int day)
             continue;
         const int n = schedule::HLxkcNz(course, type);
         if (lessonsOn(grade, cls, day, course) >= n)
-            return QStringLiteral("3班级课表") + swapDayLabel(day) + QStringLiteral("已有") + QString::number(n)
-                + QStringLiteral("节") + schedule::courseName(course);
+            return QStringLiteral("3班级课表") + swapDayLabel(day) + QStringLiteral("已有")
+                + QString::number(n) + QStringLiteral("节") + schedule::courseName(course);
     }
     return QString();
 }
 
 // The double-period score of one lesson moving from (day, period) to (toDay, toPeriod).
-int doublePeriodScore(const schedule::SchedulingSession& s, int grade, int cls, int course, int teacher, int day,
-    int period, int toDay, int toPeriod)
+int doublePeriodScore(const schedule::SchedulingSession& s, int grade, int cls, int course, int teacher,
+    int day, int period, int toDay, int toPeriod)
 {
     const int before = schedule::HDqlp(grade, cls, day, period);
     const int after = schedule::HDhlp(s, toDay, toPeriod);
@@ -135,16 +141,19 @@ QString judgeSwapCandidate(schedule::SwapEngine& engine, int grade, int cls, int
         if (!v.isEmpty())
             return v;
     }
-    // 7. Each teacher at the other lesson's period: free, the same teacher, or the lunch block "3" that moves.
+    // 7. Each teacher at the other lesson's period: free, the same teacher, or the lunch block "3" that
+    // moves.
     const int M = gMorningPeriods;
     const bool lunchPair = (period1 == M && k2 == M + 1) || (period1 == M + 1 && k2 == M);
     const auto teacherVerdict = [&](int course, int teacher, int other, int day, int period) {
-        const QString cell = gTeacherTimetable.inBounds({ 1, day, period, teacher }) ? gTeacherTimetable(1, day, period, teacher)
-                                                                                      : QString();
+        const QString cell = gTeacherTimetable.inBounds({ 1, day, period, teacher })
+            ? gTeacherTimetable(1, day, period, teacher)
+            : QString();
         if (cell.isEmpty() || teacher < 1 || teacher == other || (cell == u"3" && lunchPair))
             return QString();
-        return QStringLiteral("3") + schedule::courseName(course) + QStringLiteral("教师") + swapTeacherText(teacher)
-            + DayPeriodText(day, period) + (platform::Val(cell) > 9 ? QString() : schedule::HBpyy(cell));
+        return QStringLiteral("3") + schedule::courseName(course) + QStringLiteral("教师")
+            + swapTeacherText(teacher) + DayPeriodText(day, period)
+            + (platform::Val(cell) > 9 ? QString() : schedule::HBpyy(cell));
     };
     if (QString v = teacherVerdict(course1, teacher1, teacher2, d2, k2); !v.isEmpty())
         return v;
@@ -152,9 +161,9 @@ QString judgeSwapCandidate(schedule::SwapEngine& engine, int grade, int cls, int
         return v;
     // 8. A second lesson of the course on the same day.
     if (d2 == day1 && lessonsOn(grade, cls, day1, course1) - 1 > 1)
-        return QStringLiteral("3") + name1 + QStringLiteral("在班级课表的") + swapDayLabel(day1) + QStringLiteral("已有")
-            + QString::number(lessonsOn(grade, cls, day1, course1) - 1) + QStringLiteral("节，不宜再放在")
-            + swapDayLabel(day1);
+        return QStringLiteral("3") + name1 + QStringLiteral("在班级课表的") + swapDayLabel(day1)
+            + QStringLiteral("已有") + QString::number(lessonsOn(grade, cls, day1, course1) - 1)
+            + QStringLiteral("节，不宜再放在") + swapDayLabel(day1);
     // 9. The teachers' daily limit; a swap within one day adds no lesson to it.
     const int limit = gTeacherDailyLessonLimit + (d2 == day1 ? 1 : 0);
     const auto limitVerdict = [&](int course, int teacher, int day) {
@@ -163,9 +172,10 @@ QString judgeSwapCandidate(schedule::SwapEngine& engine, int grade, int cls, int
         const int n = schedule::HDtrbykjs(day, teacher);
         if (n < limit)
             return QString();
-        return QStringLiteral("3　　") + schedule::courseName(course) + QStringLiteral("教师") + swapTeacherText(teacher)
-            + swapDayLabel(day) + QStringLiteral("已有") + QString::number(n)
-            + QStringLiteral("节课，已经大于或等于在“全校条件”第4页设定的每天排课节数最大值") + QString::number(limit);
+        return QStringLiteral("3　　") + schedule::courseName(course) + QStringLiteral("教师")
+            + swapTeacherText(teacher) + swapDayLabel(day) + QStringLiteral("已有") + QString::number(n)
+            + QStringLiteral("节课，已经大于或等于在“全校条件”第4页设定的每天排课节数最大值")
+            + QString::number(limit);
     };
     if (QString v = limitVerdict(course1, teacher1, d2); !v.isEmpty())
         return v;
@@ -180,10 +190,12 @@ QString judgeSwapCandidate(schedule::SwapEngine& engine, int grade, int cls, int
     }
     // 13. One lesson of a course a day, unless its rules ask for runs.
     const auto onePerDay = [&](int course, int from, int to) {
-        if (course <= 0 || to == from || lessonsOn(grade, cls, from, course) >= 2 || lessonsOn(grade, cls, to, course) < 1
-            || schedule::hasRule(course, 4) || (schedule::hasRule(course, 3) && grade == gLastGrade))
+        if (course <= 0 || to == from || lessonsOn(grade, cls, from, course) >= 2
+            || lessonsOn(grade, cls, to, course) < 1 || schedule::hasRule(course, 4)
+            || (schedule::hasRule(course, 3) && grade == gLastGrade))
             return QString();
-        return QStringLiteral("3班级课表") + swapDayLabel(to) + QStringLiteral("已有") + schedule::courseName(course);
+        return QStringLiteral("3班级课表") + swapDayLabel(to) + QStringLiteral("已有")
+            + schedule::courseName(course);
     };
     if (QString v = onePerDay(course1, day1, d2); !v.isEmpty())
         return v;

@@ -19,10 +19,18 @@ FloatingWindowHost& floatingWindowHost()
 const QStringList& masterTableWords()
 {
     static const QStringList words {
-        QStringLiteral("查班级总表1H"), QStringLiteral("查班级总表2H"), QStringLiteral("查班级总表1S"),
-        QStringLiteral("查班级总表2S"), QStringLiteral("查教师总表1H"), QStringLiteral("查教师总表2H"),
-        QStringLiteral("查教师总表1S"), QStringLiteral("查教师总表2S"), QStringLiteral("查教室总表1H"),
-        QStringLiteral("查教室总表2H"), QStringLiteral("查教室总表1S"), QStringLiteral("查教室总表2S"),
+        QStringLiteral("查班级总表1H"),
+        QStringLiteral("查班级总表2H"),
+        QStringLiteral("查班级总表1S"),
+        QStringLiteral("查班级总表2S"),
+        QStringLiteral("查教师总表1H"),
+        QStringLiteral("查教师总表2H"),
+        QStringLiteral("查教师总表1S"),
+        QStringLiteral("查教师总表2S"),
+        QStringLiteral("查教室总表1H"),
+        QStringLiteral("查教室总表2H"),
+        QStringLiteral("查教室总表1S"),
+        QStringLiteral("查教室总表2S"),
     };
     return words;
 }

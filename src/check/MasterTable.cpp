@@ -64,7 +64,10 @@ QString masterCentred(const QString& text, int x)
     return Repeat(kFullBlank, x / 2) + text + Repeat(kFullBlank, x - x / 2);
 }
 
-int courseOfCell(const QString& cell) { return static_cast<int>(Val(Left(cell, 3))); }
+int courseOfCell(const QString& cell)
+{
+    return static_cast<int>(Val(Left(cell, 3)));
+}
 
 // The day heading of one period column of a table by rows.
 QString masterDayHeading(const MasterKind& kind, int width, int d)
@@ -208,7 +211,8 @@ void MasterBuilder::classCells()
 {
     int back = 0, fore = 0; // the course colours carry over a free cell, as Bbbjsqjs leaves them
     for (int i = 0; i < static_cast<int>(m_classes.size()); ++i) {
-        const int g = m_classes[static_cast<std::size_t>(i)] / 100, c = m_classes[static_cast<std::size_t>(i)] % 100;
+        const int g = m_classes[static_cast<std::size_t>(i)] / 100,
+                  c = m_classes[static_cast<std::size_t>(i)] % 100;
         const int line = masterClassLine(t.kind, i);
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
             for (int k = 1; k <= gPeriodsPerDay; ++k) {
@@ -251,13 +255,15 @@ void MasterBuilder::teacherOrRoomCells()
         const int line = masterCodeLine(t.kind, code);
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
             for (int k = 1; k <= gPeriodsPerDay; ++k) {
-                const QString& longTerm = rooms ? gRoomTimetable(1, d, k, code) : gTeacherTimetable(1, d, k, code);
+                const QString& longTerm
+                    = rooms ? gRoomTimetable(1, d, k, code) : gTeacherTimetable(1, d, k, code);
                 const bool lesson = Val(longTerm) > 9;
                 if (t.kind.byRows ? longTerm.isEmpty() : !lesson)
                     continue;
                 const QString& current
                     = rooms ? gRoomTimetable(m_layer, d, k, code) : gTeacherTimetable(m_layer, d, k, code);
-                const QString& temporary = rooms ? gRoomTimetable(2, d, k, code) : gTeacherTimetable(2, d, k, code);
+                const QString& temporary
+                    = rooms ? gRoomTimetable(2, d, k, code) : gTeacherTimetable(2, d, k, code);
                 const int p = masterPeriodIndex(t.kind, d, k);
                 const int r = t.kind.byRows ? line : p, col = t.kind.byRows ? p : line;
                 if (lesson)
@@ -282,7 +288,8 @@ MasterTable MasterBuilder::build()
     QString f;
     if (classes && kind.byRows) {
         shape(N + 3, DP + 3, 3, 2);
-        f = QStringLiteral("　　|") + Repeat(kFullBlank, gClassNameWidth - 2) + (many ? QStringLiteral("|   ") : QStringLiteral("|  "));
+        f = QStringLiteral("　　|") + Repeat(kFullBlank, gClassNameWidth - 2)
+            + (many ? QStringLiteral("|   ") : QStringLiteral("|  "));
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
             for (int k = 1; k <= P; ++k)
                 f += QStringLiteral("|^") + masterDayHeading(kind, w, d);
@@ -348,15 +355,17 @@ MasterTable MasterBuilder::build()
             set(r, 2, QStringLiteral("序号"));
             paint(r, 2, kMasterWhite);
             set(r, 1,
-                gClassNameWidth > 3 ? QStringLiteral("班") + Repeat(kFullBlank, gClassNameWidth - 4) + QStringLiteral("级")
-                                    : QStringLiteral("班级"));
+                gClassNameWidth > 3
+                    ? QStringLiteral("班") + Repeat(kFullBlank, gClassNameWidth - 4) + QStringLiteral("级")
+                    : QStringLiteral("班级"));
         }
         for (int i = 0; i < N; ++i) {
             const int gc = m_classes[static_cast<std::size_t>(i)];
             set(3 + i, 2, NumberBlankPadded(many ? 3 : 2, i + 1));
             const QString name = TrimRight(Mid(gClassNames(gc / 100, gc % 100), 3));
             const int L = static_cast<int>(name.size());
-            set(3 + i, 1, gClassNameWidth - L >= 3 ? Repeat(kFullBlank, gClassNameWidth - L - 2) + name : name);
+            set(3 + i, 1,
+                gClassNameWidth - L >= 3 ? Repeat(kFullBlank, gClassNameWidth - L - 2) + name : name);
         }
     } else if (classes) {
         for (int i = 0; i < N; ++i) {
@@ -408,12 +417,15 @@ MasterTable MasterBuilder::build()
 
     if (classes)
         t.vertical = kind.byRows ? 0 : 1;
-    t.windowCaption = QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版　文件名：") + gTimetablePath;
+    t.windowCaption
+        = QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版　文件名：") + gTimetablePath;
     const QString school = TrimRight(gSchoolShortName);
     if (classes)
-        t.frameCaption = school + QStringLiteral("班级总课表　在列或行的标题单击，该列或行变黑底色。蓝字表示有临时调课。");
+        t.frameCaption = school
+            + QStringLiteral("班级总课表　在列或行的标题单击，该列或行变黑底色。蓝字表示有临时调课。");
     else
-        t.frameCaption = school + (kind.lines == MasterKind::Teachers ? QStringLiteral("教师") : QStringLiteral("教室"))
+        t.frameCaption = school
+            + (kind.lines == MasterKind::Teachers ? QStringLiteral("教师") : QStringLiteral("教室"))
             + QStringLiteral("总课表  在列或行的标题单击，该列或行变黑底色。蓝字表示有临时调课。");
     t.swapButtonVisible = classes;
     t.withClassesVisible = kind.fullTexts && !classes;
@@ -429,7 +441,9 @@ MasterKind masterKind(const QString& mode)
 {
     MasterKind k;
     const QString kind = Mid(mode, 2, 2);
-    k.lines = kind == u"教师" ? MasterKind::Teachers : kind == u"教室" ? MasterKind::Rooms : MasterKind::Classes;
+    k.lines = kind == u"教师" ? MasterKind::Teachers
+        : kind == u"教室"     ? MasterKind::Rooms
+                              : MasterKind::Classes;
     k.fullTexts = Mid(mode, 6, 1) == u"2";
     k.byRows = platform::Right(mode, 1) == u"H";
     return k;
@@ -443,9 +457,15 @@ int masterPeriodIndex(const MasterKind& kind, int d, int k)
     return (kind.lines == MasterKind::Classes ? 2 : 1) + offset;
 }
 
-int masterClassLine(const MasterKind& kind, int i) { return kind.byRows ? 3 + i : 4 + i; }
+int masterClassLine(const MasterKind& kind, int i)
+{
+    return kind.byRows ? 3 + i : 4 + i;
+}
 
-int masterCodeLine(const MasterKind& kind, int code) { return kind.byRows ? 2 + code : 3 + code; }
+int masterCodeLine(const MasterKind& kind, int code)
+{
+    return kind.byRows ? 2 + code : 3 + code;
+}
 
 QString halfDayWord(int k, bool fullRowsTable)
 {
@@ -493,8 +513,9 @@ MasterTable buildMasterTable(const QString& mode, int layer, int colourOption)
 QString masterOptionCaption(const QString& mode, int option)
 {
     return TrimRight(gSchoolShortName) + Mid(mode, 2, 2)
-        + (option == 3 ? QStringLiteral("总课表　在某列单击，就按该列的各课程升序排列。蓝字表示有临时调课。")
-                       : QStringLiteral("总课表　在列或行的标题单击，该列或行变黑底色。蓝字表示有临时调课。"));
+        + (option == 3
+                ? QStringLiteral("总课表　在某列单击，就按该列的各课程升序排列。蓝字表示有临时调课。")
+                : QStringLiteral("总课表　在列或行的标题单击，该列或行变黑底色。蓝字表示有临时调课。"));
 }
 
 } // namespace check

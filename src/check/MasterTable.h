@@ -17,7 +17,7 @@ struct MasterKind {
 };
 MasterKind masterKind(const QString& mode);
 
-// ---- Geometry -----------------------------------------------------------------------------------------------
+// ---- Geometry ---------------------------------------------------------------------------------------------
 
 // The column (table by rows) or row (table by columns) of weekday d and period k.
 int masterPeriodIndex(const MasterKind& kind, int d, int k);
@@ -25,7 +25,7 @@ int masterPeriodIndex(const MasterKind& kind, int d, int k);
 int masterClassLine(const MasterKind& kind, int i);
 int masterCodeLine(const MasterKind& kind, int code);
 
-// ---- Heading words -------------------------------------------------------------------------------------------
+// ---- Heading words ----------------------------------------------------------------------------------------
 
 // The half-day word of period k: "上午"; "下午" or "下" (a single afternoon period; full tables by rows
 // always "下午" when fullRowsTable); "晚上" or "晚".
@@ -35,7 +35,7 @@ QString halfDayWord(int k, bool fullRowsTable);
 QString rowsTablePeriodLabel(int k, bool fullTexts);
 QString columnsTablePeriodLabel(int k, bool wide);
 
-// ---- The whole table ---------------------------------------------------------------------------------------
+// ---- The whole table --------------------------------------------------------------------------------------
 
 struct MasterTable {
     MasterKind kind;

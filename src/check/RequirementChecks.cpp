@@ -184,7 +184,8 @@ int cellCourse(const QString& cell)
     return int(platform::Val(cell.left(3)));
 }
 
-CheckRun runRequirementCheck(int item, const QString& classCodes, const ModelValues& model, const CheckWeek& week)
+CheckRun runRequirementCheck(
+    int item, const QString& classCodes, const ModelValues& model, const CheckWeek& week)
 {
     switch (CheckId(item)) {
     case CheckId::TeacherRequests:

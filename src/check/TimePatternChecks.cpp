@@ -89,8 +89,8 @@ void finish(CheckRun& run, const QString& nothingText)
     }
     QString what = nothingText;
     what.remove(QStringLiteral("及天数"));
-    run.summary = QStringLiteral("　　在被选的教师中有") + NumberText(int(run.findings.size())) + QStringLiteral("个")
-        + what;
+    run.summary = QStringLiteral("　　在被选的教师中有") + NumberText(int(run.findings.size()))
+        + QStringLiteral("个") + what;
 }
 
 CheckRun periodOfTheWeek(const std::vector<int>& teachers, const ModelValues& m, const CheckParameters& p)

@@ -40,7 +40,8 @@ BackupResult BackupDataFile(const QString& sourcePath, const QString& label)
     const QString target = folder + QLatin1Char('/') + source.completeBaseName() + QLatin1Char('_')
         + NowTextShortYear() + label + QStringLiteral("备份.txt");
     if (const platform::SaveResult copied = platform::copyFileAtomically(sourcePath, target); !copied) {
-        r.errorText = QStringLiteral("　　无法把文件“%1”复制到“%2”。").arg(source.fileName(), folder) + copied.errorText;
+        r.errorText = QStringLiteral("　　无法把文件“%1”复制到“%2”。").arg(source.fileName(), folder)
+            + copied.errorText;
         return r;
     }
     r.ok = true;

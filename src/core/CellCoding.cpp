@@ -180,10 +180,12 @@ QString TeacherUnifiedCellText(int course, int unifiedLesson, int room)
 
 const std::vector<TeacherBlockReasonRow>& TeacherBlockReasons()
 {
-    static const std::vector<TeacherBlockReasonRow> rows { { kBlockTeacherRequest, u"教师要求", u"教师要求不排" },
-        { kBlockEdgePeriods, u"下午首节和上午末节不都排", u"" }, { kBlockTeacherPair, u"两人不同时排某节", u"" },
-        { kBlockMeeting, u"会议", u"会议" }, { kBlockResearch, u"教研活动", u"教研活动" },
-        { kBlockPreparation, u"备课活动", u"备课活动" }, { kBlockOther, u"其他原因", u"其他原因" } };
+    static const std::vector<TeacherBlockReasonRow> rows { { kBlockTeacherRequest, u"教师要求",
+                                                               u"教师要求不排" },
+        { kBlockEdgePeriods, u"下午首节和上午末节不都排", u"" },
+        { kBlockTeacherPair, u"两人不同时排某节", u"" }, { kBlockMeeting, u"会议", u"会议" },
+        { kBlockResearch, u"教研活动", u"教研活动" }, { kBlockPreparation, u"备课活动", u"备课活动" },
+        { kBlockOther, u"其他原因", u"其他原因" } };
     return rows;
 }
 

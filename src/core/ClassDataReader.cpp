@@ -746,7 +746,8 @@ void ClassDataRead::afterLastBlock()
             for (int l = 1; l <= gClassesPerGrade[g]; ++l) {
                 for (int n = 1; n <= gUnifiedLessonCount; ++n) {
                     const QString& rooms = gUnifiedLessons(6, n);
-                    if (!rooms.isEmpty() && rooms != QLatin1String("000") && UnifiedLessonConcernsClass(n, g, l))
+                    if (!rooms.isEmpty() && rooms != QLatin1String("000")
+                        && UnifiedLessonConcernsClass(n, g, l))
                         ++m_classRoomRows(g, l);
                 }
                 gMaxClassRoomEntries = std::max(gMaxClassRoomEntries, m_classRoomRows(g, l));

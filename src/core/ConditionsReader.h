@@ -59,7 +59,7 @@ inline constexpr char16_t kHeadTeachers[] = u"班主任"; // teacher field of a 
 class ConditionsReader {
 public:
     // The user cancelled a repair that 0 cannot answer: the read ends, nothing of it is kept or saved.
-    struct RepairCancelled {};
+    struct RepairCancelled { };
 
     enum class Next { Continue, Stop };
 

@@ -106,8 +106,9 @@ int ConditionsReader::askNumber(int lo, int hi, const QString& readValue, const 
         // Nothing the user could type would pass: the value is refused and read as a Cancel reads it.
         const QString asked = prompt(readValue);
         const qsizetype question = asked.indexOf(QStringLiteral("请"));
-        ShowInfo((question > 0 ? asked.left(question) : asked) + QStringLiteral("\r\n　　现在没有可以输入的值（")
-            + NumberText(lo) + QStringLiteral("～") + NumberText(hi) + QStringLiteral("），此项作废，记为0。"));
+        ShowInfo((question > 0 ? asked.left(question) : asked)
+            + QStringLiteral("\r\n　　现在没有可以输入的值（") + NumberText(lo) + QStringLiteral("～")
+            + NumberText(hi) + QStringLiteral("），此项作废，记为0。"));
         return 0;
     }
     QString shown = readValue;
@@ -130,7 +131,8 @@ int ConditionsReader::askNumber(int lo, int hi, const QString& readValue, const 
             if (n >= lo && n <= hi)
                 return n;
         }
-        shown = std::isfinite(v) && std::fabs(v) < 2e9 ? NumberText(platform::CInt(v)) : platform::Trim(answer);
+        shown
+            = std::isfinite(v) && std::fabs(v) < 2e9 ? NumberText(platform::CInt(v)) : platform::Trim(answer);
     }
 }
 

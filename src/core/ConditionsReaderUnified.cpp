@@ -368,7 +368,10 @@ void ConditionsReader::repairUnifiedRooms(int i)
     }
 }
 
-void ConditionsReader::tallyUnifiedLessons() { TallyUnifiedLessons(); }
+void ConditionsReader::tallyUnifiedLessons()
+{
+    TallyUnifiedLessons();
+}
 
 QString UnifiedLessonCourseGradeItem(int i)
 {

@@ -185,8 +185,9 @@ void writeCourses(GbkTextWriter& w)
         const int count = ValInt(gCourseRuleTable(t, 0));
         QString line = number(t) + u',' + number(count);
         for (int j = 1; j <= count; ++j)
-            line += u',' + (t < 7 ? ruleCourseName(gCourseRuleTable(t, j)) + NumberZeroPadded(2, gCourseRuleN(t, j))
-                                  : gCourseRuleTable(t, j));
+            line += u','
+                + (t < 7 ? ruleCourseName(gCourseRuleTable(t, j)) + NumberZeroPadded(2, gCourseRuleN(t, j))
+                         : gCourseRuleTable(t, j));
         w.writeLine(line);
     }
     w.writeLine(

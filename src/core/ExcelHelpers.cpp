@@ -183,12 +183,13 @@ QString ShowExcelWorkbook(const QString& title, const QString& saveFolder)
 
     const platform::SaveResult saved = platform::saveXlsx(*gExcelWorkbook, path, false);
     if (!saved) {
-        ShowInfo(gVersionEditionText + QStringLiteral("无法保存Excel表格！") + kExcelLineBreak + saved.errorText
-            + kExcelLineBreak + writeAdvice());
+        ShowInfo(gVersionEditionText + QStringLiteral("无法保存Excel表格！") + kExcelLineBreak
+            + saved.errorText + kExcelLineBreak + writeAdvice());
         return {};
     }
     const bool opened = platform::openFileWithDesktop(path);
-    QString text = QStringLiteral("　　Excel表格已保存为：") + kExcelLineBreak + QDir::toNativeSeparators(path);
+    QString text
+        = QStringLiteral("　　Excel表格已保存为：") + kExcelLineBreak + QDir::toNativeSeparators(path);
     if (!opened)
         text += kExcelLineBreak + QStringLiteral("　　没能自动打开它，请用电子表格程序打开这个文件。");
     ShowInfo(text);

@@ -10,9 +10,15 @@ namespace Module1 {
 using platform::Dialogs;
 using platform::dialogs;
 
-void ShowInfo(const QString& prompt) { dialogs().message(Dialogs::Icon::Information, QStringLiteral("提示"), prompt); }
+void ShowInfo(const QString& prompt)
+{
+    dialogs().message(Dialogs::Icon::Information, QStringLiteral("提示"), prompt);
+}
 
-void ShowError(const QString& prompt) { dialogs().message(Dialogs::Icon::Warning, QStringLiteral("错误"), prompt); }
+void ShowError(const QString& prompt)
+{
+    dialogs().message(Dialogs::Icon::Warning, QStringLiteral("错误"), prompt);
+}
 
 void ShowMessageTitled(const QString& prompt, const QString& title)
 {
@@ -53,14 +59,18 @@ QString RuntimeErrorText(const QString& place, int code)
     case 13:
         // A type mismatch is the program meeting a text that is not the date or number it expected: the
         // message says so and asks the user to check what was just typed or read.
-        return QStringLiteral("　　日期类型不匹配！数据中有一个日期或数字无法识别，请检查刚才输入或读入的日期和数字"
-                              "（日期的格式为“年/月/日”）。按“确定”按钮后，软件将停止运行。");
+        return QStringLiteral(
+            "　　日期类型不匹配！数据中有一个日期或数字无法识别，请检查刚才输入或读入的日期和数字"
+            "（日期的格式为“年/月/日”）。按“确定”按钮后，软件将停止运行。");
     default:
         return QStringLiteral("　　错误代码：") + QString::number(code) + QStringLiteral("。") + place;
     }
 }
 
-void ShowRuntimeError(const QString& place, int code) { ShowInfo(RuntimeErrorText(place, code)); }
+void ShowRuntimeError(const QString& place, int code)
+{
+    ShowInfo(RuntimeErrorText(place, code));
+}
 
 void EndProgram(const QString& message)
 {
@@ -69,8 +79,14 @@ void EndProgram(const QString& message)
     throw platform::ProgramEndRequested(message);
 }
 
-void Beep() { dialogs().beep(); }
+void Beep()
+{
+    dialogs().beep();
+}
 
-int RandomInteger(int lo, int hi) { return platform::randomInteger(platform::randomGenerator(), lo, hi); }
+int RandomInteger(int lo, int hi)
+{
+    return platform::randomInteger(platform::randomGenerator(), lo, hi);
+}
 
 } // namespace Module1

@@ -5,16 +5,15 @@ namespace {
 
 void fillConstantTables()
 {
-    static const QString numerals[] = {QStringLiteral("日"), QStringLiteral("一"), QStringLiteral("二"),
-                                       QStringLiteral("三"), QStringLiteral("四"), QStringLiteral("五"),
-                                       QStringLiteral("六"), QStringLiteral("七"), QStringLiteral("八"),
-                                       QStringLiteral("九"), QStringLiteral("十"), QStringLiteral("十一"),
-                                       QStringLiteral("十二"), QStringLiteral("十三"), QStringLiteral("十四")};
+    static const QString numerals[] = { QStringLiteral("日"), QStringLiteral("一"), QStringLiteral("二"),
+        QStringLiteral("三"), QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六"),
+        QStringLiteral("七"), QStringLiteral("八"), QStringLiteral("九"), QStringLiteral("十"),
+        QStringLiteral("十一"), QStringLiteral("十二"), QStringLiteral("十三"), QStringLiteral("十四") };
     for (int i = 0; i <= 14; ++i)
         gDayNumerals[i] = numerals[i];
 
     for (int i = 0; i <= 9; ++i)
-        gFullWidthDigits[i] = QChar(0xFF10 + i);  // "０".."９"
+        gFullWidthDigits[i] = QChar(0xFF10 + i); // "０".."９"
     for (int i = 10; i <= 15; ++i)
         gFullWidthDigits[i] = QChar(0xFF21 + i - 10); // "Ａ".."Ｆ"
 
@@ -34,7 +33,7 @@ void fillConstantTables()
 
 void ResetModel()
 {
-    gModel = ModelValues{};
+    gModel = ModelValues {};
     fillConstantTables();
 }
 

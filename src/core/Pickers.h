@@ -2,9 +2,9 @@
 // The items of the conditions window's teacher and course pickers: the 3-digit code followed by the name
 // ("001张三"; "000无" and "000空课" are the none items), the whole lists and the lists a quick find gives
 // under that window's rules (core/QuickFind.h holds the rules, the matcher and the sorts).
+#include "core/QuickFind.h"
 #include <QString>
 #include <QStringList>
-#include "core/QuickFind.h"
 
 namespace Module1 {
 

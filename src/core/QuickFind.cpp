@@ -16,13 +16,15 @@ const QChar kFullWidthBlank(0x3000);
 
 bool isHalfWidthLetter(QChar c)
 {
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+        || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
 }
 
 // A string compare by character codes, as the refusal rule reads it.
 bool between(const QString& s, const QString& low, const QString& high)
 {
-    return QString::compare(s, low, Qt::CaseSensitive) >= 0 && QString::compare(s, high, Qt::CaseSensitive) <= 0;
+    return QString::compare(s, low, Qt::CaseSensitive) >= 0
+        && QString::compare(s, high, Qt::CaseSensitive) <= 0;
 }
 
 const QCollator& chineseCollator()
@@ -37,7 +39,8 @@ const QCollator& chineseCollator()
 }
 
 template <class NameOf>
-std::vector<int> findIn(const QString& typed, const QuickFindRules& rules, int last, int positions, NameOf nameOf)
+std::vector<int> findIn(
+    const QString& typed, const QuickFindRules& rules, int last, int positions, NameOf nameOf)
 {
     std::vector<int> found;
     if (typed.isEmpty() || QuickFindRefused(typed, rules.refusal))
@@ -110,7 +113,8 @@ bool QuickFindNameMatches(const QString& name, const QString& searched, int leng
 std::vector<int> QuickFindTeachers(const QString& typed, const QuickFindRules& rules)
 {
     const int last = std::min(gTeacherCount, gTeacherNames.ubound(2));
-    return findIn(typed, rules, last, std::max(gTeacherNameWidth, 1), [](int t) { return gTeacherNames(0, t); });
+    return findIn(
+        typed, rules, last, std::max(gTeacherNameWidth, 1), [](int t) { return gTeacherNames(0, t); });
 }
 
 std::vector<int> QuickFindCourses(const QString& typed, const QuickFindRules& rules)
@@ -140,7 +144,8 @@ QStringList SortItemsByName(const QStringList& items, int nameWidth)
     // Only the real items are sorted; a none item ("000无", "000空课") goes back on top when the list had
     // one. Names are compared without the padding an earlier sort gave them.
     auto isNone = [](const QString& item) {
-        return item.startsWith(QStringLiteral("000")) && (item.mid(3) == QStringLiteral("无") || item.mid(3) == QStringLiteral("空课"));
+        return item.startsWith(QStringLiteral("000"))
+            && (item.mid(3) == QStringLiteral("无") || item.mid(3) == QStringLiteral("空课"));
     };
     auto nameOf = [](const QString& item) {
         QString n = item.mid(3);

@@ -155,8 +155,9 @@ private:
             m_problem = QStringLiteral("　　“教师姓名”数据文件“") + m_path + QStringLiteral("”第")
                 + NumberText(m_nameLine) + QStringLiteral("行的教师超过了") + NumberText(kMaxTeachers)
                 + QStringLiteral("个，文件已损坏！已读入前") + NumberText(kMaxTeachers)
-                + QStringLiteral("个教师，其后的内容没有读入。请检查该文件，或者进入主菜单，按“还原”按钮，还原"
-                                 "教师姓名文件。");
+                + QStringLiteral(
+                    "个教师，其后的内容没有读入。请检查该文件，或者进入主菜单，按“还原”按钮，还原"
+                    "教师姓名文件。");
             ShowError(m_problem);
             return false;
         }

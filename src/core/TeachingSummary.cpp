@@ -13,7 +13,8 @@ namespace {
 
 QString courseShortNameTrimmed(int course)
 {
-    return gCourseShortNames.inBounds({ course }) ? platform::TrimRight(gCourseShortNames[course]) : QString();
+    return gCourseShortNames.inBounds({ course }) ? platform::TrimRight(gCourseShortNames[course])
+                                                  : QString();
 }
 
 } // namespace
@@ -33,7 +34,8 @@ void Clrkqk(QString& a, bool full)
             continue;
         }
         for (int c = 1; c <= gCourseCount && gCourseNames.inBounds({ c }); ++c)
-            if (courseShortNameTrimmed(c) == platform::TrimRight(name) && !platform::TrimRight(name).isEmpty())
+            if (courseShortNameTrimmed(c) == platform::TrimRight(name)
+                && !platform::TrimRight(name).isEmpty())
                 groups.emplace_back(platform::TrimRight(gCourseNames[c]), scope);
     }
     QStringList seen;

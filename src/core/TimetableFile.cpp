@@ -464,7 +464,8 @@ private:
     }
 
     // The number a line begins with; outside lo..hi the file is damaged.
-    int number(const QString& line, int lo = std::numeric_limits<int>::min(), int hi = std::numeric_limits<int>::max())
+    int number(const QString& line, int lo = std::numeric_limits<int>::min(),
+        int hi = std::numeric_limits<int>::max())
     {
         double v = 0;
         if (!platform::FieldReader::parseNumber(firstField(line), v))
@@ -719,7 +720,8 @@ QList<QByteArray> encodedTimetableFile(QString& refusal)
     QList<QByteArray> pieces;
     pieces.reserve(qsizetype(file.parts.size()) + 1);
     pieces += file.headBytes;
-    const std::array<platform::Bounds, 2> flags { { { gFirstGrade, gLastGrade }, { 1, gMaxClassesPerGrade } } };
+    const std::array<platform::Bounds, 2> flags { { { gFirstGrade, gLastGrade },
+        { 1, gMaxClassesPerGrade } } };
     if (gClassScheduled.empty() || gClassScheduled.bounds() != flags)
         gClassScheduled.redimPreserve(flags);
     markChangedClasses(file);
@@ -733,7 +735,8 @@ QList<QByteArray> encodedTimetableFile(QString& refusal)
                 continue;
             }
             const QString& name = gClassNames(g, c);
-            if (part->nameLine.isEmpty() || !(sameCellWithoutReading(part->name, name) || part->name == name)) {
+            if (part->nameLine.isEmpty()
+                || !(sameCellWithoutReading(part->name, name) || part->name == name)) {
                 if (nameRefused(name))
                     return {};
                 part->nameLine = encodedClassNameLine(g, c);
@@ -817,7 +820,8 @@ TimetableLoadResult LoadTimetableFile(const QString& path)
     if (reader.repairedCells() > 0 && gUpgradeInProgress == 0 && sameFile(path, gTimetablePath))
         NotePartialRead(SchoolFile::Timetable, path,
             QStringLiteral("有") + NumberText(reader.repairedCells())
-                + QStringLiteral("节课的课程代码大于全校课程数或教师和班级数据中的不同，已在内存中自动删除或改正"));
+                + QStringLiteral(
+                    "节课的课程代码大于全校课程数或教师和班级数据中的不同，已在内存中自动删除或改正"));
     gTeacherReplacementList.clear();
     gGrownGradeList.clear();
     if (gDeletedTeacherCode >= 1 && gTimetableAdjustedOnLoad == 0)
@@ -870,7 +874,8 @@ TimetableSaveResult SaveTimetableFile(TimetableSaveForce force)
     QString refusal;
     const QList<QByteArray> pieces = encodedTimetableFile(refusal);
     if (!refusal.isEmpty()) {
-        ShowError(QStringLiteral("　　课表文件没有保存！") + refusal + QStringLiteral("原来的文件没有改变。"));
+        ShowError(
+            QStringLiteral("　　课表文件没有保存！") + refusal + QStringLiteral("原来的文件没有改变。"));
         result.errorText = refusal;
         return result;
     }

@@ -19,7 +19,10 @@ namespace {
 
 constexpr long long kMostNumbers = 999999;
 
-int roomCode(const QString& item) { return platform::ValInt(item.left(3)); }
+int roomCode(const QString& item)
+{
+    return platform::ValInt(item.left(3));
+}
 
 } // namespace
 
@@ -63,7 +66,8 @@ std::vector<PrintLine> roomListing(const InvigilationState& s)
         QString line;
         for (int j = 1; j <= platform::ValInt(s.TxtRs); ++j) {
             const QString number = j <= numbers.size() ? numbers[j - 1] : QString();
-            line += QLatin1Char('(') + NumberZeroPadded(2, j) + QLatin1Char(')') + number + QStringLiteral("  ");
+            line += QLatin1Char('(') + NumberZeroPadded(2, j) + QLatin1Char(')') + number
+                + QStringLiteral("  ");
             if (j % 5 == 0) {
                 lines.push_back({ line, false });
                 line.clear();
@@ -123,8 +127,8 @@ QStringList examNumberPieces(const QString& text, int width)
     return pieces;
 }
 
-std::optional<QStringList> drawExamNumbers(const QString& pasted, std::optional<long long> drawCount,
-    platform::RandomGenerator& g)
+std::optional<QStringList> drawExamNumbers(
+    const QString& pasted, std::optional<long long> drawCount, platform::RandomGenerator& g)
 {
     if (pasted.isEmpty()) {
         ShowInfo(QStringLiteral("请在“考号”框粘贴需要打乱的学生考号！"));

@@ -32,8 +32,8 @@ QStringList examNumberPieces(const QString& text, int width);
 // CmdDlkh: shuffle (drawCount empty) or lottery of the pasted numbers, asking for their width and for a
 // confirmation. The numbers drawn in order (a lottery above the count keeps the count), or nothing when a
 // message or the user ended the command.
-std::optional<QStringList> drawExamNumbers(const QString& pasted, std::optional<long long> drawCount,
-    platform::RandomGenerator& generator);
+std::optional<QStringList> drawExamNumbers(
+    const QString& pasted, std::optional<long long> drawCount, platform::RandomGenerator& generator);
 // Writes the numbers as text into column A of a new workbook and saves and opens it. False when the
 // workbook could not be started or written (nothing is left on disk).
 bool writeExamNumbersWorkbook(const QStringList& numbers, const QString& title);

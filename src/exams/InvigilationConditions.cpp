@@ -47,7 +47,8 @@ void settle(ChoiceBoxes& b)
         if (!b.teachingDataComplete)
             for (int i = 1; i <= 7; ++i)
                 b.enabled[static_cast<std::size_t>(i)] = false;
-        if (before.checked == b.checked && before.enabled == b.enabled && before.gradeTeachersAvoid == b.gradeTeachersAvoid)
+        if (before.checked == b.checked && before.enabled == b.enabled
+            && before.gradeTeachersAvoid == b.gradeTeachersAvoid)
             return;
     }
 }
@@ -84,7 +85,8 @@ QString classColumnHeading(int source)
 {
     if (source != 0)
         return QStringLiteral("年　　　　级");
-    return QStringLiteral("班 ") + platform::Repeat(platform::kFullBlank, gClassNameWidth - 1) + QStringLiteral("级");
+    return QStringLiteral("班 ") + platform::Repeat(platform::kFullBlank, gClassNameWidth - 1)
+        + QStringLiteral("级");
 }
 
 QString invigilationHeadingFor(int source)
@@ -100,7 +102,8 @@ bool everyClassHasHeadCount()
     for (int g = gFirstGrade; g <= gLastGrade; ++g)
         for (int c = 1; c <= (gClassesPerGrade.inBounds({ g }) ? gClassesPerGrade[g] : 0); ++c)
             if (!gClassStudentCount.inBounds({ g, c }) || gClassStudentCount(g, c) == 0) {
-                ShowInfo(QStringLiteral("　　各个班级都有人数本选项才有效。请在“全校条件”的“学校和班级”页直接修改右边表格（输入新值后要回车）。"));
+                ShowInfo(QStringLiteral("　　各个班级都有人数本选项才有效。请在“全校条件”的“学校和班级”页直接"
+                                        "修改右边表格（输入新值后要回车）。"));
                 return false;
             }
     return true;

@@ -31,7 +31,10 @@ void report(const ExportProgress& progress, int value)
         progress(std::clamp(value, 0, 100));
 }
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 bool allDigits(const QString& text)
 {
@@ -143,8 +146,8 @@ void writeInvigilationSheet(const InvigilationState& s, const ExportProgress& pr
             gExcelSheet->setText(r + 2, c + 1, c == 8 || c == 9 ? text : withoutCode(text));
             report(progress, (r * 80 + 80) / (rows + 1));
         }
-    const std::pair<int, const char16_t*> titles[] = { { 4, u"开始" }, { 5, u"结束" }, { 6, u"班级" }, { 8, u"考场" },
-        { 11, u"科目" } };
+    const std::pair<int, const char16_t*> titles[]
+        = { { 4, u"开始" }, { 5, u"结束" }, { 6, u"班级" }, { 8, u"考场" }, { 11, u"科目" } };
     for (const auto& [column, title] : titles)
         gExcelSheet->setText(2, column, QString::fromUtf16(title));
     report(progress, 85);
@@ -186,7 +189,8 @@ void writeNoticesSheet(const InvigilationState& s, const QDate& today, const Exp
         const int start = static_cast<int>(blocks.size()) * blockRows + 1;
         blocks.push_back({ start, static_cast<int>(duties.size()) });
         gExcelSheet->setText(start, 1, title);
-        const QString name = j < static_cast<int>(s.mTeacherNames.size()) ? s.mTeacherNames[at(j)] : QString();
+        const QString name
+            = j < static_cast<int>(s.mTeacherNames.size()) ? s.mTeacherNames[at(j)] : QString();
         gExcelSheet->setText(start + 2, 1, name + QStringLiteral("老师："));
         gExcelSheet->setText(start + 3, 1, QStringLiteral("　　请您在下列时间、考场参加监考："));
         const char16_t* heads[] = { u"序号", u"日期", u"时间", u"考场", u"科目" };
@@ -199,10 +203,12 @@ void writeNoticesSheet(const InvigilationState& s, const QDate& today, const Exp
             const QString subject = tableCell(s.mInvigilationCells, n, 10);
             gExcelSheet->setText(row, 1, NumberText(static_cast<int>(k) + 1));
             gExcelSheet->setText(row, 2, tableCell(s.mInvigilationCells, n, 2));
-            gExcelSheet->setText(row, 3, tableCell(s.mInvigilationCells, n, 3) + QStringLiteral("—")
+            gExcelSheet->setText(row, 3,
+                tableCell(s.mInvigilationCells, n, 3) + QStringLiteral("—")
                     + tableCell(s.mInvigilationCells, n, 4));
             gExcelSheet->setText(row, 4, tableCell(s.mInvigilationCells, n, 7).mid(3));
-            gExcelSheet->setText(row, 5, !subject.isEmpty() && isDigit(subject[0]) ? subject.mid(3) : subject);
+            gExcelSheet->setText(
+                row, 5, !subject.isEmpty() && isDigit(subject[0]) ? subject.mid(3) : subject);
         }
         if (withNote)
             gExcelSheet->setText(++row, 1, QStringLiteral("　　") + s.postscript);
@@ -227,8 +233,8 @@ void writeNoticesSheet(const InvigilationState& s, const QDate& today, const Exp
 
     // Every further block takes the first block's formats; the title's height stays with row 1.
     for (std::size_t i = 1; i < blocks.size(); ++i)
-        gExcelSheet->copyFormats(CellRange(1, 1, blockRows, 5),
-            CellRange(blocks[i].start, 1, blocks[i].start + blockRows - 1, 5));
+        gExcelSheet->copyFormats(
+            CellRange(1, 1, blockRows, 5), CellRange(blocks[i].start, 1, blocks[i].start + blockRows - 1, 5));
     report(progress, 75);
 
     for (std::size_t i = 0; i < blocks.size(); ++i) {

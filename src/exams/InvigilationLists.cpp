@@ -16,7 +16,10 @@ namespace exams {
 namespace {
 
 // The leading code of a list item, of the given width.
-int itemCode(const QString& item, int width) { return item.left(width).toInt(); }
+int itemCode(const QString& item, int width)
+{
+    return item.left(width).toInt();
+}
 
 // The next free code of a list: one more than the largest code listed.
 int nextFreeCode(const QStringList& items, int width)
@@ -27,9 +30,15 @@ int nextFreeCode(const QStringList& items, int width)
     return largest + 1;
 }
 
-bool gradeHasClasses(int grade) { return gClassesPerGrade.inBounds({ grade }) && gClassesPerGrade[grade] > 0; }
+bool gradeHasClasses(int grade)
+{
+    return gClassesPerGrade.inBounds({ grade }) && gClassesPerGrade[grade] > 0;
+}
 
-int classesOf(int grade) { return gradeHasClasses(grade) ? gClassesPerGrade[grade] : 0; }
+int classesOf(int grade)
+{
+    return gradeHasClasses(grade) ? gClassesPerGrade[grade] : 0;
+}
 
 void removeFirstWithCode(QStringList& items, const QString& code)
 {
@@ -55,8 +64,9 @@ QStringList examNames(int schoolType)
         QStringLiteral("期末考试"), QStringLiteral("毕业考试"), QStringLiteral("初中入学考试"),
         QStringLiteral("初中毕业考试"), QStringLiteral("初中会考"), QStringLiteral("中考"),
         QStringLiteral("高中入学考试"), QStringLiteral("高中毕业考试"), QStringLiteral("质量检测"),
-        QStringLiteral("第一次模拟考试"), QStringLiteral("第二次模拟考试"), QStringLiteral("高等学校入学考试"),
-        QStringLiteral("成人高考"), QStringLiteral("自学考试"), QStringLiteral("学科竞赛") };
+        QStringLiteral("第一次模拟考试"), QStringLiteral("第二次模拟考试"),
+        QStringLiteral("高等学校入学考试"), QStringLiteral("成人高考"), QStringLiteral("自学考试"),
+        QStringLiteral("学科竞赛") };
     if (schoolType < 2 || schoolType == 7)
         names.erase(names.begin() + 5, names.begin() + 11);
     return names;
@@ -162,7 +172,8 @@ void loadInvigilationState(InvigilationState& s)
     listsChanged(s);
 
     for (int i = 0; i < 3; ++i)
-        s.Cmb[static_cast<std::size_t>(i)].choose(s.Cmb[static_cast<std::size_t>(i)].items.isEmpty() ? -1 : 0);
+        s.Cmb[static_cast<std::size_t>(i)].choose(
+            s.Cmb[static_cast<std::size_t>(i)].items.isEmpty() ? -1 : 0);
     s.mNoPriorityPrompt = 1;
 
     // The tables: the invigilation table one class nine times over, its headings and print titles.
@@ -173,9 +184,18 @@ void loadInvigilationState(InvigilationState& s)
     s.mCurrentColumn = 0;
 }
 
-int roomCount(const InvigilationState& s) { return static_cast<int>(s.Cmb[2].items.size()); }
-int classCount(const InvigilationState& s) { return static_cast<int>(s.Cmb[1].items.size()); }
-bool gradeForm(const InvigilationState& s) { return s.candidateSource != 0; }
+int roomCount(const InvigilationState& s)
+{
+    return static_cast<int>(s.Cmb[2].items.size());
+}
+int classCount(const InvigilationState& s)
+{
+    return static_cast<int>(s.Cmb[1].items.size());
+}
+bool gradeForm(const InvigilationState& s)
+{
+    return s.candidateSource != 0;
+}
 
 int classListCount(const InvigilationState& s)
 {
@@ -190,7 +210,8 @@ bool Tj(InvigilationState& s, int list)
         return false;
     }
     if (list == 1) {
-        ShowError(QStringLiteral("不允许添加班级！如果有部分班级已被删除，可以按“恢复原有全部班级”按钮恢复。"));
+        ShowError(
+            QStringLiteral("不允许添加班级！如果有部分班级已被删除，可以按“恢复原有全部班级”按钮恢复。"));
         return false;
     }
     if (box.text.isEmpty()) {

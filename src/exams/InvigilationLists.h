@@ -45,8 +45,9 @@ bool deleteAllowed(const InvigilationState& state, int list);
 // In the grade form the class button brings back every grade.
 void restoreRooms(InvigilationState& state);
 void restoreClasses(InvigilationState& state);
-// FrmJkb::Hfyyqbbj and Hfyyqbnj: every class, or every grade, back in its list.
+// Every class back in the class list.
 void Hfyyqbbj(InvigilationState& state);
+// Every grade back in the class list of the grade form.
 void Hfyyqbnj(InvigilationState& state);
 
 // Refills LstMbkcs with "1" to the room count and selects "2".

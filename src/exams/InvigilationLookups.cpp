@@ -14,13 +14,14 @@ namespace exams {
 
 QString invigilationTableHeading()
 {
-    QString heading = QStringLiteral("次号|场次|日 　　期|开　始|结　束|班 ") + Repeat(kFullBlank, gClassNameWidth - 1)
+    QString heading = QStringLiteral("次号|场次|日 　　期|开　始|结　束|班 ")
+        + Repeat(kFullBlank, gClassNameWidth - 1)
         + QStringLiteral("级|人数|考 　　　 　场|　起始考号　|　终止考号　|科 　　　　　目|");
     if (gTeacherNameWidth <= 3)
         heading += QStringLiteral("监考１|监考２");
     else
-        heading += QStringLiteral("　监考１") + Repeat(kFullBlank, gTeacherNameWidth - 4) + QStringLiteral("|　监考２")
-            + Repeat(kFullBlank, gTeacherNameWidth - 4);
+        heading += QStringLiteral("　监考１") + Repeat(kFullBlank, gTeacherNameWidth - 4)
+            + QStringLiteral("|　监考２") + Repeat(kFullBlank, gTeacherNameWidth - 4);
     return heading;
 }
 
@@ -36,9 +37,12 @@ void setInvigilationHeadings(InvigilationState& state)
     }
     state.mTableColumnTitles[3] = QStringLiteral("开始时间　");
     state.mTableColumnTitles[4] = QStringLiteral("结束时间　");
-    state.mTableColumnTitles[5] = QStringLiteral("班") + Repeat(kFullBlank, gClassNameWidth - 2) + QStringLiteral("级");
-    state.mTableColumnTitles[7] = QStringLiteral("考") + Repeat(kFullBlank, gClassNameWidth - 2) + QStringLiteral("场");
-    state.mTableColumnTitles[10] = QStringLiteral("课") + Repeat(kFullBlank, gCourseNameWidth - 2) + QStringLiteral("程");
+    state.mTableColumnTitles[5]
+        = QStringLiteral("班") + Repeat(kFullBlank, gClassNameWidth - 2) + QStringLiteral("级");
+    state.mTableColumnTitles[7]
+        = QStringLiteral("考") + Repeat(kFullBlank, gClassNameWidth - 2) + QStringLiteral("场");
+    state.mTableColumnTitles[10]
+        = QStringLiteral("课") + Repeat(kFullBlank, gCourseNameWidth - 2) + QStringLiteral("程");
     for (int c = 0; c < kInvigilationColumns; ++c)
         state.mColumnTitleLengths[static_cast<std::size_t>(c)]
             = static_cast<int>(state.mTableColumnTitles[static_cast<std::size_t>(c)].size());
@@ -171,11 +175,14 @@ QString HJkcc(const InvigilationState& state, const QString& name)
 
 void setNumberColumnTitles(InvigilationState& state, int length)
 {
-    static const char16_t* titles[] = { u"起始考号　", u"　起始考号　", u"起　始　考　号", u"起　始　考　号　",
-        u"起　始　考　号　　", u"起　　始　　考　　号", u"起　　始　　考　　号　", u"　起　　始　　考　　号　" };
-    QString first = length >= 5 && length <= 12 ? QString::fromUtf16(titles[length - 5]) : QStringLiteral("起始考号");
+    static const char16_t* titles[]
+        = { u"起始考号　", u"　起始考号　", u"起　始　考　号", u"起　始　考　号　", u"起　始　考　号　　",
+              u"起　　始　　考　　号", u"起　　始　　考　　号　", u"　起　　始　　考　　号　" };
+    QString first
+        = length >= 5 && length <= 12 ? QString::fromUtf16(titles[length - 5]) : QStringLiteral("起始考号");
     QString last = first;
-    last.replace(QStringLiteral("起"), QStringLiteral("终")).replace(QStringLiteral("始"), QStringLiteral("止"));
+    last.replace(QStringLiteral("起"), QStringLiteral("终"))
+        .replace(QStringLiteral("始"), QStringLiteral("止"));
     state.mTableColumnTitles[8] = first;
     state.mTableColumnTitles[9] = last;
     state.mColumnTitleLengths[8] = static_cast<int>(first.size());

@@ -20,7 +20,10 @@ QString& cell(InvigilationState& state, int row, int column)
     return state.MSFG[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
-int chosenRoomCode(const InvigilationState& state) { return static_cast<int>(examNumberValue(state.Cmb[2].text.left(3))); }
+int chosenRoomCode(const InvigilationState& state)
+{
+    return static_cast<int>(examNumberValue(state.Cmb[2].text.left(3)));
+}
 
 QString candidatesText(const InvigilationState& state)
 {
@@ -106,14 +109,15 @@ bool Xsq11(InvigilationState& state, platform::RandomGenerator& generator)
             state.CmbKh.clear();
             if (!firstSequence) {
                 numbers = state.mRoomExamNumbers[room];
-            } else if (const auto drawn = state.mRowDrawnNumbers.find(row); drawn != state.mRowDrawnNumbers.end()) {
+            } else if (const auto drawn = state.mRowDrawnNumbers.find(row);
+                       drawn != state.mRowDrawnNumbers.end()) {
                 numbers = drawn->second;
             } else {
                 auto& pool = state.mExamNumberPool;
                 if (static_cast<int>(pool.size()) < n) {
-                    ShowInfo(QStringLiteral("　　还没有抽取的考号只剩") + NumberText(static_cast<int>(pool.size()))
-                        + QStringLiteral("个，不够本考场的") + NumberText(n)
-                        + QStringLiteral("个考生！请检查第１个考号和每个考场的人数。"));
+                    ShowInfo(QStringLiteral("　　还没有抽取的考号只剩")
+                        + NumberText(static_cast<int>(pool.size())) + QStringLiteral("个，不够本考场的")
+                        + NumberText(n) + QStringLiteral("个考生！请检查第１个考号和每个考场的人数。"));
                     cell(state, row, 10) = state.Cmb[0].text;
                     return false;
                 }
@@ -182,7 +186,8 @@ void Jsdmsxpl(InvigilationState& state)
     state.mTeacherViewOrder.resize(state.MSFGJs.size());
     std::iota(state.mTeacherViewOrder.begin(), state.mTeacherViewOrder.end(), 0);
     std::stable_sort(state.mTeacherViewOrder.begin() + 1, state.mTeacherViewOrder.end(), [&](int a, int b) {
-        return state.MSFGJs[static_cast<std::size_t>(a)].code < state.MSFGJs[static_cast<std::size_t>(b)].code;
+        return state.MSFGJs[static_cast<std::size_t>(a)].code
+            < state.MSFGJs[static_cast<std::size_t>(b)].code;
     });
     state.mTeacherNameColours.assign(state.MSFGJs.size(), 0);
     state.mTeacherCurrentColumn = 1;

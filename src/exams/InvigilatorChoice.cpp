@@ -35,15 +35,22 @@ float owedOf(const InvigilationState& s, int code)
 {
     return code > 0 && code < static_cast<int>(s.mNeededCounts.size()) ? s.mNeededCounts[at(code)] : 0.0F;
 }
-int wholeOwed(const InvigilationState& s, int code) { return static_cast<int>(std::floor(owedOf(s, code))); }
-bool owedHasFraction(const InvigilationState& s, int code) { return owedOf(s, code) != std::floor(owedOf(s, code)); }
+int wholeOwed(const InvigilationState& s, int code)
+{
+    return static_cast<int>(std::floor(owedOf(s, code)));
+}
+bool owedHasFraction(const InvigilationState& s, int code)
+{
+    return owedOf(s, code) != std::floor(owedOf(s, code));
+}
 int ceilingOf(const InvigilationState& s, int code)
 {
     return code > 0 && code < static_cast<int>(s.mNeededQuota.size()) ? s.mNeededQuota[at(code)] : 0;
 }
 QString nameOf(const InvigilationState& s, int code)
 {
-    return code > 0 && code < static_cast<int>(s.mTeacherNames.size()) ? s.mTeacherNames[at(code)] : QString();
+    return code > 0 && code < static_cast<int>(s.mTeacherNames.size()) ? s.mTeacherNames[at(code)]
+                                                                       : QString();
 }
 
 bool preferenceSet(const InvigilationState& s)
@@ -54,7 +61,10 @@ bool preferenceSet(const InvigilationState& s)
     return false;
 }
 
-bool isFree(const InvigilationState& s, int code) { return sequenceMark(s, code, s.mCurrentSequence) == QLatin1Char('0'); }
+bool isFree(const InvigilationState& s, int code)
+{
+    return sequenceMark(s, code, s.mCurrentSequence) == QLatin1Char('0');
+}
 
 QString& tableCell(InvigilationState& s, int row, int column)
 {
@@ -93,7 +103,8 @@ void enterPick(InvigilationState& s, int k, int t, int row, int colour)
 
 void recordEmptyPosition(InvigilationState& s, int k)
 {
-    s.mUnmetConditionList += NumberZeroPadded(3, s.mCurrentSequence) + QString::number(k) + QStringLiteral("000");
+    s.mUnmetConditionList
+        += NumberZeroPadded(3, s.mCurrentSequence) + QString::number(k) + QStringLiteral("000");
     RemoveDuplicatePackedCodes(s.mUnmetConditionList, 7);
 }
 
@@ -165,8 +176,10 @@ FallbackPick fallback(InvigilationState& s, int k)
 {
     const int sequence = s.mCurrentSequence;
     if (s.LstLs.isEmpty()) {
-        ShowError(QStringLiteral("　　由于教师的监考次数限制和学科、年级的限制的综合影响，监考教师") + QString::number(k)
-            + QStringLiteral("框内已无教师可选！请在编排结束后用“修改”功能在监考表中输入缺少的监考教师，或者放宽限制条件，重新编排。"));
+        ShowError(QStringLiteral("　　由于教师的监考次数限制和学科、年级的限制的综合影响，监考教师")
+            + QString::number(k)
+            + QStringLiteral("框内已无教师可选！请在编排结束后用“修改”功能在监考表中输入缺少的监考教师，或者"
+                             "放宽限制条件，重新编排。"));
         return {};
     }
     QStringList items = PackedItems(s.LstLs, 3);
@@ -192,7 +205,7 @@ FallbackPick fallback(InvigilationState& s, int k)
         const int rating = teacherRating(s, t);
         const float owed = owedOf(s, t);
         const bool withinOwed = owedHasFraction(s, t) ? actualOf(s, t) <= wholeOwed(s, t)
-                                                       : static_cast<float>(actualOf(s, t)) <= owed + 1.0F;
+                                                      : static_cast<float>(actualOf(s, t)) <= owed + 1.0F;
         if (rating <= 1 && withinOwed)
             return { t, rating > 0 ? kGreen : kLightGreen };
     }
@@ -204,9 +217,13 @@ FallbackPick fallback(InvigilationState& s, int k)
             setSequenceMark(s, t, sequence, QLatin1Char('1'));
             // A teacher busy next door while "教师隔次监考" is on was never rated: he breaks that rule.
             const int rating = s.mNoConsecutiveDuty == 1 && HBckj(s, t) == 0 ? 4 : teacherRating(s, t);
-            const int colour = rating == 4 ? kRed : rating == 0 ? kLightGreen : rating == 1 ? kGreen : kOrange;
+            const int colour = rating == 4 ? kRed
+                : rating == 0              ? kLightGreen
+                : rating == 1              ? kGreen
+                                           : kOrange;
             if (colour == kRed || colour == kOrange)
-                s.mUnmetConditionList += NumberZeroPadded(3, sequence) + QString::number(k) + NumberZeroPadded(3, t);
+                s.mUnmetConditionList
+                    += NumberZeroPadded(3, sequence) + QString::number(k) + NumberZeroPadded(3, t);
             return { t, colour };
         }
     return {};

@@ -57,7 +57,8 @@ bool placeStaffEntry(InvigilationState& s, bool staffOffDuty)
         s.CmbZzkch = QString::number(last + 1 + (last - first));
     } else {
         const int index = s.teacherIndexAt(s.mTeacherCurrentRow);
-        const QString name = index >= 1 && index < static_cast<int>(s.MSFGJs.size()) ? s.MSFGJs[at(index)].name : QString();
+        const QString name
+            = index >= 1 && index < static_cast<int>(s.MSFGJs.size()) ? s.MSFGJs[at(index)].name : QString();
         if (name.isEmpty()) {
             ShowInfo(QStringLiteral("请从监考教师1或2框内选择教师！"));
             return false;
@@ -89,7 +90,8 @@ bool placeStaffEntry(InvigilationState& s, bool staffOffDuty)
 void deleteStaffEntry(InvigilationState& s)
 {
     s.ChkSx = s.ChkJx = 0;
-    if (s.mStaffRow >= 1 && s.mStaffRow <= kStaffRows && s.mStaffColumn >= 0 && s.mStaffColumn < kStaffColumns)
+    if (s.mStaffRow >= 1 && s.mStaffRow <= kStaffRows && s.mStaffColumn >= 0
+        && s.mStaffColumn < kStaffColumns)
         staffCell(s, s.mStaffRow, s.mStaffColumn).clear();
     s.gStaffRowCount = countStaffRows(s);
     s.mUnconfirmed = 1;

@@ -19,18 +19,22 @@ namespace platform {
 inline constexpr int kOutOfMemory = 7;
 
 // v itself when lo <= v <= hi; otherwise error 6 naming what the value is.
-template <class T>
-int checkedRange(T v, int lo, int hi, const char* what)
+template <class T> int checkedRange(T v, int lo, int hi, const char* what)
 {
     static_assert(std::is_arithmetic_v<T>);
     if constexpr (std::is_floating_point_v<T>) {
         if (!(std::isfinite(v) && v >= lo && v <= hi))
-            throw RuntimeError(kOverflow, QStringLiteral("%1 out of %2..%3").arg(QLatin1String(what)).arg(lo).arg(hi));
+            throw RuntimeError(
+                kOverflow, QStringLiteral("%1 out of %2..%3").arg(QLatin1String(what)).arg(lo).arg(hi));
         return static_cast<int>(v);
     } else {
         if (v < static_cast<long long>(lo) || v > static_cast<long long>(hi))
             throw RuntimeError(kOverflow,
-                QStringLiteral("%1 = %2 out of %3..%4").arg(QLatin1String(what)).arg(static_cast<long long>(v)).arg(lo).arg(hi));
+                QStringLiteral("%1 = %2 out of %3..%4")
+                    .arg(QLatin1String(what))
+                    .arg(static_cast<long long>(v))
+                    .arg(lo)
+                    .arg(hi));
         return static_cast<int>(v);
     }
 }
@@ -49,8 +53,7 @@ inline std::optional<int> wholeNumberIn(double v, int lo, int hi)
 
 // Runs one read. An allocation that fails inside it (std::bad_alloc, or a length no container can take)
 // is reported like any damaged file: run-time error 7 for the reader's own handler.
-template <class F>
-decltype(auto) guardAllocation(F&& read)
+template <class F> decltype(auto) guardAllocation(F&& read)
 {
     try {
         return read();

@@ -9,8 +9,17 @@ std::function<QDateTime()>& clockFn()
 }
 } // namespace
 
-QDateTime now() { return clockFn() ? clockFn()() : QDateTime::currentDateTime(); }
-QDate today() { return now().date(); }
-void setClock(std::function<QDateTime()> clock) { clockFn() = std::move(clock); }
+QDateTime now()
+{
+    return clockFn() ? clockFn()() : QDateTime::currentDateTime();
+}
+QDate today()
+{
+    return now().date();
+}
+void setClock(std::function<QDateTime()> clock)
+{
+    clockFn() = std::move(clock);
+}
 
 } // namespace platform

@@ -5,7 +5,7 @@ namespace {
 
 class SilentDialogs final : public Dialogs {
 public:
-    void message(Icon, const QString&, const QString&) override {}
+    void message(Icon, const QString&, const QString&) override { }
     bool question(const QString&, const QString&, bool defaultYes) override { return defaultYes; }
     QString input(const QString&, const QString&, const QString&) override { return {}; }
 };
@@ -18,7 +18,10 @@ std::unique_ptr<Dialogs>& current()
 
 } // namespace
 
-Dialogs& dialogs() { return *current(); }
+Dialogs& dialogs()
+{
+    return *current();
+}
 
 std::unique_ptr<Dialogs> installDialogs(std::unique_ptr<Dialogs> d)
 {

@@ -18,7 +18,7 @@ public:
     // A modal input box: the typed text, or an empty text when it is cancelled.
     virtual QString input(const QString& title, const QString& prompt, const QString& defaultText) = 0;
     // The platform's short warning sound.
-    virtual void beep() {}
+    virtual void beep() { }
     // The pause between beeps that belong together, so that they can be heard apart. None where nobody
     // hears them (tests, no installed dialogs).
     virtual void pauseBetweenBeeps() { }

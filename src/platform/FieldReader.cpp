@@ -11,7 +11,10 @@
 namespace platform {
 namespace {
 
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
 
 void splitWithOffsets(const QString& line, QStringList& fields, QList<int>& offsets)
 {
@@ -57,7 +60,10 @@ QStringList FieldReader::splitFields(const QString& line)
     return f;
 }
 
-bool FieldReader::atEnd() const { return m_fields.isEmpty() && m_line >= m_lines.size(); }
+bool FieldReader::atEnd() const
+{
+    return m_fields.isEmpty() && m_line >= m_lines.size();
+}
 
 void FieldReader::loadLine()
 {
@@ -98,7 +104,8 @@ bool FieldReader::parseNumber(const QString& field, double& value)
             return true;
         }
     }
-    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)?\\s*$"));
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?)?\\s*$"));
     const auto m = re.match(field);
     if (!m.hasMatch())
         return false;
@@ -115,7 +122,10 @@ double FieldReader::readNumber()
     return v;
 }
 
-int FieldReader::readInt() { return CInt(readNumber()); }
+int FieldReader::readInt()
+{
+    return CInt(readNumber());
+}
 
 int FieldReader::readInt(int lo, int hi, const char* what)
 {
@@ -137,8 +147,11 @@ int FieldReader::readCount(int max, const char* what, int fieldsPerItem)
         for (qsizetype i = m_line; i < m_lines.size() && fieldsLeft < 1LL * n * fieldsPerItem; ++i)
             fieldsLeft += m_lines.at(i).count(QLatin1Char(',')) + 1;
         if (1LL * n * fieldsPerItem > fieldsLeft)
-            throw RuntimeError(kOverflow, QStringLiteral("%1 = %2 more than the file holds (line %3)")
-                                              .arg(QLatin1String(what)).arg(n).arg(lineNumber()));
+            throw RuntimeError(kOverflow,
+                QStringLiteral("%1 = %2 more than the file holds (line %3)")
+                    .arg(QLatin1String(what))
+                    .arg(n)
+                    .arg(lineNumber()));
     }
     return n;
 }

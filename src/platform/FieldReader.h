@@ -14,7 +14,10 @@ namespace platform {
 class FieldReader {
 public:
     FieldReader() = default;
-    explicit FieldReader(QStringList lines) : m_lines(std::move(lines)) {}
+    explicit FieldReader(QStringList lines)
+        : m_lines(std::move(lines))
+    {
+    }
 
     // True when no field is left (every line consumed).
     bool atEnd() const;
@@ -47,8 +50,8 @@ private:
     void loadLine();
 
     QStringList m_lines;
-    int m_line = 0;       // next line to split
-    int m_lastLine = -1;  // line the last field came from
+    int m_line = 0; // next line to split
+    int m_lastLine = -1; // line the last field came from
     QStringList m_fields; // fields of the current line not yet read
     QList<int> m_offsets; // where each of those fields starts in its line
     int m_currentLine = -1;

@@ -7,13 +7,16 @@ namespace platform {
 
 RandomGenerator& randomGenerator()
 {
-    static RandomGenerator g(static_cast<std::uint32_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count() ^
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    static RandomGenerator g(
+        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()
+            ^ std::chrono::system_clock::now().time_since_epoch().count()));
     return g;
 }
 
-void seedRandom(std::uint32_t seed) { randomGenerator().seed(seed); }
+void seedRandom(std::uint32_t seed)
+{
+    randomGenerator().seed(seed);
+}
 
 int randomInteger(RandomGenerator& g, int lo, int hi)
 {

@@ -60,7 +60,8 @@ QString moveEarlierDataFolders(const QString& oldRoot, const QString& newRoot)
 
 bool isSafeFileNameComponent(const QString& text)
 {
-    if (text.isEmpty() || text == QLatin1String(".") || text == QLatin1String("..") || text.contains(QLatin1String("..")))
+    if (text.isEmpty() || text == QLatin1String(".") || text == QLatin1String("..")
+        || text.contains(QLatin1String("..")))
         return false;
     static const QString bad = QStringLiteral("/\\:*?\"<>|");
     for (QChar c : text)

@@ -124,8 +124,8 @@ SaveResult encodeForFile(const QString& path, const QString& text, QByteArray& b
     }
     bytes.clear();
     r.lostCharacters = gbk::unencodableCharacters(text);
-    r.errorText = QStringLiteral("文件“") + path + QStringLiteral("”没有保存：") + unencodableTextProblem(text)
-        + QStringLiteral("。请把它改成别的字后再保存。");
+    r.errorText = QStringLiteral("文件“") + path + QStringLiteral("”没有保存：")
+        + unencodableTextProblem(text) + QStringLiteral("。请把它改成别的字后再保存。");
     return r;
 }
 
@@ -279,7 +279,8 @@ int removeLeftFiles(const QString& folder, const std::function<bool(const QStrin
     int removed = 0;
     const QDir dir(folder);
     const QDateTime recent = QDateTime::currentDateTimeUtc().addSecs(-60);
-    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+    for (const QFileInfo& f :
+        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
         if (!matches(f.fileName()) || f.isSymLink() || !f.isFile() || f.lastModified().toUTC() > recent)
             continue;
         const QByteArray encoded = QFile::encodeName(f.absoluteFilePath());

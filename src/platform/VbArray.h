@@ -19,8 +19,7 @@ struct Bounds {
     friend bool operator==(const Bounds&, const Bounds&) = default;
 };
 
-template <class T, int N>
-class VbArray {
+template <class T, int N> class VbArray {
     static_assert(N >= 1 && N <= 6, "1 to 6 dimensions");
 
 public:
@@ -32,13 +31,13 @@ public:
     void redim(const BoundList& b)
     {
         m_bounds = b;
-        m_data.assign(totalSize(b), T{});
+        m_data.assign(totalSize(b), T {});
     }
     void redim(std::initializer_list<Bounds> b) { redim(toList(b)); }
 
     void redimPreserve(const BoundList& b)
     {
-        std::vector<T> fresh(totalSize(b), T{});
+        std::vector<T> fresh(totalSize(b), T {});
         BoundList common;
         bool any = !m_data.empty();
         for (int d = 0; d < N; ++d) {
@@ -67,17 +66,15 @@ public:
     }
     void redimPreserve(std::initializer_list<Bounds> b) { redimPreserve(toList(b)); }
 
-    template <class... I>
-    T& operator()(I... i)
+    template <class... I> T& operator()(I... i)
     {
         static_assert(sizeof...(I) == N, "one index per dimension");
-        return m_data[checkedOffset({static_cast<int>(i)...})];
+        return m_data[checkedOffset({ static_cast<int>(i)... })];
     }
-    template <class... I>
-    const T& operator()(I... i) const
+    template <class... I> const T& operator()(I... i) const
     {
         static_assert(sizeof...(I) == N, "one index per dimension");
-        return m_data[checkedOffset({static_cast<int>(i)...})];
+        return m_data[checkedOffset({ static_cast<int>(i)... })];
     }
     T& operator[](int i) requires(N == 1) { return (*this)(i); }
     const T& operator[](int i) const requires(N == 1) { return (*this)(i); }
@@ -140,7 +137,7 @@ private:
         return m_bounds[dim - 1];
     }
 
-    BoundList m_bounds{};
+    BoundList m_bounds {};
     std::vector<T> m_data;
 };
 

@@ -6,7 +6,10 @@
 
 namespace platform {
 
-long long Int(double v) { return static_cast<long long>(std::floor(v)); }
+long long Int(double v)
+{
+    return static_cast<long long>(std::floor(v));
+}
 
 long long IntDiv(long long a, long long b)
 {
@@ -15,7 +18,10 @@ long long IntDiv(long long a, long long b)
     return a / b; // C++ division truncates towards zero
 }
 
-long long RoundHalfUp(double v) { return Int(v + 0.5); }
+long long RoundHalfUp(double v)
+{
+    return Int(v + 0.5);
+}
 
 QString TrimHalfWidthLeft(const QString& s)
 {
@@ -33,6 +39,9 @@ QString TrimHalfWidthRight(const QString& s)
     return s.left(n);
 }
 
-QString TrimHalfWidth(const QString& s) { return TrimHalfWidthLeft(TrimHalfWidthRight(s)); }
+QString TrimHalfWidth(const QString& s)
+{
+    return TrimHalfWidthLeft(TrimHalfWidthRight(s));
+}
 
 } // namespace platform

@@ -13,7 +13,10 @@ long long IntDiv(long long a, long long b);
 // Int(v + 0.5): halves go up (2.5 -> 3, -2.5 -> -2), unlike CInt, which rounds halves to even.
 long long RoundHalfUp(double v);
 // The value as a single-precision number holds it (font sizes, column widths): Single(0.1) is 0.1f.
-inline double Single(double v) { return static_cast<double>(static_cast<float>(v)); }
+inline double Single(double v)
+{
+    return static_cast<double>(static_cast<float>(v));
+}
 
 // Trims the half-width blank " " only; a full-width "　" stays. Trim (VbString.h) trims both kinds: each
 // caller names which one it means.

@@ -26,8 +26,9 @@ Snapshot take(const Worksheet& from, const CellRange& range)
     });
     for (const CellRange& m : from.merges())
         if (range.contains(m))
-            s.merges.push_back(CellRange(m.firstRow - range.firstRow + 1, m.firstColumn - range.firstColumn + 1,
-                m.lastRow - range.firstRow + 1, m.lastColumn - range.firstColumn + 1));
+            s.merges.push_back(
+                CellRange(m.firstRow - range.firstRow + 1, m.firstColumn - range.firstColumn + 1,
+                    m.lastRow - range.firstRow + 1, m.lastColumn - range.firstColumn + 1));
     for (int r = range.firstRow; r <= range.lastRow; ++r) {
         if (from.hasCustomRowHeight(r))
             s.heights.emplace_back(r - range.firstRow, from.rowHeight(r));
@@ -38,7 +39,10 @@ Snapshot take(const Worksheet& from, const CellRange& range)
     return s;
 }
 
-FontChange wholeFont(const Font& f) { return FontChange { f.name, f.size, f.bold, f.italic, f.underline, f.color }; }
+FontChange wholeFont(const Font& f)
+{
+    return FontChange { f.name, f.size, f.bold, f.italic, f.underline, f.color };
+}
 
 CellRange destination(const CellRange& range, int row, int column)
 {

@@ -40,8 +40,8 @@ void reportFixedPosition(int weekday, int period, int grade, int cls, int course
         gClassTeacherCheckText += QStringLiteral("　　") + who + QStringLiteral("老师")
             + DayPeriodText(weekday, period) + QStringLiteral("已排序号为") + platform::Mid(held, 5, 3)
             + QStringLiteral("的统一课“") + courseName(platform::ValInt(platform::Mid(held, 1, 3)))
-            + QStringLiteral("”，现排了") + fixedClassName(grade, cls) + QStringLiteral("的“") + courseName(course)
-            + QStringLiteral("”。") + kLineEnd;
+            + QStringLiteral("”，现排了") + fixedClassName(grade, cls) + QStringLiteral("的“")
+            + courseName(course) + QStringLiteral("”。") + kLineEnd;
     } else if (platform::Val(held) < 10) {
         // Early self-study is not counted as a period in this line.
         gTeacherBlockCheckText += QStringLiteral("　　设定") + who

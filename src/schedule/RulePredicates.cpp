@@ -264,7 +264,8 @@ int HXylp(int Nj, int Bj, int Xq, int Kch, int Jsh)
     const int P = gPeriodsPerDay;
     if (gCourseKind.inBounds({ Kch }) && gCourseKind[Kch] == 1 && Nj != finalGrade()) {
         for (int i = 1; i <= P - 1; ++i)
-            if (courseOf(classCellText(Nj, Bj, Xq, i)) == Kch || courseOf(classCellText(Nj, Bj, Xq, i + 1)) == Kch)
+            if (courseOf(classCellText(Nj, Bj, Xq, i)) == Kch
+                || courseOf(classCellText(Nj, Bj, Xq, i + 1)) == Kch)
                 return 1;
         return 0;
     }

@@ -36,8 +36,9 @@ int HLxkcNz(int Kch, int Lx);
 QString HXqxyykjs(int Nj, int Bj, int Xq, int Kch);
 // 1 when a lesson of Kch on the weekday must form a double period.
 int HXylp(int Nj, int Bj, int Xq, int Kch, int Jsh);
-// 1 when the class cell belongs to a double period (before a swap; after it, on mSwapPreviewWeek).
+// 1 when the class cell belongs to a double period before a swap.
 int HDqlp(int Nj, int Bj, int Xq, int Jc);
+// 1 when the cell belongs to a double period after the swap, on mSwapPreviewWeek.
 int HDhlp(const SchedulingSession& s, int Xq, int Jc);
 
 // Small readers shared by the scheduler's steps ------------------------------------------------------------

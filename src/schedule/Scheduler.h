@@ -204,10 +204,11 @@ private:
     bool preCheck();
     bool checksBeforeRun(int Nj, int Bj);
     RunStatus runClass(int Nj, int Bj, bool& goOn);
-    // The freest and the busiest day of days a..b over periods 1..periods (0 when none is busy).
+    // The freest day of days a..b over periods 1..periods.
     int Jskkzd(int a, int b, int periods);
+    // The busiest day of days a..b over periods 1..periods (0 when none is busy).
     int Jsykzd(int a, int b, int periods);
-    int spreadCheck(int day);
+    int spreadCheck(int day); // the day, or the next one whose lessons of the course stay within the spread
 
     // Cell readers of the class being scheduled. The class's week and the teachers' long-term cells are
     // located in the timetables' storage when a run, a course and a pass begin (nothing changes the

@@ -58,9 +58,9 @@ private:
     TimetableStore& m_store;
 };
 
-// The teacher part of a class-grid cell (by gClassTimetableTeacherDisplay), and the whole cell text made
-// from its course text `ming` (the class grid's cell layout is mClassGridStyle).
+// The teacher part of a class-grid cell (by gClassTimetableTeacherDisplay).
 QString HRkjsm(int nj, int bj, int xq, int jc);
+// The whole class-grid cell text made from its course text `ming` (the cell layout is mClassGridStyle).
 void Bjkbnfjs(const SchedulingSession& session, QString& ming, int xq, int jc, int nj, int bj);
 
 } // namespace schedule

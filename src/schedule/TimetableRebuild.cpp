@@ -39,7 +39,6 @@ void restore(const Snapshot& s, SchedulingSession& session)
     session.mSchoolSamePeriodClasses = s.schoolCounts;
 }
 
-
 // A forced lesson of a conflict record must not take the cells that the record keeps for another lesson,
 // so the rebuild leaves it out (its class cells of both layers are empty while this lives) and enters it
 // afterwards as the scheduler forced it (enterForcedLessons).
@@ -273,7 +272,8 @@ DoubleBookings CountDoubleBookings(const SchedulingSession& session)
                 };
                 if (keeps(gTeacherTimetable, r.teacher, r.displacedTeacherCell))
                     ++teacherKept[r.teacher];
-                if (r.jointTeacher != r.teacher && keeps(gTeacherTimetable, r.jointTeacher, r.displacedJointCell))
+                if (r.jointTeacher != r.teacher
+                    && keeps(gTeacherTimetable, r.jointTeacher, r.displacedJointCell))
                     ++teacherKept[r.jointTeacher];
                 if (keeps(gRoomTimetable, r.room, r.displacedRoomCell))
                     ++roomKept[r.room];

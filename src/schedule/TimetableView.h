@@ -35,22 +35,24 @@ public:
     // The title of grid `grid`; a teacher or room grid's title begins with the 3-digit code it shows.
     virtual QString gridTitle(int grid) const = 0;
 
-    // Draws the class's timetable into the class grid (run start) and shows the grids again (run end).
+    // Draws the class's timetable into the class grid (run start).
     virtual void Xsbb(int, int, int) { }
+    // Shows the grids again (run end).
     virtual void Xsyc() { }
     // Empties the titles of the teacher and room grids (run start).
     virtual void Qsyrbbtxs() { }
     // Shows the timetables of the class's teachers in the small grids, batch by batch (run start, outside
     // "快排").
     virtual void Xsqbrb(int, int) { }
-    // Hide (Qbkbyc) and show again (Qbkbxs) all grids and parking places, so that a batch paints once.
+    // Hides all grids and parking places, so that a batch paints once.
     virtual void Qbkbyc() { }
+    // Shows all grids and parking places again after a batch.
     virtual void Qbkbxs() { }
     // Writes one class-grid cell of class grade/cls (hidden while written); colour 0 = the grid's standard.
     virtual void Xsbbk(int, int, int, int, int, const QString&, int) { }
-    // Marks the weekday headers of the class grid (Jcbjkbtttkjs) or a teacher grid (Jcjskbtttkjs) where
-    // a course repeats on one day.
+    // Marks the weekday headers of the class grid where a course repeats on one day.
     virtual void Jcbjkbtttkjs(int, int, int) { }
+    // Marks the weekday headers of a teacher grid where a course repeats on one day.
     virtual void Jcjskbtttkjs(int, int) { }
     // The text a grid shows at that weekday and period.
     virtual QString gridCellText(int, int, int) const { return {}; }
@@ -121,8 +123,9 @@ public:
     virtual void setStateLabel(const QString&) { }
     // Enables (true) or disables automatic and guided scheduling.
     virtual void enableScheduling(bool) { }
-    // Swapping on (Dkyx) and swapping with undo off (Cxdkjz).
+    // Switches swapping on.
     virtual void Dkyx() { }
+    // Switches swapping and its undo off.
     virtual void Cxdkjz() { }
     // Enables the undo command (menu MnuCx and toolbar button 17).
     virtual void enableUndo() { }
@@ -134,7 +137,7 @@ class HintView {
 public:
     virtual ~HintView() = default;
 
-    // The hint box.
+    // Shows a text in the hint box.
     virtual void Xsts(const QString&) { }
     // Shows the tip window of the operation wizard: its text, caption and place.
     virtual void showWizardTip(const QString&, const QString&) { }
@@ -154,9 +157,9 @@ public:
     // dates chosen and returns true, or returns false when the user cancels. A window without it keeps the
     // range chosen before.
     virtual bool chooseChangeDates() { return true; }
-    // Composes the teachers' and the class's notices of the remembered change (Lsxgtzjsz), and shows the
-    // print-and-export window with that caption to print them.
+    // Composes the teachers' and the class's notices of the remembered change.
     virtual void Lsxgtzjsz() { }
+    // Shows the print-and-export window with that caption to print the notices.
     virtual void showPrintExportWindow(const QString&) { }
 };
 

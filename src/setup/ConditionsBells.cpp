@@ -11,9 +11,15 @@ namespace setup {
 
 namespace {
 
-bool isBellDigit(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QChar(0xFF10); }
+bool isBellDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QChar(0xFF10);
+}
 
-BellEntry refusedBellTime(const QString& message, bool warning) { return { QString(), message, warning }; }
+BellEntry refusedBellTime(const QString& message, bool warning)
+{
+    return { QString(), message, warning };
+}
 
 } // namespace
 
@@ -31,9 +37,12 @@ BellEntry checkedBellTime(const QString& typed, bool twentyFourHour, bool mornin
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t[i];
         if ((i == 2) != (c == QLatin1Char(':')))
-            return refusedBellTime(QStringLiteral("时间的第3个字符必需是冒号，其他字符不能是冒号！请重新输入！"), false);
+            return refusedBellTime(
+                QStringLiteral("时间的第3个字符必需是冒号，其他字符不能是冒号！请重新输入！"), false);
         if (c != QLatin1Char(':') && !isBellDigit(c))
-            return refusedBellTime(QStringLiteral("“") + c + QStringLiteral("”是不合法字符！请重新输入，只能输入半角阿拉伯数字或冒号！"), false);
+            return refusedBellTime(QStringLiteral("“") + c
+                    + QStringLiteral("”是不合法字符！请重新输入，只能输入半角阿拉伯数字或冒号！"),
+                false);
     }
     // A full-width "０" is taken as the digit it stands for.
     t.replace(QChar(0xFF10), QLatin1Char('0'));

@@ -1,11 +1,11 @@
 // Page ⑥'s do-not-schedule entries without widgets.
 #include "setup/ConditionsBlocks.h"
 
+#include "core/CellCoding.h"
+#include "core/ConditionsReader.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Model.h"
-#include "core/CellCoding.h"
-#include "core/ConditionsReader.h"
 #include "platform/VbString.h"
 
 #include <algorithm>
@@ -16,8 +16,9 @@ using namespace Module1;
 
 QString packDayPeriods(std::vector<DayPeriod> cells)
 {
-    std::sort(cells.begin(), cells.end(),
-        [](const DayPeriod& a, const DayPeriod& b) { return a.day != b.day ? a.day < b.day : a.period < b.period; });
+    std::sort(cells.begin(), cells.end(), [](const DayPeriod& a, const DayPeriod& b) {
+        return a.day != b.day ? a.day < b.day : a.period < b.period;
+    });
     cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
     QString packed;
     for (const DayPeriod& c : cells)
@@ -58,7 +59,8 @@ BlockEntry blockEntryOf(const BlockEntryChoice& choice)
     e.periods = packDayPeriods(choice.periods);
     e.reason = cleanBlockReason(choice.reason);
     if (choice.byGradeAndCourse) {
-        e.teachers = QString::fromUtf16(kGradeScopeStart) + choice.grades + QString::fromUtf16(kCourseScopeStart)
+        e.teachers = QString::fromUtf16(kGradeScopeStart) + choice.grades
+            + QString::fromUtf16(kCourseScopeStart)
             + (choice.allCourses ? QString::fromUtf16(kAllCourses) : packedTeacherCodes(choice.courses));
         return e;
     }
@@ -125,10 +127,14 @@ bool blockEntryConfirmable(const QString& mode, const BlockEntryChoice& choice)
 QStringList blockStageWords(int schoolType)
 {
     switch (schoolType) {
-    case 2: return { QStringLiteral("初中"), QStringLiteral("高中") };
-    case 8: return { QStringLiteral("小学"), QStringLiteral("初中") };
-    case 9: return { QStringLiteral("小学"), QStringLiteral("初中"), QStringLiteral("高中") };
-    default: return {};
+    case 2:
+        return { QStringLiteral("初中"), QStringLiteral("高中") };
+    case 8:
+        return { QStringLiteral("小学"), QStringLiteral("初中") };
+    case 9:
+        return { QStringLiteral("小学"), QStringLiteral("初中"), QStringLiteral("高中") };
+    default:
+        return {};
     }
 }
 
@@ -225,6 +231,9 @@ void removeBlockEntry(int e)
     markAllBlockEntries();
 }
 
-QString blockEntryListItem(int e) { return NumberBlankPadded(3, e) + gTeacherBlocks(2, e).left(4); }
+QString blockEntryListItem(int e)
+{
+    return NumberBlankPadded(3, e) + gTeacherBlocks(2, e).left(4);
+}
 
 } // namespace setup

@@ -22,9 +22,9 @@ std::vector<DayPeriod> unpackDayPeriods(const QString& packed);
 struct BlockEntryChoice {
     std::vector<DayPeriod> periods;
     QString reason;
-    bool allTeachers = false;      // "全校教师"
-    bool allHeadTeachers = false;  // "全校班主任"
-    QList<int> teachers;           // the teachers listed for the entry
+    bool allTeachers = false; // "全校教师"
+    bool allHeadTeachers = false; // "全校班主任"
+    QList<int> teachers; // the teachers listed for the entry
     // Teaching research or lesson preparation by grade and course: the grades as "全校", "小学", "初中",
     // "高中" or packed 2-digit grade codes, the courses as codes or all of them.
     bool byGradeAndCourse = false;

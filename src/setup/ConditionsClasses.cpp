@@ -16,8 +16,14 @@ namespace {
 
 const QChar kFullWidthBlank(0x3000);
 
-int gradeOf(const ClassRow& r) { return platform::ValInt(r.code.left(2)); }
-int numberOf(const ClassRow& r) { return platform::ValInt(r.code.mid(2, 2)); }
+int gradeOf(const ClassRow& r)
+{
+    return platform::ValInt(r.code.left(2));
+}
+int numberOf(const ClassRow& r)
+{
+    return platform::ValInt(r.code.mid(2, 2));
+}
 
 } // namespace
 
@@ -109,7 +115,8 @@ int sameTimeClassLimit(int maxClassesPerGrade, int periodsPerDay, int daysPerWee
 {
     if (periodsPerDay < 2 || daysPerWeek < 1)
         return 1;
-    const int n = int(std::floor(double(4 * maxClassesPerGrade - 5) / ((periodsPerDay - 1) * daysPerWeek) + 0.5));
+    const int n
+        = int(std::floor(double(4 * maxClassesPerGrade - 5) / ((periodsPerDay - 1) * daysPerWeek) + 0.5));
     return std::max(n, 1);
 }
 

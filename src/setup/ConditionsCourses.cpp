@@ -16,7 +16,10 @@ namespace {
 
 const QChar kCourseFillBlank(0x3000);
 
-QString withoutFillBlanks(QString s) { return s.remove(kCourseFillBlank); }
+QString withoutFillBlanks(QString s)
+{
+    return s.remove(kCourseFillBlank);
+}
 
 // Trailing half- and full-width blanks removed.
 QString withoutTrailingBlanks(const QString& s)
@@ -33,7 +36,10 @@ void setMaskPeriod(QString& mask, int period)
         mask[period - 1] = QLatin1Char('0');
 }
 
-bool isSelfStudyCourseName(const QString& name) { return name == QStringLiteral("自修") || name == QStringLiteral("自习"); }
+bool isSelfStudyCourseName(const QString& name)
+{
+    return name == QStringLiteral("自修") || name == QStringLiteral("自习");
+}
 
 } // namespace
 
@@ -76,7 +82,8 @@ void applyDefaultAvoidPeriods()
 
 QString courseGridLegend(bool eveningPeriods)
 {
-    return QStringLiteral("蓝-上午节次 橙-下午节次") + (eveningPeriods ? QStringLiteral(" 紫-晚上节次") : QString())
+    return QStringLiteral("蓝-上午节次 橙-下午节次")
+        + (eveningPeriods ? QStringLiteral(" 紫-晚上节次") : QString())
         + QStringLiteral(" △-尽量不排 单击-选中变不选或不选变选中");
 }
 
@@ -96,8 +103,8 @@ QString automaticShortName(QString& name, int& n, const QStringList& shortNameCe
             first = name.left(1);
         if (!first.isEmpty() && !taken(first))
             return first;
-        const QString candidates[] = { name.left(n), name.right(n),
-            n == 1 ? name.mid(1, 1) : name.left(1) + name.right(1) };
+        const QString candidates[]
+            = { name.left(n), name.right(n), n == 1 ? name.mid(1, 1) : name.left(1) + name.right(1) };
         for (const QString& c : candidates)
             if (!taken(c))
                 return c;
@@ -131,7 +138,8 @@ QString courseNameRefusal(const QString& name, const QStringList& nameCells, int
                           : QStringLiteral("输入的课程名的格式不符合要求或已用，重新输入！课程名为2~9个字。");
 }
 
-QString courseShortNameRefusal(const QString& shortName, const QStringList& shortNameCells, int skipIndex, bool nameGiven)
+QString courseShortNameRefusal(
+    const QString& shortName, const QStringList& shortNameCells, int skipIndex, bool nameGiven)
 {
     if (shortName.size() >= 1 && shortName.size() <= 2) {
         for (int i = 0; i < shortNameCells.size(); ++i)
@@ -141,8 +149,9 @@ QString courseShortNameRefusal(const QString& shortName, const QStringList& shor
     }
     if (!nameGiven)
         return {};
-    return shortName.isEmpty() ? QStringLiteral("请输入课程简称（1~2个字）后再按本按钮！")
-                               : QStringLiteral("输入的课程简称的格式不符合要求或已用，重新输入！课程简称最多2个字。");
+    return shortName.isEmpty()
+        ? QStringLiteral("请输入课程简称（1~2个字）后再按本按钮！")
+        : QStringLiteral("输入的课程简称的格式不符合要求或已用，重新输入！课程简称最多2个字。");
 }
 
 QStringList duplicateCourseMessages(const QStringList& cells, const QString& word, int& lastDuplicate)
@@ -157,12 +166,14 @@ QStringList duplicateCourseMessages(const QStringList& cells, const QString& wor
             }
         }
         if (!list.isEmpty())
-            messages << QStringLiteral("有相同的课程") + word + QStringLiteral("“") + list + QStringLiteral("”，请修改！");
+            messages << QStringLiteral("有相同的课程") + word + QStringLiteral("“") + list
+                    + QStringLiteral("”，请修改！");
     }
     return messages;
 }
 
-QString renamedRuleItem(const QString& item, int type, const QString& oldName, const QString& newName, int width)
+QString renamedRuleItem(
+    const QString& item, int type, const QString& oldName, const QString& newName, int width)
 {
     const QString oldBare = withoutFillBlanks(oldName);
     if (type >= 7) {
@@ -235,7 +246,9 @@ std::vector<int> courseGridFind(const QString& typed)
     const int number = platform::ValInt(searched);
     const int last = std::min(gCourseCount, int(gCourseNames.ubound()));
     for (int c = 1; c <= last; ++c)
-        if (number == c || Module1::QuickFindNameMatches(gCourseNames[c], searched, int(searched.size()), std::max(gCourseNameWidth, 1)))
+        if (number == c
+            || Module1::QuickFindNameMatches(
+                gCourseNames[c], searched, int(searched.size()), std::max(gCourseNameWidth, 1)))
             found.push_back(c);
     return found;
 }

@@ -29,7 +29,8 @@ QString automaticShortName(QString& name, int& n, const QStringList& shortNameCe
 // name cells of the course rows; skipIndex (0-based) is the row left out.
 QString courseNameRefusal(const QString& name, const QStringList& nameCells, int skipIndex);
 // The same for a short name; nameGiven false: the name was refused already, nothing more is said.
-QString courseShortNameRefusal(const QString& shortName, const QStringList& shortNameCells, int skipIndex, bool nameGiven);
+QString courseShortNameRefusal(
+    const QString& shortName, const QStringList& shortNameCells, int skipIndex, bool nameGiven);
 
 // The duplicate report of the confirmation over one column ("名称" or "简称"): one message per row that
 // has later rows of the same text, the text repeated once per later duplicate. lastDuplicate receives
@@ -39,7 +40,8 @@ QStringList duplicateCourseMessages(const QStringList& cells, const QString& wor
 // A rule-list item of types 1..6 for a renamed course: the new name in place of the old at its start
 // (compared over width characters, full-width blanks removed); unchanged when it names another course.
 // Pair items (types 7, 8) take the new name for the first or the second course.
-QString renamedRuleItem(const QString& item, int type, const QString& oldName, const QString& newName, int width);
+QString renamedRuleItem(
+    const QString& item, int type, const QString& oldName, const QString& newName, int width);
 
 // A pair item ("ccc" + name + "&" + "ccc" + name) after a course was inserted at code position (inserted)
 // or the course of code position was deleted: later codes move with their courses. False when the pair

@@ -120,7 +120,8 @@ QString openingFailureText(int code)
     switch (code) {
     case 13:
         return QStringLiteral("　　") + gVersionText
-            + QStringLiteral("日期类型不匹配！按“确定”按钮后，本窗口将不打开。请检查开学日期，它应是“年/月/日”的形式。");
+            + QStringLiteral(
+                "日期类型不匹配！按“确定”按钮后，本窗口将不打开。请检查开学日期，它应是“年/月/日”的形式。");
     case 53:
         return gVersionText + QStringLiteral("文件不存在！");
     case 380:

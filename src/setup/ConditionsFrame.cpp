@@ -22,7 +22,10 @@ QString bareName(const QString& name)
     return s;
 }
 
-int roundedHalfUp(double q) { return int(std::floor(q + 0.5)); }
+int roundedHalfUp(double q)
+{
+    return int(std::floor(q + 0.5));
+}
 
 } // namespace
 
@@ -43,7 +46,8 @@ QString avoidPeriodWarning()
     if (listed.isEmpty())
         return {};
     return QStringLiteral("　　在“②课程及指定位置尽量不排”页，") + listed + QStringLiteral("\r\n")
-        + QStringLiteral("　　这样的排课条件太多太苛刻，会增加排课困难，降低排课质量，建议修改（在“全校条件”模块的“课程”页左边大表格里用鼠标单击“△”）！");
+        + QStringLiteral("　　这样的排课条件太多太苛刻，会增加排课困难，降低排课质量，建议修改（在“全校条件”"
+                         "模块的“课程”页左边大表格里用鼠标单击“△”）！");
 }
 
 QString crowdedBlockEntryText(int entry)
@@ -54,8 +58,9 @@ QString crowdedBlockEntryText(int entry)
     if (!(0.4 * gTeacherCount < n))
         return {};
     const int percent = roundedHalfUp(n * 100.0 / gTeacherCount);
-    return QStringLiteral("　　第") + NumberText(entry) + QStringLiteral("次“不排”中，在相同的节次同时不排的教师数为")
-        + NumberText(n) + QStringLiteral("，是全校教师数的") + NumberText(percent)
+    return QStringLiteral("　　第") + NumberText(entry)
+        + QStringLiteral("次“不排”中，在相同的节次同时不排的教师数为") + NumberText(n)
+        + QStringLiteral("，是全校教师数的") + NumberText(percent)
         + QStringLiteral("%，有可能使排课难度增大，质量下降，建议修改！");
 }
 
@@ -74,15 +79,20 @@ QString roomLoadTipText()
     }
     QString text;
     if (!over.isEmpty())
-        text += QStringLiteral("　　") + over + QStringLiteral("这些教室安排的节数大于每周总节数") + NumberBlankPadded(2, w)
-            + QStringLiteral("，请修改选用的教室，否则无法排课！\r\n");
+        text += QStringLiteral("　　") + over + QStringLiteral("这些教室安排的节数大于每周总节数")
+            + NumberBlankPadded(2, w) + QStringLiteral("，请修改选用的教室，否则无法排课！\r\n");
     if (!near.isEmpty())
-        text += QStringLiteral("　　") + near + QStringLiteral("这些教室安排的节数等于或接近每周总节数") + NumberBlankPadded(2, w)
-            + QStringLiteral("，排课可能困难！建议修改选用的教室，或先用高级界面的“人室”方式排该教室的课表，再“机排”其他课表。\r\n");
+        text += QStringLiteral("　　") + near + QStringLiteral("这些教室安排的节数等于或接近每周总节数")
+            + NumberBlankPadded(2, w)
+            + QStringLiteral("，排课可能困难！建议修改选用的教室，或先用高级界面的“人室”方式排该教室的课表，"
+                             "再“机排”其他课表。\r\n");
     return text;
 }
 
-bool dailyLimitTooSmall(int limit, int periodsPerDay) { return limit < roundedHalfUp(periodsPerDay * 0.5); }
+bool dailyLimitTooSmall(int limit, int periodsPerDay)
+{
+    return limit < roundedHalfUp(periodsPerDay * 0.5);
+}
 
 QString defaultLessonLength(int schoolType)
 {
@@ -150,7 +160,10 @@ int courseCode(const QString& name)
     return -1;
 }
 
-int atLeastOne(double q) { return std::max(roundedHalfUp(q), 1); }
+int atLeastOne(double q)
+{
+    return std::max(roundedHalfUp(q), 1);
+}
 
 QStringList presentItems(const QStringList& names, int n)
 {
@@ -179,26 +192,31 @@ QStringList defaultSameTimeItems()
         out << presentItems({ QStringLiteral("科学") }, lab);
     else if (gSchoolType != 11)
         out << presentItems({ QStringLiteral("物理"), QStringLiteral("化学"), QStringLiteral("生物") }, lab);
-    out << presentItems({ QStringLiteral("信息"), QStringLiteral("音乐"), QStringLiteral("美术") }, atLeastOne(gTotalClassCount / 12.0));
+    out << presentItems({ QStringLiteral("信息"), QStringLiteral("音乐"), QStringLiteral("美术") },
+        atLeastOne(gTotalClassCount / 12.0));
     out << presentItems({ QStringLiteral("体育") }, atLeastOne(gTotalClassCount / 10.0));
     return out;
 }
 
 QString questionsAndAnswersText()
 {
-    return QStringList {
-        QStringLiteral("　　（1）每周上课五天半，怎样处理？"),
-        QStringLiteral("　　答：按星期一至星期六排课，把星期五下午设为全校的统一课，课程选“空课”，不选教师。"),
+    return QStringList { QStringLiteral("　　（1）每周上课五天半，怎样处理？"),
+        QStringLiteral(
+            "　　答：按星期一至星期六排课，把星期五下午设为全校的统一课，课程选“空课”，不选教师。"),
         QStringLiteral("　　（2）高三每天上课8节，其他年级每天上课7节，怎样处理？"),
         QStringLiteral("　　答：每天节数设为8，把其他年级每天的第8节设为统一课，课程选“空课”，不选教师。"),
         QStringLiteral("　　（3）两个班的某一节单周上音乐、双周上美术，由两位教师分别任教，怎样处理？"),
-        QStringLiteral("　　答：添加一门课程（例如“音美”），为这两个班设一个该课程的统一课，由两位教师共同任教，实际上课时两人轮流。"),
+        QStringLiteral("　　答：添加一门课程（例如“音美”），为这两个班设一个该课程的统一课，由两位教师共同任"
+                       "教，实际上课时两人轮流。"),
         QStringLiteral("　　（4）怎样排早自习课表？"),
-        QStringLiteral("　　答：每天节数和上午节数各加1，选中“其中上午首节早自习”；特别安排的早自习课用统一课输入，或在机排前手工排好。"),
+        QStringLiteral("　　答：每天节数和上午节数各加1，选中“其中上午首节早自习”；特别安排的早自习课用统一课"
+                       "输入，或在机排前手工排好。"),
         QStringLiteral("　　（5）怎样排晚上课表？"),
-        QStringLiteral("　　答：把晚上节数计入每天总节数，正课范围设为白天的节次；也可以另建一个排课文件专排晚上的课。"),
+        QStringLiteral(
+            "　　答：把晚上节数计入每天总节数，正课范围设为白天的节次；也可以另建一个排课文件专排晚上的课。"),
         QStringLiteral("　　（6）怎样排星期六星期日课表？"),
-        QStringLiteral("　　答：结束星期选“日”，正课范围设为星期一至星期五；也可以另建一个排课文件专排双休日的课。"),
+        QStringLiteral(
+            "　　答：结束星期选“日”，正课范围设为星期一至星期五；也可以另建一个排课文件专排双休日的课。"),
         QStringLiteral("　　（7）某年级的某课程需要打破班级限制由学生选修，怎样处理？"),
         QStringLiteral("　　答：添加一门选修课程，设一个全年级的统一课，由该年级有关学科的全部教师任教。"),
         QStringLiteral("　　在《用户手册》上可以看到更多的操作方法。") }

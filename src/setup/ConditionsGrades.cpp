@@ -28,26 +28,41 @@ GradeRange schoolTypeGradeRange(int schoolType, const StageYears& y)
     const int s = y[2];
     const int u = y[3];
     switch (schoolType) {
-    case 1: return { p + j + s + 1, p + j + s + u };
-    case 2: return { p + 1, p + j + s };
-    case 3: return { p + j + 1, p + j + s };
-    case 4: return { p + 1, p + j };
-    case 5: return { p + 1, p + j + s + u };
-    case 6: return { p + j + 1, p + j + s + u };
-    case 7: return { 1, p };
-    case 8: return { 1, p + j };
-    case 9: return { 1, p + j + s };
-    case 10: return { 1, p + j + s + u };
-    case 11: return { 1, 4 };
-    case 12: return { p + 1, p + j };
-    case 13: return { p + 1, p + j + s };
-    default: return {};
+    case 1:
+        return { p + j + s + 1, p + j + s + u };
+    case 2:
+        return { p + 1, p + j + s };
+    case 3:
+        return { p + j + 1, p + j + s };
+    case 4:
+        return { p + 1, p + j };
+    case 5:
+        return { p + 1, p + j + s + u };
+    case 6:
+        return { p + j + 1, p + j + s + u };
+    case 7:
+        return { 1, p };
+    case 8:
+        return { 1, p + j };
+    case 9:
+        return { 1, p + j + s };
+    case 10:
+        return { 1, p + j + s + u };
+    case 11:
+        return { 1, 4 };
+    case 12:
+        return { p + 1, p + j };
+    case 13:
+        return { p + 1, p + j + s };
+    default:
+        return {};
     }
 }
 
 QString chineseNumeral(int n)
 {
-    static const char16_t* const digits[] = { u"", u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八", u"九" };
+    static const char16_t* const digits[]
+        = { u"", u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八", u"九" };
     if (n <= 0 || n > 99)
         return QString::number(n);
     if (n < 10)
@@ -56,7 +71,10 @@ QString chineseNumeral(int n)
     return tens + QStringLiteral("十") + QString::fromUtf16(digits[n % 10]);
 }
 
-QString yearsSchoolText(int years) { return chineseNumeral(years) + QStringLiteral("年制学校"); }
+QString yearsSchoolText(int years)
+{
+    return chineseNumeral(years) + QStringLiteral("年制学校");
+}
 
 std::array<QString, 21> defaultGradeNames(int schoolType, const StageYears& y, int startYear)
 {
@@ -104,8 +122,8 @@ std::array<QString, 21> defaultGradeNames(int schoolType, const StageYears& y, i
     return names;
 }
 
-QStringList namingModeGradeNames(int mode, int schoolType, const StageYears& y, const QDate& start, int firstGrade,
-    int rows, const std::array<QString, 21>& current)
+QStringList namingModeGradeNames(int mode, int schoolType, const StageYears& y, const QDate& start,
+    int firstGrade, int rows, const std::array<QString, 21>& current)
 {
     const int p = y[0];
     const int j = y[1];
@@ -131,14 +149,33 @@ QStringList namingModeGradeNames(int mode, int schoolType, const StageYears& y, 
         case 1: {
             int k = rows;
             switch (schoolType) {
-            case 1: k = u; break;
-            case 2: case 13: k = j + s; break;
-            case 3: k = s; break;
-            case 4: case 12: k = j; break;
-            case 7: k = p; break;
-            case 8: case 9: case 10: k = 9; break;
-            case 11: k = 4; break;
-            default: break;
+            case 1:
+                k = u;
+                break;
+            case 2:
+            case 13:
+                k = j + s;
+                break;
+            case 3:
+                k = s;
+                break;
+            case 4:
+            case 12:
+                k = j;
+                break;
+            case 7:
+                k = p;
+                break;
+            case 8:
+            case 9:
+            case 10:
+                k = 9;
+                break;
+            case 11:
+                k = 4;
+                break;
+            default:
+                break;
             }
             names << (r <= k || schoolType == 9 || schoolType == 10 ? paddedNumeral(r) : currentName(r));
             break;
@@ -147,7 +184,9 @@ QStringList namingModeGradeNames(int mode, int schoolType, const StageYears& y, 
             names << yearDigits(entry - r + 1);
             break;
         case 3: {
-            const int last = schoolType == 5 ? entry + j + s + 1 - r : schoolType == 6 ? entry + s + 1 - r : entry + rows + 1 - r;
+            const int last = schoolType == 5 ? entry + j + s + 1 - r
+                : schoolType == 6            ? entry + s + 1 - r
+                                             : entry + rows + 1 - r;
             names << yearDigits(last);
             break;
         }

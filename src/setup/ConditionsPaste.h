@@ -14,9 +14,9 @@ QStringList pastedItems(const QString& text);
 
 // One class-grid row filled by a class-name or head-teacher paste.
 struct PastedClassRow {
-    int row = 0;     // 1-based class row
-    QString grade;   // class names with the grade name (mode 1): the grade-name column
-    QString text;    // the class-name column (modes 1, 2) or the head-teacher column (code + name)
+    int row = 0; // 1-based class row
+    QString grade; // class names with the grade name (mode 1): the grade-name column
+    QString text; // the class-name column (modes 1, 2) or the head-teacher column (code + name)
 };
 
 // What a class-name or head-teacher reader did: the rows it filled (in order; an empty item fills none

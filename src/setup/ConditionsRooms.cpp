@@ -62,7 +62,8 @@ QString roomShortNameRefusal(const QString& shortName, const RoomInput& in, cons
     if (shortName.size() != length) {
         if (in.building)
             return QStringLiteral("　　输入的教学楼简称必须是1个字，请重新输入！");
-        return QStringLiteral("　　输入的教室简称必须是") + NumberText(length) + QStringLiteral("个字，请重新输入！");
+        return QStringLiteral("　　输入的教室简称必须是") + NumberText(length)
+            + QStringLiteral("个字，请重新输入！");
     }
     const QString what = in.building ? QStringLiteral("教学楼") : QStringLiteral("教室");
     const QString inUse = QStringLiteral("该") + what + QStringLiteral("简称已用，请重新输入！");

@@ -11,8 +11,8 @@ namespace setup {
 
 // What the input controls of page ④ hold for one command.
 struct RoomInput {
-    bool building = true;      // a whole building (name + floor + room number) or one room
-    int shortNameLength = 3;   // n: the length of every single room's short name
+    bool building = true; // a whole building (name + floor + room number) or one room
+    int shortNameLength = 3; // n: the length of every single room's short name
     int firstFloor = 1;
     int lastFloor = 1;
     int firstRoom = 1;
@@ -72,13 +72,15 @@ void resizeRoomTables(int count);
 void roomRowsIntoTables(const std::vector<RoomRow>& rows);
 
 inline const QString kRoomCountLimitMessage = QStringLiteral("全校教室数不能超过999！请减少全校教室数！");
-inline const QString kRoomInsertRefusal =
-    QStringLiteral("您已经进行了后面的工作，为了避免教室代码混乱，现在不能在全校教室表格中插入教室，可以添加。");
-inline const QString kRoomDeleteRefusal = QStringLiteral(
-    "　　您已经进行了后面的工作，为了避免教室代码混乱，现在不能在全校教室表格中删除教室，无用的教室放在这里不碍事。");
-inline const QString kRoomPasteRefusal = QStringLiteral(
-    "　　您已经进行了后面的工作，为了避免教室代码混乱，现在不能用粘贴的教室替换全校专用教室，可以用“添加”逐个添加教室。");
-inline const QString kRoomClearRefusal =
-    QStringLiteral("　　您已经进行了后面的工作，为了避免教室代码混乱，现在不能清除全校专用教室，可以修改或添加。");
+inline const QString kRoomInsertRefusal = QStringLiteral(
+    "您已经进行了后面的工作，为了避免教室代码混乱，现在不能在全校教室表格中插入教室，可以添加。");
+inline const QString kRoomDeleteRefusal
+    = QStringLiteral("　　您已经进行了后面的工作，为了避免教室代码混乱，现在不能在全校教室表格中删除教室，无"
+                     "用的教室放在这里不碍事。");
+inline const QString kRoomPasteRefusal
+    = QStringLiteral("　　您已经进行了后面的工作，为了避免教室代码混乱，现在不能用粘贴的教室替换全校专用教室"
+                     "，可以用“添加”逐个添加教室。");
+inline const QString kRoomClearRefusal = QStringLiteral(
+    "　　您已经进行了后面的工作，为了避免教室代码混乱，现在不能清除全校专用教室，可以修改或添加。");
 
 } // namespace setup

@@ -11,7 +11,10 @@ namespace setup {
 
 namespace {
 
-QString ruleCourseBare(QString s) { return platform::Trim(s.remove(QChar(0x3000))); }
+QString ruleCourseBare(QString s)
+{
+    return platform::Trim(s.remove(QChar(0x3000)));
+}
 
 } // namespace
 
@@ -21,11 +24,16 @@ RuleAddRefusal ruleAddRefusal(int type, const QString& caption, int n, int listC
     if ((type == 5 || type == 6) && listCount >= 20)
         return { QStringLiteral("框内已有20个课程，不能再添加！添加无效。"), false, false };
     if (type >= 1 && type <= 4 && n > gPeriodsPerDay)
-        return { head + QStringLiteral("大于每天节数") + NumberText(gPeriodsPerDay) + QStringLiteral("！"), true, true };
+        return { head + QStringLiteral("大于每天节数") + NumberText(gPeriodsPerDay) + QStringLiteral("！"),
+            true, true };
     if (type == 5 && n > gMaxClassesPerGrade)
-        return { head + QStringLiteral("大于年级的班级数的最大值") + NumberText(gMaxClassesPerGrade) + QStringLiteral("添加无效。！"), true, true };
+        return { head + QStringLiteral("大于年级的班级数的最大值") + NumberText(gMaxClassesPerGrade)
+                + QStringLiteral("添加无效。！"),
+            true, true };
     if (type == 6 && n > gTotalClassCount)
-        return { head + QStringLiteral("大于全校班级数") + NumberText(gTotalClassCount) + QStringLiteral("！添加无效。"), true, true };
+        return { head + QStringLiteral("大于全校班级数") + NumberText(gTotalClassCount)
+                + QStringLiteral("！添加无效。"),
+            true, true };
     if (type >= 2 && type <= 4 && n < 2)
         return { head + QStringLiteral("小于2！添加无效。"), true, false };
     return {};

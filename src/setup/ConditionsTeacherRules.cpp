@@ -14,7 +14,10 @@ using namespace Module1;
 
 namespace {
 
-int codeOfTeacherItem(const QString& item) { return platform::ValInt(item.left(3)); }
+int codeOfTeacherItem(const QString& item)
+{
+    return platform::ValInt(item.left(3));
+}
 
 } // namespace
 
@@ -38,7 +41,10 @@ QStringList teacherListWithout(const QStringList& items, const QStringList& chos
     return out;
 }
 
-QString teacherPairItem(int a, int b) { return teacherItem(a) + teacherItem(b); }
+QString teacherPairItem(int a, int b)
+{
+    return teacherItem(a) + teacherItem(b);
+}
 
 TeacherPair parseTeacherPairItem(const QString& item)
 {

@@ -51,7 +51,10 @@ QList<int> codesOf(const QString& packed, int width)
     return codes;
 }
 
-int classCountOfGrade(int g) { return g >= gFirstGrade && g <= gLastGrade ? gClassesPerGrade[g] : 0; }
+int classCountOfGrade(int g)
+{
+    return g >= gFirstGrade && g <= gLastGrade ? gClassesPerGrade[g] : 0;
+}
 
 std::vector<ClassCode> allClassesOfSchool()
 {
@@ -120,8 +123,9 @@ std::vector<ClassCode> classesOfChoice(const UnifiedLessonChoice& choice)
     } else {
         out = choice.classes;
     }
-    std::sort(out.begin(), out.end(),
-        [](const ClassCode& a, const ClassCode& b) { return a.grade != b.grade ? a.grade < b.grade : a.cls < b.cls; });
+    std::sort(out.begin(), out.end(), [](const ClassCode& a, const ClassCode& b) {
+        return a.grade != b.grade ? a.grade < b.grade : a.cls < b.cls;
+    });
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
@@ -201,8 +205,8 @@ bool unifiedLessonConfirmable(const QString& mode, const UnifiedLessonChoice& ch
         return true;
     if (mode != QStringLiteral("添加") && mode != QStringLiteral("修改"))
         return false;
-    return unifiedScopeChosen(choice) && (choice.headTeachers || !choice.teachers.isEmpty()) && choice.course >= 0
-        && !choice.periods.empty();
+    return unifiedScopeChosen(choice) && (choice.headTeachers || !choice.teachers.isEmpty())
+        && choice.course >= 0 && !choice.periods.empty();
 }
 
 UnifiedCellState unifiedCellState(const UnifiedLessonChoice& choice, int exceptLesson, int day, int period)
@@ -229,13 +233,15 @@ UnifiedCellState unifiedCellState(const UnifiedLessonChoice& choice, int exceptL
             return UnifiedCellState::Taken;
     }
     for (int e = 1; e <= gTeacherBlockCount && gTeacherBlocks.inBounds({ 4, e }); ++e) {
-        if (!PackedListContains(gTeacherBlocks(1, e), code, 4) || gTeacherBlocks(4, e).startsWith(QStringLiteral("年级")))
+        if (!PackedListContains(gTeacherBlocks(1, e), code, 4)
+            || gTeacherBlocks(4, e).startsWith(QStringLiteral("年级")))
             continue;
         const QString& everyone = gTeacherBlocks(3, e);
         if (everyone == QString::fromUtf16(conditionsfile::kAllTeachers) && !teachers.empty())
             return UnifiedCellState::Taken;
         if (everyone == QString::fromUtf16(conditionsfile::kAllHeadTeachers)
-            && sharesAny(teachers, teachersOfLesson(QString::fromUtf16(conditionsfile::kHeadTeachers), allClassesOfSchool())))
+            && sharesAny(teachers,
+                teachersOfLesson(QString::fromUtf16(conditionsfile::kHeadTeachers), allClassesOfSchool())))
             return UnifiedCellState::Taken;
         if (sharesAny(teachers, teachersOfLesson(gTeacherBlocks(4, e), {})))
             return UnifiedCellState::Taken;
@@ -329,12 +335,22 @@ void removeUnifiedLesson(int i)
 QString unifiedLessonListItem(int i)
 {
     const int course = platform::ValInt(gUnifiedLessons(4, i));
-    return NumberBlankPadded(3, i) + (course >= 0 && course < gCourseCount ? gCourseShortNames[course] : QString());
+    return NumberBlankPadded(3, i)
+        + (course >= 0 && course < gCourseCount ? gCourseShortNames[course] : QString());
 }
 
-void markUnifiedLessonsChanged() { gUnifiedChangedSinceSave = true; }
-bool unifiedLessonsChanged() { return gUnifiedChangedSinceSave; }
-void forgetUnifiedLessonsChanged() { gUnifiedChangedSinceSave = false; }
+void markUnifiedLessonsChanged()
+{
+    gUnifiedChangedSinceSave = true;
+}
+bool unifiedLessonsChanged()
+{
+    return gUnifiedChangedSinceSave;
+}
+void forgetUnifiedLessonsChanged()
+{
+    gUnifiedChangedSinceSave = false;
+}
 
 namespace {
 
@@ -374,7 +390,8 @@ struct TimetablesInMemory {
 
 bool saveConditionsAndTimetable()
 {
-    const bool rewrite = unifiedLessonsChanged() && !gTimetablePath.isEmpty() && QFileInfo::exists(gTimetablePath);
+    const bool rewrite
+        = unifiedLessonsChanged() && !gTimetablePath.isEmpty() && QFileInfo::exists(gTimetablePath);
     // Without the right to save or with a value the file cannot hold, the conditions save refuses with its
     // message and neither file is touched.
     if (!rewrite || gUsagePasswordState != 2 || !ConditionsFileProblems().isEmpty()) {
@@ -388,7 +405,8 @@ bool saveConditionsAndTimetable()
         LoadClassData();
     if (!LoadTimetableFile(gTimetablePath).ok()) {
         before.putBack();
-        ShowError(QStringLiteral("　　课表文件读不出来，不能把修改后的统一课写入课表，全校条件文件和课表文件都没有保存！"));
+        ShowError(QStringLiteral(
+            "　　课表文件读不出来，不能把修改后的统一课写入课表，全校条件文件和课表文件都没有保存！"));
         return false;
     }
     if (!ConfirmAfterBackup(BackupDataFile(gTimetablePath, QStringLiteral("修改统一课前自动")))) {
@@ -411,7 +429,8 @@ bool saveConditionsAndTimetable()
         [] { return SaveConditionsFile(); });
     if (!saved.saved) {
         if (!saved.firstPutBack)
-            ShowError(QStringLiteral("　　课表文件已按修改后的统一课保存，但全校条件文件没有保存！修改前的课表文件在备份文件夹中。"));
+            ShowError(QStringLiteral("　　课表文件已按修改后的统一课保存，但全校条件文件没有保存！修改前的课"
+                                     "表文件在备份文件夹中。"));
         before.putBack();
         return false;
     }

@@ -20,25 +20,25 @@ struct ClassCode {
 
 // What page ⑦ holds for one unified lesson.
 struct UnifiedLessonChoice {
-    bool wholeSchool = false;      // "全校"
-    QList<int> grades;             // grade codes (a grade lesson)
-    std::vector<ClassCode> classes;// classes (a class lesson), used when no grade is chosen
-    bool headTeachers = false;     // each class's head teacher teaches it
-    QList<int> teachers;           // the chosen teachers; 0 is "无" (no teacher)
-    int course = -1;               // -1 none chosen
+    bool wholeSchool = false; // "全校"
+    QList<int> grades; // grade codes (a grade lesson)
+    std::vector<ClassCode> classes; // classes (a class lesson), used when no grade is chosen
+    bool headTeachers = false; // each class's head teacher teaches it
+    QList<int> teachers; // the chosen teachers; 0 is "无" (no teacher)
+    int course = -1; // -1 none chosen
     QList<int> rooms;
     std::vector<DayPeriod> periods;
 };
 
 // A unified lesson as gUnifiedLessons (columns 1-6) and gUnifiedLessonScopes hold it.
 struct UnifiedLesson {
-    QString kind;     // "5" whole school of the head teachers, "6" whole school, "7" grades, "8" classes
-    QString classes;  // "0000", or packed grade-and-class codes
-    QString periods;  // packed day-period codes
-    QString course;   // 3 digits
+    QString kind; // "5" whole school of the head teachers, "6" whole school, "7" grades, "8" classes
+    QString classes; // "0000", or packed grade-and-class codes
+    QString periods; // packed day-period codes
+    QString course; // 3 digits
     QString teachers; // packed 3-digit codes, "班主任" or "000"
-    QString room;     // packed 3-digit codes or "000"
-    QString scope;    // "0000", grade codes each followed by "00", or the class codes
+    QString room; // packed 3-digit codes or "000"
+    QString scope; // "0000", grade codes each followed by "00", or the class codes
 };
 UnifiedLesson unifiedLessonOf(const UnifiedLessonChoice& choice);
 // The choice that shows unified lesson i.

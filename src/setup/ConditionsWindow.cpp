@@ -64,6 +64,9 @@ QString classNameShown(const QString& stored, int classNo, int maxClassesPerGrad
     return rest;
 }
 
-QString teacherItem(int code) { return NumberZeroPadded(3, code) + gTeacherNames(0, code); }
+QString teacherItem(int code)
+{
+    return NumberZeroPadded(3, code) + gTeacherNames(0, code);
+}
 
 } // namespace setup

@@ -7,17 +7,17 @@
 namespace setup {
 
 struct ConditionsWindowState {
-    int mConditionsEdited = 0;     // 1 once a condition was edited (closing then makes a dated backup)
-    int mClassesUnconfirmed = 0;   // 1 while class or head-teacher changes await the confirmation
-    int mCourseGridEdited = 0;     // 1 while the course grid holds edits not in the course model
-    int mCurrentPage = 0;          // the page shown last, 1..7
-    int mGridRow = 0;              // row cursor of the class and course grids
-    int mRoomGridRow = 0;          // selected row of the room grid
-    int mClassRowCount = 0;        // filled rows of the class grid
-    int mTimetableFileExists = 0;  // 1 once an opening found the timetable file
-    int mRuleDefaultsRequested = 0;// 1 once the page-③ defaults were asked for
-    int mRuleDefaultsApplied = 0;  // 1 once the page-③ defaults were applied
-    int mLaterPagesVisited = 0;    // 1 once a page after ① was entered
+    int mConditionsEdited = 0; // 1 once a condition was edited (closing then makes a dated backup)
+    int mClassesUnconfirmed = 0; // 1 while class or head-teacher changes await the confirmation
+    int mCourseGridEdited = 0; // 1 while the course grid holds edits not in the course model
+    int mCurrentPage = 0; // the page shown last, 1..7
+    int mGridRow = 0; // row cursor of the class and course grids
+    int mRoomGridRow = 0; // selected row of the room grid
+    int mClassRowCount = 0; // filled rows of the class grid
+    int mTimetableFileExists = 0; // 1 once an opening found the timetable file
+    int mRuleDefaultsRequested = 0; // 1 once the page-③ defaults were asked for
+    int mRuleDefaultsApplied = 0; // 1 once the page-③ defaults were applied
+    int mLaterPagesVisited = 0; // 1 once a page after ① was entered
     // The class-number exchange: grid rows of the first and second picked class (0 = not picked), and 1
     // once the unified lessons' class lists were exchanged (once per exchange).
     int mSwapRows[2] = { 0, 0 };

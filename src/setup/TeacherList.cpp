@@ -23,11 +23,23 @@ namespace {
 
 const QString kBlank(kFullBlank);
 
-QString& name(int k) { return gTeacherNames(0, k); }
-QString& abbr1(int k) { return gTeacherNames(1, k); }
-QString& abbr2(int k) { return gTeacherNames(2, k); }
+QString& name(int k)
+{
+    return gTeacherNames(0, k);
+}
+QString& abbr1(int k)
+{
+    return gTeacherNames(1, k);
+}
+QString& abbr2(int k)
+{
+    return gTeacherNames(2, k);
+}
 
-QString code3(int k) { return NumberZeroPadded(3, k); }
+QString code3(int k)
+{
+    return NumberZeroPadded(3, k);
+}
 
 // The candidate pair of the two-character abbreviation: last two, or first and last for "X　Y".
 QString lastTwoOrEnds(const QString& n)
@@ -56,7 +68,10 @@ QString fallbackMark(int& counter)
     return QStringLiteral("＊");
 }
 
-QString smallInitial(const QString& ch) { return PinyinInitial(ch).toLower(); }
+QString smallInitial(const QString& ch)
+{
+    return PinyinInitial(ch).toLower();
+}
 
 } // namespace
 
@@ -66,15 +81,20 @@ TeacherListState& teacherListState()
     return s;
 }
 
-void resetTeacherListState() { teacherListState() = TeacherListState {}; }
+void resetTeacherListState()
+{
+    teacherListState() = TeacherListState {};
+}
 
 void fillVirtualNameChars(TeacherListState& s)
 {
     s.mVirtualSurnames = QStringLiteral(
-        "赵钱孙李周吴郑王冯陈褚卫蒋沈韩杨朱秦尤许何吕施张孔曹严华金魏陶姜戚谢邹喻柏水窦章云苏潘葛奚范彭郎鲁韦昌马苗凤花"
+        "赵钱孙李周吴郑王冯陈褚卫蒋沈韩杨朱秦尤许何吕施张孔曹严华金魏陶姜戚谢邹喻柏水窦章云苏潘葛奚范彭郎鲁韦"
+        "昌马苗凤花"
         "方俞任袁柳酆鲍史唐费廉岑薛雷贺倪汤滕殷罗毕郝邬安常乐于时傅皮卞齐康伍余刁卜顾孟习黄关穆萧尹");
     s.mVirtualGivenNames = QStringLiteral(
-        "伟刚勇毅俊峰军平保东文辉力明永健世广志义兴良海山仁波宁贵福生龙元全国胜学祥才发新利清飞彬富顺信杰涛昌秋秀娟英"
+        "伟刚勇毅俊峰军平保东文辉力明永健世广志义兴良海山仁波宁贵福生龙元全国胜学祥才发新利清飞彬富顺信杰涛昌"
+        "秋秀娟英"
         "慧巧美娜静淑惠珠翠雅芝玉萍红娥玲芬芳彩春菊兰凤洁梅琳素云莲雪荣爱妹霞香月媛艳佳珍贞莉娣璐琦晶");
 }
 
@@ -308,8 +328,9 @@ int Jcjsmsfxt(QString n, const TeacherRows& rows)
     for (size_t r = 0; r < rows.size(); ++r)
         if (rows[r].name == n) {
             ShowInfo(QStringLiteral("　　已有该姓名") + rows[r].code + rows[r].name
-                + QStringLiteral("。如果输入的是姓名相同的另一人，请把输入的姓名稍作修改（例如把一个字改成同音字），"
-                                 "以示区别。"));
+                + QStringLiteral(
+                    "。如果输入的是姓名相同的另一人，请把输入的姓名稍作修改（例如把一个字改成同音字），"
+                    "以示区别。"));
             s.mCheckResult = 1;
             return static_cast<int>(r);
         }
@@ -355,13 +376,15 @@ int Jcjsmsfxt1(const TeacherRows& rows, const std::function<void(int)>& progress
                 + QStringLiteral("”。") + QStringLiteral("\r\n");
         }
         ShowInfo(opening
-            + QStringLiteral("　　如果本校确有姓名相同的教师，就必需把其中一人的姓名稍作修改（例如把一个字改成同音字），"
-                             "以示区别。修改方法：在教师姓名表格里双击相同的教师姓名，然后在表格中直接修改（输入新值"
-                             "后要回车）。")
+            + QStringLiteral(
+                "　　如果本校确有姓名相同的教师，就必需把其中一人的姓名稍作修改（例如把一个字改成同音字），"
+                "以示区别。修改方法：在教师姓名表格里双击相同的教师姓名，然后在表格中直接修改（输入新值"
+                "后要回车）。")
             + QStringLiteral("\r\n")
-            + QStringLiteral("　　如果本校没有姓名相同的教师，因输入有误而造成姓名重复，而且还没有做《Kelvora》后面的"
-                             "工作，就应该按“自动删除所有重复的教师姓名”按钮，删除所有重复的教师姓名；如果已经做了《"
-                             "Kelvora》后面的工作，就不能删除重复的教师姓名，应该用修改的方法消除重复的教师姓名。")
+            + QStringLiteral(
+                "　　如果本校没有姓名相同的教师，因输入有误而造成姓名重复，而且还没有做《Kelvora》后面的"
+                "工作，就应该按“自动删除所有重复的教师姓名”按钮，删除所有重复的教师姓名；如果已经做了《"
+                "Kelvora》后面的工作，就不能删除重复的教师姓名，应该用修改的方法消除重复的教师姓名。")
             + QStringLiteral("\r\n") + QStringLiteral("　　姓名相同的教师代码是：")
             + EqualPairsText(s.mEqualNamePairs) + QStringLiteral("\r\n"));
         s.mCheckResult = 2;
@@ -403,16 +426,17 @@ CellEditResult CommitTeacherCell(int col, const QString& text, bool conditionsEx
     if (t.isEmpty()) {
         // An empty cell would drop a teacher whose code later files still use: refused, the old value kept.
         ShowError(conditionsExist
-                ? QStringLiteral("教师姓名不允许空白！已做后面的工作，不允许删除教师，多余的教师放在原位置不碍事。"
-                                 "操作无效！")
+                ? QStringLiteral(
+                    "教师姓名不允许空白！已做后面的工作，不允许删除教师，多余的教师放在原位置不碍事。"
+                    "操作无效！")
                 : QStringLiteral("不允许用这方法删除教师，应该选择某教师，按“删除”按钮。操作无效！"));
         result.refused = true;
         return result;
     }
     // A character the teacher-name file cannot hold would be saved as "?": refused, the old value kept.
-    if (const QString refusal = platform::gbk::refusalOfText(
-            col == 1 ? QStringLiteral("输入的教师姓名") : col == 2 ? QStringLiteral("输入的1字简称")
-                                                                 : QStringLiteral("输入的2字简称"),
+    if (const QString refusal = platform::gbk::refusalOfText(col == 1 ? QStringLiteral("输入的教师姓名")
+                : col == 2                                            ? QStringLiteral("输入的1字简称")
+                                                                      : QStringLiteral("输入的2字简称"),
             text);
         !refusal.isEmpty()) {
         ShowError(QStringLiteral("　　") + refusal + QStringLiteral("操作无效！"));
@@ -434,8 +458,9 @@ CellEditResult CommitTeacherCell(int col, const QString& text, bool conditionsEx
         result.abbr2 = lastTwoOrEnds(t);
         ShowInfo(QStringLiteral("　　已自动把教师“") + t + QStringLiteral("”的1字简称修改成“") + result.abbr1
             + QStringLiteral("”，2字简称修改成“") + result.abbr2
-            + QStringLiteral("”，请检查，如果该姓名不合适，自己在表格中修改姓名。再按“自动检查逐人修改相同的教"
-                             "师姓名和简称”按钮，检查修改相同的教师1字简称和2字简称。"));
+            + QStringLiteral(
+                "”，请检查，如果该姓名不合适，自己在表格中修改姓名。再按“自动检查逐人修改相同的教"
+                "师姓名和简称”按钮，检查修改相同的教师1字简称和2字简称。"));
     }
     return result;
 }
@@ -536,9 +561,9 @@ bool ReadTeacherSheet(TeacherRows& rows)
             *cells[c - 1] = sh.text(r, c).trimmed();
             if (cells[c - 1]->isEmpty()) {
                 const QString part = c == 1 ? QString()
-                    : c == 2               ? QStringLiteral("的姓名")
-                    : c == 3               ? row.name + QStringLiteral("的1字简称")
-                                           : row.name + QStringLiteral("的2字简称");
+                    : c == 2                ? QStringLiteral("的姓名")
+                    : c == 3                ? row.name + QStringLiteral("的1字简称")
+                                            : row.name + QStringLiteral("的2字简称");
                 return refuse(QStringLiteral("被导入的Excel表格上方写的人数为") + NumberText(n)
                     + QStringLiteral("，但序号为") + NumberText(k) + QStringLiteral("的教师") + part
                     + QStringLiteral("没有数据，导入失败！原来的教师姓名没有改变。"));
@@ -549,23 +574,28 @@ bool ReadTeacherSheet(TeacherRows& rows)
         const struct {
             const QString* text;
             const char16_t* what;
-        } typed[] = { { &row.name, u"行的教师姓名" }, { &row.abbr1, u"行的1字简称" }, { &row.abbr2, u"行的2字简称" } };
+        } typed[] = { { &row.name, u"行的教师姓名" }, { &row.abbr1, u"行的1字简称" },
+            { &row.abbr2, u"行的2字简称" } };
         for (const auto& t : typed)
             if (const QString refusal = platform::gbk::refusalOfText(
-                    QStringLiteral("被导入的Excel表格第") + NumberText(r) + QString::fromUtf16(t.what), *t.text);
+                    QStringLiteral("被导入的Excel表格第") + NumberText(r) + QString::fromUtf16(t.what),
+                    *t.text);
                 !refusal.isEmpty())
-                return refuse(QStringLiteral("　　") + refusal + QStringLiteral("导入失败！原来的教师姓名没有改变。"));
+                return refuse(
+                    QStringLiteral("　　") + refusal + QStringLiteral("导入失败！原来的教师姓名没有改变。"));
         const QString shown = row.name;
         if (HXm(row.name, true).isEmpty())
-            return refuse(QStringLiteral("　　被导入的Excel表格第") + NumberText(r) + QStringLiteral("行的教师姓名“")
-                + shown + QStringLiteral("”不是2～6个字，导入失败！原来的教师姓名没有改变。"));
+            return refuse(QStringLiteral("　　被导入的Excel表格第") + NumberText(r)
+                + QStringLiteral("行的教师姓名“") + shown
+                + QStringLiteral("”不是2～6个字，导入失败！原来的教师姓名没有改变。"));
         for (QString* a : { &row.abbr1, &row.abbr2 }) {
             a->remove(QLatin1Char(' '));
             ToFullWidth(*a);
         }
         if (row.abbr1.size() != 1 || row.abbr2.size() != 2)
             return refuse(QStringLiteral("　　被导入的Excel表格第") + NumberText(r)
-                + QStringLiteral("行的1字简称必须是1个字、2字简称必须是2个字，导入失败！原来的教师姓名没有改变。"));
+                + QStringLiteral(
+                    "行的1字简称必须是1个字、2字简称必须是2个字，导入失败！原来的教师姓名没有改变。"));
         read.push_back(row);
     }
     rows = std::move(read);

@@ -51,8 +51,8 @@ struct WrittenFiles {
     }
 };
 
-bool copyInto(const QString& sourceBase, const QString& targetBase, const QStringList& suffixes,
-    WrittenFiles& written)
+bool copyInto(
+    const QString& sourceBase, const QString& targetBase, const QStringList& suffixes, WrittenFiles& written)
 {
     const FileSetCopy copy = copyFileSet(sourceBase, targetBase, suffixes, {});
     if (!copy.ok) {
@@ -101,7 +101,8 @@ CommitResult commitNewOrOpen(const FileChoice& choice)
     if (const QString error
         = appendHistory(result.historyAction, gFileBasePath, choice.newestHistoryRecord, choice.skipRepeat);
         !error.isEmpty())
-        ShowError(QStringLiteral("　　不能写入历史记录文件“") + historyFilePath() + QStringLiteral("”：") + error);
+        ShowError(
+            QStringLiteral("　　不能写入历史记录文件“") + historyFilePath() + QStringLiteral("”：") + error);
     setDataFilePaths(gFileBasePath, gFileFolder);
     // What saves cut short (the program killed during a save) left beside the school's files goes now.
     platform::removeLeftSchoolTemporaries(gFileBasePath);
@@ -117,8 +118,8 @@ CommitResult commitNewOrOpen(const FileChoice& choice)
 // The common start of the import and the upgrade: the checks, the question about files the new name
 // would replace, a fresh school, and the marker and teacher names copied to the new name and read from
 // the open file. False when the commit goes no further (result.refused says whether it refused).
-bool startNewFileFromOpenFile(const FileChoice& choice, const QStringList& targetSuffixes, CommitResult& result,
-    QString& source, QString& target, WrittenFiles& written)
+bool startNewFileFromOpenFile(const FileChoice& choice, const QStringList& targetSuffixes,
+    CommitResult& result, QString& source, QString& target, WrittenFiles& written)
 {
     if (choice.typedName.isEmpty() || gFileBaseName.isEmpty())
         return false;
@@ -150,8 +151,9 @@ CommitResult commitImport(const FileChoice& choice)
     QString source;
     QString target;
     WrittenFiles written;
-    if (!startNewFileFromOpenFile(choice, { kMarkerSuffix, kTeacherNamesSuffix, kConditionsSuffix, kClassDataSuffix },
-            result, source, target, written))
+    if (!startNewFileFromOpenFile(choice,
+            { kMarkerSuffix, kTeacherNamesSuffix, kConditionsSuffix, kClassDataSuffix }, result, source,
+            target, written))
         return result;
 
     if (AskYesNo(QStringLiteral("已导入教师姓名，还需要导入全校条件吗？"))) {
@@ -214,8 +216,8 @@ CommitResult commitUpgrade(const FileChoice& choice)
     QString target;
     WrittenFiles written;
     if (!startNewFileFromOpenFile(choice,
-            { kMarkerSuffix, kTeacherNamesSuffix, kConditionsSuffix, kClassDataSuffix, kTimetableSuffix }, result,
-            source, target, written))
+            { kMarkerSuffix, kTeacherNamesSuffix, kConditionsSuffix, kClassDataSuffix, kTimetableSuffix },
+            result, source, target, written))
         return result;
     const QString sourceTimetable = source + kTimetableSuffix;
 
@@ -263,7 +265,8 @@ CommitResult commitUpgrade(const FileChoice& choice)
         if (!SaveTimetableFile().ok()) {
             written.removeAll();
             gSkippedGradeCodes.clear();
-            ShowError(QStringLiteral("　　课表文件“") + gTimetablePath + QStringLiteral("”没有保存，“升级”没有完成。"));
+            ShowError(QStringLiteral("　　课表文件“") + gTimetablePath
+                + QStringLiteral("”没有保存，“升级”没有完成。"));
             result.refused = true;
             return result;
         }
@@ -276,9 +279,10 @@ CommitResult commitUpgrade(const FileChoice& choice)
         + QStringLiteral("”。现在不能进入“排课调课”模块，按“确定”按钮后，自动退出《Kelvora》。然后重新运行"
                          "《Kelvora》，打开新的排课文件“")
         + target
-        + QStringLiteral("”，不要直接进入“排课调课”模块，应该根据新学年的要求首先修改“全校条件”（包括修改或重新"
-                         "设置统一课），再修改“班级排课数据”，再按“下步”按钮，进入“排课调课”模块排课。课表全部排好"
-                         "后在“排课调课”界面按“检查”按钮，选择最后8个项目检查是否有误。");
+        + QStringLiteral(
+            "”，不要直接进入“排课调课”模块，应该根据新学年的要求首先修改“全校条件”（包括修改或重新"
+            "设置统一课），再修改“班级排课数据”，再按“下步”按钮，进入“排课调课”模块排课。课表全部排好"
+            "后在“排课调课”界面按“检查”按钮，选择最后8个项目检查是否有误。");
     ShowInfo(closing);
     throw platform::ProgramEndRequested(closing);
 }
@@ -311,8 +315,8 @@ CommitResult commitSaveAs(const FileChoice& choice)
         result.refused = true;
         return result;
     }
-    const FileSetCopy copy = copyFileSet(gFileBasePath, result.saveAsBase, { kMarkerSuffix, kTeacherNamesSuffix },
-        { kConditionsSuffix, kClassDataSuffix, kTimetableSuffix });
+    const FileSetCopy copy = copyFileSet(gFileBasePath, result.saveAsBase,
+        { kMarkerSuffix, kTeacherNamesSuffix }, { kConditionsSuffix, kClassDataSuffix, kTimetableSuffix });
     if (!copy.ok) {
         ShowError(copy.message());
         result.refused = true;
@@ -320,10 +324,11 @@ CommitResult commitSaveAs(const FileChoice& choice)
     }
     ShowInfo(QStringLiteral("　　已自动产生一套新的排课文件“") + result.saveAsBase
         + QStringLiteral("”，并且已把排课文件“") + gFileBasePath
-        + QStringLiteral("”的教师姓名文件、全校条件文件、班级数据文件、课表文件另存为排课文件“") + result.saveAsBase
-        + QStringLiteral("”的相应文件。") + kCrLf
-        + QStringLiteral("　　打开另存的排课文件的方法：运行“Kelvora”，按“下步”-“打开”，在黄色的文件名框可以看到另存的"
-                         "排课文件名（在原来的排课文件名后加了“_另存”和日期时间，选中它，按“下步”或“主菜单”。"));
+        + QStringLiteral("”的教师姓名文件、全校条件文件、班级数据文件、课表文件另存为排课文件“")
+        + result.saveAsBase + QStringLiteral("”的相应文件。") + kCrLf
+        + QStringLiteral(
+            "　　打开另存的排课文件的方法：运行“Kelvora”，按“下步”-“打开”，在黄色的文件名框可以看到另存的"
+            "排课文件名（在原来的排课文件名后加了“_另存”和日期时间，选中它，按“下步”或“主菜单”。"));
     result.committed = true;
     return result;
 }

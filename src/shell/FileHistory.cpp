@@ -32,7 +32,8 @@ QString historyFilePath()
 
 QString lastOpenedRecordPath()
 {
-    return sideRoot() + QStringLiteral("Kelvora上次打开的排课文件路径和文件名（不可删除、隐藏、改名、改路径）.txt");
+    return sideRoot()
+        + QStringLiteral("Kelvora上次打开的排课文件路径和文件名（不可删除、隐藏、改名、改路径）.txt");
 }
 
 QStringList readHistory()
@@ -84,8 +85,8 @@ QString historyTimeStamp()
     return NowText().mid(2);
 }
 
-QString appendHistory(const QString& action, const QString& basePath, const QString& newestRecord,
-    bool skipRepeat)
+QString appendHistory(
+    const QString& action, const QString& basePath, const QString& newestRecord, bool skipRepeat)
 {
     const QString record = historyRecord(action, basePath);
     if (skipRepeat && record == newestRecord)
@@ -186,7 +187,8 @@ bool folderCommaWarning(const QString& path)
 QString folderCommaWarningText(const QString& path)
 {
     return QStringLiteral("　　文件夹") + path
-        + QStringLiteral("名里有逗号，请在文件管理器里修改文件夹名，去掉里面的逗号（文件夹名里的括号里的逗号可以保留）！");
+        + QStringLiteral(
+            "名里有逗号，请在文件管理器里修改文件夹名，去掉里面的逗号（文件夹名里的括号里的逗号可以保留）！");
 }
 
 } // namespace shell

@@ -28,8 +28,8 @@ QString historyTimeStamp();
 
 // Appends the record of the action unless skipRepeat is set and it equals newestRecord (the record
 // text of the list's first entry). "" on success, else why the write failed.
-QString appendHistory(const QString& action, const QString& basePath, const QString& newestRecord,
-    bool skipRepeat);
+QString appendHistory(
+    const QString& action, const QString& basePath, const QString& newestRecord, bool skipRepeat);
 // Replaces the history file by the given lines (oldest first); no line deletes the file. Deleting a
 // file that is not there is no error.
 QString rewriteHistory(const QStringList& linesOldestFirst);

@@ -34,7 +34,8 @@ struct RestoreStep {
 QList<RestoreStep> restoreSteps(const QString& copyBase);
 // True when a file or folder in the folder has a name containing "备份" (letter case ignored).
 bool folderHoldsBackups(const QString& folder);
-// The filter of the file chooser for the backups of one data file: "<description>(<base><suffix>*备份.txt)|...|".
+// The filter of the file chooser for the backups of one data file:
+// "<description>(<base><suffix>*备份.txt)|...|".
 QString backupFilter(const QString& description, const QString& baseName, const QString& suffix);
 
 // The transfer folder: gDataDriveRoot + "Kelvora待传送文件夹" (no trailing separator).

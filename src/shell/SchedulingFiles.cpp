@@ -222,7 +222,8 @@ DemoSchool prepareDemoSchool(const QString& sourceDir, const QString& dataFolder
     if (sourceDir.isEmpty() || !QFile::exists(joinPath(sourceDir, kDemoBaseName + kMarkerSuffix)))
         return demo;
     if (!QDir().mkpath(target)) {
-        demo.errorText = QStringLiteral("　　不能建立文件夹“") + target + QStringLiteral("”，示范学校没有复制。");
+        demo.errorText
+            = QStringLiteral("　　不能建立文件夹“") + target + QStringLiteral("”，示范学校没有复制。");
         return demo;
     }
     const FileSetCopy copy = copyFileSet(joinPath(sourceDir, kDemoBaseName), joinPath(target, kDemoBaseName),
@@ -230,8 +231,8 @@ DemoSchool prepareDemoSchool(const QString& sourceDir, const QString& dataFolder
     if (!copy.ok) {
         // A half-made folder would be taken as the demonstration school next time.
         QDir(target).removeRecursively();
-        demo.errorText = QStringLiteral("　　示范学校没有复制：文件“") + copy.failedFile
-            + QStringLiteral("”") + copy.cause + QStringLiteral("。");
+        demo.errorText = QStringLiteral("　　示范学校没有复制：文件“") + copy.failedFile + QStringLiteral("”")
+            + copy.cause + QStringLiteral("。");
         return demo;
     }
     demo.folder = withTrailingSlash(target);

@@ -2,8 +2,8 @@
 // A scheduling file is a folder and a base name; its data files are the base name plus a fixed suffix.
 // Here: the names and paths of such a file set, the check of a typed name, the marker file, copying a
 // file set without ever leaving a half-written target, and the demonstration school's first-run copy.
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <utility>
 
@@ -38,7 +38,8 @@ void setDataFilePaths(const QString& basePath, const QString& folder);
 // message that refuses it.
 QString fileNameProblem(const QString& name);
 
-// Writes the marker file (one line, GBK, CR LF) through saveBytesAtomically; "" on success, else why it failed.
+// Writes the marker file (one line, GBK, CR LF) through saveBytesAtomically; "" on success, else why it
+// failed.
 QString writeMarkerFile(const QString& path);
 
 // Copies files of a scheduling file set: sourceBase + suffix to targetBase + suffix for every suffix.

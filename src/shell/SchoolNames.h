@@ -5,7 +5,6 @@
 
 namespace shell {
 
-
 // What a check decided. Unchanged: the text is left as typed for the user to correct (a blank, a
 // character that cannot be stored); Refused: the entry is rejected and the box is emptied.
 struct NameCheck {

@@ -31,7 +31,10 @@ struct Damaged {
 
 class Lines {
 public:
-    explicit Lines(const QStringList& lines) : m_lines(lines) { }
+    explicit Lines(const QStringList& lines)
+        : m_lines(lines)
+    {
+    }
     QString take()
     {
         if (m_next >= m_lines.size())
@@ -54,8 +57,8 @@ public:
     int number(int lo, int hi)
     {
         double v = 0;
-        if (!platform::FieldReader::parseNumber(platform::FieldReader::splitFields(take()).value(0), v) || v < lo
-            || v > hi || v != int(v))
+        if (!platform::FieldReader::parseNumber(platform::FieldReader::splitFields(take()).value(0), v)
+            || v < lo || v > hi || v != int(v))
             throw Damaged { line() };
         return int(v);
     }
@@ -202,7 +205,8 @@ TimetableComparison compareTimetables(const QString& nameA, const QString& nameB
                     const QString bCell = cellCode(other.days[d - gFirstWeekday][p - 1]);
                     if (a == bCell)
                         continue;
-                    // A free cell against a lesson is a difference; two lessons of other shapes are not comparable.
+                    // A free cell against a lesson is a difference; two lessons of other shapes are not
+                    // comparable.
                     if (!a.isEmpty() && !bCell.isEmpty() && a.size() != bCell.size()) {
                         result.refusal = QStringLiteral("两课表文件的数据格式不同，不能比较！");
                         return result;

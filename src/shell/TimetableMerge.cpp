@@ -41,7 +41,8 @@ bool unifiedLessonFits(const QStringList& f)
     const double kind = std::nearbyint(platform::Val(f[0]));
     const double course = std::nearbyint(platform::Val(f[3]));
     return kind >= 5 && kind <= 8 && course >= 0 && course < gCourseCount
-        && (f[4] == u"班主任" || codesWithin(f[4], gTeacherCount)) && (f[5].isEmpty() || codesWithin(f[5], gRoomCount));
+        && (f[4] == u"班主任" || codesWithin(f[4], gTeacherCount))
+        && (f[5].isEmpty() || codesWithin(f[5], gRoomCount));
 }
 
 // The number a cell text begins with (its leading digits).
@@ -178,7 +179,8 @@ MergeResult mergeTimetable(const QString& conditionsPath, const QString& timetab
             evening = p2 - p1;
             newPeriods = p2;
         }
-        result.resultText = QStringLiteral("每周") + NumberText(newLast - newFirst + 1) + QStringLiteral("天。");
+        result.resultText
+            = QStringLiteral("每周") + NumberText(newLast - newFirst + 1) + QStringLiteral("天。");
     } else {
         newPeriods = p1 + p2;
         newLast = std::max(last, first + d2 - 1);
@@ -192,8 +194,8 @@ MergeResult mergeTimetable(const QString& conditionsPath, const QString& timetab
             evening = p1;
             const int most = newPeriods - evening;
             for (;;) {
-                const QString answer = askMorning(QStringLiteral("合并正课补课后的课表的上午几节？"))
-                                           .trimmed();
+                const QString answer
+                    = askMorning(QStringLiteral("合并正课补课后的课表的上午几节？")).trimmed();
                 bool number = true;
                 const int value = answer.isEmpty() ? 0 : answer.toInt(&number);
                 if (number && value >= 0 && value <= most) {
@@ -246,7 +248,9 @@ MergeResult mergeTimetable(const QString& conditionsPath, const QString& timetab
                 if (leadingNumber(cell) <= 9)
                     continue; // free and all-zero cells are not copied
                 for (int layer = 1; layer <= 2; ++layer)
-                    gClassTimetable(layer, otherFirstDay + di, otherFirstPeriod + pi, block.grade, block.classNo) = cell;
+                    gClassTimetable(
+                        layer, otherFirstDay + di, otherFirstPeriod + pi, block.grade, block.classNo)
+                        = cell;
             }
     }
     gFirstWeekday = newFirst;

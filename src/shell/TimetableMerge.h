@@ -20,7 +20,8 @@ OtherUnifiedLessons readOtherUnifiedLessons(const QString& conditionsPath);
 enum class MergeItem { Days, Periods };
 
 struct MergeResult {
-    bool ok = false; // false: a file is missing, damaged or does not fit the merge item; the model is unchanged
+    bool ok
+        = false; // false: a file is missing, damaged or does not fit the merge item; the model is unchanged
     QString resultText; // "每周7天。" or "每天11节。"
 };
 

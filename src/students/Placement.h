@@ -114,7 +114,7 @@ public:
 
     // Sorts the rows by class, then score (highest first), and records each class's block of rows.
     void Bjhcjpx();
-    void recordClassBlocks();
+    void recordClassBlocks(); // the first and last row of each class, in the sorted rows
     // The statistics of a class over the rows of its block.
     ClassStatistics statistics(int classNumber) const;
     // Re-sorts and re-reads boys, girls and averages of every class.

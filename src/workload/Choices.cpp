@@ -10,9 +10,15 @@ using namespace Module1;
 namespace workload {
 namespace {
 
-bool chosen(const std::vector<bool>& v, int i) { return i >= 0 && size_t(i) < v.size() && v[size_t(i)]; }
+bool chosen(const std::vector<bool>& v, int i)
+{
+    return i >= 0 && size_t(i) < v.size() && v[size_t(i)];
+}
 
-bool hasClasses(int g) { return g >= 1 && g <= kMaxGradeCode && gClassesPerGrade[g] > 0; }
+bool hasClasses(int g)
+{
+    return g >= 1 && g <= kMaxGradeCode && gClassesPerGrade[g] > 0;
+}
 
 } // namespace
 

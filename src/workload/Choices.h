@@ -11,22 +11,22 @@ struct ChoiceControls {
     // "选择教师": by code or name (LstJs in list order, "全部"), or by class and course.
     bool byClassAndCourse = false;
     bool allTeachers = true;
-    std::vector<int> listedTeachers;   // codes of LstJs in list order
-    std::vector<bool> teacherChosen;   // by list position
+    std::vector<int> listedTeachers; // codes of LstJs in list order
+    std::vector<bool> teacherChosen; // by list position
     // Scope of classes: "全校", "年级" or "班级".
     enum class Scope { School, Grades, Classes };
     Scope scope = Scope::School;
-    std::vector<int> gradeItems;       // grade codes of LstNj in list order
+    std::vector<int> gradeItems; // grade codes of LstNj in list order
     std::vector<bool> gradeChosen;
-    QStringList classCodes;            // 4-digit codes of the chosen LstBj items, in list order
+    QStringList classCodes; // 4-digit codes of the chosen LstBj items, in list order
     bool allCourses = true;
-    std::vector<bool> courseChosen;    // by course code (list position)
+    std::vector<bool> courseChosen; // by course code (list position)
     // "选择星期节次", 方式一.
     bool allWeek = true;
-    std::vector<bool> dayChosen;       // by list position (day - gFirstWeekday)
+    std::vector<bool> dayChosen; // by list position (day - gFirstWeekday)
     bool allDay = true;
     bool halfDay[3] = { false, false, false }; // 上午, 下午, 晚上
-    std::vector<bool> periodChosen;    // by list position (period - 1)
+    std::vector<bool> periodChosen; // by list position (period - 1)
 };
 
 // HBxxqjh, HBxjcjh: the chosen weekdays and periods of 方式一 (2-digit codes).

@@ -51,7 +51,8 @@ int LessonItem(int teacher, int day, int period, bool countClassMeeting)
     const TeacherCell t = ParseTeacherCell(cell);
     if (!countClassMeeting && gCourseNames.inBounds({ t.course }) && gCourseNames[t.course] == u"班会")
         return 0;
-    const int grade = t.form == TeacherCell::Form::Unified ? unifiedLessonGrade(teacher, t.unifiedLesson) : t.grade;
+    const int grade
+        = t.form == TeacherCell::Form::Unified ? unifiedLessonGrade(teacher, t.unifiedLesson) : t.grade;
     return t.course * 100 + grade;
 }
 
@@ -132,7 +133,8 @@ QString CourseHeadText(const CourseHead& h)
 QStringList WorkloadHeadings(int maxHeads)
 {
     QStringList h { QStringLiteral("代码"),
-        QStringLiteral("教　") + QString(std::max(0, gTeacherNameWidth - 3), platform::kFullBlank) + QStringLiteral("师") };
+        QStringLiteral("教　") + QString(std::max(0, gTeacherNameWidth - 3), platform::kFullBlank)
+            + QStringLiteral("师") };
     for (int n = 1; n <= maxHeads; ++n)
         h << (n < 10 ? QStringLiteral("课头%1的节数").arg(n) : QStringLiteral("课头%1节数 ").arg(n));
     h << QStringLiteral("班   主   任") << QStringLiteral("其他分") << QStringLiteral("工作量分")

@@ -21,7 +21,7 @@ struct CountChoices {
     enum class Way { Weekdays, Dates, Span };
     Way way = Way::Weekdays;
     QString weekdays; // packed 2-digit day numbers ("星期")
-    QString periods;  // packed 2-digit period numbers ("星期" and "日期")
+    QString periods; // packed 2-digit period numbers ("星期" and "日期")
     QDate rangeStart, rangeEnd; // "日期", both days counted
     int spanStartDay = 0, spanStartPeriod = 0, spanEndDay = 0, spanEndPeriod = 0; // "方式二"
     bool countClassMeeting = false; // "班会参加统计"

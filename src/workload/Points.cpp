@@ -32,7 +32,10 @@ QString twoDecimals(QString t)
     return t;
 }
 
-double roundTo(double x, double factor) { return std::floor(x * factor + 0.5) / factor; }
+double roundTo(double x, double factor)
+{
+    return std::floor(x * factor + 0.5) / factor;
+}
 
 } // namespace
 
@@ -57,8 +60,8 @@ double PointsPerPeriod(const CourseHead& head, int teacher, const PointsInputs& 
     return roundTo(double(v), 1000);
 }
 
-float TeacherPoints(int teacher, const std::vector<CourseHead>& heads, const PointsInputs& in, QString* formula,
-    const QString& codeAndName)
+float TeacherPoints(int teacher, const std::vector<CourseHead>& heads, const PointsInputs& in,
+    QString* formula, const QString& codeAndName)
 {
     double p = 0;
     QString t = codeAndName + QStringLiteral("：");
@@ -79,7 +82,8 @@ float TeacherPoints(int teacher, const std::vector<CourseHead>& heads, const Poi
         p += extra * (count - 1);
         if (extra != 0)
             t += QStringLiteral(" + ") + platform::TrimLeft(in.scores->extraPerHead) + QStringLiteral("×")
-                + NumberText(count - 1) + QStringLiteral("(多") + NumberText(count - 1) + QStringLiteral("个课头)");
+                + NumberText(count - 1) + QStringLiteral("(多") + NumberText(count - 1)
+                + QStringLiteral("个课头)");
     }
     if (in.scores) {
         const double bonus = platform::Val(in.scores->headTeacherExtra);

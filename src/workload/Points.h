@@ -14,9 +14,9 @@ namespace workload {
 struct PointsInputs {
     const ScoreTables* scores = nullptr;
     QString gradesTakingPart; // packed 2-digit grade codes
-    QString headTeacherCell;  // "班   主   任" column of his row
+    QString headTeacherCell; // "班   主   任" column of his row
     int headTeacherClasses = 0;
-    QString otherPoints;      // "其他分" column of his row
+    QString otherPoints; // "其他分" column of his row
 };
 
 // HMjf: the points one period of the course head earns (0 when no score applies).

@@ -23,8 +23,8 @@ QString SummaryLine(int teacherRows, const QString& schoolPoints, const QString&
 
 // The title of the workload table: the school's short name, the chosen weekdays ("星期一三"), the ticked
 // half-days, the chosen periods by their list positions ("第1、2节") and "教师工作量表".
-QString WorkloadTableTitle(const QString& shortName, const QStringList& chosenDays, const std::array<bool, 3>& halfDays,
-    const QList<int>& chosenPeriods);
+QString WorkloadTableTitle(const QString& shortName, const QStringList& chosenDays,
+    const std::array<bool, 3>& halfDays, const QList<int>& chosenPeriods);
 
 // The course-score grid, heading row first (code, course, short name, one column per grade).
 struct ScoreSheetData {
@@ -60,7 +60,7 @@ struct FormulaSheetData {
     QString schoolName;
     QString summary;
     bool allowances = false; // an allowance has been entered
-    bool sameLine = false;   // "导出的工作量分和津贴的计算式在同一行"
+    bool sameLine = false; // "导出的工作量分和津贴的计算式在同一行"
     std::vector<TeacherFormulaTexts> teachers;
     int teacherRows = 0; // R, the rows of the workload table
     double bodySize = 9;

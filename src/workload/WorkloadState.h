@@ -26,7 +26,7 @@ struct WorkloadState {
     int mTeacherRowCount = 0;
     int mCourseHeadTeacherBound = 0;
     int mCurrentTeacher = 0;
-    std::vector<int> mTeacherRow;         // by teacher code
+    std::vector<int> mTeacherRow; // by teacher code
     std::vector<float> mTeacherAllowance; // by teacher code
     int mMaxCourseHeads = 0;
     std::vector<float> mPastedOtherPoints;

@@ -44,8 +44,8 @@ TEST_F(KbClassSelectionTest, RecountTakesPlacedLessonsOffTheCounts)
 {
     gMakeUpSeparate = 1;
     // Course 1: three a week, one of them make-up; course 2: none left to place; course 3: unified only.
-    QStringList items { QStringLiteral("001语文　　　　　　　 3( 1)"), QStringLiteral("002数学　　　　　　　 0( 0)"),
-        QStringLiteral("003英语　　　　　　　 2( 0)") };
+    QStringList items { QStringLiteral("001语文　　　　　　　 3( 1)"),
+        QStringLiteral("002数学　　　　　　　 0( 0)"), QStringLiteral("003英语　　　　　　　 2( 0)") };
     lesson(1, 1, 1);
     lesson(5, 1, 1); // a make-up day
     lesson(1, 2, 2); // its count is already 0: passed over

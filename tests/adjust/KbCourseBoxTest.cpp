@@ -47,7 +47,8 @@ TEST(KbCourseBoxTest, PlacedLessonsAreSubtractedOnlyInSchedulingStates)
         { u"人师", true, 0, 0, false },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(subtractsPlacedLessons(QString::fromUtf16(c.mode), c.unplaced, c.passes, c.makeUp), c.subtracts)
+        EXPECT_EQ(
+            subtractsPlacedLessons(QString::fromUtf16(c.mode), c.unplaced, c.passes, c.makeUp), c.subtracts)
             << QString::fromUtf16(c.mode).toStdString() << c.unplaced << c.passes << c.makeUp;
 }
 

@@ -69,8 +69,7 @@ TEST_F(KbLoadRulesTest, MainCourseTakesTheMostPeriodsAndTheSmallerCodeOnATie)
         { "0010500305", 0, 1 }, // equal counts: the smaller code
         { "0030500105", 0, 1 }, // the same, the larger code first
         { "0030400105", 0, 1 }, // a larger count wins
-        { "0010400305", 0, 3 },
-        { "", 7, 7 }, // no group: the value stays
+        { "0010400305", 0, 3 }, { "", 7, 7 }, // no group: the value stays
     };
     for (const Case& c : cases)
         EXPECT_EQ(adjust::MainCourseOfGroups(QString::fromLatin1(c.groups), c.kept), c.main) << c.groups;
@@ -203,7 +202,8 @@ TEST_F(KbLoadRulesTest, ResearchBlocksStayForTheMainCourseOrWithoutOneSubjectRes
         session.mTeacherMainCourse[kBoth] = c.mainCourse;
         adjust::KeepResearchBlocksByMainCourse(session);
         for (int layer = 1; layer <= 2; ++layer) {
-            EXPECT_EQ(teacherCell(layer, 1, 5, kBoth), QString::fromLatin1(c.research)) << c.oneSubject << c.mainCourse;
+            EXPECT_EQ(teacherCell(layer, 1, 5, kBoth), QString::fromLatin1(c.research))
+                << c.oneSubject << c.mainCourse;
             EXPECT_EQ(teacherCell(layer, 1, 6, kBoth), QString::fromLatin1(c.preparation));
         }
     }
@@ -226,7 +226,8 @@ TEST_F(KbLoadRulesTest, StageSlotOfTheResearchTime)
     };
     for (const Case& c : cases) {
         gSchoolType = c.schoolType;
-        EXPECT_EQ(adjust::ResearchStageSlot(QString::fromLatin1(c.grades)), c.slot) << c.schoolType << c.grades;
+        EXPECT_EQ(adjust::ResearchStageSlot(QString::fromLatin1(c.grades)), c.slot)
+            << c.schoolType << c.grades;
     }
 }
 
@@ -247,7 +248,8 @@ protected:
         const int r = headEntry(g, c);
         const QString& cell = gClassTimetable(1, day, period, g, c);
         return r > 0 && schedule::cells::classCourse(cell) == gClassCourseData(r, 1, g, c)
-            && schedule::cells::classTeacher(cell) == gHeadTeacher(g, c) && gClassTimetable(2, day, period, g, c) == cell;
+            && schedule::cells::classTeacher(cell) == gHeadTeacher(g, c)
+            && gClassTimetable(2, day, period, g, c) == cell;
     }
 };
 

@@ -44,7 +44,8 @@ TEST_F(KbLoadTest, DemonstrationSchoolEntersConsistentlyAndKeepsTheWholeWeekOnAS
     for (int c = 1; c <= gClassesPerGrade[7]; ++c)
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
             for (int p = 1; p <= gPeriodsPerDay; ++p)
-                meetings += gClassTimetable(1, d, p, 7, c).size() >= 10 && gClassTimetable(1, d, p, 7, c)[9] >= u'5';
+                meetings += gClassTimetable(1, d, p, 7, c).size() >= 10
+                    && gClassTimetable(1, d, p, 7, c)[9] >= u'5';
     EXPECT_EQ(meetings, gClassesPerGrade[7]);
     // Watched courses 001-003 count twice a day.
     EXPECT_EQ(gCourseWatchMark[1], 2);
@@ -212,7 +213,8 @@ TEST_F(KbLoadTest, ClassNumberExchangeSwapsBothLayersAndSavesOrReportsWhy)
     EXPECT_EQ(gClassScheduled(8, 1), flagA);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已完成交换班号操作")));
     EXPECT_TRUE(session.mUnsavedChange.isEmpty());
-    const QStringList folders = QDir(tempDir.path()).entryList({ QStringLiteral("*的备份文件*") }, QDir::Dirs);
+    const QStringList folders
+        = QDir(tempDir.path()).entryList({ QStringLiteral("*的备份文件*") }, QDir::Dirs);
     ASSERT_EQ(folders.size(), 1);
     EXPECT_FALSE(QDir(tempDir.path() + '/' + folders[0])
                      .entryList({ QStringLiteral("*交换班号前自动备份.txt") }, QDir::Files)

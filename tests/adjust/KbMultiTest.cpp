@@ -24,7 +24,8 @@ TEST(KbMultiTest, GridCapacity)
         { 10, 8, 1, "Xz1", 50 }, // capped
     };
     for (const Case& c : cases)
-        EXPECT_EQ(adjust::MultiGridCapacity(c.rows, c.columns, c.ratio, QString::fromLatin1(c.key)), c.capacity)
+        EXPECT_EQ(
+            adjust::MultiGridCapacity(c.rows, c.columns, c.ratio, QString::fromLatin1(c.key)), c.capacity)
             << c.rows << "x" << c.columns << " " << c.key;
 }
 

@@ -130,16 +130,16 @@ TEST_F(KbPlacingOptionsTest, ByTeacherTheFirstCheckThatAppliesDecides)
         { "an empty unified lesson", [](KbPlacingOptionsTest&) { unified(QStringLiteral("0")); }, Orange,
             "1初一1班星期二第2节是统一的空课" },
         { "the class has a lesson of T",
-            [](KbPlacingOptionsTest&) { gClassTimetable(1, 2, 2, 7, 1) = ClassCellText(kMaths, T, 0, u'0'); }, Orange,
-            "1　　星期二第2节初一1班班级课表已排“数学”（教师：001张三）" },
+            [](KbPlacingOptionsTest&) { gClassTimetable(1, 2, 2, 7, 1) = ClassCellText(kMaths, T, 0, u'0'); },
+            Orange, "1　　星期二第2节初一1班班级课表已排“数学”（教师：001张三）" },
         { "the class has a lesson of another teacher",
-            [](KbPlacingOptionsTest&) { gClassTimetable(1, 2, 2, 7, 1) = ClassCellText(1, Other, 0, u'0'); }, Red,
-            "1　　星期二第2节初一1班班级课表已排“语文”（教师：003王五）" },
+            [](KbPlacingOptionsTest&) { gClassTimetable(1, 2, 2, 7, 1) = ClassCellText(1, Other, 0, u'0'); },
+            Red, "1　　星期二第2节初一1班班级课表已排“语文”（教师：003王五）" },
         { "T has a lesson elsewhere",
-            [](KbPlacingOptionsTest&) { gTeacherTimetable(1, 2, 2, T) = TeacherLessonCellText(1, 7, 2, 0); }, Red,
-            "1　　数学教师001张三的课表星期二第2节不空" },
-        { "T is blocked", [](KbPlacingOptionsTest&) { gTeacherTimetable(1, 2, 2, T) = QStringLiteral("2"); }, Orange,
-            "1　　数学教师001张三的课表星期二第2节有活动或要求不排" },
+            [](KbPlacingOptionsTest&) { gTeacherTimetable(1, 2, 2, T) = TeacherLessonCellText(1, 7, 2, 0); },
+            Red, "1　　数学教师001张三的课表星期二第2节不空" },
+        { "T is blocked", [](KbPlacingOptionsTest&) { gTeacherTimetable(1, 2, 2, T) = QStringLiteral("2"); },
+            Orange, "1　　数学教师001张三的课表星期二第2节有活动或要求不排" },
         { "the grade's limit is full", [](KbPlacingOptionsTest& t) { t.samePeriodRule(5, 2, 2); }, Orange,
             "1　　初一年级数学在星期二第2节的上课班数已满2个班" },
         { "the grade's limit is not full, the school's is",
@@ -176,7 +176,8 @@ TEST_F(KbPlacingOptionsTest, ByRoomTheMostSevereOutcomeOfTheListedTeachersWins)
 {
     subject.room = kLab;
     subject.joint = J;
-    // The class's teacher blocked (orange), the joint teacher busy with a lesson (red): red, whatever the order.
+    // The class's teacher blocked (orange), the joint teacher busy with a lesson (red): red, whatever the
+    // order.
     gTeacherTimetable(1, 3, 1, T) = QStringLiteral("2");
     gTeacherTimetable(1, 3, 1, J) = TeacherLessonCellText(1, 7, 2, 0);
     for (const std::vector<int>& order : { std::vector<int> { T, J }, std::vector<int> { J, T } }) {
@@ -214,7 +215,8 @@ TEST_F(KbPlacingOptionsTest, ByRoomTheMostSevereOutcomeOfTheListedTeachersWins)
 
 TEST_F(KbPlacingOptionsTest, HintByLessonsLeft)
 {
-    EXPECT_EQ(adjust::PlacingOptionsHint(true, 0), QStringLiteral("　　该班的该课程未排的节数为0，不能再排！"));
+    EXPECT_EQ(
+        adjust::PlacingOptionsHint(true, 0), QStringLiteral("　　该班的该课程未排的节数为0，不能再排！"));
     EXPECT_TRUE(adjust::PlacingOptionsHint(true, 2).startsWith(u"　　在白色教师课表"));
     EXPECT_TRUE(adjust::PlacingOptionsHint(false, 2).startsWith(u"　　在白色教室课表"));
 }

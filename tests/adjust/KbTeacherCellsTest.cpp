@@ -74,7 +74,8 @@ TEST_F(KbTeacherCellsTest, BlocksFreeCellsLessonsAndUnifiedLessons)
         { TeacherUnifiedCellText(2, 2, 0), QStringLiteral("校"), adjust::SlotColour(1) },
         { TeacherUnifiedCellText(2, 3, 0), QStringLiteral("31"), adjust::SlotColour(1) },
         { TeacherUnifiedCellText(2, 4, 0), QStringLiteral("统"), adjust::SlotColour(1) },
-        { TeacherUnifiedCellText(2, 5, 0), platform::TrimRight(gGradeNames[8]).right(1), adjust::SlotColour(1) },
+        { TeacherUnifiedCellText(2, 5, 0), platform::TrimRight(gGradeNames[8]).right(1),
+            adjust::SlotColour(1) },
         { TeacherUnifiedCellText(2, 6, 0), QStringLiteral("级"), adjust::SlotColour(1) },
     };
     for (const Case& c : cases) {
@@ -151,8 +152,7 @@ TEST_F(KbTeacherCellsTest, TeachingSummaryNamesEachCourseOnce)
     };
     const Case cases[] = {
         { 2, 4, "语文初一语文初二数学初一", "语文初一初二数学初一" },
-        { 2, 4, "语文初一数学初一语文初二", "语文初一数学初一初二" },
-        { 2, 4, "语文初一", "语文初一" },
+        { 2, 4, "语文初一数学初一语文初二", "语文初一数学初一初二" }, { 2, 4, "语文初一", "语文初一" },
         { 2, 7, "语文小一语文小二", "语文一二" }, // a primary school loses "小"
         { 1, 4, "语初一数初一语初二", "语初一数初一初二" }, // one-character short names: groups of three
         { 2, 4, "语文一　语文二　", "语文一二" }, // one-character grade names lose their filling

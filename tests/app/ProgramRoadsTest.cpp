@@ -37,8 +37,8 @@ using platform::Forms;
 
 namespace {
 
-const QStringList kSchoolSuffixes { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"), QStringLiteral("_Qxsz.txt"),
-    QStringLiteral("_Bjsz.txt"), QStringLiteral("_Kb.txt") };
+const QStringList kSchoolSuffixes { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"),
+    QStringLiteral("_Qxsz.txt"), QStringLiteral("_Bjsz.txt"), QStringLiteral("_Kb.txt") };
 
 QByteArray bytesOf(const QString& path)
 {
@@ -88,7 +88,8 @@ protected:
         QDir().mkpath(dir);
         for (const QString& s : kSchoolSuffixes) {
             const QString target = dir + QStringLiteral("/demo") + s;
-            EXPECT_TRUE(QFile::copy(QStringLiteral(KELVORA_DEMO_DIR "/demo") + s, target)) << target.toStdString();
+            EXPECT_TRUE(QFile::copy(QStringLiteral(KELVORA_DEMO_DIR "/demo") + s, target))
+                << target.toStdString();
             QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
         return dir + QStringLiteral("/demo");
@@ -166,7 +167,8 @@ TEST_F(ProgramRoadsTest, AfterAComparisonTheSchoolWorksOnWithItsOwnTeachers)
     finishDeletions();
     QCoreApplication::processEvents();
     for (size_t i = asked; i < dialogs->prompts.size(); ++i)
-        EXPECT_TRUE(dialogs->prompts[i].kind == testkit::Prompt::Info) << dialogs->prompts[i].text.toStdString();
+        EXPECT_TRUE(dialogs->prompts[i].kind == testkit::Prompt::Info)
+            << dialogs->prompts[i].text.toStdString();
     EXPECT_FALSE(dialogs->saw(QStringLiteral("教师数"))) << dialogs->texts().join('\n').toStdString();
     EXPECT_EQ(gTeacherCount, teachers);
     EXPECT_FALSE(Forms::isLoaded<FrmKb>());
@@ -176,7 +178,8 @@ TEST_F(ProgramRoadsTest, AfterAComparisonTheSchoolWorksOnWithItsOwnTeachers)
     EXPECT_FALSE(main->isHidden());
     EXPECT_FALSE(windows::programEndRequested());
     EXPECT_TRUE(gClassTimetable == timetable);
-    expectSchoolFilesUnchanged({ QStringLiteral("_Rm.txt"), QStringLiteral("_Qxsz.txt"), QStringLiteral("_Bjsz.txt") });
+    expectSchoolFilesUnchanged(
+        { QStringLiteral("_Rm.txt"), QStringLiteral("_Qxsz.txt"), QStringLiteral("_Bjsz.txt") });
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 
@@ -254,7 +257,8 @@ TEST_F(ProgramRoadsTest, AClassDataCommitSavesTheSchedulingWindowFirstAndClosesI
     EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 2, g, 2).left(9), first.left(9));
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p)
-            EXPECT_FALSE(gClassTimetable(1, d, p, g, 1).startsWith(NumberZeroPadded(3, deleted))) << d << " " << p;
+            EXPECT_FALSE(gClassTimetable(1, d, p, g, 1).startsWith(NumberZeroPadded(3, deleted)))
+                << d << " " << p;
 }
 
 TEST_F(ProgramRoadsTest, TheMainWindowGivesWayToTheSubstitutionState)

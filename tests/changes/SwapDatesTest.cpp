@@ -1,8 +1,8 @@
 // Whether a temporary swap of two weekdays can be announced for the chosen date range: the notices name a
 // date for each weekday when the cycle and the range have at most 7 days (a one-day range standing for a
 // whole cycle), and name the range otherwise.
-#include "core/Model.h"
 #include "changes/ChangeNotices.h"
+#include "core/Model.h"
 #include "support/TestEnv.h"
 
 using namespace Module1;

@@ -10,7 +10,10 @@ using check::FloatingView;
 
 namespace {
 
-QString blanks(int n) { return platform::Repeat(platform::kFullBlank, n); }
+QString blanks(int n)
+{
+    return platform::Repeat(platform::kFullBlank, n);
+}
 
 // The print school with names and cells for the floating window: teacher 1 "张　三", teacher 2 "李小明".
 class FloatingCellsTest : public testkit::PrintSchoolTest {
@@ -41,7 +44,8 @@ TEST_F(FloatingCellsTest, TeacherListsFitTheWidth)
     for (const auto& c : cases)
         EXPECT_EQ(check::HJsmjh(teacherView, QStringLiteral("001002"), c.width), QString::fromUtf16(c.text))
             << c.width;
-    EXPECT_EQ(check::HJsmjh(view(QStringLiteral("查班")), QStringLiteral("001002"), 1), QStringLiteral("２人"));
+    EXPECT_EQ(
+        check::HJsmjh(view(QStringLiteral("查班")), QStringLiteral("001002"), 1), QStringLiteral("２人"));
     EXPECT_EQ(check::HJsmjh(teacherView, QString(), 7), QString());
 }
 
@@ -73,14 +77,16 @@ TEST_F(FloatingCellsTest, ClassCells)
         QStringLiteral("体育活动"));
     EXPECT_EQ(check::HBbyjknr(v, 3, 1, 4, 7, 1).left(3), QStringLiteral("体活课"));
     EXPECT_EQ(check::HBbyjknr(view(QStringLiteral("查班级总表1H")), 3, 1, 4, 7, 1).left(3),
-        QStringLiteral("体　　")) << "the short name at width 3";
+        QStringLiteral("体　　"))
+        << "the short name at width 3";
 }
 
 TEST_F(FloatingCellsTest, TeachersOfJointAndUnifiedLessons)
 {
     const FloatingView v = view(QStringLiteral("查班"));
     setClassCell(7, 1, 2, 1, ClassCellText(kJointCourse, 3, 0, kKindOrdinary));
-    EXPECT_EQ(check::HRkjsm(v, 7, 7, 1, 2, 1), QStringLiteral("王大力＆李小明")) << "the lesson's teacher first";
+    EXPECT_EQ(check::HRkjsm(v, 7, 7, 1, 2, 1), QStringLiteral("王大力＆李小明"))
+        << "the lesson's teacher first";
     EXPECT_EQ(check::HRkjsm(v, 3, 7, 1, 2, 1), QStringLiteral("王＆李"));
     // The class meeting of the head teachers names the class's own head teacher.
     EXPECT_EQ(check::HRkjsm(v, 3, 8, 2, kSchoolLessonDay, kSchoolLessonPeriod), QStringLiteral("赵晓燕"));
@@ -98,9 +104,12 @@ TEST_F(FloatingCellsTest, BlocksInTeacherCells)
     for (int value = 0; value <= 9; ++value) {
         gTeacherTimetable(1, 1, 1, 1) = value == 0 ? QString() : QString::number(value);
         const QString mark = QString::fromUtf16(marks[value]);
-        EXPECT_EQ(check::HSbyjknr(v, 2, 1, 1, 1), mark.leftJustified(2, platform::kFullBlank) + blanks(4)) << value;
-        const QString wide = mark.size() == 2 ? QString(mark.at(0)) + platform::kFullBlank + mark.at(1) : mark;
-        EXPECT_EQ(check::HSbyjknr(v, 3, 1, 1, 1), wide.leftJustified(3, platform::kFullBlank) + blanks(6)) << value;
+        EXPECT_EQ(check::HSbyjknr(v, 2, 1, 1, 1), mark.leftJustified(2, platform::kFullBlank) + blanks(4))
+            << value;
+        const QString wide
+            = mark.size() == 2 ? QString(mark.at(0)) + platform::kFullBlank + mark.at(1) : mark;
+        EXPECT_EQ(check::HSbyjknr(v, 3, 1, 1, 1), wide.leftJustified(3, platform::kFullBlank) + blanks(6))
+            << value;
     }
     EXPECT_EQ(check::HSbyjknr(v, 4, 1, 1, 0), blanks(12)) << "code 0: blanks of the width passed";
 }

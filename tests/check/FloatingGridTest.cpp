@@ -102,7 +102,8 @@ TEST_F(FloatingGridTest, HeadingFormatStrings)
     gTimetableOrientation = 1;
     gEarlyStudyFirstPeriod = 0;
     gPeriodsPerDay = 3;
-    EXPECT_EQ(check::singleWeekHeading(5).format, QStringLiteral("  |第　１节　|第　２节　|第　３节　|;  |一|二|三|四|五|"));
+    EXPECT_EQ(check::singleWeekHeading(5).format,
+        QStringLiteral("  |第　１节　|第　２节　|第　３节　|;  |一|二|三|四|五|"));
     gTimetableOrientation = 0;
     EXPECT_EQ(check::singleWeekHeading(5).format,
         QStringLiteral("  |　星期一　|　星期二　|　星期三　|　星期四　|　星期五　|;  |１|２|３|"));
@@ -135,14 +136,13 @@ TEST_F(FloatingGridTest, FullColourGroupsAndTexts)
     std::map<std::pair<int, int>, QString> cells {
         { { 1, 1 }, QString() }, // free
         { { 1, 2 }, QStringLiteral("2") }, // blocked
-        { { 1, 3 }, lesson(1, 7, 1) },
-        { { 1, 4 }, lesson(2, 7, 1) },
-        { { 1, 5 }, lesson(1, 8, 1) },
+        { { 1, 3 }, lesson(1, 7, 1) }, { { 1, 4 }, lesson(2, 7, 1) }, { { 1, 5 }, lesson(1, 8, 1) },
         { { 1, 6 }, lesson(1, 7, 1) }, // the same text as 1/3
         { { 1, 7 }, lesson(1, 7, 2) }, // the same group, another text
     };
     // Keys 4 to 10 on day 2: (course, grade) = (2,8) (3,7) (3,8) (4,7) (4,8) (5,7) (5,8).
-    const std::pair<int, int> more[] = { { 2, 8 }, { 3, 7 }, { 3, 8 }, { 4, 7 }, { 4, 8 }, { 5, 7 }, { 5, 8 } };
+    const std::pair<int, int> more[]
+        = { { 2, 8 }, { 3, 7 }, { 3, 8 }, { 4, 7 }, { 4, 8 }, { 5, 7 }, { 5, 8 } };
     for (int i = 0; i < 7; ++i)
         cells[{ 2, i + 1 }] = lesson(more[i].first, more[i].second, 1);
     teacherWeek(cells);
@@ -157,10 +157,11 @@ TEST_F(FloatingGridTest, FullColourGroupsAndTexts)
         EXPECT_EQ(cellAt(week, d, p).fore, 255);
     }
     // One text colour per group in the order met; the tenth key black.
-    const std::pair<int, int> groupCells[] = { { 1, 3 }, { 1, 4 }, { 1, 5 }, { 2, 1 }, { 2, 2 }, { 2, 3 }, { 2, 4 },
-        { 2, 5 }, { 2, 6 } };
+    const std::pair<int, int> groupCells[]
+        = { { 1, 3 }, { 1, 4 }, { 1, 5 }, { 2, 1 }, { 2, 2 }, { 2, 3 }, { 2, 4 }, { 2, 5 }, { 2, 6 } };
     for (int g = 1; g <= 9; ++g)
-        EXPECT_EQ(cellAt(week, groupCells[g - 1].first, groupCells[g - 1].second).fore, check::kCellTextColours[size_t(g)])
+        EXPECT_EQ(cellAt(week, groupCells[g - 1].first, groupCells[g - 1].second).fore,
+            check::kCellTextColours[size_t(g)])
             << g;
     EXPECT_EQ(cellAt(week, 1, 6).fore, check::kCellTextColours[1]);
     EXPECT_EQ(cellAt(week, 1, 7).fore, check::kCellTextColours[1]);
@@ -239,17 +240,20 @@ TEST_F(FloatingGridTest, PlainColourReadsTheLongTermLayer)
         EXPECT_EQ(cellAt(week, 1, 5).back, 16777152) << "changed temporarily, on layer " << layer;
         EXPECT_EQ(cellAt(week, 1, 5).fore, 0) << layer;
         // The text follows the layer shown.
-        EXPECT_EQ(cellAt(week, 1, 5).text.left(3), layer == 1 ? QStringLiteral("数　学") : QStringLiteral("英　语"));
+        EXPECT_EQ(cellAt(week, 1, 5).text.left(3),
+            layer == 1 ? QStringLiteral("数　学") : QStringLiteral("英　语"));
     }
 }
 
 TEST_F(FloatingGridTest, ListOrderByNameThenByCode)
 {
-    const QStringList items { QStringLiteral("001张　三"), QStringLiteral("002李小明"), QStringLiteral("003王五") };
+    const QStringList items { QStringLiteral("001张　三"), QStringLiteral("002李小明"),
+        QStringLiteral("003王五") };
     const QStringList byName = check::itemsByName(items);
     ASSERT_EQ(byName.size(), 3);
     EXPECT_EQ(byName[0], QStringLiteral("002李小明"));
     EXPECT_TRUE(byName.contains(QStringLiteral("003王五　")));
     EXPECT_EQ(check::itemsByCode(byName),
-        (QStringList { QStringLiteral("001张　三"), QStringLiteral("002李小明"), QStringLiteral("003王五　") }));
+        (QStringList {
+            QStringLiteral("001张　三"), QStringLiteral("002李小明"), QStringLiteral("003王五　") }));
 }

@@ -108,14 +108,17 @@ TEST_F(FloatingSwapTest, DailyLimitCountsOneMoreWithinADay)
     gClassTimetable(1, 2, 5, 8, 1) = gClassTimetable(2, 2, 5, 8, 1) = QString();
     week({ { { 1, 1 }, 1 }, { { 2, 1 }, 3 } });
     for (int p : { 5, 6 })
-        gClassTimetable(1, 2, p, 8, 1) = gClassTimetable(2, 2, p, 8, 1) = ClassCellText(1, 1, 0, kKindOrdinary);
+        gClassTimetable(1, 2, p, 8, 1) = gClassTimetable(2, 2, p, 8, 1)
+            = ClassCellText(1, 1, 0, kKindOrdinary);
     store->Bjkbsjjjskb(8, 1);
     const QString v = judge(1, 1, 2, 1);
-    EXPECT_EQ(v, QStringLiteral("3　　语文教师001") + gTeacherNames(0, 1) + dayLabel(2)
+    EXPECT_EQ(v,
+        QStringLiteral("3　　语文教师001") + gTeacherNames(0, 1) + dayLabel(2)
             + QStringLiteral("已有2节课，已经大于或等于在“全校条件”第4页设定的每天排课节数最大值2"));
     // Within Monday the limit is one more: 3.
     for (int p : { 5, 6 })
-        gClassTimetable(1, 1, p, 8, 1) = gClassTimetable(2, 1, p, 8, 1) = ClassCellText(1, 1, 0, kKindOrdinary);
+        gClassTimetable(1, 1, p, 8, 1) = gClassTimetable(2, 1, p, 8, 1)
+            = ClassCellText(1, 1, 0, kKindOrdinary);
     store->Bjkbsjjjskb(8, 1);
     const QString sameDay = judge(1, 1, 1, 3);
     EXPECT_TRUE(sameDay.endsWith(QStringLiteral("最大值3"))) << sameDay.toStdString();
@@ -195,7 +198,8 @@ TEST_F(FloatingSwapTest, ClickedCellsInBothLayouts)
     EXPECT_FALSE(check::classBySerial(5, g, c));
     // A table by columns names the grade in row 0 and the class in row 1, brackets kept.
     gClassNames(8, 2) = QStringLiteral("初二（２）班");
-    ASSERT_TRUE(check::classOfColumnHeading(gGradeNames[8] + QStringLiteral(" "), QStringLiteral("（２）班"), g, c));
+    ASSERT_TRUE(
+        check::classOfColumnHeading(gGradeNames[8] + QStringLiteral(" "), QStringLiteral("（２）班"), g, c));
     EXPECT_EQ(g * 10 + c, 82);
     g = c = 0;
     ASSERT_TRUE(check::classOfColumnHeading(gGradeNames[8], QStringLiteral("２　班"), g, c));

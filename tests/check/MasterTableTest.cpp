@@ -1,7 +1,7 @@
 // The master tables of the floating timetable window without widgets: geometry, half-day words and colours,
 // period labels, format strings, the cells' texts and colours, shapes and captions.
-#include "check/FloatingGrid.h"
 #include "check/MasterTable.h"
+#include "check/FloatingGrid.h"
 
 #include "core/CellCoding.h"
 #include "core/Model.h"
@@ -93,8 +93,10 @@ TEST_F(MasterTableTest, HalfDayWordsAndColours)
     };
     for (const auto& c : cases) {
         day(c.m, c.a, c.e, c.aam, c.eam);
-        EXPECT_EQ(check::halfDayWord(c.k, false), QString::fromUtf16(c.rowsShort)) << c.m << c.a << c.e << " k" << c.k;
-        EXPECT_EQ(check::halfDayWord(c.k, true), QString::fromUtf16(c.rowsFull)) << c.m << c.a << c.e << " k" << c.k;
+        EXPECT_EQ(check::halfDayWord(c.k, false), QString::fromUtf16(c.rowsShort))
+            << c.m << c.a << c.e << " k" << c.k;
+        EXPECT_EQ(check::halfDayWord(c.k, true), QString::fromUtf16(c.rowsFull))
+            << c.m << c.a << c.e << " k" << c.k;
         EXPECT_EQ(check::periodHalfDayColour(c.k), c.colour) << c.m << c.a << c.e << " k" << c.k;
     }
 }
@@ -116,7 +118,9 @@ TEST_F(MasterTableTest, PeriodLabels)
     for (const auto& c : cases) {
         gPeriodsPerDay = c.periods;
         gEarlyStudyFirstPeriod = c.early;
-        const auto where = [&c] { return std::to_string(c.periods) + "/" + std::to_string(c.early) + "/" + std::to_string(c.k); };
+        const auto where = [&c] {
+            return std::to_string(c.periods) + "/" + std::to_string(c.early) + "/" + std::to_string(c.k);
+        };
         EXPECT_EQ(check::rowsTablePeriodLabel(c.k, true), QString::fromUtf16(c.rowsFull)) << where();
         EXPECT_EQ(check::rowsTablePeriodLabel(c.k, false), QString::fromUtf16(c.rowsShort)) << where();
         EXPECT_EQ(check::columnsTablePeriodLabel(c.k, true), QString::fromUtf16(c.columnsWide)) << where();
@@ -139,12 +143,14 @@ TEST_F(MasterTableTest, FormatStringsOfASmallSchool)
         { u"查班级总表2S", u"　|　|　|  |^初一　|^初一　|^初二　|^初二　; | |一|一|二|二" },
         { u"查教师总表1H", u"　　　|序号|^一|^一|^二|^二; | | |张　三|李小明|王大力|赵晓燕|欧阳明" },
         { u"查教师总表2H",
-            u"　　　|序号|^　星期一　|^　星期一　|^　星期二　|^　星期二　; | | |张　三|李小明|王大力|赵晓燕|欧阳明" },
+            u"　　　|序号|^　星期一　|^　星期一　|^　星期二　|^　星期二　; | | "
+            u"|张　三|李小明|王大力|赵晓燕|欧阳明" },
         { u"查教师总表1S", u"　|　|  |  |001|002|003|004|005; | |一|一|二|二" },
         { u"查教师总表2S",
             u"　|　|  |  |　　001　　|　　002　　|　　003　　|　　004　　|　　005　　; | |一|一|二|二" },
         { u"查教室总表1H", u"　　　|序号|^一|^一|^二|^二; | | |实验室|体育馆" },
-        { u"查教室总表2H", u"　　　|序号|^　星期一　|^　星期一　|^　星期二　|^　星期二　; | | |实验室|体育馆" },
+        { u"查教室总表2H",
+            u"　　　|序号|^　星期一　|^　星期一　|^　星期二　|^　星期二　; | | |实验室|体育馆" },
         { u"查教室总表1S", u"　|　|  |  |001|002; | |一|一|二|二" },
         { u"查教室总表2S", u"　|　|  |  |001　　　　|002　　　　; | |一|一|二|二" },
     };
@@ -232,7 +238,8 @@ TEST_F(MasterTableTest, ClassCellsFollowTheLongTermCell)
         EXPECT_EQ(s.textAt(3, 3), QString()) << layer;
         EXPECT_EQ(f.textAt(3, 3), QString()) << layer;
         EXPECT_EQ(s.textAt(3, 4), layer == 1 ? QStringLiteral("数") : QStringLiteral("╳")) << layer;
-        EXPECT_EQ(f.textAt(3, 4).left(5), layer == 1 ? QStringLiteral("数　学李小") : QStringLiteral("　　　　　"))
+        EXPECT_EQ(
+            f.textAt(3, 4).left(5), layer == 1 ? QStringLiteral("数　学李小") : QStringLiteral("　　　　　"))
             << layer;
         // Blue on either layer where the layers differ; the window-text colour elsewhere.
         EXPECT_EQ(s.foreAt(3, 3), 16711680) << layer;
@@ -305,7 +312,8 @@ TEST_F(MasterTableTest, SchoolsAtTheEdges)
     gClassesPerGrade[9] = 0;
     gGradeNames[9] = QStringLiteral("初三");
     const MasterTable emptyGrade = check::buildMasterTable(QStringLiteral("查班级总表1S"), 1, 0);
-    EXPECT_TRUE(emptyGrade.format.section(u';', 0, 0).endsWith(QStringLiteral("|^初二"))) << emptyGrade.format.toStdString();
+    EXPECT_TRUE(emptyGrade.format.section(u';', 0, 0).endsWith(QStringLiteral("|^初二")))
+        << emptyGrade.format.toStdString();
     EXPECT_EQ(emptyGrade.cols, 8);
     gLastGrade = 8;
 

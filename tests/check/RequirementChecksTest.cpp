@@ -95,8 +95,10 @@ TEST_F(RequirementChecksTest, Check19FindsTheLessonsOnTheirTeachersBlockedPeriod
     gHeadTeacher(kGrade, 3) = 2;
     const QStringList entries[] = {
         { QStringLiteral("0101"), QStringLiteral("会议"), QStringLiteral("非全体"), QStringLiteral("001") },
-        { QStringLiteral("02020203"), QStringLiteral("班主任会议"), QStringLiteral("全体班主任"), QStringLiteral("0") },
-        { QStringLiteral("0304"), QStringLiteral("教研活动"), QStringLiteral("非全体"), QStringLiteral("年级07课001") },
+        { QStringLiteral("02020203"), QStringLiteral("班主任会议"), QStringLiteral("全体班主任"),
+            QStringLiteral("0") },
+        { QStringLiteral("0304"), QStringLiteral("教研活动"), QStringLiteral("非全体"),
+            QStringLiteral("年级07课001") },
         { QStringLiteral("0405"), QStringLiteral("其他"), QStringLiteral("全体教师"), QStringLiteral("0") },
     };
     gTeacherBlockCount = 4;
@@ -107,11 +109,13 @@ TEST_F(RequirementChecksTest, Check19FindsTheLessonsOnTheirTeachersBlockedPeriod
     // A lesson of the class with a teacher, entered into the teacher's cell as the timetable has it.
     const auto taught = [](int cls, int day, int period, int course, int teacher, int kind = 0) {
         gClassTimetable(1, day, period, kGrade, cls) = QString::number(course).rightJustified(3, u'0')
-            + QString::number(teacher).rightJustified(3, u'0') + QStringLiteral("000") + QString::number(kind);
+            + QString::number(teacher).rightJustified(3, u'0') + QStringLiteral("000")
+            + QString::number(kind);
         gTeacherTimetable(1, day, period, teacher) = QString::number(course).rightJustified(3, u'0')
             + QStringLiteral("07") + QString::number(cls).rightJustified(2, u'0') + QStringLiteral("000");
     };
-    const auto line = [](int teacher, int day, int period, const QString& reason, int cls, const QString& course) {
+    const auto line = [](int teacher, int day, int period, const QString& reason, int cls,
+                          const QString& course) {
         return QStringLiteral("　　设定00") + QString::number(teacher) + gTeacherNames(0, teacher)
             + DayPeriodText(day, period) + QStringLiteral("不排（") + reason + QStringLiteral("），现排了")
             + QStringLiteral("初一(%1)").arg(cls) + QStringLiteral("的") + course + QStringLiteral("。\r\n");

@@ -267,7 +267,8 @@ TEST_F(TimePatternChecksTest, CheckSixHalfDayOptions)
         const CheckRun r = run(5);
         EXPECT_EQ(codes(r), c.found) << c.option;
         // The summary counts the teachers found, in the words of the nothing-found text.
-        EXPECT_TRUE(r.summary.startsWith(QStringLiteral("　　在被选的教师中有%1个一天内").arg(c.found.size())))
+        EXPECT_TRUE(
+            r.summary.startsWith(QStringLiteral("　　在被选的教师中有%1个一天内").arg(c.found.size())))
             << r.summary.toStdString();
         EXPECT_TRUE(r.summary.endsWith(QStringLiteral("的教师。"))) << r.summary.toStdString();
     }

@@ -29,7 +29,8 @@ protected:
         gCourseRuleTable(type, 0) = QStringLiteral("1");
         gCourseRuleTable(type, 1) = gCourseNames[course] + QStringLiteral("   ");
         gCourseRuleN(type, 1) = n;
-        gCoursePeriodMask[course] = QString(periods, QLatin1Char('1')) + QString(20 - periods, QLatin1Char('0'));
+        gCoursePeriodMask[course]
+            = QString(periods, QLatin1Char('1')) + QString(20 - periods, QLatin1Char('0'));
     }
 };
 
@@ -91,8 +92,10 @@ TEST_F(CapacityWarningsTest, SeparateMakeUpLessonsLeaveTheRegularPeriodsAndUnifi
     gUnifiedLessons(3, 1) = QStringLiteral("0101");
     gUnifiedLessons(4, 1) = QStringLiteral("005");
     EXPECT_EQ(CapacityWarnings(),
-        QStringLiteral("　初一年级每周正课共需要排数学18节，正课可提供排该课程的空位19节，全年级需要排的节数接近可提供的节数，"
-                       "正课课表编排的难度大！可以在学校的仪器数量足够的前提下在“全校排课条件”模块的“课程”页增加“年级最多n班"
+        QStringLiteral("　初一年级每周正课共需要排数学18节，正课可提供排该课程的空位19节，全年级需要排的节数"
+                       "接近可提供的节数，"
+                       "正课课表编排的难度大！可以在学校的仪器数量足够的前提下在“全校排课条件”模块的“课程”页"
+                       "增加“年级最多n班"
                        "同时排”的n值，或者先用“人班”、“人师”方式排好这些难排的课，再“机排”其他课。\r\n"));
 }
 

@@ -104,9 +104,7 @@ TEST_F(ClassIndexesTest, TeachersOfChosenCoursesAndClasses)
     const Case cases[] = {
         { "002", "07010702", "012005" },
         { "003002", "070207010801", "012007005" }, // course 3 first: 12, 7; then course 2: 12 kept, 5
-        { "002", "0702070107020801", "005012" },
-        { "", "0701", "" },
-        { "002", "", "" },
+        { "002", "0702070107020801", "005012" }, { "", "0701", "" }, { "002", "", "" },
         { "002099", "07010903", "012" }, // course 99 and grade 9 lie outside the index
     };
     for (const Case& c : cases)

@@ -154,8 +154,9 @@ TEST_F(ConditionsBlocksTest, PendingDeletionOfABlockedTeacherIsRefusedAndTheRead
 TEST_F(ConditionsBlocksTest, WithoutTeachersATeacherCodeIsRefusedWithAMessageAndTheReadGoesOn)
 {
     setTeachers(0);
-    EXPECT_EQ(reader(blocks({ QStringLiteral("0101,外出,非全体,001"), QStringLiteral("0102,外出,非全体,000") }))
-                  .readTeacherBlocks(),
+    EXPECT_EQ(
+        reader(blocks({ QStringLiteral("0101,外出,非全体,001"), QStringLiteral("0102,外出,非全体,000") }))
+            .readTeacherBlocks(),
         ConditionsReader::Next::Continue);
     ASSERT_EQ(dialogs->prompts.size(), 1u) << "nothing could be typed that passes: no input box";
     EXPECT_EQ(dialogs->prompts[0].kind, testkit::Prompt::Info);

@@ -85,9 +85,11 @@ TEST_F(ConditionsLimitsTest, AskedAgainThePromptShowsTheValueOfTheAnswerNotTheTe
     dialogs->answerInput(QStringLiteral("4"));
     LoadSchoolConditions();
     ASSERT_EQ(dialogs->prompts.size(), 2u);
-    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("9"))) << dialogs->prompts[0].text.toStdString();
+    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("9")))
+        << dialogs->prompts[0].text.toStdString();
     EXPECT_FALSE(dialogs->prompts[1].text.contains(QStringLiteral("7门")));
-    EXPECT_TRUE(dialogs->prompts[1].text.contains(QStringLiteral("7"))) << dialogs->prompts[1].text.toStdString();
+    EXPECT_TRUE(dialogs->prompts[1].text.contains(QStringLiteral("7")))
+        << dialogs->prompts[1].text.toStdString();
     EXPECT_EQ(gUnifiedLessons(4, 3), QStringLiteral("004"));
     EXPECT_EQ(gConditionsFullyRead, 1);
 }
@@ -97,7 +99,8 @@ TEST_F(ConditionsLimitsTest, CancelEndsTheRepairQuestionsOfTheRead)
     // Two unified lessons of an unknown kind (5 to 8 only): the first is cancelled, which ends the read
     // instead of asking again or asking the second.
     QStringList file = smallSchoolFile();
-    file.replace(file.indexOf(QStringLiteral("6,0000,0101,000,000,000")), QStringLiteral("4,0000,0101,000,000,000"));
+    file.replace(
+        file.indexOf(QStringLiteral("6,0000,0101,000,000,000")), QStringLiteral("4,0000,0101,000,000,000"));
     file.replace(file.indexOf(QStringLiteral("7,0700,02050206,004,005,002")),
         QStringLiteral("9,0700,02050206,004,005,002"));
     writeConditionsFile(file);

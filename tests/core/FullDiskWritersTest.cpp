@@ -131,7 +131,8 @@ TEST_F(FullDiskWritersTest, ANameGbkCannotHoldIsNotSavedAndTheOldFilesStay)
     for (const auto& w : writers) {
         SCOPED_TRACE(w.name);
         EXPECT_FALSE(w.save());
-        EXPECT_TRUE(dialogs->saw(QStringLiteral("“䶮”（U+4DAE）"))) << dialogs->texts().join(u'\n').toStdString();
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("“䶮”（U+4DAE）")))
+            << dialogs->texts().join(u'\n').toStdString();
         EXPECT_TRUE(dialogs->saw(QString::fromUtf16(w.names))) << dialogs->texts().join(u'\n').toStdString();
         EXPECT_TRUE(dialogs->saw(QStringLiteral("没有保存"))) << dialogs->texts().join(u'\n').toStdString();
         dialogs->prompts.clear();

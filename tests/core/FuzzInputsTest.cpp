@@ -2,8 +2,8 @@
 // and the minimized inputs of faults found by fuzzing (counts that sized tables, overflowing day and period
 // arithmetic, repairs that Cancel could not leave). Each input must be read or refused as damaged, with a
 // bounded number of dialogs, and leave the program running.
-#include "core/FuzzInputFiles.h"
 #include "SchoolFiles.h"
+#include "core/FuzzInputFiles.h"
 
 #include "core/ClassDataReader.h"
 #include "core/ClassDataWriter.h"
@@ -32,8 +32,8 @@ protected:
         gOperationMode = QStringLiteral("打开");
         const QString base = path(QStringLiteral("demo"));
         for (const char* s : { ".dat", "_Rm.txt", "_Qxsz.txt", "_Bjsz.txt", "_Kb.txt" })
-            ASSERT_TRUE(QFile::copy(QStringLiteral(KELVORA_DEMO_DIR "/demo") + QLatin1String(s),
-                base + QLatin1String(s)));
+            ASSERT_TRUE(QFile::copy(
+                QStringLiteral(KELVORA_DEMO_DIR "/demo") + QLatin1String(s), base + QLatin1String(s)));
         schoolgen::SetFilePaths(base);
         if (stage >= Stage::Names)
             LoadTeacherNames();

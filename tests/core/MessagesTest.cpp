@@ -9,7 +9,7 @@
 
 using namespace Module1;
 
-class MessagesTest : public testkit::ModelTest {};
+class MessagesTest : public testkit::ModelTest { };
 
 TEST_F(MessagesTest, BoxesHaveTheirTitlesAndIcons)
 {
@@ -32,7 +32,8 @@ TEST_F(MessagesTest, YesNoAnswersLandInTheSharedValues)
         int answer; // 1 yes, 0 no, -1 default button
         const char* expected;
         int code;
-    } cases[] = {{true, 1, "y", 6}, {true, 0, "n", 7}, {true, -1, "y", 6}, {false, -1, "n", 7}, {false, 1, "y", 6}};
+    } cases[] = { { true, 1, "y", 6 }, { true, 0, "n", 7 }, { true, -1, "y", 6 }, { false, -1, "n", 7 },
+        { false, 1, "y", 6 } };
     for (auto& c : cases) {
         if (c.answer == 1)
             dialogs->answerYes();
@@ -65,10 +66,10 @@ TEST_F(MessagesTest, RuntimeErrorTexts)
         int code;
         QString text;
     } cases[] = {
-        {5, QStringLiteral("　　无效的过程调用或参数！") + place},
-        {9, QStringLiteral("　　下标越界！") + place},
-        {53, QStringLiteral("　　文件未找到！") + place},
-        {70, QStringLiteral("　　错误代码：70。") + place},
+        { 5, QStringLiteral("　　无效的过程调用或参数！") + place },
+        { 9, QStringLiteral("　　下标越界！") + place },
+        { 53, QStringLiteral("　　文件未找到！") + place },
+        { 70, QStringLiteral("　　错误代码：70。") + place },
     };
     for (auto& c : cases) {
         ShowRuntimeError(place, c.code);
@@ -112,6 +113,7 @@ TEST_F(MessagesTest, RandomIntegerStaysInBoundsAndIsNotReseededPerCall)
         ASSERT_LE(v, 6);
         seen.insert(v);
     }
-    EXPECT_EQ(seen.size(), 6u) << "draws in a row differ, as they would not if each call reseeded from the clock";
+    EXPECT_EQ(seen.size(), 6u)
+        << "draws in a row differ, as they would not if each call reseeded from the clock";
     EXPECT_EQ(RandomInteger(3, 3), 3);
 }

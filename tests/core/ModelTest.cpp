@@ -3,7 +3,7 @@
 
 using namespace Module1;
 
-class ModelStateTest : public testkit::ModelTest {};
+class ModelStateTest : public testkit::ModelTest { };
 
 TEST_F(ModelStateTest, StartStateHasTheConstantTablesAndBounds)
 {
@@ -29,7 +29,7 @@ TEST_F(ModelStateTest, ResetRestoresEveryValue)
     gTeacherCount = 5;
     gOperationMode = QStringLiteral("调课");
     gClassesPerGrade[3] = 6;
-    gClassTimetable.redim({{1, 2}, {0, 15}, {0, 20}, {7, 9}, {0, 6}});
+    gClassTimetable.redim({ { 1, 2 }, { 0, 15 }, { 0, 20 }, { 7, 9 }, { 0, 6 } });
     gClassTimetable(1, 1, 1, 7, 1) = QStringLiteral("0010020000");
     gFullWidthDigits[0] = QStringLiteral("x");
     ResetModel();

@@ -23,16 +23,21 @@ protected:
 
 TEST_F(PickersTest, HalfWidthLettersAndLoneBlanksAreRefused)
 {
-    const std::pair<const char16_t*, bool> cases[] = { { u"a", true }, { u"B", true }, { u"yes", true }, { u"z", true },
-        { u"Z", true }, { u"zz", false }, { u" ", true }, { u"　", true }, { u"12", false }, { u"张", false }, { u"", false } };
+    const std::pair<const char16_t*, bool> cases[] = { { u"a", true }, { u"B", true }, { u"yes", true },
+        { u"z", true }, { u"Z", true }, { u"zz", false }, { u" ", true }, { u"　", true }, { u"12", false },
+        { u"张", false }, { u"", false } };
     for (const auto& c : cases)
         for (const QuickFindRules& rules : { kConditionsFindRules, kConditionsCourseFindRules })
             EXPECT_EQ(QuickFindRefused(QString::fromUtf16(c.first), rules.refusal), c.second)
                 << QString::fromUtf16(c.first).toStdString();
-    EXPECT_EQ(QuickFindSearchText(QStringLiteral("王  "), kConditionsFindRules.blanks), QStringLiteral("王　"));
-    EXPECT_EQ(QuickFindSearchText(QStringLiteral("王 五"), kConditionsFindRules.blanks), QStringLiteral("王　五"));
-    EXPECT_EQ(QuickFindSearchText(QStringLiteral("王 五"), kConditionsCourseFindRules.blanks), QStringLiteral("王 五"));
-    EXPECT_EQ(QuickFindSearchText(QStringLiteral("王 五 "), kConditionsCourseFindRules.blanks), QStringLiteral("王 五　"));
+    EXPECT_EQ(
+        QuickFindSearchText(QStringLiteral("王  "), kConditionsFindRules.blanks), QStringLiteral("王　"));
+    EXPECT_EQ(
+        QuickFindSearchText(QStringLiteral("王 五"), kConditionsFindRules.blanks), QStringLiteral("王　五"));
+    EXPECT_EQ(QuickFindSearchText(QStringLiteral("王 五"), kConditionsCourseFindRules.blanks),
+        QStringLiteral("王 五"));
+    EXPECT_EQ(QuickFindSearchText(QStringLiteral("王 五 "), kConditionsCourseFindRules.blanks),
+        QStringLiteral("王 五　"));
 }
 
 TEST_F(PickersTest, QuickFindListsNamesHoldingTheTextAndStopsAtTheTeacherOfTheNumber)
@@ -43,9 +48,11 @@ TEST_F(PickersTest, QuickFindListsNamesHoldingTheTextAndStopsAtTheTeacherOfTheNu
     names[4] = QStringLiteral("张12"); // teacher 5 holds the digits
     names[13] = QStringLiteral("张　三"); // teacher 14
     teachers(names);
-    EXPECT_EQ(TeacherQuickFind(QStringLiteral("12")), (QStringList { QStringLiteral("005张12"), QStringLiteral("012") + names[11] }));
+    EXPECT_EQ(TeacherQuickFind(QStringLiteral("12")),
+        (QStringList { QStringLiteral("005张12"), QStringLiteral("012") + names[11] }));
     EXPECT_EQ(TeacherQuickFind(QStringLiteral("3")), QStringList { QStringLiteral("003") + names[2] });
-    EXPECT_EQ(TeacherQuickFind(QStringLiteral("张")), (QStringList { QStringLiteral("005张12"), QStringLiteral("014张　三") }));
+    EXPECT_EQ(TeacherQuickFind(QStringLiteral("张")),
+        (QStringList { QStringLiteral("005张12"), QStringLiteral("014张　三") }));
     EXPECT_EQ(TeacherQuickFind(QStringLiteral("张 ")), QStringList { QStringLiteral("014张　三") });
     EXPECT_TRUE(TeacherQuickFind(QStringLiteral("0")).isEmpty());
 
@@ -63,13 +70,16 @@ TEST_F(PickersTest, QuickFindListsNamesHoldingTheTextAndStopsAtTheTeacherOfTheNu
 
 TEST_F(PickersTest, NameSortKeepsExactlyItsItemsAndTheNoneItemOnlyWhenPresent)
 {
-    teachers({ QStringLiteral("王五"), QStringLiteral("李四"), QStringLiteral("王五"), QStringLiteral("张三") });
+    teachers(
+        { QStringLiteral("王五"), QStringLiteral("李四"), QStringLiteral("王五"), QStringLiteral("张三") });
     const QStringList sorted = SortItemsByName(TeacherItems(true), 3);
-    EXPECT_EQ(sorted, (QStringList { QStringLiteral("000无"), QStringLiteral("002李四　"), QStringLiteral("001王五　"),
-                          QStringLiteral("003王五　"), QStringLiteral("004张三　") }));
+    EXPECT_EQ(sorted,
+        (QStringList { QStringLiteral("000无"), QStringLiteral("002李四　"), QStringLiteral("001王五　"),
+            QStringLiteral("003王五　"), QStringLiteral("004张三　") }));
     // A list narrowed by quick find: the same two items, no none item added.
     const QStringList narrowed { QStringLiteral("004张三"), QStringLiteral("002李四") };
-    EXPECT_EQ(SortItemsByName(narrowed, 2), (QStringList { QStringLiteral("002李四"), QStringLiteral("004张三") }));
+    EXPECT_EQ(
+        SortItemsByName(narrowed, 2), (QStringList { QStringLiteral("002李四"), QStringLiteral("004张三") }));
     // Back to code order, padding kept as it is.
     EXPECT_EQ(SortItemsByCode(sorted).first(), QStringLiteral("000无"));
     EXPECT_EQ(SortItemsByCode(sorted).last(), QStringLiteral("004张三　"));

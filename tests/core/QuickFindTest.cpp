@@ -41,14 +41,22 @@ TEST_F(QuickFindTest, RefusedTextsUnderEachRule)
         R rule;
         bool refused;
     } cases[] = {
-        { u"a", R::LetterRange, true }, { u"L", R::LetterRange, true }, { u"Yz", R::LetterRange, true },
-        { u"Z", R::LetterRange, true }, { u"z", R::LetterRange, true },
+        { u"a", R::LetterRange, true },
+        { u"L", R::LetterRange, true },
+        { u"Yz", R::LetterRange, true },
+        { u"Z", R::LetterRange, true },
+        { u"z", R::LetterRange, true },
         { u"Za", R::LetterRange, false }, // past "Z" as a string
-        { u"张a", R::LetterRange, false }, { u"5", R::LetterRange, false }, { u" ", R::LetterRange, false },
+        { u"张a", R::LetterRange, false },
+        { u"5", R::LetterRange, false },
+        { u" ", R::LetterRange, false },
         { u"", R::LetterRange, false },
-        { u" ", R::LetterRangeOrBlank, true }, { u"　", R::LetterRangeOrBlank, true },
-        { u"b", R::LetterRangeOrBlank, true }, { u"张", R::LetterRangeOrBlank, false },
-        { u"Za", R::LeadingLetter, true }, { u"张a", R::LeadingLetter, false },
+        { u" ", R::LetterRangeOrBlank, true },
+        { u"　", R::LetterRangeOrBlank, true },
+        { u"b", R::LetterRangeOrBlank, true },
+        { u"张", R::LetterRangeOrBlank, false },
+        { u"Za", R::LeadingLetter, true },
+        { u"张a", R::LeadingLetter, false },
         { u"a", R::None, false },
     };
     for (const auto& c : cases)
@@ -64,9 +72,12 @@ TEST_F(QuickFindTest, HalfWidthBlanksSearchAsFullWidthOnes)
         B rule;
         const char16_t* searched;
     } cases[] = {
-        { u"张 三", B::EachToFullWidth, u"张　三" }, { u"张  ", B::EachToFullWidth, u"张　　" },
-        { u"张  ", B::TrailingAndSecond, u"张　" }, { u"张 三", B::TrailingAndSecond, u"张　三" },
-        { u"张三 ", B::TrailingAndSecond, u"张三　" }, { u"张三四 五", B::TrailingAndSecond, u"张三四 五" },
+        { u"张 三", B::EachToFullWidth, u"张　三" },
+        { u"张  ", B::EachToFullWidth, u"张　　" },
+        { u"张  ", B::TrailingAndSecond, u"张　" },
+        { u"张 三", B::TrailingAndSecond, u"张　三" },
+        { u"张三 ", B::TrailingAndSecond, u"张三　" },
+        { u"张三四 五", B::TrailingAndSecond, u"张三四 五" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(QuickFindSearchText(QString::fromUtf16(c.typed), c.rule), QString::fromUtf16(c.searched))
@@ -97,7 +108,8 @@ TEST_F(QuickFindTest, TeachersFoundByCodeOrPartOfTheName)
 
 TEST_F(QuickFindTest, CoursesNeverFindTheEmptyLessonOrCodesBeyondTheCourses)
 {
-    EXPECT_EQ(QuickFindCourses(QStringLiteral("自习"), kClassDataCourseFindRules), (std::vector<int> { 4, 5 }));
+    EXPECT_EQ(
+        QuickFindCourses(QStringLiteral("自习"), kClassDataCourseFindRules), (std::vector<int> { 4, 5 }));
     EXPECT_EQ(QuickFindCourses(QStringLiteral("课"), kClassDataCourseFindRules), std::vector<int> {});
     EXPECT_EQ(QuickFindCourses(QStringLiteral("0"), kClassDataCourseFindRules), std::vector<int> {});
     EXPECT_EQ(QuickFindCourses(QStringLiteral("3"), kClassDataCourseFindRules), std::vector<int> { 3 });
@@ -112,7 +124,8 @@ TEST_F(QuickFindTest, NameOrderIsPinyinWithEqualNamesByCodeAndTheNoneItemOnTop)
         (QStringList { QStringLiteral("000无"), QStringLiteral("002李四　"), QStringLiteral("001王五　"),
             QStringLiteral("003张　三"), QStringLiteral("004张　三") }));
     // A list narrowed by a quick find gets no "none" item and loses none of its own.
-    EXPECT_EQ(SortItemsByName(items.mid(1, 2), 3), (QStringList { QStringLiteral("001王五　"), QStringLiteral("004张　三") }));
+    EXPECT_EQ(SortItemsByName(items.mid(1, 2), 3),
+        (QStringList { QStringLiteral("001王五　"), QStringLiteral("004张　三") }));
     // Back to code order; the names keep the blanks they gained.
     EXPECT_EQ(SortItemsByCode(byName),
         (QStringList { QStringLiteral("000无"), QStringLiteral("001王五　"), QStringLiteral("002李四　"),

@@ -192,7 +192,9 @@ TEST_F(TimetableFileTest, EachSaveHoldsEveryChangeSinceTheLastSave)
                 const int name = cellLine(block, 1, 1) - 4; // the block's first line, 0-based
                 ASSERT_GE(lines.size(), cellLine(block, 5, 8)) << step;
                 EXPECT_EQ(lines[name],
-                    QStringLiteral("%1年级%2班,").arg(g, 2, 10, QLatin1Char('0')).arg(c, 2, 10, QLatin1Char('0'))
+                    QStringLiteral("%1年级%2班,")
+                            .arg(g, 2, 10, QLatin1Char('0'))
+                            .arg(c, 2, 10, QLatin1Char('0'))
                         + gClassNames(g, c))
                     << step;
                 EXPECT_EQ(lines[name + 1].trimmed().toInt(), gClassScheduled(g, c)) << step;
@@ -210,19 +212,22 @@ TEST_F(TimetableFileTest, EachSaveHoldsEveryChangeSinceTheLastSave)
         { "equal text assigned anew", [&] { cell(7, 2, 1, 1) = QString(kLesson); } },
         { "another text assigned", [&] { cell(7, 2, 4, 4) = QStringLiteral("0040050000*"); } },
         { "a cell emptied", [&] { cell(8, 1, 1, 1).clear(); } },
-        { "a cell that GBK writes with two bytes a character", [&] { cell(7, 1, 3, 3) = QStringLiteral("语文"); } },
+        { "a cell that GBK writes with two bytes a character",
+            [&] { cell(7, 1, 3, 3) = QStringLiteral("语文"); } },
         { "a class renamed", [&] { gClassNames(7, 2) = QStringLiteral("实验班"); } },
         { "a class marked unscheduled", [&] { gClassScheduled(8, 1) = 0; } },
         { "nothing changed", [] {} },
-        { "two classes changed, one of them back", [&] {
-             cell(7, 1, 2, 3) = kLesson;
-             cell(8, 1, 4, 2) = QStringLiteral("0020020000");
-         } },
-        { "the school reshaped", [&] {
-             school(3, 1);
-             fillSchool();
-             cell(7, 3, 5, 8) = QStringLiteral("0030040000");
-         } },
+        { "two classes changed, one of them back",
+            [&] {
+                cell(7, 1, 2, 3) = kLesson;
+                cell(8, 1, 4, 2) = QStringLiteral("0020020000");
+            } },
+        { "the school reshaped",
+            [&] {
+                school(3, 1);
+                fillSchool();
+                cell(7, 3, 5, 8) = QStringLiteral("0030040000");
+            } },
     };
     for (const auto& [step, change] : steps) {
         change();
@@ -513,7 +518,8 @@ TEST_F(TimetableFileTest, DaysAndPeriodsNoTableCanHoldAreDamageInEveryMode)
             const TimetableLoadResult r = load();
             EXPECT_EQ(r.status, TimetableLoadStatus::Damaged);
             EXPECT_EQ(r.line, c.line);
-            EXPECT_TRUE(dialogs->saw(QStringLiteral("超出了允许的范围"))) << dialogs->texts().join(u'|').toStdString();
+            EXPECT_TRUE(dialogs->saw(QStringLiteral("超出了允许的范围")))
+                << dialogs->texts().join(u'|').toStdString();
             EXPECT_EQ(gDaysPerWeek, 5);
             EXPECT_EQ(gPeriodsPerDay, 8);
         }

@@ -58,7 +58,8 @@ protected:
             out.removeLast();
         return out;
     }
-    std::optional<QStringList> draw(const QString& text, std::optional<long long> count, const char* width = "4")
+    std::optional<QStringList> draw(
+        const QString& text, std::optional<long long> count, const char* width = "4")
     {
         dialogs->answerInput(QString::fromLatin1(width));
         dialogs->answerYes();
@@ -100,7 +101,8 @@ TEST_F(ExamNumberToolsTest, ListingsBreakAfterEveryFifthEntry)
 
     const std::vector<PrintLine> numbers = numberListing(s);
     EXPECT_EQ(numbers[1].text, QStringLiteral("全部考生所在考场："));
-    EXPECT_EQ(numbers[2].text, QStringLiteral("1001：第1考场  1002：第1考场  1003：第1考场  1004：第1考场  1005：第1考场  "));
+    EXPECT_EQ(numbers[2].text,
+        QStringLiteral("1001：第1考场  1002：第1考场  1003：第1考场  1004：第1考场  1005：第1考场  "));
 }
 
 TEST_F(ExamNumberToolsTest, ShuffleAndLotteryWriteTextCells)
@@ -127,8 +129,10 @@ TEST_F(ExamNumberToolsTest, ShuffleAndLotteryWriteTextCells)
     ASSERT_TRUE(twelve);
     EXPECT_EQ(twelve->size(), 10);
 
-    EXPECT_EQ(draw(QStringLiteral("1234\r\n123"), std::nullopt), std::optional<QStringList>(QStringList { QStringLiteral("1234") }));
-    EXPECT_EQ(examNumberPieces(QStringLiteral("1234\n5678\n"), 4), (QStringList { QStringLiteral("1234"), QStringLiteral("5678") }));
+    EXPECT_EQ(draw(QStringLiteral("1234\r\n123"), std::nullopt),
+        std::optional<QStringList>(QStringList { QStringLiteral("1234") }));
+    EXPECT_EQ(examNumberPieces(QStringLiteral("1234\n5678\n"), 4),
+        (QStringList { QStringLiteral("1234"), QStringLiteral("5678") }));
 }
 
 TEST_F(ExamNumberToolsTest, RefusalsEndTheCommandWithNothingWritten)

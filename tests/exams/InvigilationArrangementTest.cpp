@@ -345,7 +345,8 @@ TEST_F(InvigilationArrangementTest, CandidatesByGradeSpreadOverTheRoomsTheOption
         QStringList grades;
         for (int row = 1; row <= out.rowsFilled; ++row)
             grades << x.MSFG[static_cast<std::size_t>(row)][5];
-        const QStringList expected = QStringList(c.roomsOfFirst, first) + QStringList(c.roomsOfSecond, second);
+        const QStringList expected
+            = QStringList(c.roomsOfFirst, first) + QStringList(c.roomsOfSecond, second);
         EXPECT_EQ(grades.mid(0, expected.size()), expected) << grades.join(',').toStdString();
         EXPECT_EQ(grades.count(first), c.roomsOfFirst);
         EXPECT_EQ(grades.count(second), c.roomsOfSecond);

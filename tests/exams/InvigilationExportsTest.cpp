@@ -22,7 +22,10 @@ using platform::LineStyle;
 
 namespace {
 
-std::size_t at(int i) { return static_cast<std::size_t>(i); }
+std::size_t at(int i)
+{
+    return static_cast<std::size_t>(i);
+}
 
 class InvigilationExportsTest : public testkit::ModelTest {
 protected:
@@ -49,12 +52,12 @@ protected:
     {
         s.MSFG.resize(4);
         const char16_t* rows[3][kInvigilationColumns] = {
-            { u"1", u"1", u"24/05/07", u"8:00", u"9:40", u"初一1班", u"30", u"001第一考场", u"240101", u"240130", u"001语文",
-                u"001甲", u"003丙" },
-            { u"1", u"2", u"24/05/07", u"8:00", u"9:40", u"初一2班", u"120", u"002第二考场", u"240131", u"240250", u"001语文",
-                u"003丙", u"" },
-            { u"2", u"1", u"24/05/08", u"10:00", u"11:40", u"初一1班", u"30", u"001第一考场", u"001", u"030", u"英语", u"001甲",
-                u"" },
+            { u"1", u"1", u"24/05/07", u"8:00", u"9:40", u"初一1班", u"30", u"001第一考场", u"240101",
+                u"240130", u"001语文", u"001甲", u"003丙" },
+            { u"1", u"2", u"24/05/07", u"8:00", u"9:40", u"初一2班", u"120", u"002第二考场", u"240131",
+                u"240250", u"001语文", u"003丙", u"" },
+            { u"2", u"1", u"24/05/08", u"10:00", u"11:40", u"初一1班", u"30", u"001第一考场", u"001", u"030",
+                u"英语", u"001甲", u"" },
         };
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < kInvigilationColumns; ++c)
@@ -89,7 +92,10 @@ protected:
             out << sheet.text(row, c);
         return out;
     }
-    QStringList savedFiles() const { return QDir(tempDir.path()).entryList({ QStringLiteral("*.xlsx") }, QDir::Files); }
+    QStringList savedFiles() const
+    {
+        return QDir(tempDir.path()).entryList({ QStringLiteral("*.xlsx") }, QDir::Files);
+    }
 
     InvigilationState s;
     QStringList opened;
@@ -103,7 +109,8 @@ TEST_F(InvigilationExportsTest, StaffSheetHoldsTheTitleAndTheStaffRows)
     {
         const platform::Worksheet& sheet = exported(ExportKind::Staff);
         EXPECT_EQ(sheet.text(1, 1), QStringLiteral("实验中学期中考试工作人员表"));
-        EXPECT_EQ(rowTexts(sheet, 2, 2), (QStringList { QStringLiteral("考点主任"), QStringLiteral("副主任　") }));
+        EXPECT_EQ(
+            rowTexts(sheet, 2, 2), (QStringList { QStringLiteral("考点主任"), QStringLiteral("副主任　") }));
         EXPECT_EQ(sheet.text(2, 11), QStringLiteral("负责考场"));
         EXPECT_TRUE(sheet.usedRange().lastRow <= 2) << sheet.usedRange().toA1().toStdString();
         EXPECT_EQ(sheet.mergeArea(1, 1), CellRange(1, 1, 1, 11));
@@ -137,8 +144,8 @@ TEST_F(InvigilationExportsTest, InvigilationSheetDropsCodesButKeepsNumbersAndDat
     EXPECT_EQ(sheet.text(2, 8), QStringLiteral("考场"));
     EXPECT_EQ(sheet.text(2, 11), QStringLiteral("科目"));
     EXPECT_EQ(rowTexts(sheet, 3, 13),
-        (QStringList { "1", "1", "24/05/07", "8:00", "9:40", "初一1班", "30", "第一考场", "240101", "240130", "语文", "甲",
-            "丙" }));
+        (QStringList { "1", "1", "24/05/07", "8:00", "9:40", "初一1班", "30", "第一考场", "240101", "240130",
+            "语文", "甲", "丙" }));
     // A count of three digits and exam numbers with leading zeros stay whole; a subject without code too.
     EXPECT_EQ(sheet.text(4, 7), QStringLiteral("120"));
     EXPECT_EQ(sheet.text(5, 9), QStringLiteral("001"));
@@ -153,8 +160,8 @@ TEST_F(InvigilationExportsTest, InvigilationSheetDropsCodesButKeepsNumbersAndDat
         const char* text;
         const char* written;
     };
-    for (const Case& c : { Case { "005王五", "王五" }, Case { "24/05/07", "24/05/07" }, Case { "240101", "240101" },
-             Case { "12", "12" }, Case { "", "" } })
+    for (const Case& c : { Case { "005王五", "王五" }, Case { "24/05/07", "24/05/07" },
+             Case { "240101", "240101" }, Case { "12", "12" }, Case { "", "" } })
         EXPECT_EQ(withoutCode(QString::fromUtf8(c.text)), QString::fromUtf8(c.written)) << c.text;
 }
 
@@ -162,7 +169,8 @@ TEST_F(InvigilationExportsTest, NoticesComeInBlocksOfEqualHeightForTeachersWithD
 {
     fillTable();
     const QDate today = platform::today();
-    const QString signature = QString(8, QChar(0x3000)) + QStringLiteral("教务处") + QChar(0x3000) + DateTextSlashed(today);
+    const QString signature
+        = QString(8, QChar(0x3000)) + QStringLiteral("教务处") + QChar(0x3000) + DateTextSlashed(today);
     const int m = 2;
     {
         const platform::Worksheet& sheet = exported(ExportKind::Notices);
@@ -173,7 +181,8 @@ TEST_F(InvigilationExportsTest, NoticesComeInBlocksOfEqualHeightForTeachersWithD
         EXPECT_EQ(sheet.text(m + 13, 1), s.mTeacherNames[3] + QStringLiteral("老师："));
         EXPECT_EQ(rowTexts(sheet, 5, 5), (QStringList { "序号", "日期", "时间", "考场", "科目" }));
         EXPECT_EQ(rowTexts(sheet, 6, 5), (QStringList { "1", "24/05/07", "8:00—9:40", "第一考场", "语文" }));
-        EXPECT_EQ(rowTexts(sheet, 7, 5), (QStringList { "2", "24/05/08", "10:00—11:40", "第一考场", "英语" }));
+        EXPECT_EQ(
+            rowTexts(sheet, 7, 5), (QStringList { "2", "24/05/08", "10:00—11:40", "第一考场", "英语" }));
         EXPECT_EQ(sheet.text(8, 1), QStringLiteral("　　请在开考前15分钟到教务处领试卷。"));
         EXPECT_EQ(sheet.text(9, 1), QStringLiteral("谢谢！"));
         EXPECT_EQ(sheet.text(10, 1), signature);

@@ -91,7 +91,8 @@ TEST_F(InvigilationListsTest, LoadFillsTheListsAndTheTeacherTableFromTheSchool)
     build(4, 2, 5, 30);
     EXPECT_EQ(s.Cmb[2].items.size(), 10);
     EXPECT_EQ(s.Cmb[2].items.first(), QStringLiteral("001") + gClassNames(gFirstGrade, 1));
-    EXPECT_EQ(s.Cmb[1].items.first(), NumberZeroPadded(2, gFirstGrade) + QStringLiteral("01") + gClassNames(gFirstGrade, 1));
+    EXPECT_EQ(s.Cmb[1].items.first(),
+        NumberZeroPadded(2, gFirstGrade) + QStringLiteral("01") + gClassNames(gFirstGrade, 1));
     EXPECT_EQ(s.LstKsnj.size(), 3); // "无" and two grades
     EXPECT_EQ(s.LstHbxk.first(), QStringLiteral("000无"));
     EXPECT_EQ(s.LstHbxk.size(), s.Cmb[0].items.size() + 1);

@@ -1,8 +1,8 @@
 // The invigilation table edited by hand without the window: the final confirmation, adding and inserting
 // room exams, changing cells, finding a teacher, clearing the table and the teaching hints.
+#include "exams/InvigilationTable.h"
 #include "exams/InvigilationCounts.h"
 #include "exams/InvigilationLists.h"
-#include "exams/InvigilationTable.h"
 #include "exams/InvigilatorChoice.h"
 #include "exams/InvigilatorRatings.h"
 
@@ -30,7 +30,10 @@ protected:
         for (int i = 0; i < rows; ++i)
             ASSERT_TRUE(addRoomExam(s, generator).added);
     }
-    QString cell(int row, int column) const { return s.MSFG[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]; }
+    QString cell(int row, int column) const
+    {
+        return s.MSFG[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
     QString name(int t) const { return s.mTeacherNames[static_cast<std::size_t>(t)]; }
 
     InvigilationState s;
@@ -67,7 +70,8 @@ TEST_F(InvigilationTableTest, ConfirmationAsksListsAndWarns)
         dialogs->answerNo();
         const int before = static_cast<int>(dialogs->texts().size());
         EXPECT_TRUE(confirmTables(x));
-        const bool listed = dialogs->texts().mid(before).join(QString()).contains(QStringLiteral("012") + name(12));
+        const bool listed
+            = dialogs->texts().mid(before).join(QString()).contains(QStringLiteral("012") + name(12));
         EXPECT_EQ(listed, c.listed) << c.needed << " " << c.actual;
         EXPECT_EQ(x.mUnconfirmed, 0);
         EXPECT_EQ(x.mInvigilationCells.size(), 4U);
@@ -85,7 +89,8 @@ TEST_F(InvigilationTableTest, ConfirmationAsksListsAndWarns)
     x.MSFG[3][12].clear();
     x.MSFG[1][12].clear();
     EXPECT_TRUE(confirmTables(x));
-    const QString warning = QStringLiteral("第2次考试") + name(7) + QStringLiteral("老师在多处考场监考！必需在监考表中修改！");
+    const QString warning
+        = QStringLiteral("第2次考试") + name(7) + QStringLiteral("老师在多处考场监考！必需在监考表中修改！");
     EXPECT_EQ(dialogs->texts().filter(warning).size(), 1);
     EXPECT_EQ(dialogs->texts().filter(QStringLiteral("第1次考试")).size(), 0);
     // With one invigilator a room only column 11 counts.
@@ -164,7 +169,8 @@ TEST_F(InvigilationTableTest, ModifyReplacesInvigilatorsUnderTheRules)
     s.mCurrentColumn = 11;
     s.mTeacherCurrentRow = placed;
     EXPECT_FALSE(modifyCell(s));
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("本次考试已有") + name(placed) + QStringLiteral("老师监考，修改作废！")));
+    EXPECT_TRUE(
+        dialogs->saw(QStringLiteral("本次考试已有") + name(placed) + QStringLiteral("老师监考，修改作废！")));
 
     // A free teacher replaces invigilator 1: one count moves, the total stays.
     int free = 1;
@@ -201,7 +207,8 @@ TEST_F(InvigilationTableTest, ModifyReplacesInvigilatorsUnderTheRules)
     s.mTeacherCurrentRow = other;
     dialogs->answerYes();
     ASSERT_TRUE(modifyCell(s));
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("该教师的监考场次已满，修改成") + name(other) + QStringLiteral("吗？")));
+    EXPECT_TRUE(
+        dialogs->saw(QStringLiteral("该教师的监考场次已满，修改成") + name(other) + QStringLiteral("吗？")));
     EXPECT_EQ(cell(1, 12), name(other));
     EXPECT_EQ(s.LblZsjcc, QString::number(actualTotal(s)));
 }
@@ -266,7 +273,8 @@ TEST_F(InvigilationTableTest, TeachingHints)
         for (int c = 1; c <= 2; ++c)
             if (gHeadTeacher(g, c) == 3)
                 gHeadTeacher(g, c) = 0;
-    EXPECT_EQ(teachingHint(1), TeacherCoursesText(1).remove(QStringLiteral("　")) + QStringLiteral("班主任") + gClassNames(7, 1));
+    EXPECT_EQ(teachingHint(1),
+        TeacherCoursesText(1).remove(QStringLiteral("　")) + QStringLiteral("班主任") + gClassNames(7, 1));
     EXPECT_EQ(teachingHint(2), QStringLiteral("班主任") + gClassNames(7, 2));
     EXPECT_EQ(teachingHint(3), QStringLiteral("无任课"));
 }

@@ -21,8 +21,9 @@ protected:
         gClassNameWidth = 5;
         gCourseNameWidth = 2;
         gTeacherNameWidth = 3;
-        const QStringList names = { QStringLiteral("张　三"), QStringLiteral("李小明"), QStringLiteral("王大力"),
-            QStringLiteral("赵晓燕"), QStringLiteral("欧阳明华"), QStringLiteral("孙　七") };
+        const QStringList names
+            = { QStringLiteral("张　三"), QStringLiteral("李小明"), QStringLiteral("王大力"),
+                  QStringLiteral("赵晓燕"), QStringLiteral("欧阳明华"), QStringLiteral("孙　七") };
         for (int i = 0; i < names.size(); ++i)
             state.MSFGJs.push_back({ i + 1, names[i], QStringLiteral("2"), QStringLiteral("0") });
         state.Cmb[0].items = QStringList { QStringLiteral("001语文"), QStringLiteral("002数学") };
@@ -64,7 +65,8 @@ TEST_F(InvigilationTest, NormalFormOfNames)
     EXPECT_EQ(HXm(QString()), QString());
     EXPECT_EQ(HXm(QStringLiteral("  ")), QString());
     EXPECT_EQ(dialogs->texts(),
-        (QStringList { QStringLiteral("人名必须是2或3个汉字！重输！"), QStringLiteral("请在框内输入姓名后再按本按钮"),
+        (QStringList { QStringLiteral("人名必须是2或3个汉字！重输！"),
+            QStringLiteral("请在框内输入姓名后再按本按钮"),
             QStringLiteral("请在框内输入姓名后再按本按钮") }));
 }
 
@@ -148,7 +150,8 @@ TEST_F(InvigilationTest, RoomDataOfARow)
     const auto& row = state.MSFG[1];
     const QStringList expected = { QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("26/12/21"),
         QStringLiteral("8:00"), QStringLiteral("9:40"), QStringLiteral("初一１班"), QStringLiteral("30"),
-        QStringLiteral("001初一１班"), QStringLiteral("101"), QStringLiteral("130"), QStringLiteral("002数学") };
+        QStringLiteral("001初一１班"), QStringLiteral("101"), QStringLiteral("130"),
+        QStringLiteral("002数学") };
     for (int c = 0; c <= 10; ++c)
         EXPECT_EQ(row[static_cast<std::size_t>(c)], expected[c]) << c;
     EXPECT_EQ(state.mRoomExamNumbers[1].front(), 101);

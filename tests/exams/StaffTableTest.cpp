@@ -1,7 +1,7 @@
 // The staff table edited without the window: names placed from the teacher table (kept from
 // invigilating), room ranges, deletion, clearing, renamed titles and the rows in use.
-#include "exams/InvigilationLists.h"
 #include "exams/StaffTable.h"
+#include "exams/InvigilationLists.h"
 
 #include "SmallSchool.h"
 #include "core/Model.h"
@@ -26,7 +26,10 @@ protected:
         s.mTeacherCurrentRow = teacher;
         return placeStaffEntry(s, offDuty);
     }
-    QString staff(int row, int column) const { return s.MSFG1[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]; }
+    QString staff(int row, int column) const
+    {
+        return s.MSFG1[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
 
     InvigilationState s;
 };

@@ -55,7 +55,8 @@ TEST_F(CellFittingTest, TextOutputByAlignment)
         { QStringLiteral("信息技术"), 9, Spread, QStringLiteral("　信　息　技　术　") },
         { QStringLiteral("信息技术"), 10, Spread, QStringLiteral("　　　信息技术　　　") },
         { QStringLiteral("综合实践"), 6, Justify, QStringLiteral("　综合实践　") },
-        { QStringLiteral("研究性学"), 8, Justify, QStringLiteral("　研　究　性　学") }, // gaps of 1, one short
+        { QStringLiteral("研究性学"), 8, Justify,
+            QStringLiteral("　研　究　性　学") }, // gaps of 1, one short
         { QStringLiteral("通用技术课"), 10, Justify, QStringLiteral("　通　用　技　术　课") },
         { QStringLiteral("通用技术课"), 8, Justify, QStringLiteral("　通用技术课　　") },
         { QStringLiteral("社会实践活动"), 10, Justify, QStringLiteral("　　社会实践活动　　") },

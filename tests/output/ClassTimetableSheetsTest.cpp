@@ -52,7 +52,10 @@ protected:
     // A vertical table: the half-day and period columns, then a column per weekday.
     void verticalWidth() { v.mTableWidthChars = 5 + (v.mColumnWidthChars + 1) * v.mSelectedWeekdayCount; }
     // A horizontal table: the weekday column, then a column per period.
-    void horizontalWidth() { v.mTableWidthChars = v.mFirstColumnWidth + 2 + (v.mColumnWidthChars + 1) * v.mSelectedPeriodCount - 1; }
+    void horizontalWidth()
+    {
+        v.mTableWidthChars = v.mFirstColumnWidth + 2 + (v.mColumnWidthChars + 1) * v.mSelectedPeriodCount - 1;
+    }
 };
 
 TEST_F(ClassTimetableSheetsTest, CellParts)
@@ -155,7 +158,8 @@ TEST_F(ClassTimetableSheetsTest, ListEntriesCollected)
     gUnifiedLessons(6, 1) = QStringLiteral("001002001");
     gClassTimetable(1, 3, 8, 7, 2) = ClassCellText(3, 1, 0, u'7');
     s.OptZwlk = 1;
-    for (const auto& [width, text] : { std::pair { 4, QStringLiteral("３个室") }, std::pair { 2, QStringLiteral("３室") } }) {
+    for (const auto& [width, text] :
+        { std::pair { 4, QStringLiteral("３个室") }, std::pair { 2, QStringLiteral("３室") } }) {
         v.mColumnWidthChars = width;
         collect({ { 3, 8 } });
         EXPECT_EQ(v.mRoomTexts(3, 8, 2), text);
@@ -196,7 +200,8 @@ TEST_F(ClassTimetableSheetsTest, TeacherListSortedAndLaidOut)
     const QString b = platform::FullBlanks(1);
     const QString e = QStringLiteral("语文—甲") + b, g = platform::FullBlanks(2);
     // The exchange sort does not keep equal codes in order: [B3, C3, A1] gives [A1, C3, B3].
-    EXPECT_EQ(layOut({ QStringLiteral("003乙"), QStringLiteral("003丙"), QStringLiteral("001甲") }, 5, 0, QStringLiteral("0")),
+    EXPECT_EQ(layOut({ QStringLiteral("003乙"), QStringLiteral("003丙"), QStringLiteral("001甲") }, 5, 0,
+                  QStringLiteral("0")),
         QStringList { e + QStringLiteral("英语—丙") + b + QStringLiteral("英语—乙") + b });
     EXPECT_EQ(layOut({ QStringLiteral("005甲"), QStringLiteral("002乙") }, 5, 0, QStringLiteral("0")),
         QStringList { QStringLiteral("数学—乙") + b + QStringLiteral("体育—甲") + b });
@@ -204,7 +209,8 @@ TEST_F(ClassTimetableSheetsTest, TeacherListSortedAndLaidOut)
     QStringList seven;
     for (int i = 0; i < 7; ++i)
         seven << QStringLiteral("001甲");
-    EXPECT_EQ(layOut(seven, 3, 2, QStringLiteral("0")), (QStringList { e + g + e + g + e, e + g + e + g + e, e + g }));
+    EXPECT_EQ(layOut(seven, 3, 2, QStringLiteral("0")),
+        (QStringList { e + g + e + g + e, e + g + e + g + e, e + g }));
     // "表外教师列数增加" −2 with 2 per line: one per line.
     EXPECT_EQ(layOut({ QStringLiteral("001甲"), QStringLiteral("002乙") }, 2, 0, QStringLiteral("-2")),
         (QStringList { e, QStringLiteral("数学—乙") + b }));
@@ -294,8 +300,12 @@ TEST_F(ClassBlockRowTest, BothLayoutsWithHeadingListsAndFootnote)
         const QStringList frame = frameLinesOf(lines);
         ASSERT_FALSE(frame.isEmpty());
         for (const QString& line : frame) {
-            EXPECT_EQ(displayColumnsOfClassLine(line), displayColumnsOfClassLine(frame[0])) << line.toStdString();
-            EXPECT_EQ(line.count(u'┃') + line.count(u'┏') + line.count(u'┗') + line.count(u'┣') + line.count(u'┠') > 1, true);
+            EXPECT_EQ(displayColumnsOfClassLine(line), displayColumnsOfClassLine(frame[0]))
+                << line.toStdString();
+            EXPECT_EQ(
+                line.count(u'┃') + line.count(u'┏') + line.count(u'┗') + line.count(u'┣') + line.count(u'┠')
+                    > 1,
+                true);
         }
         // The lists and the footnote under the tables.
         const QString tail = lines.mid(lines.indexOf(frame.back()) + 1).join(u'\n');
@@ -322,7 +332,9 @@ TEST_F(ClassBlockRowTest, PositionsPastTheChosenClassesAndBlankTimetables)
     const int segment = v.mTableWidthChars + v.mTableGapChars;
     for (int i = 3; i < frame.size(); ++i) {
         const QString third = frame[i].mid(2 * segment, v.mTableWidthChars);
-        EXPECT_TRUE(QString(third).remove(QRegularExpression(QStringLiteral("[\\x{2500}-\\x{257F}　０-９上下午晚]"))).isEmpty())
+        EXPECT_TRUE(QString(third)
+                        .remove(QRegularExpression(QStringLiteral("[\\x{2500}-\\x{257F}　０-９上下午晚]")))
+                        .isEmpty())
             << third.toStdString();
     }
 
@@ -379,7 +391,8 @@ TEST_F(ClassBlockRowTest, HorizontalRowsWithDatesAndHalfDayBars)
     v.mCellShowsTeacher = v.mCellShowsRoom = 0;
     horizontalWidth();
     const QString all = blockRow(1).join(u'\n');
-    for (const QString& date : { QStringLiteral("　９月　２日"), QStringLiteral("　９月　７日"), QStringLiteral("　９月１２日") })
+    for (const QString& date :
+        { QStringLiteral("　９月　２日"), QStringLiteral("　９月　７日"), QStringLiteral("　９月１２日") })
         EXPECT_TRUE(all.contains(date)) << date.toStdString();
 }
 
@@ -393,8 +406,10 @@ TEST_F(ClassBlockRowTest, HeadingsThatFitOrWrap)
     QStringList lines = outputLines();
     ASSERT_EQ(lines.size(), 1);
     const int segment = v.mTableWidthChars + v.mTableGapChars;
-    EXPECT_EQ(lines[0].mid(v.mTableWidthChars - 8, 7), QStringLiteral("９月　１日启用")) << lines[0].toStdString();
-    EXPECT_EQ(lines[0].mid(segment + v.mTableWidthChars - 8, 7), QStringLiteral("９月　１日启用")) << lines[0].toStdString();
+    EXPECT_EQ(lines[0].mid(v.mTableWidthChars - 8, 7), QStringLiteral("９月　１日启用"))
+        << lines[0].toStdString();
+    EXPECT_EQ(lines[0].mid(segment + v.mTableWidthChars - 8, 7), QStringLiteral("９月　１日启用"))
+        << lines[0].toStdString();
     EXPECT_EQ(lines[0].size(), 2 * segment - v.mTableGapChars - 1);
 
     // Too long: a second line with the head teacher and the date; without "附启用日期" blanks there.
@@ -431,7 +446,6 @@ TEST_F(ClassBlockRowTest, HeadingsThatFitOrWrap)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[1].contains(QStringLiteral("　　月　　日启用")));
 }
-
 
 // The number of text lines of every table row of the body: the lines between two rules below the header
 // (which ends with the first rule that starts with "┣").
@@ -487,9 +501,9 @@ TEST_F(ClassBlockRowTest, CellLinesByTheCellOptions)
     EXPECT_EQ(linesPerTableRow(frame), QList<int>(3, 3));
     // The third line of a weekday row is blank between its bars.
     const QString filler = frame[7];
-    EXPECT_TRUE(QString(filler).remove(u'┃').remove(u'│').remove(QChar(0x3000)).isEmpty()) << filler.toStdString();
+    EXPECT_TRUE(QString(filler).remove(u'┃').remove(u'│').remove(QChar(0x3000)).isEmpty())
+        << filler.toStdString();
 }
-
 
 TEST_F(ClassBlockRowTest, BlankTimetableHeadingInANarrowTable)
 {
@@ -507,7 +521,6 @@ TEST_F(ClassBlockRowTest, BlankTimetableHeadingInANarrowTable)
         EXPECT_EQ(lines[1].endsWith(QStringLiteral("启用")), started) << lines[1].toStdString();
     }
 }
-
 
 TEST_F(ClassBlockRowTest, FillerLinesOfTwoTablesAcross)
 {

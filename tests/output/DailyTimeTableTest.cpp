@@ -33,7 +33,6 @@ protected:
         gPeriodsPerDay = morning + afternoon + evening;
         fillBellSchedule(gPeriodsPerDay);
     }
-
 };
 
 TEST_F(DailyTimeTableTest, TextTableOfADayWithMorningAfternoonAndOneEveningPeriod)
@@ -100,7 +99,9 @@ TEST_F(DailyTimeTableTest, HalfDayColumnAndRulesFollowTheDayStructure)
             const QString line = lines[1 + 2 * p];
             column += line.mid(1, 1);
             const QString rule = lines[2 + 2 * p];
-            rules += rule.startsWith(u'┗') ? QLatin1Char('e') : rule.startsWith(u'┣') ? QLatin1Char('h') : QLatin1Char('b');
+            rules += rule.startsWith(u'┗') ? QLatin1Char('e')
+                : rule.startsWith(u'┣')    ? QLatin1Char('h')
+                                           : QLatin1Char('b');
         }
         EXPECT_EQ(column, c.column);
         EXPECT_EQ(rules, c.rules);
@@ -133,7 +134,8 @@ TEST_F(DailyTimeTableTest, NoBellScheduleOnlyTellsTheUser)
         gOutputToExcel = excel;
         dialogs->prompts.clear();
         CkZxsjb(s, v, window);
-        EXPECT_EQ(dialogs->texts(), QStringList({ QStringLiteral("在“全校排课条件”模块中没有输入作息时间！") }));
+        EXPECT_EQ(
+            dialogs->texts(), QStringList({ QStringLiteral("在“全校排课条件”模块中没有输入作息时间！") }));
         EXPECT_EQ(v.mOutputText, QStringLiteral("kept"));
         EXPECT_FALSE(gExcelSheet);
         EXPECT_TRUE(window.calls.isEmpty());
@@ -147,8 +149,9 @@ TEST_F(DailyTimeTableTest, PaperNarrowerThanTheTable)
     CkZxsjb(s, v, window);
     EXPECT_EQ(boxTableLines().size(), 19);
     EXPECT_EQ(dialogs->texts(),
-        QStringList({ QStringLiteral("　　表格宽度比纸的宽度多5个字，无法正常地显示和打印。请在“格式”页减小表格宽度（例如减小字号，"
-                                     "用“简称”），或减小左边距，或选择宽度较大的纸型。") }));
+        QStringList({ QStringLiteral(
+            "　　表格宽度比纸的宽度多5个字，无法正常地显示和打印。请在“格式”页减小表格宽度（例如减小字号，"
+            "用“简称”），或减小左边距，或选择宽度较大的纸型。") }));
 
     // Centred: the advice, and nothing written.
     s.ChkZdjz[0].value = 1;
@@ -177,7 +180,8 @@ TEST_F(DailyTimeTableTest, WorksheetWithMergedHalfDayLabels)
     const int rowNumbers[] = { 2, 3, 6, 7, 10 };
     for (int i = 0; i < 5; ++i)
         for (int c = 1; c <= 4; ++c)
-            EXPECT_EQ(sheet.text(rowNumbers[i], c), rows[i][c - 1]) << "row " << rowNumbers[i] << " column " << c;
+            EXPECT_EQ(sheet.text(rowNumbers[i], c), rows[i][c - 1])
+                << "row " << rowNumbers[i] << " column " << c;
     EXPECT_EQ(v.mTableRowCount, 10);
     EXPECT_EQ(sheet.mergeArea(1, 1), platform::CellRange(1, 1, 1, 4));
     EXPECT_EQ(sheet.mergeArea(4, 1), platform::CellRange(3, 1, 6, 1));
@@ -187,7 +191,8 @@ TEST_F(DailyTimeTableTest, WorksheetWithMergedHalfDayLabels)
     EXPECT_NE(sheet.format(2, 4).border(platform::BorderIndex::Bottom).style, platform::LineStyle::None);
     EXPECT_EQ(sheet.format(6, 3).border(platform::BorderIndex::Bottom).weight, platform::BorderWeight::Thick);
     EXPECT_EQ(sheet.format(5, 1).border(platform::BorderIndex::Right).weight, platform::BorderWeight::Thin);
-    EXPECT_EQ(sheet.format(10, 2).border(platform::BorderIndex::Right).weight, platform::BorderWeight::Medium);
+    EXPECT_EQ(
+        sheet.format(10, 2).border(platform::BorderIndex::Right).weight, platform::BorderWeight::Medium);
     EXPECT_EQ(sheet.format(1, 1).font.size, 16);
     EXPECT_EQ(sheet.format(10, 4).font.size, 10.5);
     EXPECT_DOUBLE_EQ(sheet.rowHeight(1), 30.75);

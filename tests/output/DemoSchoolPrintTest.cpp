@@ -29,7 +29,8 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(QStringLiteral(KELVORA_DEMO_DIR "/demo"));
+        const schoolgen::LoadOutcome loaded
+            = schoolgen::LoadSchoolFiles(QStringLiteral(KELVORA_DEMO_DIR "/demo"));
         ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
         ASSERT_TRUE(loaded.timetableRead);
         schedule::SchedulingSession session;
@@ -72,7 +73,8 @@ TEST_F(DemoSchoolPrintTest, TeacherAndClassTextsAgreeWithTheTimetables)
                     continue;
                 ++lessons;
                 EXPECT_EQ(HRkbjm(s, v, day, period, t), gClassNames(cell.grade, cell.classNo));
-                EXPECT_TRUE(HRkjsmc(s, v, cell.grade, cell.classNo, day, period).contains(gTeacherNames(0, t)))
+                EXPECT_TRUE(
+                    HRkjsmc(s, v, cell.grade, cell.classNo, day, period).contains(gTeacherNames(0, t)))
                     << "teacher " << t << " day " << day << " period " << period;
             }
     EXPECT_GT(lessons, 500);

@@ -30,7 +30,8 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(QStringLiteral(KELVORA_DEMO_DIR "/demo"));
+        const schoolgen::LoadOutcome loaded
+            = schoolgen::LoadSchoolFiles(QStringLiteral(KELVORA_DEMO_DIR "/demo"));
         ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
         ASSERT_TRUE(loaded.timetableRead);
         schedule::SchedulingSession session;
@@ -104,7 +105,8 @@ protected:
                     const int columns = platform::textgrid::columns(line);
                     if (width < 0)
                         width = columns;
-                    EXPECT_EQ(columns, width) << "layout " << layout << " row " << r << ": " << line.toStdString();
+                    EXPECT_EQ(columns, width)
+                        << "layout " << layout << " row " << r << ": " << line.toStdString();
                     if (line.contains(u'┗'))
                         break;
                 }

@@ -21,7 +21,10 @@ protected:
         ModelTest::SetUp();
         gFileFolder = tempDir.path() + QLatin1Char('/');
     }
-    Border bottom(int row, int column) const { return gExcelSheet->format(row, column).border(BorderIndex::Bottom); }
+    Border bottom(int row, int column) const
+    {
+        return gExcelSheet->format(row, column).border(BorderIndex::Bottom);
+    }
 };
 
 // An export that stops half-way, as a builder does when the user declines to go on.
@@ -41,12 +44,14 @@ TEST_F(ExportWorkbookTest, TopLineNineIsTheSameDoubleLineDirectlyAndThroughTheHe
     ASSERT_TRUE(StartExcel());
     // Thick bottom edges, then code 9: directly on A1, through the row helper on B1:C1.
     ExcelRowBorders(1, 1, 3, 4, 3);
-    gExcelSheet->setBorderLineStyle(CellRange::cell(1, 1), BorderIndex::Bottom, platform::lineStyleFromExcel(9));
+    gExcelSheet->setBorderLineStyle(
+        CellRange::cell(1, 1), BorderIndex::Bottom, platform::lineStyleFromExcel(9));
     ExcelRowBorders(1, 2, 3, 4, 9);
     for (int column = 1; column <= 3; ++column)
         EXPECT_EQ(bottom(1, column), (Border { LineStyle::Double, BorderWeight::Thick })) << column;
     // Code 1 after it: a continuous thick edge again, both ways.
-    gExcelSheet->setBorderLineStyle(CellRange::cell(1, 1), BorderIndex::Bottom, platform::lineStyleFromExcel(1));
+    gExcelSheet->setBorderLineStyle(
+        CellRange::cell(1, 1), BorderIndex::Bottom, platform::lineStyleFromExcel(1));
     ExcelRowBorders(1, 2, 3, 4, 1);
     for (int column = 1; column <= 3; ++column)
         EXPECT_EQ(bottom(1, column), (Border { LineStyle::Continuous, BorderWeight::Thick })) << column;

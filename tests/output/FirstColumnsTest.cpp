@@ -104,7 +104,8 @@ TEST_F(FirstColumnsTest, BellTimesInTextRows)
     EXPECT_TRUE(firstColumns(2, 2).endsWith(QStringLiteral("┃　９：４５┃")));
     v.mCellLines = 1;
     EXPECT_TRUE(firstColumns(1, 1).endsWith(QStringLiteral("┃　８：００～　８：４５┃")));
-    EXPECT_TRUE(firstColumns(9, 1).endsWith(QStringLiteral("┃　　　　　　　　　　　┃"))) << "no times beyond the day";
+    EXPECT_TRUE(firstColumns(9, 1).endsWith(QStringLiteral("┃　　　　　　　　　　　┃")))
+        << "no times beyond the day";
     gBellSchedule(1, 1) = QStringLiteral("8:00"); // stored without its leading zero
     EXPECT_TRUE(firstColumns(1, 1).endsWith(QStringLiteral("┃　８：００～　８：４５┃")));
     s.Kbzl = 3;
@@ -197,7 +198,8 @@ TEST_F(FirstColumnsTest, BarsAndWeekdayLabels)
     Xsxqrq(s, v, 5, 1);
     EXPECT_EQ(gExcelSheet->text(1, 1), QStringLiteral(" 9月 6日\r\n 9月13日\r\n 9月20日"));
     Xsxqrq(s, v, 6, 1);
-    EXPECT_EQ(gExcelSheet->text(1, 1), QStringLiteral(" 9月 7日\r\n 9月14日")) << "a day after the range left out";
+    EXPECT_EQ(gExcelSheet->text(1, 1), QStringLiteral(" 9月 7日\r\n 9月14日"))
+        << "a day after the range left out";
     v.mConsecutiveDates = 0;
     Xsxqrq(s, v, 4, 1);
     EXPECT_EQ(gExcelSheet->text(1, 1), QStringLiteral("周四"));
@@ -215,8 +217,7 @@ TEST_F(FirstColumnsTest, DateLabels)
         QString label;
     };
     const Case cases[] = {
-        { 1, 1, QStringLiteral("　９月　２日") },
-        { 3, 2, QStringLiteral("　９月１１日") },
+        { 1, 1, QStringLiteral("　９月　２日") }, { 3, 2, QStringLiteral("　９月１１日") },
         { 5, 3, QStringLiteral("　９月２０日") }, // the range's last day
         { 6, 3, QStringLiteral("　　　　　　") }, // after the range
     };
@@ -254,9 +255,11 @@ TEST_F(FirstColumnsTest, TemporaryReplacement)
     s.TxtCz[1] = QStringLiteral("李四五");
     EXPECT_FALSE(prepareFindAndReplace(s, v));
     EXPECT_EQ(dialogs->prompts.back().text,
-        QStringLiteral("　　查找的内容“张三”是2个字，替换的内容“李四五”是3个字，替换的内容多于查找的内容，不能替换！"
-                       "请注意查找和替换的内容不能添加或遗漏空格！"));
-    EXPECT_EQ(HTh(s, v, QStringLiteral("张三")), QStringLiteral("张三")) << "a refused replacement replaces nothing";
+        QStringLiteral(
+            "　　查找的内容“张三”是2个字，替换的内容“李四五”是3个字，替换的内容多于查找的内容，不能替换！"
+            "请注意查找和替换的内容不能添加或遗漏空格！"));
+    EXPECT_EQ(HTh(s, v, QStringLiteral("张三")), QStringLiteral("张三"))
+        << "a refused replacement replaces nothing";
 
     // The name of course 1 is sought and replaced as a body cell shows it.
     s.OptZwlk = 1;

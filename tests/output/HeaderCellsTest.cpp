@@ -36,13 +36,17 @@ TEST_F(HeaderCellsTest, CornerCellsByKindLayoutAndBellTimes)
     const Case cases[] = {
         // Weekly timetables with bell times: the corner leaves the "时间" cell beside it free.
         { 0, 1, 1, 0, 0, QStringLiteral("B2:B3"), QStringLiteral("　节次") + crlf + QStringLiteral("星期") },
-        { 1, 1, 0, 1, 0, QStringLiteral("B2:B3"), QStringLiteral("　　节次") + crlf + QStringLiteral("日期") },
+        { 1, 1, 0, 1, 0, QStringLiteral("B2:B3"),
+            QStringLiteral("　　节次") + crlf + QStringLiteral("日期") },
         { 0, 0, 0, 0, 0, QStringLiteral("B2:C2"), QStringLiteral("   星期") + crlf + QStringLiteral("节次") },
         { 7, 0, 1, 0, 0, QStringLiteral("B2:C2"), QStringLiteral("   星期") + crlf + QStringLiteral("节次") },
-        { 4, 1, 0, 0, 4, QStringLiteral("B2:B3"), QStringLiteral("　　节次") + crlf + QStringLiteral("姓名") },
+        { 4, 1, 0, 0, 4, QStringLiteral("B2:B3"),
+            QStringLiteral("　　节次") + crlf + QStringLiteral("姓名") },
         { 4, 1, 0, 0, 2, QStringLiteral("B2:B3"), QStringLiteral("节次") + crlf + QStringLiteral("姓名") },
-        { 5, 0, 1, 0, 3, QStringLiteral("B3:D3"), QStringLiteral("　　　　教室") + crlf + QStringLiteral("　节次") },
-        { 3, 1, 1, 0, 0, QStringLiteral("A3:A5"), QStringLiteral("　　节次") + crlf + QStringLiteral("星期") },
+        { 5, 0, 1, 0, 3, QStringLiteral("B3:D3"),
+            QStringLiteral("　　　　教室") + crlf + QStringLiteral("　节次") },
+        { 3, 1, 1, 0, 0, QStringLiteral("A3:A5"),
+            QStringLiteral("　　节次") + crlf + QStringLiteral("星期") },
         { 3, 0, 0, 0, 0, QStringLiteral("A3:B3"), QStringLiteral(" 星期") + crlf + QStringLiteral("节次") },
         { 6, 0, 0, 0, 0, QStringLiteral("B3:C3"), QStringLiteral("   班级") + crlf + QStringLiteral("节次") },
     };
@@ -60,7 +64,9 @@ TEST_F(HeaderCellsTest, CornerCellsByKindLayoutAndBellTimes)
         const CellRange range = CellRange::parse(c.range);
         EXPECT_EQ(gExcelSheet->text(range.firstRow, range.firstColumn), c.text) << c.kind << " " << c.layout;
         EXPECT_TRUE(gExcelSheet->isMerged(range.lastRow, range.lastColumn)) << c.range.toStdString();
-        EXPECT_EQ(gExcelSheet->format(range.firstRow, range.firstColumn).border(platform::BorderIndex::DiagonalDown).style,
+        EXPECT_EQ(gExcelSheet->format(range.firstRow, range.firstColumn)
+                      .border(platform::BorderIndex::DiagonalDown)
+                      .style,
             platform::LineStyle::Continuous);
         EXPECT_EQ(v.mTableRowCount, 2);
         EXPECT_EQ(v.mExcelColumn, 2);
@@ -74,7 +80,8 @@ TEST_F(HeaderCellsTest, PeriodColumnCellsAcross)
     v.mColumnWidthChars = 1;
     selectPeriods({ 1 }, { 5, 6 }, {});
     Hpwbjcsj(s, v, 1);
-    EXPECT_EQ(gExcelSheet->text(1, 3), QStringLiteral("上")) << "one morning period in a one-character column";
+    EXPECT_EQ(gExcelSheet->text(1, 3), QStringLiteral("上"))
+        << "one morning period in a one-character column";
     EXPECT_EQ(gExcelSheet->text(2, 3), QStringLiteral("1"));
     v.mExcelColumn = 4;
     Hpwbjcsj(s, v, 5);
@@ -161,8 +168,7 @@ TEST_F(HeaderCellsTest, BellTimeLineOfTextTables)
     v.mTablesPerRow = 1;
     selectPeriods({ 3, 4 }, { 5 }, {});
     Sjh(s, v, window, QStringLiteral("间"), 2);
-    EXPECT_EQ(v.mOutputText,
-        QStringLiteral("┃　　　间　　　┃１０：４５│１１：４５┃１２：４５┃\r\n"));
+    EXPECT_EQ(v.mOutputText, QStringLiteral("┃　　　间　　　┃１０：４５│１１：４５┃１２：４５┃\r\n"));
 
     // The overviews label only their first day.
     v.mOutputText.clear();

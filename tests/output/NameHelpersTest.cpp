@@ -62,8 +62,10 @@ TEST_F(NameHelpersTest, TeachersFittedIntoTheCellWidth)
         { 1, 0, QStringLiteral("001002"), 1, QStringLiteral("２") }, // one-character names: no "人"
         // Course and teacher on one line: the course width is taken off the cell first.
         { 6, 3, QStringLiteral("001002"), 0, QStringLiteral("甲乙丙丁戊己") }, // W 3, column 6, names of 3
-        { 4, 1, QStringLiteral("001002"), 0, QStringLiteral("乙丙戊己") }, // W 3, column 4: two-character forms
-        { 6, 3, QStringLiteral("001002003"), 0, QStringLiteral("乙丙戊己王力") }, // W 3, column 6, three teachers
+        { 4, 1, QStringLiteral("001002"), 0,
+            QStringLiteral("乙丙戊己") }, // W 3, column 4: two-character forms
+        { 6, 3, QStringLiteral("001002003"), 0,
+            QStringLiteral("乙丙戊己王力") }, // W 3, column 6, three teachers
     };
     for (const Case& c : cases) {
         v.mColumnWidthChars = c.columnWidth;
@@ -191,7 +193,8 @@ TEST_F(NameHelpersTest, ClassTextOfATeachersLesson)
     gGradeNames[10] = QStringLiteral("高一");
     gUnifiedLessonScopes[1] = QStringLiteral("0700080009001000");
     gPrintClassNameWidth = 6;
-    EXPECT_EQ(HRkbjm(s, v, d, p, 3), QStringLiteral("多级统一课　")) << "the four grades are wider than a class name";
+    EXPECT_EQ(HRkbjm(s, v, d, p, 3), QStringLiteral("多级统一课　"))
+        << "the four grades are wider than a class name";
     gClassNameWidth = 8;
     EXPECT_EQ(HRkbjm(s, v, d, p, 3), QStringLiteral("初一初二初三"));
 

@@ -54,8 +54,8 @@ TEST_F(OverviewHeaderTest, DateRowsAndTheHeadTeacherColumn)
     ASSERT_EQ(lines.size(), 8);
     const auto b = [](int n) { return QString(n, QChar(0x3000)); };
     const auto dayRow = [&](const QString& first, const QString& date, const QString& mark) {
-        return QStringLiteral("┃") + first + QStringLiteral("┃") + b(4) + date + b(5) + QStringLiteral("┃") + b(15)
-            + QStringLiteral("┃") + b(1) + mark + b(1) + QStringLiteral("┃");
+        return QStringLiteral("┃") + first + QStringLiteral("┃") + b(4) + date + b(5) + QStringLiteral("┃")
+            + b(15) + QStringLiteral("┃") + b(1) + mark + b(1) + QStringLiteral("┃");
     };
     EXPECT_EQ(lines[0], dayRow(b(3), QStringLiteral("　９月　４日"), b(1)));
     EXPECT_EQ(lines[1], dayRow(QStringLiteral("日　期"), QStringLiteral("　９月１１日"), b(1)));

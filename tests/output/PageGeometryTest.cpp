@@ -50,10 +50,11 @@ TEST_F(PageGeometryTest, TopMarginLowersTheRowsPerPageWithConsent)
     ASSERT_EQ(dialogs->prompts.size(), 2U);
     EXPECT_EQ(dialogs->prompts[0].text, rowsTooTallAdvice());
     EXPECT_EQ(dialogs->prompts[1].text,
-        QStringLiteral("　　为了使表格完整地放入纸中，系统将自动把“④页面”里的每页课表排数减少为2。确认这样操作吗？"));
+        QStringLiteral(
+            "　　为了使表格完整地放入纸中，系统将自动把“④页面”里的每页课表排数减少为2。确认这样操作吗？"));
     EXPECT_EQ(window.calls,
-        QStringList({ QStringLiteral("CmbMyps 1"), QStringLiteral("toolbar 2 off"), QStringLiteral("TxtSbj 4"),
-            QStringLiteral("TxtSzjj 8") }));
+        QStringList({ QStringLiteral("CmbMyps 1"), QStringLiteral("toolbar 2 off"),
+            QStringLiteral("TxtSbj 4"), QStringLiteral("TxtSzjj 8") }));
     EXPECT_EQ(v.mRowsPerPage, 2) << "the list's handler ran";
     EXPECT_EQ(v.mViewCancelled, 0);
 
@@ -134,15 +135,17 @@ TEST_F(PageGeometryTest, LeftMarginAndTablesPerRow)
     window.calls.clear();
     dialogs->answerYes();
     EXPECT_EQ(Hzbj(s, v, window), 1);
-    EXPECT_EQ(dialogs->prompts[0].text.left(23), QStringLiteral("　　表格太大纸太小，无法正常地显示和打印！\r\n"));
+    EXPECT_EQ(
+        dialogs->prompts[0].text.left(23), QStringLiteral("　　表格太大纸太小，无法正常地显示和打印！\r\n"));
     EXPECT_TRUE(dialogs->prompts[0].text.endsWith(QStringLiteral("减小每排张（天）数。")));
     EXPECT_EQ(dialogs->prompts[1].text,
-        QStringLiteral("　　为了使表格完整地放入纸中，系统将自动把“④页面”里的每排课表张数减少为2。确认这样操作吗？"));
+        QStringLiteral(
+            "　　为了使表格完整地放入纸中，系统将自动把“④页面”里的每排课表张数减少为2。确认这样操作吗？"));
     EXPECT_EQ(v.mTablesPerRow, 2);
     EXPECT_EQ(v.mRowsOfTables, 3);
     EXPECT_EQ(window.calls,
-        QStringList({ QStringLiteral("CmbMpzs 1"), QStringLiteral("toolbar 2 off"), QStringLiteral("TxtZbj 1"),
-            QStringLiteral("TxtSpjj 2") }));
+        QStringList({ QStringLiteral("CmbMpzs 1"), QStringLiteral("toolbar 2 off"),
+            QStringLiteral("TxtZbj 1"), QStringLiteral("TxtSpjj 2") }));
 
     tablesPerRow(3);
     dialogs->answerNo();
@@ -298,7 +301,8 @@ TEST_F(PageGeometryTest, DefaultColumnWidthByKind)
         EXPECT_EQ(HLkmrz(s, v), c.expected) << "kind " << c.kind << " arrangement " << c.arrangement;
     }
 
-    // Consecutive dates and weekday names widen the vertical timetables; the code digits the teacher overview.
+    // Consecutive dates and weekday names widen the vertical timetables; the code digits the teacher
+    // overview.
     s.Kbzl = 0;
     s.Pl = 0;
     s.ChkTh.value = 0;

@@ -1,5 +1,5 @@
-#include "output/state/PrintOptions.h"
 #include "output/state/PrintViewState.h"
+#include "output/state/PrintOptions.h"
 
 #include "core/Model.h"
 #include "output/state/PrintFormatSettings.h"
@@ -162,8 +162,14 @@ TEST_F(PrintOptionsTest, TablesPerRowAndRowsPerPageOfAView)
     struct {
         int item, kind, arrangement, excel, distribution, perRow, perPage;
     } cases[] = {
-        { 0, 0, 0, 0, 0, 3, 2 }, { 0, 7, 0, 0, 0, 3, 2 }, { 0, 1, 0, 1, 1, 1, 1 }, { 0, 1, 0, 1, 0, 3, 2 },
-        { 0, 4, 1, 0, 0, 3, 1 }, { 0, 4, 0, 0, 0, 1, 1 }, { 0, 3, 1, 0, 0, 1, 1 }, { 15, 0, 0, 0, 0, 3, 1 },
+        { 0, 0, 0, 0, 0, 3, 2 },
+        { 0, 7, 0, 0, 0, 3, 2 },
+        { 0, 1, 0, 1, 1, 1, 1 },
+        { 0, 1, 0, 1, 0, 3, 2 },
+        { 0, 4, 1, 0, 0, 3, 1 },
+        { 0, 4, 0, 0, 0, 1, 1 },
+        { 0, 3, 1, 0, 0, 1, 1 },
+        { 15, 0, 0, 0, 0, 3, 1 },
         { 6, 0, 0, 0, 0, 1, 1 },
     };
     for (const auto& c : cases) {
@@ -208,7 +214,8 @@ TEST_F(PrintSchool, TeacherAndRoomTimetablesFollowTheClassTimetable)
         for (int period = 1; period <= 8; ++period)
             if (gClassTimetable(1, day, period, 7, 1).startsWith(QStringLiteral("003003"))) {
                 ++jointLessons;
-                EXPECT_EQ(Module1::gTeacherTimetable(1, day, period, kJointTeacher).left(3), QStringLiteral("003"));
+                EXPECT_EQ(
+                    Module1::gTeacherTimetable(1, day, period, kJointTeacher).left(3), QStringLiteral("003"));
             }
     EXPECT_GT(jointLessons, 0);
 }

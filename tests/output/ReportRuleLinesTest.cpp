@@ -76,10 +76,8 @@ TEST_F(ReportRuleLinesTest, GridLinesAreEquallyLongInEveryLayout)
     };
     // Columns: 1 + code (digits + 1) + name + 1 + head teacher (4 + 1) + 3 + course 3 + 6 + 1.
     const Case cases[] = {
-        { 6, 0, 5, 1, 0, 1 + 4 + 5 + 3 + 3 + 7 },
-        { 6, 1, 9, 1, 0, 1 + 2 + 4 + 5 + 3 + 3 + 7 },
-        { 6, 1, 10, 1, 0, 1 + 3 + 4 + 5 + 3 + 3 + 7 },
-        { 6, 1, 100, 1, 0, 1 + 4 + 4 + 5 + 3 + 3 + 7 },
+        { 6, 0, 5, 1, 0, 1 + 4 + 5 + 3 + 3 + 7 }, { 6, 1, 9, 1, 0, 1 + 2 + 4 + 5 + 3 + 3 + 7 },
+        { 6, 1, 10, 1, 0, 1 + 3 + 4 + 5 + 3 + 3 + 7 }, { 6, 1, 100, 1, 0, 1 + 4 + 4 + 5 + 3 + 3 + 7 },
         { 6, 0, 5, 0, 0, 1 + 4 + 3 + 3 + 7 }, // no head teachers: no such column
         { 6, 0, 5, 1, 1, 1 + 2 + 5 + 3 + 3 + 7 }, // one-character abbreviations
         { 6, 0, 5, 1, 2, 1 + 3 + 5 + 3 + 3 + 7 },
@@ -96,9 +94,9 @@ TEST_F(ReportRuleLinesTest, GridLinesAreEquallyLongInEveryLayout)
         if (c.nameOption != 0)
             gPrintTeacherNameWidth = c.nameOption;
         for (const QString& line : gridLines())
-            EXPECT_EQ(line.size(), 1 + c.width) << "item " << c.item << " count " << c.count << " code "
-                                                << c.showCode << " option " << c.nameOption << ": "
-                                                << line.toStdString();
+            EXPECT_EQ(line.size(), 1 + c.width)
+                << "item " << c.item << " count " << c.count << " code " << c.showCode << " option "
+                << c.nameOption << ": " << line.toStdString();
         gPrintTeacherNameWidth = 3;
     }
 }
@@ -127,8 +125,7 @@ TEST_F(ReportRuleLinesTest, ClassEntryTexts)
         QString expected;
     };
     const Case cases[] = {
-        { 1, 1, 0, 0, 0, QStringLiteral("一１班") },
-        { 1, 1, 1, 0, 0, QStringLiteral("一１班　３") },
+        { 1, 1, 0, 0, 0, QStringLiteral("一１班") }, { 1, 1, 1, 0, 0, QStringLiteral("一１班　３") },
         { 1, 1, 0, 0, 1, QStringLiteral("一１班 3") }, // a worksheet always gets the periods
         { 1, 2, 1, 0, 0, QStringLiteral("二２班　１２") }, // the blank inside the name is dropped
         { 1, 3, 1, 1, 0, QStringLiteral("统一课代码０４　５") }, // zero-padded to the 12 lessons' digits
@@ -144,8 +141,8 @@ TEST_F(ReportRuleLinesTest, ClassEntryTexts)
         EXPECT_EQ(text, c.expected) << c.p << "," << c.j;
     }
     // Empty entries and entries outside the table leave the text exactly as it was.
-    for (const auto& [p, j] : { std::pair { 1, 4 }, std::pair { 3, 1 }, std::pair { 31, 1 }, std::pair { 1, 41 },
-             std::pair { 1, 0 } }) {
+    for (const auto& [p, j] : { std::pair { 1, 4 }, std::pair { 3, 1 }, std::pair { 31, 1 },
+             std::pair { 1, 41 }, std::pair { 1, 0 } }) {
         QString text = QStringLiteral("  kept ");
         Bjmjh(s, v, p, j, text);
         EXPECT_EQ(text, QStringLiteral("  kept ")) << p << "," << j;
@@ -160,14 +157,14 @@ TEST_F(ReportRuleLinesTest, CellRulesOfTheGroupTables)
         QString expected;
     };
     const Case cases[] = {
-        { 3.0f, 1, QStringLiteral("　┏━━━┓") },
-        { 3.4f, 3, QStringLiteral("　┏━━━┯━━━┯━━━┓") },
+        { 3.0f, 1, QStringLiteral("　┏━━━┓") }, { 3.4f, 3, QStringLiteral("　┏━━━┯━━━┯━━━┓") },
         { 1.6f, 2, QStringLiteral("　┏━━┯━━┓") }, // rounded, as the cells are
     };
     for (const Case& c : cases) {
         v.mOutputText.clear();
         v.mCellWidth = c.cellWidth;
-        Jsbx(s, v, w, QStringLiteral("┏"), QStringLiteral("━"), QStringLiteral("┯"), QStringLiteral("┓"), c.cells);
+        Jsbx(s, v, w, QStringLiteral("┏"), QStringLiteral("━"), QStringLiteral("┯"), QStringLiteral("┓"),
+            c.cells);
         EXPECT_EQ(v.mOutputText, c.expected + QStringLiteral("\r\n")) << c.cellWidth << " × " << c.cells;
     }
 }
@@ -186,10 +183,14 @@ TEST_F(ReportRuleLinesTest, CalendarAndTeacherNameRules)
     };
     // Ends "<" and ">", junctions "|" and "+", fill "-".
     const Case cases[] = {
-        { 12, QStringLiteral("0"), 0, 0, 1, 0, 5, QStringLiteral("<----|------|") + QString(26, '-') + QStringLiteral("+---->") },
-        { 12, QStringLiteral("0"), 2, 3, 1, 0, 5, QStringLiteral("<----|-----|") + QString(26, '-') + QStringLiteral("+----+--->") },
-        { 13, QStringLiteral("4"), 0, -1, 1, 0, 5, QStringLiteral("<----|------|") + QString(36, '-') + QStringLiteral("+-->") },
-        { 15, QStringLiteral("4"), 0, 9, 2, 0, 5, QStringLiteral("<---|--|--+---|--|-->") }, // the last width is not used
+        { 12, QStringLiteral("0"), 0, 0, 1, 0, 5,
+            QStringLiteral("<----|------|") + QString(26, '-') + QStringLiteral("+---->") },
+        { 12, QStringLiteral("0"), 2, 3, 1, 0, 5,
+            QStringLiteral("<----|-----|") + QString(26, '-') + QStringLiteral("+----+--->") },
+        { 13, QStringLiteral("4"), 0, -1, 1, 0, 5,
+            QStringLiteral("<----|------|") + QString(36, '-') + QStringLiteral("+-->") },
+        { 15, QStringLiteral("4"), 0, 9, 2, 0, 5,
+            QStringLiteral("<---|--|--+---|--|-->") }, // the last width is not used
         { 15, QStringLiteral("0"), 0, 0, 1, 1, 9, QStringLiteral("<--|---|--|-->") },
         { 15, QStringLiteral("0"), 0, 0, 1, 1, 100, QStringLiteral("<---|---|--|-->") },
     };
@@ -201,9 +202,10 @@ TEST_F(ReportRuleLinesTest, CalendarAndTeacherNameRules)
         v.mAppendHeadOrCode = c.showCode;
         gTeacherCount = c.teachers;
         QString out = QStringLiteral("before\r\n");
-        Xsljsbbx(s, v, w, out, QStringLiteral("<"), QStringLiteral("|"), QStringLiteral("+"), QStringLiteral(">"),
-            QStringLiteral("-"), c.lastWidth);
-        EXPECT_EQ(out, QStringLiteral("before\r\n　") + c.expected + QStringLiteral("\r\n")) << "item " << c.item;
+        Xsljsbbx(s, v, w, out, QStringLiteral("<"), QStringLiteral("|"), QStringLiteral("+"),
+            QStringLiteral(">"), QStringLiteral("-"), c.lastWidth);
+        EXPECT_EQ(out, QStringLiteral("before\r\n　") + c.expected + QStringLiteral("\r\n"))
+            << "item " << c.item;
     }
 }
 
@@ -259,7 +261,8 @@ TEST_F(ReportRuleLinesTest, WorksheetLayout)
         }
         EXPECT_EQ(gExcelSheet->format(7, c.periodsColumn).border(BorderIndex::Right).style, LineStyle::None);
         if (c.showCode == 1) {
-            EXPECT_EQ(gExcelSheet->format(3, 1).border(BorderIndex::Right).weight, platform::BorderWeight::Thin);
+            EXPECT_EQ(
+                gExcelSheet->format(3, 1).border(BorderIndex::Right).weight, platform::BorderWeight::Thin);
         }
         EXPECT_EQ(w.progress, 80);
         EndFailedExcelExport();

@@ -4,7 +4,6 @@
 
 #include "core/Labels.h"
 #include "output/TimetableSheetFixture.h"
-#include "core/Labels.h"
 #include "output/layout/PageGeometry.h"
 #include "support/GoldenText.h"
 

@@ -22,8 +22,9 @@ protected:
         s.LstNj.items = QStringList { QStringLiteral("07初一"), QStringLiteral("08初二") };
         s.LstBj.items = QStringList { QStringLiteral("0701初一１班"), QStringLiteral("0802初二２班"),
             QStringLiteral("0702初一２班"), QStringLiteral("0801初二１班") };
-        s.LstKc.items = QStringList { QStringLiteral("000空课"), QStringLiteral("001语文"), QStringLiteral("002数学"),
-            QStringLiteral("003英语"), QStringLiteral("004物理"), QStringLiteral("005体育"), QStringLiteral("006班会") };
+        s.LstKc.items = QStringList { QStringLiteral("000空课"), QStringLiteral("001语文"),
+            QStringLiteral("002数学"), QStringLiteral("003英语"), QStringLiteral("004物理"),
+            QStringLiteral("005体育"), QStringLiteral("006班会") };
         s.LstJs.items = QStringList { QStringLiteral("001张　三"), QStringLiteral("002李小明"),
             QStringLiteral("003王大力"), QStringLiteral("004赵晓燕"), QStringLiteral("005欧阳明") };
         s.LstJshi.items = QStringList { QStringLiteral("001实验室"), QStringLiteral("002体育馆") };
@@ -188,8 +189,9 @@ TEST_F(SelectionSetsTest, CourseSetFollowsTheListAndGradeTeachersFollowTheCourse
         int all; // "全部"
         QString expected;
     };
-    const QStringList byName = { QStringLiteral("005体育"), QStringLiteral("004物理"), QStringLiteral("000空课"),
-        QStringLiteral("002数学"), QStringLiteral("003英语"), QStringLiteral("001语文") };
+    const QStringList byName
+        = { QStringLiteral("005体育"), QStringLiteral("004物理"), QStringLiteral("000空课"),
+              QStringLiteral("002数学"), QStringLiteral("003英语"), QStringLiteral("001语文") };
     const QStringList found = { QStringLiteral("002数学"), QStringLiteral("005体育") };
     const Case cases[] = {
         { s.LstKc.items, {}, 0, QString() },

@@ -50,10 +50,12 @@ protected:
         v.mClassTableCount = 4;
         v.mSelectedTeacherRoomCodes = QStringLiteral("001002003004");
         v.mTablesPerRow = 2;
-        s.CmbDise.items = { QStringLiteral("白"), QStringLiteral("黄"), QStringLiteral("绿"), QStringLiteral("橙"),
-            QStringLiteral("红"), QStringLiteral("蓝"), QStringLiteral("紫"), QStringLiteral("灰") };
+        s.CmbDise.items
+            = { QStringLiteral("白"), QStringLiteral("黄"), QStringLiteral("绿"), QStringLiteral("橙"),
+                  QStringLiteral("红"), QStringLiteral("蓝"), QStringLiteral("紫"), QStringLiteral("灰") };
         s.CmbDswz.items = { QStringLiteral("整个课表"), QStringLiteral("隔行"), QStringLiteral("隔列"),
-            QStringLiteral("首行首列"), QStringLiteral("非首行列"), QStringLiteral("正课"), QStringLiteral("补课") };
+            QStringLiteral("首行首列"), QStringLiteral("非首行列"), QStringLiteral("正课"),
+            QStringLiteral("补课") };
         s.CmbDqfs[0].choose(1);
         s.CmbDqfs[1].choose(0);
         s.ChkJbt.value = 0;
@@ -97,8 +99,14 @@ protected:
         s.afterPeriodText[k] = text;
     }
 
-    static Border edge(int row, int column, BorderIndex side) { return gExcelSheet->format(row, column).border(side); }
-    static bool filled(int row, int column) { return gExcelSheet->format(row, column).fill != platform::kAutomaticColor; }
+    static Border edge(int row, int column, BorderIndex side)
+    {
+        return gExcelSheet->format(row, column).border(side);
+    }
+    static bool filled(int row, int column)
+    {
+        return gExcelSheet->format(row, column).fill != platform::kAutomaticColor;
+    }
     static QString cellText(int row, int column) { return gExcelSheet->text(row, column); }
 
     std::shared_ptr<platform::Workbook> book;
@@ -143,7 +151,8 @@ TEST_F(SheetFormattingTest, FillPlaces)
     // columns 1-9 and 11-19. Down: header row 2, periods 3-10; tables in columns 1-7 and 9-15.
     const Case cases[] = {
         { 1, 0, 0, 0, {}, { { 2, 1 }, { 5, 5 }, { 8, 9 } } }, // white over the whole table: no fill
-        { 1, 0, 0, 1, { { 4, 1 }, { 6, 9 }, { 8, 12 } }, { { 5, 1 }, { 7, 2 }, { 3, 2 } } }, // white, every other row
+        { 1, 0, 0, 1, { { 4, 1 }, { 6, 9 }, { 8, 12 } },
+            { { 5, 1 }, { 7, 2 }, { 3, 2 } } }, // white, every other row
         { 1, 1, 1, 1, { { 5, 1 }, { 7, 2 } }, { { 6, 1 }, { 4, 2 } } }, // the title row moves the parity
         { 1, 0, 1, 2, { { 5, 2 }, { 3, 4 }, { 5, 12 } }, { { 5, 3 }, { 2, 2 }, { 5, 13 } } }, // even columns
         { 0, 0, 1, 1, { { 3, 2 }, { 5, 7 } }, { { 3, 1 }, { 4, 2 } } }, // first period row, then every other
@@ -284,7 +293,8 @@ TEST_F(SheetFormattingTest, RowsAfterPeriodsBetweenHalfDaysDown)
         }
         if (c.mediumBelow > 0) {
             EXPECT_EQ(edge(c.mediumBelow, 4, BorderIndex::Bottom), kMedium) << c.kind << c.after;
-            EXPECT_EQ(gExcelSheet->mergeArea(c.mediumBelow, 1), CellRange(c.mediumBelow, 1, c.mediumBelow, 7));
+            EXPECT_EQ(
+                gExcelSheet->mergeArea(c.mediumBelow, 1), CellRange(c.mediumBelow, 1, c.mediumBelow, 7));
             EXPECT_EQ(cellText(c.mediumBelow, 1), QStringLiteral("午休")) << "the half-day labels leave it";
         }
         if (c.thinAbove > 0) {
@@ -414,12 +424,20 @@ TEST_F(SheetFormattingTest, HalfDayLabelsDown)
     const QString blank = QStringLiteral("　");
     const Case cases[] = {
         { { 1, 2, 3, 4 }, { 5, 6, 7 }, { 8 }, -1, 3,
-            { QStringLiteral("上"), blank, blank, QStringLiteral("午"), QStringLiteral("下"), blank, QStringLiteral("午"), QStringLiteral("上") } }, // one evening period: "上"
-        { { 1 }, { 5, 6, 7 }, { 8 }, 0, 3, { QStringLiteral("上"), QStringLiteral("午"), QStringLiteral("下"), {}, QStringLiteral("午"), QStringLiteral("上") } }, // a row before
-        { { 1 }, { 5, 6, 7 }, { 8 }, 1, 3, { QStringLiteral("上"), QStringLiteral("午休"), QStringLiteral("下"), {}, QStringLiteral("午"), QStringLiteral("上") } }, // noon row kept
+            { QStringLiteral("上"), blank, blank, QStringLiteral("午"), QStringLiteral("下"), blank,
+                QStringLiteral("午"), QStringLiteral("上") } }, // one evening period: "上"
+        { { 1 }, { 5, 6, 7 }, { 8 }, 0, 3,
+            { QStringLiteral("上"), QStringLiteral("午"), QStringLiteral("下"), {}, QStringLiteral("午"),
+                QStringLiteral("上") } }, // a row before
+        { { 1 }, { 5, 6, 7 }, { 8 }, 1, 3,
+            { QStringLiteral("上"), QStringLiteral("午休"), QStringLiteral("下"), {}, QStringLiteral("午"),
+                QStringLiteral("上") } }, // noon row kept
         { { 1, 2, 3, 4 }, { 5, 6, 7 }, { 8 }, 8, 3,
-            { QStringLiteral("上"), blank, blank, QStringLiteral("午"), QStringLiteral("下"), blank, QStringLiteral("午"), QStringLiteral("晚"), QStringLiteral("上") } }, // evening over two rows
-        { { 1, 2, 3, 4 }, {}, { 8 }, -1, 0, { QStringLiteral("上"), blank, blank, QStringLiteral("午"), QStringLiteral("晚") } }, // no afternoon at school
+            { QStringLiteral("上"), blank, blank, QStringLiteral("午"), QStringLiteral("下"), blank,
+                QStringLiteral("午"), QStringLiteral("晚"), QStringLiteral("上") } }, // evening over two rows
+        { { 1, 2, 3, 4 }, {}, { 8 }, -1, 0,
+            { QStringLiteral("上"), blank, blank, QStringLiteral("午"),
+                QStringLiteral("晚") } }, // no afternoon at school
     };
     for (const Case& c : cases) {
         newSheet();
@@ -504,14 +522,16 @@ TEST_F(SheetFormattingTest, LaterBlockRowsAndTheFormatCopy)
                 for (int column = 1; column <= width; ++column) {
                     const platform::CellFormat& f = gExcelSheet->format(row, column);
                     EXPECT_FALSE(f.wrap) << kind << layout << " at " << row << "," << column;
-                    EXPECT_EQ(f.fill, platform::kAutomaticColor) << kind << layout << " at " << row << "," << column;
+                    EXPECT_EQ(f.fill, platform::kAutomaticColor)
+                        << kind << layout << " at " << row << "," << column;
                 }
             const QList<CellRange> merges = gExcelSheet->merges();
             Zbdcjgs(s, v, window, 2);
             std::size_t i = 0;
             for (int row = g.firstRow; row < g.firstRow + g.height; ++row)
                 for (int column = 1; column <= width; ++column)
-                    EXPECT_EQ(gExcelSheet->format(row, column), before[i++]) << kind << layout << " at " << row << "," << column;
+                    EXPECT_EQ(gExcelSheet->format(row, column), before[i++])
+                        << kind << layout << " at " << row << "," << column;
             EXPECT_EQ(gExcelSheet->merges(), merges) << kind << layout;
             EXPECT_TRUE(gExcelSheet->hasCustomRowHeight(g.tableBottom)) << kind << layout;
             if (layout == 0) {
@@ -568,8 +588,15 @@ TEST_F(SheetFormattingTest, BlockGeometryOverTheCombinations)
                                 gAppendBellSchedule = bells;
                                 if (bells)
                                     fillBellSchedule(8);
-                                const std::string at = QStringLiteral("kind %1 layout %2 lists %3 footnote %4 extra %5 title %6 bells %7")
-                                                           .arg(kind).arg(layout).arg(lists).arg(footnote).arg(extra).arg(title).arg(bells)
+                                const std::string at = QStringLiteral(
+                                    "kind %1 layout %2 lists %3 footnote %4 extra %5 title %6 bells %7")
+                                                           .arg(kind)
+                                                           .arg(layout)
+                                                           .arg(lists)
+                                                           .arg(footnote)
+                                                           .arg(extra)
+                                                           .arg(title)
+                                                           .arg(bells)
                                                            .toStdString();
                                 writeBlockRow(1);
                                 const int height = v.mTableRowCount;
@@ -577,8 +604,11 @@ TEST_F(SheetFormattingTest, BlockGeometryOverTheCombinations)
                                 EXPECT_EQ(sheetBlockHeight(s, v), height) << at;
                                 EXPECT_EQ(blockHeightRows(s, v), height) << at;
                                 const SheetBlockGeometry g = sheetBlockGeometry(s, v, 1);
-                                EXPECT_EQ(edge(g.tableBottom, 2, BorderIndex::Bottom).style, LineStyle::Double) << at;
-                                EXPECT_EQ(edge(g.tableTop, 2, BorderIndex::Top).style, LineStyle::Double) << at;
+                                EXPECT_EQ(
+                                    edge(g.tableBottom, 2, BorderIndex::Bottom).style, LineStyle::Double)
+                                    << at;
+                                EXPECT_EQ(edge(g.tableTop, 2, BorderIndex::Top).style, LineStyle::Double)
+                                    << at;
                                 EXPECT_EQ(g.tableBottom + g.listRows + 1, height) << at;
                                 writeBlockRow(2);
                                 EXPECT_EQ(v.mTableRowCount, 2 * height) << at;
@@ -602,7 +632,8 @@ protected:
             Xgjslpkdm(s, v);
         else
             Xgjshilpkdm(s, v);
-        const int tables = s.Kbzl == 0 ? v.mClassTableCount : static_cast<int>(v.mSelectedTeacherRoomCodes.size() / 3);
+        const int tables
+            = s.Kbzl == 0 ? v.mClassTableCount : static_cast<int>(v.mSelectedTeacherRoomCodes.size() / 3);
         const int rows = (tables + v.mTablesPerRow - 1) / v.mTablesPerRow;
         buildBlockRows(rows);
         v.mRowsOfTables = rows;
@@ -648,7 +679,8 @@ TEST_F(TimetableWorkbookExportTest, ClassTeacherAndRoomTimetablesSavedAndReadBac
         for (int layout : { 0, 1 }) {
             s.Kbzl = kind;
             s.Pl = layout;
-            v.mSelectedTeacherRoomCodes = kind == 2 ? QStringLiteral("001002") : QStringLiteral("001002003004");
+            v.mSelectedTeacherRoomCodes
+                = kind == 2 ? QStringLiteral("001002") : QStringLiteral("001002003004");
             v.mUnifiedLessonRows = 1; // the class export counts none
             Jsfz(s, v);
             exportTimetables();
@@ -662,8 +694,14 @@ TEST_F(TimetableWorkbookExportTest, ClassTeacherAndRoomTimetablesSavedAndReadBac
             const platform::Worksheet& r = back->sheet(1);
             const platform::Worksheet& w = *gExcelSheet;
             w.forEachCell([&](int row, int column, const platform::Cell& cell) {
-                const std::string at = QStringLiteral("%1%2 %3").arg(kind).arg(layout).arg(CellRange::cell(row, column).toA1()).toStdString();
-                EXPECT_EQ(r.text(row, column), QString(cell.value.displayText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))) << at;
+                const std::string at = QStringLiteral("%1%2 %3")
+                                           .arg(kind)
+                                           .arg(layout)
+                                           .arg(CellRange::cell(row, column).toA1())
+                                           .toStdString();
+                EXPECT_EQ(r.text(row, column),
+                    QString(cell.value.displayText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+                    << at;
                 EXPECT_EQ(r.format(row, column), cell.format) << at;
             });
             EXPECT_EQ(r.merges(), w.merges());
@@ -679,7 +717,8 @@ TEST_F(TimetableWorkbookExportTest, ClassTeacherAndRoomTimetablesSavedAndReadBac
                 const SheetBlockGeometry g = sheetBlockGeometry(s, v, 1);
                 const int row = layout == 1 ? g.tableTop + g.bells + 2 : g.tableTop + 1;
                 const int column = layout == 1 ? 2 : 3;
-                EXPECT_EQ(r.mergeArea(row, column), layout == 1 ? CellRange(row, 2, row, 3) : CellRange(row, 3, row + 1, 3))
+                EXPECT_EQ(r.mergeArea(row, column),
+                    layout == 1 ? CellRange(row, 2, row, 3) : CellRange(row, 3, row + 1, 3))
                     << kind << layout;
             }
             EndFailedExcelExport();

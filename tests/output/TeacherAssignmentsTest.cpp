@@ -31,15 +31,19 @@ protected:
         entry(8, 2, 3, 2, 3);
         entry(8, 2, 6, 4, 1); // a class meeting in the class data counts
         // Unified lessons: 1 英语 for 初一 by teacher 3 and 2 the whole school's 班会 come with the school;
-        // 3 体育 for the whole school by teacher 2 at two times; 4 物理 of the head teachers of 0702 and 0801.
+        // 3 体育 for the whole school by teacher 2 at two times; 4 物理 of the head teachers of 0702 and
+        // 0801.
         gUnifiedLessonCount = 4;
         gUnifiedLessons.redimPreserve({ { 1, 7 }, { 1, 4 } });
-        setLesson(3, QStringLiteral("0000"), QStringLiteral("01010102"), QStringLiteral("005"), QStringLiteral("002"));
-        setLesson(4, QStringLiteral("07020801"), QStringLiteral("0203"), QStringLiteral("004"), QStringLiteral("班主任"));
+        setLesson(3, QStringLiteral("0000"), QStringLiteral("01010102"), QStringLiteral("005"),
+            QStringLiteral("002"));
+        setLesson(4, QStringLiteral("07020801"), QStringLiteral("0203"), QStringLiteral("004"),
+            QStringLiteral("班主任"));
         s.LstJs.items = QStringList { QStringLiteral("001张　三"), QStringLiteral("002李小明"),
             QStringLiteral("003王大力"), QStringLiteral("004赵晓燕"), QStringLiteral("005欧阳明") };
-        s.LstKc.items = QStringList { QStringLiteral("000空课"), QStringLiteral("001语文"), QStringLiteral("002数学"),
-            QStringLiteral("003英语"), QStringLiteral("004物理"), QStringLiteral("005体育"), QStringLiteral("006班会") };
+        s.LstKc.items = QStringList { QStringLiteral("000空课"), QStringLiteral("001语文"),
+            QStringLiteral("002数学"), QStringLiteral("003英语"), QStringLiteral("004物理"),
+            QStringLiteral("005体育"), QStringLiteral("006班会") };
     }
 
     static void entry(int g, int c, int course, int teacher, int periods)
@@ -49,8 +53,8 @@ protected:
         gClassCourseData(r, 2, g, c) = teacher;
         gClassCourseData(r, 3, g, c) = periods;
     }
-    static void setLesson(int n, const QString& classes, const QString& times, const QString& course,
-        const QString& teachers)
+    static void setLesson(
+        int n, const QString& classes, const QString& times, const QString& course, const QString& teachers)
     {
         gUnifiedLessons(1, n) = QStringLiteral("7");
         gUnifiedLessons(2, n) = classes;
@@ -86,14 +90,15 @@ TEST_F(TeacherAssignmentsTest, WhatEachTeacherTeaches)
         // Own entries (not the one without periods, nor another teacher's), the joint-teaching row with the
         // class's periods, the whole-school lesson once and the head teachers' lesson for his class 0702.
         { 2, QStringLiteral("002070105002080106003070104003080203004900401005900302"),
-            QStringLiteral("002070105002080106003070104003080203004900401005900302"), QStringLiteral("002003004005"),
-            21 },
+            QStringLiteral("002070105002080106003070104003080203004900401005900302"),
+            QStringLiteral("002003004005"), 21 },
         // A grade lesson for two classes stands there once per class; the distinct list holds it once.
         { 3, QStringLiteral("003070104003070204003900101003900101004900401"),
             QStringLiteral("003070104003070204003900101004900401"), QStringLiteral("003004"), 11 },
         // Head teacher of 0802, which the head teachers' lesson does not name; the whole school's 班会
         // lesson never counts.
-        { 4, QStringLiteral("004080102006080201"), QStringLiteral("004080102006080201"), QStringLiteral("004006"), 3 },
+        { 4, QStringLiteral("004080102006080201"), QStringLiteral("004080102006080201"),
+            QStringLiteral("004006"), 3 },
         { 5, QString(), QString(), QString(), 0 }, // nothing at all, yet part of the report
     };
     for (const Case& c : cases) {
@@ -147,13 +152,15 @@ TEST_F(TeacherAssignmentsTest, TeachersByClassAndCourse)
     // Only 数学 chosen, in a list sorted by name: the own 英语 entry goes, the joint-teaching row of 英语
     // and the unified lessons stay.
     s.ChkQbkc.value = 0;
-    s.LstKc.items = QStringList { QStringLiteral("005体育"), QStringLiteral("002数学"), QStringLiteral("006班会"),
-        QStringLiteral("004物理"), QStringLiteral("003英语"), QStringLiteral("001语文") };
+    s.LstKc.items
+        = QStringList { QStringLiteral("005体育"), QStringLiteral("002数学"), QStringLiteral("006班会"),
+              QStringLiteral("004物理"), QStringLiteral("003英语"), QStringLiteral("001语文") };
     s.LstKc.setSelected(1, true);
     const TeacherAssignment a = Jsrksj(s, v, 2);
     EXPECT_EQ(a.items, QStringLiteral("002070105002080106003070104004900401005900302"));
     EXPECT_EQ(a.courses, QStringLiteral("002003004005"));
 
     s.ChkQbkc.value = 1;
-    EXPECT_EQ(Jsrksj(s, v, 2).items, QStringLiteral("002070105002080106003070104003080203004900401005900302"));
+    EXPECT_EQ(
+        Jsrksj(s, v, 2).items, QStringLiteral("002070105002080106003070104003080203004900401005900302"));
 }

@@ -28,7 +28,6 @@ protected:
             QStringLiteral("003王大力"), QStringLiteral("004赵晓燕"), QStringLiteral("005欧阳明") };
     }
 
-
     // Teachers 1 to n with names of `width` characters (teacher t: "名" t − 1 times after "甲").
     static void nameTeachers(int n, int width)
     {
@@ -178,8 +177,9 @@ TEST_F(TeacherNamesTableTest, TableWiderThanThePaperWithAFixedMarginIsShownAndNo
     Ckjsjjc(s, v, window);
     EXPECT_EQ(boxTableLines().size(), 9);
     EXPECT_EQ(dialogs->texts(),
-        QStringList({ QStringLiteral("　　表格宽度比纸的宽度多7个字，无法正常地显示和打印。请在“格式”页减小表格宽度（例如减小字号，"
-                                     "用“简称”），或减小左边距，或选择宽度较大的纸型。") }));
+        QStringList({ QStringLiteral(
+            "　　表格宽度比纸的宽度多7个字，无法正常地显示和打印。请在“格式”页减小表格宽度（例如减小字号，"
+            "用“简称”），或减小左边距，或选择宽度较大的纸型。") }));
 }
 
 TEST_F(TeacherNamesTableTest, WorksheetHasOneTeacherARowWhateverTheTeachersPerLine)
@@ -199,7 +199,8 @@ TEST_F(TeacherNamesTableTest, WorksheetHasOneTeacherARowWhateverTheTeachersPerLi
     const int rowNumbers[] = { 2, 3, 4, 7 };
     for (int i = 0; i < 4; ++i)
         for (int c = 1; c <= 4; ++c)
-            EXPECT_EQ(sheet.text(rowNumbers[i], c), rows[i][c - 1]) << "row " << rowNumbers[i] << " column " << c;
+            EXPECT_EQ(sheet.text(rowNumbers[i], c), rows[i][c - 1])
+                << "row " << rowNumbers[i] << " column " << c;
     EXPECT_TRUE(sheet.text(8, 1).isEmpty());
     EXPECT_TRUE(sheet.text(3, 5).isEmpty());
     EXPECT_EQ(v.mTableRowCount, 7);

@@ -60,7 +60,9 @@ TEST_F(TeacherRoomTimetableSheetsTest, CellLinesOfTeacherTimetablesAndOverviews)
     gTeacherTimetable(1, 1, 4, 4) = QStringLiteral("0040701001");
     const QString cls = HRkbjm(s, v, 1, 4, 4);
     EXPECT_EQ(cellLines(4, 1, 4).join(u'|').toStdString(),
-        (QStringList { QStringLiteral("物理　　"), cls.left(4), QStringLiteral("实验室　") }).join(u'|').toStdString());
+        (QStringList { QStringLiteral("物理　　"), cls.left(4), QStringLiteral("实验室　") })
+            .join(u'|')
+            .toStdString());
 
     struct Case {
         int kind, width;
@@ -81,7 +83,8 @@ TEST_F(TeacherRoomTimetableSheetsTest, CellLinesOfTeacherTimetablesAndOverviews)
         s.Kbzl = c.kind;
         columnWidth(c.width);
         gTeacherTimetable(1, 2, 1, 4) = c.code;
-        EXPECT_EQ(cellLines(4, 2, 1).join(u'|').toStdString(), (QStringList { c.line1, blanks(c.width), blanks(c.width) }).join(u'|').toStdString())
+        EXPECT_EQ(cellLines(4, 2, 1).join(u'|').toStdString(),
+            (QStringList { c.line1, blanks(c.width), blanks(c.width) }).join(u'|').toStdString())
             << c.kind << " " << c.width << " " << c.code.toStdString();
     }
 }
@@ -131,8 +134,8 @@ TEST_F(TeacherRoomTimetableSheetsTest, UnifiedLessonsOverSeveralClasses)
     v.mCellShowsRoom = 0;
     gUnifiedLessons(5, 3) = QStringLiteral("班主任");
     gRoomTimetable(1, 2, 2, 1) = QStringLiteral("0069003999");
-    for (const auto& [width, text] : { std::pair { 1, QStringLiteral("班") }, std::pair { 2, QStringLiteral("主任") },
-             std::pair { 3, QStringLiteral("班主任") } }) {
+    for (const auto& [width, text] : { std::pair { 1, QStringLiteral("班") },
+             std::pair { 2, QStringLiteral("主任") }, std::pair { 3, QStringLiteral("班主任") } }) {
         columnWidth(width);
         EXPECT_EQ(HXsytyjjsjshib(s, v, 1, 2, 2, 2), text) << width;
     }
@@ -160,7 +163,8 @@ TEST_F(TeacherRoomTimetableSheetsTest, WorksheetCells)
     columnWidth(4);
     // Left alignment: the parts as they are; spread: each part fitted to the column.
     const QString cls = HRkbjm(s, v, 1, 4, 4);
-    EXPECT_EQ(HXsytyjjsjshib(s, v, 4, 1, 1, 4), QStringLiteral("物理\r\n") + cls + QStringLiteral("\r\n实验室"));
+    EXPECT_EQ(
+        HXsytyjjsjshib(s, v, 4, 1, 1, 4), QStringLiteral("物理\r\n") + cls + QStringLiteral("\r\n实验室"));
     // A single class keeps its name in the cell although it is wider than the column.
     EXPECT_EQ(cls.size(), 5);
     // "分散对齐" needs three spare characters: in a column of 5 the course is spread, in 4 it stays.
@@ -227,7 +231,6 @@ TEST_F(TeacherRoomTimetableSheetsTest, OverviewRows)
     EXPECT_EQ(gExcelSheet->text(4, 1), QStringLiteral("钱七七\r\n007"));
 }
 
-
 // The course–room list of a teacher: every period of every day of the cycle, each course and room once in
 // the order met, as many entries on a line as the table's width takes.
 TEST_F(TeacherRoomTimetableSheetsTest, CourseRoomList)
@@ -280,12 +283,12 @@ TEST_F(TeacherRoomTimetableSheetsTest, UnifiedLessonList)
     gUnifiedLessons(2, 1) = QStringLiteral("0701070208010802");
     gUnifiedLessonScopes[1] = QStringLiteral("07000800");
     const QStringList lessons[] = {
-        { QStringLiteral("8"), QStringLiteral("07010702"), QString(), QStringLiteral("002"), QStringLiteral("002"),
-            QStringLiteral("001") },
-        { QStringLiteral("7"), QStringLiteral("0000"), QString(), QStringLiteral("002"), QStringLiteral("002"),
-            QStringLiteral("000") },
-        { QStringLiteral("8"), QStringLiteral("07010702"), QString(), QStringLiteral("006"), QStringLiteral("班主任"),
-            QStringLiteral("000") },
+        { QStringLiteral("8"), QStringLiteral("07010702"), QString(), QStringLiteral("002"),
+            QStringLiteral("002"), QStringLiteral("001") },
+        { QStringLiteral("7"), QStringLiteral("0000"), QString(), QStringLiteral("002"),
+            QStringLiteral("002"), QStringLiteral("000") },
+        { QStringLiteral("8"), QStringLiteral("07010702"), QString(), QStringLiteral("006"),
+            QStringLiteral("班主任"), QStringLiteral("000") },
     };
     for (int u = 3; u <= 5; ++u)
         for (int col = 1; col <= 6; ++col)
@@ -316,7 +319,6 @@ TEST_F(TeacherRoomTimetableSheetsTest, UnifiedLessonList)
     // A position without a table lists nothing.
     EXPECT_EQ(collectUnifiedLessonList(s, v, 2, 0), 0);
 }
-
 
 // A cell that shows only the class: one line of exactly one column, whatever the room or teacher options.
 TEST_F(TeacherRoomTimetableSheetsTest, ClassOnlyCellsKeepTheirColumn)
@@ -351,10 +353,10 @@ TEST_F(TeacherRoomTimetableSheetsTest, ClassOnlyCellsKeepTheirColumn)
         v.mCellShowsTeacher = c.teachersShown;
         const int code = c.kind == 1 ? 4 : 1;
         EXPECT_EQ(cellLines(code, 1, 4, 2), (QStringList { c.line1, c.line2 }))
-            << c.kind << " " << c.width << " " << c.roomCount << c.roomsShown << c.teachersShown << c.withGrade;
+            << c.kind << " " << c.width << " " << c.roomCount << c.roomsShown << c.teachersShown
+            << c.withGrade;
     }
 }
-
 
 // Without "包含级名" a class name loses its grade prefix; the class text of a unified lesson (a grade name
 // or the "多班" label) is no class name and stays whole, in text and on worksheets.
@@ -399,7 +401,6 @@ TEST_F(TeacherRoomTimetableSheetsTest, UnifiedLessonClassTextsStayWhole)
         EXPECT_EQ(HXsytyjjsjshib(s, v, 3, 1, 3, 8), QStringLiteral("英语\r\n初一")) << shortNames;
     }
 }
-
 
 // The statistics boxes serve the teacher overview only: a room overview shows its lessons.
 TEST_F(TeacherRoomTimetableSheetsTest, RoomOverviewIgnoresTheStatisticsBoxes)

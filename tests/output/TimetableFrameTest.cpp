@@ -61,7 +61,8 @@ TEST_F(TimetableFrameTest, EveryFrameLineOfARowHasTheSameWidth)
                         s.Pl = layout;
                         v.mConsecutiveDates = weeks > 0 ? 1 : 0;
                         v.mDateRangeWeeks = weeks;
-                        gRangeEndDate = weeks == 3 ? QStringLiteral("2024/09/18") : QStringLiteral("2024/09/06");
+                        gRangeEndDate
+                            = weeks == 3 ? QStringLiteral("2024/09/18") : QStringLiteral("2024/09/06");
                         v.mColumnWidthChars = weeks > 0 ? 6 : 4;
                         v.mTablesPerRow = tables;
                         v.mOutputText.clear();
@@ -78,14 +79,19 @@ TEST_F(TimetableFrameTest, EveryFrameLineOfARowHasTheSameWidth)
                         const std::string where = "layout " + std::to_string(layout) + " bells "
                             + std::to_string(bells) + " period 10 " + std::to_string(periodTen) + " weeks "
                             + std::to_string(weeks) + " tables " + std::to_string(tables);
-                        EXPECT_EQ(lines.size(), (layout == 1 ? 5 : weeks > 0 ? 2 + weeks : 3) + (layout == 1 ? 2 : 3))
+                        EXPECT_EQ(lines.size(),
+                            (layout == 1        ? 5
+                                    : weeks > 0 ? 2 + weeks
+                                                : 3)
+                                + (layout == 1 ? 2 : 3))
                             << where;
                         EXPECT_EQ(v.mOutputText.count(QStringLiteral("\r\n")), lines.size()) << where;
                         // One table's width from the top rule: its lead-in starts at the margin and the table
                         // ends with the corner.
                         const int tableWidth = static_cast<int>(lines[0].indexOf(u'┓')) - 3 + 1;
                         for (const QString& l : lines) {
-                            EXPECT_EQ(l.size(), 3 + tables * tableWidth + (tables - 1) * 2) << where << " " << l.toStdString();
+                            EXPECT_EQ(l.size(), 3 + tables * tableWidth + (tables - 1) * 2)
+                                << where << " " << l.toStdString();
                             EXPECT_TRUE(l.startsWith(QStringLiteral("　　　"))) << where;
                             EXPECT_NE(l[3], QChar(0x3000)) << where << " the margin only at the start";
                         }
@@ -170,8 +176,10 @@ TEST_F(TimetableFrameTest, ColumnLabels)
     EXPECT_EQ(line(HBx4(s, v, window, QStringLiteral("┃"), 3)), QStringLiteral("┃周　一┃周　二┃"));
     EXPECT_EQ(line(HBx4(s, v, window, QString(), 4)), QStringLiteral("　周一　┃　周二　┃"));
     v.mWeekdayNameStyle = 2;
-    EXPECT_EQ(line(HBx4(s, v, window, QString(), 2)), QStringLiteral("星期一┃星期二┃")) << "one too wide: as it is";
-    EXPECT_EQ(line(HBx4(s, v, window, QString(), 1)), QStringLiteral("一┃二┃")) << "two too wide: its last characters";
+    EXPECT_EQ(line(HBx4(s, v, window, QString(), 2)), QStringLiteral("星期一┃星期二┃"))
+        << "one too wide: as it is";
+    EXPECT_EQ(line(HBx4(s, v, window, QString(), 1)), QStringLiteral("一┃二┃"))
+        << "two too wide: its last characters";
 }
 
 TEST_F(TimetableFrameTest, HeaderDown)
@@ -224,8 +232,8 @@ TEST_F(TimetableFrameTest, HeaderDown)
     Bzxxql(s, v, window, 1);
     Bzxxql(s, v, window, 2);
     Bzxxql(s, v, window, 8);
-    EXPECT_EQ(outputLines(), QStringList({ QStringLiteral("┃　├─╂──────╂──────┨"),
-                                 QStringLiteral("┣━┿━╋━━━━━━╋━━━━━━┫") }));
+    EXPECT_EQ(outputLines(),
+        QStringList({ QStringLiteral("┃　├─╂──────╂──────┨"), QStringLiteral("┣━┿━╋━━━━━━╋━━━━━━┫") }));
 }
 
 } // namespace

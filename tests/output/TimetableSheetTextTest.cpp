@@ -128,7 +128,8 @@ void expectTableLinesOfOneWidth(const QString& text)
     const QStringList frame = tableLinesOfText(text.split(QStringLiteral("\r\n")));
     ASSERT_FALSE(frame.isEmpty());
     for (const QString& line : frame)
-        EXPECT_EQ(platform::textgrid::columns(line), platform::textgrid::columns(frame[0])) << line.toStdString();
+        EXPECT_EQ(platform::textgrid::columns(line), platform::textgrid::columns(frame[0]))
+            << line.toStdString();
 }
 
 // Three classes two a row down, both block rows: teacher and room lines in the cells, the lists and
@@ -317,7 +318,9 @@ TEST_F(TimetableSheetTextTest, TeacherBlockRowLayouts)
     for (const QString& line : frame.mid(3)) {
         EXPECT_EQ(line.size(), 3 * segment - v.mTableGapChars) << line.toStdString();
         const QString third = line.mid(2 * segment);
-        EXPECT_TRUE(QString(third).remove(QRegularExpression(QStringLiteral("[\\x{2500}-\\x{257F}　０-９上下午晚]"))).isEmpty())
+        EXPECT_TRUE(QString(third)
+                        .remove(QRegularExpression(QStringLiteral("[\\x{2500}-\\x{257F}　０-９上下午晚]")))
+                        .isEmpty())
             << third.toStdString();
     }
 
@@ -356,7 +359,6 @@ TEST_F(TimetableSheetTextTest, TeacherBlockRowLayouts)
     EXPECT_EQ(after, (QStringList { rules[0], rules[0], rules[0], rules[1], rules[0], rules[0], rules[2] }));
 }
 
-
 TEST_F(TimetableSheetTextTest, BlankTimetablesOneARow)
 {
     // Three blank timetables one a row: three block rows as long as a class timetable's, their cells and
@@ -376,10 +378,14 @@ TEST_F(TimetableSheetTextTest, BlankTimetablesOneARow)
         EXPECT_EQ(lines.size(), classLines) << r;
         const qsizetype bottom = lines.indexOf(tableLinesOfText(lines).back());
         for (const QString& line : lines.mid(3, bottom - 3))
-            EXPECT_TRUE(QString(line).remove(QRegularExpression(QStringLiteral("[\\x{2500}-\\x{257F}　０-９上下午晚]"))).isEmpty())
+            EXPECT_TRUE(
+                QString(line)
+                    .remove(QRegularExpression(QStringLiteral("[\\x{2500}-\\x{257F}　０-９上下午晚]")))
+                    .isEmpty())
                 << line.toStdString();
         for (int n = 1; n <= 4; ++n)
-            EXPECT_TRUE(QString(lines[bottom + n]).remove(QChar(0x3000)).isEmpty()) << lines[bottom + n].toStdString();
+            EXPECT_TRUE(QString(lines[bottom + n]).remove(QChar(0x3000)).isEmpty())
+                << lines[bottom + n].toStdString();
         EXPECT_TRUE(lines[bottom + 5].contains(QStringLiteral("注：单周")));
     }
 }

@@ -18,7 +18,8 @@ protected:
         PrintSchoolTest::SetUp();
         gSchoolYearStartDate = QStringLiteral("2023/09/01");
         s.LstNj.items = QStringList { QStringLiteral("07初　一"), QStringLiteral("08初　二") };
-        s.LstKc.items = QStringList { QStringLiteral("001语文　"), QStringLiteral("002数学　"), QStringLiteral("003体活　") };
+        s.LstKc.items = QStringList { QStringLiteral("001语文　"), QStringLiteral("002数学　"),
+            QStringLiteral("003体活　") };
         s.LstXq.items = QStringList { QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
             QStringLiteral("四"), QStringLiteral("五") };
         s.LstJc.items = QStringList { QStringLiteral("1"), QStringLiteral("2") };
@@ -76,18 +77,14 @@ TEST_F(TitlesTest, ScopeCourseKindDaysAndPeriods)
     };
     const Case cases[] = {
         { 0, 0, 0, QStringLiteral("班级") }, // class timetables: no scope word
-        { 0, 6, 0, QStringLiteral("全校") },
-        { 0, 6, 1, QStringLiteral("初中") },
-        { 0, 6, 2, QStringLiteral("高中") },
-        { 0, 6, 4, QStringLiteral("部分班级") },
+        { 0, 6, 0, QStringLiteral("全校") }, { 0, 6, 1, QStringLiteral("初中") },
+        { 0, 6, 2, QStringLiteral("高中") }, { 0, 6, 4, QStringLiteral("部分班级") },
         { 0, 6, 3, QStringLiteral("年级") }, // no grade selected
-        { 0, 5, 0, QStringLiteral("部分教室") },
-        { 0, 3, 0, QStringLiteral("全校各科") },
+        { 0, 5, 0, QStringLiteral("部分教室") }, { 0, 3, 0, QStringLiteral("全校各科") },
         { 4, 0, 0, QStringLiteral("全校") },
         { 8, 0, 0, QStringLiteral("各科") }, // no "全校" for teachers by subject
         { 9, 0, 1, QStringLiteral("初中") }, // no "各科" for teachers by grade
-        { 3, 0, 0, QString() },
-        { 6, 0, 0, QStringLiteral("部分") }, // teachers chosen by name, not all
+        { 3, 0, 0, QString() }, { 6, 0, 0, QStringLiteral("部分") }, // teachers chosen by name, not all
     };
     s.ChkQbkc.value = 1;
     s.ChkQbjs.value = 0;
@@ -100,7 +97,8 @@ TEST_F(TitlesTest, ScopeCourseKindDaysAndPeriods)
         s.OptFw3 = c.scope == 2;
         s.OptNj = c.scope == 3;
         s.OptBj = c.scope == 4;
-        EXPECT_EQ(title(), QStringLiteral("２３～２４学年度") + c.words) << "item " << c.item << " kind " << c.kind;
+        EXPECT_EQ(title(), QStringLiteral("２３～２４学年度") + c.words)
+            << "item " << c.item << " kind " << c.kind;
     }
 
     // Stage words of nine-year schools; chosen grades and courses lose their blanks.
@@ -201,8 +199,10 @@ TEST_F(TitlesTest, TitleBoxByItemAndMode)
     const Case cases[] = {
         { 0, QString(), QStringLiteral("打印"), QStringLiteral("第一中学２３～２４学年度班级白天晚上课表") },
         { 1, QString(), QStringLiteral("打印"), QStringLiteral("第一中学２３～２４学年度临时调课表") },
-        { 11, QStringLiteral("2024/ 3/ 4"), QStringLiteral("打印"), QStringLiteral("第一中学２３～２４学年度第２学期校历") },
-        { 13, QStringLiteral("2023/10/08"), QStringLiteral("打印"), QStringLiteral("第一中学２３～２４学年度第１学期教学进度表") },
+        { 11, QStringLiteral("2024/ 3/ 4"), QStringLiteral("打印"),
+            QStringLiteral("第一中学２３～２４学年度第２学期校历") },
+        { 13, QStringLiteral("2023/10/08"), QStringLiteral("打印"),
+            QStringLiteral("第一中学２３～２４学年度第１学期教学进度表") },
         { 14, QStringLiteral("2024/01/01"), QStringLiteral("打印"), QStringLiteral("第一中学2024年年历") },
         { 17, QString(), QStringLiteral("调课"), QStringLiteral("第一中学调课") },
         { 17, QString(), QStringLiteral("代课"), QStringLiteral("第一中学临时代课通知") },
@@ -229,7 +229,8 @@ TEST_F(TitlesTest, TitleBoxByItemAndMode)
     s.OptQdbtnrfs = 0;
     s.OptXxm = 1;
     Xsbtnr(s, v, window);
-    EXPECT_EQ(window.calls.back(), QStringLiteral("TxtBtnr 明德市第一中学２３～２４学年度全校班主任和人数表"));
+    EXPECT_EQ(
+        window.calls.back(), QStringLiteral("TxtBtnr 明德市第一中学２３～２４学年度全校班主任和人数表"));
 }
 
 TEST_F(TitlesTest, FolderWordsOfAnExport)

@@ -17,7 +17,9 @@ using namespace Module1;
 
 namespace {
 
-void noTable(PrintWindowState&, PrintViewState&, PrintWindow&) { }
+void noTable(PrintWindowState&, PrintViewState&, PrintWindow&)
+{
+}
 
 constexpr auto kNewItem = static_cast<PrintItem>(18);
 
@@ -31,7 +33,8 @@ TEST(ViewRegistryTest, BuiltInTablesKeepTheirStoredNumbers)
         if (item != PrintItem::Timetables) {
             EXPECT_EQ(r->formatKind, i + 10) << i;
         }
-        EXPECT_EQ(formatKindOf(item, TimetableKind::Teacher), item == PrintItem::Timetables ? 1 : i + 10) << i;
+        EXPECT_EQ(formatKindOf(item, TimetableKind::Teacher), item == PrintItem::Timetables ? 1 : i + 10)
+            << i;
     }
     for (int k = 0; k <= static_cast<int>(TimetableKind::Merged); ++k) {
         const ViewRegistration* r = describedKind(static_cast<TimetableKind>(k));
@@ -52,7 +55,8 @@ TEST(ViewRegistryTest, BuiltInTablesKeepTheirStoredNumbers)
     std::set<int> formatKinds;
     for (const ViewRegistration& r : viewRegistrations())
         if (r.describes() && !(r.item == PrintItem::Timetables && r.kind < 0)) {
-            EXPECT_TRUE(formatKinds.insert(r.formatKind).second) << "format kind " << r.formatKind << " twice";
+            EXPECT_TRUE(formatKinds.insert(r.formatKind).second)
+                << "format kind " << r.formatKind << " twice";
         }
 }
 
@@ -92,7 +96,8 @@ TEST_F(ViewRegistryTitleTest, AnAddedRowDescribesItsTableAndStandsAsideAfterward
     // A row that only stands in for a builder (no format kind) leaves the table's description alone.
     const ScopedViewBuilder stub({ PrintItem::HeadTeachers, -1, &noTable });
     ASSERT_NE(describedItem(PrintItem::HeadTeachers), nullptr);
-    EXPECT_EQ(QString::fromUtf16(describedItem(PrintItem::HeadTeachers)->titleWord), QStringLiteral("班主任和人数表"));
+    EXPECT_EQ(QString::fromUtf16(describedItem(PrintItem::HeadTeachers)->titleWord),
+        QStringLiteral("班主任和人数表"));
     EXPECT_EQ(findItemBuilder(PrintItem::HeadTeachers, OutputMethod::OwnPrinting), &noTable);
     EXPECT_EQ(listedItems().size(), 17u);
 }

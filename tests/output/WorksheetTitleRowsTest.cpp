@@ -42,7 +42,8 @@ TEST_F(WorksheetTitleRowsTest, FormatsOfTheFirstRowOfTimetablesCopied)
     EXPECT_EQ(gExcelSheet->format(11, 1), gExcelSheet->format(1, 1));
     EXPECT_EQ(gExcelSheet->format(21, 1), gExcelSheet->format(1, 1));
     EXPECT_EQ(gExcelSheet->format(30, 9), gExcelSheet->format(10, 9)) << "A1:I10 pasted at A21";
-    EXPECT_NE(gExcelSheet->format(30, 10), gExcelSheet->format(10, 10)) << "column J is not part of the block";
+    EXPECT_NE(gExcelSheet->format(30, 10), gExcelSheet->format(10, 10))
+        << "column J is not part of the block";
 
     // One row of timetables: nothing pasted.
     auto other = std::make_shared<platform::Workbook>();
@@ -76,7 +77,8 @@ TEST_F(WorksheetTitleRowsTest, TitleRows)
     v.mExcelColumn = 4;
     gExcelSheet->setText(1, 1, QStringLiteral("第一中学学校总表"));
     gExcelSheet->setText(5, 2, QStringLiteral("语文\r\n张三"));
-    gExcelSheet->setFont(CellRange(5, 2, 5, 2), platform::FontChange { .name = QStringLiteral("楷体"), .size = 9.0 });
+    gExcelSheet->setFont(
+        CellRange(5, 2, 5, 2), platform::FontChange { .name = QStringLiteral("楷体"), .size = 9.0 });
     Erbzbbt(s, v);
     EXPECT_EQ(gExcelSheet->format(1, 1).horizontal, platform::HAlign::Center);
     EXPECT_EQ(gExcelSheet->format(2, 3).fill, platform::excelPaletteColor(2));
@@ -89,7 +91,8 @@ TEST_F(WorksheetTitleRowsTest, TitleRows)
     Erbzbbt(s, v);
     EXPECT_EQ(gExcelSheet->characterFont(5, 2, 1).name, QStringLiteral("宋体"));
     EXPECT_EQ(gExcelSheet->characterFont(5, 2, 2).name, QStringLiteral("宋体"));
-    EXPECT_EQ(gExcelSheet->characterFont(5, 2, 5).name, QStringLiteral("楷体")) << "the teacher keeps its font";
+    EXPECT_EQ(gExcelSheet->characterFont(5, 2, 5).name, QStringLiteral("楷体"))
+        << "the teacher keeps its font";
 }
 
 } // namespace

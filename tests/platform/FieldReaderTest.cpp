@@ -1,5 +1,5 @@
-#include "platform/Errors.h"
 #include "platform/FieldReader.h"
+#include "platform/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,14 @@ TEST(FieldReader, SplitsLinesLikeTheDataFilesNeed)
         QString line;
         QStringList fields;
     } cases[] = {
-        {QStringLiteral("a, b"), {QStringLiteral("a"), QStringLiteral("b")}},
-        {QStringLiteral("x,"), {QStringLiteral("x"), QString()}},
-        {QString(), {QString()}},
-        {QStringLiteral("'每周天数，每天节数："), {QStringLiteral("'每周天数，每天节数：")}},
-        {QStringLiteral("\"a,b\",c"), {QStringLiteral("a,b"), QStringLiteral("c")}},
-        {QStringLiteral(" 5 ,-5 "), {QStringLiteral("5"), QStringLiteral("-5")}},
-        {QStringLiteral("张　三,　"), {QStringLiteral("张　三"), QStringLiteral("　")}},
-        {QStringLiteral(",,"), {QString(), QString(), QString()}},
+        { QStringLiteral("a, b"), { QStringLiteral("a"), QStringLiteral("b") } },
+        { QStringLiteral("x,"), { QStringLiteral("x"), QString() } },
+        { QString(), { QString() } },
+        { QStringLiteral("'每周天数，每天节数："), { QStringLiteral("'每周天数，每天节数：") } },
+        { QStringLiteral("\"a,b\",c"), { QStringLiteral("a,b"), QStringLiteral("c") } },
+        { QStringLiteral(" 5 ,-5 "), { QStringLiteral("5"), QStringLiteral("-5") } },
+        { QStringLiteral("张　三,　"), { QStringLiteral("张　三"), QStringLiteral("　") } },
+        { QStringLiteral(",,"), { QString(), QString(), QString() } },
     };
     for (const Case& c : cases)
         EXPECT_EQ(FieldReader::splitFields(c.line), c.fields) << c.line.toStdString();
@@ -27,8 +27,8 @@ TEST(FieldReader, SplitsLinesLikeTheDataFilesNeed)
 
 TEST(FieldReader, ReadsFieldsAcrossLinesAndNumbersWithBlanks)
 {
-    FieldReader r({QStringLiteral("'标签"), QStringLiteral(" 5 "), QStringLiteral("-5 , 7"), QString(),
-                   QStringLiteral("x,"), QStringLiteral("2.5")});
+    FieldReader r({ QStringLiteral("'标签"), QStringLiteral(" 5 "), QStringLiteral("-5 , 7"), QString(),
+        QStringLiteral("x,"), QStringLiteral("2.5") });
     EXPECT_EQ(r.readText(), "'标签");
     EXPECT_EQ(r.readInt(), 5);
     EXPECT_EQ(r.readInt(), -5);
@@ -43,7 +43,7 @@ TEST(FieldReader, ReadsFieldsAcrossLinesAndNumbersWithBlanks)
 
 TEST(FieldReader, ErrorsForNonNumbersAndEndOfFile)
 {
-    FieldReader r({QStringLiteral("abc")});
+    FieldReader r({ QStringLiteral("abc") });
     try {
         r.readInt();
         FAIL();
@@ -60,7 +60,7 @@ TEST(FieldReader, ErrorsForNonNumbersAndEndOfFile)
 
 TEST(FieldReader, ReadLineTakesTheRestOrTheNextLine)
 {
-    FieldReader r({QStringLiteral("a,b, c"), QStringLiteral("whole, line")});
+    FieldReader r({ QStringLiteral("a,b, c"), QStringLiteral("whole, line") });
     EXPECT_EQ(r.readText(), "a");
     EXPECT_EQ(r.readLine(), "b, c");
     EXPECT_EQ(r.readLine(), "whole, line");
@@ -75,9 +75,18 @@ TEST(FieldReader, NumberFieldsWithAndWithoutAFraction)
         double value;
     };
     const Case cases[] = {
-        {" 007 ", true, 7},     {"+3", true, 3},   {"-12", true, -12},         {"1234567890", true, 1234567890},
-        {"\t4", true, 4},       {"", true, 0},     {"2.5", true, 2.5},         {"-", false, 0},
-        {"+", false, 0},        {"5a", false, 0},  {"1 2", false, 0},          {"－5", false, 0},
+        { " 007 ", true, 7 },
+        { "+3", true, 3 },
+        { "-12", true, -12 },
+        { "1234567890", true, 1234567890 },
+        { "\t4", true, 4 },
+        { "", true, 0 },
+        { "2.5", true, 2.5 },
+        { "-", false, 0 },
+        { "+", false, 0 },
+        { "5a", false, 0 },
+        { "1 2", false, 0 },
+        { "－5", false, 0 },
     };
     for (const Case& c : cases) {
         double v = -1;

@@ -40,8 +40,7 @@ TEST(Gbk, TextGbkCannotHoldIsRefusedNamingTheCharacterAndItsPlace)
         const char16_t* text;
         const char16_t* refusal; // "" when GBK holds the text
     } cases[] = {
-        { u"王小一", u"" },
-        { u"王䶮一", u"教师姓名“王䶮一”中的第2个字“䶮”（U+4DAE）不能存入数据文件" },
+        { u"王小一", u"" }, { u"王䶮一", u"教师姓名“王䶮一”中的第2个字“䶮”（U+4DAE）不能存入数据文件" },
         { u"김철수", u"教师姓名“김철수”中的第1个字“김”（U+AE40）" },
         { u"王𠀀䶮", u"教师姓名“王𠀀䶮”中的第2个字“𠀀”（U+20000）" },
         { u"王一𠀀", u"中的第3个字“𠀀”（U+20000）" }, // a surrogate pair is one character
@@ -75,8 +74,8 @@ TEST(TextFile, ASaveThatWouldChangeACharacterIsNotMadeAndNamesIt)
     const SaveResult r = second.commit(p);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.lostCharacters, QStringLiteral("䶮김철수"));
-    for (const char16_t* fragment : { u"names.txt", u"没有保存", u"第2行“001,王䶮一,一,王一”中的“䶮”（U+4DAE）",
-             u"变成“?”", u"还有：“김철수”" })
+    for (const char16_t* fragment : { u"names.txt", u"没有保存",
+             u"第2行“001,王䶮一,一,王一”中的“䶮”（U+4DAE）", u"变成“?”", u"还有：“김철수”" })
         EXPECT_TRUE(r.errorText.contains(QString::fromUtf16(fragment))) << r.errorText.toStdString();
     QStringList lines;
     ASSERT_TRUE(readGbkLines(p, lines));
@@ -140,7 +139,8 @@ void writeAgedFile(const QString& path, const QByteArray& bytes, int secondsOld)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
     ASSERT_TRUE(f.flush());
-    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-secondsOld), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-secondsOld), QFileDevice::FileModificationTime));
 }
 
 } // namespace
@@ -153,7 +153,8 @@ TEST(TextFile, WhatASaveCutShortLeftIsRemovedByTheNextSaveAndOnOpening)
     const QString kb = QStringLiteral("学校_Kb.txt");
     const QString left = saveTemporaryName(kb, QStringLiteral("Ab3xY"));
     const QString writing = saveTemporaryName(kb, QStringLiteral("Qq7rT")); // another run writes it now
-    for (const char* user : { "学校_Kb.txt.backup", "学校_Kb.txt.old123", "学校_Kb.txt.AAAAAA", "学校_Kb.txt.bak" })
+    for (const char* user :
+        { "学校_Kb.txt.backup", "学校_Kb.txt.old123", "学校_Kb.txt.AAAAAA", "学校_Kb.txt.bak" })
         EXPECT_FALSE(isSaveTemporaryName(QString::fromUtf8(user), kb)) << user;
     EXPECT_FALSE(isSaveTemporaryName(left, QStringLiteral("学校_Rm.txt")));
     writeAgedFile(folder.filePath(kb), "old", 600);
@@ -161,7 +162,8 @@ TEST(TextFile, WhatASaveCutShortLeftIsRemovedByTheNextSaveAndOnOpening)
     writeAgedFile(folder.filePath(writing), "x", 0);
     writeAgedFile(folder.filePath(QStringLiteral("学校_Kb.txt.backup")), "mine", 600);
     ASSERT_TRUE(folder.mkdir(saveTemporaryName(kb, QStringLiteral("dir00"))));
-    ASSERT_TRUE(QFile::link(folder.filePath(kb), folder.filePath(saveTemporaryName(kb, QStringLiteral("lnk00")))));
+    ASSERT_TRUE(
+        QFile::link(folder.filePath(kb), folder.filePath(saveTemporaryName(kb, QStringLiteral("lnk00")))));
 
     GbkTextWriter w;
     w.writeLine(QStringLiteral("新内容"));
@@ -169,8 +171,8 @@ TEST(TextFile, WhatASaveCutShortLeftIsRemovedByTheNextSaveAndOnOpening)
     EXPECT_FALSE(folder.exists(left));
     QStringList kept = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     kept.sort();
-    QStringList expected { kb, writing, QStringLiteral("学校_Kb.txt.backup"), saveTemporaryName(kb, QStringLiteral("dir00")),
-        saveTemporaryName(kb, QStringLiteral("lnk00")) };
+    QStringList expected { kb, writing, QStringLiteral("学校_Kb.txt.backup"),
+        saveTemporaryName(kb, QStringLiteral("dir00")), saveTemporaryName(kb, QStringLiteral("lnk00")) };
     expected.sort();
     EXPECT_EQ(kept, expected);
 

@@ -1,5 +1,5 @@
-#include "platform/Errors.h"
 #include "platform/VbNumbers.h"
+#include "platform/Errors.h"
 #include "platform/VbString.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,8 @@ TEST(VbNumbers, IntDivisionAndRounding)
     struct {
         double v;
         long long intPart, halfUp;
-    } cases[] = { { 2.7, 2, 3 }, { -2.5, -3, -2 }, { 2.5, 2, 3 }, { -0.1, -1, 0 }, { 3, 3, 3 }, { -7.5, -8, -7 } };
+    } cases[]
+        = { { 2.7, 2, 3 }, { -2.5, -3, -2 }, { 2.5, 2, 3 }, { -0.1, -1, 0 }, { 3, 3, 3 }, { -7.5, -8, -7 } };
     for (const auto& c : cases) {
         EXPECT_EQ(Int(c.v), c.intPart) << c.v;
         EXPECT_EQ(RoundHalfUp(c.v), c.halfUp) << c.v;

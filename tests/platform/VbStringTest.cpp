@@ -1,5 +1,5 @@
-#include "platform/Errors.h"
 #include "platform/VbString.h"
+#include "platform/Errors.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -23,15 +23,16 @@ TEST(VbString, ValAndCInt)
     struct {
         const char* text;
         double val;
-    } cases[] = {{"12abc", 12}, {"  -3", -3}, {"1 2", 12}, {"abc", 0}, {"", 0}, {"2.5x", 2.5}, {"+4", 4},
+    } cases[] = { { "12abc", 12 }, { "  -3", -3 }, { "1 2", 12 }, { "abc", 0 }, { "", 0 }, { "2.5x", 2.5 },
+        { "+4", 4 },
         // Exponents, as a number cell of a worksheet shows a large number.
-        {"1E+300", 1e300}, {"1e+300", 1e300}, {"1e5x", 1e5}, {"2.5D-1", 0.25}, {" 1 E 2", 100}, {"-.5e1", -5},
-        {"1E", 1}, {"1E+", 1}, {"3e班", 3}, {"E5", 0}, {"1e400", std::numeric_limits<double>::max()},
-        {"-1e400", std::numeric_limits<double>::lowest()},
+        { "1E+300", 1e300 }, { "1e+300", 1e300 }, { "1e5x", 1e5 }, { "2.5D-1", 0.25 }, { " 1 E 2", 100 },
+        { "-.5e1", -5 }, { "1E", 1 }, { "1E+", 1 }, { "3e班", 3 }, { "E5", 0 },
+        { "1e400", std::numeric_limits<double>::max() }, { "-1e400", std::numeric_limits<double>::lowest() },
         // Whole numbers are read without the general text conversion up to 15 digits: both sides of the
         // limit.
-        {"007", 7}, {"- 5", -5}, {"3-4", 3}, {"--5", 0}, {"123456789012345", 123456789012345.0},
-        {"1234567890123456", 1234567890123456.0}, {"12.", 12}, {"-0.5", -0.5}};
+        { "007", 7 }, { "- 5", -5 }, { "3-4", 3 }, { "--5", 0 }, { "123456789012345", 123456789012345.0 },
+        { "1234567890123456", 1234567890123456.0 }, { "12.", 12 }, { "-0.5", -0.5 } };
     for (auto& c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.val) << c.text;
     EXPECT_EQ(CInt(2.5), 2);
@@ -54,6 +55,6 @@ TEST(VbString, TrimRemovesHalfAndFullWidthBlanks)
 TEST(SideFiles, OnlySafeTextBecomesAFileName)
 {
     EXPECT_TRUE(isSafeFileNameComponent(QStringLiteral("期中考试")));
-    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "../x", "a:b", "x*", "a..b"})
+    for (const char* bad : { "", ".", "..", "a/b", "a\\b", "../x", "a:b", "x*", "a..b" })
         EXPECT_FALSE(isSafeFileNameComponent(QString::fromUtf8(bad))) << bad;
 }

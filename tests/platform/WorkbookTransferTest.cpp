@@ -1,7 +1,7 @@
 // Line style 9, values under merged areas through save and reload, and moving or copying a rectangle of
 // cells to another sheet or workbook.
-#include "platform/Workbook.h"
 #include "platform/WorkbookTransfer.h"
+#include "platform/Workbook.h"
 #include "platform/XlsxReader.h"
 #include "platform/XlsxWriter.h"
 
@@ -68,7 +68,8 @@ TEST(WorkbookLineStyle9, DrawsTheDoubleLineAndKeepsTheWeight)
     s.setBorderLineStyle(CellRange::cell(1, 1), BorderIndex::Bottom, lineStyleFromExcel(9));
     EXPECT_EQ(s.format(1, 1).border(BorderIndex::Bottom).style, LineStyle::Double);
     s.setBorderLineStyle(CellRange::cell(1, 1), BorderIndex::Bottom, lineStyleFromExcel(1));
-    EXPECT_EQ(s.format(1, 1).border(BorderIndex::Bottom), (Border { LineStyle::Continuous, BorderWeight::Thick }))
+    EXPECT_EQ(
+        s.format(1, 1).border(BorderIndex::Bottom), (Border { LineStyle::Continuous, BorderWeight::Thick }))
         << "a continuous thick edge again";
 }
 

@@ -29,7 +29,8 @@ protected:
             classCell(layer, day, period, grade, cls)[9] = kind;
     }
     // Unified lesson `number` of course 3 in room 2 with teacher 5, held by the classes given.
-    void placeUnified(int day, int period, int number, QChar kind, std::initializer_list<std::pair<int, int>> classes)
+    void placeUnified(
+        int day, int period, int number, QChar kind, std::initializer_list<std::pair<int, int>> classes)
     {
         for (const auto& [g, c] : classes)
             for (int layer = 1; layer <= 2; ++layer)
@@ -43,7 +44,8 @@ protected:
     void emptyTimetables()
     {
         gClassTimetable.redim({ { 1, 2 }, { 0, kMaxDayIndex }, { 0, kMaxPeriodIndex }, { 7, 8 }, { 0, 3 } });
-        gTeacherTimetable.redim({ { 1, 2 }, { 0, kMaxDayIndex }, { 0, kMaxPeriodIndex }, { 0, kTeachers + 2 } });
+        gTeacherTimetable.redim(
+            { { 1, 2 }, { 0, kMaxDayIndex }, { 0, kMaxPeriodIndex }, { 0, kTeachers + 2 } });
         gRoomTimetable.redim({ { 1, 2 }, { 0, kMaxDayIndex }, { 0, kMaxPeriodIndex }, { 0, kRooms + 2 } });
         gClassScheduled.redim({ { 7, 8 }, { 1, 3 } });
         gScheduledClassCount = 0;
@@ -78,13 +80,26 @@ TEST_F(ClassClearingTest, KindTestFollowsTheTwoChoicesOnEachLayer)
         bool erased;
     };
     const Case cases[] = {
-        { u'0', 0, 0, true }, { u'2', 0, 0, true }, { u'1', 0, 0, false }, { u'3', 0, 0, false },
-        { u'1', 1, 1, true }, { u'3', 0, 1, true }, { u'1', 0, 2, false }, // 2 is no choice
-        { u'5', 0, 1, false }, { u'5', 1, 0, true }, { u'6', 1, 0, true }, { u'7', 0, 0, false },
-        { u'8', 2, 2, false }, { u'8', 1, 1, true },
+        { u'0', 0, 0, true },
+        { u'2', 0, 0, true },
+        { u'1', 0, 0, false },
+        { u'3', 0, 0, false },
+        { u'1', 1, 1, true },
+        { u'3', 0, 1, true },
+        { u'1', 0, 2, false }, // 2 is no choice
+        { u'5', 0, 1, false },
+        { u'5', 1, 0, true },
+        { u'6', 1, 0, true },
+        { u'7', 0, 0, false },
+        { u'8', 2, 2, false },
+        { u'8', 1, 1, true },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("kind %1 unified %2 locked %3").arg(c.kind).arg(c.unified).arg(c.locked).toStdString());
+        SCOPED_TRACE(QStringLiteral("kind %1 unified %2 locked %3")
+                         .arg(c.kind)
+                         .arg(c.unified)
+                         .arg(c.locked)
+                         .toStdString());
         emptyTimetables();
         if (c.kind >= u'5')
             placeUnified(2, 3, 1, c.kind, { { 7, 1 }, { 7, 2 } });
@@ -129,10 +144,8 @@ TEST_F(ClassClearingTest, PartsOfTheWeekAndTheirRanges)
     };
     const std::pair<int, int> cells[] = { { 1, 1 }, { 4, 6 }, { 4, 7 }, { 5, 1 } };
     const Case cases[] = {
-        { 1, 5, 1, 8, { { 1, 1 }, { 4, 6 }, { 4, 7 }, { 5, 1 } } },
-        { 2, 5, 1, 8, { { 1, 1 }, { 4, 6 } } },
-        { 3, 5, 1, 8, { { 4, 7 }, { 5, 1 } } },
-        { 1, 4, 2, 8, { { 4, 6 }, { 4, 7 } } },
+        { 1, 5, 1, 8, { { 1, 1 }, { 4, 6 }, { 4, 7 }, { 5, 1 } } }, { 2, 5, 1, 8, { { 1, 1 }, { 4, 6 } } },
+        { 3, 5, 1, 8, { { 4, 7 }, { 5, 1 } } }, { 1, 4, 2, 8, { { 4, 6 }, { 4, 7 } } },
         { 1, 5, 7, 6, {} }, // jc1 after jc2
         { 4, 5, 1, 8, {} }, // no such part
     };
@@ -162,7 +175,8 @@ TEST_F(ClassClearingTest, ScheduledFlagRulesOfEachProcedure)
         { "one day", [&] { adjust::Qmtkbsz(store, 7, 1, 1, 1, 8, 1, 1, 1); }, true },
         { "course found", [&] { adjust::Qkbszkc(store, 7, 1, kMaths); }, false },
         { "course not found", [&] { adjust::Qkbszkc(store, 7, 1, kComputing); }, true },
-        { "teacher found, lesson locked", [&] { adjust::Qkbszjs(store, 7, 1, 4, QStringLiteral("教师")); }, false },
+        { "teacher found, lesson locked", [&] { adjust::Qkbszjs(store, 7, 1, 4, QStringLiteral("教师")); },
+            false },
         { "room not found", [&] { adjust::Qkbszjs(store, 7, 1, 2, QStringLiteral("教室")); }, true },
         { "teacher and room", [&] { adjust::Qkbszjsjshi(store, 7, 1, 2, 1); }, false },
         { "teacher in another room", [&] { adjust::Qkbszjsjshi(store, 7, 1, 2, 2); }, true },
@@ -329,7 +343,8 @@ TEST_F(ClassClearingTest, MakeUpAndEarlyStudyCellsComeFromTheWholeWeek)
     };
     const Case cases[] = {
         { 7, 8, 5, 8, 16, { 6, 1 }, { { 6, 1 }, { 7, 1 } } }, // make-up days
-        { 7, 8, 7, 6, 14, { 1, 7 }, { { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 5, 1 }, { 6, 1 }, { 7, 1 } } },
+        { 7, 8, 7, 6, 14, { 1, 7 },
+            { { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 5, 1 }, { 6, 1 }, { 7, 1 } } },
         { 7, 8, 5, 6, 26, { 1, 7 }, { { 6, 1 }, { 7, 1 } } }, // both: every cell outside the regular range
     };
     for (const Case& c : cases) {
@@ -345,7 +360,8 @@ TEST_F(ClassClearingTest, MakeUpAndEarlyStudyCellsComeFromTheWholeWeek)
             EXPECT_EQ(makeUp.size(), c.makeUp) << c.regularLastDay << narrowed;
             EXPECT_EQ(makeUp.front(), c.firstMakeUp) << c.regularLastDay << narrowed;
             EXPECT_EQ(adjust::EarlyStudyCells(session), c.early) << c.regularLastDay << narrowed;
-            EXPECT_EQ(adjust::RegularLessonCells(session).size(), std::size_t(c.regularLastDay * c.regularLastPeriod));
+            EXPECT_EQ(adjust::RegularLessonCells(session).size(),
+                std::size_t(c.regularLastDay * c.regularLastPeriod));
         }
     }
 }

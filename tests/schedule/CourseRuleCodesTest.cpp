@@ -1,7 +1,7 @@
 // The course-rule code string of every course, built from the rule items of the conditions.
 #include "schedule/CourseRuleCodes.h"
-#include "schedule/RulePredicates.h"
 #include "core/Model.h"
+#include "schedule/RulePredicates.h"
 #include "support/TestEnv.h"
 
 using namespace Module1;

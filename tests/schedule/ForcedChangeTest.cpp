@@ -1,12 +1,12 @@
 #include "RebuildCheck.h"
 #include "changes/RecordFixture.h"
 
-#include "schedule/RecordReplay.h"
 #include "core/CellCoding.h"
 #include "core/Model.h"
 #include "platform/Random.h"
 #include "schedule/ForcedChange.h"
 #include "schedule/LessonRemoval.h"
+#include "schedule/RecordReplay.h"
 
 #include <QFile>
 #include <functional>

@@ -577,7 +577,8 @@ TEST_F(ParkingPlacesTest, AParkedLessonKeepsThePlacesAndTheWindowOpenAndStopsSch
         QStringList { QStringLiteral("showParkingPlaces 0") });
     // The frame of the class box is enabled; the class box itself, locked while conflicts are pending,
     // is left as it is.
-    EXPECT_EQ(view.callsOf(QStringLiteral("enableClassFrame")), QStringList { QStringLiteral("enableClassFrame 1") });
+    EXPECT_EQ(view.callsOf(QStringLiteral("enableClassFrame")),
+        QStringList { QStringLiteral("enableClassFrame 1") });
     EXPECT_TRUE(view.callsOf(QStringLiteral("enableClassBox")).isEmpty());
     EXPECT_EQ(session.mParkingSlot, 0);
     dialogs->prompts.clear();

@@ -50,7 +50,6 @@ void restore(const Snapshot& s, schedule::SchedulingSession& session)
     session.mSchoolSamePeriodClasses = s.schoolCounts;
 }
 
-
 } // namespace
 
 QString DifferenceFromRebuild(TimetableStore& store, int fromLayer, int firstLayer, int lastLayer)
@@ -81,7 +80,8 @@ QString DifferenceFromRebuild(TimetableStore& store, int fromLayer, int firstLay
             return;
         if (isDerivedBlock(keptCell) && isDerivedBlock(rebuiltCell))
             return;
-        if (rebuiltCell.size() == 10 && schedule::LessonTextsAt(fromLayer, day, period, teacher, room).contains(keptCell))
+        if (rebuiltCell.size() == 10
+            && schedule::LessonTextsAt(fromLayer, day, period, teacher, room).contains(keptCell))
             return;
         difference = QStringLiteral("layer %1 day %2 period %3 %4 %5: kept \"%6\", entered anew \"%7\"")
                          .arg(layer)

@@ -1,9 +1,9 @@
 #include "changes/RecordFixture.h"
 
-#include "schedule/RecordReplay.h"
 #include "core/CellCoding.h"
 #include "core/Model.h"
 #include "platform/TextFile.h"
+#include "schedule/RecordReplay.h"
 
 using namespace Module1;
 using namespace changes;
@@ -228,8 +228,8 @@ TEST_F(ReplayTest, AUnifiedLessonNumberBeyondAnyCodeIsSkippedWithItsProblemNamed
     EXPECT_EQ(classCell(2, 4, 6, 8, 1), u"0030060021");
     ASSERT_EQ(dialogs->prompts.size(), 1u);
     const QString hint = dialogs->prompts[0].text;
-    for (const char16_t* fragment : { u"第1个临时代课记录格式错误！", u"“统一课序号1e30”中的统一课序号不是",
-             u"以上记录已跳过" })
+    for (const char16_t* fragment :
+        { u"第1个临时代课记录格式错误！", u"“统一课序号1e30”中的统一课序号不是", u"以上记录已跳过" })
         EXPECT_TRUE(hint.contains(QString::fromUtf16(fragment))) << hint.toStdString();
 }
 

@@ -7,8 +7,8 @@
 
 #include "core/CellCoding.h"
 #include "core/Model.h"
-#include "schedule/TimetableRebuild.h"
 #include "platform/Random.h"
+#include "schedule/TimetableRebuild.h"
 
 using namespace Module1;
 

@@ -1,11 +1,11 @@
 // Carrying out an exchange of two cells of a class: class, teacher and room cells, forced lessons and
 // their conflict records, pair blocks, same-period counts and the two layers.
 #include "changes/RecordFixture.h"
-#include "schedule/RecordReplay.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "platform/Random.h"
+#include "schedule/RecordReplay.h"
 #include "schedule/SwapEngine.h"
 
 #include <optional>

@@ -91,14 +91,16 @@ TEST_F(TimetableRebuildTest, FindsWhatDoesNotFollowAndLeavesTheTimetablesAsTheyW
             },
             {}, {} },
         { "a lesson whose teacher's cell looks free",
-            [](auto& t) { t.force(7, 3, 3, 2, kMaths, 4, 0, false); }, QStringLiteral("day 3 period 2 teacher 4"),
+            [](auto& t) { t.force(7, 3, 3, 2, kMaths, 4, 0, false); },
+            QStringLiteral("day 3 period 2 teacher 4"),
             QStringLiteral("day 3 period 2 teacher 4: 1 lessons, the cell looks free") },
         { "a lesson beside the teacher's unified lesson, without a record",
             [](auto& t) {
                 teacherCell(1, 4, 2, 5) = QStringLiteral("0049001000");
                 t.force(7, 2, 4, 2, kMaths, 5, 0, false);
             },
-            QStringLiteral("day 4 period 2 teacher 5"), QStringLiteral("day 4 period 2 teacher 5: 2 lessons") },
+            QStringLiteral("day 4 period 2 teacher 5"),
+            QStringLiteral("day 4 period 2 teacher 5: 2 lessons") },
         { "a conflict record left behind by a lesson that has gone",
             [](auto& t) {
                 t.force(7, 3, 1, 1, kChinese, 2, 0, true);

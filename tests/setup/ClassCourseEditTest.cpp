@@ -17,10 +17,7 @@ namespace {
 
 class ClassCourseEditTest : public setuptest::DemoSchoolTest {
 protected:
-    void SetUp() override
-    {
-        DemoSchoolTest::SetUp();
-    }
+    void SetUp() override { DemoSchoolTest::SetUp(); }
     void load(bool withTimetable = false)
     {
         loadDemo(withTimetable);
@@ -269,7 +266,8 @@ TEST_F(ClassCourseEditTest, ClassCodesOfTheRange)
     EXPECT_EQ(ClassCodesOfGrades(all), expected);
     // A grade without classes is skipped; nothing chosen gives nothing.
     const int empty = gLastGrade + 1 <= 20 ? gLastGrade + 1 : 1;
-    EXPECT_EQ(GradeCodesWithClasses(QStringList { NumberZeroPadded(2, empty), NumberZeroPadded(2, a.grade) }, count),
+    EXPECT_EQ(GradeCodesWithClasses(
+                  QStringList { NumberZeroPadded(2, empty), NumberZeroPadded(2, a.grade) }, count),
         NumberZeroPadded(2, a.grade));
     EXPECT_EQ(count, 1);
     EXPECT_EQ(GradeCodesWithClasses(QStringList {}, count), QString());

@@ -26,7 +26,10 @@ protected:
         for (const auto& [g, l] : ClassesInOrder())
             store.Bjkbsjjjskb(g, l);
         hooks.closeSchedulingWindow = [this] { ++closed; };
-        hooks.saveSchedulingWindow = [this] { ++saves; return saveAnswer; };
+        hooks.saveSchedulingWindow = [this] {
+            ++saves;
+            return saveAnswer;
+        };
     }
 
     CommitRequest request(const CourseRows& rows, const QString& changed = {})
@@ -182,7 +185,8 @@ TEST_F(ClassDataCommitTest, ARefusedCommitChangesNothing)
         { "joint teacher equal to the teacher",
             [index](CourseRows& rows) { rows[size_t(index)].joint = rows[size_t(index)].teacher; }, 1,
             u"的合教教师和任课教师相同" },
-        { "a row of 0 periods", [index](CourseRows& rows) { rows[size_t(index)].total = QStringLiteral("0"); }, 1,
+        { "a row of 0 periods",
+            [index](CourseRows& rows) { rows[size_t(index)].total = QStringLiteral("0"); }, 1,
             u"请删除节数为0的课程！" },
         { "negative unassigned periods in the basic interface",
             [index](CourseRows& rows) { rows[size_t(index)].total = QStringLiteral("20"); }, 0,
@@ -236,7 +240,8 @@ TEST_F(ClassDataCommitTest, TheGrownGradesBranchKeepsTheOtherClassesFlags)
     const QByteArray file = bytesOf(gTimetablePath);
     const auto flags = gClassScheduled;
     ASSERT_EQ(gClassScheduled(c.grade, c.cls), 1);
-    const CommitResult r = CommitClassRows(request(RowsOfClass(c.grade, c.cls), QStringLiteral("001")), hooks);
+    const CommitResult r
+        = CommitClassRows(request(RowsOfClass(c.grade, c.cls), QStringLiteral("001")), hooks);
     ASSERT_TRUE(r.committed());
     EXPECT_FALSE(r.timetableRewritten);
     EXPECT_EQ(bytesOf(gTimetablePath), file);

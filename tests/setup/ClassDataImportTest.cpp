@@ -45,9 +45,10 @@ protected:
     {
         std::vector<ImportedRow> rows;
         for (int n = 1; n <= gClassCourseCount(g, c); ++n)
-            rows.push_back({ gClassCourseData(n, 1, g, c), gClassCourseData(n, 2, g, c), gClassCourseData(n, 3, g, c),
-                gMakeUpSeparate == 1 ? gClassCourseData(n, 4, g, c) : 0 });
-        std::sort(rows.begin(), rows.end(), [](const ImportedRow& a, const ImportedRow& b) { return a.course < b.course; });
+            rows.push_back({ gClassCourseData(n, 1, g, c), gClassCourseData(n, 2, g, c),
+                gClassCourseData(n, 3, g, c), gMakeUpSeparate == 1 ? gClassCourseData(n, 4, g, c) : 0 });
+        std::sort(rows.begin(), rows.end(),
+            [](const ImportedRow& a, const ImportedRow& b) { return a.course < b.course; });
         return rows;
     }
 
@@ -81,7 +82,11 @@ TEST_F(ClassDataImportTest, FilledTemplatesOfBothVariantsGiveBackTheClassData)
             giveMakeUpPeriods();
         for (TemplateVariant v : { TemplateVariant::OneSheet, TemplateVariant::TwoSheets }) {
             for (TeacherCells t : { TeacherCells::Names, TeacherCells::Codes }) {
-                SCOPED_TRACE(QStringLiteral("m=%1 variant=%2 teachers=%3").arg(m).arg(int(v)).arg(int(t)).toStdString());
+                SCOPED_TRACE(QStringLiteral("m=%1 variant=%2 teachers=%3")
+                                 .arg(m)
+                                 .arg(int(v))
+                                 .arg(int(t))
+                                 .toStdString());
                 dialogs->prompts.clear();
                 // Through a saved file, as the user's spreadsheet program leaves it.
                 const QString file = path(QStringLiteral("filled%1%2%3.xlsx").arg(m).arg(int(v)).arg(int(t)));
@@ -120,7 +125,8 @@ TEST_F(ClassDataImportTest, TeacherCellsAndEmptyPeriodCells)
     // A two-character name matches whether it is typed with a half-width blank, with none or as stored.
     int twoCharacter = 0;
     for (int t = 1; t <= gTeacherCount && !twoCharacter; ++t)
-        if (platform::Trim(gTeacherNames(0, t)).size() == 3 && platform::Trim(gTeacherNames(0, t))[1] == platform::kFullBlank)
+        if (platform::Trim(gTeacherNames(0, t)).size() == 3
+            && platform::Trim(gTeacherNames(0, t))[1] == platform::kFullBlank)
             twoCharacter = t;
     ASSERT_GT(twoCharacter, 0);
     const QString stored = platform::Trim(gTeacherNames(0, twoCharacter));
@@ -143,8 +149,10 @@ TEST_F(ClassDataImportTest, TeacherCellsAndEmptyPeriodCells)
         ASSERT_EQ(r.classes.size(), 1u);
         const auto& rows = r.classes[0].rows;
         EXPECT_EQ(int(rows.size()), gClassCourseCount(g, c) - 1);
-        EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [second](const ImportedRow& x) { return x.course == second; }));
-        const auto it = std::find_if(rows.begin(), rows.end(), [first](const ImportedRow& x) { return x.course == first; });
+        EXPECT_TRUE(std::none_of(
+            rows.begin(), rows.end(), [second](const ImportedRow& x) { return x.course == second; }));
+        const auto it = std::find_if(
+            rows.begin(), rows.end(), [first](const ImportedRow& x) { return x.course == first; });
         ASSERT_NE(it, rows.end());
         EXPECT_EQ(it->teacher, twoCharacter);
     }
@@ -199,49 +207,62 @@ TEST_F(ClassDataImportTest, ChecksStopTheReadingWithTheirMessage)
         QString message;
         bool stops;
     } cases[] = {
-        { "E3 note row", one, false, [&cell](platform::Workbook& b, TemplateVariant) { cell(b, 1, 2, 1, QStringLiteral("说明")); },
+        { "E3 note row", one, false,
+            [&cell](platform::Workbook& b, TemplateVariant) { cell(b, 1, 2, 1, QStringLiteral("说明")); },
             QStringLiteral("工作表从左数起的第1张表格必须是“班级数据表”！"), true },
-        { "E5 codes differ", false, two, [&cell](platform::Workbook& b, TemplateVariant) { cell(b, 2, 3, 4, QStringLiteral("009")); },
+        { "E5 codes differ", false, two,
+            [&cell](platform::Workbook& b, TemplateVariant) { cell(b, 2, 3, 4, QStringLiteral("009")); },
             QStringLiteral("里面的第1个课程的代码不同"), true },
-        { "E6 names differ", false, two, [&cell](platform::Workbook& b, TemplateVariant) { cell(b, 2, 4, 4, QStringLiteral("别的课")); },
+        { "E6 names differ", false, two,
+            [&cell](platform::Workbook& b, TemplateVariant) { cell(b, 2, 4, 4, QStringLiteral("别的课")); },
             QStringLiteral("里面的第1个课程的名称不同"), true },
-        { "E7 empty class code", one, two, classCode(1, QString()), QStringLiteral("　　没有从Excel表格导入各班级的课程教师节数！"), true },
+        { "E7 empty class code", one, two, classCode(1, QString()),
+            QStringLiteral("　　没有从Excel表格导入各班级的课程教师节数！"), true },
         { "E8 grade", one, two, classCode(0, lastGrade + QStringLiteral("01")),
-            QStringLiteral("第1个班级的级代码“") + lastGrade + QStringLiteral("”不在“") + QString::number(gFirstGrade)
-                + QStringLiteral("”和“") + QString::number(gLastGrade) + QStringLiteral("”间，需修改！"),
+            QStringLiteral("第1个班级的级代码“") + lastGrade + QStringLiteral("”不在“")
+                + QString::number(gFirstGrade) + QStringLiteral("”和“") + QString::number(gLastGrade)
+                + QStringLiteral("”间，需修改！"),
             true },
         { "E9 class", one, two, classCode(0, NumberZeroPadded(2, g0) + beyondClass),
-            platform::TrimRight(gGradeNames[g0]) + QStringLiteral("年级的的班代码") + beyondClass + QStringLiteral("不在1和")
-                + QString::number(gClassesPerGrade[g0]) + QStringLiteral("间，需修改！"),
+            platform::TrimRight(gGradeNames[g0]) + QStringLiteral("年级的的班代码") + beyondClass
+                + QStringLiteral("不在1和") + QString::number(gClassesPerGrade[g0])
+                + QStringLiteral("间，需修改！"),
             true },
-        { "E10 fraction", one, two, periodsOf(0, course1, QStringLiteral("2.5")), QStringLiteral("　　节数不能有小数！"), true },
+        { "E10 fraction", one, two, periodsOf(0, course1, QStringLiteral("2.5")),
+            QStringLiteral("　　节数不能有小数！"), true },
         { "E12 too many", one, two, periodsOf(0, course1, QString::number(week + 5)),
-            QStringLiteral("　　有1个课程的每周节数大于") + QString::number(week) + QStringLiteral("，需修改！暂不改，导入完成后再改：")
-                + class0 + QStringLiteral("班") + courseName1 + QStringLiteral("的每周节数") + QString::number(week + 5)
+            QStringLiteral("　　有1个课程的每周节数大于") + QString::number(week)
+                + QStringLiteral("，需修改！暂不改，导入完成后再改：") + class0 + QStringLiteral("班")
+                + courseName1 + QStringLiteral("的每周节数") + QString::number(week + 5)
                 + QStringLiteral("。"),
             false },
         { "E13 unified", one, two, periodsOf(0, unified, QStringLiteral("1")),
-            NumberZeroPadded(3, unified) + platform::Trim(gCourseNames[unified]) + QStringLiteral("是统一课"), true },
+            NumberZeroPadded(3, unified) + platform::Trim(gCourseNames[unified]) + QStringLiteral("是统一课"),
+            true },
         { "E14 nobody", one, two, teacherOf(0, course1, QStringLiteral("无此人")),
-            QStringLiteral("　　") + class0 + QStringLiteral("班") + courseName1 + QStringLiteral("的教师无此人在“教师姓名”模块中没有"), false },
+            QStringLiteral("　　") + class0 + QStringLiteral("班") + courseName1
+                + QStringLiteral("的教师无此人在“教师姓名”模块中没有"),
+            false },
         { "E14 zero", one, two, teacherOf(0, course1, QStringLiteral("0")),
             QStringLiteral("的教师0在“教师姓名”模块中没有"), false },
         { "E15 beyond", one, two, teacherOf(0, course1, QString::number(gTeacherCount + 1)),
-            QStringLiteral("的教师号") + QString::number(gTeacherCount + 1) + QStringLiteral("不能大于教师人数")
-                + QString::number(gTeacherCount),
+            QStringLiteral("的教师号") + QString::number(gTeacherCount + 1)
+                + QStringLiteral("不能大于教师人数") + QString::number(gTeacherCount),
             true },
     };
     for (const auto& k : cases) {
         for (TemplateVariant v : { TemplateVariant::OneSheet, TemplateVariant::TwoSheets }) {
             if (!(v == TemplateVariant::OneSheet ? k.oneSheet : k.twoSheets))
                 continue;
-            SCOPED_TRACE(std::string(k.name) + (v == TemplateVariant::OneSheet ? " one sheet" : " two sheets"));
+            SCOPED_TRACE(
+                std::string(k.name) + (v == TemplateVariant::OneSheet ? " one sheet" : " two sheets"));
             auto book = FilledClassWorkbook(v);
             k.edit(*book, v);
             dialogs->prompts.clear();
             const ClassImport r = ReadClassWorkbook(*book, allClasses());
             ASSERT_EQ(int(dialogs->prompts.size()), 1) << dialogs->texts().join('\n').toStdString();
-            EXPECT_TRUE(dialogs->prompts[0].text.contains(k.message)) << dialogs->prompts[0].text.toStdString();
+            EXPECT_TRUE(dialogs->prompts[0].text.contains(k.message))
+                << dialogs->prompts[0].text.toStdString();
             EXPECT_EQ(r.complete, !k.stops);
             if (!k.stops) {
                 EXPECT_EQ(r.classes.size(), classes.size());
@@ -261,12 +282,14 @@ TEST_F(ClassDataImportTest, EqualCodesNameTheirColumnsAndCodesOutsideTheCourses)
         SCOPED_TRACE(k.m);
         gMakeUpSeparate = k.m;
         auto book = FilledClassWorkbook(TemplateVariant::OneSheet);
-        book->sheet(1).setText(3, ClassTemplateLayout::oneSheetFirstColumn(k.second, k.m), QStringLiteral("001"));
+        book->sheet(1).setText(
+            3, ClassTemplateLayout::oneSheetFirstColumn(k.second, k.m), QStringLiteral("001"));
         dialogs->prompts.clear();
         EXPECT_FALSE(ReadClassWorkbook(*book, allClasses()).complete);
         ASSERT_EQ(int(dialogs->prompts.size()), 1);
         EXPECT_EQ(dialogs->prompts[0].text,
-            QStringLiteral("被导入的Excel表格的") + k.columns + QStringLiteral("的课程代码相同，都是“001”。请在Excel表格中修改！"));
+            QStringLiteral("被导入的Excel表格的") + k.columns
+                + QStringLiteral("的课程代码相同，都是“001”。请在Excel表格中修改！"));
     }
     // A course code beyond the school's courses, in both forms (the two-sheet form without the indent).
     gMakeUpSeparate = 0;
@@ -284,8 +307,9 @@ TEST_F(ClassDataImportTest, EqualCodesNameTheirColumnsAndCodesOutsideTheCourses)
         ASSERT_EQ(int(dialogs->prompts.size()), 1);
         EXPECT_EQ(dialogs->prompts[0].text,
             (v == TemplateVariant::OneSheet ? QStringLiteral("　　") : QString())
-                + platform::TrimRight(gClassNames(classes[0][0], classes[0][1])) + QStringLiteral("班的课程号999不在0和")
-                + QString::number(gCourseCount - 1) + QStringLiteral("之间，需修改！"));
+                + platform::TrimRight(gClassNames(classes[0][0], classes[0][1]))
+                + QStringLiteral("班的课程号999不在0和") + QString::number(gCourseCount - 1)
+                + QStringLiteral("之间，需修改！"));
     }
 }
 
@@ -315,14 +339,16 @@ TEST_F(ClassDataImportTest, PeriodsCellsThatHoldNoCountAreReportedWithTheirPlace
         platform::CellValue value;
         const char* says;
     } cases[] = {
-        { "an error value", platform::CellValue::ofError(QStringLiteral("#REF!")), "不是数（是错误值或文字）" },
+        { "an error value", platform::CellValue::ofError(QStringLiteral("#REF!")),
+            "不是数（是错误值或文字）" },
         { "a text", platform::CellValue::ofText(QStringLiteral("三节")), "不是数（是错误值或文字）" },
         { "a negative number", platform::CellValue::ofNumber(-2), "是负数" },
         { "a huge number", platform::CellValue::ofNumber(1e300), "大于999" },
     };
     for (const auto& k : cases) {
         for (TemplateVariant v : { TemplateVariant::OneSheet, TemplateVariant::TwoSheets }) {
-            SCOPED_TRACE(std::string(k.name) + (v == TemplateVariant::OneSheet ? " one sheet" : " two sheets"));
+            SCOPED_TRACE(
+                std::string(k.name) + (v == TemplateVariant::OneSheet ? " one sheet" : " two sheets"));
             auto book = FilledClassWorkbook(v);
             const auto p = CellsOf(v, 0, course1);
             platform::Worksheet& sheet = book->sheet(p.periodSheet);
@@ -330,12 +356,14 @@ TEST_F(ClassDataImportTest, PeriodsCellsThatHoldNoCountAreReportedWithTheirPlace
             dialogs->prompts.clear();
             EXPECT_FALSE(ReadClassWorkbook(*book, allClasses()).complete);
             ASSERT_EQ(int(dialogs->prompts.size()), 1) << dialogs->texts().join('\n').toStdString();
-            const QString place = QStringLiteral("“") + sheet.name() + QStringLiteral("”") + ExcelColumnLetters(p.periodColumn)
-                + QString::number(p.row) + QStringLiteral("（") + sheet.text(p.row, p.periodColumn) + QStringLiteral("）");
+            const QString place = QStringLiteral("“") + sheet.name() + QStringLiteral("”")
+                + ExcelColumnLetters(p.periodColumn) + QString::number(p.row) + QStringLiteral("（")
+                + sheet.text(p.row, p.periodColumn) + QStringLiteral("）");
             EXPECT_EQ(dialogs->prompts[0].text,
                 QStringLiteral("　　Excel表格中有1个节数单元格") + QString::fromUtf8(k.says)
-                    + QStringLiteral("，没有导入任何数据。请修改这些单元格（不上的课程节数填0或空着）后重新导入：") + place
-                    + QStringLiteral("。"));
+                    + QStringLiteral(
+                        "，没有导入任何数据。请修改这些单元格（不上的课程节数填0或空着）后重新导入：")
+                    + place + QStringLiteral("。"));
         }
     }
 }
@@ -350,12 +378,13 @@ TEST_F(ClassDataImportTest, ManyFaultyCellsGiveOneMessagePerKindAndRemovingEvery
         const auto cells = filledPeriodCells(*book, v);
         ASSERT_GT(cells.size(), 10u);
         for (const PeriodCell& c : cells)
-            book->sheet(c.sheet).setValue(c.row, c.column, platform::CellValue::ofError(QStringLiteral("#REF!")));
+            book->sheet(c.sheet).setValue(
+                c.row, c.column, platform::CellValue::ofError(QStringLiteral("#REF!")));
         dialogs->prompts.clear();
         EXPECT_FALSE(ReadClassWorkbook(*book, allClasses()).complete);
         ASSERT_EQ(int(dialogs->prompts.size()), 1);
-        EXPECT_TRUE(dialogs->prompts[0].text.startsWith(
-            QStringLiteral("　　Excel表格中有") + QString::number(cells.size()) + QStringLiteral("个节数单元格不是数")));
+        EXPECT_TRUE(dialogs->prompts[0].text.startsWith(QStringLiteral("　　Excel表格中有")
+            + QString::number(cells.size()) + QStringLiteral("个节数单元格不是数")));
         EXPECT_EQ(dialogs->prompts[0].text.count(QStringLiteral("#REF!")), 5);
         EXPECT_TRUE(dialogs->prompts[0].text.endsWith(QStringLiteral("等。")));
 
@@ -366,8 +395,8 @@ TEST_F(ClassDataImportTest, ManyFaultyCellsGiveOneMessagePerKindAndRemovingEvery
         dialogs->prompts.clear();
         EXPECT_TRUE(ReadClassWorkbook(*book, allClasses()).complete);
         ASSERT_EQ(int(dialogs->prompts.size()), 1);
-        EXPECT_TRUE(dialogs->prompts[0].text.startsWith(
-            QStringLiteral("　　有") + QString::number(cells.size()) + QStringLiteral("个课程的每周节数大于")));
+        EXPECT_TRUE(dialogs->prompts[0].text.startsWith(QStringLiteral("　　有")
+            + QString::number(cells.size()) + QStringLiteral("个课程的每周节数大于")));
 
         // Every count 0: every course of every class would go. The question defaults to no.
         book = FilledClassWorkbook(v);
@@ -380,7 +409,8 @@ TEST_F(ClassDataImportTest, ManyFaultyCellsGiveOneMessagePerKindAndRemovingEvery
             ASSERT_EQ(int(dialogs->prompts.size()), 1);
             EXPECT_EQ(dialogs->prompts[0].kind, testkit::Prompt::Question);
             EXPECT_FALSE(dialogs->prompts[0].defaultYes);
-            EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("导入后这些班级的课程将全部被删除")));
+            EXPECT_TRUE(
+                dialogs->prompts[0].text.contains(QStringLiteral("导入后这些班级的课程将全部被删除")));
             EXPECT_EQ(r.complete, yes);
         }
     }

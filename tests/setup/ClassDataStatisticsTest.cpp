@@ -88,7 +88,8 @@ TEST_F(ClassDataStatisticsTest, StatisticsOfAFiveByEightWeekWithAndWithoutSepara
 TEST_F(ClassDataStatisticsTest, EveryDemonstrationClassFillsItsWeek)
 {
     for (const auto& [g, l] : ClassesInOrder())
-        EXPECT_TRUE(ComputePeriodStatistics(g, l, RowsOfClass(g, l), WeekPeriods()).complete()) << g << "/" << l;
+        EXPECT_TRUE(ComputePeriodStatistics(g, l, RowsOfClass(g, l), WeekPeriods()).complete())
+            << g << "/" << l;
 }
 
 TEST_F(ClassDataStatisticsTest, TeacherTipsAtFortyPeriods)
@@ -101,11 +102,14 @@ TEST_F(ClassDataStatisticsTest, TeacherTipsAtFortyPeriods)
     gTeacherLessonCount[1] = 37;
     const QString name = platform::Trim(gTeacherNames(0, 1));
     EXPECT_EQ(TeacherLoadTip(),
-        QStringLiteral("　　001") + name + QStringLiteral("老师的任课节数太多（37节），排课会困难。建议先用“人工编排教师课表（人师）”方式排")
+        QStringLiteral("　　001") + name
+            + QStringLiteral(
+                "老师的任课节数太多（37节），排课会困难。建议先用“人工编排教师课表（人师）”方式排")
             + name + QStringLiteral("的课表，再用“机排”方式编排各班级课表。"));
     gTeacherLessonCount[1] = 41;
     const QString tip = TeacherLoadTip();
-    EXPECT_TRUE(tip.startsWith(QStringLiteral("　　001") + name + QStringLiteral("老师的任课节数41大于全周总节数40，无法排课！\r\n　　001")));
+    EXPECT_TRUE(tip.startsWith(QStringLiteral("　　001") + name
+        + QStringLiteral("老师的任课节数41大于全周总节数40，无法排课！\r\n　　001")));
     EXPECT_TRUE(tip.contains(QStringLiteral("任课节数太多（41节）")));
 }
 
@@ -118,7 +122,8 @@ TEST_F(ClassDataStatisticsTest, TheRoomTipNamesTheLastOverloadedRoom)
     gRoomLessonCount[1] = 41;
     gRoomLessonCount[2] = 38;
     const QString tip = RoomLoadTip();
-    EXPECT_TRUE(tip.startsWith(QStringLiteral("　　002") + platform::Trim(gRoomNames[2]))) << tip.toStdString();
+    EXPECT_TRUE(tip.startsWith(QStringLiteral("　　002") + platform::Trim(gRoomNames[2])))
+        << tip.toStdString();
     EXPECT_TRUE(tip.contains(QStringLiteral("排课会困难")));
 }
 

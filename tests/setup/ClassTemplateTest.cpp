@@ -28,7 +28,8 @@ protected:
     }
 
     // Writes the template, saves it and reads the file back.
-    std::shared_ptr<platform::Workbook> writeAndRead(TemplateVariant v, int courses, QDate day = QDate(2026, 9, 1))
+    std::shared_ptr<platform::Workbook> writeAndRead(
+        TemplateVariant v, int courses, QDate day = QDate(2026, 9, 1))
     {
         platform::Workbook book;
         WriteClassTemplate(book, v, courses, day);
@@ -40,10 +41,7 @@ protected:
         return back;
     }
 
-    static bool hasMerge(const platform::Worksheet& s, const CellRange& r)
-    {
-        return s.merges().contains(r);
-    }
+    static bool hasMerge(const platform::Worksheet& s, const CellRange& r) { return s.merges().contains(r); }
 
     int written = 0;
 };
@@ -70,10 +68,12 @@ TEST_F(ClassTemplateTest, SheetsTitlesAndNotesOfBothVariants)
         EXPECT_EQ(two->sheet(1).name(), QStringLiteral("各班各科任课教师表"));
         EXPECT_EQ(two->sheet(2).name(), QStringLiteral("各班各科节数表"));
         EXPECT_EQ(two->activeSheet(), 1);
-        EXPECT_TRUE(two->sheet(1).text(1, 1).endsWith(QStringLiteral("各班各科任课教师表    2026年9月6日星期日")));
+        EXPECT_TRUE(
+            two->sheet(1).text(1, 1).endsWith(QStringLiteral("各班各科任课教师表    2026年9月6日星期日")));
         EXPECT_EQ(two->sheet(1).text(2, 1), TeacherSheetNote());
         EXPECT_EQ(two->sheet(2).text(2, 1),
-            m == 1 ? QStringLiteral("灰色区域不可以编辑，白色区域可以编辑。各科第1列填每周总节数，第2列填其中补课节数（如果没有补课就不填）。")
+            m == 1 ? QStringLiteral("灰色区域不可以编辑，白色区域可以编辑。各科第1列填每周总节数，第2列填其中"
+                                    "补课节数（如果没有补课就不填）。")
                    : QStringLiteral("灰色区域不可以编辑，白色区域可以编辑。各科填每周节数"));
     }
 }
@@ -169,7 +169,8 @@ TEST_F(ClassTemplateTest, MergesWidthsFillsLocksAndPanes)
         EXPECT_EQ(s.frozenRows(), 4);
         EXPECT_EQ(s.frozenColumns(), 3);
         EXPECT_DOUBLE_EQ(s.rowHeight(1), 30.75);
-        EXPECT_EQ(s.format(4, 2).border(platform::BorderIndex::Bottom).weight, platform::BorderWeight::Medium);
+        EXPECT_EQ(
+            s.format(4, 2).border(platform::BorderIndex::Bottom).weight, platform::BorderWeight::Medium);
         EXPECT_EQ(s.format(5, 3).border(platform::BorderIndex::Right).weight, platform::BorderWeight::Medium);
 
         const platform::Worksheet& t = two->sheet(1);

@@ -62,32 +62,32 @@ TEST_F(ClassUnifiedLessonsTest, ThreeSectionsInTheirOrderWithCountsAndTheTotal)
     const setup::ClassUnifiedLessons list = setup::UnifiedLessonsOfClass(7, 2);
     EXPECT_EQ(list.title, cls + QStringLiteral("的统一课"));
     const QString room1 = platform::Trim(gRoomNames[1]);
-    const QString expected = QStringLiteral("（一）全校统一课：\r\n")
-        + QStringLiteral("　　　") + name(1) + QStringLiteral("，") + DayPeriodListText(QStringLiteral("05040505"))
-        + QStringLiteral("，班主任，统一课代码：４\r\n")
-        + QStringLiteral("　　　全校统一课共2节\r\n")
-        + QStringLiteral("（二）") + grade + QStringLiteral("年级统一课：\r\n")
-        + QStringLiteral("　　　") + grade + QStringLiteral("，") + name(3) + QStringLiteral("，")
-        + DayPeriodListText(QStringLiteral("0201")) + QStringLiteral("，００４") + platform::Trim(gTeacherNames(0, 4))
-        + QStringLiteral("００５") + platform::Trim(gTeacherNames(0, 5)) + QStringLiteral("， 001") + room1
-        + QStringLiteral("，统一课代码：２\r\n")
-        + QStringLiteral("　　　") + grade + QStringLiteral("年级统一课共1节\r\n")
-        + QStringLiteral("（三）") + cls + QStringLiteral("和其他班的统一课：\r\n")
-        + QStringLiteral("　　　") + ClassListText(QStringLiteral("070107020703")) + QStringLiteral("，") + name(2)
+    const QString expected = QStringLiteral("（一）全校统一课：\r\n") + QStringLiteral("　　　") + name(1)
+        + QStringLiteral("，") + DayPeriodListText(QStringLiteral("05040505"))
+        + QStringLiteral("，班主任，统一课代码：４\r\n") + QStringLiteral("　　　全校统一课共2节\r\n")
+        + QStringLiteral("（二）") + grade + QStringLiteral("年级统一课：\r\n") + QStringLiteral("　　　")
+        + grade + QStringLiteral("，") + name(3) + QStringLiteral("，")
+        + DayPeriodListText(QStringLiteral("0201")) + QStringLiteral("，００４")
+        + platform::Trim(gTeacherNames(0, 4)) + QStringLiteral("００５") + platform::Trim(gTeacherNames(0, 5))
+        + QStringLiteral("， 001") + room1 + QStringLiteral("，统一课代码：２\r\n") + QStringLiteral("　　　")
+        + grade + QStringLiteral("年级统一课共1节\r\n") + QStringLiteral("（三）") + cls
+        + QStringLiteral("和其他班的统一课：\r\n") + QStringLiteral("　　　")
+        + ClassListText(QStringLiteral("070107020703")) + QStringLiteral("，") + name(2)
         + QStringLiteral("，") + DayPeriodListText(QStringLiteral("0101")) + QStringLiteral("，００３")
         + platform::Trim(gTeacherNames(0, 3)) + QStringLiteral("，统一课代码：１\r\n")
-        + QStringLiteral("　　　班级统一课共1节\r\n")
-        + cls + QStringLiteral("的统一课总节数为4节");
+        + QStringLiteral("　　　班级统一课共1节\r\n") + cls + QStringLiteral("的统一课总节数为4节");
     EXPECT_EQ(list.text, expected);
 }
 
 TEST_F(ClassUnifiedLessonsTest, NothingConcerningTheClassAndNoLessonsAtAll)
 {
-    setLessons({ { "8", "08010802", "0301", "002", "003", "000", "" }, { "7", "0801", "0202", "003", "006", "000", "0800" } });
+    setLessons({ { "8", "08010802", "0301", "002", "003", "000", "" },
+        { "7", "0801", "0202", "003", "006", "000", "0800" } });
     const setup::ClassUnifiedLessons list = setup::UnifiedLessonsOfClass(7, 1);
     EXPECT_EQ(list.text.count(QStringLiteral("　　　无")), 3);
     EXPECT_FALSE(list.text.contains(QStringLiteral("总节数")));
-    EXPECT_TRUE(list.text.contains(QStringLiteral("（二）") + platform::Trim(gGradeNames[7]) + QStringLiteral("年级统一课")));
+    EXPECT_TRUE(list.text.contains(
+        QStringLiteral("（二）") + platform::Trim(gGradeNames[7]) + QStringLiteral("年级统一课")));
 
     setLessons({});
     const setup::ClassUnifiedLessons none = setup::UnifiedLessonsOfClass(7, 1);

@@ -35,7 +35,8 @@ std::unique_ptr<platform::Workbook> FilledClassWorkbook(setup::TemplateVariant v
             const int course = gClassCourseData(n, 1, g, c);
             const int teacher = gClassCourseData(n, 2, g, c);
             const PositionCells cells = CellsOf(variant, i, course);
-            const bool byName = teachers == TeacherCells::Names || (teachers == TeacherCells::Mixed && i % 2 == 0);
+            const bool byName
+                = teachers == TeacherCells::Names || (teachers == TeacherCells::Mixed && i % 2 == 0);
             if (teacher > 0)
                 book->sheet(cells.teacherSheet)
                     .setText(cells.row, cells.teacherColumn,
@@ -44,7 +45,8 @@ std::unique_ptr<platform::Workbook> FilledClassWorkbook(setup::TemplateVariant v
                 .setText(cells.row, cells.periodColumn, QString::number(gClassCourseData(n, 3, g, c)));
             if (gMakeUpSeparate == 1 && gClassCourseData(n, 4, g, c) > 0)
                 book->sheet(cells.periodSheet)
-                    .setText(cells.row, cells.periodColumn + 1, QString::number(gClassCourseData(n, 4, g, c)));
+                    .setText(
+                        cells.row, cells.periodColumn + 1, QString::number(gClassCourseData(n, 4, g, c)));
         }
     }
     return book;

@@ -21,9 +21,11 @@ TEST_F(ConditionsClassesTest, EqualNamesAndSharedHeadTeachersAreReported)
         { u"0801"_s, u"初二"_s, u"１"_s, {}, {} } };
     const QStringList messages = setup::duplicateClassNameMessages(rows);
     ASSERT_EQ(messages.size(), 3); // 0701/0702, 0701/0703, 0702/0703
-    EXPECT_EQ(messages[0], u"　　代码为0701和0702的班级名相同，都是“初一１班”，请在表格里直接修改（输入新值后要回车）！修改后按“确定”按纽。"_s);
+    EXPECT_EQ(messages[0],
+        u"　　代码为0701和0702的班级名相同，都是“初一１班”，请在表格里直接修改（输入新值后要回车）！修改后按“确定”按纽。"_s);
     EXPECT_EQ(setup::sharedHeadTeacherList(rows), u"0701和0702　"_s);
-    EXPECT_TRUE(setup::sharedHeadTeacherList({ rows[2], rows[3] }).isEmpty()) << "no head teacher is never shared";
+    EXPECT_TRUE(setup::sharedHeadTeacherList({ rows[2], rows[3] }).isEmpty())
+        << "no head teacher is never shared";
 }
 
 TEST_F(ConditionsClassesTest, RowsThatStopTheConfirmation)
@@ -33,7 +35,8 @@ TEST_F(ConditionsClassesTest, RowsThatStopTheConfirmation)
         const char16_t* error;
     } cases[] = {
         { { { u"0701"_s, u"初一"_s, u"１"_s, {}, {} }, { u"0801"_s, u"初二"_s, u"１"_s, {}, {} } }, u"" },
-        { { { u"0702"_s, u"初一"_s, u"２"_s, {}, {} } }, u"每个年级的第1个班级的班代码必须是“01”，请检查修改设置！" },
+        { { { u"0702"_s, u"初一"_s, u"２"_s, {}, {} } },
+            u"每个年级的第1个班级的班代码必须是“01”，请检查修改设置！" },
         { { { u"0701"_s, u"初一"_s, u"１"_s, {}, {} }, { u"0802"_s, u"初二"_s, u"２"_s, {}, {} } },
             u"每个年级的第1个班级的班代码必须是“01”，请检查修改设置！" },
         { { { u"0701"_s, u"初一"_s, {}, {}, {} } }, u"班名不能空白！" },
@@ -47,8 +50,8 @@ TEST_F(ConditionsClassesTest, StoredClassesFollowTheRows)
     gFirstGrade = 7;
     gLastGrade = 8;
     gClassesPerGrade[7] = 5;
-    setup::storeClasses({ { u"0701"_s, u"初一"_s, u"１班"_s, u"012王五"_s, u"45"_s }, { u"0702"_s, u"初一"_s, u"２班"_s, {}, {} },
-        { u"0801"_s, u"初二"_s, u"１"_s, {}, u"x"_s } });
+    setup::storeClasses({ { u"0701"_s, u"初一"_s, u"１班"_s, u"012王五"_s, u"45"_s },
+        { u"0702"_s, u"初一"_s, u"２班"_s, {}, {} }, { u"0801"_s, u"初二"_s, u"１"_s, {}, u"x"_s } });
     EXPECT_EQ(gClassesPerGrade[7], 2);
     EXPECT_EQ(gClassesPerGrade[8], 1);
     EXPECT_EQ(gMaxClassesPerGrade, 2);
@@ -72,7 +75,8 @@ TEST_F(ConditionsClassesTest, RuleLimitDatesAndRenumbering)
     const struct {
         QDate date;
         const char16_t *term, *year;
-    } dates[] = { { QDate(2024, 2, 6), u"2024/ 2/ 6", u"2023/ 9/ 6" }, { QDate(2024, 7, 15), u"2024/ 7/15", u"2023/ 9/15" },
+    } dates[] = { { QDate(2024, 2, 6), u"2024/ 2/ 6", u"2023/ 9/ 6" },
+        { QDate(2024, 7, 15), u"2024/ 7/15", u"2023/ 9/15" },
         { QDate(2024, 8, 1), u"2024/ 8/ 1", u"2024/ 8/ 1" } };
     for (const auto& d : dates) {
         EXPECT_EQ(setup::startDates(d.date).term, QString::fromUtf16(d.term));
@@ -80,7 +84,8 @@ TEST_F(ConditionsClassesTest, RuleLimitDatesAndRenumbering)
     }
 
     // 0702 of three deleted: 0703 becomes 0702; the next grade keeps its numbers.
-    std::vector<ClassRow> rows { { u"0701"_s, {}, {}, {}, {} }, { u"0703"_s, {}, {}, {}, {} }, { u"0801"_s, {}, {}, {}, {} } };
+    std::vector<ClassRow> rows { { u"0701"_s, {}, {}, {}, {} }, { u"0703"_s, {}, {}, {}, {} },
+        { u"0801"_s, {}, {}, {}, {} } };
     setup::renumberAfterDeletion(rows, 1, u"0702"_s);
     EXPECT_EQ(rows[1].code, u"0702"_s);
     EXPECT_EQ(rows[2].code, u"0801"_s);
@@ -115,8 +120,7 @@ TEST_F(ConditionsClassesTest, ExchangedClassesInTheUnifiedLessonLists)
     const struct {
         const char16_t *kind, *before, *after;
     } lessons[] = {
-        { u"8", u"07010703", u"07020703" },
-        { u"8", u"07010702", u"07020701" },
+        { u"8", u"07010703", u"07020703" }, { u"8", u"07010702", u"07020701" },
         { u"8", u"08010802", u"08010802" }, // another grade's classes of the same numbers
         { u"7", u"0701", u"0701" }, // grades, not classes
     };
@@ -129,7 +133,8 @@ TEST_F(ConditionsClassesTest, ExchangedClassesInTheUnifiedLessonLists)
     setup::exchangeUnifiedLessonClasses(7, 1, 2);
     for (int k = 1; k <= gUnifiedLessonCount; ++k)
         EXPECT_EQ(gUnifiedLessons(2, k), QString::fromUtf16(lessons[k - 1].after)) << "lesson " << k;
-    EXPECT_EQ(setup::exchangedClassList(u"12101201"_s, 12, 1, 10), u"12011210"_s) << "two-digit class numbers";
+    EXPECT_EQ(setup::exchangedClassList(u"12101201"_s, 12, 1, 10), u"12011210"_s)
+        << "two-digit class numbers";
 }
 
 } // namespace

@@ -10,7 +10,7 @@ using namespace Module1;
 
 namespace {
 
-class ConditionsDefaultsTest : public testkit::ModelTest {};
+class ConditionsDefaultsTest : public testkit::ModelTest { };
 
 TEST_F(ConditionsDefaultsTest, DefaultCourseListReplacesTheCoursesAndKeepsTheArraysAndMasks)
 {
@@ -95,10 +95,10 @@ TEST_F(ConditionsDefaultsTest, ResearchAndPreparationEntriesBlockTheirCoursesOnc
         gTeacherBlocks(4, i) = QString::fromUtf16(scope);
     };
     entry(1, u"01010102", u"教研活动", u"年级全校课程001002");
-    entry(2, u"0101", u"备课活动", u"年级0708课程002003");  // 002 counted once at 0101
-    entry(3, u"0101", u"开会", u"年级全校课程004005");      // another reason
-    entry(4, u"0101", u"教研活动", u"001002003004");        // teachers, not grade and course
-    entry(5, u"0201", u"教研活动", u"年级全校课程全部");     // every course but 空课
+    entry(2, u"0101", u"备课活动", u"年级0708课程002003"); // 002 counted once at 0101
+    entry(3, u"0101", u"开会", u"年级全校课程004005"); // another reason
+    entry(4, u"0101", u"教研活动", u"001002003004"); // teachers, not grade and course
+    entry(5, u"0201", u"教研活动", u"年级全校课程全部"); // every course but 空课
     EXPECT_EQ(setup::researchBlockedCourses(1, 1), 3);
     EXPECT_EQ(setup::researchBlockedCourses(1, 2), 2);
     EXPECT_EQ(setup::researchBlockedCourses(1, 3), 0);

@@ -36,7 +36,8 @@ TEST(ConditionsGradesTest, EverySchoolTypeHasItsGradesAndDefaultNames)
         { 7, kDefault, 1, 6, u"小一,小二,小三,小四,小五,小六" },
         { 8, kDefault, 1, 9, u"小一,小二,小三,小四,小五,小六,初一,初二,初三" },
         { 9, { 6, 3, 3, 0 }, 1, 12, u"小一,小二,小三,小四,小五,小六,初一,初二,初三,高一,高二,高三" },
-        { 10, { 6, 3, 3, 2 }, 1, 14, u"小一,小二,小三,小四,小五,小六,初一,初二,初三,高一,高二,高三,２３,２２" },
+        { 10, { 6, 3, 3, 2 }, 1, 14,
+            u"小一,小二,小三,小四,小五,小六,初一,初二,初三,高一,高二,高三,２３,２２" },
         { 11, kDefault, 1, 4, u"小　,中　,大　,学前" },
         { 12, preparatory, 6, 9, u"预备,初一,初二,初三" },
         { 13, preparatory, 6, 12, u"预备,初一,初二,初三,高一,高二,高三" },
@@ -45,7 +46,8 @@ TEST(ConditionsGradesTest, EverySchoolTypeHasItsGradesAndDefaultNames)
         const GradeRange r = schoolTypeGradeRange(c.type, c.years);
         EXPECT_EQ(r.first, c.first) << "type " << c.type;
         EXPECT_EQ(r.last, c.last) << "type " << c.type;
-        EXPECT_EQ(namesOf(defaultGradeNames(c.type, c.years, 2023), r).join(','), QString::fromUtf16(c.names)) << "type " << c.type;
+        EXPECT_EQ(namesOf(defaultGradeNames(c.type, c.years, 2023), r).join(','), QString::fromUtf16(c.names))
+            << "type " << c.type;
     }
     EXPECT_GT(schoolTypeGradeRange(10, { 6, 3, 3, 7 }).last, kMaxGrade);
 }
@@ -70,20 +72,22 @@ TEST(ConditionsGradesTest, NamingModesNameTheRows)
         { 3, 4, kDefault, autumn, 7, 3, u"２７,２６,２５" },
         { 1, 2, kDefault, autumn, 7, 6, u"　一,　二,　三,　四,　五,　六" },
         { 1, 5, { 6, 3, 3, 2 }, autumn, 7, 8, u"　一,　二,　三,　四,　五,　六,职一,职二" },
-        { 1, 9, { 6, 3, 3, 0 }, autumn, 1, 12, u"　一,　二,　三,　四,　五,　六,　七,　八,　九,　十,十一,十二" },
+        { 1, 9, { 6, 3, 3, 0 }, autumn, 1, 12,
+            u"　一,　二,　三,　四,　五,　六,　七,　八,　九,　十,十一,十二" },
         { 4, 2, kDefault, autumn, 7, 6, u"　七,　八,　九,高一,高二,高三" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(namingModeGradeNames(c.mode, c.type, c.years, c.start, c.first, c.rows, current).join(','),
             QString::fromUtf16(c.names))
             << "mode " << c.mode << " type " << c.type;
-    EXPECT_TRUE(namingModeGradeNames(4, 4, kDefault, autumn, 7, 3, current).isEmpty()) << "mode 4 is for types 2 and 9";
+    EXPECT_TRUE(namingModeGradeNames(4, 4, kDefault, autumn, 7, 3, current).isEmpty())
+        << "mode 4 is for types 2 and 9";
 }
 
 TEST(ConditionsGradesTest, SchoolsNamedByTheirYears)
 {
-    const std::pair<int, const char16_t*> cases[] = { { 9, u"九年制学校" }, { 10, u"十年制学校" }, { 12, u"十二年制学校" },
-        { 17, u"十七年制学校" }, { 20, u"二十年制学校" } };
+    const std::pair<int, const char16_t*> cases[] = { { 9, u"九年制学校" }, { 10, u"十年制学校" },
+        { 12, u"十二年制学校" }, { 17, u"十七年制学校" }, { 20, u"二十年制学校" } };
     for (const auto& c : cases)
         EXPECT_EQ(yearsSchoolText(c.first), QString::fromUtf16(c.second));
 }

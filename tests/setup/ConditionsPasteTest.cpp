@@ -31,8 +31,9 @@ TEST_F(ConditionsPasteTest, ItemsEndAtLineEndsAndCommasWithoutEnclosingQuotes)
 
 TEST_F(ConditionsPasteTest, ClassNamesWithTheGradeName)
 {
-    const auto r = setup::readPastedClassNames(
-        { u"初一1"_s, u"初一（1）班"_s, QString(), u"初一年级01班级"_s, u"12 3"_s, u"初一1班"_s, u"高一10 班"_s }, 7, 1);
+    const auto r = setup::readPastedClassNames({ u"初一1"_s, u"初一（1）班"_s, QString(), u"初一年级01班级"_s,
+                                                   u"12 3"_s, u"初一1班"_s, u"高一10 班"_s },
+        7, 1);
     EXPECT_EQ(pastedClassColumn(r),
         (QStringList { u"1:初一|　　　１"_s, u"2:初一|（1）班"_s, u"4:初一|年级01"_s, u"5:１２|　　　３"_s,
             u"6:初一|1班"_s, u"7:高一|10班"_s }))
@@ -65,7 +66,8 @@ TEST_F(ConditionsPasteTest, ClassNamesWithTheGradeName)
 TEST_F(ConditionsPasteTest, ClassNamesWithoutTheGradeName)
 {
     const auto r = setup::readPastedClassNames({ u"12"_s, u"9班"_s, u"9"_s, u"实验班级一"_s }, 4, 2);
-    EXPECT_EQ(pastedClassColumn(r), (QStringList { u"1:|　　１２"_s, u"2:|9班"_s, u"3:|　　　９"_s, u"4:|实验班级"_s }));
+    EXPECT_EQ(pastedClassColumn(r),
+        (QStringList { u"1:|　　１２"_s, u"2:|9班"_s, u"3:|　　　９"_s, u"4:|实验班级"_s }));
     EXPECT_EQ(r.message, u"已成功导入班名！"_s);
     const auto bad = setup::readPastedClassNames({ u"1"_s, u"8班"_s }, 2, 2);
     EXPECT_EQ(bad.message, u"班名有错！"_s);
@@ -81,14 +83,16 @@ TEST_F(ConditionsPasteTest, HeadTeachersAreMatchedAgainstTheTeacherNames)
     gTeacherNames(0, 2) = u"欧阳明月"_s;
     gTeacherNames(0, 3) = u"ＬＩＭ"_s;
     const auto r = setup::readPastedHeadTeachers({ u"张三"_s, QString(), u" 欧阳 明月"_s, u"L IM"_s }, 4);
-    EXPECT_EQ(pastedClassColumn(r), (QStringList { u"1:|001张　三"_s, u"3:|002欧阳明月"_s, u"4:|003ＬＩＭ"_s }));
+    EXPECT_EQ(
+        pastedClassColumn(r), (QStringList { u"1:|001张　三"_s, u"3:|002欧阳明月"_s, u"4:|003ＬＩＭ"_s }));
     EXPECT_EQ(r.message, u"已成功导入班主任姓名！"_s);
 
     const auto unknown = setup::readPastedHeadTeachers({ u"张三"_s, u"李四"_s, u"欧阳明月"_s }, 3);
     EXPECT_EQ(unknown.message, u"全校教师姓名中没有李　四！导入失败！"_s);
     EXPECT_FALSE(unknown.failed);
     EXPECT_EQ(unknown.rows.size(), 1u) << "earlier rows are kept";
-    EXPECT_EQ(setup::readPastedHeadTeachers({ u"张"_s }, 1).message, u"导入失败！请把班主任姓名“张”的字数修改为2~6个字。"_s);
+    EXPECT_EQ(setup::readPastedHeadTeachers({ u"张"_s }, 1).message,
+        u"导入失败！请把班主任姓名“张”的字数修改为2~6个字。"_s);
     const auto few = setup::readPastedHeadTeachers({ u"张三"_s }, 2);
     EXPECT_EQ(few.message, u"班主任姓名有错！"_s);
     EXPECT_TRUE(few.failed);
@@ -96,11 +100,14 @@ TEST_F(ConditionsPasteTest, HeadTeachersAreMatchedAgainstTheTeacherNames)
 
 TEST_F(ConditionsPasteTest, CourseNamesReadAsTypedValues)
 {
-    const auto r = setup::readPastedCourseNames(
-        { u"语文"_s, u"空课"_s, QString(), u"数 学"_s, u"信息技术与通用技术基础"_s, u"1班会"_s, u"#"_s, u"英语"_s }, 10);
+    const auto r
+        = setup::readPastedCourseNames({ u"语文"_s, u"空课"_s, QString(), u"数 学"_s,
+                                           u"信息技术与通用技术基础"_s, u"1班会"_s, u"#"_s, u"英语"_s },
+            10);
     EXPECT_EQ(r.names, (QStringList { u"语文"_s, u"数学"_s, u"信息技术与通用技术"_s, u"１班会"_s }));
     EXPECT_TRUE(r.refusal.isEmpty());
-    EXPECT_EQ(setup::readPastedCourseNames({ u"语文"_s, u"01"_s }, 10).refusal, u"导入失败！请把课程名“1”的字数修改为2~9个字。"_s)
+    EXPECT_EQ(setup::readPastedCourseNames({ u"语文"_s, u"01"_s }, 10).refusal,
+        u"导入失败！请把课程名“1”的字数修改为2~9个字。"_s)
         << "01 in half-width digits is the number 1";
     EXPECT_EQ(setup::readPastedCourseNames({ u"１２"_s }, 10).names, QStringList { u"１２"_s });
 
@@ -137,10 +144,13 @@ TEST_F(ConditionsPasteTest, PastesBeyondWhatTheTablesHoldAreRefusedAtOnce)
 
 TEST_F(ConditionsPasteTest, RoomNamesReplaceWithLimits)
 {
-    const auto r = setup::readPastedRoomNames({ u"微机室"_s, QString(), u"物理 实验室"_s, u"化学实验准备室"_s, u"#"_s, u"琴房"_s });
+    const auto r = setup::readPastedRoomNames(
+        { u"微机室"_s, QString(), u"物理 实验室"_s, u"化学实验准备室"_s, u"#"_s, u"琴房"_s });
     EXPECT_EQ(r.names, (QStringList { u"微机室"_s, u"物理实验室"_s, u"化学实验准备"_s }));
-    EXPECT_EQ(setup::readPastedRoomNames({ u"微机室"_s, u"琴"_s }).refusal, u"导入失败！请把教室名称“琴”的字数修改为2~6个字。"_s);
-    EXPECT_EQ(setup::readPastedRoomNames({ QString(), u"　"_s, QString() }).refusal, setup::kRoomCountLimitMessage);
+    EXPECT_EQ(setup::readPastedRoomNames({ u"微机室"_s, u"琴"_s }).refusal,
+        u"导入失败！请把教室名称“琴”的字数修改为2~6个字。"_s);
+    EXPECT_EQ(
+        setup::readPastedRoomNames({ QString(), u"　"_s, QString() }).refusal, setup::kRoomCountLimitMessage);
     EXPECT_EQ(setup::readPastedRoomNames({ u"ab"_s }).names, QStringList { u"ａｂ"_s });
 }
 

@@ -50,7 +50,8 @@ TEST_F(ConditionsRequirementsTest, TeacherListsAndPairsSurviveTheFile)
         everyone << setup::teacherItem(t);
     setup::mirrorTeacherList(3, setup::teacherListWithAdded({}, everyone));
     // Added twice and out of order: each teacher once, in code order; then one taken out again.
-    QStringList four = setup::teacherListWithAdded({ setup::teacherItem(9) }, { setup::teacherItem(2), setup::teacherItem(9), setup::teacherItem(5) });
+    QStringList four = setup::teacherListWithAdded(
+        { setup::teacherItem(9) }, { setup::teacherItem(2), setup::teacherItem(9), setup::teacherItem(5) });
     EXPECT_EQ(four, (QStringList { setup::teacherItem(2), setup::teacherItem(5), setup::teacherItem(9) }));
     four = setup::teacherListWithout(four, { setup::teacherItem(9) });
     setup::mirrorTeacherList(4, four);
@@ -131,7 +132,8 @@ TEST_F(ConditionsRequirementsTest, DoNotScheduleEntriesSurviveTheFileAndCloseUpW
     EXPECT_EQ(gTeacherTimetable(1, 1, 8, 2), QStringLiteral("6")); // the other meeting stays
     ASSERT_EQ(gTeacherBlockCount, before + 2);
     EXPECT_EQ(gTeacherBlocks(2, before + 2), QStringLiteral("教研活动"));
-    EXPECT_EQ(setup::blockEntryListItem(before + 2), NumberBlankPadded(3, before + 2) + QStringLiteral("教研活动"));
+    EXPECT_EQ(
+        setup::blockEntryListItem(before + 2), NumberBlankPadded(3, before + 2) + QStringLiteral("教研活动"));
     EXPECT_TRUE(gTeacherBlocks(2, before + 3).isEmpty());
 }
 
@@ -181,15 +183,20 @@ TEST_P(BlockEntryConfirmTest, ConfirmButtonFollowsTheEntry)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlockEntryConfirmTest,
-    ::testing::Values(ConfirmCase { "AddWithListedTeacher", u"添加", true, u"会议", 4, false, false, false, 0, false, true },
+    ::testing::Values(ConfirmCase { "AddWithListedTeacher", u"添加", true, u"会议", 4, false, false, false, 0,
+                          false, true },
         ConfirmCase { "AddWithoutPeriod", u"添加", false, u"会议", 4, false, false, false, 0, false, false },
         ConfirmCase { "AddWithoutReason", u"添加", true, u"  ", 4, false, false, false, 0, false, false },
         ConfirmCase { "AddWithoutTeachers", u"添加", true, u"会议", 0, false, false, false, 0, false, false },
         ConfirmCase { "ModifyForAllTeachers", u"修改", true, u"会议", 0, true, false, false, 0, false, true },
-        ConfirmCase { "ModifyForHeadTeachers", u"修改", true, u"会议", 0, false, true, false, 0, false, true },
-        ConfirmCase { "GradesWithoutCourses", u"添加", true, u"教研活动", 4, false, false, true, 0, false, false },
-        ConfirmCase { "GradesWithACourse", u"添加", true, u"教研活动", 0, false, false, true, 3, false, true },
-        ConfirmCase { "GradesWithAllCourses", u"添加", true, u"教研活动", 0, false, false, true, 0, true, true },
+        ConfirmCase {
+            "ModifyForHeadTeachers", u"修改", true, u"会议", 0, false, true, false, 0, false, true },
+        ConfirmCase {
+            "GradesWithoutCourses", u"添加", true, u"教研活动", 4, false, false, true, 0, false, false },
+        ConfirmCase {
+            "GradesWithACourse", u"添加", true, u"教研活动", 0, false, false, true, 3, false, true },
+        ConfirmCase {
+            "GradesWithAllCourses", u"添加", true, u"教研活动", 0, false, false, true, 0, true, true },
         ConfirmCase { "DeleteAlways", u"删除", false, u"", 0, false, false, false, 0, false, true },
         ConfirmCase { "QueryNever", u"查询", true, u"会议", 4, true, false, false, 0, false, false }),
     [](const auto& info) { return std::string(info.param.name); });
@@ -269,7 +276,8 @@ TEST_F(ConditionsRequirementsTest, UnifiedLessonsOfEveryKindSurviveTheFile)
     EXPECT_EQ(written[2].scope, NumberZeroPadded(2, g) + QStringLiteral("00"));
     EXPECT_EQ(written[2].teachers, QStringLiteral("005006"));
     EXPECT_EQ(written[3].kind, QStringLiteral("8"));
-    EXPECT_EQ(written[3].classes, NumberZeroPadded(2, g) + QStringLiteral("01") + NumberZeroPadded(2, g) + QStringLiteral("02"));
+    EXPECT_EQ(written[3].classes,
+        NumberZeroPadded(2, g) + QStringLiteral("01") + NumberZeroPadded(2, g) + QStringLiteral("02"));
     EXPECT_EQ(written[3].teachers, QStringLiteral("000"));
 
     saveAndReadBack();
@@ -338,7 +346,8 @@ TEST_F(ConditionsRequirementsTest, PeriodsTakenElsewhereOrAvoidedAreTold)
     c.teachers = { 25 };
     c.course = 3;
     EXPECT_EQ(setup::unifiedCellState(c, 0, 5, 8), setup::UnifiedCellState::Taken);
-    EXPECT_EQ(setup::unifiedCellState(c, 1, 5, 8), setup::UnifiedCellState::Free); // the lesson being modified
+    EXPECT_EQ(
+        setup::unifiedCellState(c, 1, 5, 8), setup::UnifiedCellState::Free); // the lesson being modified
     EXPECT_EQ(setup::unifiedCellState(c, 0, 4, 1), setup::UnifiedCellState::Free);
     c.teachers = { 26 };
     EXPECT_EQ(setup::unifiedCellState(c, 0, 4, 1), setup::UnifiedCellState::Taken);
@@ -351,7 +360,7 @@ TEST_F(ConditionsRequirementsTest, PeriodsTakenElsewhereOrAvoidedAreTold)
     EXPECT_EQ(setup::unifiedCellState(c, 0, 2, 4), setup::UnifiedCellState::Free);
 }
 
-// ---- The timetable after unified lessons changed ------------------------------------------------------------
+// ---- The timetable after unified lessons changed ----------------------------------------------------------
 
 class UnifiedTimetableTest : public ConditionsRequirementsTest {
 protected:
@@ -411,7 +420,8 @@ TEST_F(UnifiedTimetableTest, DeletedLessonLeavesNoCellAndLaterLessonsTakeTheirNe
     ASSERT_TRUE(setup::saveConditionsAndTimetable());
     EXPECT_FALSE(setup::unifiedLessonsChanged());
     EXPECT_EQ(classCellInFile(places[0].day, places[0].period), ClassCellText(3, first, 0, QLatin1Char('8')));
-    EXPECT_EQ(classCellInFile(places[1].day, places[1].period), ClassCellText(4, second, 1, QLatin1Char('8')));
+    EXPECT_EQ(
+        classCellInFile(places[1].day, places[1].period), ClassCellText(4, second, 1, QLatin1Char('8')));
 
     setup::removeUnifiedLesson(first);
     ASSERT_TRUE(setup::saveConditionsAndTimetable());
@@ -423,11 +433,13 @@ TEST_F(UnifiedTimetableTest, DeletedLessonLeavesNoCellAndLaterLessonsTakeTheirNe
             for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
                 for (int p = 1; p <= gPeriodsPerDay; ++p)
                     if (!(g == k.grade && c == k.cls && d == places[1].day && p == places[1].period)) {
-                        EXPECT_EQ(gClassTimetable(1, d, p, g, c), prepared(1, d, p, g, c)) << g << c << d << p;
+                        EXPECT_EQ(gClassTimetable(1, d, p, g, c), prepared(1, d, p, g, c))
+                            << g << c << d << p;
                     }
     // The teacher and room timetables in memory follow: the lesson moved up to its new number, nothing
     // of the deleted one or of the old number is left.
-    EXPECT_EQ(gTeacherTimetable(1, places[1].day, places[1].period, places[1].teacher), TeacherUnifiedCellText(4, first, 1));
+    EXPECT_EQ(gTeacherTimetable(1, places[1].day, places[1].period, places[1].teacher),
+        TeacherUnifiedCellText(4, first, 1));
     EXPECT_TRUE(gTeacherTimetable(1, places[0].day, places[0].period, places[0].teacher).isEmpty());
     for (int layer = 1; layer <= 2; ++layer)
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)

@@ -74,7 +74,8 @@ TEST_F(ConditionsRoomsTest, NameChecksByInputMode)
         { u"实验"_s, building(2, 2, 1, 2), QString() },
         { u"音"_s, single(3), u"　　输入的教室名称的字数必须是3~6，如果不足，用空格补足。请重新输入！"_s },
         { u"音乐"_s, single(3), u"　　输入的教室名称的字数必须是3~6，如果不足，用空格补足。请重新输入！"_s },
-        { u"美术教室一二三"_s, single(3), u"　　输入的教室名称的字数必须是3~6，如果不足，用空格补足。请重新输入！"_s },
+        { u"美术教室一二三"_s, single(3),
+            u"　　输入的教室名称的字数必须是3~6，如果不足，用空格补足。请重新输入！"_s },
         { u"美术室"_s, single(3), QString() },
         { u"音乐室"_s, single(3), u"该教室名称已用，请重新输入！"_s },
         { u"琴"_s, single(1), QString() },
@@ -98,7 +99,8 @@ TEST_F(ConditionsRoomsTest, NameChecksByInputMode)
         { u"琴"_s, single(1), QString() },
     };
     for (const auto& c : shortCases)
-        EXPECT_EQ(setup::roomShortNameRefusal(c.shortName, c.in, names, shortNames), c.refusal) << c.shortName.toStdString();
+        EXPECT_EQ(setup::roomShortNameRefusal(c.shortName, c.in, names, shortNames), c.refusal)
+            << c.shortName.toStdString();
 }
 
 TEST_F(ConditionsRoomsTest, ProposedBuildingShortNameAvoidsWholeRoomNames)
@@ -169,7 +171,8 @@ TEST_F(ConditionsRoomsTest, BellTimesAreCompletedAndChecked)
         { u"08:1:"_s, false, false, {}, colon, false },
         { u"123"_s, false, false, {}, length, false },
         { QString(), false, false, {}, length, false },
-        { u"0a:15"_s, false, false, {}, u"“a”是不合法字符！请重新输入，只能输入半角阿拉伯数字或冒号！"_s, false },
+        { u"0a:15"_s, false, false, {}, u"“a”是不合法字符！请重新输入，只能输入半角阿拉伯数字或冒号！"_s,
+            false },
         { u"０8:15"_s, false, true, u"08:15"_s, {}, false },
         { u"13:00"_s, false, false, {}, u"12小时制的“时”不能超过12！请重新输入！"_s, true },
         { u"24:30"_s, true, false, u"24:30"_s, {}, false },

@@ -37,7 +37,8 @@ TEST_F(ConditionsWindowFrameTest, ClosingWarnsAboutCoursesThatAvoidTooManyRegula
     gCoursePeriodMask[4] = QStringLiteral("00000001111111111111"); // 体活 with all 7: listed
     gCoursePeriodMask[5] = QStringLiteral("11111110001111111111"); // only after the regular day: not
     const QString w = setup::avoidPeriodWarning();
-    EXPECT_TRUE(w.startsWith(QStringLiteral("　　在“②课程及指定位置尽量不排”页，语文每天有3节尽量不排，太多；体活每天有7节尽量不排，太多；\r\n")))
+    EXPECT_TRUE(w.startsWith(QStringLiteral(
+        "　　在“②课程及指定位置尽量不排”页，语文每天有3节尽量不排，太多；体活每天有7节尽量不排，太多；\r\n")))
         << w.toStdString();
     EXPECT_FALSE(w.contains(QStringLiteral("数学")));
     EXPECT_FALSE(w.contains(QStringLiteral("自习")));
@@ -58,7 +59,8 @@ TEST_F(ConditionsWindowFrameTest, PageSwitchWarnsAboutCrowdedEntriesAndRoomsNear
     gTeacherBlocks(4, 1) = codes;
     gTeacherBlocks(4, 2) = codes.left(60); // 20 teachers: not above 40 %
     EXPECT_EQ(setup::crowdedBlockEntryText(1),
-        QStringLiteral("　　第1次“不排”中，在相同的节次同时不排的教师数为21，是全校教师数的42%，有可能使排课难度增大，质量下降，建议修改！"));
+        QStringLiteral("　　第1次“不排”中，在相同的节次同时不排的教师数为21，是全校教师数的42%"
+                       "，有可能使排课难度增大，质量下降，建议修改！"));
     EXPECT_TRUE(setup::crowdedBlockEntryText(2).isEmpty());
     gTeacherCount = 0;
     EXPECT_TRUE(setup::crowdedBlockEntryText(1).isEmpty());
@@ -92,11 +94,13 @@ TEST_F(ConditionsWindowFrameTest, SmallDailyLimitLessonLengthsAndBellTimes)
         int limit, periods;
         bool tooSmall;
     };
-    const Limit limits[] = { { 1, 8, true }, { 3, 8, true }, { 4, 8, false }, { 4, 9, true }, { 5, 9, false } };
+    const Limit limits[]
+        = { { 1, 8, true }, { 3, 8, true }, { 4, 8, false }, { 4, 9, true }, { 5, 9, false } };
     for (const Limit& c : limits)
         EXPECT_EQ(setup::dailyLimitTooSmall(c.limit, c.periods), c.tooSmall) << c.limit << ' ' << c.periods;
 
-    const std::pair<int, const char*> lengths[] = { { 0, "50" }, { 1, "50" }, { 4, "45" }, { 7, "40" }, { 11, "45" } };
+    const std::pair<int, const char*> lengths[]
+        = { { 0, "50" }, { 1, "50" }, { 4, "45" }, { 7, "40" }, { 11, "45" } };
     for (const auto& c : lengths)
         EXPECT_EQ(setup::defaultLessonLength(c.first), QString::fromLatin1(c.second)) << c.first;
 
@@ -105,8 +109,8 @@ TEST_F(ConditionsWindowFrameTest, SmallDailyLimitLessonLengthsAndBellTimes)
         const char* shown;
         int hour;
     };
-    const Bell bells[] = { { "8", "08:00", 8 }, { "11", "11:00", 11 }, { "8:15", "8:15", 8 }, { "13:30  ", "13:30", 13 },
-        { "", "", 0 } };
+    const Bell bells[] = { { "8", "08:00", 8 }, { "11", "11:00", 11 }, { "8:15", "8:15", 8 },
+        { "13:30  ", "13:30", 13 }, { "", "", 0 } };
     for (const Bell& b : bells) {
         const setup::BellTime t = setup::normalisedBellTime(QString::fromLatin1(b.stored));
         EXPECT_EQ(t.text, QString::fromLatin1(b.shown)) << b.stored;
@@ -117,7 +121,8 @@ TEST_F(ConditionsWindowFrameTest, SmallDailyLimitLessonLengthsAndBellTimes)
 TEST_F(ConditionsWindowFrameTest, ListsWrittenIntoTheModelReadBackAsTheyWere)
 {
     courses({ QStringLiteral("空课"), QStringLiteral("语文"), QStringLiteral("数学") });
-    setup::mirrorRuleList(1, { setup::ruleListItem(QStringLiteral("语文"), 3), setup::ruleListItem(QStringLiteral("数学"), 12) });
+    setup::mirrorRuleList(1,
+        { setup::ruleListItem(QStringLiteral("语文"), 3), setup::ruleListItem(QStringLiteral("数学"), 12) });
     EXPECT_EQ(gCourseRuleTable(1, 0), QStringLiteral("2"));
     EXPECT_EQ(gCourseRuleTable(1, 2), PadToNineChars(QStringLiteral("数学")));
     EXPECT_EQ(gCourseRuleN(1, 2), 12);
@@ -144,13 +149,15 @@ TEST_F(ConditionsWindowFrameTest, ListsWrittenIntoTheModelReadBackAsTheyWere)
 
 TEST_F(ConditionsWindowFrameTest, DefaultItemsOfTheGradeAndSchoolLimits)
 {
-    courses({ QStringLiteral("空课"), QStringLiteral("物理"), QStringLiteral("体育"), QStringLiteral("科学") });
+    courses(
+        { QStringLiteral("空课"), QStringLiteral("物理"), QStringLiteral("体育"), QStringLiteral("科学") });
     gSchoolType = 4;
     gMaxClassesPerGrade = 13;
     gTotalClassCount = 36;
     EXPECT_EQ(setup::defaultSameGradeItems(), QStringList { setup::ruleListItem(QStringLiteral("物理"), 3) });
     EXPECT_EQ(setup::defaultSameTimeItems(),
-        (QStringList { setup::ruleListItem(QStringLiteral("物理"), 5), setup::ruleListItem(QStringLiteral("体育"), 4) }));
+        (QStringList { setup::ruleListItem(QStringLiteral("物理"), 5),
+            setup::ruleListItem(QStringLiteral("体育"), 4) }));
     // A primary school: no grade limits, 科学 in place of 物理.
     gSchoolType = 7;
     EXPECT_TRUE(setup::defaultSameGradeItems().isEmpty());

@@ -9,7 +9,7 @@ using namespace Module1;
 
 namespace {
 
-class ConditionsWindowTest : public testkit::ModelTest {};
+class ConditionsWindowTest : public testkit::ModelTest { };
 
 TEST_F(ConditionsWindowTest, RuleItemsAreBuiltAndParsedBackAsTheRuleTableStoresThem)
 {
@@ -26,7 +26,8 @@ TEST_F(ConditionsWindowTest, RuleItemsAreBuiltAndParsedBackAsTheRuleTableStoresT
 
 TEST_F(ConditionsWindowTest, DefaultDailyLimitFollowsThePeriodsPerDay)
 {
-    const std::pair<int, int> cases[] = { { 3, 3 }, { 4, 4 }, { 6, 4 }, { 7, 5 }, { 10, 5 }, { 11, 6 }, { 14, 6 } };
+    const std::pair<int, int> cases[]
+        = { { 3, 3 }, { 4, 4 }, { 6, 4 }, { 7, 5 }, { 10, 5 }, { 11, 6 }, { 14, 6 } };
     for (const auto& c : cases)
         EXPECT_EQ(setup::defaultDailyLessonLimit(c.first), c.second) << c.first;
 }
@@ -49,7 +50,8 @@ TEST_F(ConditionsWindowTest, ClassGridShowsTheClassPartOfTheName)
         { QStringLiteral("初一5班"), 5, 9, QStringLiteral("5班") },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(setup::classNameShown(c.stored, c.classNo, c.maxClasses), c.shown) << c.stored.toStdString();
+        EXPECT_EQ(setup::classNameShown(c.stored, c.classNo, c.maxClasses), c.shown)
+            << c.stored.toStdString();
 }
 
 TEST_F(ConditionsWindowTest, ResetForANewFileForgetsTheReadingAndTheRunLongFlags)

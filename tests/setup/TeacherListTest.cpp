@@ -1,9 +1,9 @@
 // The teacher list without its window: abbreviations, equal names, repeated names, cell edits, virtual
 // names, printed lines and the worksheet.
+#include "setup/TeacherList.h"
 #include "core/ExcelHelpers.h"
 #include "core/Model.h"
 #include "platform/Workbook.h"
-#include "setup/TeacherList.h"
 #include "support/TestEnv.h"
 
 using namespace Module1;
@@ -121,7 +121,8 @@ TEST_F(TeacherListTest, RepeatedNamesGoWithTheirAbbreviationsAndTheCodesCloseUp)
     TeacherRows rows { { "001", "x", "1", "11" }, { "002", "y", "2", "22" }, { "003", "x", "3", "33" },
         { "004", "z", "4", "44" }, { "005", "x", "5", "55" } };
     EXPECT_EQ(setup::RemoveRepeatedNames(rows), 2);
-    const TeacherRows expected { { "001", "x", "1", "11" }, { "002", "y", "2", "22" }, { "003", "z", "4", "44" } };
+    const TeacherRows expected { { "001", "x", "1", "11" }, { "002", "y", "2", "22" },
+        { "003", "z", "4", "44" } };
     EXPECT_EQ(rows, expected);
     TeacherRows none { { "001", "x", "1", "11" }, { "002", "y", "2", "22" } };
     EXPECT_EQ(setup::RemoveRepeatedNames(none), 0);
@@ -218,7 +219,8 @@ TEST_F(TeacherListTest, WorksheetRoundTripAndRefusals)
     sh.setText(5, 2, QString());
     TeacherRows kept = rows;
     EXPECT_FALSE(setup::ReadTeacherSheet(kept));
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("被导入的Excel表格上方写的人数为3，但序号为2的教师的姓名没有数据，导入失败！")));
+    EXPECT_TRUE(dialogs->saw(
+        QStringLiteral("被导入的Excel表格上方写的人数为3，但序号为2的教师的姓名没有数据，导入失败！")));
     sh.setText(5, 2, QStringLiteral("李小四"));
     sh.setText(6, 4, QStringLiteral("六,"));
     ASSERT_TRUE(setup::ReadTeacherSheet(kept));
@@ -230,7 +232,8 @@ TEST_F(TeacherListTest, WorksheetRoundTripAndRefusals)
         const char16_t* text;
         const char16_t* message;
     } unencodable[] = {
-        { 5, 2, u"王䶮一", u"被导入的Excel表格第5行的教师姓名“王䶮一”中的第2个字“䶮”（U+4DAE）不能存入数据文件" },
+        { 5, 2, u"王䶮一",
+            u"被导入的Excel表格第5行的教师姓名“王䶮一”中的第2个字“䶮”（U+4DAE）不能存入数据文件" },
         { 6, 2, u"김철수", u"被导入的Excel表格第6行的教师姓名“김철수”中的第1个字“김”（U+AE40）" },
         { 4, 3, u"䶮", u"第4行的1字简称“䶮”中的第1个字“䶮”（U+4DAE）" },
         { 4, 2, u"王𠀀一", u"第4行的教师姓名“王𠀀一”中的第2个字“𠀀”（U+20000）" },

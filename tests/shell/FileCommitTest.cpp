@@ -37,7 +37,8 @@ protected:
         return shell::commitFileChoice({ mode, folder, name, {}, false });
     }
     // Opens a copy of the demonstration school as the open file of this run.
-    QString openDemo(const QString& folder = QStringLiteral("school"), const QString& name = QStringLiteral("demo"))
+    QString openDemo(
+        const QString& folder = QStringLiteral("school"), const QString& name = QStringLiteral("demo"))
     {
         copyDemoSchool(path(folder), name);
         EXPECT_TRUE(commit(QStringLiteral("打开"), path(folder), name).committed);
@@ -81,7 +82,8 @@ TEST_F(FileCommitTest, NewAndOpenSetThePathsAndRememberTheFile)
         gConditionsLoaded = 1;
         int windowResets = 0;
         shell::setSchoolDataResetHook([&windowResets] { ++windowResets; });
-        const shell::CommitResult r = commit(QString::fromUtf8(c.mode), path(QStringLiteral("f")), QString::fromUtf8(c.typed));
+        const shell::CommitResult r
+            = commit(QString::fromUtf8(c.mode), path(QStringLiteral("f")), QString::fromUtf8(c.typed));
         shell::setSchoolDataResetHook({});
         ASSERT_TRUE(r.committed);
         EXPECT_EQ(windowResets, 1); // the windows' per-file state starts afresh too
@@ -113,7 +115,8 @@ TEST_F(FileCommitTest, OpeningASchoolRemovesWhatInterruptedSavesLeft)
     copyDemoSchool(folder, QStringLiteral("demo"));
     QString left;
     for (QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"))
-        if (platform::isSaveTemporaryName(QStringLiteral("demo_Kb.txt.k7Qx2") + c, QStringLiteral("demo_Kb.txt")))
+        if (platform::isSaveTemporaryName(
+                QStringLiteral("demo_Kb.txt.k7Qx2") + c, QStringLiteral("demo_Kb.txt")))
             left = folder + QStringLiteral("/demo_Kb.txt.k7Qx2") + c;
     ASSERT_FALSE(left.isEmpty());
     const QString mine = folder + QStringLiteral("/demo_Kb.txt.backup");
@@ -122,7 +125,8 @@ TEST_F(FileCommitTest, OpeningASchoolRemovesWhatInterruptedSavesLeft)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("half a timetable");
         ASSERT_TRUE(f.flush());
-        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
     ASSERT_TRUE(commit(QStringLiteral("打开"), folder, QStringLiteral("demo")).committed);
     EXPECT_FALSE(QFile::exists(left));
@@ -133,7 +137,8 @@ TEST_F(FileCommitTest, EmptyOrUnsafeNamesCommitNothing)
 {
     EXPECT_FALSE(commit(QStringLiteral("打开"), path(QStringLiteral("f")), {}).committed);
     EXPECT_TRUE(dialogs->prompts.empty());
-    const shell::CommitResult r = commit(QStringLiteral("常规新建"), path(QStringLiteral("f")), QStringLiteral("../x"));
+    const shell::CommitResult r
+        = commit(QStringLiteral("常规新建"), path(QStringLiteral("f")), QStringLiteral("../x"));
     EXPECT_TRUE(r.refused);
     EXPECT_EQ(dialogs->prompts.size(), 1u);
     EXPECT_TRUE(gFileBasePath.isEmpty());
@@ -145,7 +150,8 @@ TEST_F(FileCommitTest, CancelChangesOnlyTheFolderAndTypedName)
 {
     const QString base = openDemo();
     const QStringList history = shell::readHistory();
-    const shell::CommitResult r = commit(QStringLiteral("取消"), path(QStringLiteral("other")), QStringLiteral("y"));
+    const shell::CommitResult r
+        = commit(QStringLiteral("取消"), path(QStringLiteral("other")), QStringLiteral("y"));
     EXPECT_FALSE(r.committed);
     EXPECT_EQ(gFileFolder, path(QStringLiteral("other/")));
     EXPECT_EQ(gEnteredFileName, QStringLiteral("y"));
@@ -164,7 +170,8 @@ TEST_F(FileCommitTest, ImportCopiesWhatTheAnswersAskForAndPointsAtTheNewFile)
         { false, false, { QStringLiteral(".dat"), QStringLiteral("_Rm.txt") } },
         { true, false, { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"), QStringLiteral("_Qxsz.txt") } },
         { true, true,
-            { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"), QStringLiteral("_Qxsz.txt"), QStringLiteral("_Bjsz.txt") } },
+            { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"), QStringLiteral("_Qxsz.txt"),
+                QStringLiteral("_Bjsz.txt") } },
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -178,7 +185,8 @@ TEST_F(FileCommitTest, ImportCopiesWhatTheAnswersAskForAndPointsAtTheNewFile)
         c.conditions ? dialogs->answerYes() : dialogs->answerNo();
         if (c.conditions)
             c.classData ? dialogs->answerYes() : dialogs->answerNo();
-        const shell::CommitResult r = commit(QStringLiteral("导入"), path(QStringLiteral("new")), QStringLiteral("n%1").arg(n));
+        const shell::CommitResult r
+            = commit(QStringLiteral("导入"), path(QStringLiteral("new")), QStringLiteral("n%1").arg(n));
         ASSERT_TRUE(r.committed);
         EXPECT_TRUE(dialogs->allAnswersUsed());
         for (const QString& s : kDemoSuffixes)
@@ -211,7 +219,8 @@ TEST_F(FileCommitTest, ImportOntoTheOpenFileIsRefusedButTheSameNameElsewhereIsNo
     expectPathsName(source);
 
     dialogs->answerNo();
-    EXPECT_TRUE(commit(QStringLiteral("导入"), path(QStringLiteral("other")), QStringLiteral("demo")).committed);
+    EXPECT_TRUE(
+        commit(QStringLiteral("导入"), path(QStringLiteral("other")), QStringLiteral("demo")).committed);
     expectPathsName(path(QStringLiteral("other/demo")));
 }
 
@@ -224,7 +233,8 @@ TEST_F(FileCommitTest, AnExistingTargetIsAskedAboutAndNoKeepsIt)
     marker.write("mine");
     marker.close();
     dialogs->answerNo();
-    const shell::CommitResult r = commit(QStringLiteral("导入"), path(QStringLiteral("t")), QStringLiteral("x"));
+    const shell::CommitResult r
+        = commit(QStringLiteral("导入"), path(QStringLiteral("t")), QStringLiteral("x"));
     EXPECT_TRUE(r.refused);
     EXPECT_TRUE(dialogs->saw(path(QStringLiteral("t/x.dat"))));
     EXPECT_EQ(fileBytes(path(QStringLiteral("t/x.dat"))), QByteArray("mine"));
@@ -237,7 +247,8 @@ TEST_F(FileCommitTest, ACopyFailingMidwayLeavesNoPartialFileSet)
     const QString source = openDemo();
     int writes = 0;
     platform::setWriteFaultForTests([&writes] { return ++writes == 2; });
-    const shell::CommitResult r = commit(QStringLiteral("导入"), path(QStringLiteral("t")), QStringLiteral("x"));
+    const shell::CommitResult r
+        = commit(QStringLiteral("导入"), path(QStringLiteral("t")), QStringLiteral("x"));
     EXPECT_TRUE(r.refused);
     ASSERT_EQ(dialogs->prompts.size(), 1u);
     EXPECT_TRUE(dialogs->prompts[0].text.contains(path(QStringLiteral("t/x_Rm.txt"))));
@@ -249,7 +260,8 @@ TEST_F(FileCommitTest, SaveAsCopiesTheOpenFileAndLeavesItOpen)
 {
     const QString source = openDemo();
     const QStringList history = shell::readHistory();
-    const shell::CommitResult r = commit(QStringLiteral("另存"), path(QStringLiteral("copy")), QStringLiteral("副本.bak"));
+    const shell::CommitResult r
+        = commit(QStringLiteral("另存"), path(QStringLiteral("copy")), QStringLiteral("副本.bak"));
     ASSERT_TRUE(r.committed) << dialogs->texts().join('\n').toStdString();
     EXPECT_EQ(r.saveAsBase, path(QStringLiteral("copy/副本")));
     for (const QString& s : kDemoSuffixes)
@@ -266,7 +278,8 @@ TEST_F(FileCommitTest, SaveAsOntoTheOpenFileOrWithoutNameCopiesNothing)
     commit(QStringLiteral("另存"), path(QStringLiteral("school")), QStringLiteral("demo.txt"));
     commit(QStringLiteral("另存"), path(QStringLiteral("school")), {});
     EXPECT_EQ(dialogs->texts(),
-        (QStringList { QStringLiteral("另存的文件名不能和原文件名相同，“另存”操作作废！"), QStringLiteral("请输入文件名！") }));
+        (QStringList { QStringLiteral("另存的文件名不能和原文件名相同，“另存”操作作废！"),
+            QStringLiteral("请输入文件名！") }));
 }
 
 TEST_F(FileCommitTest, UpgradeWritesNextYearsFileAndEndsTheProgram)
@@ -283,7 +296,8 @@ TEST_F(FileCommitTest, UpgradeWritesNextYearsFileAndEndsTheProgram)
     bool ended = false;
     try {
         QDir().mkpath(path(QStringLiteral("next")));
-        shell::commitFileChoice({ gOperationMode, path(QStringLiteral("next")), QStringLiteral("新学年"), {}, false });
+        shell::commitFileChoice(
+            { gOperationMode, path(QStringLiteral("next")), QStringLiteral("新学年"), {}, false });
     } catch (const platform::ProgramEndRequested&) {
         ended = true;
     }
@@ -294,14 +308,16 @@ TEST_F(FileCommitTest, UpgradeWritesNextYearsFileAndEndsTheProgram)
     for (const QString& s : kDemoSuffixes)
         EXPECT_TRUE(QFile::exists(target + s)) << s.toStdString();
     EXPECT_EQ(snapshot(source), before);
-    EXPECT_TRUE(dialogs->texts().last().contains(QStringLiteral("课表数据文件“") + target + QStringLiteral("_Kb.txt")));
+    EXPECT_TRUE(dialogs->texts().last().contains(
+        QStringLiteral("课表数据文件“") + target + QStringLiteral("_Kb.txt")));
 }
 
 TEST_F(FileCommitTest, AnUpgradeThatIsRefusedClearsTheFlagToo)
 {
     openDemo();
     gUpgradeInProgress = 1;
-    EXPECT_TRUE(commit(QStringLiteral("升级"), path(QStringLiteral("school")), QStringLiteral("demo")).refused);
+    EXPECT_TRUE(
+        commit(QStringLiteral("升级"), path(QStringLiteral("school")), QStringLiteral("demo")).refused);
     EXPECT_EQ(gUpgradeInProgress, 0);
 }
 

@@ -28,7 +28,8 @@ protected:
 TEST_F(FileHistoryTest, ARecordIsTimeStampVersionActionAndBasePath)
 {
     ASSERT_TRUE(shell::appendHistory(QStringLiteral("打开"), QStringLiteral("/d/x"), {}, false).isEmpty());
-    EXPECT_EQ(historyLines(), QStringList { QStringLiteral("26年9月1日8时30分15秒 29.95版 打开排课文件 /d/x") });
+    EXPECT_EQ(
+        historyLines(), QStringList { QStringLiteral("26年9月1日8时30分15秒 29.95版 打开排课文件 /d/x") });
 }
 
 TEST_F(FileHistoryTest, ARepeatIsSkippedOnlyWhenAskedAndOnlyForTheSameAction)
@@ -49,7 +50,8 @@ TEST_F(FileHistoryTest, ARepeatIsSkippedOnlyWhenAskedAndOnlyForTheSameAction)
 TEST_F(FileHistoryTest, TheListShowsNewestFirstNumberedInFileOrder)
 {
     writeGbkFile(QStringLiteral("side/Kelvora新建打开排课文件的历史记录.txt"),
-        { QStringLiteral("2020年1月2日 29.95版 打开排课文件 /a/b"), QStringLiteral("26年1月1日8时00分00秒 29.95版 新建排课文件 /a,b/c") });
+        { QStringLiteral("2020年1月2日 29.95版 打开排课文件 /a/b"),
+            QStringLiteral("26年1月1日8时00分00秒 29.95版 新建排课文件 /a,b/c") });
     const QStringList records = shell::readHistory();
     ASSERT_EQ(records.size(), 2);
     EXPECT_EQ(records[0], QStringLiteral("20年1月2日 29.95版 打开排课文件 /a/b"));
@@ -101,8 +103,9 @@ TEST_F(FileHistoryTest, RememberingWritesSettingsAndARecordThatReadsBackWhole)
     QFile record(shell::lastOpenedRecordPath());
     ASSERT_TRUE(record.open(QIODevice::ReadOnly));
     EXPECT_TRUE(platform::gbk::decode(record.readLine())
-                    .startsWith(QStringLiteral("'Kelvora29.95版上次打开的排课文件路径和文件名（用户不能修改、删除、隐藏、改名、改"
-                                               "路径！）2026/09/01 8:30:15")));
+                    .startsWith(QStringLiteral(
+                        "'Kelvora29.95版上次打开的排课文件路径和文件名（用户不能修改、删除、隐藏、改名、改"
+                        "路径！）2026/09/01 8:30:15")));
 }
 
 TEST_F(FileHistoryTest, AFailedRememberSaysWhatFailed)

@@ -16,20 +16,24 @@ class MainWindowFilesTest : public testkit::ModelTest { };
 TEST_F(MainWindowFilesTest, TheSafetyCopyTakesTheFilesThatExist)
 {
     const QString base = copyDemoSchool(path(QStringLiteral("s")), QStringLiteral("demo"),
-        { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"), QStringLiteral("_Qxsz.txt"), QStringLiteral("_Bjsz.txt") });
+        { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"), QStringLiteral("_Qxsz.txt"),
+            QStringLiteral("_Bjsz.txt") });
     gFileBasePath = base;
     const shell::SafetyCopy copy = shell::makeSafetyCopy(QStringLiteral("还原前另存"));
     ASSERT_TRUE(copy.ok) << copy.errorText.toStdString();
-    EXPECT_EQ(copy.base.toStdString(), (base + QStringLiteral("_还原前另存") + NowTextShortYear()).toStdString());
+    EXPECT_EQ(
+        copy.base.toStdString(), (base + QStringLiteral("_还原前另存") + NowTextShortYear()).toStdString());
     EXPECT_TRUE(copy.base.endsWith(QStringLiteral("8时30分15秒")));
     for (const QString& s : kDemoSuffixes)
         EXPECT_EQ(QFile::exists(copy.base + s), s != QStringLiteral("_Kb.txt")) << s.toStdString();
-    EXPECT_EQ(fileBytes(copy.base + QStringLiteral("_Qxsz.txt")), fileBytes(base + QStringLiteral("_Qxsz.txt")));
+    EXPECT_EQ(
+        fileBytes(copy.base + QStringLiteral("_Qxsz.txt")), fileBytes(base + QStringLiteral("_Qxsz.txt")));
 }
 
 TEST_F(MainWindowFilesTest, NoTeacherNamesNoSafetyCopy)
 {
-    gFileBasePath = copyDemoSchool(path(QStringLiteral("s")), QStringLiteral("demo"), { QStringLiteral(".dat") });
+    gFileBasePath
+        = copyDemoSchool(path(QStringLiteral("s")), QStringLiteral("demo"), { QStringLiteral(".dat") });
     const shell::SafetyCopy copy = shell::makeSafetyCopy(QStringLiteral("升级前另存"));
     EXPECT_FALSE(copy.ok);
     EXPECT_TRUE(copy.noTeacherNames);
@@ -72,12 +76,13 @@ TEST_F(MainWindowFilesTest, TheConditionsHeadGivesTheCalendarValuesAsFarAsItGoes
             QStringLiteral("2024/ 2/26"), QStringLiteral("2023/ 9/26"), 6, QStringLiteral("新学校") },
         { "autumn term", head(QStringLiteral("2024/9/1 "), QStringLiteral(" 7 ")), QDate(2024, 10, 1), false,
             QStringLiteral("2024/ 9/ 1"), QStringLiteral("2024/ 9/ 1"), 7, QStringLiteral("新学校") },
-        { "last year's start", head(QStringLiteral("2024/9/1"), QStringLiteral(" 5 ")), QDate(2025, 1, 5), true,
-            QStringLiteral("2024/ 9/ 1"), QStringLiteral("2024/ 9/ 1"), 5, QStringLiteral("新学校") },
+        { "last year's start", head(QStringLiteral("2024/9/1"), QStringLiteral(" 5 ")), QDate(2025, 1, 5),
+            true, QStringLiteral("2024/ 9/ 1"), QStringLiteral("2024/ 9/ 1"), 5, QStringLiteral("新学校") },
         { "cut after the date", head(QStringLiteral("2024/9/1"), {}).mid(0, 4), QDate(2024, 10, 1), false,
             QStringLiteral("2024/ 9/ 1"), QStringLiteral("2024/ 9/ 1"), 5, QStringLiteral("旧名") },
-        { "a weekday out of range", head(QStringLiteral("2024/9/1"), QStringLiteral(" 9 ")), QDate(2024, 10, 1),
-            false, QStringLiteral("2024/ 9/ 1"), QStringLiteral("2024/ 9/ 1"), 5, QStringLiteral("新学校") },
+        { "a weekday out of range", head(QStringLiteral("2024/9/1"), QStringLiteral(" 9 ")),
+            QDate(2024, 10, 1), false, QStringLiteral("2024/ 9/ 1"), QStringLiteral("2024/ 9/ 1"), 5,
+            QStringLiteral("新学校") },
         { "no date", head(QStringLiteral("不是日期"), QStringLiteral(" 6 ")), QDate(2024, 10, 1), false,
             QStringLiteral("旧"), QStringLiteral("旧"), 5, QStringLiteral("旧名") },
     };

@@ -36,8 +36,8 @@ inline QByteArray fileBytes(const QString& path)
 }
 
 // Copies the demonstration school's files into folder under the base name; returns the base path.
-inline QString copyDemoSchool(const QString& folder, const QString& baseName,
-    const QStringList& suffixes = kDemoSuffixes)
+inline QString copyDemoSchool(
+    const QString& folder, const QString& baseName, const QStringList& suffixes = kDemoSuffixes)
 {
     QDir().mkpath(folder);
     const QString base = QDir(folder).filePath(baseName);

@@ -75,10 +75,12 @@ TEST_F(SchedulingFilesTest, CopyingAFileSetTakesRequiredAndPresentOptionalFiles)
     const QString source = copyDemoSchool(path(QStringLiteral("src")), QStringLiteral("a"),
         { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"), QStringLiteral("_Qxsz.txt") });
     const QString target = path(QStringLiteral("b"));
-    const shell::FileSetCopy copy = shell::copyFileSet(source, target,
-        { QStringLiteral(".dat"), QStringLiteral("_Rm.txt") }, { QStringLiteral("_Qxsz.txt"), QStringLiteral("_Kb.txt") });
+    const shell::FileSetCopy copy
+        = shell::copyFileSet(source, target, { QStringLiteral(".dat"), QStringLiteral("_Rm.txt") },
+            { QStringLiteral("_Qxsz.txt"), QStringLiteral("_Kb.txt") });
     ASSERT_TRUE(copy.ok) << copy.message().toStdString();
-    for (const QString& s : { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"), QStringLiteral("_Qxsz.txt") })
+    for (const QString& s :
+        { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"), QStringLiteral("_Qxsz.txt") })
         EXPECT_EQ(fileBytes(target + s), fileBytes(source + s)) << s.toStdString();
     EXPECT_FALSE(QFile::exists(target + QStringLiteral("_Kb.txt")));
     EXPECT_EQ(QDir(tempDir.path()).entryList({ QStringLiteral("*kelvora*") }, QDir::Files).size(), 0);
@@ -86,7 +88,8 @@ TEST_F(SchedulingFilesTest, CopyingAFileSetTakesRequiredAndPresentOptionalFiles)
 
 TEST_F(SchedulingFilesTest, AMissingRequiredFileCopiesNothing)
 {
-    const QString source = copyDemoSchool(path(QStringLiteral("src")), QStringLiteral("a"), { QStringLiteral(".dat") });
+    const QString source
+        = copyDemoSchool(path(QStringLiteral("src")), QStringLiteral("a"), { QStringLiteral(".dat") });
     const shell::FileSetCopy copy = shell::copyFileSet(
         source, path(QStringLiteral("b")), { QStringLiteral(".dat"), QStringLiteral("_Rm.txt") }, {});
     EXPECT_FALSE(copy.ok);
@@ -106,12 +109,14 @@ TEST_F(SchedulingFilesTest, AWriteFailingMidwayLeavesTheTargetSetAsItWas)
     old.close();
     int writes = 0;
     platform::setWriteFaultForTests([&writes] { return ++writes == 3; });
-    const shell::FileSetCopy copy = shell::copyFileSet(source, target, { QStringLiteral(".dat"), QStringLiteral("_Rm.txt") },
-        { QStringLiteral("_Qxsz.txt"), QStringLiteral("_Bjsz.txt") });
+    const shell::FileSetCopy copy
+        = shell::copyFileSet(source, target, { QStringLiteral(".dat"), QStringLiteral("_Rm.txt") },
+            { QStringLiteral("_Qxsz.txt"), QStringLiteral("_Bjsz.txt") });
     EXPECT_FALSE(copy.ok);
     EXPECT_EQ(copy.failedFile, target + QStringLiteral("_Qxsz.txt"));
     EXPECT_EQ(fileBytes(target + QStringLiteral(".dat")), QByteArray("old"));
-    for (const QString& s : { QStringLiteral("_Rm.txt"), QStringLiteral("_Qxsz.txt"), QStringLiteral("_Bjsz.txt") })
+    for (const QString& s :
+        { QStringLiteral("_Rm.txt"), QStringLiteral("_Qxsz.txt"), QStringLiteral("_Bjsz.txt") })
         EXPECT_FALSE(QFile::exists(target + s)) << s.toStdString();
     EXPECT_EQ(QDir(tempDir.path()).entryList({ QStringLiteral("*kelvora*") }, QDir::Files).size(), 0);
 }
@@ -140,12 +145,14 @@ TEST_F(SchedulingFilesTest, FirstRunCopiesTheDemonstrationSchoolOnce)
 TEST_F(SchedulingFilesTest, FirstRunWithoutSourceOrDataFolderGivesNothing)
 {
     EXPECT_TRUE(shell::prepareDemoSchool({}, path(QStringLiteral("data"))).folder.isEmpty());
-    EXPECT_TRUE(shell::prepareDemoSchool(path(QStringLiteral("none")), path(QStringLiteral("data"))).folder.isEmpty());
+    EXPECT_TRUE(shell::prepareDemoSchool(path(QStringLiteral("none")), path(QStringLiteral("data")))
+                    .folder.isEmpty());
     EXPECT_TRUE(shell::prepareDemoSchool(demoSchoolDir(), {}).folder.isEmpty());
     EXPECT_FALSE(QDir(path(QStringLiteral("data/示范学校"))).exists());
     // An existing folder of that name is used as it is, even without the source.
     QDir().mkpath(path(QStringLiteral("data/示范学校")));
-    EXPECT_EQ(shell::prepareDemoSchool({}, path(QStringLiteral("data"))).folder, path(QStringLiteral("data/示范学校/")));
+    EXPECT_EQ(shell::prepareDemoSchool({}, path(QStringLiteral("data"))).folder,
+        path(QStringLiteral("data/示范学校/")));
 }
 
 TEST_F(SchedulingFilesTest, AFailedFirstRunCopyIsReportedAndLeavesNoHalfFolder)

@@ -1,5 +1,5 @@
-#include "core/Formatting.h"
 #include "shell/SchoolNames.h"
+#include "core/Formatting.h"
 #include "platform/Settings.h"
 #include "support/TestEnv.h"
 

@@ -34,22 +34,26 @@ TEST_F(SettingsRulesTest, DisplayValuesFromTheListIndexes)
         { 2, 9, 24, 8, 3 }, // a chosen multiple above 1 stays
     };
     for (const Ratio& r : ratios)
-        EXPECT_EQ(shell::okWidthRatio(r.index, r.teacherFont, r.classFont, r.courseChars), r.ratio) << r.index;
+        EXPECT_EQ(shell::okWidthRatio(r.index, r.teacherFont, r.classFont, r.courseChars), r.ratio)
+            << r.index;
 }
 
 TEST_F(SettingsRulesTest, CourseCharactersBeyondTheLongestNameAreToldAndOffsetsRoundHalvesToEven)
 {
-    EXPECT_EQ(shell::courseCharsWarning(2, 4), QStringLiteral("因为课程名字数为2，小于4，所以班级课表格内字数不能选“4”！"));
+    EXPECT_EQ(shell::courseCharsWarning(2, 4),
+        QStringLiteral("因为课程名字数为2，小于4，所以班级课表格内字数不能选“4”！"));
     EXPECT_TRUE(shell::courseCharsWarning(2, 2).isEmpty());
     EXPECT_FALSE(shell::courseCharsWarning(4, 6).isEmpty());
     EXPECT_TRUE(shell::courseCharsWarning(5, 6).isEmpty());
     EXPECT_TRUE(shell::courseCharsWarning(0, 8).isEmpty());
 
-    const std::pair<const char*, int> offsets[] = { { "10", 10 }, { "2.5", 2 }, { "3.5", 4 }, { "", 0 }, { "abc", 0 } };
+    const std::pair<const char*, int> offsets[]
+        = { { "10", 10 }, { "2.5", 2 }, { "3.5", 4 }, { "", 0 }, { "abc", 0 } };
     for (const auto& [text, n] : offsets)
         EXPECT_EQ(shell::offsetMillimetres(QString::fromUtf8(text)), n) << text;
     // The labels stand where the next start puts them.
-    const shell::MainLabelTops tops = shell::mainLabelTops(QString::number(shell::offsetMillimetres(QStringLiteral("10"))), {});
+    const shell::MainLabelTops tops
+        = shell::mainLabelTops(QString::number(shell::offsetMillimetres(QStringLiteral("10"))), {});
     EXPECT_NEAR(tops.productName, 1287, 0.5);
     EXPECT_NEAR(tops.version, 1557, 0.5);
 }
@@ -69,8 +73,9 @@ TEST_F(SettingsRulesTest, WatchedCoursesListAndStore)
     gCourseNames[3] = QStringLiteral("英语");
     gWatchedCourses = QStringLiteral("003001");
     const QStringList lines = shell::watchedCourseLines();
-    EXPECT_EQ(lines, (QStringList { QStringLiteral("000空课"), QStringLiteral("001语文"), QStringLiteral("002数学"),
-                         QStringLiteral("003英语") }));
+    EXPECT_EQ(lines,
+        (QStringList { QStringLiteral("000空课"), QStringLiteral("001语文"), QStringLiteral("002数学"),
+            QStringLiteral("003英语") }));
     EXPECT_EQ(shell::watchedCourseRows(lines), (QList<int> { 1, 3 }));
     EXPECT_EQ(shell::watchedCoursesFrom(lines, { 3, 0, 2 }), QStringLiteral("000002003"));
 }

@@ -74,8 +74,9 @@ TEST_F(TimetableCompareTest, IdenticalTimetablesDifferNowhere)
     // Both files are called "demo": the first line names them by their paths.
     ASSERT_FALSE(gTimetablePath.isEmpty());
     EXPECT_EQ(lines[0],
-        QStringLiteral("课表文件“") + QDir::toNativeSeparators(gTimetablePath) + QStringLiteral("（／前）”和“")
-            + QDir::toNativeSeparators(otherBase + QStringLiteral("_Kb.txt")) + QStringLiteral("（／后）”比较，不同的班级课表："));
+        QStringLiteral("课表文件“") + QDir::toNativeSeparators(gTimetablePath)
+            + QStringLiteral("（／前）”和“") + QDir::toNativeSeparators(otherBase + QStringLiteral("_Kb.txt"))
+            + QStringLiteral("（／后）”比较，不同的班级课表："));
     EXPECT_EQ(lines.size(), classCount() + 1);
     for (int i = 1; i < lines.size(); ++i)
         EXPECT_TRUE(lines[i].endsWith(QStringLiteral(":无"))) << lines[i].toStdString();
@@ -86,7 +87,8 @@ TEST_F(TimetableCompareTest, FilesOfOtherNamesAreNamedByTheirNames)
     const shell::TimetableComparison r = shell::compareTimetables(
         QStringLiteral("demo"), QStringLiteral("demo_旧"), otherBase + QStringLiteral("_Kb.txt"));
     ASSERT_TRUE(r.ok) << (r.refusal + r.damage).toStdString();
-    EXPECT_TRUE(r.text.startsWith(QStringLiteral("课表文件“demo（／前）”和“demo_旧（／后）”比较，不同的班级课表：\r\n")))
+    EXPECT_TRUE(r.text.startsWith(
+        QStringLiteral("课表文件“demo（／前）”和“demo_旧（／后）”比较，不同的班级课表：\r\n")))
         << r.text.left(80).toStdString();
 }
 
@@ -98,17 +100,21 @@ TEST_F(TimetableCompareTest, ExchangedLessonsAndAFreeCellAreListedAndStarMarksAr
     ASSERT_FALSE(first.isEmpty());
     ASSERT_NE(first.left(10), second.left(10));
     const QString third = otherLines[kFirstCellLine + 2];
-    const shell::TimetableComparison r = compare(writeOther({ { kFirstCellLine, second },
-        { kFirstCellLine + 1, first }, { kFirstCellLine + 2, {} }, { kFirstCellLine + 3, otherLines[kFirstCellLine + 3] + '*' } }));
+    const shell::TimetableComparison r
+        = compare(writeOther({ { kFirstCellLine, second }, { kFirstCellLine + 1, first },
+            { kFirstCellLine + 2, {} }, { kFirstCellLine + 3, otherLines[kFirstCellLine + 3] + '*' } }));
     ASSERT_TRUE(r.ok) << (r.refusal + r.damage).toStdString();
     const QStringList lines = r.text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), classCount() + 1 + 3);
     EXPECT_EQ(lines[1], PadToClassNameWidth(QString(gClassNames(g, 1))) + ':');
-    EXPECT_EQ(lines[2], DayPeriodText(gFirstWeekday, 1) + QStringLiteral("：") + shell::comparedCellText(first)
+    EXPECT_EQ(lines[2],
+        DayPeriodText(gFirstWeekday, 1) + QStringLiteral("：") + shell::comparedCellText(first)
             + QStringLiteral("／") + shell::comparedCellText(second));
-    EXPECT_EQ(lines[3], DayPeriodText(gFirstWeekday, 2) + QStringLiteral("：") + shell::comparedCellText(second)
+    EXPECT_EQ(lines[3],
+        DayPeriodText(gFirstWeekday, 2) + QStringLiteral("：") + shell::comparedCellText(second)
             + QStringLiteral("／") + shell::comparedCellText(first));
-    EXPECT_EQ(lines[4], DayPeriodText(gFirstWeekday, 3) + QStringLiteral("：") + shell::comparedCellText(third)
+    EXPECT_EQ(lines[4],
+        DayPeriodText(gFirstWeekday, 3) + QStringLiteral("：") + shell::comparedCellText(third)
             + QStringLiteral("／"));
     EXPECT_FALSE(shell::comparedCellText(first).isEmpty());
     EXPECT_EQ(r.text.count(QStringLiteral(":无")), classCount() - 1);
@@ -125,8 +131,8 @@ TEST_F(TimetableCompareTest, RefusalsAndDamageLeaveTheModelAsItWas)
         int keepLines = -1;
     };
     const Case cases[] = {
-        { "other days", { { 2, QString::number(gDaysPerWeek - 1) } }, QStringLiteral("两课表的每周天数不同，不能比较！"),
-            false },
+        { "other days", { { 2, QString::number(gDaysPerWeek - 1) } },
+            QStringLiteral("两课表的每周天数不同，不能比较！"), false },
         { "other periods", { { 4, QString::number(gPeriodsPerDay + 1) } },
             QStringLiteral("两课表的每天节数不同，不能比较！"), false },
         { "another cell shape", { { kFirstCellLine, cellLine.left(9) } },
@@ -160,7 +166,8 @@ TEST_F(TimetableCompareTest, RefusalsAndDamageLeaveTheModelAsItWas)
     // Grade codes above 17 do not fit the comparison.
     gLastGrade = 18;
     gClassesPerGrade[18] = 1;
-    EXPECT_EQ(compare(otherBase + QStringLiteral("_Kb.txt")).damage, QStringLiteral("课表文件没有内容或内容有错！"));
+    EXPECT_EQ(compare(otherBase + QStringLiteral("_Kb.txt")).damage,
+        QStringLiteral("课表文件没有内容或内容有错！"));
 }
 
 } // namespace

@@ -29,18 +29,23 @@ protected:
         dialogs->prompts.clear();
         demo = gClassTimetable;
         QDir().mkpath(path(QStringLiteral("x")));
-        writeGbkFile(QStringLiteral("x/x_Qxsz.txt"), { QStringLiteral("'统一课次数："), QStringLiteral(" 0 ") });
+        writeGbkFile(
+            QStringLiteral("x/x_Qxsz.txt"), { QStringLiteral("'统一课次数："), QStringLiteral(" 0 ") });
     }
 
     using CellOf = std::function<QString(int grade, int cls, int day, int period)>;
-    // The other file's timetable: days and periods, each cell given by the function (days and periods from 1).
+    // The other file's timetable: days and periods, each cell given by the function (days and periods from
+    // 1).
     void writeOther(int days, int periods, const CellOf& cell)
     {
-        QStringList lines { QStringLiteral("'Kelvora29.95版课表文件"), QStringLiteral("'每周天数："), QString::number(days),
-            QStringLiteral("'每天节数："), QString::number(periods), QStringLiteral("'说明") };
+        QStringList lines { QStringLiteral("'Kelvora29.95版课表文件"), QStringLiteral("'每周天数："),
+            QString::number(days), QStringLiteral("'每天节数："), QString::number(periods),
+            QStringLiteral("'说明") };
         for (int g = gFirstGrade; g <= gLastGrade; ++g)
             for (int c = 1; c <= gClassesPerGrade[g]; ++c) {
-                lines << QStringLiteral("%1年级%2班,班").arg(g, 2, 10, QLatin1Char('0')).arg(c, 2, 10, QLatin1Char('0'))
+                lines << QStringLiteral("%1年级%2班,班")
+                             .arg(g, 2, 10, QLatin1Char('0'))
+                             .arg(c, 2, 10, QLatin1Char('0'))
                       << QStringLiteral(" 1 ");
                 for (int d = 1; d <= days; ++d) {
                     lines << QStringLiteral("星期 %1 ").arg(d);
@@ -53,14 +58,13 @@ protected:
     // The demonstration school's lesson at that day and period.
     CellOf demoCell(int dayShift = 0, int periodShift = 0)
     {
-        return [this, dayShift, periodShift](int g, int c, int d, int p) {
-            return demo(1, d + dayShift, p + periodShift, g, c);
-        };
+        return [this, dayShift, periodShift](
+                   int g, int c, int d, int p) { return demo(1, d + dayShift, p + periodShift, g, c); };
     }
     shell::MergeResult merge(shell::MergeItem item)
     {
-        return shell::mergeTimetable(path(QStringLiteral("x/x_Qxsz.txt")), path(QStringLiteral("x/x_Kb.txt")), item,
-            [this](const QString& prompt) {
+        return shell::mergeTimetable(path(QStringLiteral("x/x_Qxsz.txt")), path(QStringLiteral("x/x_Kb.txt")),
+            item, [this](const QString& prompt) {
                 asked << prompt;
                 return answers.isEmpty() ? QString() : answers.takeFirst();
             });
@@ -161,8 +165,8 @@ TEST_F(TimetableMergeTest, PeriodsMergePlacesTheEveningAfterTheDay)
     };
     const Case cases[] = {
         { "day file open, evening added", 8, 0, 3, {}, 0, 0, 9, 3, 4 },
-        { "evening file open, day added", 3, 3, 8, { QStringLiteral("9"), QStringLiteral("x"), QStringLiteral("4") }, 3, 8,
-            1, 3, 4 },
+        { "evening file open, day added", 3, 3, 8,
+            { QStringLiteral("9"), QStringLiteral("x"), QStringLiteral("4") }, 3, 8, 1, 3, 4 },
         { "equal counts", 4, 0, 4, {}, 0, 0, 5, 4, 4 },
     };
     int g = gFirstGrade;
@@ -188,7 +192,9 @@ TEST_F(TimetableMergeTest, PeriodsMergePlacesTheEveningAfterTheDay)
         for (int p = 1; p <= c.openPeriods; ++p)
             EXPECT_EQ(gClassTimetable(1, 2, p + c.openMovesBy, g, 1), demo(1, 2, p, g, 1)) << p;
         for (int p = 1; p <= c.otherPeriods; ++p)
-            EXPECT_EQ(gClassTimetable(1, 2, c.otherStartsAt + p - 1, g, 1), demo(1, 2, p + 8 - c.otherPeriods, g, 1)) << p;
+            EXPECT_EQ(gClassTimetable(1, 2, c.otherStartsAt + p - 1, g, 1),
+                demo(1, 2, p + 8 - c.otherPeriods, g, 1))
+                << p;
         EXPECT_EQ(rebuildDifference(), QString());
     }
 }
@@ -206,8 +212,10 @@ TEST_F(TimetableMergeTest, UnifiedLessonsOfTheOtherFileReplaceTheOpenOnesUnlessI
     while (gClassesPerGrade[g] == 0)
         ++g;
     const QString grade = QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0'));
-    writeGbkFile(QStringLiteral("x/x_Qxsz.txt"), { QStringLiteral("'统一课次数："), QStringLiteral(" 2 "), QStringLiteral("'说明"),
-        QStringLiteral("7,") + grade + QStringLiteral("00,0601,010,001,000"), QStringLiteral("6,0000,0602,011,002002,000") });
+    writeGbkFile(QStringLiteral("x/x_Qxsz.txt"),
+        { QStringLiteral("'统一课次数："), QStringLiteral(" 2 "), QStringLiteral("'说明"),
+            QStringLiteral("7,") + grade + QStringLiteral("00,0601,010,001,000"),
+            QStringLiteral("6,0000,0602,011,002002,000") });
     gDaysPerWeek = 5;
     ASSERT_TRUE(merge(shell::MergeItem::Days).ok);
     EXPECT_EQ(gUnifiedLessonCount, 2);
@@ -231,15 +239,19 @@ TEST_F(TimetableMergeTest, AMissingOrBadFileLeavesTheModelAsItWas)
     const Case cases[] = {
         { "no timetable", [] {}, shell::MergeItem::Days },
         { "too many days", [this] { writeOther(3, 8, demoCell()); }, shell::MergeItem::Days },
-        { "a course beyond the school", [this] { writeOther(2, 8, [](int, int, int, int) { return QStringLiteral("0990010000"); }); },
+        { "a course beyond the school",
+            [this] { writeOther(2, 8, [](int, int, int, int) { return QStringLiteral("0990010000"); }); },
             shell::MergeItem::Days },
-        { "a teacher beyond the school", [this] { writeOther(2, 8, [](int, int, int, int) { return QStringLiteral("0019990000"); }); },
+        { "a teacher beyond the school",
+            [this] { writeOther(2, 8, [](int, int, int, int) { return QStringLiteral("0019990000"); }); },
             shell::MergeItem::Days },
-        { "a damaged unified lesson", [this] {
-              writeOther(2, 8, demoCell());
-              writeGbkFile(QStringLiteral("x/x_Qxsz.txt"), { QStringLiteral("'统一课次数："), QStringLiteral(" 1 "),
-                  QStringLiteral("'说明"), QStringLiteral("4,0000,0601,010,001,000") });
-          },
+        { "a damaged unified lesson",
+            [this] {
+                writeOther(2, 8, demoCell());
+                writeGbkFile(QStringLiteral("x/x_Qxsz.txt"),
+                    { QStringLiteral("'统一课次数："), QStringLiteral(" 1 "), QStringLiteral("'说明"),
+                        QStringLiteral("4,0000,0601,010,001,000") });
+            },
             shell::MergeItem::Days },
         { "too many periods", [this] { writeOther(5, 13, demoCell()); }, shell::MergeItem::Periods },
     };
@@ -247,7 +259,8 @@ TEST_F(TimetableMergeTest, AMissingOrBadFileLeavesTheModelAsItWas)
         SCOPED_TRACE(c.name);
         QDir(path(QStringLiteral("x"))).removeRecursively();
         QDir().mkpath(path(QStringLiteral("x")));
-        writeGbkFile(QStringLiteral("x/x_Qxsz.txt"), { QStringLiteral("'统一课次数："), QStringLiteral(" 0 ") });
+        writeGbkFile(
+            QStringLiteral("x/x_Qxsz.txt"), { QStringLiteral("'统一课次数："), QStringLiteral(" 0 ") });
         c.prepare();
         EXPECT_FALSE(merge(c.item).ok);
         EXPECT_TRUE(gClassTimetable == before);

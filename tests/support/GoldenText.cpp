@@ -32,7 +32,9 @@ QString goldenTextDifference(const QString& expected, const QString& actual)
     for (qsizetype i = 0; i < n; ++i) {
         if (i < want.size() && i < got.size() && want[i] == got[i])
             continue;
-        return QStringLiteral("line %1: expected %2, got %3").arg(i + 1).arg(described(want, i), described(got, i));
+        return QStringLiteral("line %1: expected %2, got %3")
+            .arg(i + 1)
+            .arg(described(want, i), described(got, i));
     }
     return {};
 }

@@ -12,7 +12,10 @@ namespace testkit {
 
 namespace {
 
-int classIndex(int grade, int cls) { return (grade - 7) * 2 + (cls - 1); }
+int classIndex(int grade, int cls)
+{
+    return (grade - 7) * 2 + (cls - 1);
+}
 
 } // namespace
 
@@ -63,9 +66,8 @@ void PrintSchoolTest::SetUp()
     gTeacherNames.redim({ { 0, 3 }, { 0, kTeachers } });
     const QStringList names = { QStringLiteral("　　　"), QStringLiteral("张　三"), QStringLiteral("李小明"),
         QStringLiteral("王大力"), QStringLiteral("赵晓燕"), QStringLiteral("欧阳明") };
-    const QStringList oneChar
-        = { QStringLiteral("　"), QStringLiteral("张"), QStringLiteral("李"), QStringLiteral("王"),
-              QStringLiteral("赵"), QStringLiteral("欧") };
+    const QStringList oneChar = { QStringLiteral("　"), QStringLiteral("张"), QStringLiteral("李"),
+        QStringLiteral("王"), QStringLiteral("赵"), QStringLiteral("欧") };
     const QStringList twoChars = { QStringLiteral("　　"), QStringLiteral("张三"), QStringLiteral("李明"),
         QStringLiteral("王力"), QStringLiteral("赵燕"), QStringLiteral("欧阳") };
     for (int t = 0; t <= kTeachers; ++t) {
@@ -116,8 +118,8 @@ void PrintSchoolTest::SetUp()
     gUnifiedLessonCount = 2;
     gUnifiedLessons.redim({ { 1, 7 }, { 1, 2 } });
     gUnifiedLessonScopes.redim({ { 0, 2 } });
-    const QStringList gradeLesson = { QStringLiteral("7"), QStringLiteral("07010702"),
-        QStringLiteral("0308"), QStringLiteral("003"), QStringLiteral("003"), QStringLiteral("000") };
+    const QStringList gradeLesson = { QStringLiteral("7"), QStringLiteral("07010702"), QStringLiteral("0308"),
+        QStringLiteral("003"), QStringLiteral("003"), QStringLiteral("000") };
     const QStringList schoolLesson = { QStringLiteral("5"), QStringLiteral("0000"), QStringLiteral("0508"),
         QStringLiteral("006"), QStringLiteral("班主任"), QStringLiteral("000") };
     for (int col = 1; col <= 6; ++col) {
@@ -151,7 +153,8 @@ void PrintSchoolTest::SetUp()
     // What each teacher teaches, as the class data reader records it: course t in both grades.
     gTeacherCourseGrades.redim({ { 0, kTeachers } });
     for (int t = 1; t <= kTeachers; ++t)
-        gTeacherCourseGrades[t] = NumberZeroPadded(3, t) + QStringLiteral("07") + NumberZeroPadded(3, t) + QStringLiteral("08");
+        gTeacherCourseGrades[t]
+            = NumberZeroPadded(3, t) + QStringLiteral("07") + NumberZeroPadded(3, t) + QStringLiteral("08");
 
     schedule::DimensionSessionTables(session);
     view = std::make_unique<schedule::NullTimetableView>();

@@ -8,7 +8,10 @@ namespace testkit {
 
 namespace {
 
-QString onOff(bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); }
+QString onOff(bool on)
+{
+    return on ? QStringLiteral("on") : QStringLiteral("off");
+}
 
 } // namespace
 
@@ -129,7 +132,8 @@ void RecordingPrintWindow::setPreviewWidth(int twips)
 
 void RecordingPrintWindow::setPreviewFont(int start, int length, const QString& name, float size, bool bold)
 {
-    calls << QStringLiteral("preview font %1 %2 %3 %4 %5").arg(start).arg(length).arg(name).arg(size).arg(bold);
+    calls
+        << QStringLiteral("preview font %1 %2 %3 %4 %5").arg(start).arg(length).arg(name).arg(size).arg(bold);
 }
 
 void RecordingPrintWindow::setHScroll(int maximum, int largeChange)
@@ -150,7 +154,8 @@ void RecordingPrintWindow::enableToolbarButton(int index, bool enabled)
 
 void RecordingPrintWindow::showTip(int number, const QString& text, int left, int top, int width, int height)
 {
-    calls << QStringLiteral("tip %1 %2 %3 %4 %5 ").arg(number).arg(left).arg(top).arg(width).arg(height) + text;
+    calls << QStringLiteral("tip %1 %2 %3 %4 %5 ").arg(number).arg(left).arg(top).arg(width).arg(height)
+            + text;
 }
 
 } // namespace testkit

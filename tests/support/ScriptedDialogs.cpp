@@ -6,12 +6,12 @@ namespace testkit {
 
 void ScriptedDialogs::message(Icon icon, const QString& title, const QString& text)
 {
-    prompts.push_back({icon == Icon::Warning ? Prompt::Warning : Prompt::Info, title, text});
+    prompts.push_back({ icon == Icon::Warning ? Prompt::Warning : Prompt::Info, title, text });
 }
 
 bool ScriptedDialogs::question(const QString& title, const QString& text, bool defaultYes)
 {
-    prompts.push_back({Prompt::Question, title, text, defaultYes});
+    prompts.push_back({ Prompt::Question, title, text, defaultYes });
     if (m_answers.empty()) {
         ADD_FAILURE() << "unexpected question: " << text.toStdString();
         return defaultYes;
@@ -28,7 +28,7 @@ bool ScriptedDialogs::question(const QString& title, const QString& text, bool d
 
 QString ScriptedDialogs::input(const QString& title, const QString& prompt, const QString&)
 {
-    prompts.push_back({Prompt::Input, title, prompt});
+    prompts.push_back({ Prompt::Input, title, prompt });
     if (m_answers.empty()) {
         ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
         return {};

@@ -28,7 +28,7 @@ public:
     void answerYes() { m_answers.emplace_back(true); }
     void answerNo() { m_answers.emplace_back(false); }
     // Presses the default button of the next question.
-    void answerDefault() { m_answers.emplace_back(std::monostate{}); }
+    void answerDefault() { m_answers.emplace_back(std::monostate {}); }
     void answerInput(const QString& text) { m_answers.emplace_back(text); }
     bool allAnswersUsed() const { return m_answers.empty(); }
 

@@ -35,7 +35,10 @@ void ModelTest::TearDown()
     qunsetenv("KELVORA_SIDE_DIR");
 }
 
-QString ModelTest::path(const QString& name) const { return tempDir.filePath(name); }
+QString ModelTest::path(const QString& name) const
+{
+    return tempDir.filePath(name);
+}
 
 QString ModelTest::writeGbkFile(const QString& name, const QStringList& lines) const
 {

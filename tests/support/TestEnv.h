@@ -23,7 +23,7 @@ protected:
 
     ScriptedDialogs* dialogs = nullptr; // owned by the dialogs layer while the test runs
     QTemporaryDir tempDir;
-    QDateTime fixedNow{QDate(2026, 9, 1), QTime(8, 30, 15)};
+    QDateTime fixedNow { QDate(2026, 9, 1), QTime(8, 30, 15) };
 };
 
 } // namespace testkit

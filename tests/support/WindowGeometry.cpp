@@ -50,7 +50,8 @@ QList<const QWidget*> shownControls(const QWidget& root)
 {
     QList<const QWidget*> shown;
     for (const QWidget* w : root.findChildren<QWidget*>()) {
-        if (w->isWindow() || !w->isVisibleTo(&root) || partOfScrollArea(*w) || qobject_cast<const QScrollBar*>(w))
+        if (w->isWindow() || !w->isVisibleTo(&root) || partOfScrollArea(*w)
+            || qobject_cast<const QScrollBar*>(w))
             continue;
         shown << w;
     }
@@ -66,7 +67,8 @@ QString offScreen(const QWidget& window)
     // border (its title bar) inside: only its border may pass the area's right and bottom edge.
     const QRect frame = window.frameGeometry();
     if (area.contains(frame)
-        || (window.width() <= area.width() && window.height() <= area.height() && area.contains(frame.topLeft())))
+        || (window.width() <= area.width() && window.height() <= area.height()
+            && area.contains(frame.topLeft())))
         return {};
     return QStringLiteral("frame %1,%2 %3x%4 outside the area %5,%6 %7x%8")
         .arg(frame.x())
@@ -86,7 +88,8 @@ QStringList squeezedControls(const QWidget& root)
         const auto* label = qobject_cast<const QLabel*>(w);
         if (label && label->wordWrap()) {
             if (w->height() + 1 < label->heightForWidth(w->width()))
-                squeezed << describe(*w) + QStringLiteral(" needs %1 high").arg(label->heightForWidth(w->width()));
+                squeezed << describe(*w)
+                        + QStringLiteral(" needs %1 high").arg(label->heightForWidth(w->width()));
             continue;
         }
         const QSize least = w->minimumSizeHint().expandedTo(w->minimumSize());

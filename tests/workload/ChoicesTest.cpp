@@ -50,8 +50,8 @@ TEST_F(ChoicesTest, DaysAndPeriodsOfTheFirstWay)
         { false, {}, false, { true, false, false }, {}, "", "01020304" },
         { false, { false, true, false, true }, false, { false, true, true }, {}, "0204", "05060708" },
         // A choice in the period list wins over the half-day boxes.
-        { true, {}, false, { true, false, false }, { false, true, false, false, false, false, false, true }, "0102030405",
-            "0208" },
+        { true, {}, false, { true, false, false }, { false, true, false, false, false, false, false, true },
+            "0102030405", "0208" },
     };
     for (const Case& k : cases) {
         ChoiceControls c;

@@ -58,7 +58,8 @@ TEST_F(CourseHeadsTest, UnifiedLessonsCountForTheGradeTheirKindNames)
     lesson(2, 1, 4, 1, 7, 1);
     CountChoices c = wholeWeek();
     c.countClassMeeting = true;
-    EXPECT_EQ(workload::CountTeacher(1, c), (std::vector<CourseHead> { { 4, 8, 1 }, { 5, 8, 1 }, { 5, 9, 1 } }));
+    EXPECT_EQ(
+        workload::CountTeacher(1, c), (std::vector<CourseHead> { { 4, 8, 1 }, { 5, 8, 1 }, { 5, 9, 1 } }));
     EXPECT_EQ(workload::CountTeacher(2, c), (std::vector<CourseHead> { { 1, 7, 1 }, { 4, 7, 1 } }));
     // 班会 counts only with "班会参加统计".
     c.countClassMeeting = false;
@@ -89,8 +90,9 @@ TEST_F(CourseHeadsTest, DatesCountEachDayOfTheRangeByItsCycleDay)
         QDate date;
         int day;
     };
-    for (const Case& k : { Case { QDate(2026, 9, 1), 2 }, Case { QDate(2026, 8, 31), 1 }, Case { QDate(2026, 9, 7), 8 },
-             Case { QDate(2026, 9, 13), 14 }, Case { QDate(2026, 9, 14), 1 }, Case { QDate(2026, 8, 30), 14 } })
+    for (const Case& k : { Case { QDate(2026, 9, 1), 2 }, Case { QDate(2026, 8, 31), 1 },
+             Case { QDate(2026, 9, 7), 8 }, Case { QDate(2026, 9, 13), 14 }, Case { QDate(2026, 9, 14), 1 },
+             Case { QDate(2026, 8, 30), 14 } })
         EXPECT_EQ(workload::CycleDayOfDate(k.date), k.day) << k.date.toString().toStdString();
     c.rangeStart = QDate(2026, 9, 7);
     c.rangeEnd = QDate(2026, 9, 7);
@@ -107,7 +109,8 @@ TEST_F(CourseHeadsTest, TheSpanRunsFromItsStartSlotToItsEndSlot)
     struct Case {
         int sd, sp, ed, ep, periods;
     };
-    for (const Case& k : { Case { 1, 3, 2, 2, 8 }, Case { 2, 2, 2, 5, 4 }, Case { 1, 1, 3, 8, 24 }, Case { 3, 8, 3, 8, 1 } }) {
+    for (const Case& k :
+        { Case { 1, 3, 2, 2, 8 }, Case { 2, 2, 2, 5, 4 }, Case { 1, 1, 3, 8, 24 }, Case { 3, 8, 3, 8, 1 } }) {
         c.spanStartDay = k.sd;
         c.spanStartPeriod = k.sp;
         c.spanEndDay = k.ed;
@@ -130,8 +133,9 @@ TEST_F(CourseHeadsTest, ItemsPadShortTextsAndHeadingsFollowTheColumnCount)
     EXPECT_EQ(workload::CourseHeadText({ 2, 7, 1 }), QStringLiteral("美　初一  1"));
 
     const QStringList three = workload::WorkloadHeadings(3);
-    EXPECT_EQ(three.join(u'|'), QStringLiteral("代码|教　师|课头1的节数|课头2的节数|课头3的节数|班   主   任|其他分|工作量分|"
-                                               "分津贴(元)|津 贴(元)"));
+    EXPECT_EQ(three.join(u'|'),
+        QStringLiteral("代码|教　师|课头1的节数|课头2的节数|课头3的节数|班   主   任|其他分|工作量分|"
+                       "分津贴(元)|津 贴(元)"));
     gTeacherNameWidth = 5;
     const QStringList sixteen = workload::WorkloadHeadings(16);
     EXPECT_EQ(sixteen.size(), 23);

@@ -24,11 +24,14 @@ TEST_F(OtherPointsTest, PastedColumnsGiveOneValuePerLine)
     };
     for (const Case& c : cases) {
         const QStringList lines = workload::OtherPointsFileLines(QString::fromLatin1(c.pasted));
-        EXPECT_EQ(lines.first(), QStringLiteral("'Kelvora29.95版其他分文件（用户不能修改、删除、隐藏、改名、改路径！否则可能运行出错！）"));
+        EXPECT_EQ(lines.first(),
+            QStringLiteral(
+                "'Kelvora29.95版其他分文件（用户不能修改、删除、隐藏、改名、改路径！否则可能运行出错！）"));
         EXPECT_EQ(lines.last(), QStringLiteral("#"));
         EXPECT_EQ(workload::ReadOtherPoints(lines), c.values) << c.pasted;
     }
-    EXPECT_EQ(workload::OtherPointsFileLines(QStringLiteral("3\n4\n")).mid(1), (QStringList { "3", "4", "#" }));
+    EXPECT_EQ(
+        workload::OtherPointsFileLines(QStringLiteral("3\n4\n")).mid(1), (QStringList { "3", "4", "#" }));
 }
 
 } // namespace

@@ -40,12 +40,15 @@ TEST_F(PointsTest, TheWorkedExampleGivesItsFormulaAndAllowance)
     QString line;
     const float p = points({ { 1, 7, 12 }, { 2, 8, 6 } }, &line);
     EXPECT_FLOAT_EQ(p, 27.0f);
-    EXPECT_EQ(line, QStringLiteral("012张三：0.833×12(语文初一) + 1×6(数学初二) + 2×1(多1个课头) + 6(班主任) + 3(其他) = 27.00分"));
+    EXPECT_EQ(line,
+        QStringLiteral(
+            "012张三：0.833×12(语文初一) + 1×6(数学初二) + 2×1(多1个课头) + 6(班主任) + 3(其他) = 27.00分"));
     const float allowance = workload::TeacherAllowance(27.00, 1.667, 2);
     EXPECT_EQ(workload::AllowanceLine(QStringLiteral("1.667"), p, allowance, 2),
         QStringLiteral("　　 津贴：1.667×27.000 = 45.01元"));
     EXPECT_EQ(workload::AllowanceLine(QString(), p, allowance, 2), QString());
-    EXPECT_EQ(workload::AllowanceLine(QStringLiteral("1"), 26.5, 26.5f, 2), QStringLiteral("　　 津贴：1×26.5 = 26.50元"));
+    EXPECT_EQ(workload::AllowanceLine(QStringLiteral("1"), 26.5, 26.5f, 2),
+        QStringLiteral("　　 津贴：1×26.5 = 26.50元"));
 }
 
 TEST_F(PointsTest, EachTermAddsWhatItsScoreGives)
@@ -53,7 +56,7 @@ TEST_F(PointsTest, EachTermAddsWhatItsScoreGives)
     struct Case {
         const char* name;
         std::vector<CourseHead> heads;
-        const char* cell;  // 语文 初一
+        const char* cell; // 语文 初一
         bool perPeriod;
         const char* extra; // 每多一课头增加的分
         const char* headCell;
@@ -66,7 +69,8 @@ TEST_F(PointsTest, EachTermAddsWhatItsScoreGives)
         { "the same cell as points per period", { { 1, 7, 12 } }, "12", true, "2", "", 0, "", "144.00" },
         { "a zero cell", { { 1, 7, 12 } }, "0", false, "2", "", 0, "", "0.00" },
         { "an empty cell", { { 1, 7, 12 } }, "", false, "2", "", 0, "", "0.00" },
-        { "three heads with 2 extra", { { 1, 7, 10 }, { 1, 8, 10 }, { 1, 9, 10 } }, "10", false, "2", "", 0, "", "44.00" },
+        { "three heads with 2 extra", { { 1, 7, 10 }, { 1, 8, 10 }, { 1, 9, 10 } }, "10", false, "2", "", 0,
+            "", "44.00" },
         { "extra not applied to one head", { { 1, 7, 10 } }, "10", false, "2", "", 0, "", "10.00" },
         { "two classes headed", { { 1, 7, 10 } }, "10", false, "0", "２个班", 2, "", "22.00" },
         { "no head-teacher cell", { { 1, 7, 10 } }, "10", false, "0", "", 2, "", "10.00" },
@@ -138,8 +142,9 @@ TEST_F(PointsTest, FormulaLinesKeepTheirFormsAtTheEdges)
 
 TEST(PointsTextsTest, PointsMoneyAndValuePerPointTexts)
 {
-    for (auto [value, text] : { std::pair { 12.0, "12.00" }, std::pair { 12.5, "12.50" }, std::pair { 0.75, "0.75" },
-             std::pair { 0.5, "0.50" }, std::pair { 3.33, "3.33" }, std::pair { 0.0, "0.00" }, std::pair { -2.0, "0.00" } })
+    for (auto [value, text] : { std::pair { 12.0, "12.00" }, std::pair { 12.5, "12.50" },
+             std::pair { 0.75, "0.75" }, std::pair { 0.5, "0.50" }, std::pair { 3.33, "3.33" },
+             std::pair { 0.0, "0.00" }, std::pair { -2.0, "0.00" } })
         EXPECT_EQ(workload::PointsText(value), QString::fromLatin1(text)) << value;
 
     struct Money {
@@ -148,10 +153,12 @@ TEST(PointsTextsTest, PointsMoneyAndValuePerPointTexts)
         const char* text;
         float rounded;
     };
-    for (const Money& m : { Money { 21, 0, "21.00", 21 }, Money { 20.8f, 1, "20.80", 20.8f }, Money { 0.5f, 2, "0.50", 0.5f },
-             Money { 20.8375f, 2, "20.84", 20.84f }, Money { 20.8375f, 1, "20.80", 20.8f }, Money { 20.8375f, 0, "21.00", 21 } }) {
+    for (const Money& m : { Money { 21, 0, "21.00", 21 }, Money { 20.8f, 1, "20.80", 20.8f },
+             Money { 0.5f, 2, "0.50", 0.5f }, Money { 20.8375f, 2, "20.84", 20.84f },
+             Money { 20.8375f, 1, "20.80", 20.8f }, Money { 20.8375f, 0, "21.00", 21 } }) {
         float v = m.value;
-        EXPECT_EQ(workload::MoneyText(v, m.decimals), QString::fromLatin1(m.text)) << m.value << " " << m.decimals;
+        EXPECT_EQ(workload::MoneyText(v, m.decimals), QString::fromLatin1(m.text))
+            << m.value << " " << m.decimals;
         EXPECT_FLOAT_EQ(v, m.rounded);
     }
 
@@ -162,9 +169,9 @@ TEST(PointsTextsTest, PointsMoneyAndValuePerPointTexts)
         float value;
         const char* text;
     };
-    for (const Value& v : { Value { 10000, 6000, false, 1.667f, "1.667" }, Value { 10000, 6000, true, 1.666f, "1.666" },
-             Value { 6000, 3000, false, 2, "2.000" }, Value { 1500, 1000, false, 1.5f, "1.50" },
-             Value { 250, 1000, false, 0.25f, ".250" } }) {
+    for (const Value& v : { Value { 10000, 6000, false, 1.667f, "1.667" },
+             Value { 10000, 6000, true, 1.666f, "1.666" }, Value { 6000, 3000, false, 2, "2.000" },
+             Value { 1500, 1000, false, 1.5f, "1.50" }, Value { 250, 1000, false, 0.25f, ".250" } }) {
         const float per = workload::ValuePerPoint(v.planned, v.points, v.cut);
         EXPECT_FLOAT_EQ(per, v.value);
         EXPECT_EQ(workload::ValuePerPointText(per), QString::fromLatin1(v.text));

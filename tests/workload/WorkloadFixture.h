@@ -78,7 +78,8 @@ protected:
     // An ordinary lesson of a teacher: course, grade and class at a day and period.
     static void lesson(int teacher, int day, int period, int course, int grade, int cls)
     {
-        Module1::gTeacherTimetable(1, day, period, teacher) = Module1::TeacherLessonCellText(course, grade, cls, 0);
+        Module1::gTeacherTimetable(1, day, period, teacher)
+            = Module1::TeacherLessonCellText(course, grade, cls, 0);
     }
     // A unified lesson: its kind, classes (packed 4-digit codes) and teacher column.
     static int unified(const QString& kind, const QString& classes, const QString& teacherColumn)
@@ -93,7 +94,8 @@ protected:
     }
     static void unifiedLesson(int teacher, int day, int period, int course, int lessonNo)
     {
-        Module1::gTeacherTimetable(1, day, period, teacher) = Module1::TeacherUnifiedCellText(course, lessonNo, 0);
+        Module1::gTeacherTimetable(1, day, period, teacher)
+            = Module1::TeacherUnifiedCellText(course, lessonNo, 0);
     }
 };
 

@@ -33,14 +33,16 @@ public:
     void MnuQcqxkbkc_Click(); // one course in every class
     void MnuQcqxkbjs_Click(); // teachers' or rooms' (mDeleteScope) lessons in every class
     void MnuQcqxkbsywsdk_Click(); // every lesson not locked in every class
-    // Erase with redraw, and redraw after an erasure (the class grid and the teacher grids).
+    // Erases days up to xq2, periods jc1..jc2 of part x, and redraws the class grid and the teacher grids.
     void Scbjkb(int nj, int bj, int xq2, int jc1, int jc2, int x, int scktyk, int scsdk);
+    // Erases day xq, periods jc1..jc2 of part x, and redraws.
     void Scbjmtkb(int nj, int bj, int xq, int jc1, int jc2, int x, int scktyk, int scsdk);
-    void Scbjkbkcxs(int nj, int bj, int kch);
+    void Scbjkbkcxs(int nj, int bj, int kch); // redraws after a course's lessons were erased
+    // Redraws after a teacher's or room's lessons were erased.
     void Scbjkbjsxs(int nj, int bj, int jsh, const QString& jsjshi);
-    void Scbjkbyjkxs(int nj, int bj, int xq, int jc);
-    void Scbjkbmtxs(int nj, int bj, int xq);
-    void Scbjkbxs(int nj, int bj);
+    void Scbjkbyjkxs(int nj, int bj, int xq, int jc); // redraws after one cell was erased
+    void Scbjkbmtxs(int nj, int bj, int xq); // redraws day xq after an erasure
+    void Scbjkbxs(int nj, int bj); // redraws the whole week after an erasure and shows the grids again
     void Sdxgbbmw(int xq, int jc, int nj, int bj); // lock one cell
     void Jsxgbbmw(int xq, int jc, int nj, int bj); // unlock one cell
     void runLockCommand(const QString& entryName); // the lock and unlock entries by name

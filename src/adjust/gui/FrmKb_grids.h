@@ -73,8 +73,9 @@ public:
     int gridColumns() const { return mGridColumns; }
 
     // ---- Cells --------------------------------------------------------------------------------------------
+    // Writes cell (xq, jc) of grid biaoh: back colour, text colour, text.
     void Xsk(int biaoh, int xq, int jc, int bjse, int qjse, const QString& ming);
-    void Xsk00(int biaoh, int bjse, int qjse, const QString& ming);
+    void Xsk00(int biaoh, int bjse, int qjse, const QString& ming); // writes the corner cell of grid biaoh
     void Bthbjs(int index); // colours grid index's period headers by the period colours
     void Qyzbxs(int biaoh); // grid biaoh hidden, its title and cells emptied
     void Jcljklsk(int nj, int bj, int biaoh); // colours the class's joined and changed lessons in grid biaoh

@@ -24,8 +24,8 @@
 #include <algorithm>
 
 using namespace Module1;
-using kbgui::px;
 using changes::RecordFileKind;
+using kbgui::px;
 
 namespace {
 

@@ -326,7 +326,8 @@ void KbSwapMode::secondClick(int grade, int cls, int d, int p)
         ShowInfo(why + (why.endsWith(u"！") ? QString() : QStringLiteral("，")) + QStringLiteral("不能调！"));
         return;
     }
-    if (r.isEmpty() && classCellSwap(1, d, p, grade, cls).left(9) != classCellSwap(2, d, p, grade, cls).left(9)
+    if (r.isEmpty()
+        && classCellSwap(1, d, p, grade, cls).left(9) != classCellSwap(2, d, p, grade, cls).left(9)
         && !AskYesNo(QStringLiteral("　　该节") + kChangedQuestion))
         return;
     if (level == 3) {

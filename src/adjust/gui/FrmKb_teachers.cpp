@@ -120,7 +120,8 @@ bool KbGridArea::drawTeacherCell(int biaoh, int xq, int jc, int kch, int jsjshih
 void KbGridArea::markTeachingProgress(int biaoh, int nj, int kch, int jsjshih)
 {
     const bool uneven = !schedule::CheckTeachingProgress(jsjshih, kch, nj).isEmpty();
-    Xsk00(biaoh, uneven ? adjust::colour::Red : adjust::colour::Grey, adjust::colour::White, shortNameTeachers(kch));
+    Xsk00(biaoh, uneven ? adjust::colour::Red : adjust::colour::Grey, adjust::colour::White,
+        shortNameTeachers(kch));
     MSFG[size_t(biaoh)]->setToolTip(uneven ? platform::Trim(gTeacherNames(0, jsjshih)) + QStringLiteral("的")
                 + platform::Trim(gCourseNames.inBounds({ kch }) ? gCourseNames[kch] : QString())
                 + platform::Trim(gGradeNames.inBounds({ nj }) ? gGradeNames[nj] : QString())
@@ -178,7 +179,8 @@ void KbGridArea::Xshjrk(int biaoh, int xq, int jc, int nj, int bj, int kch)
             title->setText(title->text() + QStringLiteral("(合教)"));
         Xsrbyjk(g, xq, jc, kch, j);
         const bool uneven = !schedule::CheckTeachingProgress(j, kch, nj).isEmpty();
-        Xsk00(g, uneven ? adjust::colour::Red : adjust::colour::Grey, adjust::colour::White, shortNameTeachers(kch));
+        Xsk00(g, uneven ? adjust::colour::Red : adjust::colour::Grey, adjust::colour::White,
+            shortNameTeachers(kch));
     }
 }
 

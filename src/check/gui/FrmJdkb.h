@@ -33,7 +33,7 @@ public:
     FrmJdkb();
     ~FrmJdkb() override;
 
-    // ---- Controls ------------------------------------------------------------------------------------------
+    // ---- Controls -----------------------------------------------------------------------------------------
     QGroupBox* FraJdkb = nullptr; // holds the grid; its caption names what is shown
     platform::TimetableGrid* MSFG = nullptr;
     QGroupBox* Frame1 = nullptr; // holds List1, OptDm and OptXm
@@ -52,7 +52,7 @@ public:
     QCheckBox* ChkFJshi = nullptr; // "导出时附教室"
     QCheckBox* ChkFjs = nullptr; // "导出时附教师"
 
-    // ---- Window members ------------------------------------------------------------------------------------
+    // ---- Window members -----------------------------------------------------------------------------------
     int cellWidth = 0; // characters of one grid cell (FloatingCells' HGkd)
     std::array<int, 10> cellTextColours {}; // slots 1..9 set at load; slot 0 the current cell
     int cellBackColour = 0;
@@ -63,7 +63,7 @@ public:
     int swapClassLine = 0; // the row (by rows) or column (by columns) of the class whose lesson is chosen
     check::CellColourTable cellColorTable; // the distinct texts of a full-colour week and their backgrounds
 
-    // ---- Events --------------------------------------------------------------------------------------------
+    // ---- Events -------------------------------------------------------------------------------------------
     void Form_Load();
     void Form_Unload();
     void CmdGb_Click();
@@ -81,7 +81,7 @@ public:
     // The grid's texts with the captions and the export boxes into a worksheet, saved and opened.
     void CmdDc_Click();
 
-    // ---- Public procedures: the single week ----------------------------------------------------------------
+    // ---- Public procedures: the single week ---------------------------------------------------------------
     // The set-up of a single week: options hidden, cellWidth, the grid's shape by gTimetableOrientation, the
     // heading rows and the window caption.
     void setUpSingleWeek();
@@ -100,13 +100,13 @@ public:
     // Rewrites one cell of a teacher's week from the teacher timetable, black on white.
     void Xsrsbyjk(int Xq, int Jc, int teacher);
     // The teacher or room chosen in List1, with its caption; the class chosen in List1.
-    void Xsjsjshikb();
-    void Xsbjkb();
+    void Xsjsjshikb(); // shows the teacher or room chosen in List1, with its caption
+    void Xsbjkb(); // shows the class chosen in List1
     // Every class into List1 as the load puts them there (grade and class as 2 digits each, the name),
     // unless the mode and gCurrentGridIndex say the list is for teachers or rooms.
     void fillClassItems();
 
-    // ---- Public procedures: the master tables --------------------------------------------------------------
+    // ---- Public procedures: the master tables -------------------------------------------------------------
     // Builds the master table of the mode word (window, grid, captions, export boxes).
     void Ckzb();
     // Paints the current row (table by rows) or column (by columns) in the half-day colours.

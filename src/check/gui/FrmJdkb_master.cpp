@@ -70,7 +70,8 @@ void FrmJdkb::Ckzb()
                 const QString& text = t.textAt(r, c);
                 if (!text.isEmpty())
                     px = std::max(px,
-                        fm.boundingRect(QRect(0, 0, MSFG->columnWidth(c) - 5, 100000), Qt::TextWordWrap, text).height()
+                        fm.boundingRect(QRect(0, 0, MSFG->columnWidth(c) - 5, 100000), Qt::TextWordWrap, text)
+                                .height()
                             + 4);
             }
         }

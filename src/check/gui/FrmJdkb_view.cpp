@@ -95,8 +95,9 @@ void FrmJdkb::fitHeight()
     // Once the controls scroll inside the window (a small screen), as tall as they ask to be, which the
     // screen then bounds.
     const QScrollArea* scrolling = windows::scrollingBody(*this);
-    const int h = scrolling && scrolling->widget() ? scrolling->widget()->sizeHint().height() + 2 * scrolling->frameWidth()
-                                                   : sizeHint().height();
+    const int h = scrolling && scrolling->widget()
+        ? scrolling->widget()->sizeHint().height() + 2 * scrolling->frameWidth()
+        : sizeHint().height();
     if (h > 0 && h != height()) {
         resize(width(), h);
         // Grown or shrunk, the window keeps its bottom beside the scheduling window's.
@@ -200,7 +201,10 @@ void FrmJdkb::LstCqls_Click()
     Xsjdkbyzk();
 }
 
-void FrmJdkb::ChkCsxs_Click() { Xsjdkbyzk(); }
+void FrmJdkb::ChkCsxs_Click()
+{
+    Xsjdkbyzk();
+}
 
 namespace {
 
@@ -247,8 +251,8 @@ void FrmJdkb::fillClassItems()
     if (gCurrentGridIndex == 0)
         classes = mode != u"查师" && mode != u"查室";
     else
-        classes = mode == u"人师" || mode == u"人室" || mode == u"多班" || (mode == u"查师" && saved == u"人师")
-            || (mode == u"查室" && saved == u"人室");
+        classes = mode == u"人师" || mode == u"人室" || mode == u"多班"
+            || (mode == u"查师" && saved == u"人师") || (mode == u"查室" && saved == u"人室");
     if (!classes)
         return;
     const QSignalBlocker quiet(List1);
@@ -320,8 +324,10 @@ void FrmJdkb::Xsbjkb()
     }
     shownGrade = int(platform::Val(platform::Mid(item->text(), 1, 2)));
     shownClass = int(platform::Val(platform::Mid(item->text(), 3, 2)));
-    QString caption = gClassNames.inBounds({ shownGrade, shownClass }) ? gClassNames(shownGrade, shownClass) : QString();
-    const int head = gHeadTeacher.inBounds({ shownGrade, shownClass }) ? gHeadTeacher(shownGrade, shownClass) : 0;
+    QString caption
+        = gClassNames.inBounds({ shownGrade, shownClass }) ? gClassNames(shownGrade, shownClass) : QString();
+    const int head
+        = gHeadTeacher.inBounds({ shownGrade, shownClass }) ? gHeadTeacher(shownGrade, shownClass) : 0;
     if (head > 0)
         caption += QStringLiteral("　班主任：") + platform::TrimRight(gTeacherNames(0, head));
     FraJdkb->setTitle(caption);

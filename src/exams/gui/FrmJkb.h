@@ -119,7 +119,7 @@ public:
     void TxtZcs_Change();
     void TxtQxzkcs_Change();
     void CmdQdkszcc_Click();
-    void Zccqd();
+    void Zccqd(); // takes the total number of exam sessions ("考试总场次确定") and the counts that follow
     void TxtXcc_Change();
     void CmdQdplxgxjcc_Click();
     void CmdXjqd_Click();
@@ -137,9 +137,9 @@ public:
     // Page ③ by hand: the sequence, the confirmation, the table commands and the grid clicks.
     void HScrollCxh_Change();
     // The four worksheets of the exam.
-    void Dcryb();
-    void Dcjkb();
-    void Dcjktz();
+    void Dcryb(); // exports the staff table
+    void Dcjkb(); // exports the invigilation table
+    void Dcjktz(); // exports the invigilators' notices
     void MnuDcjkcsb_Click();
     void CmdZdbp_Click();
     void CmdQd_Click();

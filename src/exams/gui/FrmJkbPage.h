@@ -32,7 +32,7 @@ public:
     // cleared without a click.
     virtual void takeTeacherCell() = 0;
     virtual void showTeacherGrid() = 0;
-    virtual void Jzhan() = 0;
+    virtual void Jzhan() = 0; // the teacher table's buttons off
     virtual void clearTeacherSort() = 0;
 
     // ---- The room list: the chosen room's code (its text's first three characters), a room chosen

@@ -46,8 +46,9 @@ public:
     void MnuQcryb_Click();
     void TxtRybxmm_Change();
 
-    // The staff table's headings and cells from the state; "删除" and "清除" switched on.
+    // The staff table's headings and cells from the state.
     void Xsrybt();
+    // The staff table's "删除" and "清除" switched on.
     void Rybancdyx();
 
     // The opening: the form's own title of column 5 until the table is first rebuilt, the first cell.

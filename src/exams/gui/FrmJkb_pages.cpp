@@ -242,7 +242,9 @@ void FrmJkb::buildPageTable()
     auto* middle = new QVBoxLayout;
     middle->addLayout(inputs);
     middle->addStretch();
-    Label34 = label(u"淡绿－完全符合条件；绿－只不符合优先条件或监考次数太多；橙－不符合回避条件；红－本次已排", page, true);
+    Label34
+        = label(u"淡绿－完全符合条件；绿－只不符合优先条件或监考次数太多；橙－不符合回避条件；红－本次已排",
+            page, true);
     Label34->hide();
     auto* tableSide = new QVBoxLayout;
     tableSide->addWidget(Toolbar5);

@@ -134,7 +134,7 @@ public:
     virtual void Dydcjz() = 0; // printing off until a table is built; saving by the output method
     virtual void Xsdysz() = 0; // the chosen table's stored print format shown
     virtual void Xczcqsxq() = 0; // hides the week-start and the term-start frames
-    virtual void Dkdydcgs() = 0;
+    virtual void Dkdydcgs() = 0; // reads the print-format settings (once per run) and shows them
     virtual void CmbKbzl_Click() = 0;
     virtual void OptDyfs_Click(int index) = 0;
     // Where the wizard tips about the pages stand: right of the toolbar and the preview (twips).

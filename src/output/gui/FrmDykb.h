@@ -128,24 +128,25 @@ public:
     output::PrintViewState& view() override { return *mView; }
 
     // ---- Public procedures --------------------------------------------------------------------------------
+    // The window's caption for the report another window asked for.
     QString HDyctbt(const QString& start) const;
-    QString HDyzt(int field) const;
-    void Cjjm();
-    void Gjjm();
+    QString HDyzt(int field) const; // the font name of a print setting field, for a button caption
+    void Cjjm(); // the basic interface
+    void Gjjm(); // the advanced interface
     // The layout of a level (Gjjm or Cjjm) and the pages' level rules after it.
     void layOutLevel(bool advanced);
-    void Xsxx();
-    void Dksy();
-    void Dkxy();
+    void Xsxx(); // shows the option pages above the preview
+    void Dksy(); // the preview over the whole window (the options hidden)
+    void Dkxy(); // the preview below the option pages
     void Xczcqsxq() override; // hides the week-start and the term-start frames
-    void Bt(int kind);
-    void Dkdydcgs() override;
-    void Xsdysz() override;
+    void Bt(int kind); // the title options of table kind `kind` from its print settings
+    void Dkdydcgs() override; // reads the print-format settings (once per run) and shows them
+    void Xsdysz() override; // shows the print settings of the current table kind in the controls
     void Dydcjz() override; // printing off until a table is built; saving by the output method
     // Preparation of the timetable kinds: class and blank; teacher and room; the teacher and room overviews.
-    void Bjb();
-    void Jsjshizkb();
-    void Sjshikb();
+    void Bjb(); // prepares the class and blank timetables
+    void Jsjshizkb(); // prepares the teacher and room timetables
+    void Sjshikb(); // prepares the teacher and room overviews
     // The merged or compared timetable that the file dialog hands over.
     void showTimetableResult(const QString& caption, const QString& previewText, bool merged);
     // The frequently asked questions, as shown by CmdCjwtjd.

@@ -64,19 +64,19 @@ public:
     void OptXxm_Click(int index);
 
     // ---- Procedures ---------------------------------------------------------------------------------------
-    void Jhjxsycyxjz();
-    void Bwftykxsyc();
-    void Gnjkhxsyc();
-    void Btydxsyc();
-    void Bhjmxsyc();
-    void Fjsdmxsyc();
-    void Zhlsdktzxsyc();
-    void Bwzfbfjsxsyc();
-    void Bwfbfjskmc();
-    void Bwfjshixsyc();
-    void Ywjshi();
-    void Zdsxbtzhxsyc();
-    void Lpkhbxsyc();
+    void Jhjxsycyxjz(); // the frame "班级课表节后加" shown with its rows, or hidden
+    void Bwftykxsyc(); // "课表外附统一课" shown for teacher and room tables
+    void Gnjkhxsyc(); // the frame "格内加空行" shown or hidden
+    void Btydxsyc(); // "标题左移1格" and "标题右移1格" shown or hidden
+    void Bhjmxsyc(); // "包含级名" shown or hidden
+    void Fjsdmxsyc(); // the caption of ChkFjsjshidm: head teacher, teacher or room code
+    void Zhlsdktzxsyc(); // "转换成临时代课通知" shown for the record tables
+    void Bwzfbfjsxsyc(); // ChkBwzfbfjs shown or hidden (and unticked)
+    void Bwfbfjskmc(); // the caption of ChkBwzfbfjs by the item
+    void Bwfjshixsyc(); // "课表外附教室" (or "每行加表格项目") shown or hidden
+    void Ywjshi(); // the room choices offered only when the school has rooms
+    void Zdsxbtzhxsyc(); // the frame of the name row above each table shown or hidden
+    void Lpkhbxsyc(); // "连排课合并" shown or hidden
 
     // ---- Its controls (created and placed here) -----------------------------------------------------------
     QCheckBox* chkBnfkc() const { return ChkBnfkc; } // "课表内附课程"

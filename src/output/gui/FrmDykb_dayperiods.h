@@ -40,7 +40,7 @@ public:
     void Qtwb(); // the half-day boxes shown, the period list deselected
     void Bxxq(const QString& unused = QString()); // collects the chosen weekdays ("全周" or the weekday list)
     void Bxjc(); // collects the chosen periods (with the selection page's handlers)
-    void Wbxs();
+    void Wbxs(); // the half-day boxes of the periods shown
     QGroupBox* fraXq() const { return FraXq; } // "星期"
     QCheckBox* chkQz() const { return ChkQz; } // "全周"
     QListWidget* lstXq() const { return LstXq; }

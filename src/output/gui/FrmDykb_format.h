@@ -59,18 +59,18 @@ public:
 
     // ---- Procedures ---------------------------------------------------------------------------------------
     void Bjjcbxyc(); // full class names, and their choice hidden
-    void Spdqfsxsyc();
-    void Szdqfsxsyc();
-    void Fzgsxsyc();
-    void Bwjslszj();
-    void Czthycxs();
-    void Kbfbfsxsyc();
-    void Sclzxmkgxsyc();
-    void Thxsyc();
-    void Bfthxsyc();
-    void Slkxsyc();
-    void Zwhgkxsyc();
-    void Zwlkkxsyc();
+    void Spdqfsxsyc(); // the alignment across the cells shown or hidden
+    void Szdqfsxsyc(); // "格　　内竖直对齐" shown or hidden
+    void Fzgsxsyc(); // "复制格式" hidden: an export formats every row of tables itself
+    void Bwjslszj(); // the frame "每周星期" shown or hidden
+    void Czthycxs(); // the frame "查找和临时替换" shown or hidden
+    void Kbfbfsxsyc(); // the frame "课表分布方式" shown or hidden
+    void Sclzxmkgxsyc(); // "删两字姓名中空格" shown or hidden
+    void Thxsyc(); // "格内课程教师同行" shown or hidden
+    void Bfthxsyc(); // the "部分" replacement shown or hidden
+    void Slkxsyc(); // the frame "首列" shown or hidden
+    void Zwhgkxsyc(); // the frame "正文行高" shown or hidden
+    void Zwlkkxsyc(); // the frame "正文列宽(字数)" shown or hidden
     void TxtZwlk_Change();
 
     // ---- Its controls (created and placed here) -----------------------------------------------------------

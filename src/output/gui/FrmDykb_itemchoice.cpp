@@ -537,8 +537,8 @@ void DykbItemChoice::itemFrames()
 void DykbItemChoice::dayFormatOfSchoolCalendar()
 {
     QListWidget* days = w.format().lstYrgs();
-    days->setCurrentRow(
-        std::clamp(storedIndex(output::formatKind(Item::SchoolCalendar), 53), 0, std::max(0, days->count() - 1)));
+    days->setCurrentRow(std::clamp(
+        storedIndex(output::formatKind(Item::SchoolCalendar), 53), 0, std::max(0, days->count() - 1)));
 }
 
 void DykbItemChoice::takeCalendarModeWord()

@@ -40,8 +40,8 @@ public:
     // The common end of the panel's handlers: title, "打印" outdated, the count of tables.
     void refreshSelection();
     // Show/hide rules used by the layouts and the load.
-    void Yktjxsycyxjz();
-    void Bxsxsyc();
+    void Yktjxsycyxjz(); // the frame "教师总表有课统计" shown or hidden
+    void Bxsxsyc(); // the selection labels and "含无课的课表" shown or hidden
     // Items and timetable kinds without a builder are disabled in their lists: nothing offers a table that
     // cannot be made.
     void enableBuiltEntries();

@@ -56,9 +56,9 @@ public:
     void Njbjbxjz(); // every grade and class deselected, both lists disabled
     void Xskck(); // the course list filled: course 001 chosen, every course for items 8 and 9
     void OptXxzb(); // the panel preset for the school overview
-    void Njbjxsyc();
-    void Kcxsyc();
-    void Cgzyx();
+    void Njbjxsyc(); // the frame "年级和班级" shown or hidden
+    void Kcxsyc(); // the frame "课程" shown or hidden
+    void Cgzyx(); // "初中" and "高中" enabled by the school type
     void fillSelectionLists();
     // Kinds 1 and 4 and items 6 and 15 with teachers chosen by class and course.
     bool teachersByClassAndCourse() const;

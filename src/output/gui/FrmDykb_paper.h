@@ -33,13 +33,13 @@ public:
     void connectHandlers();
 
     // ---- Procedures ---------------------------------------------------------------------------------------
-    void Gbbgwzsmxsyc();
-    void Spjgjjxsyc();
-    void Szjgjjxsyc();
-    void Hskxsyc();
-    void Btxsyc();
-    void Mypsmpzsxsyc();
-    void Fjztxsyc();
+    void Gbbgwzsmxsyc(); // the note on moving tables in the spreadsheet shown or hidden
+    void Spjgjjxsyc(); // "表间水平间距" shown or hidden
+    void Szjgjjxsyc(); // "表间竖直间距" shown or hidden
+    void Hskxsyc(); // the frame "行数" shown or hidden
+    void Btxsyc(); // the title font button shown or hidden
+    void Mypsmpzsxsyc(); // "每页纸含横排数" and the tables per row shown or hidden
+    void Fjztxsyc(); // the attached-contents font button shown or hidden
     void CmbMpzs_Click();
     void CmbMyps_Click();
     // The paper list for the output method: own printing 9 entries with editable light-green size boxes,

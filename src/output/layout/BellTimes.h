@@ -11,8 +11,9 @@ inline constexpr int kBellTimeWidth = 5;
 // leading "０" shown as "　" ("08:00" and "8:00" give "　８：００"); "" for a period beyond the day or
 // without a time.
 QString HSj24g12qj(int x, int period);
-// The same time for a worksheet: the first five stored characters in half-width form, a leading "0" shown
-// as a half-width blank ("07:30" gives " 7:30"); "" for a period without a stored time.
+// The start (x 1) or end (x 2) time of a period for a worksheet: the first five stored characters in
+// half-width form, a leading "0" shown as a half-width blank ("07:30" gives " 7:30"); "" for a period without
+// a stored time.
 QString HSj24g12bj(int x, int period);
 
 } // namespace output

@@ -14,7 +14,6 @@ namespace output {
 
 namespace {
 
-
 // The characters of the text with the given gap of blanks between each two.
 QString spaced(const QString& text, int gap)
 {
@@ -64,7 +63,8 @@ QString justified(const QString& text, int w)
     if (c == 5)
         return completed(spaced(text, 1), w);
     if (c == 6)
-        return d == 4 ? platform::FullBlanks(2) + text + platform::FullBlanks(2) : completed(spaced(text, 1), w);
+        return d == 4 ? platform::FullBlanks(2) + text + platform::FullBlanks(2)
+                      : completed(spaced(text, 1), w);
     return text + platform::FullBlanks(d);
 }
 
@@ -74,7 +74,8 @@ QString spread(const QString& text, int w)
     const int c = static_cast<int>(text.size());
     QString out;
     if (c == 2)
-        return platform::FullBlanks(1) + text.left(1) + platform::FullBlanks(w - 4) + text.mid(1) + platform::FullBlanks(1);
+        return platform::FullBlanks(1) + text.left(1) + platform::FullBlanks(w - 4) + text.mid(1)
+            + platform::FullBlanks(1);
     if (c == 3)
         out = platform::FullBlanks(1) + spaced(text, (w - 4) / 2);
     else if (w == 2 * c + 1)

@@ -16,7 +16,6 @@ namespace output {
 
 namespace {
 
-
 using platform::kCrLf;
 
 // The period number at a 1-based position of the selection; -1 outside it.
@@ -26,7 +25,10 @@ int periodAt(const QList<int>& periods, int position)
 }
 
 // Print setting 12 of the current table kind: 1 when a row of period 0 is an early row ("早").
-bool periodZeroIsEarly(const PrintWindowState& s) { return platform::ValInt(printSetting(s.HXmkb(), 12)) == 1; }
+bool periodZeroIsEarly(const PrintWindowState& s)
+{
+    return platform::ValInt(printSetting(s.HXmkb(), 12)) == 1;
+}
 
 bool earlyRow(const PrintWindowState& s, int jc)
 {
@@ -34,7 +36,10 @@ bool earlyRow(const PrintWindowState& s, int jc)
 }
 
 // The number a period is labelled with: one less than its own after early self-study.
-int periodNumber(int jc) { return gEarlyStudyFirstPeriod == 1 ? jc - 1 : jc; }
+int periodNumber(int jc)
+{
+    return gEarlyStudyFirstPeriod == 1 ? jc - 1 : jc;
+}
 
 // The half-day character of line p of period row jc; o lines, middle line e, second-label line f.
 QString halfDayCharacter(const SelectedHalfDays& h, int jc, int p, int o, int e, int f)
@@ -72,11 +77,13 @@ QString halfDayCharacter(const SelectedHalfDays& h, int jc, int p, int o, int e,
 QString halfDayCell(const SelectedHalfDays& h, int jc)
 {
     if (gAfternoonAsMorning == 1)
-        return jc == h.first ? QStringLiteral("下")
+        return jc == h.first                                     ? QStringLiteral("下")
             : jc == periodAt(h.periods, h.morning + h.afternoon) ? QStringLiteral("午")
-                                                                  : platform::FullBlanks(1);
+                                                                 : platform::FullBlanks(1);
     if (gEveningAsMorning == 1)
-        return jc == h.first ? QStringLiteral("晚") : jc == h.last ? QStringLiteral("上") : platform::FullBlanks(1);
+        return jc == h.first ? QStringLiteral("晚")
+            : jc == h.last   ? QStringLiteral("上")
+                             : platform::FullBlanks(1);
     if (jc == 0 || jc == h.firstMorning)
         return QStringLiteral("上");
     if (jc == h.firstAfternoon)
@@ -102,7 +109,8 @@ QString timeCell(const PrintWindowState& s, const PrintViewState& v, int jc, int
     const QString startText = start.isEmpty() ? platform::FullBlanks(5) : start;
     const QString endText = end.isEmpty() ? platform::FullBlanks(5) : end;
     if (s.kind() == TimetableKind::SubjectOverview)
-        return p == (v.mCellLines + 1) / 2 ? startText + QStringLiteral("～") + endText : platform::FullBlanks(11);
+        return p == (v.mCellLines + 1) / 2 ? startText + QStringLiteral("～") + endText
+                                           : platform::FullBlanks(11);
     if (p == 1)
         return lines == 1 ? startText + QStringLiteral("～") + endText : startText;
     if (p == 2 && lines >= 3)
@@ -147,7 +155,10 @@ SelectedHalfDays selectedHalfDays(const PrintViewState& v)
     return h;
 }
 
-int periodColumnWidth(const PrintViewState& v) { return selectedHalfDays(v).last >= 10 ? 2 : 1; }
+int periodColumnWidth(const PrintViewState& v)
+{
+    return selectedHalfDays(v).last >= 10 ? 2 : 1;
+}
 
 QString centredLabel(const QString& label, int width)
 {
@@ -228,7 +239,8 @@ void Jjfgx(const PrintViewState& v, int jc, QString& line)
 void Xsxqrq(const PrintWindowState& s, PrintViewState& v, int xq, int line)
 {
     if (gOutputToExcel == 1) {
-        const QString text = v.mConsecutiveDates == 1 ? HExceJnrqjh(v, xq) : gDayLabels(v.mWeekdayNameStyle, xq);
+        const QString text
+            = v.mConsecutiveDates == 1 ? HExceJnrqjh(v, xq) : gDayLabels(v.mWeekdayNameStyle, xq);
         gExcelSheet->setText(v.mTableRowCount, v.mExcelColumn, sheetText(s, v, text));
         return;
     }
@@ -246,7 +258,8 @@ void Xqsrq(PrintViewState& v, int xq, int week)
 {
     if (gRangeStartDate.trimmed().isEmpty())
         return;
-    const QDate date = DateFromText(gRangeStartDate).addDays((week - 1) * gDaysPerWeek + (xq - gFirstWeekday));
+    const QDate date
+        = DateFromText(gRangeStartDate).addDays((week - 1) * gDaysPerWeek + (xq - gFirstWeekday));
     QString& label = v.mDateLabels[{ xq, week }];
     if (!gRangeEndDate.trimmed().isEmpty() && date > DateFromText(gRangeEndDate)) {
         label = platform::FullBlanks(v.mDateTextWidth);
@@ -294,10 +307,11 @@ bool prepareFindAndReplace(const PrintWindowState& s, PrintViewState& v)
     if (replacement.isEmpty() && gOutputToExcel == 0)
         replacement = platform::FullBlanks(v.mFindLength);
     if (replacement.size() > v.mFindLength) {
-        ShowInfo(QStringLiteral("　　查找的内容“") + v.mFindText + QStringLiteral("”是") + NumberText(v.mFindLength)
-            + QStringLiteral("个字，替换的内容“") + replacement + QStringLiteral("”是")
-            + NumberText(static_cast<int>(replacement.size()))
-            + QStringLiteral("个字，替换的内容多于查找的内容，不能替换！请注意查找和替换的内容不能添加或遗漏空格！"));
+        ShowInfo(QStringLiteral("　　查找的内容“") + v.mFindText + QStringLiteral("”是")
+            + NumberText(v.mFindLength) + QStringLiteral("个字，替换的内容“") + replacement
+            + QStringLiteral("”是") + NumberText(static_cast<int>(replacement.size()))
+            + QStringLiteral(
+                "个字，替换的内容多于查找的内容，不能替换！请注意查找和替换的内容不能添加或遗漏空格！"));
         v.mFindText.clear(); // nothing is replaced
         v.mFindLength = 0;
         v.mReplaceText.clear();

@@ -14,9 +14,11 @@ namespace output {
 
 namespace {
 
-
 // The number characters start..start+len-1 read as (leading digits; 0 when none).
-int valueAt(const QString& text, int start, int len) { return static_cast<int>(platform::Val(Mid(text, start, len))); }
+int valueAt(const QString& text, int start, int len)
+{
+    return static_cast<int>(platform::Val(Mid(text, start, len)));
+}
 
 // True when the text holds no digit but "0": an empty teacher or room list.
 bool onlyZeros(const QString& codes)
@@ -28,7 +30,10 @@ bool onlyZeros(const QString& codes)
 }
 
 // The count of a list in full-width digits, as wide as its own digits.
-QString fullWidthCount(int n) { return FullWidthNumberBlankPadded(NumberText(n).size(), n); }
+QString fullWidthCount(int n)
+{
+    return FullWidthNumberBlankPadded(NumberText(n).size(), n);
+}
 
 bool roomKinds(const PrintWindowState& s)
 {
@@ -100,7 +105,8 @@ QString HRkjsmc(const PrintWindowState& s, const PrintViewState& v, int grade, i
                 continue;
             const int rowCourse = gJointTeaching(3, row);
             if (rowCourse == course || platform::TrimHalfWidthRight(gCourseNames[rowCourse]) == cellCourse) {
-                text = HJsmjh(s, v, NumberZeroPadded(3, teacher) + NumberZeroPadded(3, gJointTeaching(4, row)));
+                text = HJsmjh(
+                    s, v, NumberZeroPadded(3, teacher) + NumberZeroPadded(3, gJointTeaching(4, row)));
                 break;
             }
         }
@@ -109,7 +115,8 @@ QString HRkjsmc(const PrintWindowState& s, const PrintViewState& v, int grade, i
         if (gOutputToExcel == 0 && text.size() < gPrintTeacherNameWidth)
             text += platform::FullBlanks(gPrintTeacherNameWidth - static_cast<int>(text.size()));
         const int room = valueAt(cell, 7, 3);
-        text += QStringLiteral("\r\n") + (room > 0 ? gRoomNames[room] : platform::FullBlanks(gPrintRoomNameWidth));
+        text += QStringLiteral("\r\n")
+            + (room > 0 ? gRoomNames[room] : platform::FullBlanks(gPrintRoomNameWidth));
     }
     return text;
 }
@@ -197,7 +204,8 @@ QString HJsmjh(const PrintWindowState& s, const PrintViewState& v, const QString
             return names.front();
         QStringList shortened;
         for (const QString& name : names)
-            shortened << (Mid(name, 2, 1) == QString(kFullBlank) ? Mid(name, 1, 1) + Mid(name, 3, 1) : Mid(name, 2, 2));
+            shortened << (Mid(name, 2, 1) == QString(kFullBlank) ? Mid(name, 1, 1) + Mid(name, 3, 1)
+                                                                 : Mid(name, 2, 2));
         return shortened.join(width >= 3 * n - 1 ? amp : QString());
     }
     if (width >= n) {
@@ -336,7 +344,10 @@ QString Hs1(int width, int number)
     return gOutputToExcel == 1 ? NumberZeroPadded(width, number) : FullWidthNumberBlankPadded(width, number);
 }
 
-int HCqls(const PrintWindowState& s) { return s.OptCq == 0 ? 2 : 1; }
+int HCqls(const PrintWindowState& s)
+{
+    return s.OptCq == 0 ? 2 : 1;
+}
 
 QDate HKbqyrq(const PrintWindowState& s)
 {

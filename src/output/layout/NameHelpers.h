@@ -41,8 +41,11 @@ QString HBjjc(int grade, int cls);
 QString HNjm(int grade);
 // The grade name for headings and titles: "初　一" gives "初一", "小一" in a school of type 7 gives "一".
 QString HNjm1(int grade);
+// The course's name in the style chosen: the full name, or the short name padded to two characters.
 QString HKcm(const PrintViewState& v, int course);
+// The teacher's name in the style chosen (mTeacherNameStyle).
 QString HJsm(const PrintViewState& v, int teacher);
+// The room's name in the style chosen: the full name or the short name.
 QString HJshim(const PrintViewState& v, int room);
 // The school's name for titles: the short name (OptXxm 0) or the full name.
 QString HXxm(const PrintWindowState& s);

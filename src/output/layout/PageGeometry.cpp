@@ -21,9 +21,15 @@ namespace {
 
 using platform::kCrLf;
 
-QString blanks(long long n) { return platform::Repeat(kFullBlank, static_cast<int>(std::max(n, 0LL))); }
+QString blanks(long long n)
+{
+    return platform::Repeat(kFullBlank, static_cast<int>(std::max(n, 0LL)));
+}
 
-bool excel() { return gOutputToExcel == 1; }
+bool excel()
+{
+    return gOutputToExcel == 1;
+}
 
 bool hasTimetableRows(const PrintWindowState& s)
 {
@@ -34,7 +40,10 @@ bool hasTimetableRows(const PrintWindowState& s)
 
 // Int(x / 2 + 0.5): half of a free width, a half going up.
 
-long long halfUp(double free) { return platform::Int(free / 2 + 0.5); }
+long long halfUp(double free)
+{
+    return platform::Int(free / 2 + 0.5);
+}
 
 // "　　为了使表格完整地放入纸中，系统将自动把" + what + "减少为" + k + "。确认这样操作吗？"
 QString lowerQuestion(const QString& what, long long k)
@@ -48,9 +57,15 @@ const QString kScaleAfterExport
     = QStringLiteral("导出后在电子表格软件的页面设置里把表格缩放为一页宽一页高，使表格正好被纸容纳");
 
 // The number a combo list shows (its text read as a number).
-int chosenValue(const ComboSnapshot& list) { return platform::ValInt(list.text); }
+int chosenValue(const ComboSnapshot& list)
+{
+    return platform::ValInt(list.text);
+}
 
-QString marginText(std::optional<long long> m) { return m ? NumberText(*m) : QString(); }
+QString marginText(std::optional<long long> m)
+{
+    return m ? NumberText(*m) : QString();
+}
 
 // Step 8 of the vertical fit and step 10 of the horizontal fit: the margin into its box, the gap between
 // rows or tables twice the margin, both kept positive on worksheets.
@@ -60,7 +75,8 @@ void writeMargin(const PrintWindowState& s, std::optional<long long> m, const Co
 {
     (w.*setMargin)(marginText(m));
     if (hasTimetableRows(s))
-        (w.*setGap)(numberList.text != QStringLiteral("1") ? NumberText(2 * platform::Val(margin)) : QString());
+        (w.*setGap)(
+            numberList.text != QStringLiteral("1") ? NumberText(2 * platform::Val(margin)) : QString());
     if (excel()) {
         if (platform::Val(margin) < 0)
             (w.*setMargin)(QStringLiteral("1"));
@@ -98,37 +114,51 @@ QString tooWideMessage(const QString& advice)
 
 QString tooWideExportQuestion(const QString& advice)
 {
-    return QStringLiteral("　　表格太大纸太小，表格会超出边界！") + kCrLf + QStringLiteral("　　解决方法一：暂停导出。")
-        + kCrLf + advice + kCrLf + QStringLiteral("　　解决方法二：继续导出。") + kCrLf + QStringLiteral("　　")
-        + kScaleAfterExport + QStringLiteral("。") + kCrLf + QStringLiteral("　　继续导出吗？");
+    return QStringLiteral("　　表格太大纸太小，表格会超出边界！") + kCrLf
+        + QStringLiteral("　　解决方法一：暂停导出。") + kCrLf + advice + kCrLf
+        + QStringLiteral("　　解决方法二：继续导出。") + kCrLf + QStringLiteral("　　") + kScaleAfterExport
+        + QStringLiteral("。") + kCrLf + QStringLiteral("　　继续导出吗？");
 }
 
-int atLeast(int value, int minimum) { return std::max(value, minimum); }
+int atLeast(int value, int minimum)
+{
+    return std::max(value, minimum);
+}
 
 } // namespace
 
 QString tableWiderThanPaperMessage(int excess)
 {
     return QStringLiteral("　　表格宽度比纸的宽度多") + NumberText(excess)
-        + QStringLiteral("个字，无法正常地显示和打印。请在“格式”页减小表格宽度（例如减小字号，用“简称”），或减小左边距，"
-                         "或选择宽度较大的纸型。");
+        + QStringLiteral(
+            "个字，无法正常地显示和打印。请在“格式”页减小表格宽度（例如减小字号，用“简称”），或减小左边距，"
+            "或选择宽度较大的纸型。");
 }
 
 QString rowsTooTallAdvice()
 {
-    return QStringLiteral("　　表格太大纸太小，请在“页面”选择较小的字号使表格的宽度缩小或选择较小的“每排张数”或“每页排数”，"
-                          "也可以在“内容”页选择较少的选项或在“页面”选择宽度较大的纸，也可以在“格式”页改变表格的横竖试一试。");
+    return QStringLiteral(
+        "　　表格太大纸太小，请在“页面”选择较小的字号使表格的宽度缩小或选择较小的“每排张数”或“每页排数”，"
+        "也可以在“内容”页选择较少的选项或在“页面”选择宽度较大的纸，也可以在“格式”页改变表格的横竖试一试。");
 }
 
 QString rowsTooTallExportQuestion()
 {
-    return QStringLiteral("　　表格太大纸太小，表格会超出边界。解决方法一：暂停导出，在“内容”页选择较少的选项或在“④页面”页选择较小的字号"
-                          "使表格的宽度缩小或选择宽度较大的纸，或者在“③格式”页改变表格的横竖试一试；方法二：继续导出，")
+    return QStringLiteral(
+               "　　表格太大纸太小，表格会超出边界。解决方法一：暂停导出，在“内容”页选择较少的选项或在“④页面”"
+               "页选择较小的字号"
+               "使表格的宽度缩小或选择宽度较大的纸，或者在“③格式”页改变表格的横竖试一试；方法二：继续导出，")
         + kScaleAfterExport + QStringLiteral("。继续导出吗？");
 }
 
-double HZkd(const PrintWindowState& s) { return platform::Val(s.TxtZk) * 567; }
-double HZgd(const PrintWindowState& s) { return platform::Val(s.TxtZg) * 567; }
+double HZkd(const PrintWindowState& s)
+{
+    return platform::Val(s.TxtZk) * 567;
+}
+double HZgd(const PrintWindowState& s)
+{
+    return platform::Val(s.TxtZg) * 567;
+}
 
 int HSbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
@@ -141,7 +171,8 @@ int HSbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             const double perRow = static_cast<double>(v.mPaperHeightLines) / std::max(v.mRowsPerPage, 1);
             m = halfUp(perRow - c * v.mTableHeightLines);
             if (v.mTableHeightLines > 0) {
-                const long long k = platform::Int(static_cast<double>(v.mPaperHeightLines) / v.mTableHeightLines);
+                const long long k
+                    = platform::Int(static_cast<double>(v.mPaperHeightLines) / v.mTableHeightLines);
                 const int chosen = chosenValue(s.CmbMyps);
                 const bool tooMany = k > 0 && chosen > k && chosen > 1
                     && (s.Pl == 1 || s.kind() < TimetableKind::SubjectOverview);
@@ -165,7 +196,8 @@ int HSbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                 }
             }
         }
-        writeMargin(s, m, s.CmbMyps, s.TxtSbj, s.TxtSzjj, &PrintWindow::setTxtSbj, &PrintWindow::setTxtSzjj, w);
+        writeMargin(
+            s, m, s.CmbMyps, s.TxtSbj, s.TxtSzjj, &PrintWindow::setTxtSbj, &PrintWindow::setTxtSzjj, w);
         return m ? static_cast<int>(*m) : 0;
     }
 }
@@ -226,8 +258,8 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                 n = perTable > 0 ? (paper - a) / perTable : 1;
                 n = std::min(std::max(n, 1.0), static_cast<double>(chosenValue(s.CmbMpzs)));
                 const int columns = s.ChkGtykjstj ? v.mSelectedWeekdayCount : v.mSelectedPeriodCount;
-                v.mTableWidthChars
-                    = platform::CInt((b + v.mColumnWidthChars) * columns * static_cast<double>(platform::Int(n)) + a);
+                v.mTableWidthChars = platform::CInt(
+                    (b + v.mColumnWidthChars) * columns * static_cast<double>(platform::Int(n)) + a);
                 m = halfUp(paper - v.mTableWidthChars);
             } else if (overview) {
                 m = halfUp(paper - v.mTableWidthChars);
@@ -248,8 +280,10 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         const TimetableKind kind = s.kind();
         const bool severalInRow = yearCalendar
             || (k0 == PrintItem::Timetables
-                && (kind <= TimetableKind::Room || kind == TimetableKind::Blank || (isOverview(kind) && s.Pl == 1)));
-        const bool tooMany = k0 != PrintItem::TeacherNames && k > 0 && chosen > k && chosen > 1 && severalInRow;
+                && (kind <= TimetableKind::Room || kind == TimetableKind::Blank
+                    || (isOverview(kind) && s.Pl == 1)));
+        const bool tooMany
+            = k0 != PrintItem::TeacherNames && k > 0 && chosen > k && chosen > 1 && severalInRow;
         if (!tooMany) {
             if ((!m || *m >= 0) && k >= 1)
                 break;
@@ -265,21 +299,23 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             if (!AskYesNo(tooWideExportQuestion(advice)))
                 return cancel(m);
             if (k0 == PrintItem::TeacherNames) {
-                v.mTableWidthChars = platform::CInt(static_cast<double>(std::max(k, 1LL)) * v.mTableWidthChars / chosen);
+                v.mTableWidthChars
+                    = platform::CInt(static_cast<double>(std::max(k, 1LL)) * v.mTableWidthChars / chosen);
                 m = platform::IntDiv(v.mPaperWidthChars - v.mTableWidthChars - 1, 2);
             } else if (k0 == PrintItem::Timetables && s.kind() <= TimetableKind::Room) {
                 Xsbtnr(s, v, w);
                 if (s.ChkJbt) {
                     const double free
                         = paper / std::max(v.mTablesPerRow, 1) * v.mBodyToTitleRatio - s.TxtBtnr.size();
-                    v.mTitleIndent = std::max(0, platform::CInt(static_cast<double>(halfUp(free)) + v.mTitleIndentCorrection));
+                    v.mTitleIndent = std::max(
+                        0, platform::CInt(static_cast<double>(halfUp(free)) + v.mTitleIndentCorrection));
                 }
             } else if (overview) {
                 const long long kk = std::max(k, 1LL);
                 if (s.Pl == 1)
                     v.mTableWidthChars = platform::CInt(
-                        ((b + v.mColumnWidthChars) * static_cast<double>(kk) * gPeriodsPerDay + a) * v.mTableWidthChars
-                        / (a + gPeriodsPerDay * (b + v.mColumnWidthChars) * chosen));
+                        ((b + v.mColumnWidthChars) * static_cast<double>(kk) * gPeriodsPerDay + a)
+                        * v.mTableWidthChars / (a + gPeriodsPerDay * (b + v.mColumnWidthChars) * chosen));
                 m = platform::IntDiv(v.mPaperWidthChars - v.mTableWidthChars - 1, 2);
             }
             break;
@@ -315,7 +351,10 @@ QString HZbjkg(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     return blanks(Hzbj(s, v, w));
 }
 
-QString HSpjjkg(const PrintViewState& v) { return blanks(v.mTableGapChars); }
+QString HSpjjkg(const PrintViewState& v)
+{
+    return blanks(v.mTableGapChars);
+}
 
 double HHg(const PrintWindowState& s, const PrintViewState& v)
 {
@@ -375,7 +414,11 @@ int HLkmrz(const PrintWindowState& s, const PrintViewState& v)
     const bool vertical = s.Pl != 1;
     const bool bells = gAppendBellSchedule == 1;
     const bool sameLine = bool(s.ChkTh);
-    const int a = v.mCellShowsClass != 0 ? gPrintClassNameWidth - (s.ChkBhjm ? 0 : gSchoolType == 7 ? 1 : 2) : 0;
+    const int a = v.mCellShowsClass != 0 ? gPrintClassNameWidth
+            - (s.ChkBhjm               ? 0
+                    : gSchoolType == 7 ? 1
+                                       : 2)
+                                         : 0;
     const int c = v.mCellShowsCourse != 0 ? gPrintCourseNameWidth : 0;
     const int tw = v.mCellShowsTeacher != 0 ? gPrintTeacherNameWidth : 0;
     const int r = v.mCellShowsRoom != 0 ? gPrintRoomNameWidth : 0;
@@ -384,8 +427,8 @@ int HLkmrz(const PrintWindowState& s, const PrintViewState& v)
     case TimetableKind::Class:
     case TimetableKind::Blank: {
         const int teachers = v.mCellShowsTeacher != 1 ? 0
-            : gJointTeachingCount > 0                  ? 2 * gPrintTeacherNameWidth + 1
-                                                       : gPrintTeacherNameWidth;
+            : gJointTeachingCount > 0                 ? 2 * gPrintTeacherNameWidth + 1
+                                                      : gPrintTeacherNameWidth;
         const int rooms = v.mCellShowsRoom == 1 ? r : 0;
         width = sameLine ? MaxOfThree(gPrintCourseNameWidth + teachers, 0, rooms)
                          : MaxOfThree(gPrintCourseNameWidth, teachers, rooms);
@@ -416,8 +459,8 @@ int HLkmrz(const PrintWindowState& s, const PrintViewState& v)
             width = atLeast(width, gPrintRoomNameWidth);
         break;
     case TimetableKind::SubjectOverview:
-        width = (v.mSelectedCourseCount == 1 ? 0 : gCourseShortNameLength) + v.mCellShowsClass * gPrintClassNameWidth
-            + v.mCellShowsTeacher * gPrintTeacherNameWidth;
+        width = (v.mSelectedCourseCount == 1 ? 0 : gCourseShortNameLength)
+            + v.mCellShowsClass * gPrintClassNameWidth + v.mCellShowsTeacher * gPrintTeacherNameWidth;
         if (width < gPrintRoomNameWidth && s.ChkBnfjshi)
             width = gPrintRoomNameWidth;
         if (bells)

@@ -11,8 +11,9 @@
 
 namespace output {
 
-// Paper width and height in twips (the centimetres typed × 567).
+// Paper width in twips (the centimetres typed × 567).
 double HZkd(const PrintWindowState& s);
+// Paper height in twips (the centimetres typed × 567).
 double HZgd(const PrintWindowState& s);
 
 // The top margin in lines (possibly negative; 0 when there is none) and the vertical fit of the rows of

@@ -59,7 +59,10 @@ QString reportGridLeadCells(const ReportGridWidths& g)
 
 } // namespace
 
-int reportDigitCount(int n) { return static_cast<int>(QString::number(std::max(n, 0)).size()); }
+int reportDigitCount(int n)
+{
+    return static_cast<int>(QString::number(std::max(n, 0)).size());
+}
 
 ReportGridWidths reportGridWidths(const PrintWindowState& s, const PrintViewState& v)
 {
@@ -140,8 +143,8 @@ void Jsjshiqkbdcgs(const PrintWindowState& s, const PrintViewState& v, PrintWind
     const int lastRow = v.mTableRowCount;
     const int code = v.mAppendHeadOrCode == 1 ? 1 : 0;
     // 1. Fonts: the title in A1, the body from A2 to the last row.
-    gExcelSheet->setFont(CellRange::cell(1, 1),
-        { .name = v.mTitleFontName, .size = static_cast<double>(v.mTitleFontSize) });
+    gExcelSheet->setFont(
+        CellRange::cell(1, 1), { .name = v.mTitleFontName, .size = static_cast<double>(v.mTitleFontSize) });
     if (lastRow >= 2)
         gExcelSheet->setFont(CellRange(2, 1, lastRow, lastColumn),
             { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });

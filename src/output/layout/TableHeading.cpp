@@ -80,7 +80,8 @@ QString footerStampLine(const QDate& today)
 QString footerLinkLine()
 {
     const QString address = platform::getSetting(QStringLiteral("u")).trimmed();
-    return address.isEmpty() ? QStringLiteral("欢迎使用Kelvora排课软件") : QStringLiteral("Kelvora网址：") + address;
+    return address.isEmpty() ? QStringLiteral("欢迎使用Kelvora排课软件")
+                             : QStringLiteral("Kelvora网址：") + address;
 }
 
 void Bgkt(PrintWindowState& s, PrintViewState& v, PrintWindow& w)

@@ -32,12 +32,12 @@ QString footerLinkLine();
 // ask the user to lower the rows or tables per page).
 void Bgkt(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
-// Ends a report. Worksheets: the footnote lines under every table of the row from mTableRowCount on and
-// the stamp line below them in column 1. Text: the footnote as typed, the stamp and link lines (together
-// on one line for tables 63 or more characters wide), then the preview shows the text at the paper's
-// width with the title in the title font when "附标题" is ticked. mTableRowCount counts the lines written.
-// The notices of temporary changes get no stamp and no link line.
-// The stamp carries the program clock's date.
+// Ends a report with its footnote and stamp. Worksheets: the footnote lines under every table of the row from
+// mTableRowCount on and the stamp line below them in column 1. Text: the footnote as typed, the stamp and
+// link lines (together on one line for tables 63 or more characters wide), then the preview shows the text at
+// the paper's width with the title in the title font when "附标题" is ticked. mTableRowCount counts the lines
+// written. The notices of temporary changes get no stamp and no link line. The stamp carries the program
+// clock's date.
 void Bgjw(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 // Ends a timetable view in the text: the preview shows mOutputText at the paper's width; with "附标题"

@@ -13,9 +13,15 @@ namespace output {
 
 namespace {
 
-QString repeatedChar(const QString& ch, int n) { return n > 0 ? ch.repeated(n) : QString(); }
+QString repeatedChar(const QString& ch, int n)
+{
+    return n > 0 ? ch.repeated(n) : QString();
+}
 
-int tableCount(const PrintViewState& v) { return std::max(v.mTablesPerRow, 1); }
+int tableCount(const PrintViewState& v)
+{
+    return std::max(v.mTablesPerRow, 1);
+}
 
 bool overviewKind(const PrintWindowState& s)
 {
@@ -28,7 +34,10 @@ bool periodColumns(const PrintWindowState& s)
     return s.Pl == 1 && (s.kind() <= TimetableKind::SubjectOverview || s.kind() == TimetableKind::Blank);
 }
 
-QStringList selectedWeekdays(const PrintViewState& v) { return PackedItems(v.mSelectedWeekdays, 2); }
+QStringList selectedWeekdays(const PrintViewState& v)
+{
+    return PackedItems(v.mSelectedWeekdays, 2);
+}
 
 // What follows table `table` (from 1) of the row: the gap, or the line end after the last.
 QString tableEnd(const PrintViewState& v, int table)
@@ -88,11 +97,17 @@ std::pair<QString, int> periodLabel(int n, int cd)
     return { gFullWidthDigits[n / 10] + gFullWidthDigits[n % 10], 2 };
 }
 
-void appendLine(PrintViewState& v, const QString& line) { v.mOutputText += line; }
+void appendLine(PrintViewState& v, const QString& line)
+{
+    v.mOutputText += line;
+}
 
 } // namespace
 
-int headTeacherColumnWidth(const PrintWindowState& s) { return s.OptBjm == 0 ? 3 : gPrintClassNameWidth; }
+int headTeacherColumnWidth(const PrintWindowState& s)
+{
+    return s.OptBjm == 0 ? 3 : gPrintClassNameWidth;
+}
 
 QString HBx1(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a, const QString& b,
     const QString& c, const QString& d, const QString& e, int cd)
@@ -140,7 +155,8 @@ QString HBx2(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStri
     for (int table = 1; table <= tableCount(v); ++table) {
         line += a;
         for (int half = 0; half < 3; ++half) {
-            const int count = static_cast<int>(platform::Val(platform::Mid(v.mHalfDayCountsText, half + 1, 1)));
+            const int count
+                = static_cast<int>(platform::Val(platform::Mid(v.mHalfDayCountsText, half + 1, 1)));
             if (count > 0)
                 line += HBtbt(cd, count, labels[static_cast<std::size_t>(half)].first,
                     labels[static_cast<std::size_t>(half)].second);
@@ -149,7 +165,8 @@ QString HBx2(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStri
             && table == tableCount(v)) {
             const int width = headTeacherColumnWidth(s);
             const int before = (width - 1) / 2;
-            line += platform::FullBlanks(before) + QStringLiteral("主") + platform::FullBlanks(width - before - 1) + QStringLiteral("┃");
+            line += platform::FullBlanks(before) + QStringLiteral("主")
+                + platform::FullBlanks(width - before - 1) + QStringLiteral("┃");
         }
         if (!overview)
             line += tableEnd(v, table);
@@ -170,7 +187,7 @@ QString HBx4(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStri
                 const int before = cd > width ? (cd - width) / 2 : 0;
                 line += platform::FullBlanks(before) + label + platform::FullBlanks(cd - width - before);
                 line += n == h.last || n == h.lastMorning || n == h.lastAfternoon ? QStringLiteral("┃")
-                                                                                 : QStringLiteral("│");
+                                                                                  : QStringLiteral("│");
             }
         } else {
             for (const QString& code : selectedWeekdays(v)) {
@@ -210,11 +227,13 @@ void Btx(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         const int width = firstColumnWidth(v);
         const auto [halfDayLabel, periodLabelText] = firstColumnLabels(v);
         appendLine(v,
-            HBx1(s, v, w, QStringLiteral("┏") + repeatedChar(QStringLiteral("━"), width) + QStringLiteral("┳"),
+            HBx1(s, v, w,
+                QStringLiteral("┏") + repeatedChar(QStringLiteral("━"), width) + QStringLiteral("┳"),
                 QStringLiteral("━"), QStringLiteral("┳"), QStringLiteral("┓"), QStringLiteral("━"), cd));
         appendLine(v, HBx2(s, v, w, labelLeadIn(v, halfDayLabel), cd));
         appendLine(v,
-            HBx1(s, v, w, QStringLiteral("┠") + repeatedChar(QStringLiteral("─"), width) + QStringLiteral("╂"),
+            HBx1(s, v, w,
+                QStringLiteral("┠") + repeatedChar(QStringLiteral("─"), width) + QStringLiteral("╂"),
                 QStringLiteral("┬"), QStringLiteral("╂"), QStringLiteral("┨"), QStringLiteral("─"), cd));
         appendLine(v, HBx4(s, v, w, labelLeadIn(v, periodLabelText), cd));
         Bzxxqh(s, v, w);
@@ -225,8 +244,8 @@ void Btx(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     const int time = timeColumnWidth(s, v);
     appendLine(v,
         HBx1(s, v, w,
-            verticalLeadIn(s, v, QStringLiteral("┏"), QStringLiteral("━"), QStringLiteral("┯"), QStringLiteral("━"),
-                QStringLiteral("┳")),
+            verticalLeadIn(s, v, QStringLiteral("┏"), QStringLiteral("━"), QStringLiteral("┯"),
+                QStringLiteral("━"), QStringLiteral("┳")),
             QStringLiteral("━"), QStringLiteral("┳"), QStringLiteral("┓"), QStringLiteral("━"), cd));
     if (v.mConsecutiveDates != 1) {
         QString lead = wide ? QStringLiteral("┃午│节次┃") : QStringLiteral("┃午│节┃");
@@ -245,9 +264,12 @@ void Btx(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                 lead += platform::FullBlanks(1);
             lead += QStringLiteral("┃");
             if (gAppendBellSchedule == 1) {
-                const QString mark = k == 1 ? QStringLiteral("时") : lastRow ? QStringLiteral("间") : platform::FullBlanks(1);
+                const QString mark = k == 1 ? QStringLiteral("时")
+                    : lastRow               ? QStringLiteral("间")
+                                            : platform::FullBlanks(1);
                 const int before = (time - 1) / 2;
-                lead += platform::FullBlanks(before) + mark + platform::FullBlanks(time - 1 - before) + QStringLiteral("┃");
+                lead += platform::FullBlanks(before) + mark + platform::FullBlanks(time - 1 - before)
+                    + QStringLiteral("┃");
             }
             appendLine(v, HBx4a(s, v, w, lead, cd, k));
         }
@@ -259,34 +281,40 @@ void Bzxxqh(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     appendLine(v,
         HBx1(s, v, w,
-            QStringLiteral("┣") + repeatedChar(QStringLiteral("━"), firstColumnWidth(v)) + QStringLiteral("╋"),
-            QStringLiteral("┿"), QStringLiteral("╋"), QStringLiteral("┫"), QStringLiteral("━"), v.mColumnWidthChars));
+            QStringLiteral("┣") + repeatedChar(QStringLiteral("━"), firstColumnWidth(v))
+                + QStringLiteral("╋"),
+            QStringLiteral("┿"), QStringLiteral("╋"), QStringLiteral("┫"), QStringLiteral("━"),
+            v.mColumnWidthChars));
 }
 
 void Bdx(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     appendLine(v,
         HBx1(s, v, w,
-            QStringLiteral("┗") + repeatedChar(QStringLiteral("━"), firstColumnWidth(v)) + QStringLiteral("┻"),
-            QStringLiteral("┷"), QStringLiteral("┻"), QStringLiteral("┛"), QStringLiteral("━"), v.mColumnWidthChars));
+            QStringLiteral("┗") + repeatedChar(QStringLiteral("━"), firstColumnWidth(v))
+                + QStringLiteral("┻"),
+            QStringLiteral("┷"), QStringLiteral("┻"), QStringLiteral("┛"), QStringLiteral("━"),
+            v.mColumnWidthChars));
 }
 
 void Jjxxql(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     appendLine(v,
         HBx1(s, v, w,
-            verticalLeadIn(s, v, QStringLiteral("┃"), platform::FullBlanks(1), QStringLiteral("├"), QStringLiteral("─"),
-                QStringLiteral("╂")),
-            QStringLiteral("─"), QStringLiteral("╂"), QStringLiteral("┨"), QStringLiteral("─"), v.mColumnWidthChars));
+            verticalLeadIn(s, v, QStringLiteral("┃"), platform::FullBlanks(1), QStringLiteral("├"),
+                QStringLiteral("─"), QStringLiteral("╂")),
+            QStringLiteral("─"), QStringLiteral("╂"), QStringLiteral("┨"), QStringLiteral("─"),
+            v.mColumnWidthChars));
 }
 
 void Wjxxql(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     appendLine(v,
         HBx1(s, v, w,
-            verticalLeadIn(s, v, QStringLiteral("┣"), QStringLiteral("━"), QStringLiteral("┿"), QStringLiteral("━"),
-                QStringLiteral("╋")),
-            QStringLiteral("━"), QStringLiteral("╋"), QStringLiteral("┫"), QStringLiteral("━"), v.mColumnWidthChars));
+            verticalLeadIn(s, v, QStringLiteral("┣"), QStringLiteral("━"), QStringLiteral("┿"),
+                QStringLiteral("━"), QStringLiteral("╋")),
+            QStringLiteral("━"), QStringLiteral("╋"), QStringLiteral("┫"), QStringLiteral("━"),
+            v.mColumnWidthChars));
 }
 
 void Bzxxql(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int jc)
@@ -304,9 +332,10 @@ void Bdxxql(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     appendLine(v,
         HBx1(s, v, w,
-            verticalLeadIn(s, v, QStringLiteral("┗"), QStringLiteral("━"), QStringLiteral("┷"), QStringLiteral("━"),
-                QStringLiteral("┻")),
-            QStringLiteral("━"), QStringLiteral("┻"), QStringLiteral("┛"), QStringLiteral("━"), v.mColumnWidthChars));
+            verticalLeadIn(s, v, QStringLiteral("┗"), QStringLiteral("━"), QStringLiteral("┷"),
+                QStringLiteral("━"), QStringLiteral("┻")),
+            QStringLiteral("━"), QStringLiteral("┻"), QStringLiteral("┛"), QStringLiteral("━"),
+            v.mColumnWidthChars));
 }
 
 } // namespace output

@@ -37,14 +37,17 @@ QString HBx4a(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStr
 // half-day labels, rule, period numbers, middle rule), three lines down with weekday names, two plus one
 // per week with consecutive dates.
 void Btx(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
-// Horizontal layout: the middle rule (under the header and between weekday rows) and the bottom rule.
+// Horizontal layout: the middle rule, under the header and between weekday rows.
 void Bzxxqh(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+// Horizontal layout: the bottom rule.
 void Bdx(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
-// Vertical layout: the light rule under a period row, the heavy rule under the last period of a
-// half-day, the rule under period row jc (nothing after the last period of the day), the bottom rule.
+// Vertical layout: the light rule under a period row.
 void Jjxxql(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+// Vertical layout: the heavy rule under the last period of a half-day.
 void Wjxxql(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+// Vertical layout: the rule under period row jc, light or heavy (nothing after the last period of the day).
 void Bzxxql(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int jc);
+// Vertical layout: the bottom rule.
 void Bdxxql(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 } // namespace output

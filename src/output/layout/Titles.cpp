@@ -64,7 +64,10 @@ QString courseWords(const PrintWindowState& s, bool allWord)
     return allWord ? QStringLiteral("各科") : QString();
 }
 
-QString withoutBlanks(QString text) { return text.remove(kFullBlank); }
+QString withoutBlanks(QString text)
+{
+    return text.remove(kFullBlank);
+}
 
 void appendCentring(PrintViewState& v, double free)
 {
@@ -111,7 +114,8 @@ void Xsbt(const PrintWindowState& s, PrintViewState& v)
     } else {
         const int year = static_cast<int>(platform::Val(gSchoolYearStartDate.left(4)));
         if (gOutputToExcel == 1 && s.OptSzbqj == 0) {
-            title = NumberZeroPadded(4, year).right(2) + QStringLiteral("-") + NumberZeroPadded(4, year + 1).right(2);
+            title = NumberZeroPadded(4, year).right(2) + QStringLiteral("-")
+                + NumberZeroPadded(4, year + 1).right(2);
             v.mTitleIndentCorrection = 1;
         } else {
             title = FullWidthNumberZeroPadded(4, year).right(2) + QStringLiteral("～")
@@ -200,7 +204,8 @@ void Xsbtnr(const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                 += QStringLiteral("第") + FullWidthNumberBlankPadded(1, term) + QStringLiteral("学期");
         v.mAutoTitle += QString::fromUtf16(table->titleWord);
     } else if (k == PrintItem::Notices) {
-        v.mAutoTitle = gOperationMode == QStringLiteral("代课") ? QStringLiteral("临时代课通知") : gOperationMode;
+        v.mAutoTitle
+            = gOperationMode == QStringLiteral("代课") ? QStringLiteral("临时代课通知") : gOperationMode;
     }
 
     if (k == PrintItem::Notices && gOperationMode != QStringLiteral("代课")
@@ -227,9 +232,15 @@ QString HWjjm(const PrintWindowState& s)
     return withoutBlanks(words);
 }
 
-void BtqkXkzb(PrintViewState& v, int x, double xs) { appendCentring(v, v.mPaperWidthChars / xs - x); }
+void BtqkXkzb(PrintViewState& v, int x, double xs)
+{
+    appendCentring(v, v.mPaperWidthChars / xs - x);
+}
 
-void Btqkjsrb(PrintViewState& v, int x, double xs) { appendCentring(v, v.mTableWidthChars / xs - x); }
+void Btqkjsrb(PrintViewState& v, int x, double xs)
+{
+    appendCentring(v, v.mTableWidthChars / xs - x);
+}
 
 void BtqkXxzb(PrintViewState& v, int x)
 {

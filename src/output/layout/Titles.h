@@ -33,10 +33,11 @@ void Xsbtnr(const PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 // The words that name the folder of a workbook-per-table export of class, teacher or room timetables.
 QString HWjjm(const PrintWindowState& s);
 
-// Blanks appended to mOutputText that centre x characters over the paper ÷ xs, over the table ÷ xs, or
-// over the table (only when it is wider than x).
+// Blanks appended to mOutputText that centre x characters over the paper's width ÷ xs.
 void BtqkXkzb(PrintViewState& v, int x, double xs);
+// Blanks appended to mOutputText that centre x characters over the table's width ÷ xs.
 void Btqkjsrb(PrintViewState& v, int x, double xs);
+// Blanks appended to mOutputText that centre x characters over the table (only when it is wider than x).
 void BtqkXxzb(PrintViewState& v, int x);
 // The preview's horizontal scroll range: its width (at most 32767 twips) ÷ x, a third of that per page.
 void Hgdt(PrintWindow& w, double x);

@@ -55,9 +55,10 @@ void Xsjsjs(const PrintWindowState& s, PrintViewState& v, int nj, int bj, int j)
 
 // ---- Course totals ----------------------------------------------------------------------------------
 
-// The weekly periods (HJsgkzjs1) or weekly make-up periods (HJsgkbkjs) of the course summed over the class
-// data of every class of the school, chosen or not; 0 when no class takes it.
+// The weekly periods of the course summed over the class data of every class of the school, chosen or
+// not; 0 when no class takes it.
 int HJsgkzjs1(int course);
+// The weekly make-up periods of the course summed the same way.
 int HJsgkbkjs(int course);
 
 // ---- Unified-lesson sizing --------------------------------------------------------------------------
@@ -66,8 +67,9 @@ int HJsgkbkjs(int course);
 // naming class (nj, bj) (twice when named twice), and mMaxUnifiedPeriods to the largest day-period count of
 // those lessons.
 void Jsbjtykzdznr(PrintViewState& v, int nj, int bj);
-// The same for the teacher lists of class timetables: only lessons with a teacher count, a whole-school
-// lesson with every entry of its class list; mMaxUnifiedPeriods is raised over every unified lesson.
+// Sizes the unified lessons of class (nj, bj) for the teacher lists of class timetables: only lessons with
+// a teacher count, a whole-school lesson with every entry of its class list; mMaxUnifiedPeriods is raised
+// over every unified lesson.
 void Jsbjtykzdznr1(PrintViewState& v, int nj, int bj);
 
 } // namespace output

@@ -28,7 +28,10 @@ namespace {
 
 const QString kHeavyBar = QStringLiteral("┃");
 
-int tablesInBlockRow(const PrintViewState& v) { return std::max(v.mTablesPerRow, 1); }
+int tablesInBlockRow(const PrintViewState& v)
+{
+    return std::max(v.mTablesPerRow, 1);
+}
 
 // Blanks that fill a text on the right to the width; a text as long or longer stays as it is.
 QString filledWithBlanks(const QString& text, int width)
@@ -54,7 +57,8 @@ bool courseSelectedInList(const PrintWindowState& s, int course)
 }
 
 // Stores an entry of table position p unless it is there already; false when it was.
-bool addClassListEntry(platform::VbArray<QString, 2>& entries, std::array<int, 21>& counts, int p, const QString& entry)
+bool addClassListEntry(
+    platform::VbArray<QString, 2>& entries, std::array<int, 21>& counts, int p, const QString& entry)
 {
     int& count = counts[static_cast<std::size_t>(p)];
     for (int i = 0; i < count; ++i)
@@ -101,7 +105,8 @@ QString headingDatePart(const PrintWindowState& s)
     const QDate date = HKbqyrq(s);
     if (!date.isValid())
         return {};
-    QString text = (gOutputToExcel == 1 ? DateText(date) : DateTextFullWidthPadded(date)).mid(5) + QStringLiteral("启用");
+    QString text = (gOutputToExcel == 1 ? DateText(date) : DateTextFullWidthPadded(date)).mid(5)
+        + QStringLiteral("启用");
     if (text.startsWith(kFullBlank))
         text.remove(0, 1);
     return text;
@@ -115,7 +120,8 @@ struct TableHeading {
 
 QString headTeacherName(const PrintWindowState& s, const PrintViewState& v, int grade, int cls)
 {
-    QString name = grade < 1 || cls < 1 ? platform::FullBlanks(gPrintTeacherNameWidth) : HJsm(v, gHeadTeacher(grade, cls));
+    QString name = grade < 1 || cls < 1 ? platform::FullBlanks(gPrintTeacherNameWidth)
+                                        : HJsm(v, gHeadTeacher(grade, cls));
     return name + (s.ChkBhjm ? QStringLiteral("老师") : QString());
 }
 
@@ -130,8 +136,8 @@ TableHeading headingOfTable(const PrintWindowState& s, const PrintViewState& v, 
         h.cls = packedCodeAt(v.mSelectedClasses, 4, table) % 100;
         h.main = school + HBjm(v, h.grade, h.cls) + QString(kFullBlank);
         if (v.mAppendHeadOrCode == 1 && gHeadTeacherPresence[0] == 1)
-            h.second = (excel ? QString() : QStringLiteral("　班主任：")) + headTeacherName(s, v, h.grade, h.cls)
-                + QString(kFullBlank);
+            h.second = (excel ? QString() : QStringLiteral("　班主任："))
+                + headTeacherName(s, v, h.grade, h.cls) + QString(kFullBlank);
         break;
     }
     case TimetableKind::Teacher: {
@@ -142,7 +148,8 @@ TableHeading headingOfTable(const PrintWindowState& s, const PrintViewState& v, 
             if (h.code < 1)
                 subject = excel ? QString(digits, u' ') : platform::FullBlanks(digits);
             else
-                subject = excel ? NumberZeroPadded(digits, h.code) : FullWidthNumberZeroPadded(digits, h.code);
+                subject
+                    = excel ? NumberZeroPadded(digits, h.code) : FullWidthNumberZeroPadded(digits, h.code);
         }
         subject += HJsm(v, h.code) + QString(kFullBlank);
         h.main = excel ? subject : school + subject;
@@ -185,7 +192,6 @@ QString secondLineDate(const PrintWindowState& s, const PrintViewState& v, Timet
     return v.mTableWidthChars > 6 ? date + QStringLiteral("启用") : date;
 }
 
-
 // The heading cells of the tables of block row r in row mTableRowCount, which then moves on.
 void headingCellsOnSheet(
     const PrintWindowState& s, PrintViewState& v, TimetableKind kind, int r, const QString& date)
@@ -193,7 +199,8 @@ void headingCellsOnSheet(
     const int tables = tablesInBlockRow(v);
     platform::Worksheet& sheet = *gExcelSheet;
     const int row = v.mTableRowCount;
-    const int step = s.Pl == 1 ? v.mSelectedPeriodCount + 2 : v.mSelectedWeekdayCount + gAppendBellSchedule + 3;
+    const int step
+        = s.Pl == 1 ? v.mSelectedPeriodCount + 2 : v.mSelectedWeekdayCount + gAppendBellSchedule + 3;
     for (v.mTableInRow = 1; v.mTableInRow <= tables; ++v.mTableInRow) {
         const int t = v.mTableInRow;
         const TableHeading h = headingOfTable(s, v, kind, (r - 1) * tables + t);
@@ -234,12 +241,21 @@ QString classCellLineText(const PrintViewState& v)
     return v.mCellCourseText;
 }
 
-bool teacherLineShown(const PrintViewState& v) { return v.mCellShowsTeacher == 1 && v.mCourseTeacherSameLine == 0; }
+bool teacherLineShown(const PrintViewState& v)
+{
+    return v.mCellShowsTeacher == 1 && v.mCourseTeacherSameLine == 0;
+}
 
-bool roomLineShown(const PrintViewState& v) { return gRoomCount > 0 && v.mCellShowsRoom == 1; }
+bool roomLineShown(const PrintViewState& v)
+{
+    return gRoomCount > 0 && v.mCellShowsRoom == 1;
+}
 
 // Ends table p's part of the line being appended.
-void endTablePart(PrintViewState& v, int p) { Mzbbjw(v, v.mOutputText, p); }
+void endTablePart(PrintViewState& v, int p)
+{
+    Mzbbjw(v, v.mOutputText, p);
+}
 
 void clearColumnTeacherTexts(PrintViewState& v, int p)
 {
@@ -303,8 +319,9 @@ void classWeekdayRow(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int
         for (int p = 1; p <= tables; ++p) {
             v.mOutputText += kHeavyBar;
             const QString label = v.mConsecutiveDates == 1 ? v.mDateLabels[{ xq, v.mLineIndex }] : QString();
-            v.mOutputText += !label.isEmpty() ? label
-                                              : platform::FullBlanks(v.mConsecutiveDates == 1 ? v.mDateTextWidth : v.mFirstColumnWidth);
+            v.mOutputText += !label.isEmpty()
+                ? label
+                : platform::FullBlanks(v.mConsecutiveDates == 1 ? v.mDateTextWidth : v.mFirstColumnWidth);
             v.mOutputText += kHeavyBar;
             for (const QString& code : periods) {
                 v.mOutputText += platform::FullBlanks(v.mColumnWidthChars);
@@ -384,7 +401,6 @@ void resetClassListState(PrintViewState& v)
     v.mListLines.redim({ { 1, 30 }, { 1, 30 } });
 }
 
-
 // The body font on whole rows, the attached font on a body range when the cells carry teachers or rooms.
 void sheetRowsFont(const PrintViewState& v, int first, int last)
 {
@@ -414,12 +430,14 @@ void writeExtraRowOnSheet(const PrintWindowState& s, PrintViewState& v, std::siz
     for (int p = 1; p <= tables; ++p) {
         const int b = sheetTableFirstColumn(s, v, p) - 1;
         const int last = b + 2 + gAppendBellSchedule + v.mSelectedWeekdayCount;
-        const int start = afterPeriod > 0 && afterPeriod == v.mMorningCount && gAfternoonPeriods > 0 ? b + 1 : b + 2;
+        const int start
+            = afterPeriod > 0 && afterPeriod == v.mMorningCount && gAfternoonPeriods > 0 ? b + 1 : b + 2;
         gExcelSheet->setText(row, start, text);
         const platform::CellRange range(row, start, row, last);
         gExcelSheet->merge(range);
         gExcelSheet->setHorizontalAlignment(range, platform::hAlignFromExcel(3));
-        gExcelSheet->setFont(range, { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
+        gExcelSheet->setFont(
+            range, { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
     }
     ++v.mTableRowCount;
 }
@@ -469,11 +487,13 @@ void classBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w
     // Rows after periods are chosen: the whole day in the vertical layout only.
     if (sheetKind(s) == TimetableKind::Class && s.Jhjnr[0] + s.Jhjnr[1] + s.Jhjnr[2] > 0) {
         if (!s.ChkQt) {
-            ShowInfo(QStringLiteral("　　因为有“班级课表节后加”内容，所以在“内容”页“节次”框只能选择“全天”！"));
+            ShowInfo(
+                QStringLiteral("　　因为有“班级课表节后加”内容，所以在“内容”页“节次”框只能选择“全天”！"));
             w.setChkQt(true);
         }
         if (s.Pl == 1) {
-            ShowInfo(QStringLiteral("　　因为有“班级课表节后加”内容，所以在“格式”页“课表排列方式”框只能选择“竖”！"));
+            ShowInfo(QStringLiteral(
+                "　　因为有“班级课表节后加”内容，所以在“格式”页“课表排列方式”框只能选择“竖”！"));
             w.setOptPl(0);
         }
     }
@@ -519,12 +539,14 @@ void classBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w
         }
     } else {
         const int extra = extraRowsInUse(s);
-        sheetRowsFont(v, v.mTableRowCount, v.mTableRowCount + gPeriodsPerDay + v.mExtraAfternoonPeriods + extra);
+        sheetRowsFont(
+            v, v.mTableRowCount, v.mTableRowCount + gPeriodsPerDay + v.mExtraAfternoonPeriods + extra);
         for (int p = 1; p <= tables; ++p) {
             const int b = sheetTableFirstColumn(s, v, p) - 1;
             const int last = b + 2 + bells + v.mSelectedWeekdayCount;
             v.mExcelColumn = b + 1;
-            attachedFontOnBody(v, v.mTableRowCount + 1, b + 3 + bells, v.mTableRowCount + v.mSelectedPeriodCount + extra, last);
+            attachedFontOnBody(v, v.mTableRowCount + 1, b + 3 + bells,
+                v.mTableRowCount + v.mSelectedPeriodCount + extra, last);
             Btxx(s, v);
             v.mExcelColumn = b + 2;
             if (bells == 1) {
@@ -606,7 +628,8 @@ void Bjbkcjsjshi(const PrintWindowState& s, PrintViewState& v, int nj, int bj, i
         } else {
             roomCodes = platform::Mid(raw, 7, 3);
         }
-        v.mCellRoomText = roomCodes.isEmpty() ? platform::FullBlanks(v.mColumnWidthChars) : HRkjshim(v, nj, bj, xq, jc);
+        v.mCellRoomText
+            = roomCodes.isEmpty() ? platform::FullBlanks(v.mColumnWidthChars) : HRkjshim(v, nj, bj, xq, jc);
     }
     const QStringList rooms = PackedItems(roomCodes, 3);
 
@@ -625,7 +648,8 @@ void Bjbkcjsjshi(const PrintWindowState& s, PrintViewState& v, int nj, int bj, i
         }
         // A unified lesson without a room and a lesson in room 000 list no room; one in several rooms
         // lists its room count once.
-        if (!known && roomPart && !rooms.isEmpty() && !platform::TrimHalfWidthRight(v.mCellRoomText).isEmpty())
+        if (!known && roomPart && !rooms.isEmpty()
+            && !platform::TrimHalfWidthRight(v.mCellRoomText).isEmpty())
             addClassListEntry(v.mRoomEntries, v.mRoomEntryCount, p, course + v.mCellRoomText);
     }
 
@@ -634,11 +658,12 @@ void Bjbkcjsjshi(const PrintWindowState& s, PrintViewState& v, int nj, int bj, i
         if (kind == TimetableKind::Class) {
             if (roomSlot)
                 v.mRoomTexts(xq, jc, p) = rooms.isEmpty() ? platform::FullBlanks(width)
-                    : rooms.size() == 1                  ? HJshim(v, rooms[0].toInt())
-                                                         : roomCountTextForColumn(static_cast<int>(rooms.size()), width);
+                    : rooms.size() == 1                   ? HJshim(v, rooms[0].toInt())
+                                        : roomCountTextForColumn(static_cast<int>(rooms.size()), width);
         } else if (platform::Val(roomCodes) != 0) {
-            v.mCellRoomText = rooms.size() >= 2 ? roomCountTextForColumn(static_cast<int>(rooms.size()), width)
-                                                : filledWithBlanks(HJshim(v, rooms[0].toInt()), width);
+            v.mCellRoomText = rooms.size() >= 2
+                ? roomCountTextForColumn(static_cast<int>(rooms.size()), width)
+                : filledWithBlanks(HJshim(v, rooms[0].toInt()), width);
         } else {
             v.mCellRoomText = platform::FullBlanks(width);
         }
@@ -710,7 +735,8 @@ int teacherListPerLine(const PrintWindowState& s, const PrintViewState& v)
 {
     const int chosen = platform::CInt(v.mTeacherListColumns + platform::Val(s.CmbMzksxq.text));
     // An entry takes the course, the teacher (two and a separator with joint teaching) and two more.
-    const int teacherWidth = gJointTeachingCount > 0 ? 2 * gPrintTeacherNameWidth + 1 : gPrintTeacherNameWidth;
+    const int teacherWidth
+        = gJointTeachingCount > 0 ? 2 * gPrintTeacherNameWidth + 1 : gPrintTeacherNameWidth;
     const int entry = std::max(gPrintCourseNameWidth + teacherWidth + 2, 1);
     const int width = gOutputToExcel == 1 ? v.mTableWidthChars : v.mTableWidthChars - 2;
     int fit = (width + 1) / entry;
@@ -731,8 +757,10 @@ int layOutClassListEntries(const PrintWindowState& s, PrintViewState& v, int p, 
 
     const int perLine = rooms ? std::max(v.mRoomListColumns, 1) : teacherListPerLine(s, v);
     const int gap = rooms ? v.mRoomListGap : v.mTeacherListGap;
-    const int teacherWidth = gJointTeachingCount > 0 ? 2 * gPrintTeacherNameWidth + 1 : gPrintTeacherNameWidth;
-    const int entryWidth = rooms ? gPrintRoomNameWidth + gPrintCourseNameWidth + 1 : gPrintCourseNameWidth + teacherWidth + 2;
+    const int teacherWidth
+        = gJointTeachingCount > 0 ? 2 * gPrintTeacherNameWidth + 1 : gPrintTeacherNameWidth;
+    const int entryWidth
+        = rooms ? gPrintRoomNameWidth + gPrintCourseNameWidth + 1 : gPrintCourseNameWidth + teacherWidth + 2;
     int& line = (rooms ? v.mRoomListLine : v.mTeacherListLine)[static_cast<std::size_t>(p)];
     line = 1;
     int listed = 0;

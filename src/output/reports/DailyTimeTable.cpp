@@ -136,7 +136,8 @@ void CkZxsjb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     const int E = gEveningPeriods;
     for (int p = 1; p <= P; ++p) {
         out += margin + thick + dailyTimeHalfDayChar(p) + thin + ToFullWidth(NumberBlankPadded(2, p)) + thick
-            + dailyTimeCell(1, p) + kFullBlank + thin + dailyTimeCell(2, p) + kFullBlank + thick + platform::kCrLf;
+            + dailyTimeCell(1, p) + kFullBlank + thin + dailyTimeCell(2, p) + kFullBlank + thick
+            + platform::kCrLf;
         if (p == P)
             out += margin + QStringLiteral("┗━┷━━┻━━━━━━┷━━━━━━┛");
         else if (p == M || (p == M + A && E > 0))

@@ -43,8 +43,10 @@ int reportTitleIndent(const PrintWindowState& s, PrintViewState& v, PrintWindow&
     Xsbt(s, v);
     v.mAutoTitle += word;
     if (s.OptQdbtnrfs == 0)
-        w.setTxtBtnr((s.OptXxm == 0 ? platform::TrimRight(gSchoolShortName) : gSchoolFullName) + v.mAutoTitle);
-    const double free = (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2 + 0.5;
+        w.setTxtBtnr(
+            (s.OptXxm == 0 ? platform::TrimRight(gSchoolShortName) : gSchoolFullName) + v.mAutoTitle);
+    const double free
+        = (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2 + 0.5;
     return static_cast<int>(platform::Int(free));
 }
 

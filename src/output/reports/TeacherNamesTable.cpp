@@ -25,7 +25,10 @@ namespace {
 // The line style of the top edge of the worksheet's header row: the tables' top line.
 constexpr int kTeacherNamesHeaderTopLine = 9;
 
-int teacherNamesCodeWidth() { return gTeacherCount >= 100 ? 3 : 2; }
+int teacherNamesCodeWidth()
+{
+    return gTeacherCount >= 100 ? 3 : 2;
+}
 
 // `text` filled on the right with full-width blanks to `width` characters.
 QString teacherNamesCell(const QString& text, int width)
@@ -42,14 +45,14 @@ QString teacherNamesGroup(const PrintViewState& v, int teacher)
     if (teacher == 0) {
         if (v.mAppendHeadOrCode == 1)
             group += platform::FullBlanks(teacherNamesCodeWidth()) + thin;
-        return group + platform::FullBlanks(w) + thin + platform::FullBlanks(2) + thin + platform::FullBlanks(2)
-            + gTableColumnBars[1];
+        return group + platform::FullBlanks(w) + thin + platform::FullBlanks(2) + thin
+            + platform::FullBlanks(2) + gTableColumnBars[1];
     }
     if (v.mAppendHeadOrCode == 1)
         group += FullWidthNumberZeroPadded(teacherNamesCodeWidth(), teacher) + thin;
     return group + teacherNamesCell(gTeacherNames(0, teacher), w) + thin
-        + teacherNamesCell(gTeacherNames(1, teacher), 2) + thin + teacherNamesCell(gTeacherNames(2, teacher), 2)
-        + gTableColumnBars[1];
+        + teacherNamesCell(gTeacherNames(1, teacher), 2) + thin
+        + teacherNamesCell(gTeacherNames(2, teacher), 2) + gTableColumnBars[1];
 }
 
 QString teacherNamesHeaderGroup(const PrintViewState& v)
@@ -58,8 +61,8 @@ QString teacherNamesHeaderGroup(const PrintViewState& v)
     QString group;
     if (v.mAppendHeadOrCode == 1)
         group += (gTeacherCount > 99 ? QStringLiteral("代　码") : QStringLiteral("代码")) + thin;
-    return group + QStringLiteral("姓") + platform::FullBlanks(gTeacherNameWidth - 2) + QStringLiteral("名") + thin
-        + QStringLiteral("１字") + thin + QStringLiteral("２字") + gTableColumnBars[1];
+    return group + QStringLiteral("姓") + platform::FullBlanks(gTeacherNameWidth - 2) + QStringLiteral("名")
+        + thin + QStringLiteral("１字") + thin + QStringLiteral("２字") + gTableColumnBars[1];
 }
 
 void writeTeacherNamesSheet(const QStringList& codes, PrintViewState& v, PrintWindow& w)

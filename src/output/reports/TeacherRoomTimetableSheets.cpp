@@ -44,7 +44,10 @@ bool statisticsCell(const PrintWindowState& s)
     return s.kind() == TimetableKind::TeacherOverview && (s.ChkGtykjstj || s.ChkGjyktstj);
 }
 
-bool cacheSlotOf(int xq, int jc) { return xq >= 0 && xq <= 30 && jc >= 0 && jc <= 92; }
+bool cacheSlotOf(int xq, int jc)
+{
+    return xq >= 0 && xq <= 30 && jc >= 0 && jc <= 92;
+}
 
 // "多班" and the unified lesson's number, as many full-width digits as the count of unified lessons has.
 QString severalClassesLabel(int lesson)
@@ -86,7 +89,10 @@ QString teacherCellRoomCount(int k, int width)
     return digit + (width == 2 ? QStringLiteral("室") : QStringLiteral("个室"));
 }
 
-int tablesOfTeacherRoomRow(const PrintViewState& v) { return std::max(v.mTablesPerRow, 1); }
+int tablesOfTeacherRoomRow(const PrintViewState& v)
+{
+    return std::max(v.mTablesPerRow, 1);
+}
 
 int teacherRoomCodeAt(const PrintViewState& v, int r, int p)
 {
@@ -155,7 +161,6 @@ void writeCourseRoomLines(PrintWindowState& s, PrintViewState& v, PrintWindow& w
     }
 }
 
-
 // The worksheet block row of teacher and room timetables, the unified-lesson lines and the footnote
 // below it, the footnote after the unified-lesson lines.
 void teacherRoomBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
@@ -176,7 +181,8 @@ void teacherRoomBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWin
     const QStringList weekdays = PackedItems(v.mSelectedWeekdays, 2);
     const platform::FontChange body { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) };
     if (s.Pl == 1) {
-        sheet.setFont(platform::CellRange::rows(v.mTableRowCount, v.mTableRowCount + gDaysPerWeek + bells + 1), body);
+        sheet.setFont(
+            platform::CellRange::rows(v.mTableRowCount, v.mTableRowCount + gDaysPerWeek + bells + 1), body);
         for (int p = 1; p <= tables; ++p)
             writeSheetTableHeader(s, v, p, bells, periods);
         v.mTableRowCount += 2 + bells;
@@ -192,7 +198,9 @@ void teacherRoomBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWin
             ++v.mTableRowCount;
         }
     } else {
-        sheet.setFont(platform::CellRange::rows(v.mTableRowCount, v.mTableRowCount + gPeriodsPerDay + v.mExtraAfternoonPeriods), body);
+        sheet.setFont(platform::CellRange::rows(
+                          v.mTableRowCount, v.mTableRowCount + gPeriodsPerDay + v.mExtraAfternoonPeriods),
+            body);
         for (int p = 1; p <= tables; ++p) {
             const int b = sheetTableFirstColumn(s, v, p) - 1;
             v.mExcelColumn = b + 1;
@@ -201,7 +209,8 @@ void teacherRoomBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWin
             if (bells == 1)
                 sheet.setText(v.mTableRowCount, b + 3, HTh(s, v, QStringLiteral("时间")));
             for (int k = 0; k < weekdays.size(); ++k) {
-                sheet.setText(v.mTableRowCount, b + bells + 3 + k, HTh(s, v, HExceJnrqjh(v, weekdays[k].toInt())));
+                sheet.setText(
+                    v.mTableRowCount, b + bells + 3 + k, HTh(s, v, HExceJnrqjh(v, weekdays[k].toInt())));
                 ++v.mExcelColumn;
             }
         }
@@ -254,7 +263,8 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
         if (code >= 0 && code <= 998 && jc >= 0 && jc <= 20)
             raw = QString::number(v.mPeriodDayCounts(code, jc));
     } else if (xq >= 0 && xq <= gLastWeekday && jc >= 0 && jc <= kMaxPeriodIndex) {
-        raw = teachers ? gTeacherTimetable(gTimetableLayer, xq, jc, code) : gRoomTimetable(gTimetableLayer, xq, jc, code);
+        raw = teachers ? gTeacherTimetable(gTimetableLayer, xq, jc, code)
+                       : gRoomTimetable(gTimetableLayer, xq, jc, code);
     }
     const bool lesson = platform::Val(raw) >= 10;
     if (cached) {
@@ -335,7 +345,9 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
                 if (lessonNumber >= 1 && lessonNumber <= gUnifiedLessons.ubound(2))
                     named = gUnifiedLessons(5, lessonNumber);
                 if (named == QStringLiteral("班主任"))
-                    R = W == 1 ? QStringLiteral("班") : W == 2 ? QStringLiteral("主任") : QStringLiteral("班主任");
+                    R = W == 1   ? QStringLiteral("班")
+                        : W == 2 ? QStringLiteral("主任")
+                                 : QStringLiteral("班主任");
                 else
                     R = HJsmjh(s, v, named);
             } else if (unified) {
@@ -349,7 +361,8 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
             R = filledTeacherRoomText(R, W);
         // The room (teacher) text has a line of its own only when the cells show rooms (teachers); a
         // text of blanks after a cell that shows only the class would make its first line twice as wide.
-        const bool lineOfItsOwn = teachers ? gRoomCount > 0 && v.mCellShowsRoom == 1 : v.mCellShowsTeacher == 1;
+        const bool lineOfItsOwn
+            = teachers ? gRoomCount > 0 && v.mCellShowsRoom == 1 : v.mCellShowsTeacher == 1;
         if ((classIn && courseIn) || oneLine) {
             if (cached)
                 v.mCellSecondTexts(xq, jc) = R;
@@ -386,7 +399,8 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
             if (!R.isEmpty())
                 R = HDqsp(s, v, R);
         }
-        QString cell = courseIn ? K + ((Q.isEmpty() || oneLine) ? QString() : platform::kCrLf) + Q : (!K.isEmpty() ? K : Q);
+        QString cell = courseIn ? K + ((Q.isEmpty() || oneLine) ? QString() : platform::kCrLf) + Q
+                                : (!K.isEmpty() ? K : Q);
         if ((teachers && v.mCellShowsRoom == 1) || (!teachers && v.mCellShowsTeacher == 1))
             cell += platform::kCrLf + R;
         return replacedInSheetCell(s, v, cell);
@@ -415,7 +429,8 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
 
         else if (!s.ChkBhjm && classIn && !courseIn)
             line = C.mid(gradeCut); // the class without its grade prefix
-        else if ((teachers && gRoomCount > 0 && v.mCellShowsRoom == 1) || courseIn || v.mCellShowsTeacher == 1)
+        else if ((teachers && gRoomCount > 0 && v.mCellShowsRoom == 1) || courseIn
+            || v.mCellShowsTeacher == 1)
             line = F.left(W);
         else
             line = F;
@@ -501,7 +516,8 @@ void Xsjsjshirbzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int co
                 }
             }
             ++v.mExcelColumn;
-            gExcelSheet->setNumber(v.mTableRowCount, v.mExcelColumn, code <= 998 ? v.mDayLessonCounts(code, 16) : 0);
+            gExcelSheet->setNumber(
+                v.mTableRowCount, v.mExcelColumn, code <= 998 ? v.mDayLessonCounts(code, 16) : 0);
             return;
         }
         for (const QString& day : PackedItems(v.mBlockWeekdays, 2))
@@ -532,8 +548,11 @@ void Xsjsjshirbzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int co
     const int W = v.mColumnWidthChars;
     if (kind == TimetableKind::TeacherOverview && s.ChkGtykjstj) {
         for (const QString& day : PackedItems(v.mSelectedWeekdays, 2))
-            v.mOutputText += FullWidthNumberBlankPadded(W, code <= 998 ? v.mDayLessonCounts(code, day.toInt()) : 0) + kTeacherRoomBar;
-        v.mOutputText += FullWidthNumberBlankPadded(W, code <= 998 ? v.mDayLessonCounts(code, 16) : 0) + kTeacherRoomBar;
+            v.mOutputText
+                += FullWidthNumberBlankPadded(W, code <= 998 ? v.mDayLessonCounts(code, day.toInt()) : 0)
+                + kTeacherRoomBar;
+        v.mOutputText += FullWidthNumberBlankPadded(W, code <= 998 ? v.mDayLessonCounts(code, 16) : 0)
+            + kTeacherRoomBar;
     } else {
         for (const QString& day : PackedItems(v.mBlockWeekdays, 2))
             Xsytjsjshib(s, v, day.toInt(), code, p);
@@ -548,7 +567,8 @@ void Xsjsjshirbzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int co
                 cell = filledTeacherRoomText(HBjjc(g, k), 3);
             } else {
                 const QString className = gClassNames(g, k);
-                cell = filledTeacherRoomText(gSchoolType == 7 ? className.mid(1) : className, gPrintClassNameWidth);
+                cell = filledTeacherRoomText(
+                    gSchoolType == 7 ? className.mid(1) : className, gPrintClassNameWidth);
             }
             cell.truncate(headTeacherColumnWidth(s)); // a longer name would break the frame
         }
@@ -571,7 +591,8 @@ int collectCourseRoomList(PrintViewState& v, int p, int teacher)
             const int room = static_cast<int>(platform::Val(cell.right(3)));
             if (room < 1)
                 continue;
-            const QString entry = platform::TrimHalfWidthRight(HKcm(v, static_cast<int>(platform::Val(cell.left(3)))))
+            const QString entry
+                = platform::TrimHalfWidthRight(HKcm(v, static_cast<int>(platform::Val(cell.left(3)))))
                 + QStringLiteral("—") + HJshim(v, room);
             int& count = v.mRoomEntryCount[static_cast<std::size_t>(p)];
             bool known = false;
@@ -628,10 +649,12 @@ int collectUnifiedLessonList(const PrintWindowState& s, PrintViewState& v, int p
         const QString lessonKind = gUnifiedLessons(1, u);
         const QString classes = gUnifiedLessons(2, u);
         if ((lessonKind != QStringLiteral("7") && lessonKind != QStringLiteral("8"))
-            || gUnifiedLessons(5, u) == QStringLiteral("班主任") || classes == QStringLiteral("0000") || classes.size() <= 4)
+            || gUnifiedLessons(5, u) == QStringLiteral("班主任") || classes == QStringLiteral("0000")
+            || classes.size() <= 4)
             continue;
         QString text = severalClassesLabel(u) + QStringLiteral("：")
-            + platform::Trim(gCourseNames[static_cast<int>(platform::Val(gUnifiedLessons(4, u)))]) + QString(kFullBlank);
+            + platform::Trim(gCourseNames[static_cast<int>(platform::Val(gUnifiedLessons(4, u)))])
+            + QString(kFullBlank);
         if (lessonKind == QStringLiteral("7")) {
             const QString scope = u <= gUnifiedLessonScopes.ubound() ? gUnifiedLessonScopes[u] : QString();
             for (const QString& group : PackedItems(scope, 4))

@@ -31,8 +31,8 @@ struct SubjectTeacherGroup : TeacherGroupCells {
 std::vector<SubjectTeacherGroup> subjectTeacherGroups(
     const PrintWindowState& s, PrintViewState& v, bool forSheet);
 
-// Builds the whole report. No teacher for any chosen subject gives "没有符合要求的教师！" and shows nothing
-// (mViewCancelled 1); a text table wider than the paper is shown, then the width message.
+// Builds the whole teachers-by-subject report. No teacher for any chosen subject gives "没有符合要求的教师！"
+// and shows nothing (mViewCancelled 1); a text table wider than the paper is shown, then the width message.
 void Ckxkjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 } // namespace output

@@ -218,7 +218,8 @@ QString unifiedLessonText(const PrintViewState& v)
         [&](int n) {
             t += UnifiedLessonClassListText(n);
             if (platform::ValInt(gUnifiedLessons(1, n)) == 8)
-                t += platform::kCrLf + QStringLiteral("　　　　　在教师课表的代码：多班") + unifiedLessonCode(n);
+                t += platform::kCrLf + QStringLiteral("　　　　　在教师课表的代码：多班")
+                    + unifiedLessonCode(n);
             t += kFullBlank;
         });
     t += platform::kCrLf;

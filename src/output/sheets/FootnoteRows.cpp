@@ -42,7 +42,8 @@ void Bjjszbjkh(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     for (v.mTableInRow = 1; v.mTableInRow <= tables; ++v.mTableInRow) {
         if (s.Pl == 1) {
             line += QStringLiteral("┃")
-                + platform::FullBlanks(v.mConsecutiveDates == 1 ? v.mDateTextWidth : v.mWeekdayNameStyle + 1) + QStringLiteral("┃");
+                + platform::FullBlanks(v.mConsecutiveDates == 1 ? v.mDateTextWidth : v.mWeekdayNameStyle + 1)
+                + QStringLiteral("┃");
             for (int i = 0; i < periods.size(); ++i) {
                 // The half-day counts are compared with period numbers, as the rows of lessons draw them.
                 const int a = periods[i];
@@ -51,7 +52,8 @@ void Bjjszbjkh(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                 line += platform::FullBlanks(cd) + gTableColumnBars[heavy ? 1 : 0];
             }
         } else {
-            line += QStringLiteral("┃　│　") + (last > 9 ? platform::FullBlanks(1) : QString()) + QStringLiteral("┃");
+            line += QStringLiteral("┃　│　") + (last > 9 ? platform::FullBlanks(1) : QString())
+                + QStringLiteral("┃");
             if (gAppendBellSchedule == 1)
                 line += platform::FullBlanks(v.mCellLines <= 1 ? 11 : 5) + QStringLiteral("┃");
             for (int i = 0; i < PackedItems(v.mSelectedWeekdays, 2).size(); ++i)
@@ -71,7 +73,8 @@ void Xsfz(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     const int tables = std::max(v.mTablesPerRow, 1);
     if (gOutputToExcel == 1) {
-        const int step = s.Pl == 1 ? v.mSelectedPeriodCount + 2 : v.mSelectedWeekdayCount + gAppendBellSchedule + 3;
+        const int step
+            = s.Pl == 1 ? v.mSelectedPeriodCount + 2 : v.mSelectedWeekdayCount + gAppendBellSchedule + 3;
         for (const QString& footnote : v.mFootnoteLines) {
             for (int j = 1; j <= tables; ++j)
                 gExcelSheet->setText(v.mTableRowCount, step * (j - 1) + 1, footnote + QString(kFullBlank));

@@ -18,7 +18,10 @@ namespace output {
 
 namespace {
 
-QString halfBlanks(int n) { return n > 0 ? QString(n, u' ') : QString(); }
+QString halfBlanks(int n)
+{
+    return n > 0 ? QString(n, u' ') : QString();
+}
 
 using platform::kCrLf;
 
@@ -70,7 +73,8 @@ void Btxx(const PrintWindowState& s, const PrintViewState& v)
             range = down;
             const int n
                 = kind == TimetableKind::TeacherOverview ? gPrintTeacherNameWidth : gPrintRoomNameWidth;
-            text = (n > 2 ? platform::FullBlanks(n - 2) : QString()) + QStringLiteral("节次") + kCrLf + rowLabel;
+            text = (n > 2 ? platform::FullBlanks(n - 2) : QString()) + QStringLiteral("节次") + kCrLf
+                + rowLabel;
         } else {
             range = CellRange::parse(bells ? QStringLiteral("B3:D3") : QStringLiteral("B3:C3"));
             text = bells ? platform::FullBlanks(4) + rowLabel + kCrLf + QStringLiteral("　节次")
@@ -80,11 +84,13 @@ void Btxx(const PrintWindowState& s, const PrintViewState& v)
     case TimetableKind::SchoolOverview:
         if (across) {
             range = down;
-            text = platform::FullBlanks(v.mFirstColumnWidth - 2) + QStringLiteral("节次") + kCrLf + QStringLiteral("班级");
+            text = platform::FullBlanks(v.mFirstColumnWidth - 2) + QStringLiteral("节次") + kCrLf
+                + QStringLiteral("班级");
         } else {
             range = CellRange::parse(bells ? QStringLiteral("B3:D3") : QStringLiteral("B3:C3"));
             const int k = !bells ? 3 : (v.mCellShowsTeacher == 1 && v.mCourseTeacherSameLine == 0) ? 10 : 16;
-            text = halfBlanks(k) + QStringLiteral("班级") + kCrLf + halfBlanks(bells ? 1 : 0) + QStringLiteral("节次");
+            text = halfBlanks(k) + QStringLiteral("班级") + kCrLf + halfBlanks(bells ? 1 : 0)
+                + QStringLiteral("节次");
         }
         break;
     default: // class, teacher, room and blank timetables
@@ -93,7 +99,8 @@ void Btxx(const PrintWindowState& s, const PrintViewState& v)
         // copied onto later tables would wipe).
         if (across) {
             range = CellRange(r, c, r + 1, c);
-            text = (v.mConsecutiveDates == 1 ? QStringLiteral("　　节次") : QStringLiteral("　节次")) + kCrLf + rowLabel;
+            text = (v.mConsecutiveDates == 1 ? QStringLiteral("　　节次") : QStringLiteral("　节次")) + kCrLf
+                + rowLabel;
         } else {
             range = CellRange(r, c, r, c + 1);
             text = halfBlanks(3) + rowLabel + kCrLf + QStringLiteral("节次");
@@ -120,14 +127,15 @@ void Hpwbjcsj(const PrintWindowState& s, const PrintViewState& v, int jc)
     else if (jc == h.firstAfternoon)
         label = halfDayCount(v, 2) == 1 && narrow ? QStringLiteral("下") : QStringLiteral("下午");
     else if (jc == h.firstEvening)
-        label = halfDayCount(v, static_cast<int>(v.mHalfDayCountsText.size())) == 1 && narrow ? QStringLiteral("晚")
-                                                                                               : QStringLiteral("晚上");
+        label = halfDayCount(v, static_cast<int>(v.mHalfDayCountsText.size())) == 1 && narrow
+            ? QStringLiteral("晚")
+            : QStringLiteral("晚上");
     const auto written
         = [&](const QString& text) { return s.kind() == TimetableKind::Teacher ? HTh(s, v, text) : text; };
     if (sheet.isEmpty(r, c))
         sheet.setText(r, c, written(label));
     const QString number = gEarlyStudyFirstPeriod == 1 ? (jc == 1 ? QStringLiteral("早") : NumberText(jc - 1))
-                                                      : NumberText(jc);
+                                                       : NumberText(jc);
     sheet.setText(r + 1, c, written(number));
     if (gAppendBellSchedule == 1)
         sheet.setText(r + 2, c, bellTimes(jc, v.mCourseTeacherSameLine != 0 ? QStringLiteral("-") : kCrLf));
@@ -148,7 +156,7 @@ void Spwbjc(const PrintWindowState& s, PrintViewState& v, int jc)
         const bool early = (jc == 1 && gEarlyStudyFirstPeriod == 1)
             || (jc == 0 && platform::ValInt(printSetting(s.HXmkb(), 12)) == 1);
         sheet.setText(r, 3,
-            early                         ? QStringLiteral("早")
+            early                             ? QStringLiteral("早")
                 : gEarlyStudyFirstPeriod == 1 ? NumberText(jc - 1)
                                               : NumberText(jc));
         if (gAppendBellSchedule == 1) {
@@ -163,7 +171,8 @@ void Sjh(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& 
 {
     const int width = v.mFirstColumnWidth;
     const int before = (width - 1) / 2;
-    const QString labelCell = platform::FullBlanks(before) + a + platform::FullBlanks(width - before - 1) + QStringLiteral("┃");
+    const QString labelCell
+        = platform::FullBlanks(before) + a + platform::FullBlanks(width - before - 1) + QStringLiteral("┃");
     const bool overview = isOverview(s.kind());
     const SelectedHalfDays h = selectedHalfDays(v);
     const int tables = std::max(v.mTablesPerRow, 1);

@@ -28,7 +28,8 @@ void Btsl(PrintViewState& v, int x, const QString& first, const QString& second,
 QString HZkbH(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a, const QString& fill,
     const QString& periodJoint, const QString& halfDayJoint, const QString& dayJoint, const QString& end,
     int dayCount);
-// The same with "╂" between day blocks, and the head-teacher column left open (end, its fill, its end).
+// A rule line of the overview header as HZkbH makes it, with "╂" between day blocks and the head-teacher
+// column left open (end, its fill, its end).
 QString HZkbH1(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a, const QString& fill,
     const QString& periodJoint, const QString& halfDayJoint, const QString& end,
     const QString& headTeacherEnd, const QString& headTeacherFill, int dayCount);

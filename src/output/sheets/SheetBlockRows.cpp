@@ -21,11 +21,13 @@ namespace output {
 
 int sheetTableFirstColumn(const PrintWindowState& s, const PrintViewState& v, int p)
 {
-    const int step = s.Pl == 1 ? v.mSelectedPeriodCount + 2 : v.mSelectedWeekdayCount + gAppendBellSchedule + 3;
+    const int step
+        = s.Pl == 1 ? v.mSelectedPeriodCount + 2 : v.mSelectedWeekdayCount + gAppendBellSchedule + 3;
     return step * (p - 1) + 1;
 }
 
-void writeSheetTableHeader(const PrintWindowState& s, PrintViewState& v, int p, int bells, const QStringList& periods)
+void writeSheetTableHeader(
+    const PrintWindowState& s, PrintViewState& v, int p, int bells, const QStringList& periods)
 {
     const int first = sheetTableFirstColumn(s, v, p);
     v.mExcelColumn = first;
@@ -122,7 +124,10 @@ int SheetBlockGeometry::extraRowsAfter(int p) const
     return static_cast<int>(std::count_if(extraRows.begin(), extraRows.end(), [p](int x) { return x > p; }));
 }
 
-bool SheetBlockGeometry::extraRowAt(int p) const { return extraRows.contains(p); }
+bool SheetBlockGeometry::extraRowAt(int p) const
+{
+    return extraRows.contains(p);
+}
 
 SheetBlockGeometry sheetBlockGeometry(const PrintWindowState& s, const PrintViewState& v, int ph)
 {
@@ -157,7 +162,9 @@ void Jsjshibhplk(const PrintWindowState& s, const PrintViewState& v, int p)
     (void)s;
     platform::Worksheet& sheet = *gExcelSheet;
     const int c = v.mTableFirstColumn;
-    const double first = v.mConsecutiveDates != 0 ? HXzlk(v, 4) : v.mUnifiedLessonsOutside != 0 ? HXzlk(v, 3) : Hxqrqjclk(s, v);
+    const double first = v.mConsecutiveDates != 0 ? HXzlk(v, 4)
+        : v.mUnifiedLessonsOutside != 0           ? HXzlk(v, 3)
+                                                  : Hxqrqjclk(s, v);
     sheet.setColumnWidth(c, c, first);
     if (p > 1 && p <= v.mTablesPerRow && c > 1)
         sheet.setColumnWidth(c - 1, c - 1, HXzlk(v, v.mTableGapChars));
@@ -192,7 +199,8 @@ bool DyExcelYzyb(const PrintWindowState& s, const PrintViewState& v, int zs)
     QStringList names;
     for (int i = 1; i <= zs; ++i) {
         if (kind == TimetableKind::Teacher || kind == TimetableKind::Room) {
-            const int code = static_cast<int>(platform::Val(platform::Mid(v.mSelectedTeacherRoomCodes, 3 * i - 2, 3)));
+            const int code
+                = static_cast<int>(platform::Val(platform::Mid(v.mSelectedTeacherRoomCodes, 3 * i - 2, 3)));
             const bool known = kind == TimetableKind::Teacher ? code >= 0 && code <= gTeacherNames.ubound(2)
                                                               : code >= 0 && code <= gRoomNames.ubound();
             names << NumberZeroPadded(3, code)
@@ -201,8 +209,8 @@ bool DyExcelYzyb(const PrintWindowState& s, const PrintViewState& v, int zs)
         } else {
             const int g = static_cast<int>(platform::Val(platform::Mid(v.mSelectedClasses, 4 * i - 3, 2)));
             const int c = static_cast<int>(platform::Val(platform::Mid(v.mSelectedClasses, 4 * i - 1, 2)));
-            const bool known = g >= gClassNames.lbound(1) && g <= gClassNames.ubound(1) && c >= gClassNames.lbound(2)
-                && c <= gClassNames.ubound(2);
+            const bool known = g >= gClassNames.lbound(1) && g <= gClassNames.ubound(1)
+                && c >= gClassNames.lbound(2) && c <= gClassNames.ubound(2);
             names << (known ? platform::Trim(gClassNames(g, c)) : QString());
         }
     }
@@ -216,7 +224,8 @@ bool DyExcelYzyb(const PrintWindowState& s, const PrintViewState& v, int zs)
         gExcelSheet = book.sheetRef(1);
     } catch (const platform::RuntimeError&) {
         EndFailedExcelExport();
-        ShowError(QStringLiteral("　　") + gVersionEditionText + QStringLiteral("无法创建工作簿的工作表，导出没有完成。"));
+        ShowError(QStringLiteral("　　") + gVersionEditionText
+            + QStringLiteral("无法创建工作簿的工作表，导出没有完成。"));
         return false;
     }
     return true;

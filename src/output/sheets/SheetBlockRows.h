@@ -17,7 +17,8 @@ namespace output {
 int sheetTableFirstColumn(const PrintWindowState& s, const PrintViewState& v, int p);
 // Writes the header row of table position p on the current worksheet (rows across periods): the corner
 // cell, "时间" under it when a bell-time row is shown, then the period headings.
-void writeSheetTableHeader(const PrintWindowState& s, PrintViewState& v, int p, int bells, const QStringList& periods);
+void writeSheetTableHeader(
+    const PrintWindowState& s, PrintViewState& v, int p, int bells, const QStringList& periods);
 // The rows after periods in use in this export: only vertical class timetables carry them.
 int extraRowsInUse(const PrintWindowState& s);
 // The rows after periods a vertical class block row writes: the first row after period 0 and every row
@@ -67,9 +68,10 @@ struct SheetBlockGeometry {
 };
 SheetBlockGeometry sheetBlockGeometry(const PrintWindowState& s, const PrintViewState& v, int ph);
 
-// Column widths of teacher and room table p across (weekday column, gap, periods) and down (half-day,
-// period and bell-time columns, gap, weekdays), mTableFirstColumn and mTableLastColumn set by the caller.
+// Column widths of teacher and room table p across: weekday column, gap, periods (mTableFirstColumn and
+// mTableLastColumn set by the caller).
 void Jsjshibhplk(const PrintWindowState& s, const PrintViewState& v, int p);
+// Column widths of teacher and room table p down: half-day, period and bell-time columns, gap, weekdays.
 void Jsjshibsplk(const PrintWindowState& s, const PrintViewState& v, int p);
 // A workbook with one worksheet per table, named by the teacher's or room's code and name or by the
 // class name (names made valid and distinct); gExcelSheet the first. False when the export cannot start

@@ -9,7 +9,7 @@ namespace output {
 
 // The block A2 to (mTableRowCount, lastColumn) of gExcelSheet, as its address ("A2:AB40").
 QString bodyBlockAddress(const PrintViewState& v, int lastColumn);
-// FrmDykb::A2Xztzhyhzd: that block gets the body font (mBodyFontName, mBodyFontSize).
+// The body block (A2 to mTableRowCount, lastColumn) gets the body font (mBodyFontName, mBodyFontSize).
 void A2Xztzhyhzd(const PrintViewState& v, int lastColumn);
 
 // FrmDykb::Scxx: the right edge of every cell of rows r1..r2, columns c1..c2 of gExcelSheet in the style

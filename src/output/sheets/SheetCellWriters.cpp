@@ -17,9 +17,15 @@ namespace output {
 
 namespace {
 
-bool hasNonBlankText(const QString& text) { return !platform::Trim(text).isEmpty(); }
+bool hasNonBlankText(const QString& text)
+{
+    return !platform::Trim(text).isEmpty();
+}
 
-QString fittedCopy(const PrintWindowState& s, PrintViewState& v, QString text) { return HDqsp(s, v, text); }
+QString fittedCopy(const PrintWindowState& s, PrintViewState& v, QString text)
+{
+    return HDqsp(s, v, text);
+}
 
 bool attachedFontDiffers(const PrintViewState& v)
 {
@@ -30,12 +36,14 @@ bool attachedFontDiffers(const PrintViewState& v)
 void writeSheetCell(PrintViewState& v, const QString& text, bool asNumber)
 {
     if (asNumber)
-        gExcelSheet->setNumber(v.mTableRowCount, v.mExcelColumn, static_cast<qint16>(platform::CInt(platform::Val(text))));
+        gExcelSheet->setNumber(
+            v.mTableRowCount, v.mExcelColumn, static_cast<qint16>(platform::CInt(platform::Val(text))));
     else
         gExcelSheet->setText(v.mTableRowCount, v.mExcelColumn, text);
 }
 
-void writeTeacherOrRoomCell(const PrintWindowState& s, PrintViewState& v, int table, int code, int xq, int jc, const QString& a)
+void writeTeacherOrRoomCell(
+    const PrintWindowState& s, PrintViewState& v, int table, int code, int xq, int jc, const QString& a)
 {
     const int run = lessonRunAt(v, table, code, xq, jc);
     if (run < 0)
@@ -64,7 +72,8 @@ bool extraRowAfterPeriod(const PrintWindowState& s, int jc)
 // Marks the runs of one owner (class, teacher or room) on one day: cellOf gives the cell of the printed
 // layer at a period.
 template <class CellOf>
-void markRunsOfDay(const PrintWindowState& s, PrintViewState& v, int table, int code, int day, bool extraRows, CellOf cellOf)
+void markRunsOfDay(
+    const PrintWindowState& s, PrintViewState& v, int table, int code, int day, bool extraRows, CellOf cellOf)
 {
     QList<int> shown;
     for (const QString& period : PackedItems(v.mSelectedPeriods, 2))
@@ -79,8 +88,9 @@ void markRunsOfDay(const PrintWindowState& s, PrintViewState& v, int table, int 
     int i = 0;
     while (i < shown.size()) {
         int j = i;
-        while (j + 1 < shown.size() && shown[j + 1] == shown[j] + 1 && halfOf(shown[j + 1]) == halfOf(shown[j])
-            && !(extraRows && extraRowAfterPeriod(s, shown[j])) && sameLesson(shown[j], shown[j + 1]))
+        while (j + 1 < shown.size() && shown[j + 1] == shown[j] + 1
+            && halfOf(shown[j + 1]) == halfOf(shown[j]) && !(extraRows && extraRowAfterPeriod(s, shown[j]))
+            && sameLesson(shown[j], shown[j + 1]))
             ++j;
         if (j > i) {
             v.mLessonRuns[{ table, code, day, shown[i] }] = j - i;
@@ -154,7 +164,8 @@ void Bjbjkjbg(const PrintWindowState& s, PrintViewState& v, int nj, int bj, int 
         t.remove(kFullBlank);
     }
     // The printed layer decides: a free cell writes nothing, a run is written in its first cell only.
-    if (xq < 0 || xq > kMaxDayIndex || jc < 0 || jc > kMaxPeriodIndex || gClassTimetable(gTimetableLayer, xq, jc, nj, bj).isEmpty())
+    if (xq < 0 || xq > kMaxDayIndex || jc < 0 || jc > kMaxPeriodIndex
+        || gClassTimetable(gTimetableLayer, xq, jc, nj, bj).isEmpty())
         return;
     const int run = lessonRunAt(v, 0, nj * 100 + bj, xq, jc);
     if (run < 0)
@@ -179,7 +190,8 @@ void Bjjshikjbg(const PrintWindowState& s, PrintViewState& v, int room, int xq, 
     writeTeacherOrRoomCell(s, v, 2, room, xq, jc, a);
 }
 
-void writeTeacherRoomCell(const PrintWindowState& s, PrintViewState& v, int code, int xq, int jc, const QString& a)
+void writeTeacherRoomCell(
+    const PrintWindowState& s, PrintViewState& v, int code, int xq, int jc, const QString& a)
 {
     if (s.kind() == TimetableKind::Teacher || s.kind() == TimetableKind::TeacherOverview)
         Bjjskjbg(s, v, code, xq, jc, a);
@@ -198,7 +210,8 @@ void Syzwztzh(const PrintWindowState& s, PrintViewState& v, const QString& a)
     if (v.mBodyFontSize != v.mExtraFontSize)
         change.size = v.mBodyFontSize;
     if (change.name || change.size)
-        gExcelSheet->setCharactersFont(platform::CellRange::cell(v.mTableRowCount, v.mExcelColumn), 1, v.mCellLeadRawLength, change);
+        gExcelSheet->setCharactersFont(
+            platform::CellRange::cell(v.mTableRowCount, v.mExcelColumn), 1, v.mCellLeadRawLength, change);
 }
 
 void Syfjztzh(const PrintWindowState& s, PrintViewState& v, const QString& a)
@@ -233,7 +246,8 @@ void Xgjslpkdm(const PrintWindowState& s, PrintViewState& v)
     clearLessonRuns(v, 1);
     for (int t = 1; t <= std::min(gTeacherCount, gTeacherTimetable.ubound(4)); ++t)
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-            markRunsOfDay(s, v, 1, t, d, false, [&](int p) { return gTeacherTimetable(gTimetableLayer, d, p, t); });
+            markRunsOfDay(
+                s, v, 1, t, d, false, [&](int p) { return gTeacherTimetable(gTimetableLayer, d, p, t); });
 }
 
 void Xgjshilpkdm(const PrintWindowState& s, PrintViewState& v)
@@ -241,7 +255,8 @@ void Xgjshilpkdm(const PrintWindowState& s, PrintViewState& v)
     clearLessonRuns(v, 2);
     for (int r = 1; r <= std::min(gRoomCount, gRoomTimetable.ubound(4)); ++r)
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-            markRunsOfDay(s, v, 2, r, d, false, [&](int p) { return gRoomTimetable(gTimetableLayer, d, p, r); });
+            markRunsOfDay(
+                s, v, 2, r, d, false, [&](int p) { return gRoomTimetable(gTimetableLayer, d, p, r); });
 }
 
 } // namespace output

@@ -22,23 +22,26 @@ int lessonRunAt(const PrintViewState& v, int table, int code, int xq, int jc);
 // recorded in mMergeCells and written, a following cell or a free cell writes nothing, any other cell is
 // written when its text is not empty. The course part keeps the body font when the attached font differs.
 void Bjbjkjbg(const PrintWindowState& s, PrintViewState& v, int nj, int bj, int xq, int jc);
-// The same for teacher and room cells with their text a; counts of "各节有课天数统计" are written as
-// numbers, except in the first cell of a room run.
+// Writes the teacher cell at (xq, jc) as Bjbjkjbg a class cell, with its text a; counts of "各节有课天数统计"
+// are written as numbers.
 void Bjjskjbg(const PrintWindowState& s, PrintViewState& v, int teacher, int xq, int jc, const QString& a);
+// Writes the room cell at (xq, jc) as Bjbjkjbg a class cell, with its text a; counts are written as
+// numbers, except in a run's first cell.
 void Bjjshikjbg(const PrintWindowState& s, PrintViewState& v, int room, int xq, int jc, const QString& a);
 // Bjjskjbg for teacher kinds (1, 4), Bjjshikjbg for room kinds.
-void writeTeacherRoomCell(const PrintWindowState& s, PrintViewState& v, int code, int xq, int jc, const QString& a);
-// The body font on the leading course part of the current cell, the attached font on the rest; only what
-// differs between the two fonts is set.
+void writeTeacherRoomCell(
+    const PrintWindowState& s, PrintViewState& v, int code, int xq, int jc, const QString& a);
+// The body font on the leading course part of the current cell (only what differs from the attached font).
 void Syzwztzh(const PrintWindowState& s, PrintViewState& v, const QString& a);
+// The attached font on the rest of the current cell after its course part.
 void Syfjztzh(const PrintWindowState& s, PrintViewState& v, const QString& a);
 
 // The run maps of an export with "连排课合并": within each half-day of each day, every run of two or more
 // consecutive displayed periods whose cells of the printed layer are the same lesson (first nine
 // characters alike); displayed periods are consecutive when both are selected, their numbers follow one
 // another and no row after the first of them stands between (vertical class timetables).
-void Xgbjlpkdm(const PrintWindowState& s, PrintViewState& v);
-void Xgjslpkdm(const PrintWindowState& s, PrintViewState& v);
-void Xgjshilpkdm(const PrintWindowState& s, PrintViewState& v);
+void Xgbjlpkdm(const PrintWindowState& s, PrintViewState& v); // the run map of the class timetables
+void Xgjslpkdm(const PrintWindowState& s, PrintViewState& v); // the run map of the teacher timetables
+void Xgjshilpkdm(const PrintWindowState& s, PrintViewState& v); // the run map of the room timetables
 
 } // namespace output

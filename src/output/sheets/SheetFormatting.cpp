@@ -61,8 +61,8 @@ void mergeRange(const std::optional<CellRange>& range)
 void outerLeftEdge(int column, int r1, int r2)
 {
     for (int r = r1; r <= r2; ++r)
-        gExcelSheet->setBorderLineStyle(
-            CellRange::cell(r, column), platform::BorderIndex::Left, platform::lineStyleFromExcel(kExcelLineTableTop));
+        gExcelSheet->setBorderLineStyle(CellRange::cell(r, column), platform::BorderIndex::Left,
+            platform::lineStyleFromExcel(kExcelLineTableTop));
 }
 
 // The fill of table k (columns c0..c1) by the colour and the place chosen.
@@ -147,7 +147,10 @@ void fillBlockTable(const PrintWindowState& s, const SheetBlockGeometry& g, int 
 }
 
 // The last row of the block, which stays empty: formats of the block row stop there.
-int blockLastRow(const SheetBlockGeometry& g) { return g.firstRow + g.height - 1; }
+int blockLastRow(const SheetBlockGeometry& g)
+{
+    return g.firstRow + g.height - 1;
+}
 
 // Across, block row 1: whole rows, then alignment and fill of every table.
 void formatAcrossRowsAndAlignment(const PrintWindowState& s, PrintViewState& v, const SheetBlockGeometry& g)
@@ -169,7 +172,8 @@ void formatAcrossRowsAndAlignment(const PrintWindowState& s, PrintViewState& v, 
             alignAcross(blockRect(c1, c1, ra - 1, ra - 1), 4);
         alignAcross(blockRect(c0, c0, rz + 1, rz + 1), 1);
         // The body from the first weekday row, on over the rows under the table within the block.
-        const auto body = blockRect(c0 + 1, c1, rz - g.weekdays + 1, std::min(rz + g.periods - 1, blockLastRow(g)));
+        const auto body
+            = blockRect(c0 + 1, c1, rz - g.weekdays + 1, std::min(rz + g.periods - 1, blockLastRow(g)));
         alignAcross(body, Hdqzsp(s));
         alignDown(body, Hdqzsz(s));
         alignAcross(blockRect(c0, c0, ra, ra + 1), 1);
@@ -216,7 +220,8 @@ void formatAttachedRows(const PrintWindowState& s, const PrintViewState& v, cons
             && (!s.TxtFz.isEmpty() || v.mAppendRoomList == 1 || v.mAppendTeacherList == 1));
     if (!attached)
         return;
-    const auto rows = blockWholeRows(g.tableBottom + 1, std::min(g.tableBottom + g.listRows + 1, blockLastRow(g)));
+    const auto rows
+        = blockWholeRows(g.tableBottom + 1, std::min(g.tableBottom + g.listRows + 1, blockLastRow(g)));
     alignAcross(rows, 1);
     if (rows)
         gExcelSheet->setFont(*rows, { .size = static_cast<double>(v.mBodyFontSize) });
@@ -241,7 +246,9 @@ void bordersAcross(const PrintWindowState& s, PrintViewState& v, const SheetBloc
         ExcelRowBorders(rz, c0, c1, kExcelEdgeBottom, kExcelLineTableTop);
         outerLeftEdge(c0, ra, rz);
         ExcelColumnRightBorders(ra, rz, c0, kExcelLineThick);
-        if (pm > 0 && (g.firstMorning > 0 || gEveningAsMorning == 1 || gAfternoonAsMorning == 1 || s.ChkWb[0] || wholeDay))
+        if (pm > 0
+            && (g.firstMorning > 0 || gEveningAsMorning == 1 || gAfternoonAsMorning == 1 || s.ChkWb[0]
+                || wholeDay))
             for (int j = 1; j <= pm - 1; ++j)
                 ExcelColumnRightBorders(ra + 1, rz, c0 + j, kExcelLineThin);
         if (pa > 0 && (s.ChkWb[1] || g.firstAfternoon > 0 || wholeDay)) {
@@ -344,7 +351,8 @@ std::optional<int> HDise(const PrintWindowState& s)
 {
     static constexpr std::array<int, 8> colours { 2, 6, 4, 40, 3, 8, 24, 15 };
     const ComboSnapshot& box = s.CmbDise;
-    if (box.index < 0 || (!box.text.isEmpty() && box.index < box.items.size() && box.text != box.items[box.index]))
+    if (box.index < 0
+        || (!box.text.isEmpty() && box.index < box.items.size() && box.text != box.items[box.index]))
         return std::nullopt;
     const int place = box.items.size() < 8 ? box.index + 1 : box.index;
     if (place >= static_cast<int>(colours.size()))

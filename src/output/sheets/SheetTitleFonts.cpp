@@ -127,7 +127,8 @@ void Dcsztzh(const PrintWindowState& s, const PrintViewState& v, const SheetBloc
     }
     if (v.mBodyFontSize > 24 && v.mTableFirstColumn >= 1)
         sheet.setFont(CellRange::cell(tableTop, v.mTableFirstColumn), { .size = 24.0 });
-    setSheetRowsFont(tableTop - 1, tableTop - 1, { .size = static_cast<double>(sheetHeadingFontSize(s, v, g)) });
+    setSheetRowsFont(
+        tableTop - 1, tableTop - 1, { .size = static_cast<double>(sheetHeadingFontSize(s, v, g)) });
     // The lists and footnote under the tables (rows after periods stand above tableBottom).
     const bool classLists
         = g.kind == TimetableKind::Class && (v.mAppendTeacherList == 1 || v.mAppendRoomList == 1);
@@ -215,7 +216,8 @@ void sheetHalfDayLabels(const SheetBlockGeometry& g)
                 cells.clear(ra + 2);
                 cells.put(ra + 1, night);
             }
-            if ((gEveningPeriods == 1 && gAfternoonPeriods == 0) || (gEveningPeriods == 0 && gEveningAsMorning == 1)) {
+            if ((gEveningPeriods == 1 && gAfternoonPeriods == 0)
+                || (gEveningPeriods == 0 && gEveningAsMorning == 1)) {
                 cells.put(g.tableBottom, night);
             } else {
                 if (g.extraRowAt(g.periods) && !cells.holds(g.tableBottom - 1, night))
@@ -228,7 +230,8 @@ void sheetHalfDayLabels(const SheetBlockGeometry& g)
 
 void sheetLeftMargin(const PrintWindowState& s, const PrintViewState& v)
 {
-    gExcelSheet->pageSetup().leftMargin = platform::Val(s.TxtZbj) * static_cast<double>(v.mBodyFontSize) / 26 / 0.035;
+    gExcelSheet->pageSetup().leftMargin
+        = platform::Val(s.TxtZbj) * static_cast<double>(v.mBodyFontSize) / 26 / 0.035;
 }
 
 } // namespace output

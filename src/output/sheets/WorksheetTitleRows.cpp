@@ -48,7 +48,8 @@ void Erbzbbt(const PrintWindowState& s, const PrintViewState& v)
 
 void A1ztzhyhzd(const PrintViewState& v)
 {
-    gExcelSheet->setFont(CellRange::cell(1, 1), { .name = v.mTitleFontName, .size = static_cast<double>(v.mTitleFontSize) });
+    gExcelSheet->setFont(
+        CellRange::cell(1, 1), { .name = v.mTitleFontName, .size = static_cast<double>(v.mTitleFontSize) });
 }
 
 void Fzzbge(const PrintWindowState& s, const PrintViewState& v)

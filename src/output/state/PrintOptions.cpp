@@ -38,8 +38,14 @@ bool oneTablePerSheet(const PrintWindowState& state)
 
 } // namespace
 
-QStringList tablesPerRowEntries() { return numberEntries(7); }
-QStringList rowsPerPageEntries() { return numberEntries(14); }
+QStringList tablesPerRowEntries()
+{
+    return numberEntries(7);
+}
+QStringList rowsPerPageEntries()
+{
+    return numberEntries(14);
+}
 
 namespace {
 
@@ -82,21 +88,50 @@ void OptPl_Click(PrintWindowState& state, PrintViewState& view)
 CheckSnapshot* checkBox(PrintWindowState& s, const QString& control)
 {
     const std::pair<const char*, CheckSnapshot*> boxes[] = {
-        { "ChkQt", &s.ChkQt }, { "ChkWb(0)", &s.ChkWb[0] }, { "ChkWb(1)", &s.ChkWb[1] },
-        { "ChkWb(2)", &s.ChkWb[2] }, { "ChkQz", &s.ChkQz }, { "ChkQbjs", &s.ChkQbjs },
-        { "ChkQbjshi", &s.ChkQbjshi }, { "ChkQbkc", &s.ChkQbkc }, { "ChkBzr", &s.ChkBzr },
-        { "ChkHwkkb", &s.ChkHwkkb }, { "Chkddkbj", &s.Chkddkbj }, { "Chkddkjs", &s.Chkddkjs },
-        { "Chkddkjshi", &s.Chkddkjshi }, { "ChkBnfbj", &s.ChkBnfbj }, { "ChkBnfkc", &s.ChkBnfkc },
-        { "ChkBnfjs", &s.ChkBnfjs }, { "ChkBnfjshi", &s.ChkBnfjshi }, { "ChkTh", &s.ChkTh },
-        { "ChkBwfjs", &s.ChkBwfjs }, { "ChkBwfjshi", &s.ChkBwfjshi }, { "ChkBwftyk", &s.ChkBwftyk },
-        { "ChkFjsjshidm", &s.ChkFjsjshidm }, { "ChkBwzfbfjs", &s.ChkBwzfbfjs }, { "ChkBhjm", &s.ChkBhjm },
-        { "ChkLpkhb", &s.ChkLpkhb }, { "ChkSclzxmkg", &s.ChkSclzxmkg }, { "ChkGtykjstj", &s.ChkGtykjstj },
-        { "ChkGjyktstj", &s.ChkGjyktstj }, { "ChkJkhfs(0)", &s.ChkJkhfs[0] }, { "ChkJkhfs(1)", &s.ChkJkhfs[1] },
-        { "ChkJkhfs(2)", &s.ChkJkhfs[2] }, { "ChkFzxsj", &s.ChkFzxsj }, { "ChkFqyrq", &s.ChkFqyrq },
-        { "ChkZdabksx", &s.ChkZdabksx }, { "ChkZhlsdktz", &s.ChkZhlsdktz }, { "ChkZhzj(0)", &s.ChkZhzj[0] },
-        { "ChkZhzj(1)", &s.ChkZhzj[1] }, { "ChkJbt", &s.ChkJbt }, { "ChkBty1g(0)", &s.ChkBty1g[0] },
-        { "ChkBty1g(1)", &s.ChkBty1g[1] }, { "ChkZdjz(0)", &s.ChkZdjz[0] }, { "ChkZdjz(1)", &s.ChkZdjz[1] },
-        { "ChkTsth", &s.ChkTsth }, { "ChkGs", &s.ChkGs },
+        { "ChkQt", &s.ChkQt },
+        { "ChkWb(0)", &s.ChkWb[0] },
+        { "ChkWb(1)", &s.ChkWb[1] },
+        { "ChkWb(2)", &s.ChkWb[2] },
+        { "ChkQz", &s.ChkQz },
+        { "ChkQbjs", &s.ChkQbjs },
+        { "ChkQbjshi", &s.ChkQbjshi },
+        { "ChkQbkc", &s.ChkQbkc },
+        { "ChkBzr", &s.ChkBzr },
+        { "ChkHwkkb", &s.ChkHwkkb },
+        { "Chkddkbj", &s.Chkddkbj },
+        { "Chkddkjs", &s.Chkddkjs },
+        { "Chkddkjshi", &s.Chkddkjshi },
+        { "ChkBnfbj", &s.ChkBnfbj },
+        { "ChkBnfkc", &s.ChkBnfkc },
+        { "ChkBnfjs", &s.ChkBnfjs },
+        { "ChkBnfjshi", &s.ChkBnfjshi },
+        { "ChkTh", &s.ChkTh },
+        { "ChkBwfjs", &s.ChkBwfjs },
+        { "ChkBwfjshi", &s.ChkBwfjshi },
+        { "ChkBwftyk", &s.ChkBwftyk },
+        { "ChkFjsjshidm", &s.ChkFjsjshidm },
+        { "ChkBwzfbfjs", &s.ChkBwzfbfjs },
+        { "ChkBhjm", &s.ChkBhjm },
+        { "ChkLpkhb", &s.ChkLpkhb },
+        { "ChkSclzxmkg", &s.ChkSclzxmkg },
+        { "ChkGtykjstj", &s.ChkGtykjstj },
+        { "ChkGjyktstj", &s.ChkGjyktstj },
+        { "ChkJkhfs(0)", &s.ChkJkhfs[0] },
+        { "ChkJkhfs(1)", &s.ChkJkhfs[1] },
+        { "ChkJkhfs(2)", &s.ChkJkhfs[2] },
+        { "ChkFzxsj", &s.ChkFzxsj },
+        { "ChkFqyrq", &s.ChkFqyrq },
+        { "ChkZdabksx", &s.ChkZdabksx },
+        { "ChkZhlsdktz", &s.ChkZhlsdktz },
+        { "ChkZhzj(0)", &s.ChkZhzj[0] },
+        { "ChkZhzj(1)", &s.ChkZhzj[1] },
+        { "ChkJbt", &s.ChkJbt },
+        { "ChkBty1g(0)", &s.ChkBty1g[0] },
+        { "ChkBty1g(1)", &s.ChkBty1g[1] },
+        { "ChkZdjz(0)", &s.ChkZdjz[0] },
+        { "ChkZdjz(1)", &s.ChkZdjz[1] },
+        { "ChkTsth", &s.ChkTsth },
+        { "ChkGs", &s.ChkGs },
     };
     for (const auto& [name, box] : boxes)
         if (control == QLatin1String(name))

@@ -36,7 +36,7 @@ public:
     // "ChkBhjm", "ChkTh", …).
     virtual void setCheck(const QString& control, bool ticked) = 0;
 
-    // ---- Progress, preview, scroll bar, labels, toolbar --------------------------------------------------------
+    // ---- Progress, preview, scroll bar, labels, toolbar ---------------------------------------------------
     virtual void setProgress(int value) = 0; // 0 to 100; repainted at once
     virtual void setPreviewText(const QString& text) = 0;
     virtual QString previewText() const = 0;
@@ -51,7 +51,7 @@ public:
     // The tip window FrmXd: its caption names tip number, its label holds the text; placed in twips.
     virtual void showTip(int number, const QString& text, int left, int top, int width, int height) = 0;
 
-    // ---- The window itself ---------------------------------------------------------------------------------
+    // ---- The window itself --------------------------------------------------------------------------------
     // Shows the window (a view started from another window runs while it is still hidden).
     virtual void showWindow() = 0;
     // Unloads the window: it closes, and what its views built goes with it.

@@ -23,7 +23,8 @@ struct ListSnapshot {
 
     bool isSelected(int i) const
     {
-        return i >= 0 && static_cast<std::size_t>(i) < selected.size() && selected[static_cast<std::size_t>(i)];
+        return i >= 0 && static_cast<std::size_t>(i) < selected.size()
+            && selected[static_cast<std::size_t>(i)];
     }
     int selectedCount() const
     {
@@ -102,24 +103,26 @@ struct PrintWindowState {
     int LstWjzl = 0; // save-file kind
     int CmbKbfbfs = 0; // 0 all tables on one sheet, above 0 one table per sheet or per workbook
 
-    // ---- Choice of the view: periods and weekdays -------------------------------------------------------------
+    // ---- Choice of the view: periods and weekdays ---------------------------------------------------------
     CheckSnapshot ChkQt = CheckSnapshot(1); // "全天"
     std::array<CheckSnapshot, 3> ChkWb {}; // "上午", "下午", "晚上"
     ListSnapshot LstJc; // periods
     CheckSnapshot ChkQz = CheckSnapshot(1); // "全周"
     ListSnapshot LstXq; // weekdays: entry p is day gFirstWeekday + p
 
-    // ---- Choice of the view: grades, classes, courses, teachers, rooms ---------------------------------------------
+    // ---- Choice of the view: grades, classes, courses, teachers, rooms ------------------------------------
     ListSnapshot LstNj; // 2-digit grade code + name
     ListSnapshot LstBj; // 4-digit grade and class code + name
     ListSnapshot LstKc; // 3-digit course code + name; its current item is used apart from the selection
     ListSnapshot LstJs; // 3-digit teacher code + name
     ListSnapshot LstJshi; // 3-digit room code + name
-    int OptQx = 1, OptFw2 = 0, OptFw3 = 0, OptNj = 0, OptBj = 0; // scope: whole school, 初中, 高中, grades, classes
+    int OptQx = 1, OptFw2 = 0, OptFw3 = 0, OptNj = 0,
+        OptBj = 0; // scope: whole school, 初中, 高中, grades, classes
     int OptXzjsfs = 0; // 0 teachers by code or name, 1 by class and course
     int OptXzjlfs = 0; // how change records are queried, 0 to 8
     // Which records the record tables list by their dates: 0 ended before today, 1 in force today,
-    // 2 starting after today ("今天已过期…", "今天正在期…", "今天未到期的临时调课记录"); 1 and 2 ticked at first.
+    // 2 starting after today ("今天已过期…", "今天正在期…", "今天未到期的临时调课记录"); 1 and 2 ticked at
+    // first.
     std::array<CheckSnapshot, 3> ChkBtqxjl { CheckSnapshot(0), CheckSnapshot(1), CheckSnapshot(1) };
     // "全部" teachers, rooms, courses
     CheckSnapshot ChkQbjs = CheckSnapshot(1), ChkQbjshi = CheckSnapshot(1), ChkQbkc = CheckSnapshot(1);
@@ -129,7 +132,7 @@ struct PrintWindowState {
     int OptCq = 1; // 1 "长期", 0 "临时" (Optls)
     QString TxtJskz, TxtKckz; // quick-find boxes of teachers and courses
 
-    // ---- What the cells and the space around the tables show ------------------------------------------------
+    // ---- What the cells and the space around the tables show ----------------------------------------------
     // class, course, teacher, room in the cells
     CheckSnapshot ChkBnfbj, ChkBnfkc = CheckSnapshot(1), ChkBnfjs, ChkBnfjshi;
     CheckSnapshot ChkTh; // "格内课程教师同行"
@@ -186,7 +189,7 @@ struct PrintWindowState {
     int OptQyrq = 0; // timetable start date: 0 term start, 1 today, 2 typed
     QString DTPickerQyrq, DTPicker1, DTPicker2; // dates as "yyyy/MM/dd" texts
 
-    // ---- Find and replace -----------------------------------------------------------------------------------
+    // ---- Find and replace ---------------------------------------------------------------------------------
     std::array<QString, 2> TxtCz {}; // find and replace texts
     CheckSnapshot ChkTsth; // "同时替换"
     CheckSnapshot ChkGs; // "改色"

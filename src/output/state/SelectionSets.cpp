@@ -16,7 +16,10 @@ namespace output {
 
 namespace {
 
-int leadingCode(const QString& item, int width) { return static_cast<int>(platform::Val(item.left(width))); }
+int leadingCode(const QString& item, int width)
+{
+    return static_cast<int>(platform::Val(item.left(width)));
+}
 
 // True when some cell of the long-term layer, day by day and period by period, satisfies the test; the
 // answer falls at the first such cell.
@@ -31,7 +34,8 @@ bool anyLongTermCell(const std::function<bool(int day, int period)>& test)
 
 bool hasGradeClasses(int grade)
 {
-    return grade >= gClassesPerGrade.lbound() && grade <= gClassesPerGrade.ubound() && gClassesPerGrade[grade] > 0;
+    return grade >= gClassesPerGrade.lbound() && grade <= gClassesPerGrade.ubound()
+        && gClassesPerGrade[grade] > 0;
 }
 
 // The items of a list that count as chosen: every item with the "全部" box, else the selected ones.
@@ -152,8 +156,9 @@ QString HBxjsjh(const PrintWindowState& s, PrintViewState& v)
         QString kept;
         for (const QString& code : PackedItems(list, 3)) {
             const int teacher = code.toInt();
-            if (anyLongTermCell(
-                    [&](int day, int period) { return !gTeacherTimetable(1, day, period, teacher).isEmpty(); }))
+            if (anyLongTermCell([&](int day, int period) {
+                    return !gTeacherTimetable(1, day, period, teacher).isEmpty();
+                }))
                 kept += code;
         }
         list = kept;

@@ -19,8 +19,9 @@ enum class ViewStart {
     Export,
 };
 
-// FrmDykb::Ck. A declined question or a stop sets mViewCancelled to 1; a failure while building ends the
-// view with the progress at 0, no half-made workbook and the run-time error box.
+// Builds the table the window's choice asks for ("查看"). A declined question or a stop sets mViewCancelled
+// to 1; a failure while building ends the view with the progress at 0, no half-made workbook and the run-time
+// error box.
 void Ck(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start = ViewStart::AtOnce);
 
 // FrmDykb::Cktyb, the end of a finished view: on worksheets (an export under way) the workbook is saved and

@@ -110,7 +110,8 @@ public:
         bool ok = false;
         QFont start = fontByName(current.name, current.pointSize, current.bold);
         start.setItalic(current.italic);
-        const QFont f = QFontDialog::getFont(&ok, start, QApplication::activeWindow(), QStringLiteral("字体"));
+        const QFont f
+            = QFontDialog::getFont(&ok, start, QApplication::activeWindow(), QStringLiteral("字体"));
         if (!ok)
             return std::nullopt;
         return FontChoice { f.family(), f.pointSizeF(), f.bold(), f.italic() };

@@ -16,7 +16,8 @@ bool& modalBlocking()
 // Ends a modal wait when the window hides or is destroyed.
 class HideWatcher : public QObject {
 public:
-    HideWatcher(QWidget* w, QEventLoop* loop) : m_loop(loop)
+    HideWatcher(QWidget* w, QEventLoop* loop)
+        : m_loop(loop)
     {
         w->installEventFilter(this);
         connect(w, &QObject::destroyed, loop, &QEventLoop::quit);
@@ -104,6 +105,9 @@ void Forms::unloadAll()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void Forms::setModalBlocking(bool on) { modalBlocking() = on; }
+void Forms::setModalBlocking(bool on)
+{
+    modalBlocking() = on;
+}
 
 } // namespace platform

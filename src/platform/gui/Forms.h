@@ -13,8 +13,7 @@ namespace platform {
 class Forms {
 public:
     // The one instance of W, created (not shown) on first use.
-    template <class W>
-    static W& get()
+    template <class W> static W& get()
     {
         QPointer<QWidget>& slot = instances()[std::type_index(typeid(W))];
         if (!slot) {
@@ -25,19 +24,16 @@ public:
         return *static_cast<W*>(slot.data());
     }
     // The instance of W when it is loaded, else nullptr.
-    template <class W>
-    static W* find()
+    template <class W> static W* find()
     {
         auto it = instances().find(std::type_index(typeid(W)));
         return it == instances().end() ? nullptr : static_cast<W*>(it->second.data());
     }
-    template <class W>
-    static bool isLoaded() { return find<W>() != nullptr; }
+    template <class W> static bool isLoaded() { return find<W>() != nullptr; }
 
     // Shows W modeless, or modal: a modal show returns once the window is hidden or unloaded (unless
     // modal blocking is switched off for tests, when it returns at once).
-    template <class W>
-    static W& show(bool modal = false)
+    template <class W> static W& show(bool modal = false)
     {
         W& w = get<W>();
         showWidget(&w, modal);
@@ -46,8 +42,7 @@ public:
     // Unloads W: asks it to close (its close handler may refuse), drops it from the registry and destroys
     // it when control returns to the event loop, so that a window may unload itself from its own handler.
     // True when it is gone.
-    template <class W>
-    static bool unload()
+    template <class W> static bool unload()
     {
         W* w = find<W>();
         return w ? unloadWidget(w) : true;

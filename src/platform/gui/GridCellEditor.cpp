@@ -29,7 +29,10 @@ GridCellEditor::GridCellEditor(platform::TimetableGrid* grid)
     connect(m_edit, &QLineEdit::textEdited, this, &GridCellEditor::cutToMaximum);
 }
 
-bool GridCellEditor::isOpen() const { return m_row >= 0; }
+bool GridCellEditor::isOpen() const
+{
+    return m_row >= 0;
+}
 
 void GridCellEditor::openByDoubleClick()
 {
@@ -165,24 +168,27 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_edit && event->type() == QEvent::KeyPress && isOpen()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down;
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || (arrow && arrowKeysMove)) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape
+            || (arrow && arrowKeysMove)) {
             onEditorKey(key);
             return true;
         }
         if (arrow)
             return true; // nothing to do in one line, and the grid must not move under the edit
-
     }
     if (watched == m_viewport && event->type() == QEvent::Paint && isOpen()) {
         if (m_grid->row() != m_row || m_grid->col() != m_col) {
             // Committed once the paint is over: the owner may show a message.
             if (!m_commitQueued) {
                 m_commitQueued = true;
-                QMetaObject::invokeMethod(this, [this] {
-                    m_commitQueued = false;
-                    if (isOpen() && (m_grid->row() != m_row || m_grid->col() != m_col))
-                        commit();
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_commitQueued = false;
+                        if (isOpen() && (m_grid->row() != m_row || m_grid->col() != m_col))
+                            commit();
+                    },
+                    Qt::QueuedConnection);
             }
         } else {
             place(); // the grid may have scrolled

@@ -14,15 +14,15 @@ namespace platform {
 void QtDialogs::message(Icon icon, const QString& title, const QString& text)
 {
     QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information, title,
-                    normalizeLineBreaks(text), QMessageBox::Ok, QApplication::activeWindow());
+        normalizeLineBreaks(text), QMessageBox::Ok, QApplication::activeWindow());
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
 }
 
 bool QtDialogs::question(const QString& title, const QString& text, bool defaultYes)
 {
-    QMessageBox box(QMessageBox::Question, title, normalizeLineBreaks(text), QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, title, normalizeLineBreaks(text),
+        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
     box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
     box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
@@ -42,7 +42,10 @@ QString QtDialogs::input(const QString& title, const QString& prompt, const QStr
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
-void QtDialogs::beep() { QApplication::beep(); }
+void QtDialogs::beep()
+{
+    QApplication::beep();
+}
 
 void QtDialogs::pauseBetweenBeeps()
 {

@@ -79,7 +79,8 @@ CourseRows EditCourseInRows(const CourseRows& rows, const CourseEditRequest& req
     return edited;
 }
 
-CourseEditOutcome ApplyCourseEdit(const CourseEditRequest& request, const PeriodTriple& weekPeriods, const CommitHooks& hooks)
+CourseEditOutcome ApplyCourseEdit(
+    const CourseEditRequest& request, const PeriodTriple& weekPeriods, const CommitHooks& hooks)
 {
     CourseEditOutcome outcome;
     if (request.course < 0 || request.course >= std::max(gCourseCount, 1)) {
@@ -110,8 +111,10 @@ CourseEditOutcome ApplyCourseEdit(const CourseEditRequest& request, const Period
         commit.weekPeriods = weekPeriods;
         bool makeUpAboveTotal = false;
         for (const CourseRowTexts& r : commit.rows)
-            makeUpAboveTotal = makeUpAboveTotal || (gMakeUpSeparate == 1 && CellWhole(r.makeUp) > CellWhole(r.total));
-        if (makeUpAboveTotal || RefusalOfRows(commit, ComputePeriodStatistics(g, l, commit.rows, weekPeriods)).refused()) {
+            makeUpAboveTotal
+                = makeUpAboveTotal || (gMakeUpSeparate == 1 && CellWhole(r.makeUp) > CellWhole(r.total));
+        if (makeUpAboveTotal
+            || RefusalOfRows(commit, ComputePeriodStatistics(g, l, commit.rows, weekPeriods)).refused()) {
             outcome.classesKept << platform::Trim(gClassNames(g, l));
             continue;
         }

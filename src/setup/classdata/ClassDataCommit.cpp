@@ -148,21 +148,24 @@ RowsRefusal RefusalOfRows(const CommitRequest& request, const PeriodStatistics& 
         if (platform::Trim(r.course.mid(3)) == QStringLiteral("空课") && !r.teacher.isEmpty()) {
             QString name = className(request.grade, request.cls);
             const int pad = gPrintClassNameWidth - int(name.size());
-            return { QStringLiteral("　　空课是没有课，学生离校，") + platform::Repeat(platform::kFullBlank, pad) + name
+            return { QStringLiteral("　　空课是没有课，学生离校，")
+                    + platform::Repeat(platform::kFullBlank, pad) + name
                     + QStringLiteral("的空课有教师，必须修改！一般把空课设置为统一课。"),
                 false };
         }
     }
     for (const CourseRowTexts& r : rows)
         if (!r.teacher.isEmpty() && r.joint == r.teacher)
-            return { r.course + QStringLiteral("的合教教师和任课教师相同，都是") + r.teacher + QStringLiteral("！请修改。"), true };
+            return { r.course + QStringLiteral("的合教教师和任课教师相同，都是") + r.teacher
+                    + QStringLiteral("！请修改。"),
+                true };
     for (const CourseRowTexts& r : rows)
         if (CellValue(r.total) == 0)
             return { QStringLiteral("请删除节数为0的课程！"), false };
     if (gInterfaceLevel == 0 && statistics.unassigned[0] < 0)
-        return { QStringLiteral(
-                     "　　下方的“节数统计表”中的“未安排节数”为负数了，这表示您设置的该班级的所有课程的总节数超过了所需要设置的"
-                     "节数。必须减少，使“未安排节数”为0。"),
+        return { QStringLiteral("　　下方的“节数统计表”中的“未安排节数”为负数了，这表示您设置的该班级的所有课"
+                                "程的总节数超过了所需要设置的"
+                                "节数。必须减少，使“未安排节数”为0。"),
             false };
     return {};
 }
@@ -204,11 +207,13 @@ CommitResult CommitClassRows(const CommitRequest& request, const CommitHooks& ho
         if (ClassHasLessons(g, l)) {
             if (hooks.showScheduledClassTip)
                 hooks.showScheduledClassTip(QStringLiteral("　　") + platform::TrimRight(gClassNames(g, l))
-                    + QStringLiteral(
-                        "班的课表已排好或已排了一部分，现在您对该班的排课数据进行了改动，系统自动在该班课表里删除这次改动所"
-                        "涉及到的课程，该班级课表变成“未排”。您需要按“下步”，进入“排课调课”，在“班级”框选择该班级，按"
-                        "“机排”，继续编排该班课表，排满因删除而出现的空位。注意：为了安全起见，每次只修改一个班的排课数据，"
-                        "重排这个班课表后，再修改下一个班的数据。"));
+                    + QStringLiteral("班的课表已排好或已排了一部分，现在您对该班的排课数据进行了改动，系统自"
+                                     "动在该班课表里删除这次改动所"
+                                     "涉及到的课程，该班级课表变成“未排”。您需要按“下步”，进入“排课调课”，在“"
+                                     "班级”框选择该班级，按"
+                                     "“机排”，继续编排该班课表，排满因删除而出现的空位。注意：为了安全起见，"
+                                     "每次只修改一个班的排课数据，"
+                                     "重排这个班课表后，再修改下一个班的数据。"));
             result.lessonsRemoved = removeChangedLessons(g, l, request.changedCourseCodes);
             gClassScheduled(g, l) = 0;
             gTimetableWritePath = gTimetablePath;
@@ -227,8 +232,9 @@ CommitResult CommitClassRows(const CommitRequest& request, const CommitHooks& ho
     // Storing the rows.
     const int n = int(rows.size());
     if (n > gClassCourseData.ubound(1))
-        gClassCourseData.redimPreserve({ { 1, n }, { 1, 5 }, { gClassCourseData.lbound(3), gClassCourseData.ubound(3) },
-            { gClassCourseData.lbound(4), gClassCourseData.ubound(4) } });
+        gClassCourseData.redimPreserve(
+            { { 1, n }, { 1, 5 }, { gClassCourseData.lbound(3), gClassCourseData.ubound(3) },
+                { gClassCourseData.lbound(4), gClassCourseData.ubound(4) } });
     gClassCourseCount(g, l) = n;
     gMaxClassCourseCount = std::max(gMaxClassCourseCount, n);
     for (int i = 1; i <= n; ++i) {

@@ -12,12 +12,18 @@ using platform::Code;
 QString& CourseRowTexts::cell(int column)
 {
     switch (column) {
-    case ColCourse: return course;
-    case ColTotal: return total;
-    case ColMakeUp: return makeUp;
-    case ColTeacher: return teacher;
-    case ColJoint: return joint;
-    default: return room;
+    case ColCourse:
+        return course;
+    case ColTotal:
+        return total;
+    case ColMakeUp:
+        return makeUp;
+    case ColTeacher:
+        return teacher;
+    case ColJoint:
+        return joint;
+    default:
+        return room;
     }
 }
 
@@ -154,8 +160,8 @@ bool IsClassMeetingCourse(int course)
     if (course < 1 || course > gCourseNames.ubound())
         return false;
     const QString name = platform::Trim(gCourseNames[course]);
-    return name == QStringLiteral("校班会") || name == QStringLiteral("晨会") || name == QStringLiteral("校会")
-        || name == QStringLiteral("班会");
+    return name == QStringLiteral("校班会") || name == QStringLiteral("晨会")
+        || name == QStringLiteral("校会") || name == QStringLiteral("班会");
 }
 
 std::vector<int> GiveMeetingRowsToHeadTeacher(int grade, int cls, CourseRows& rows)

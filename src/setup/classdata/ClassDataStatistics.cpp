@@ -66,13 +66,14 @@ QString TeacherLoadTip()
         const int count = gTeacherLessonCount[t];
         const QString code = NumberZeroPadded(3, t);
         if (count > w)
-            tip += QStringLiteral("　　") + code + teacherName(t) + QStringLiteral("老师的任课节数") + NumberText(count)
-                + QStringLiteral("大于全周总节数") + NumberText(w) + QStringLiteral("，无法排课！") + kCrLf;
+            tip += QStringLiteral("　　") + code + teacherName(t) + QStringLiteral("老师的任课节数")
+                + NumberText(count) + QStringLiteral("大于全周总节数") + NumberText(w)
+                + QStringLiteral("，无法排课！") + kCrLf;
         if (count > 0.9 * w)
             tip += QStringLiteral("　　") + code + teacherName(t) + QStringLiteral("老师的任课节数太多（")
                 + NumberText(count)
-                + QStringLiteral("节），排课会困难。建议先用“人工编排教师课表（人师）”方式排") + teacherName(t)
-                + QStringLiteral("的课表，再用“机排”方式编排各班级课表。");
+                + QStringLiteral("节），排课会困难。建议先用“人工编排教师课表（人师）”方式排")
+                + teacherName(t) + QStringLiteral("的课表，再用“机排”方式编排各班级课表。");
     }
     return tip;
 }
@@ -86,9 +87,11 @@ QString RoomLoadTip()
         const QString head = QStringLiteral("　　") + NumberZeroPadded(3, r) + platform::Trim(gRoomNames[r]);
         if (count > w)
             tip = head
-                + QStringLiteral("教室的节数太多，超过了整个课表的全周节数，无法排课。必需减少该教室的节数。");
+                + QStringLiteral(
+                    "教室的节数太多，超过了整个课表的全周节数，无法排课。必需减少该教室的节数。");
         else if (count > 0.9 * w)
-            tip = head + QStringLiteral("教室的节数太多，排课会困难。建议先用“人工编排教室课表（人室）”方式排")
+            tip = head
+                + QStringLiteral("教室的节数太多，排课会困难。建议先用“人工编排教室课表（人室）”方式排")
                 + platform::Trim(gRoomNames[r]) + QStringLiteral("的课表，再用“机排”方式编排各班级课表。");
     }
     return tip;

@@ -26,7 +26,8 @@ struct PeriodStatistics {
 };
 
 // The statistics of the class from its course rows; index 2 only while make-up lessons are scheduled apart.
-PeriodStatistics ComputePeriodStatistics(int grade, int cls, const CourseRows& rows, const PeriodTriple& week);
+PeriodStatistics ComputePeriodStatistics(
+    int grade, int cls, const CourseRows& rows, const PeriodTriple& week);
 
 // The texts of the overload tips: every overloaded teacher (tip 8), and the last overloaded room (tip 29);
 // "" when there is none.

@@ -12,7 +12,8 @@ namespace {
 
 bool hasClasses(int g)
 {
-    return g >= 1 && g <= gClassesPerGrade.ubound() && g >= gClassesPerGrade.lbound() && gClassesPerGrade[g] >= 1;
+    return g >= 1 && g <= gClassesPerGrade.ubound() && g >= gClassesPerGrade.lbound()
+        && gClassesPerGrade[g] >= 1;
 }
 
 } // namespace

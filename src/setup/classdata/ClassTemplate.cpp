@@ -26,17 +26,23 @@ struct SheetPlan {
     int groupWidth() const
     {
         switch (kind) {
-        case SheetKind::One: return L::oneSheetGroupWidth(m);
-        case SheetKind::Teachers: return 1;
-        default: return L::periodSheetGroupWidth(m);
+        case SheetKind::One:
+            return L::oneSheetGroupWidth(m);
+        case SheetKind::Teachers:
+            return 1;
+        default:
+            return L::periodSheetGroupWidth(m);
         }
     }
     int firstColumn(int k) const
     {
         switch (kind) {
-        case SheetKind::One: return L::oneSheetFirstColumn(k, m);
-        case SheetKind::Teachers: return L::teacherSheetColumn(k);
-        default: return L::periodSheetFirstColumn(k, m);
+        case SheetKind::One:
+            return L::oneSheetFirstColumn(k, m);
+        case SheetKind::Teachers:
+            return L::teacherSheetColumn(k);
+        default:
+            return L::periodSheetFirstColumn(k, m);
         }
     }
     int lastColumn() const { return L::kHeadTeacherColumn + courses * groupWidth(); }
@@ -44,17 +50,23 @@ struct SheetPlan {
     QString titleWord() const
     {
         switch (kind) {
-        case SheetKind::One: return L::oneSheetName() + QStringLiteral("    ");
-        case SheetKind::Teachers: return L::teacherSheetName() + QStringLiteral("    ");
-        default: return L::periodSheetName() + QStringLiteral("    ");
+        case SheetKind::One:
+            return L::oneSheetName() + QStringLiteral("    ");
+        case SheetKind::Teachers:
+            return L::teacherSheetName() + QStringLiteral("    ");
+        default:
+            return L::periodSheetName() + QStringLiteral("    ");
         }
     }
     QString note() const
     {
         switch (kind) {
-        case SheetKind::One: return OneSheetNote(m);
-        case SheetKind::Teachers: return TeacherSheetNote();
-        default: return PeriodSheetNote(m);
+        case SheetKind::One:
+            return OneSheetNote(m);
+        case SheetKind::Teachers:
+            return TeacherSheetNote();
+        default:
+            return PeriodSheetNote(m);
         }
     }
 };
@@ -72,8 +84,9 @@ void writeHead(const SheetPlan& p, const QDate& today)
     s.setNumberFormat(CellRange::columns(1, 3), QStringLiteral("@"));
     s.setNumberFormat(CellRange::rows(2, 4), QStringLiteral("@"));
     s.setWrapText(CellRange::cell(1, 1), false);
-    s.setText(L::kTitleRow, 1, platform::TrimRight(gSchoolShortName) + p.titleWord() + DateText(today)
-        + QStringLiteral("星期") + weekdayNumeral(today));
+    s.setText(L::kTitleRow, 1,
+        platform::TrimRight(gSchoolShortName) + p.titleWord() + DateText(today) + QStringLiteral("星期")
+            + weekdayNumeral(today));
     s.setText(L::kNoteRow, 1, p.note());
     s.setText(L::kCodeRow, L::kClassCodeColumn, QStringLiteral("代码"));
     s.setText(L::kCodeRow, L::kClassNameColumn, QStringLiteral("班级"));
@@ -130,7 +143,8 @@ void columnBorders(const SheetPlan& p)
 void groupBorders(const SheetPlan& p)
 {
     for (int k = 1; k < p.courses; ++k)
-        ExcelColumnRightBorders(L::kCodeRow, L::kNameRow, p.firstColumn(k) + p.groupWidth() - 1, kExcelLineThin);
+        ExcelColumnRightBorders(
+            L::kCodeRow, L::kNameRow, p.firstColumn(k) + p.groupWidth() - 1, kExcelLineThin);
 }
 
 void headMerges(const SheetPlan& p)
@@ -199,7 +213,8 @@ void finish(const SheetPlan& p)
         s.setFillColor(CellRange(L::kFirstClassRow, 1, p.lastRow(), 3), grey);
     if (p.kind == SheetKind::Periods) {
         if (p.classes > 0)
-            s.setLocked(CellRange(L::kFirstClassRow, L::kFirstCourseColumn, p.lastRow(), p.lastColumn()), false);
+            s.setLocked(
+                CellRange(L::kFirstClassRow, L::kFirstCourseColumn, p.lastRow(), p.lastColumn()), false);
     } else {
         s.setLocked(CellRange::all(), false);
     }
@@ -224,9 +239,12 @@ int TemplateCourseLimit(TemplateVariant variant)
 
 QString OneSheetNote(int m)
 {
-    return QStringLiteral("灰色区域不可以编辑，白色区域可以编辑。各科第1列填任课教师的姓名或代码，注意：姓名不能用同音字！第2列填")
-        + (m == 1 ? QStringLiteral("总节数，第3列填其中补课节数（如果没有补课就不填）") : QStringLiteral("节数"))
-        + QStringLiteral("。注意：统一课不填入本表！合教教师不填入本表！节数必须是整数！不可以修改表格格式！不可以增加或减少行数、"
+    return QStringLiteral("灰色区域不可以编辑，白色区域可以编辑。各科第1列填任课教师的姓名或代码，注意：姓名"
+                          "不能用同音字！第2列填")
+        + (m == 1 ? QStringLiteral("总节数，第3列填其中补课节数（如果没有补课就不填）")
+                  : QStringLiteral("节数"))
+        + QStringLiteral("。注意：统一课不填入本表！合教教师不填入本表！节数必须是整数！不可以修改表格格式！"
+                         "不可以增加或减少行数、"
                          "列数！");
 }
 

@@ -68,8 +68,8 @@ QString UnifiedLessonLine(int n)
     courseName.remove(platform::kFullBlank);
     const int digits = int(QString::number(gUnifiedLessonCount).size());
     return courseName + QStringLiteral("，") + DayPeriodListText(gUnifiedLessons(3, n)) + QStringLiteral("，")
-        + teachersText(gUnifiedLessons(5, n)) + roomsText(gUnifiedLessons(6, n)) + QStringLiteral("，统一课代码：")
-        + FullWidthNumberZeroPadded(digits, n) + kCrLf;
+        + teachersText(gUnifiedLessons(5, n)) + roomsText(gUnifiedLessons(6, n))
+        + QStringLiteral("，统一课代码：") + FullWidthNumberZeroPadded(digits, n) + kCrLf;
 }
 
 ClassUnifiedLessons UnifiedLessonsOfClass(int grade, int cls)
@@ -85,7 +85,8 @@ ClassUnifiedLessons UnifiedLessonsOfClass(int grade, int cls)
         t += kIndent + UnifiedLessonLine(n);
         a += periodsOf(n);
     }
-    t += a == 0 ? kIndent + QStringLiteral("无") : kIndent + QStringLiteral("全校统一课共") + NumberText(a) + QStringLiteral("节");
+    t += a == 0 ? kIndent + QStringLiteral("无")
+                : kIndent + QStringLiteral("全校统一课共") + NumberText(a) + QStringLiteral("节");
 
     // The grade's lessons, matched by grade code.
     const QString gradeName = platform::Trim(gGradeNames[grade]);
@@ -108,7 +109,8 @@ ClassUnifiedLessons UnifiedLessonsOfClass(int grade, int cls)
     // The lessons the class shares with other classes.
     const QString className = platform::Trim(gClassNames(grade, cls));
     const QString code = NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls);
-    t += kCrLf + QStringLiteral("（三）") + withClassWord(className) + QStringLiteral("和其他班的统一课：") + kCrLf;
+    t += kCrLf + QStringLiteral("（三）") + withClassWord(className) + QStringLiteral("和其他班的统一课：")
+        + kCrLf;
     int c = 0;
     for (int n = 1; n <= gUnifiedLessonCount; ++n) {
         if (gUnifiedLessons(1, n) != QStringLiteral("8"))
@@ -124,12 +126,14 @@ ClassUnifiedLessons UnifiedLessonsOfClass(int grade, int cls)
             c += periodsOf(n);
         }
     }
-    t += c == 0 ? kIndent + QStringLiteral("无") : kIndent + QStringLiteral("班级统一课共") + NumberText(c) + QStringLiteral("节");
+    t += c == 0 ? kIndent + QStringLiteral("无")
+                : kIndent + QStringLiteral("班级统一课共") + NumberText(c) + QStringLiteral("节");
     t += kCrLf;
 
     const int s = a + b + c;
     if (s > 0)
-        t += withClassWord(className) + QStringLiteral("的统一课总节数为") + NumberText(s) + QStringLiteral("节");
+        t += withClassWord(className) + QStringLiteral("的统一课总节数为") + NumberText(s)
+            + QStringLiteral("节");
     return { withClassWord(className) + QStringLiteral("的统一课"), t };
 }
 

@@ -119,6 +119,7 @@ public:
     void Form_Load();
     // Colours, teacher and room tables, menu enabling; then the first class is chosen.
     void Xsdkdrsj();
+    // Shows the class grid, the teacher and class-data frames, and the room frame when there are rooms.
     void Xs();
 
     // ---- Grids and lists ---------------------------------------------------------------------------------

@@ -30,10 +30,11 @@ public:
     void Njbjbxjz(); // the grade and class lists cleared and disabled
     void OptNj_Click();
     void OptBj_Click();
-    // The chosen grades as packed 2-digit codes, the grades of the chosen stage, the chosen classes as
-    // packed 4-digit codes.
+    // The chosen grades as packed 2-digit codes.
     QString HBxnjjh();
+    // The first and last grade of the chosen stage, into mStageFirstGrade and mStageLastGrade.
     void Jsnjfw();
+    // The chosen classes as packed 4-digit codes.
     QString HBxbjjh();
     // The range in words for a question: "全校各班的", "高中各班的", "高一、高二年级各班的", ...
     QString rangeWords() const;

@@ -90,7 +90,8 @@ void FrmBjsz::MnuHbnj_Click()
     if (!AskYesNo(QStringLiteral("　　将把另一个排课文件里其他年级的班级排课数据合并到本排课文件的班级数据中"
                                  "，同年级的班级数据将被替换。合并前将"
                                  "自动备份本排课文件的班级数据文件。")
-            + kCrLfTables + QStringLiteral("　　现在选择要合并的班级数据文件（文件名以“_Bjsz.txt”结尾）吗？")))
+            + kCrLfTables
+            + QStringLiteral("　　现在选择要合并的班级数据文件（文件名以“_Bjsz.txt”结尾）吗？")))
         return;
     const QString source = platform::commonDialogs().openFile(QStringLiteral("选择要合并的班级数据文件"),
         gFileFolder, QStringLiteral("班级数据文件(*_Bjsz.txt)|*_Bjsz.txt"), 1);

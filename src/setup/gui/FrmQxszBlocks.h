@@ -95,8 +95,8 @@ public:
     BlockEntryChoice blockEntryShown() const;
     void showBlockEntry(int e);
     void clearBlockEntry();
-    QString Hsmknr() const;
-    void Tjyx5();
+    QString Hsmknr() const; // the entry-number text: "本次序号为“n”的节次"
+    void Tjyx5(); // the confirmation enabled when the entry may be confirmed
     // Handlers.
     void ChkJyyk_Click();
     void LstBpxh_Click();

@@ -69,7 +69,7 @@ public:
     std::function<void(bool)> onCourseInputShown;
 
     // The opening: the default course list, the grid from the model, the layout of an interface level.
-    void Qxsz2mrsz();
+    void Qxsz2mrsz(); // the default course list, shown in the grid
     void fillCourseGrid(int rows);
     void applyLayout(bool advanced);
     // The page entered; the filter ended (the full grid back) before another page; the grid's choice at
@@ -78,25 +78,27 @@ public:
     void endFilter();
     void chooseRow(int row);
 
-    // The course grid into the course model; its header and its colours by part of the day.
+    // The course grid into the course model.
     void Qxkcqd();
+    // The course grid's header: code, name, short name, kind and the periods of the day.
     void Qxkcbg();
+    // The header's colours by part of the day.
     void Kcbgbjs();
 
     // The paste of course names: the input-mode option, whether pasting is chosen, the pasted text.
     void OptKcsrfs_Click(int index);
     bool pasteChosen() const;
     void pastedText(const QString& text);
-    void Dkkcm(const QStringList& items);
+    void Dkkcm(const QStringList& items); // reads pasted course names, kept after or instead of the old ones
 
     // The grid's clicks, its toolbar by key, the defaults, the boxes of the course to add and the two
     // buttons for all short names.
     void MSFGQxkc_Click(int col);
     void ToolbarZkc_ButtonClick(const QString& key);
     void CmdCymrz0_Click();
-    void Jrqxsz2mrz();
-    void Tj();
-    void Cdkcdm();
+    void Jrqxsz2mrz(); // the grid's default header, legend and open periods for every course
+    void Tj(); // adds the course of the name and short-name boxes
+    void Cdkcdm(); // renumbers the grid's course codes
     void TxtKcm_Change();
     void TxtKcjc_Change();
     void CmdKcjc1z_Click();

@@ -118,7 +118,7 @@ void selectFirst(QListWidget* list);
 // period (days in rows or in columns as the timetables are), the grid cleared and laid out for the week.
 DayPeriod dayPeriodOfCell(int row, int col);
 std::pair<int, int> cellOfDayPeriod(const DayPeriod& dp);
-void Kbgsbjs(platform::TimetableGrid* grid);
+void Kbgsbjs(platform::TimetableGrid* grid); // the grid cleared and laid out for the week
 
 // The common end of a worksheet export: the title's font and height, the header centred, grid lines
 // printed, then the workbook shown.

@@ -93,7 +93,7 @@ public:
     void OptSrjshifs_Click(int index);
     bool pasteChosen() const;
     void pastedText(const QString& text);
-    void Dkjshim(const QStringList& items);
+    void Dkjshim(const QStringList& items); // reads pasted room names into the room grid
 
     // Rooms: the input modes, the checks while typing, the toolbar by key, the grid click, clearing all
     // rooms; the room grid into the room tables; the name and short-name checks (true when refused; the
@@ -108,16 +108,16 @@ public:
     void ToolbarJshi_ButtonClick(const QString& key);
     void MSFGJshi_Click(int row, int col);
     void CmdQc_Click();
-    void Qxjshibg();
-    void Jsmjcjsz();
-    bool Jxlmchg(const QString& name);
-    bool Jxljchg(const QString& shortName);
+    void Qxjshibg(); // clears the room grid to its header
+    void Jsmjcjsz(); // the room grid into the room tables
+    bool Jxlmchg(const QString& name); // true, with the message shown, when the room name is refused
+    bool Jxljchg(const QString& shortName); // true, with the message shown, when the short name is refused
     // The bell schedule: end times, the 12/24-hour clock, the confirmation, the export.
     void CmdQdjssj_Click();
     void OptXsz_Click(int index);
     void CmdQdzxsjb_Click();
     void CmdDczxsjb_Click();
-    void Dcjw();
+    void Dcjw(); // the bell-schedule worksheet's title merged, columns fitted, borders drawn
 
 private:
     void buildRoomControls();

@@ -68,8 +68,8 @@ public:
     void clearRuleList(int t);
     // Page ③'s base set-up: rule model sized, course list, 语文 double lesson, make-up pairing, the
     // no-consecutive grade "无"; the defaults after the callers emptied the rule lists.
-    void Qxsz3mrsz();
-    void Jrqxsz3mrz();
+    void Qxsz3mrsz(); // the base set-up of page ③
+    void Jrqxsz3mrz(); // the defaults of page ③ after the callers emptied the rule lists
     // The no-consecutive grade refilled with the grades that have classes; shown again with the model's
     // grade chosen (a new school type).
     void refillNoConsecutiveGrades();

@@ -125,17 +125,17 @@ public:
     // The paste of class names or head teachers: the input-mode option, the pasted text, the readers.
     void OptXgfs_Click(int index);
     void pastedText(const QString& text);
-    void Dkbm(const QStringList& items, int mode);
-    void Dkrm(const QStringList& items);
+    void Dkbm(const QStringList& items, int mode); // reads pasted class names into the class grid
+    void Dkrm(const QStringList& items); // reads pasted head teachers into the class grid
 
     // The class grid: a click, the toolbar's buttons by key, the class confirmation, the colour reset.
     void MSFGBjmbzr_Click();
     void ToolbarBjmbzr_ButtonClick(const QString& key);
-    void Bjsjqd();
-    void Bjbgbbs();
+    void Bjsjqd(); // confirms the class grid into the class tables
+    void Bjbgbbs(); // resets the class grid's cell colours
     // The class-number exchange: enter or leave its state; leave it and forget the picks.
     void CmdJhbh_Click();
-    void Cxjhbh();
+    void Cxjhbh(); // leaves the class-number exchange and forgets the picks
     // A teacher chosen for the class grid's head-teacher column.
     void LstJs0_Click();
     // The school type, naming mode and grade confirmation.
@@ -159,9 +159,8 @@ public:
     void CmbZkzdxq_Click();
     void CmbZkzdjc_Click();
     void ChkXgtsjs_Click();
-    // Clears the grade and class grids and sets their headers.
-    void Qnjbg();
-    void Qbjbg();
+    void Qnjbg(); // clears the grade grid and sets its header
+    void Qbjbg(); // clears the class grid and sets its header
     // The number of class-grid rows whose code, grade and class name are filled.
     int HBnbjs() const;
     // Commits of the school-system, grade and class editors: what they write into the cell they leave.

@@ -94,10 +94,10 @@ public:
     // being modified keeps its periods, less those now taken.
     void unifiedChoiceChanged();
     void fillUnifiedLessonLists();
-    void Anyx();
-    void Qdjcxkbcsh();
-    void Tykyxjz();
-    void Xssctykjshi();
+    void Anyx(); // the period choice enabled once scope, teacher and course are chosen
+    void Qdjcxkbcsh(); // starts the period choice again: the options and the period grid cleared
+    void Tykyxjz(); // the confirmation enabled when the lesson may be confirmed
+    void Xssctykjshi(); // colours the rooms of the first unified lesson in the room grid
     // Handlers.
     void LstTykxh_Click();
     void OptTykqx_Click();

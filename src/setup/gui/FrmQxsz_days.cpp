@@ -93,8 +93,9 @@ void QxszSchoolPage::CmbXq0_Click()
                     "　　如果您已经输入了后面的排课数据，那么增大“开始星期”之前需要删除本窗体第⑥⑦页的含有")
                 + gDayLabels(2, old) + QStringLiteral("到") + gDayLabels(2, first - 1)
                 + QStringLiteral("的所有项目（例如，“教师指定位置不排”中的") + gDayLabels(2, old)
-                + QStringLiteral("“不排”，") + gDayLabels(2, old) + QStringLiteral("的“统一课”）。") + kCrLfDays
-                + QStringLiteral("　　如果您已经完成这工作，或者还未进行后面的设置，请按“是”。") + kCrLfDays
+                + QStringLiteral("“不排”，") + gDayLabels(2, old) + QStringLiteral("的“统一课”）。")
+                + kCrLfDays + QStringLiteral("　　如果您已经完成这工作，或者还未进行后面的设置，请按“是”。")
+                + kCrLfDays
                 + QStringLiteral("　　如果您还未完成这工作，现在就暂不要改动“开始星期”，请按“否”，这次的选择"
                                  "作废，“开始星期”仍然是原来的值。"))) {
             showPosition(CmbXq[0], old);

@@ -319,12 +319,12 @@ bool QxszSchoolPage::confirmSchoolSummary()
     QString text = QStringLiteral("　　开学日期是") + DateTextFullWidthWeekday(DateFromText(gTermStartDate))
         + QStringLiteral("。") + kCrLfGrades + QStringLiteral("学校的类型是“") + CmbXxlx->currentText()
         + QStringLiteral("”。全校有") + NumberText(gGradeCount) + QStringLiteral("个年级，一共")
-        + NumberText(gTotalClassCount) + QStringLiteral("个班级。") + kCrLfGrades + QStringLiteral("　　每周排课")
-        + NumberText(gDaysPerWeek) + QStringLiteral("天（") + gDayLabels(2, gFirstWeekday)
-        + QStringLiteral("至") + gDayLabels(2, gLastWeekday) + QStringLiteral("）。每天")
-        + NumberText(gPeriodsPerDay) + QStringLiteral("节（上午") + NumberText(gMorningPeriods)
-        + QStringLiteral("节，下午") + NumberText(gAfternoonPeriods) + QStringLiteral("节，晚上")
-        + NumberText(gEveningPeriods) + QStringLiteral("节）。");
+        + NumberText(gTotalClassCount) + QStringLiteral("个班级。") + kCrLfGrades
+        + QStringLiteral("　　每周排课") + NumberText(gDaysPerWeek) + QStringLiteral("天（")
+        + gDayLabels(2, gFirstWeekday) + QStringLiteral("至") + gDayLabels(2, gLastWeekday)
+        + QStringLiteral("）。每天") + NumberText(gPeriodsPerDay) + QStringLiteral("节（上午")
+        + NumberText(gMorningPeriods) + QStringLiteral("节，下午") + NumberText(gAfternoonPeriods)
+        + QStringLiteral("节，晚上") + NumberText(gEveningPeriods) + QStringLiteral("节）。");
     if (gMakeUpSeparate == 1) {
         text += QStringLiteral("有补课。正课范围是") + gDayLabels(2, firstShown) + QStringLiteral("至")
             + gDayLabels(2, gRegularLastWeekday) + QStringLiteral("的第1节至第")

@@ -347,9 +347,11 @@ void QxszSchoolPage::commitClassCell(int row, int col, const QString& text)
         // A head count is digits only (half or full width); anything else is refused and the count entered
         // before stays. An empty cell or 0 means no count entered.
         const QString typed = platform::Trim(text);
-        const bool digits = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.digitValue() >= 0; });
+        const bool digits
+            = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.digitValue() >= 0; });
         if (!digits) {
-            ShowInfo(QStringLiteral("　　学生数只能输入数字，“") + typed + QStringLiteral("”不是学生数，原来的学生数不变。"));
+            ShowInfo(QStringLiteral("　　学生数只能输入数字，“") + typed
+                + QStringLiteral("”不是学生数，原来的学生数不变。"));
             return;
         }
         int count = 0;

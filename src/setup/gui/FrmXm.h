@@ -127,11 +127,11 @@ public:
     void TxtRs_Enter();
 
     // The enabling procedures of the list commands.
-    void Yxjz(int hang);
-    void Yckj();
-    void Crscjz();
-    void Crscyx();
-    void Sxyyxjz();
+    void Yxjz(int hang); // up, down, delete and swap enabled for row hang
+    void Yckj(); // the name box's helpers hidden; with no names the saving and row commands off
+    void Crscjz(); // "删除" off
+    void Crscyx(); // "删除" on
+    void Sxyyxjz(); // up and down enabled for the current row
 
     // The grid rows (1 .. gTeacherCount) as a list, and the list shown in the grid.
     setup::TeacherRows gridRows() const;

@@ -33,10 +33,12 @@ using setup::teacherListState;
 
 namespace {
 
-const QString kTypedCaption
-    = QStringLiteral("  输入教师姓名   （２～６个汉字或字符），输入后回车，自动产生代码、１字简称、２字简称。");
-const QString kNoRights = QStringLiteral("因用户自定的使用密码输入错误，没有保存文件的权限，不能保存教师姓名文件！");
-const QString kDeleteRefusal = QStringLiteral("　　因为已经编辑全校条件，所以不能删除教师！多余的教师不碍事。");
+const QString kTypedCaption = QStringLiteral(
+    "  输入教师姓名   （２～６个汉字或字符），输入后回车，自动产生代码、１字简称、２字简称。");
+const QString kNoRights
+    = QStringLiteral("因用户自定的使用密码输入错误，没有保存文件的权限，不能保存教师姓名文件！");
+const QString kDeleteRefusal
+    = QStringLiteral("　　因为已经编辑全校条件，所以不能删除教师！多余的教师不碍事。");
 const QString kLimit = QStringLiteral("教师人数已有998人，不能再添加教师！");
 
 // The leading number of a text, as a typed count is read; 0 when it does not start with one.
@@ -288,9 +290,10 @@ void FrmXm::TxtJs_Change()
     }
     showListControls();
     mDirty = true;
-    ShowInfo(QStringLiteral("　　已完成全校教师姓名的复制，您可以在此基础上做添加、修改、删除、上移、下移、交换等编辑工作。粘贴的"
-                            "教师姓名和自动产生的1字简称、2字简称可能有相同的，可以按“自动检查逐人修改相同的教师姓名和简称”"
-                            "按钮进行检查修改。"));
+    ShowInfo(QStringLiteral(
+        "　　已完成全校教师姓名的复制，您可以在此基础上做添加、修改、删除、上移、下移、交换等编辑工作。粘贴的"
+        "教师姓名和自动产生的1字简称、2字简称可能有相同的，可以按“自动检查逐人修改相同的教师姓名和简称”"
+        "按钮进行检查修改。"));
     // The paste's own save showed any refusal already; the list is saved again only after a good one.
     if (result.rewriteAttempted && result.rewrite.ok())
         MnuBc_Click();
@@ -325,8 +328,10 @@ bool FrmXm::importFromFile()
     const TeacherNamesLoadResult r = LoadTeacherNames(surnameMode());
     gNamesSourceMode = 0;
     if (r.status == TeacherNamesLoadStatus::VersionTooOld) {
-        ShowError(QStringLiteral("　　不能用本方式从16.20以前的版本的教师姓名文件导入教师姓名！应该改用第二种方式“从剪贴板粘贴姓名<每"
-                                 "行一个姓名，不含代码、简称>”"));
+        ShowError(
+            QStringLiteral("　　不能用本方式从16."
+                           "20以前的版本的教师姓名文件导入教师姓名！应该改用第二种方式“从剪贴板粘贴姓名<每"
+                           "行一个姓名，不含代码、简称>”"));
         selectWay(1);
         return false;
     }
@@ -425,13 +430,16 @@ void FrmXm::MnuHybf_Click()
             + QStringLiteral("注意：只能还原全校条件文件（_Qxsz），不能还原其他排课数据文件！")
             + QStringLiteral("\r\n") + QStringLiteral("确认要还原备份全校条件文件吗？")))
         return;
-    ShowInfo(QStringLiteral("　　请回忆哪一天的全校条件文件是正常的，在该日期文件夹上双击，再根据全校条件文件名中的日期时间选择需要还"
-                            "原的备份全校条件文件。注意：只能选择全校条件文件（_Qxsz.txt），不能选择其他排课数据文件！"));
+    ShowInfo(QStringLiteral(
+        "　　请回忆哪一天的全校条件文件是正常的，在该日期文件夹上双击，再根据全校条件文件名中的日期时间选择需"
+        "要还"
+        "原的备份全校条件文件。注意：只能选择全校条件文件（_Qxsz.txt），不能选择其他排课数据文件！"));
     const QString pattern = gFileBaseName + QStringLiteral("_Qxsz_*备份.txt");
     const QString source = platform::commonDialogs().openFile(QString(), gFileFolder,
-        QStringLiteral("备份全校条件文件(") + pattern + QStringLiteral(")|") + pattern + QStringLiteral("|"), 1);
-    const QString failure = gVersionEditionText + QStringLiteral("教师姓名模块的MnuHybf_Click'还原全校条件的备份文件")
-        + gErrorReportSuffix;
+        QStringLiteral("备份全校条件文件(") + pattern + QStringLiteral(")|") + pattern + QStringLiteral("|"),
+        1);
+    const QString failure = gVersionEditionText
+        + QStringLiteral("教师姓名模块的MnuHybf_Click'还原全校条件的备份文件") + gErrorReportSuffix;
     if (source.isEmpty()) {
         ShowError(failure);
         return;
@@ -445,8 +453,8 @@ void FrmXm::MnuHybf_Click()
         if (!ConfirmAfterBackup(backup))
             return;
         if (backup)
-            ShowInfo(QStringLiteral("　　为安全起见，把现有全校条件文件自动保存一个备份，文件名为“") + backup.backupPath
-                + QStringLiteral("”"));
+            ShowInfo(QStringLiteral("　　为安全起见，把现有全校条件文件自动保存一个备份，文件名为“")
+                + backup.backupPath + QStringLiteral("”"));
     }
     if (const platform::SaveResult r = platform::copyFileAtomically(source, gConditionsPath); !r) {
         ShowError(QStringLiteral("　　全校条件文件没有还原！") + r.errorText + failure);
@@ -460,7 +468,8 @@ void FrmXm::MnuDy_Click()
     EditorJs->commit();
     if (!AskYesNo(QStringLiteral("　　请准备好打印机。打印吗？")))
         return;
-    const double perLine = leadingNumber(InputBox(QStringLiteral("每行打印几个教师姓名（含1字简称、2字简称）？")));
+    const double perLine
+        = leadingNumber(InputBox(QStringLiteral("每行打印几个教师姓名（含1字简称、2字简称）？")));
     const int n = int(std::lround(perLine));
     if (n <= 0)
         return;

@@ -9,8 +9,8 @@
 #include "core/Model.h"
 #include "platform/Gbk.h"
 #include "platform/gui/Colors.h"
-#include "platform/gui/TimetableGrid.h"
 #include "platform/gui/GridCellEditor.h"
+#include "platform/gui/TimetableGrid.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -209,7 +209,8 @@ void FrmXm::MnuSc_Click()
         ShowInfo(QStringLiteral("只有1名教师，不能删除！"));
         return;
     }
-    BackupDataFile(gTeacherNamesPath, QStringLiteral("删除教师") + gDeletedTeacherName + QStringLiteral("前自动"));
+    BackupDataFile(
+        gTeacherNamesPath, QStringLiteral("删除教师") + gDeletedTeacherName + QStringLiteral("前自动"));
     MSFGJs->removeItem(r);
     --gTeacherCount;
     TxtRs->setText(NumberText(gTeacherCount));
@@ -233,8 +234,10 @@ void FrmXm::moveTeacher(int delta)
 {
     EditorJs->commit();
     if (conditionsExist()) {
-        ShowInfo(delta < 0 ? QStringLiteral("　　因为已经编辑全校条件，现在上移教师会使教师代码出现混乱，软件不能正常工作，所以现在不允许上移教师。")
-                           : QStringLiteral("　　已经编辑全校条件，现在下移教师会使教师代码出现混乱，软件不能正常工作，所以现在不允许下移教师。"));
+        ShowInfo(delta < 0 ? QStringLiteral("　　因为已经编辑全校条件，现在上移教师会使教师代码出现混乱，软件"
+                                            "不能正常工作，所以现在不允许上移教师。")
+                           : QStringLiteral("　　已经编辑全校条件，现在下移教师会使教师代码出现混乱，软件不能"
+                                            "正常工作，所以现在不允许下移教师。"));
         return;
     }
     const int r = MSFGJs->row(), c = MSFGJs->col();
@@ -267,8 +270,14 @@ void FrmXm::moveTeacher(int delta)
     mDirty = true;
 }
 
-void FrmXm::MnuSy_Click() { moveTeacher(-1); }
-void FrmXm::MnuXy_Click() { moveTeacher(1); }
+void FrmXm::MnuSy_Click()
+{
+    moveTeacher(-1);
+}
+void FrmXm::MnuXy_Click()
+{
+    moveTeacher(1);
+}
 
 void FrmXm::MnuJh_Click()
 {
@@ -298,7 +307,8 @@ void FrmXm::swapClick(int row)
         return;
     if (s.mSwapFirstCode == 0) {
         s.mSwapFirstCode = row;
-        s.mSwapFirstEntry = { MSFGJs->textMatrix(row, 1), MSFGJs->textMatrix(row, 2), MSFGJs->textMatrix(row, 3) };
+        s.mSwapFirstEntry
+            = { MSFGJs->textMatrix(row, 1), MSFGJs->textMatrix(row, 2), MSFGJs->textMatrix(row, 3) };
         for (int c = 0; c <= 3; ++c)
             MSFGJs->setCellBackColor(row, c, kRed);
         return;
@@ -359,7 +369,8 @@ void FrmXm::OptJspx_Click(int index)
         return;
     }
     Crscyx();
-    LblJssm->setText(QStringLiteral("　　对“代码”列升序排列。选中某教师时不重新排序，可删除、上移、下移、交换或直接在表中修改。"));
+    LblJssm->setText(QStringLiteral(
+        "　　对“代码”列升序排列。选中某教师时不重新排序，可删除、上移、下移、交换或直接在表中修改。"));
     if (gTeacherCount > 0) {
         MSFGJs->setRows(gTeacherCount + 1);
         MSFGJs->sortRows(0, true);
@@ -423,7 +434,8 @@ void FrmXm::CmdJcxgxtxmjc_Click()
     setup::TableFromRows(ordered);
     ShowInfo(QStringLiteral("　　教师姓名检查完毕，没有相同的教师姓名！将继续检查是否有相同的1字教师简称！"));
     setup::Xgxmjc(1, surnameMode(), rows);
-    ShowInfo(QStringLiteral("　　1字教师简称检查修改完毕，现在已经没有相同的1字教师简称！将继续检查是否有相同的2字教师简称！"));
+    ShowInfo(QStringLiteral(
+        "　　1字教师简称检查修改完毕，现在已经没有相同的1字教师简称！将继续检查是否有相同的2字教师简称！"));
     setup::Xgxmjc(2, surnameMode(), rows);
     showRows(rows);
     MSFGJs->setRow(1);
@@ -453,7 +465,8 @@ void FrmXm::CmdSccfxm_Click()
     if (removeAll) {
         ProgressBar1->setValue(0);
         ProgressBar1->show();
-        BackupDataFile(gTeacherNamesPath, gDeletedTeacherName + QStringLiteral("删除教师") + QStringLiteral("前自动"));
+        BackupDataFile(
+            gTeacherNamesPath, gDeletedTeacherName + QStringLiteral("删除教师") + QStringLiteral("前自动"));
         removed = setup::RemoveRepeatedNames(rows, [this](int p) { ProgressBar1->setValue(p); });
         ProgressBar1->hide();
         if (removed == 0) {
@@ -496,8 +509,8 @@ void FrmXm::Yckj()
     if (!TxtJs->toPlainText().isEmpty())
         return;
     for (int i = 0; i < 4; ++i)
-        Toolbar1Button(QStringList { QStringLiteral("保存"), QStringLiteral("导出Excel"), QStringLiteral("打印"),
-                           QStringLiteral("下步") }[i])
+        Toolbar1Button(QStringList { QStringLiteral("保存"), QStringLiteral("导出Excel"),
+                           QStringLiteral("打印"), QStringLiteral("下步") }[i])
             ->setEnabled(false);
     for (int i = 1; i <= 3; ++i)
         Toolbar2Button(i)->setEnabled(false);

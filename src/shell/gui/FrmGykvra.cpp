@@ -26,8 +26,8 @@ FrmGykvra::FrmGykvra()
         this, kWindowName, 10.8,
         [this] {
             const windows::Guard guard(this, kWindowName);
-            setWindowFlags(
-                Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+            setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                | Qt::MSWindowsFixedSizeDialogHint);
             setWindowTitle(QStringLiteral("关于《Kelvora》"));
 
             Label1 = new QLabel(shell::kApplicationTitle, this);

@@ -86,8 +86,9 @@ FrmPkb::FrmPkb()
     windows::constructWindow(
         this, kWindowNameFrmPkb, 10.8,
         [this] {
-            setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+            setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                | Qt::MSWindowsFixedSizeDialogHint);
             setFixedSize(windows::twipsToPixels(kClientWidth), windows::twipsToPixels(kClientHeight));
 
             auto* layout = new QVBoxLayout(this);

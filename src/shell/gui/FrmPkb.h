@@ -114,9 +114,9 @@ public:
     void MnuBjxtxx_Click();
     void MnuGykvra_Click();
 
-    // The basic and the advanced layout: caption, the level entry's caption, and which entries and
-    // buttons are visible.
+    // The basic layout: caption, the level entry's caption, and which entries and buttons are visible.
     void Cjjm();
+    // The advanced layout, the same way.
     void Gjjm();
 
     // Enabling once a file is open: when folder + fileName + "_Rm.txt" exists, the file commands, the
@@ -125,8 +125,9 @@ public:
     // its folder and name box.
     void Ancdyx(const QString& folder, const QString& fileName);
 
-    // The automatic new files: the dialog on gAutoNewFolder with an empty name; the term file (1 or 2).
+    // The file dialog on gAutoNewFolder with an empty name, for a new file made there by hand.
     void Zdxjh();
+    // Makes the new scheduling file of the coming term (1 or 2) in its own folder, after asking.
     void Csxqkbwjm(int term);
     // Reads the head of the open file's conditions file for the calendar tables (term start, stages,
     // full name, week); without an open file nothing changes.

@@ -44,11 +44,12 @@ FrmXjdkwj* showFileDialog()
 
 QString autoCaption()
 {
-    return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 ") + platform::TrimRight(gSchoolShortName)
-        + QStringLiteral(" 自动新建排课文件");
+    return QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 ")
+        + platform::TrimRight(gSchoolShortName) + QStringLiteral(" 自动新建排课文件");
 }
 
-const QString kAutoHint = QStringLiteral("　　如果有其他硬盘或分区，就不要把排课文件放在系统盘，以免重装系统时丢失数据。");
+const QString kAutoHint
+    = QStringLiteral("　　如果有其他硬盘或分区，就不要把排课文件放在系统盘，以免重装系统时丢失数据。");
 
 } // namespace
 
@@ -226,7 +227,8 @@ void FrmPkb::MnuSj_Click()
     ShowInfo(QStringLiteral("为了防止升级操作失误，升级前将自动把现在的排课文件保存备份。"));
     const shell::SafetyCopy copy = shell::makeSafetyCopy(QStringLiteral("升级前另存"));
     if (copy.noTeacherNames) {
-        ShowInfo(QStringLiteral("没有") + gFileBasePath + QStringLiteral("这个排课文件，无法另存，也就无法升级！"));
+        ShowInfo(QStringLiteral("没有") + gFileBasePath
+            + QStringLiteral("这个排课文件，无法另存，也就无法升级！"));
         return;
     }
     if (!copy.ok && !ConfirmAfterBackup(BackupResult { false, {}, copy.errorText }))
@@ -249,7 +251,8 @@ void FrmPkb::MnuHy_Click()
     ShowInfo(QStringLiteral("为了防止还原操作失误，还原前将自动把现在的排课文件保存备份。"));
     const shell::SafetyCopy copy = shell::makeSafetyCopy(QStringLiteral("还原前另存"));
     if (copy.noTeacherNames) {
-        ShowInfo(QStringLiteral("没有") + gFileBasePath + QStringLiteral("这个排课文件，无法另存，也就无法还原！"));
+        ShowInfo(QStringLiteral("没有") + gFileBasePath
+            + QStringLiteral("这个排课文件，无法另存，也就无法还原！"));
         return;
     }
     if (!copy.ok && !ConfirmAfterBackup(BackupResult { false, {}, copy.errorText }))
@@ -272,8 +275,8 @@ void FrmPkb::MnuHy_Click()
             continue;
         const shell::FileSetCopy done = shell::copyFiles({ { chosen, step.target } });
         if (!done.ok) {
-            ShowError(QStringLiteral("　　还原文件“") + done.failedFile + QStringLiteral("”失败：") + done.cause
-                + QStringLiteral("。还原工作停止。"));
+            ShowError(QStringLiteral("　　还原文件“") + done.failedFile + QStringLiteral("”失败：")
+                + done.cause + QStringLiteral("。还原工作停止。"));
             break;
         }
         ShowInfo(step.success);
@@ -282,9 +285,9 @@ void FrmPkb::MnuHy_Click()
     // The model still holds the files as they were before the restore; a later save would write them
     // back over the restored ones, so the program ends once any file was restored.
     if (restored) {
-        const QString closing = QStringLiteral(
-            "　　还原工作全部结束。将退出《Kelvora》，然后请您重新运行《Kelvora》。如果还不正常，就说明你选择的备份文件不"
-            "是正常时的备份文件，需要重新还原。");
+        const QString closing = QStringLiteral("　　还原工作全部结束。将退出《Kelvora》，然后请您重新运行《Ke"
+                                               "lvora》。如果还不正常，就说明你选择的备份文件不"
+                                               "是正常时的备份文件，需要重新还原。");
         ShowInfo(closing);
         throw platform::ProgramEndRequested(closing);
     }
@@ -314,7 +317,8 @@ void FrmPkb::MnuFz_Click()
                     + QStringLiteral(
                         "”？清空就不至于在众多的文件中选错文件，但清空后就不可恢复。建议水平低的人清空。")))
                 if (const QString kept = shell::deleteFilesIn(folder); !kept.isEmpty()) {
-                    ShowError(QStringLiteral("　　不能删除文件“") + kept + QStringLiteral("”，复制没有进行。"));
+                    ShowError(
+                        QStringLiteral("　　不能删除文件“") + kept + QStringLiteral("”，复制没有进行。"));
                     return;
                 }
         }
@@ -326,8 +330,8 @@ void FrmPkb::MnuFz_Click()
     auto copy = [](const QList<std::pair<QString, QString>>& files) {
         const shell::FileSetCopy done = shell::copyFiles(files);
         if (!done.ok)
-            ShowError(QStringLiteral("　　复制文件“") + done.failedFile + QStringLiteral("”失败：") + done.cause
-                + QStringLiteral("。"));
+            ShowError(QStringLiteral("　　复制文件“") + done.failedFile + QStringLiteral("”失败：")
+                + done.cause + QStringLiteral("。"));
         return done.ok;
     };
     if (!copy(shell::transferCopies(folder, false)))
@@ -341,13 +345,14 @@ void FrmPkb::MnuFz_Click()
     }
     const std::optional<shell::DesktopProgram> manager = shell::fileManagerProgram(folder);
     if (!manager || !shell::startDesktopProgram(*manager))
-        ShowInfo(QStringLiteral("　　文件已复制到文件夹“") + folder + QStringLiteral("”，请用文件管理器打开它。"));
+        ShowInfo(
+            QStringLiteral("　　文件已复制到文件夹“") + folder + QStringLiteral("”，请用文件管理器打开它。"));
 }
 
 void FrmPkb::Dksrqhxm()
 {
     if (shell::readConditionsHead(gConditionsPath, platform::today()))
-        ShowInfo(QStringLiteral(
-            "　　现在系统记录的开学日期是去年的，本表格的标题里面的年份将是去年的，如果希望显示正确，请进入“打印导出”模块，"
-            "在“项目种类”框选择“校历”。正确一次后系统记录了开学日期，再用就不会错了。"));
+        ShowInfo(QStringLiteral("　　现在系统记录的开学日期是去年的，本表格的标题里面的年份将是去年的，如果希"
+                                "望显示正确，请进入“打印导出”模块，"
+                                "在“项目种类”框选择“校历”。正确一次后系统记录了开学日期，再用就不会错了。"));
 }

@@ -118,9 +118,12 @@ public:
     void CmdHybf_Click();
     void CmdSckbfwjj_Click();
 
-    // The last used folder and file: look them up, move the lists there and show the file.
+    // Goes back to the last used folder and file ("回到上次操作的文件夹").
     void Hdscdkdwjjwj();
+    // Looks up the last used folder and file (settings "g" and "h", else the records) and moves the lists
+    // there.
     void Dscdkdwjjwj();
+    // Shows the last used file in the name box, or says that it no longer exists.
     void Xsscpkwj();
     // Enables the main window's commands for the file in the folder list and name box.
     void Ancdyx();

@@ -59,7 +59,8 @@ void FrmXjdkwj::Drive1_Change()
     if (chosen.root.isEmpty())
         return;
     if (!QFileInfo(chosen.root).isReadable()) {
-        ShowInfo(gVersionEditionText + QStringLiteral("检查") + chosen.root + QStringLiteral("是不是光盘。不能选择光盘！"));
+        ShowInfo(gVersionEditionText + QStringLiteral("检查") + chosen.root
+            + QStringLiteral("是不是光盘。不能选择光盘！"));
         const QSignalBlocker quiet(Drive1);
         Drive1->setDrive(DirMl->path());
         return;
@@ -72,8 +73,9 @@ void FrmXjdkwj::Drive1_Change()
     const QString dataRoot
         = gDataDriveRoot.isEmpty() ? systemRoot : shell::volumeOf(Drive1->volumes(), gDataDriveRoot).root;
     if (chosen.root == systemRoot && dataRoot != systemRoot) {
-        ShowInfo(QStringLiteral("　　不要把排课数据文件保存在系统盘，以免重装系统后排课数据丢失！请在左边最上面的框重新"
-                                "选择盘。"));
+        ShowInfo(QStringLiteral(
+            "　　不要把排课数据文件保存在系统盘，以免重装系统后排课数据丢失！请在左边最上面的框重新"
+            "选择盘。"));
         Drive1->setDrive(gDataDriveRoot);
         return;
     }
@@ -84,8 +86,9 @@ void FrmXjdkwj::Drive1_Change()
     }
     // 4. A removable volume is warned about; the choice stands.
     if (!mRemovableDrive.isEmpty() && chosen.root == mRemovableDrive)
-        ShowInfo(QStringLiteral("请把排课数据文件保存在硬盘，不要保存在移动存储设备上，以免没有正常保存而造成排课数据"
-                                "丢失！"));
+        ShowInfo(QStringLiteral(
+            "请把排课数据文件保存在硬盘，不要保存在移动存储设备上，以免没有正常保存而造成排课数据"
+            "丢失！"));
 }
 
 // ---- DirMl -----------------------------------------------------------------------------------------------
@@ -116,15 +119,17 @@ void FrmXjdkwj::DirMl_Change()
     } else if (mode == u"打开") {
         if (File1->ListCount() == 0) {
             setHintColour(Label6[1], 0x8080FF);
-            Label6[1]->setText(QStringLiteral("　　在左框选择的文件夹中没有排课文件，请在左框另选盘和文件夹。如果不知排课数"
-                                              "据文件位置，可用文件管理器的搜索功能搜索“_Rm.txt”。"));
+            Label6[1]->setText(
+                QStringLiteral("　　在左框选择的文件夹中没有排课文件，请在左框另选盘和文件夹。如果不知排课数"
+                               "据文件位置，可用文件管理器的搜索功能搜索“_Rm.txt”。"));
         } else if (File1->ListCount() == 1) {
             File1->setListIndex(0);
             setName(File1->List(0).chopped(4));
             Label6[1]->setText(kFilesShownTextBoxes);
         } else {
-            Label6[1]->setText(QStringLiteral("　　下框显示的是左边被选文件夹里已有的排课文件，请选择其中的一个，用鼠标左键"
-                                              "单击，使它进入上框。"));
+            Label6[1]->setText(
+                QStringLiteral("　　下框显示的是左边被选文件夹里已有的排课文件，请选择其中的一个，用鼠标左键"
+                               "单击，使它进入上框。"));
         }
     }
 
@@ -174,7 +179,8 @@ void FrmXjdkwj::File1_DblClick()
     File1_Click();
     if (isNew() || gNamesSourceMode != 0)
         return;
-    if (const QString problem = shell::choiceProblem({ gOperationMode, DirMl->path(), TxtWjm->text(), {}, false });
+    if (const QString problem
+        = shell::choiceProblem({ gOperationMode, DirMl->path(), TxtWjm->text(), {}, false });
         !problem.isEmpty()) {
         ShowInfo(problem);
         return;
@@ -204,8 +210,9 @@ void FrmXjdkwj::TxtWjm_Change()
     }
     const QString text = TxtWjm->text();
     if (text.endsWith(QLatin1String(".dat"))) {
-        ShowInfo(QStringLiteral("用户输入的排课文件名不要含扩展名“.dat”，系统自动在用户输入的排课文件名后面加扩展名“."
-                                "dat”。"));
+        ShowInfo(QStringLiteral(
+            "用户输入的排课文件名不要含扩展名“.dat”，系统自动在用户输入的排课文件名后面加扩展名“."
+            "dat”。"));
         const QSignalBlocker quiet(TxtWjm);
         TxtWjm->setText(text.chopped(4));
     }
@@ -217,10 +224,12 @@ void FrmXjdkwj::OptHbxm_Click(int index)
         return;
     setButtonOn(1, true);
     Label3->setText(index == 0
-            ? QStringLiteral("　　合并星期，需要合并的两张课表，其中一张为星期一至星期五的课表，另一张为星期六至星期日的双"
-                             "休日课表，二者的每天节数相同，有无补课也相同，如果有补课，正课范围也必需相同。")
-            : QStringLiteral("　　合并节次，需要合并的两张课表，其中一张为全周的白天课表，另一张为全周的晚上课表，二者的每"
-                             "周天数必需相同。"));
+            ? QStringLiteral(
+                "　　合并星期，需要合并的两张课表，其中一张为星期一至星期五的课表，另一张为星期六至星期日的双"
+                "休日课表，二者的每天节数相同，有无补课也相同，如果有补课，正课范围也必需相同。")
+            : QStringLiteral(
+                "　　合并节次，需要合并的两张课表，其中一张为全周的白天课表，另一张为全周的晚上课表，二者的每"
+                "周天数必需相同。"));
 }
 
 // ---- History ---------------------------------------------------------------------------------------------
@@ -240,7 +249,8 @@ void FrmXjdkwj::LstLsjl_DblClick()
         Drive1->setDrive(mLastFolder);
         DirMl->setPath(mLastFolder);
     } else {
-        ShowInfo(QStringLiteral("　　历史记录中被选的文件夹“") + mLastFolder + QStringLiteral("”已经不存在，请另选文件夹！"));
+        ShowInfo(QStringLiteral("　　历史记录中被选的文件夹“") + mLastFolder
+            + QStringLiteral("”已经不存在，请另选文件夹！"));
     }
     Xsscpkwj();
 }
@@ -257,7 +267,8 @@ void FrmXjdkwj::CmdSclsjl_Click()
     const QString error = shell::rewriteHistory(oldestFirst);
     LstLsjl->show();
     if (!error.isEmpty())
-        ShowError(QStringLiteral("　　不能写入历史记录文件“") + shell::historyFilePath() + QStringLiteral("”：") + error);
+        ShowError(QStringLiteral("　　不能写入历史记录文件“") + shell::historyFilePath()
+            + QStringLiteral("”：") + error);
 }
 
 void FrmXjdkwj::CmdQklsjl_Click()

@@ -36,18 +36,24 @@ using namespace Module1;
 namespace {
 
 using platform::kCrLf;
-const QString kNoNameText = QStringLiteral(
-    "　　绿色框内没有排课文件名，您必须在淡黄色框内选择某排课文件名使它进入绿色框！");
+const QString kNoNameText
+    = QStringLiteral("　　绿色框内没有排课文件名，您必须在淡黄色框内选择某排课文件名使它进入绿色框！");
 
 QString helpText()
 {
     return QStringLiteral("　　本窗口用来新建、打开、另存、导入排课文件和产生新学年的排课文件。") + kCrLf
         + QStringLiteral("　　左边：先在最上面的框选择盘，再在下面的文件夹框用鼠标左键双击文件夹。") + kCrLf
-        + QStringLiteral("　　右边：淡黄色框列出该文件夹里的排课文件，单击其中一个，它的名字就进入绿色框；新建时在绿色框"
-                         "输入新的排课文件名。")
-        + kCrLf + QStringLiteral("　　“下步”：完成操作后编辑教师姓名；“排课调课”、“打印导出”：完成操作后直接进入该模块；")
-        + QStringLiteral("“主菜单”：完成操作后回到主菜单；“取消”：不做任何操作，回到主菜单；“退出”：退出《Kelvora》。")
-        + kCrLf + QStringLiteral("　　下面的历史记录框列出新建和打开过的排课文件，双击一条记录就回到那个文件夹和文件。");
+        + QStringLiteral(
+            "　　右边：淡黄色框列出该文件夹里的排课文件，单击其中一个，它的名字就进入绿色框；新建时在绿色框"
+            "输入新的排课文件名。")
+        + kCrLf
+        + QStringLiteral(
+            "　　“下步”：完成操作后编辑教师姓名；“排课调课”、“打印导出”：完成操作后直接进入该模块；")
+        + QStringLiteral(
+            "“主菜单”：完成操作后回到主菜单；“取消”：不做任何操作，回到主菜单；“退出”：退出《Kelvora》。")
+        + kCrLf
+        + QStringLiteral(
+            "　　下面的历史记录框列出新建和打开过的排课文件，双击一条记录就回到那个文件夹和文件。");
 }
 
 } // namespace
@@ -131,8 +137,9 @@ void FrmXjdkwj::nextStep()
         for (int i = 0; i < File1->ListCount(); ++i)
             if (File1->List(i) == name + shell::kMarkerSuffix) {
                 ShowInfo(QStringLiteral("　　淡黄色框内已经有排课文件“") + name
-                    + QStringLiteral(".dat”，您如果需要打开这个排课文件，就按“取消”，进入主菜单，选择“打开”，如果您不要"
-                                     "“打开”这文件，而要“新建”一个新的排课文件，就在绿色框里输入新的文件名！"));
+                    + QStringLiteral(
+                        ".dat”，您如果需要打开这个排课文件，就按“取消”，进入主菜单，选择“打开”，如果您不要"
+                        "“打开”这文件，而要“新建”一个新的排课文件，就在绿色框里输入新的文件名！"));
                 setName({});
                 TxtWjm->setFocus();
                 return;
@@ -148,9 +155,10 @@ void FrmXjdkwj::nextStep()
         unloadDialog();
     } else if (mode == u"打开") {
         if (File1->ListCount() == 0) {
-            ShowError(QStringLiteral("　　淡黄色框里没有排课文件！请在左框双击（不是单击！）含有排课文件的文件夹。如果不知排"
-                                     "课数据文件位置，可用文件管理器的搜索功能搜索“_Rm.txt”。如果还没有建立排课文件，请按"
-                                     "“取消”按钮，再在主菜单按“新建”按钮。"));
+            ShowError(QStringLiteral(
+                "　　淡黄色框里没有排课文件！请在左框双击（不是单击！）含有排课文件的文件夹。如果不知排"
+                "课数据文件位置，可用文件管理器的搜索功能搜索“_Rm.txt”。如果还没有建立排课文件，请按"
+                "“取消”按钮，再在主菜单按“新建”按钮。"));
             return;
         }
         CmdHybf->show();
@@ -205,7 +213,8 @@ void FrmXjdkwj::mergeWithChosenFile()
         name.chop(4);
     // The other file is the one the user picked in the file list's folder.
     const QString base = shell::joinPath(DirMl->path(), name);
-    const shell::MergeItem item = OptHbxm[0]->isChecked() ? shell::MergeItem::Days : shell::MergeItem::Periods;
+    const shell::MergeItem item
+        = OptHbxm[0]->isChecked() ? shell::MergeItem::Days : shell::MergeItem::Periods;
     const shell::MergeResult result = shell::mergeTimetable(base + shell::kConditionsSuffix,
         base + shell::kTimetableSuffix, item, [](const QString& prompt) { return InputBox(prompt); });
     if (!result.ok) {
@@ -213,10 +222,12 @@ void FrmXjdkwj::mergeWithChosenFile()
         unloadDialog();
         return;
     }
-    show({ platform::TrimRight(gSchoolShortName) + QStringLiteral("  查看打印导出合并后的课表文件"), {}, true });
+    show({ platform::TrimRight(gSchoolShortName) + QStringLiteral("  查看打印导出合并后的课表文件"), {},
+        true });
     ShowInfo(QStringLiteral("　　合并课表成功！合并后的课表") + result.resultText + kCrLf
-        + QStringLiteral("　　请选择“打印方式”为“用自带的打印功能”，按“查看”、“打印”按钮或选择“打印方式”为“导出Excel”，"
-                         "按“导出”按钮。"));
+        + QStringLiteral(
+            "　　请选择“打印方式”为“用自带的打印功能”，按“查看”、“打印”按钮或选择“打印方式”为“导出Excel”，"
+            "按“导出”按钮。"));
     unloadDialog();
 }
 
@@ -246,7 +257,8 @@ void FrmXjdkwj::compareWithChosenFile()
     // window its viewing state back.
     gSavedOperationMode = QStringLiteral("查班");
     mComparisonShown = true;
-    show({ platform::TrimRight(gSchoolShortName) + QStringLiteral("  比较两个课表文件"), result.text, false });
+    show(
+        { platform::TrimRight(gSchoolShortName) + QStringLiteral("  比较两个课表文件"), result.text, false });
     unloadDialog();
 }
 
@@ -296,11 +308,14 @@ void FrmXjdkwj::CmdHybf_Click()
         return;
     }
     const QString target = folder + name + shell::kTeacherNamesSuffix;
-    ShowInfo(QStringLiteral("　　请回忆哪一天的教师姓名文件是正常的，在该日期文件夹上双击，再根据教师姓名备份文件名中的日期时"
-                            "间选择需要还原的备份教师姓名文件。注意：只能选择教师姓名文件（_Rm.txt），不能选择其他排课数据"
-                            "文件！"));
-    const QString filter = shell::backupFilter(QStringLiteral("备份教师姓名文件"), name, QStringLiteral("_Rm"));
-    const QString source = platform::commonDialogs().openFile(QStringLiteral("备份教师姓名文件"), folder, filter, 1);
+    ShowInfo(QStringLiteral(
+        "　　请回忆哪一天的教师姓名文件是正常的，在该日期文件夹上双击，再根据教师姓名备份文件名中的日期时"
+        "间选择需要还原的备份教师姓名文件。注意：只能选择教师姓名文件（_Rm.txt），不能选择其他排课数据"
+        "文件！"));
+    const QString filter
+        = shell::backupFilter(QStringLiteral("备份教师姓名文件"), name, QStringLiteral("_Rm"));
+    const QString source
+        = platform::commonDialogs().openFile(QStringLiteral("备份教师姓名文件"), folder, filter, 1);
     if (source.isEmpty())
         return;
     if (!AskYesNo(QStringLiteral("　　现有教师姓名文件的内容将被硬盘里的备份教师姓名文件") + source
@@ -314,8 +329,8 @@ void FrmXjdkwj::CmdHybf_Click()
         const BackupResult backup = BackupDataFile(target, QStringLiteral("还原前"));
         gFileFolder = savedFolder;
         if (backup)
-            ShowInfo(QStringLiteral("　　为安全起见，把现有教师姓名文件自动保存一个备份，文件名为“") + backup.backupPath
-                + QStringLiteral("”"));
+            ShowInfo(QStringLiteral("　　为安全起见，把现有教师姓名文件自动保存一个备份，文件名为“")
+                + backup.backupPath + QStringLiteral("”"));
         else if (!ConfirmAfterBackup(backup))
             return;
     }
@@ -331,9 +346,10 @@ void FrmXjdkwj::CmdHybf_Click()
 void FrmXjdkwj::CmdSckbfwjj_Click()
 {
     if (!mBackupHelpShown) {
-        ShowInfo(QStringLiteral("　　本功能用来删除空的备份文件夹，方法：在左边白色框双击（不是单击！）一个备份文件夹，如果该"
-                                "文件夹是空的则本按钮允许按，就再按本按钮，文件夹被删除；如果该文件夹不是空的则本按钮是灰色"
-                                "的，不能按。"));
+        ShowInfo(QStringLiteral(
+            "　　本功能用来删除空的备份文件夹，方法：在左边白色框双击（不是单击！）一个备份文件夹，如果该"
+            "文件夹是空的则本按钮允许按，就再按本按钮，文件夹被删除；如果该文件夹不是空的则本按钮是灰色"
+            "的，不能按。"));
         mBackupHelpShown = true;
     }
     const QString folder = DirMl->path();
@@ -378,7 +394,8 @@ void FrmXjdkwj::Dscdkdwjjwj()
     }
     if (!remembered && gOperationMode == u"打开") {
         // First use: the demonstration school, copied into the data folder.
-        const shell::DemoSchool demo = shell::prepareDemoSchool(shell::demoSchoolSource(), shell::defaultDataFolder());
+        const shell::DemoSchool demo
+            = shell::prepareDemoSchool(shell::demoSchoolSource(), shell::defaultDataFolder());
         if (!demo.errorText.isEmpty())
             ShowError(demo.errorText);
         if (!demo.folder.isEmpty()) {
@@ -425,11 +442,13 @@ void FrmXjdkwj::Xsscpkwj()
         setNameBoxColour(0xC0FFC0);
     } else if (namesFileThere) {
         ShowInfo(QStringLiteral("　　上次使用《Kelvora》时打开的排课数据文件“") + base
-            + QStringLiteral("”的说明文件.dat已经不存在，但是教师姓名文件还在，为了正常使用该排课文件，现在自动重新产生"
-                             "一个dat文件。")
+            + QStringLiteral(
+                "”的说明文件.dat已经不存在，但是教师姓名文件还在，为了正常使用该排课文件，现在自动重新产生"
+                "一个dat文件。")
             + kCrLf + QStringLiteral("　　按“确定”后按“取消”按钮，回到主菜单，再按“打开”按钮。"));
         if (const QString error = shell::writeMarkerFile(base + shell::kMarkerSuffix); !error.isEmpty()) {
-            ShowError(QStringLiteral("　　不能建立文件“") + base + shell::kMarkerSuffix + QStringLiteral("”：") + error);
+            ShowError(QStringLiteral("　　不能建立文件“") + base + shell::kMarkerSuffix
+                + QStringLiteral("”：") + error);
             return;
         }
         File1->setPath(DirMl->path());

@@ -175,11 +175,14 @@ void FrmXtsz::buildPage1()
         box->setContextMenuPolicy(Qt::NoContextMenu); // no copying the text out
     }
     TxtDxQrmm->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*> { LblDxYmm, TxtDxYmm, LblDxXmm, TxtDxXmm, LblDxQrmm, TxtDxQrmm })
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { LblDxYmm, TxtDxYmm, LblDxXmm, TxtDxXmm, LblDxQrmm, TxtDxQrmm })
         pw->addWidget(w);
     pw->addSpacing(12);
-    pw->addWidget(settingsWrappedLabel(QStringLiteral("    运行本软件，用户输入正确的“使用密码”后可以继续运行，没有输入或输入错误的“使用密码”"
-                                              "后就不能继续运行软件，这样可以防止未获允许的人修改排课文件。"),
+    pw->addWidget(settingsWrappedLabel(
+        QStringLiteral(
+            "    运行本软件，用户输入正确的“使用密码”后可以继续运行，没有输入或输入错误的“使用密码”"
+            "后就不能继续运行软件，这样可以防止未获允许的人修改排课文件。"),
         FraDxmm));
     auto* remember = settingsWrappedLabel(
         QStringLiteral("　　请牢记上边用户自定的“使用密码”!如果更换排课人请转告新排课人。"), FraDxmm);
@@ -204,8 +207,9 @@ void FrmXtsz::buildPage1()
         MSFG[size_t(g)]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         hs->addWidget(MSFG[size_t(g)], 0, Qt::AlignLeft);
     }
-    Label15 = settingsWrappedLabel(QStringLiteral("说明：节次的底色为蓝色的是上午的节次，橙色的是下午的节次，紫色的是晚上的节次；"
-                                          "左上角的“长”表示长期课表，“临”表示由临时调课和代课形成的临时课表。"),
+    Label15 = settingsWrappedLabel(
+        QStringLiteral("说明：节次的底色为蓝色的是上午的节次，橙色的是下午的节次，紫色的是晚上的节次；"
+                       "左上角的“长”表示长期课表，“临”表示由临时调课和代课形成的临时课表。"),
         FraKbhs);
     hs->addWidget(Label15);
     hs->addStretch();
@@ -223,15 +227,17 @@ void FrmXtsz::buildPage2()
     CmdHfmrtp = new QPushButton(QStringLiteral("恢复主菜单默认图片"), picture);
     pic->addWidget(CmdGbtp);
     pic->addWidget(CmdHfmrtp);
-    pic->addWidget(settingsWrappedLabel(
-        QStringLiteral("图片（jpg或bmp文件）的大小为800×600像素时正好布满主菜单窗口。"), picture), 1);
+    pic->addWidget(
+        settingsWrappedLabel(
+            QStringLiteral("图片（jpg或bmp文件）的大小为800×600像素时正好布满主菜单窗口。"), picture),
+        1);
     layout->addWidget(picture);
 
     auto* colours = new QGroupBox(QStringLiteral("主菜单字体颜色"), page);
     auto* col = new QGridLayout(colours);
-    const char16_t* captions[5] = { u"改变主菜单“Kelvora”字体颜色", u"改变主菜单“版本”字体颜色",
-        u"改变主菜单“学校名称”字体颜色", u"改变主菜单“开发组敬制”字体颜色",
-        u"改变“功能强大 准确可靠 科学合理 方便快捷”颜色" };
+    const char16_t* captions[5]
+        = { u"改变主菜单“Kelvora”字体颜色", u"改变主菜单“版本”字体颜色", u"改变主菜单“学校名称”字体颜色",
+              u"改变主菜单“开发组敬制”字体颜色", u"改变“功能强大 准确可靠 科学合理 方便快捷”颜色" };
     for (int i = 0; i < 5; ++i) {
         CmdGbys[size_t(i)] = new QPushButton(QString::fromUtf16(captions[i]), colours);
         col->addWidget(CmdGbys[size_t(i)], i / 2, i % 2);
@@ -242,7 +248,8 @@ void FrmXtsz::buildPage2()
 
     auto* heights = new QGroupBox(QStringLiteral("主菜单文字的高度"), page);
     auto* hg = new QGridLayout(heights);
-    Label4[0] = new QLabel(QStringLiteral("主菜单中“Kelvora”、“版本”的高度跟默认值相比降低的毫米数"), heights);
+    Label4[0]
+        = new QLabel(QStringLiteral("主菜单中“Kelvora”、“版本”的高度跟默认值相比降低的毫米数"), heights);
     Label4[1] = new QLabel(QStringLiteral("主菜单中“学校名称”的高度跟默认值相比降低的毫米数"), heights);
     CmdHfmrgd[0] = new QPushButton(QStringLiteral("恢复主菜单“Kelvora”和“版本”默认高度"), heights);
     CmdHfmrgd[1] = new QPushButton(QStringLiteral("恢复主菜单“学校名称”默认高度"), heights);
@@ -257,7 +264,8 @@ void FrmXtsz::buildPage2()
     }
     hg->setColumnStretch(3, 1);
     layout->addWidget(heights);
-    layout->addWidget(settingsWrappedLabel(QStringLiteral("　　改变图片和颜色立即生效并保存；降低的毫米数按“确定”后生效。"), page));
+    layout->addWidget(settingsWrappedLabel(
+        QStringLiteral("　　改变图片和颜色立即生效并保存；降低的毫米数按“确定”后生效。"), page));
     layout->addStretch();
 }
 
@@ -273,8 +281,8 @@ void FrmXtsz::buildPage3()
     CmbBjkbkcmzs = new QComboBox(classFrame);
     CmbBjkbkcmzs->addItems({ "1", "2", "4", "6", "8" });
     LstBjkbfjs = settingsList(classFrame,
-        { QStringLiteral("无"), QStringLiteral("1字简称"), QStringLiteral("2字简称"), QStringLiteral("姓名3字"),
-            QStringLiteral("姓名") },
+        { QStringLiteral("无"), QStringLiteral("1字简称"), QStringLiteral("2字简称"),
+            QStringLiteral("姓名3字"), QStringLiteral("姓名") },
         6);
     LstBjkbjskbkdbs = settingsList(classFrame, settingsNumberEntries(1, 20), 6);
     cf->addWidget(new QLabel(QStringLiteral("字号"), classFrame), 0, 0);
@@ -314,8 +322,9 @@ void FrmXtsz::buildPage3()
     row->addWidget(teacherFrame);
 
     auto* right = new QVBoxLayout;
-    Label10[0] = settingsWrappedLabel(QStringLiteral("关注的课程（可多选）：班级某天这些课程多于2节、其他课程多于1节时，"
-                                             "该天的星期用深红色标出"),
+    Label10[0] = settingsWrappedLabel(
+        QStringLiteral("关注的课程（可多选）：班级某天这些课程多于2节、其他课程多于1节时，"
+                       "该天的星期用深红色标出"),
         page);
     Lsthsxqkc = new QListWidget(page);
     Lsthsxqkc->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -332,8 +341,9 @@ void FrmXtsz::buildPage3()
     row->addLayout(right, 1);
     layout->addLayout(row, 1);
 
-    layout->addWidget(settingsWrappedLabel(QStringLiteral("　　如果“排课调课”模块中班级课表被教师课表遮住一部分，或教师课表最下边一行"
-                                                  "显示不全，或屏幕没有充分利用，可以改变上面的选项。"),
+    layout->addWidget(settingsWrappedLabel(
+        QStringLiteral("　　如果“排课调课”模块中班级课表被教师课表遮住一部分，或教师课表最下边一行"
+                       "显示不全，或屏幕没有充分利用，可以改变上面的选项。"),
         page));
 }
 
@@ -350,7 +360,8 @@ void FrmXtsz::buildPage4()
     ChkWjszts = new QCheckBox(QStringLiteral("若非“空课”、“自习”的课程未安排教师则提示"), page);
     ChkJlbdts = new QCheckBox(QStringLiteral("“尽量不调”时显示提示"), page);
     auto* checks = new QVBoxLayout;
-    for (QCheckBox* c : { ChkSyxdxs, ChkLbjy, ChkRspkjskjz, ChkRpsd, ChkJsJshikdts, ChkKzcwts, ChkWjszts, ChkJlbdts })
+    for (QCheckBox* c :
+        { ChkSyxdxs, ChkLbjy, ChkRspkjskjz, ChkRpsd, ChkJsJshikdts, ChkKzcwts, ChkWjszts, ChkJlbdts })
         checks->addWidget(c);
     auto* copies = new QHBoxLayout;
     copies->addWidget(new QLabel(QStringLiteral("班级临时调课通知单的默认份数"), page));
@@ -365,7 +376,8 @@ void FrmXtsz::buildPage4()
     FraTkfw = new QGroupBox(QStringLiteral("调课范围"), page);
     auto* tk = new QVBoxLayout(FraTkfw);
     OptDkfw[0] = new QRadioButton(QStringLiteral("不管正课还是补课都可在全周全天范围内调课"), FraTkfw);
-    OptDkfw[1] = new QRadioButton(QStringLiteral("正课只能在正课范围内调课，补课只能在补课范围内调课"), FraTkfw);
+    OptDkfw[1]
+        = new QRadioButton(QStringLiteral("正课只能在正课范围内调课，补课只能在补课范围内调课"), FraTkfw);
     tk->addWidget(OptDkfw[0]);
     tk->addWidget(OptDkfw[1]);
     layout->addWidget(FraTkfw, 0, 1);
@@ -394,7 +406,7 @@ void FrmXtsz::buildPage4()
     LstNpz = settingsList(FraNpz, thresholds, 4);
     np->addWidget(LstNpz, 0, Qt::AlignLeft);
     np->addWidget(settingsWrappedLabel(QStringLiteral("空闲节数占全周节数的比例小于此值的教师或教室，"
-                                              "排课前提示先用“人师”或“人室”方式排；0%不提示。"),
+                                                      "排课前提示先用“人师”或“人室”方式排；0%不提示。"),
                       FraNpz),
         1);
     lower->addWidget(FraNpz, 2);
@@ -484,7 +496,8 @@ void FrmXtsz::fillControls()
     for (int i = 0; i < 5; ++i) {
         if (main)
             setColourButton(i, main->labelColour(i));
-        else if (const auto bgr = shell::colourSetting(platform::getSetting(QStringLiteral("q%1").arg(i + 1))))
+        else if (const auto bgr
+            = shell::colourSetting(platform::getSetting(QStringLiteral("q%1").arg(i + 1))))
             setColourButton(i, *bgr);
     }
 
@@ -540,7 +553,8 @@ void FrmXtsz::layOutSample(int g, const QString& format, bool rowsArePeriods)
 void FrmXtsz::Ybsp()
 {
     Label6->setText(QStringLiteral("课表竖排示例"));
-    layOutSample(0, QStringLiteral("  |星期一|星期二|星期三|星期四|星期五;  |１|２|３|４|５|６|７|８|９"), true);
+    layOutSample(
+        0, QStringLiteral("  |星期一|星期二|星期三|星期四|星期五;  |１|２|３|４|５|６|７|８|９"), true);
     MSFG[0]->setVisible(true);
     MSFG[1]->setVisible(false);
 }
@@ -569,9 +583,10 @@ void FrmXtsz::setLayoutCaption(bool advanced)
 
 void FrmXtsz::setAdvancedControlsVisible(bool visible)
 {
-    for (QWidget* w : std::initializer_list<QWidget*> { CmdGbys[0], CmdGbys[1], CmdGbys[2], CmdGbys[3], CmdGbys[4],
-             CmdHfmrys, CmdHfmrgd[0], CmdHfmrgd[1], Label4[0], Label4[1], CmbTg[0], CmbTg[1], Lsthsxqkc, Label10[0],
-             FraZswz, ChkWjszts, ChkJlbdts, ChkKzcwts, ChkJsJshikdts, FraNpz, FraTkfw, ChkSyxdxs, ChkLbjy })
+    for (QWidget* w : std::initializer_list<QWidget*> { CmdGbys[0], CmdGbys[1], CmdGbys[2], CmdGbys[3],
+             CmdGbys[4], CmdHfmrys, CmdHfmrgd[0], CmdHfmrgd[1], Label4[0], Label4[1], CmbTg[0], CmbTg[1],
+             Lsthsxqkc, Label10[0], FraZswz, ChkWjszts, ChkJlbdts, ChkKzcwts, ChkJsJshikdts, FraNpz, FraTkfw,
+             ChkSyxdxs, ChkLbjy })
         w->setVisible(visible);
     // The frames around the colour and height controls hold nothing else.
     CmdGbys[0]->parentWidget()->setVisible(visible);

@@ -72,8 +72,9 @@ public:
     void TxtNjxss_Change();
     void CmdBz_Click();
     void CmdGb_Click();
-    // Reads the print-format settings (once per run) and writes them back.
+    // Reads the print-format settings (once per run).
     void Dkdydcgs();
+    // Writes the print-format settings back.
     void Bcdysz();
 
     students::PlacementValues values;

@@ -181,7 +181,8 @@ void fitOnScreen(QWidget& window, bool acrossToo)
     if (area.isEmpty())
         return;
     const QMargins frame = frameMarginsOf(window);
-    const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+    const QSize room(
+        area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
     if (!scrollingBody(window)) {
         const QSize least = leastSizeOf(window);
         if ((acrossToo && least.width() > room.width()) || least.height() > room.height())

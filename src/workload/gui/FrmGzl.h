@@ -97,8 +97,9 @@ public:
     platform::GridCellEditor *TxtEditKcfz = nullptr, *TxtEditJsfz = nullptr, *TxtEditGzl = nullptr;
 
     // ---- Window procedures
-    // Xsmrfz / Xsmrfz1: the course defaults, the teacher defaults (with the workload table's rows).
+    // Shows the default course scores.
     void Xsmrfz();
+    // Shows the default teacher scores, with the workload table's rows.
     void Xsmrfz1();
     // Shows the score tables of the state in the two grids and the boxes beside them.
     void showScores();

@@ -107,11 +107,14 @@ public:
     ChoiceControls choiceControls() const;
     CountChoices countChoices() const;
 
-    // Chosen weekdays and periods of "方式一", chosen grades (setting mSelectedGradeCount) and chosen
-    // teachers (packed codes; by class and course the state's chosen courses, grades and their teachers).
+    // The chosen weekdays of "方式一", packed.
     QString HBxxqjh() const;
+    // The chosen periods of "方式一", packed.
     QString HBxjcjh() const;
+    // The chosen grades, packed; sets mSelectedGradeCount.
     QString HBxnjjh();
+    // The chosen teachers as packed codes (by class and course: the teachers of the state's chosen
+    // courses and grades).
     QString HBxykjsjh();
     // Under "方式二" the span must be chosen in order; false (with the message shown) when it is not.
     bool spanChosenInOrder() const;

@@ -121,7 +121,10 @@ protected:
             found << it.next();
         return found;
     }
-    static QString classCode(int grade, int cls) { return NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls); }
+    static QString classCode(int grade, int cls)
+    {
+        return NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls);
+    }
 
     int printWindowsOpened = 0;
     QStringList workbooks;
@@ -151,7 +154,8 @@ TEST_F(FrmJcOnSchedulingWindowTest, Check19FindsALessonForcedIntoTheHeadTeachers
     const QString report = jcResults(w).RichTextBox1->toPlainText();
     EXPECT_TRUE(jcResults(w).RichTextBox1->isVisibleTo(&w));
     EXPECT_EQ(report.count(QStringLiteral("设定")), 1) << report.toStdString();
-    EXPECT_TRUE(report.startsWith(QStringLiteral("　　设定") + NumberZeroPadded(3, head) + gTeacherNames(0, head)))
+    EXPECT_TRUE(
+        report.startsWith(QStringLiteral("　　设定") + NumberZeroPadded(3, head) + gTeacherNames(0, head)))
         << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("不排（会议），现排了") + gClassNames(7, 1).trimmed()
         + QStringLiteral("的") + gCourseNames(course).trimmed()))
@@ -217,8 +221,10 @@ TEST_F(FrmJcOnSchedulingWindowTest, ADoubleBookingNamesBothClassesAndTheCountsNa
     for (const QString& line : found) {
         if (line.contains(teacherText + QStringLiteral("同时在") + both)) {
             ++named;
-            EXPECT_TRUE(line.startsWith(classCode(7, 1)) || line.startsWith(classCode(7, 3))) << line.toStdString();
-            EXPECT_TRUE(line.contains(gDayLabels(2, day) + QStringLiteral("第") + NumberBlankPadded(2, period)));
+            EXPECT_TRUE(line.startsWith(classCode(7, 1)) || line.startsWith(classCode(7, 3)))
+                << line.toStdString();
+            EXPECT_TRUE(
+                line.contains(gDayLabels(2, day) + QStringLiteral("第") + NumberBlankPadded(2, period)));
         }
         EXPECT_FALSE(line.endsWith(QStringLiteral("课表不同"))) << line.toStdString();
     }
@@ -236,8 +242,10 @@ TEST_F(FrmJcOnSchedulingWindowTest, ADoubleBookingNamesBothClassesAndTheCountsNa
     EXPECT_EQ(book->sheet(1).text(3, 1), QStringLiteral("班级代码"));
     EXPECT_EQ(book->sheet(1).text(4, 1), classCode(7, 1));
     EXPECT_EQ(book->sheet(1).text(4, 2), gClassNames(7, 1));
-    EXPECT_TRUE(book->sheet(1).text(4, 3).startsWith(gDayLabels(2, day))) << book->sheet(1).text(4, 3).toStdString();
-    EXPECT_EQ(book->sheet(1).text(4, 1) + book->sheet(1).text(4, 2) + book->sheet(1).text(4, 3), found.first());
+    EXPECT_TRUE(book->sheet(1).text(4, 3).startsWith(gDayLabels(2, day)))
+        << book->sheet(1).text(4, 3).toStdString();
+    EXPECT_EQ(
+        book->sheet(1).text(4, 1) + book->sheet(1).text(4, 2) + book->sheet(1).text(4, 3), found.first());
 
     // Check 26: 初一１班 holds a forced lesson (so it is no longer marked scheduled) and is still checked,
     // one line for each of its two courses.

@@ -135,7 +135,8 @@ TEST_F(FrmJcSchedulingChecksTest, Check19ReadsTheTimetableAsItStandsForTheWholeS
 
     // A lesson whose teacher's cell kept the teacher's request under it, as a lesson forced in does; the
     // load's own report is not what is shown.
-    gTeacherBlockCheckText = QStringLiteral("　　设定001某某星期一第1节不排（会议），现排了初一(1)的语文。\r\n");
+    gTeacherBlockCheckText
+        = QStringLiteral("　　设定001某某星期一第1节不排（会议），现排了初一(1)的语文。\r\n");
     const Lesson l = firstLesson();
     ASSERT_GT(l.teacher, 0);
     gTeacherTimetable(1, l.day, l.period, l.teacher) = QStringLiteral("2");
@@ -143,7 +144,8 @@ TEST_F(FrmJcSchedulingChecksTest, Check19ReadsTheTimetableAsItStandsForTheWholeS
     const QString report = jcResults(w).RichTextBox1->toPlainText();
     EXPECT_EQ(report.count(QStringLiteral("设定")), 1) << report.toStdString();
     EXPECT_TRUE(report.startsWith(QStringLiteral("　　设定") + NumberZeroPadded(3, l.teacher)));
-    EXPECT_TRUE(report.contains(QStringLiteral("不排（教师要求），现排了") + gClassNames(l.grade, l.cls).trimmed()));
+    EXPECT_TRUE(
+        report.contains(QStringLiteral("不排（教师要求），现排了") + gClassNames(l.grade, l.cls).trimmed()));
     EXPECT_TRUE(shown(jcResults(w).RichTextBox1, w));
     EXPECT_TRUE(jcResults(w).LblTs->text().startsWith(
         QStringLiteral("　　有教师在指定位置要求不排的节次排了课的教师。")));

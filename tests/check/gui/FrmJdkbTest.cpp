@@ -58,7 +58,8 @@ protected:
         ModelTest::SetUp();
         platform::installFontSubstitutions();
         platform::Forms::setModalBlocking(false);
-        const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(QStringLiteral(KELVORA_DEMO_DIR "/demo"));
+        const schoolgen::LoadOutcome loaded
+            = schoolgen::LoadSchoolFiles(QStringLiteral(KELVORA_DEMO_DIR "/demo"));
         ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
         ASSERT_TRUE(loaded.timetableRead);
         schedule::DimensionSessionTables(session);
@@ -91,7 +92,8 @@ protected:
         return 0;
     }
     // The grid holds exactly what the master-table model says.
-    static void expectGridIsModel(const platform::TimetableGrid& g, const check::MasterTable& t, const QString& what)
+    static void expectGridIsModel(
+        const platform::TimetableGrid& g, const check::MasterTable& t, const QString& what)
     {
         ASSERT_EQ(g.rows(), t.rows) << what.toStdString();
         ASSERT_EQ(g.cols(), t.cols) << what.toStdString();
@@ -302,19 +304,25 @@ TEST_F(FrmJdkbTest, TheTwelveMasterTables)
         if (classes) {
             EXPECT_EQ(w->masterTableVertical, word.endsWith(u'S') ? 1 : 0);
             w->OptYsbs[1]->setChecked(true);
-            expectGridIsModel(*w->MSFG, check::buildMasterTable(word, 1, 1), word + QStringLiteral(" option 1"));
+            expectGridIsModel(
+                *w->MSFG, check::buildMasterTable(word, 1, 1), word + QStringLiteral(" option 1"));
             EXPECT_FALSE(w->OptYsbs[2]->isEnabled());
             EXPECT_EQ(w->MSFG->mergeCells(), platform::TimetableGrid::Merge::RestrictAll);
             w->OptYsbs[0]->setChecked(true);
             EXPECT_TRUE(w->OptYsbs[2]->isEnabled());
-            expectGridIsModel(*w->MSFG, check::buildMasterTable(word, 1, 0), word + QStringLiteral(" option 0"));
+            expectGridIsModel(
+                *w->MSFG, check::buildMasterTable(word, 1, 0), word + QStringLiteral(" option 0"));
         }
         if (word == u"查班级总表2H" || word == u"查教师总表1S" || word == u"查教室总表2S")
-            saveScreenshot(*w, QStringLiteral("jdkb-master-%1%2.png")
-                                   .arg(classes ? u"class" : word.startsWith(u"查教师") ? u"teacher" : u"room")
-                                   .arg(word.right(2)));
+            saveScreenshot(*w,
+                QStringLiteral("jdkb-master-%1%2.png")
+                    .arg(classes                         ? u"class"
+                            : word.startsWith(u"查教师") ? u"teacher"
+                                                         : u"room")
+                    .arg(word.right(2)));
         w->OptYsbs[3]->setChecked(true);
-        EXPECT_TRUE(w->FraJdkb->title().endsWith(QStringLiteral("总课表　在某列单击，就按该列的各课程升序排列。蓝字表示有临时调课。")));
+        EXPECT_TRUE(w->FraJdkb->title().endsWith(
+            QStringLiteral("总课表　在某列单击，就按该列的各课程升序排列。蓝字表示有临时调课。")));
         w->OptYsbs[2]->setChecked(true);
         EXPECT_TRUE(w->FraJdkb->title().contains(QStringLiteral("该列或行变黑底色")));
         check::floatingWindow().close();
@@ -361,9 +369,11 @@ TEST_F(FrmJdkbTest, LoadListsTheClassesForClassViewsAndTheListShowsTheItemChosen
         gSavedOperationMode = QString::fromUtf16(c.saved);
         gCurrentGridIndex = c.grid;
         FrmJdkb& w = platform::Forms::show<FrmJdkb>();
-        EXPECT_EQ(w.List1->count(), c.classes ? gTotalClassCount : 0) << QString::fromUtf16(c.mode).toStdString() << c.grid;
+        EXPECT_EQ(w.List1->count(), c.classes ? gTotalClassCount : 0)
+            << QString::fromUtf16(c.mode).toStdString() << c.grid;
         if (c.classes && w.List1->count() > 0) {
-            EXPECT_EQ(w.List1->item(0)->text(), NumberZeroPadded(2, gFirstGrade) + QStringLiteral("01") + gClassNames(gFirstGrade, 1));
+            EXPECT_EQ(w.List1->item(0)->text(),
+                NumberZeroPadded(2, gFirstGrade) + QStringLiteral("01") + gClassNames(gFirstGrade, 1));
         }
         check::floatingWindow().close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -515,7 +525,8 @@ TEST_F(FrmJdkbTest, StandsAtTheLowerRightOfTheSchedulingWindow)
     // Placed before it is shown, when the border the window gets is not known yet: within that border.
     const int border = w.frameGeometry().height() - w.height();
     EXPECT_EQ(w.frameGeometry().right(), area.right());
-    EXPECT_LE(std::abs(w.frameGeometry().bottom() - (area.bottom() - platform::twipsToPixels(300.0))), border);
+    EXPECT_LE(
+        std::abs(w.frameGeometry().bottom() - (area.bottom() - platform::twipsToPixels(300.0))), border);
 }
 
 namespace {
@@ -559,7 +570,8 @@ TEST_F(FrmJdkbTest, TeacherWeeksFromTheSchedulingWindowOpenOnTheScreenAndReadWho
                     teacher = t;
             }
     ASSERT_GT(teacher, 0);
-    ASSERT_GT(gClassNameWidth, std::max(gRoomNameWidth, gCourseNameWidth)) << "the demonstration school changed";
+    ASSERT_GT(gClassNameWidth, std::max(gRoomNameWidth, gCourseNameWidth))
+        << "the demonstration school changed";
     check::floatingWindowHost().firstChosenTeacher = [teacher] { return teacher; };
     const check::FloatingWindowCalls& f = check::floatingWindow();
     for (const char16_t* mode : { u"不排", u"查师" }) {
@@ -587,8 +599,9 @@ TEST_F(FrmJdkbTest, TeacherWeeksFromTheSchedulingWindowOpenOnTheScreenAndReadWho
         QCoreApplication::processEvents();
         FrmJdkb* w = platform::Forms::find<FrmJdkb>();
         ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(area.contains(w->frameGeometry())) << w->frameGeometry().x() << "," << w->frameGeometry().y()
-                                                        << " " << w->width() << "x" << w->height();
+        EXPECT_TRUE(area.contains(w->frameGeometry()))
+            << w->frameGeometry().x() << "," << w->frameGeometry().y() << " " << w->width() << "x"
+            << w->height();
         EXPECT_FALSE(w->MSFG->textMatrix(1, 1).isEmpty() && w->MSFG->textMatrix(2, 2).isEmpty());
         EXPECT_EQ(cutCells(*w->MSFG).join(u'|').toStdString(), "") << "cell width " << w->cellWidth;
         saveScreenshot(*w, QStringLiteral("jdkb-on-screen-%1.png").arg(gOperationMode == u"不排" ? 1 : 2));

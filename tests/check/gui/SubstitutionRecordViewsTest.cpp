@@ -87,7 +87,8 @@ TEST_F(SubstitutionRecordViewsTest, ViewingAndDeletingSubstitutionRecords)
     QFile::remove(gSubstitutionRecordsPath);
     recordSubstitution(1, QStringLiteral("2026/10/05"), QStringLiteral("2026/10/09"));
     recordSubstitution(2, QStringLiteral("2026/11/02"), QStringLiteral("2026/11/06"));
-    const changes::RecordFile before = changes::ReadRecordFile(gSubstitutionRecordsPath, changes::RecordFileKind::Substitutions);
+    const changes::RecordFile before
+        = changes::ReadRecordFile(gSubstitutionRecordsPath, changes::RecordFileKind::Substitutions);
     ASSERT_EQ(before.records.size(), 2u);
 
     // 查代: the print window opens on the substitution records.
@@ -114,7 +115,8 @@ TEST_F(SubstitutionRecordViewsTest, ViewingAndDeletingSubstitutionRecords)
     EXPECT_TRUE(dialogs->allAnswersUsed());
     EXPECT_TRUE(dialogs->saw(QStringLiteral("现在删除被选的临时代课记录吗？")));
     EXPECT_EQ(backups().size(), 1);
-    const changes::RecordFile after = changes::ReadRecordFile(gSubstitutionRecordsPath, changes::RecordFileKind::Substitutions);
+    const changes::RecordFile after
+        = changes::ReadRecordFile(gSubstitutionRecordsPath, changes::RecordFileKind::Substitutions);
     ASSERT_EQ(after.records.size(), 1u);
     EXPECT_EQ(after.records[0].lines, before.records[1].lines);
     ASSERT_EQ(list->count(), 1);
@@ -127,7 +129,8 @@ TEST_F(SubstitutionRecordViewsTest, ViewingAndDeletingSubstitutionRecords)
     list->item(0)->setSelected(true);
     dialogs->answerYes();
     w->boxes().cmdScsl()->click();
-    EXPECT_TRUE(changes::ReadRecordFile(gSubstitutionRecordsPath, changes::RecordFileKind::Substitutions).records.empty());
+    EXPECT_TRUE(changes::ReadRecordFile(gSubstitutionRecordsPath, changes::RecordFileKind::Substitutions)
+                    .records.empty());
     EXPECT_EQ(list->count(), 0);
     EXPECT_FALSE(QFile::exists(gFileBasePath + QStringLiteral("_0.txt")));
 }

@@ -260,7 +260,8 @@ TEST_F(FrmJkbTableTest, TeacherGridSortsLocksPicksAndRatesForAClickedPlace)
     clickTable(w, 1, 11);
     EXPECT_FALSE(w.Label34->isHidden());
     EXPECT_EQ(w.Label34->text(),
-        QStringLiteral("淡绿－完全符合条件；绿－只不符合优先条件或监考次数太多；橙－不符合回避条件；红－本次已排"));
+        QStringLiteral(
+            "淡绿－完全符合条件；绿－只不符合优先条件或监考次数太多；橙－不符合回避条件；红－本次已排"));
     EXPECT_EQ(w.MSFGJs->cellBackColor(4, 1), exams::kRed);
     EXPECT_EQ(w.MSFGJs->cellBackColor(7, 1), exams::kRed);
     EXPECT_EQ(w.MSFGJs->cellBackColor(8, 1), exams::kLightGreen);

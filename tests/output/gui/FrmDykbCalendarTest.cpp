@@ -20,8 +20,8 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 

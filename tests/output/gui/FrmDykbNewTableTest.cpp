@@ -70,7 +70,8 @@ TEST_F(FrmDykbNewTableTest, ARegisteredTableIsListedTitledAndViewed)
     EXPECT_EQ(w.HXmkb(), 28);
     EXPECT_FALSE(w.itemChoice().lblSm2()->isHidden()); // counted from the class data
     EXPECT_FALSE(w.format().fraJsm()->isHidden());
-    EXPECT_TRUE(w.options().TxtBtnr.endsWith(QStringLiteral("新统计表"))) << w.options().TxtBtnr.toStdString();
+    EXPECT_TRUE(w.options().TxtBtnr.endsWith(QStringLiteral("新统计表")))
+        << w.options().TxtBtnr.toStdString();
 
     w.toolbarButton(1)->trigger();
     QCoreApplication::processEvents();

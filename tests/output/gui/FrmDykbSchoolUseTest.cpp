@@ -163,7 +163,8 @@ protected:
         w.toolbarButton(2)->trigger();
         QCoreApplication::processEvents();
         if (pages > 0) {
-            const QString kept = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QFileInfo(pdf).fileName();
+            const QString kept
+                = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QFileInfo(pdf).fileName();
             QFile::remove(kept);
             QFile::copy(pdf, kept);
         }
@@ -632,7 +633,8 @@ TEST_F(FrmDykbRecordUseTest, SubstitutionTableCountsAndNoticesAfterAFirstView)
     ASSERT_GE(leave, 0);
     ASSERT_GT(given, leave);
     const QString absentCount = NumberZeroPadded(3, absent) + absentName + QStringLiteral("老师：1节");
-    const QString substituteCount = NumberZeroPadded(3, substitute) + substituteName + QStringLiteral("老师：1节");
+    const QString substituteCount
+        = NumberZeroPadded(3, substitute) + substituteName + QStringLiteral("老师：1节");
     EXPECT_EQ(flat.mid(leave, given - leave).count(absentCount), 1) << table.toStdString();
     EXPECT_EQ(flat.mid(given).count(substituteCount), 1);
     EXPECT_FALSE(flat.mid(leave, given - leave).contains(substituteName + QStringLiteral("老师：")));

@@ -9,7 +9,7 @@
 using platform::Forms;
 
 namespace {
-class PlainWindow : public QWidget {};
+class PlainWindow : public QWidget { };
 class GuardedWindow : public QWidget {
 public:
     bool allowClose = false;

@@ -1,7 +1,7 @@
 // The in-place editor on a bare grid: how it opens, the keys it acts on, and commits on every move of
 // the current cell, from the keys, the mouse or code.
-#include "platform/gui/TimetableGrid.h"
 #include "platform/gui/GridCellEditor.h"
+#include "platform/gui/TimetableGrid.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -78,7 +78,8 @@ TEST_F(GridCellEditorTest, OpensWithTypedCharacterOrTheCellText)
     QTest::keyClick(&grid, Qt::Key_Space);
     EXPECT_FALSE(editor->isOpen());
     grid.setCol(1);
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.viewport()->mapFrom(&grid, grid.cellRect(2, 1).center()));
+    QTest::mouseDClick(
+        grid.viewport(), Qt::LeftButton, {}, grid.viewport()->mapFrom(&grid, grid.cellRect(2, 1).center()));
     ASSERT_TRUE(editor->isOpen());
     EXPECT_EQ(editor->editRow(), 2);
     EXPECT_EQ(editor->lineEdit()->text(), QStringLiteral("教师2"));
@@ -97,7 +98,8 @@ TEST_F(GridCellEditorTest, EnterMovesDownOrUpOnTheLastRowAndCommits)
     QTest::keyClick(editor->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(grid.row(), 2);
     EXPECT_FALSE(editor->isOpen());
-    EXPECT_EQ(commits, (std::vector<Commit> { { 1, 1, QStringLiteral("甲") }, { 3, 1, QStringLiteral("乙") } }));
+    EXPECT_EQ(
+        commits, (std::vector<Commit> { { 1, 1, QStringLiteral("甲") }, { 3, 1, QStringLiteral("乙") } }));
 }
 
 TEST_F(GridCellEditorTest, EscDropsTheEditAndCodeMovesCommit)
@@ -145,7 +147,10 @@ TEST_F(GridCellEditorTest, OwnerRulesForTheEditedColumnDoubleClickTextEnterAndAr
 
     // Enter hands the move to the owner; without arrow moves Up and Down keep the edit where it is.
     int enterRow = -1;
-    editor->enterMove = [&](int row, int) { enterRow = row; editor->moveTo(row, 0); };
+    editor->enterMove = [&](int row, int) {
+        enterRow = row;
+        editor->moveTo(row, 0);
+    };
     editor->arrowKeysMove = false;
     QTest::keyClick(editor->lineEdit(), Qt::Key_Down);
     EXPECT_TRUE(editor->isOpen());

@@ -17,12 +17,12 @@ using platform::Printer;
 namespace {
 
 const QString kBoxTable = QStringLiteral("┏━━┳━━┳━━┓\r\n"
-                                      "┃语文┃数学┃ab　┃\r\n"
-                                      "┣━━╋━━╋━━┫\r\n"
-                                      "┃体育┃音乐┃美术┃\r\n"
-                                      "┣━━╋━━╋━━┫\r\n"
-                                      "┃1 2 ┃化学┃物理┃\r\n"
-                                      "┗━━┻━━┻━━┛");
+                                         "┃语文┃数学┃ab　┃\r\n"
+                                         "┣━━╋━━╋━━┫\r\n"
+                                         "┃体育┃音乐┃美术┃\r\n"
+                                         "┣━━╋━━╋━━┫\r\n"
+                                         "┃1 2 ┃化学┃物理┃\r\n"
+                                         "┗━━┻━━┻━━┛");
 
 // A line of what poppler's pdfinfo says about a PDF file ("Pages", "Page size"); empty when poppler's
 // tools are not installed.

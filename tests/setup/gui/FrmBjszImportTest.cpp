@@ -9,8 +9,8 @@
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 #include "platform/XlsxWriter.h"
-#include "shell/gui/ScriptedFileChooser.h"
 #include "setup/classdata/ClassDataRows.h"
+#include "shell/gui/ScriptedFileChooser.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,8 +44,8 @@ protected:
         for (const auto& [g, c] : setup::ClassesInOrder()) {
             std::vector<std::array<int, 4>> rows;
             for (int n = 1; n <= gClassCourseCount(g, c); ++n)
-                rows.push_back({ gClassCourseData(n, 1, g, c), gClassCourseData(n, 2, g, c), gClassCourseData(n, 3, g, c),
-                    gClassCourseData(n, 5, g, c) });
+                rows.push_back({ gClassCourseData(n, 1, g, c), gClassCourseData(n, 2, g, c),
+                    gClassCourseData(n, 3, g, c), gClassCourseData(n, 5, g, c) });
             all.push_back(rows);
         }
         return all;
@@ -133,10 +133,12 @@ TEST_F(FrmBjszImportTest, AStopChangesNothingAndOnlyChosenClassesAreImported)
     // Every class changes its first course's periods; the class of row 20 has a fraction.
     auto book = setuptest::FilledClassWorkbook(TemplateVariant::TwoSheets);
     for (int i = 0; i < int(classes.size()); ++i) {
-        const auto p = setuptest::CellsOf(TemplateVariant::TwoSheets, i, gClassCourseData(1, 1, classes[size_t(i)][0], classes[size_t(i)][1]));
+        const auto p = setuptest::CellsOf(TemplateVariant::TwoSheets, i,
+            gClassCourseData(1, 1, classes[size_t(i)][0], classes[size_t(i)][1]));
         book->sheet(p.periodSheet).setText(p.row, p.periodColumn, QStringLiteral("3"));
     }
-    const auto p20 = setuptest::CellsOf(TemplateVariant::TwoSheets, 15, gClassCourseData(2, 1, classes[15][0], classes[15][1]));
+    const auto p20 = setuptest::CellsOf(
+        TemplateVariant::TwoSheets, 15, gClassCourseData(2, 1, classes[15][0], classes[15][1]));
     ASSERT_EQ(p20.row, 20);
     book->sheet(p20.periodSheet).setText(p20.row, p20.periodColumn, QStringLiteral("2.5"));
     const QString stopping = saveBook(*book, QStringLiteral("第20行有小数.xlsx"));
@@ -182,7 +184,8 @@ TEST_F(FrmBjszImportTest, RefusalsAndQuestionsComeBeforeTheWorkbookIsRead)
     };
     const Case cases[] = {
         { "no saving permission", false, 0, false, {}, false, u"没有保存文件的权限，不能导入", false },
-        { "a timetable exists", true, 2, false, {}, false, u"　　已经排课，如果本表格做了修改再重新导入就会出错！", false },
+        { "a timetable exists", true, 2, false, {}, false,
+            u"　　已经排课，如果本表格做了修改再重新导入就会出错！", false },
         { "no class chosen", false, 2, true, {}, false, u"请先在右边的“班级”框中选择要导入的班级", false },
         { "No to the question", false, 2, false, { false }, false, u"　　已有班级数据文件“", false },
         { "the dialog cancelled", false, 2, false, { true }, true, u"　　已有班级数据文件“", true },
@@ -206,10 +209,12 @@ TEST_F(FrmBjszImportTest, RefusalsAndQuestionsComeBeforeTheWorkbookIsRead)
         files = { QString() };
         w.worksheet->CmdDr->click();
         ASSERT_FALSE(dialogs->prompts.empty());
-        EXPECT_TRUE(dialogs->prompts[0].text.contains(QString::fromUtf16(k.message))) << dialogs->prompts[0].text.toStdString();
+        EXPECT_TRUE(dialogs->prompts[0].text.contains(QString::fromUtf16(k.message)))
+            << dialogs->prompts[0].text.toStdString();
         EXPECT_EQ(int(dialogs->prompts.size()), 1) << "a cancelled dialog ends quietly";
         EXPECT_EQ(filters.size(), k.dialogShown ? 1 : 0);
-        EXPECT_EQ(QDir(BackupFolderForToday()).entryList({ QStringLiteral("*导入前备份.txt") }).size(), k.backup ? 1 : 0);
+        EXPECT_EQ(QDir(BackupFolderForToday()).entryList({ QStringLiteral("*导入前备份.txt") }).size(),
+            k.backup ? 1 : 0);
         EXPECT_EQ(bytesOf(gClassDataPath), savedBefore);
         EXPECT_TRUE(w.worksheet->CmdDr->isEnabled());
         platform::Forms::unloadAll();

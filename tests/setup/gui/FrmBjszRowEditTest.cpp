@@ -71,23 +71,27 @@ TEST_F(FrmBjszRowEditTest, RowChecksBeforeAddingOrModifying)
         const char16_t* prompt; // a piece of the last prompt, nullptr when none is shown
     };
     const Case cases[] = {
-        { "empty lesson with a teacher", u"添加", 0, 0, u"2", 2, u"", {}, 0, u"“空课”就是没有课，不能安排教师！" },
+        { "empty lesson with a teacher", u"添加", 0, 0, u"2", 2, u"", {}, 0,
+            u"“空课”就是没有课，不能安排教师！" },
         { "empty lesson, No", u"添加", 0, 0, u"2", 1, u"", { false }, 0, u"现在选择“空课”吗？" },
         { "empty lesson, Yes then No", u"添加", 0, 0, u"2", 1, u"", { true, false }, 0, u"　　再次提醒：" },
         { "empty lesson, Yes and Yes", u"添加", 0, 0, u"2", 1, u"", { true, true }, 1, u"　　再次提醒：" },
         { "self-study once a week", u"添加", 0, ziXi, u"1", 2, u"", {}, 1, nullptr },
-        { "self-study twice, No", u"添加", 0, ziXi, u"2", 2, u"", { false }, 0, u"确实需要这么多节“自习吗？" },
+        { "self-study twice, No", u"添加", 0, ziXi, u"2", 2, u"", { false }, 0,
+            u"确实需要这么多节“自习吗？" },
         { "early self-study is not asked about", u"添加", 0, zaoZiXi, u"2", 2, u"", {}, 1, nullptr },
-        { "room too small, No", u"添加", 0, fresh, u"2", 2, u"45", { false }, 0, u"该教室的容量小于该班级人数" },
+        { "room too small, No", u"添加", 0, fresh, u"2", 2, u"45", { false }, 0,
+            u"该教室的容量小于该班级人数" },
         { "room just large enough", u"添加", 0, fresh, u"2", 2, u"50", {}, 1, nullptr },
         { "room without capacity", u"添加", 0, fresh, u"2", 2, u"", {}, 1, nullptr },
         { "no periods", u"添加", 0, fresh, u"0", 2, u"", {}, 0, u"每周节数不能为0" },
         { "99 periods", u"添加", 0, fresh, u"99", 2, u"", {}, 1, nullptr },
         { "100 periods", u"添加", 0, fresh, u"100", 2, u"", {}, 0, u"不能大于99" },
         { "a course the class has", u"添加", 0, taken, u"2", 2, u"", {}, 0, u"不能有相同的课程“" },
-        { "modifying the course to its own", u"修改", 0, gClassCourseData(1, 1, first.grade, first.cls), u"2", 2,
-            u"", {}, 0, u"不能有相同的课程“" },
-        { "modifying the teacher never looks for duplicates", u"修改", 3, taken, u"2", 2, u"", {}, 1, nullptr },
+        { "modifying the course to its own", u"修改", 0, gClassCourseData(1, 1, first.grade, first.cls), u"2",
+            2, u"", {}, 0, u"不能有相同的课程“" },
+        { "modifying the teacher never looks for duplicates", u"修改", 3, taken, u"2", 2, u"", {}, 1,
+            nullptr },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,7 +227,8 @@ TEST_F(FrmBjszRowEditTest, CourseToolbar)
     const auto first = setuptest::DemoClass(0);
     FrmBjsz& w = openFromMainMenu();
     chooseClass(w, 1);
-    const auto toolbar4 = [&w](const char16_t* key) { w.commands->Toolbar4Button(QString::fromUtf16(key))->trigger(); };
+    const auto toolbar4
+        = [&w](const char16_t* key) { w.commands->Toolbar4Button(QString::fromUtf16(key))->trigger(); };
 
     // Delete a row, then add it back with a teacher found by the quick find.
     const int course = gClassCourseData(1, 1, first.grade, first.cls);
@@ -276,7 +281,8 @@ TEST_F(FrmBjszRowEditTest, CourseToolbar)
     gUnifiedLessonCount = 0;
     w.commands->Toolbar1_ButtonMenuClick(QStringLiteral("统一课"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("没有设置统一课！")));
-    EXPECT_EQ(w.commands->Toolbar1MenuItem(QStringLiteral("教室上课情况"))->isEnabled(), w.commands->MnuDysk->isEnabled() && gRoomCount > 0);
+    EXPECT_EQ(w.commands->Toolbar1MenuItem(QStringLiteral("教室上课情况"))->isEnabled(),
+        w.commands->MnuDysk->isEnabled() && gRoomCount > 0);
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 
@@ -330,9 +336,9 @@ TEST_F(FrmBjszRowEditTest, ModifyingMovesTheLoadsAndChecksTheNewValue)
     if (gClassCourseData(2, 2, first.grade, first.cls) == other)
         w.MSFGJs->setRow(other + 2);
     modify(2, 4);
-    EXPECT_EQ(setup::JointRecordOf(first.grade, first.cls, gClassCourseData(2, 1, first.grade, first.cls)), gJointTeachingCount);
+    EXPECT_EQ(setup::JointRecordOf(first.grade, first.cls, gClassCourseData(2, 1, first.grade, first.cls)),
+        gJointTeachingCount);
     EXPECT_EQ(loadsInMemory(), loadsReadBack());
-
 }
 
 TEST_F(FrmBjszRowEditTest, AClassEnteredRowByRowTurnsCompleteAndIsSaved)

@@ -9,8 +9,8 @@
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 #include "platform/XlsxReader.h"
-#include "shell/gui/ScriptedFileChooser.h"
 #include "setup/classdata/ClassDataRows.h"
+#include "shell/gui/ScriptedFileChooser.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +55,8 @@ protected:
         }
         return rows;
     }
-    static std::vector<QStringList> sheetRows(const platform::Worksheet& sheet, int first, int last, int columns)
+    static std::vector<QStringList> sheetRows(
+        const platform::Worksheet& sheet, int first, int last, int columns)
     {
         std::vector<QStringList> rows;
         for (int r = first; r <= last; ++r) {
@@ -85,9 +86,11 @@ TEST_F(FrmBjszTablesTest, TheUnifiedLessonsOfTheChosenClass)
     dialogs->prompts.clear();
     w.CmdTyk->click();
     ASSERT_EQ(int(dialogs->prompts.size()), 1);
-    EXPECT_EQ(dialogs->prompts[0].title, platform::TrimRight(gClassNames(c.grade, c.cls)) + QStringLiteral("的统一课"));
+    EXPECT_EQ(dialogs->prompts[0].title,
+        platform::TrimRight(gClassNames(c.grade, c.cls)) + QStringLiteral("的统一课"));
     EXPECT_TRUE(dialogs->prompts[0].text.startsWith(QStringLiteral("（一）全校统一课：")));
-    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("（二）") + platform::Trim(gGradeNames[c.grade])));
+    EXPECT_TRUE(
+        dialogs->prompts[0].text.contains(QStringLiteral("（二）") + platform::Trim(gGradeNames[c.grade])));
 }
 
 TEST_F(FrmBjszTablesTest, TheTeacherTableIsExportedAsTheWindowShowsIt)
@@ -125,7 +128,8 @@ TEST_F(FrmBjszTablesTest, TheTeacherTableIsExportedAsTheWindowShowsIt)
         EXPECT_EQ(sheetRows(s, 2, last + 2, 3), expected);
         EXPECT_EQ(s.text(last + 3, 1), QString()) << "nothing below the table";
         if (narrowed) {
-            EXPECT_TRUE(sheetRows(s, last + 2, last + 2, 3)[0].join(QString()).isEmpty()) << "empty rows stay empty";
+            EXPECT_TRUE(sheetRows(s, last + 2, last + 2, 3)[0].join(QString()).isEmpty())
+                << "empty rows stay empty";
         }
         for (int r : { 2, last + 2 })
             EXPECT_EQ(s.format(r, 2).border(BorderIndex::Right).style, LineStyle::Continuous) << r;
@@ -231,7 +235,8 @@ TEST_F(FrmBjszTablesTest, ADamagedTimetableIsMovedAsideUnderANewName)
     dialogs->answerYes();
     w.commands->MnuQckbwj->trigger();
     EXPECT_FALSE(QFileInfo::exists(gTimetablePath));
-    const QStringList moved = QDir(gFileFolder).entryList({ gFileBaseName + QStringLiteral("_Kb_已损坏*.txt") });
+    const QStringList moved
+        = QDir(gFileFolder).entryList({ gFileBaseName + QStringLiteral("_Kb_已损坏*.txt") });
     ASSERT_EQ(moved.size(), 1);
     EXPECT_EQ(bytesOf(gFileFolder + moved[0]), timetable);
     EXPECT_TRUE(dialogs->prompts.back().text.contains(moved[0]));

@@ -29,8 +29,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 
 using namespace Module1;
@@ -59,16 +59,20 @@ TEST_F(FrmBjszTest, OpensFromTheMainMenuWithEveryClassAndTheLoads)
     }
     // The first class's rows, its complete statistics, every teacher's load.
     const auto first = setuptest::DemoClass(0);
-    EXPECT_TRUE(w.FraBjsz->title().endsWith(QStringLiteral("班的排课数据")) || w.FraBjsz->title().contains(QStringLiteral("班的排课数据")));
+    EXPECT_TRUE(w.FraBjsz->title().endsWith(QStringLiteral("班的排课数据"))
+        || w.FraBjsz->title().contains(QStringLiteral("班的排课数据")));
     EXPECT_EQ(w.Hbzbjks(), gClassCourseCount(first.grade, first.cls));
-    EXPECT_EQ(w.MSFGBjsz->textMatrix(1, 0), setup::CourseCellText(gClassCourseData(1, 1, first.grade, first.cls)));
+    EXPECT_EQ(
+        w.MSFGBjsz->textMatrix(1, 0), setup::CourseCellText(gClassCourseData(1, 1, first.grade, first.cls)));
     EXPECT_EQ(w.MSFGTjjs->textMatrix(1, 1), QStringLiteral("40"));
     EXPECT_EQ(w.MSFGTjjs->textMatrix(5, 1), QStringLiteral("0"));
     EXPECT_EQ(w.MSFGTjjs->cellBackColor(5, 1), kStatisticsGreen);
     for (int t = 1; t <= gTeacherCount; ++t)
-        EXPECT_EQ(w.MSFGJs->textMatrix(t + 1, 2), gTeacherLessonCount[t] > 0 ? NumberText(gTeacherLessonCount[t]) : QString());
+        EXPECT_EQ(w.MSFGJs->textMatrix(t + 1, 2),
+            gTeacherLessonCount[t] > 0 ? NumberText(gTeacherLessonCount[t]) : QString());
     if (gRoomCount > 0) {
-        EXPECT_EQ(w.MSFGJshi->textMatrix(2, 3), gRoomLessonCount[1] > 0 ? NumberText(gRoomLessonCount[1]) : QString());
+        EXPECT_EQ(w.MSFGJshi->textMatrix(2, 3),
+            gRoomLessonCount[1] > 0 ? NumberText(gRoomLessonCount[1]) : QString());
     }
     EXPECT_TRUE(w.commands->MnuXb->isEnabled());
 
@@ -101,7 +105,10 @@ TEST_F(FrmBjszTest, SaveWritesTheReaderBytesAndCloseSavesAgain)
     EXPECT_FALSE(platform::Forms::isLoaded<FrmBjsz>());
     EXPECT_EQ(bytesOf(gClassDataPath), before);
     // Nothing changed, so no backup was made.
-    EXPECT_FALSE(QDir(gFileFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).join(',').contains(QStringLiteral("备份")));
+    EXPECT_FALSE(QDir(gFileFolder)
+                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                     .join(',')
+                     .contains(QStringLiteral("备份")));
 }
 
 TEST_F(FrmBjszTest, RowCommandsThroughTheirMenuEntries)
@@ -131,7 +138,8 @@ TEST_F(FrmBjszTest, RowCommandsThroughTheirMenuEntries)
     // Its lessons left the class's timetable, and the file.
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p)
-            EXPECT_FALSE(gClassTimetable(1, d, p, first.grade, first.cls).startsWith(NumberZeroPadded(3, deletedCourse)));
+            EXPECT_FALSE(gClassTimetable(1, d, p, first.grade, first.cls)
+                             .startsWith(NumberZeroPadded(3, deletedCourse)));
     EXPECT_EQ(loadsInMemory(), loadsReadBack());
 
     // Move the first row down (F8) and back up (F7).
@@ -277,7 +285,8 @@ TEST_F(FrmBjszTest, TheTemplateCommandWritesTheWorkbookBesideTheSchedulingFile)
         EXPECT_TRUE(dialogs->prompts[0].text.contains(QDir::toNativeSeparators(opened)));
         const auto book = platform::readXlsx(opened);
         ASSERT_TRUE(book);
-        EXPECT_EQ(book->sheet(1).name(), variant == 0 ? QStringLiteral("班级数据表") : QStringLiteral("各班各科任课教师表"));
+        EXPECT_EQ(book->sheet(1).name(),
+            variant == 0 ? QStringLiteral("班级数据表") : QStringLiteral("各班各科任课教师表"));
         EXPECT_EQ(book->sheet(1).text(5, 1), NumberZeroPadded(2, gFirstGrade) + QStringLiteral("01"));
     }
     platform::setFileOpener(before);
@@ -316,7 +325,8 @@ TEST_F(FrmBjszTest, TheCourseLimitQuestionAndNoWritesNothing)
         w.worksheet->CmdScyb->click();
         if (k.asked) {
             ASSERT_EQ(int(dialogs->prompts.size()), 1);
-            EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("贵校的课程数为") + QString::number(k.courses)));
+            EXPECT_TRUE(dialogs->prompts[0].text.contains(
+                QStringLiteral("贵校的课程数为") + QString::number(k.courses)));
             EXPECT_EQ(opened, 0) << "No writes no file";
         } else {
             EXPECT_EQ(opened, 1);

@@ -45,8 +45,9 @@ protected:
     void makeFive()
     {
         makeFile(QStringLiteral("t"),
-            { QStringLiteral("甲乙丙,甲,乙丙"), QStringLiteral("丁戊己,丁,戊己"), QStringLiteral("庚辛壬,庚,辛壬"),
-                QStringLiteral("癸子丑,癸,子丑"), QStringLiteral("寅卯辰,寅,卯辰") });
+            { QStringLiteral("甲乙丙,甲,乙丙"), QStringLiteral("丁戊己,丁,戊己"),
+                QStringLiteral("庚辛壬,庚,辛壬"), QStringLiteral("癸子丑,癸,子丑"),
+                QStringLiteral("寅卯辰,寅,卯辰") });
     }
     static QStringList names(const FrmXm& w)
     {
@@ -67,7 +68,12 @@ protected:
         w.TxtRm->setText(name);
         QTest::keyClick(w.TxtRm, Qt::Key_Return);
     }
-    void writeConditions() { QFile f(gConditionsPath); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write("x\r\n"); }
+    void writeConditions()
+    {
+        QFile f(gConditionsPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x\r\n");
+    }
 };
 
 TEST_F(FrmXmListTest, DemonstrationSchoolEditInPlaceAndCheckButton)
@@ -76,7 +82,8 @@ TEST_F(FrmXmListTest, DemonstrationSchoolEditInPlaceAndCheckButton)
     FrmXm& w = showWindow();
     ASSERT_EQ(gTeacherCount, 45);
     platform::TimetableGrid* g = w.MSFGJs;
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->viewport()->mapFrom(g, g->cellRect(3, 1).center()));
+    QTest::mouseDClick(
+        g->viewport(), Qt::LeftButton, {}, g->viewport()->mapFrom(g, g->cellRect(3, 1).center()));
     ASSERT_TRUE(w.EditorJs->isOpen());
     EXPECT_TRUE(g->cellRect(3, 1).contains(w.TxtEditJs->geometry().center()));
     w.TxtEditJs->clear();
@@ -125,7 +132,8 @@ TEST_F(FrmXmListTest, DemonstrationSchoolEditInPlaceAndCheckButton)
 
 TEST_F(FrmXmListTest, EditInASortedViewChangesTheTeacherOfTheRowsCode)
 {
-    makeFile(QStringLiteral("t"), { QStringLiteral("乙丙,乙,乙丙"), QStringLiteral("丁戊,丁,丁戊"), QStringLiteral("甲己,甲,甲己") });
+    makeFile(QStringLiteral("t"),
+        { QStringLiteral("乙丙,乙,乙丙"), QStringLiteral("丁戊,丁,丁戊"), QStringLiteral("甲己,甲,甲己") });
     FrmXm& w = showWindow();
     w.OptJspx[2]->setChecked(true);
     w.MSFGJs_Click(0, 1); // by name, descending: 甲己 (003) first
@@ -145,8 +153,9 @@ TEST_F(FrmXmListTest, EditInASortedViewChangesTheTeacherOfTheRowsCode)
 TEST_F(FrmXmListTest, RepeatedNamesAreRemovedAfterABackupUnlessConditionsExist)
 {
     makeFile(QStringLiteral("t"),
-        { QStringLiteral("甲乙丙,甲,乙丙"), QStringLiteral("丁戊己,丁,戊己"), QStringLiteral("甲乙丙,乙,甲乙"),
-            QStringLiteral("庚辛壬,庚,辛壬"), QStringLiteral("甲乙丙,丙,甲丙") });
+        { QStringLiteral("甲乙丙,甲,乙丙"), QStringLiteral("丁戊己,丁,戊己"),
+            QStringLiteral("甲乙丙,乙,甲乙"), QStringLiteral("庚辛壬,庚,辛壬"),
+            QStringLiteral("甲乙丙,丙,甲丙") });
     FrmXm& w = showWindow();
     writeConditions();
     w.CmdSccfxm->click();
@@ -364,10 +373,11 @@ TEST_F(FrmXmListTest, FileImportReplacesTheListOrIsRefused)
 {
     makeFile(QStringLiteral("t"), { QStringLiteral("甲乙丙,甲,乙丙") });
     const QString other = writeGbkFile(QStringLiteral("other_Rm.txt"),
-        { TeacherNamesFileLines().value(0), QStringLiteral("子丑寅,子,丑寅"), QStringLiteral("卯辰巳,卯,辰巳"),
-            QStringLiteral("#") });
+        { TeacherNamesFileLines().value(0), QStringLiteral("子丑寅,子,丑寅"),
+            QStringLiteral("卯辰巳,卯,辰巳"), QStringLiteral("#") });
     const QString old = writeGbkFile(QStringLiteral("old_Rm.txt"),
-        { QStringLiteral("'Kelvora15.00版教师姓名文件"), QStringLiteral("子丑寅,子,丑寅"), QStringLiteral("#") });
+        { QStringLiteral("'Kelvora15.00版教师姓名文件"), QStringLiteral("子丑寅,子,丑寅"),
+            QStringLiteral("#") });
     FrmXm& w = showWindow();
 
     dialogs->answerYes(); // "已经有1人"
@@ -398,7 +408,8 @@ TEST_F(FrmXmListTest, FileImportReplacesTheListOrIsRefused)
 TEST_F(FrmXmListTest, ExportThenWorksheetImportGivesTheSameList)
 {
     makeFile(QStringLiteral("t"),
-        { QStringLiteral("甲乙丙,甲,乙丙"), QStringLiteral("丁　戊,戊,丁戊"), QStringLiteral("庚辛壬,庚,辛壬") });
+        { QStringLiteral("甲乙丙,甲,乙丙"), QStringLiteral("丁　戊,戊,丁戊"),
+            QStringLiteral("庚辛壬,庚,辛壬") });
     FrmXm& w = showWindow();
     const QStringList before = names(w);
     w.Toolbar1Button(QStringLiteral("导出Excel"))->trigger();
@@ -476,7 +487,8 @@ TEST_F(FrmXmListTest, RestoreNeedsRightsAndBacksUpFirst)
 
     gUsagePasswordState = 2;
     writeConditions();
-    const QString source = writeGbkFile(QStringLiteral("t_Qxsz_26年09月01日备份.txt"), { QStringLiteral("restored") });
+    const QString source
+        = writeGbkFile(QStringLiteral("t_Qxsz_26年09月01日备份.txt"), { QStringLiteral("restored") });
     dialogs->answerYes(); // replace with a backup
     openFileAnswers.push_back(source);
     dialogs->answerYes(); // this one

@@ -149,7 +149,8 @@ TEST_F(FrmXmTest, NoTeachersGiveTheirMessage)
 TEST_F(FrmXmTest, SortedGridIsSavedInCodeOrderAndThePlainListFollowsTheView)
 {
     makeFile(QStringLiteral("t"),
-        { QStringLiteral("乙丙庚,乙,丙庚"), QStringLiteral("丁戊庚,丁,戊庚"), QStringLiteral("甲己庚,甲,己庚") });
+        { QStringLiteral("乙丙庚,乙,丙庚"), QStringLiteral("丁戊庚,丁,戊庚"),
+            QStringLiteral("甲己庚,甲,己庚") });
     FrmXm& w = showWindow();
     w.OptJspx[2]->setChecked(true); // descending
     w.MSFGJs_Click(0, 1);

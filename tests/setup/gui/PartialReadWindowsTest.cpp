@@ -234,7 +234,8 @@ TEST_F(PartialReadSaveTest, AutomaticRepairsAreAReadInPart)
             ASSERT_NE(it, after.end()) << p.toStdString();
             EXPECT_TRUE(it->second == bytes) << "changed: " << p.toStdString();
         }
-        EXPECT_TRUE(dialogs->saw(QStringLiteral("程序不自动保存"))) << dialogs->texts().join('\n').toStdString();
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("程序不自动保存")))
+            << dialogs->texts().join('\n').toStdString();
         EXPECT_TRUE(dialogs->saw(QString::fromUtf16(c.loss))) << dialogs->texts().join('\n').toStdString();
 
         // The user's own save: the question names the repair and defaults to No; Yes backs up first.

@@ -30,8 +30,8 @@ namespace {
 
 class ScriptedCommonDialogs final : public platform::CommonDialogs {
 public:
-    explicit ScriptedCommonDialogs(XmWindowTest* owner, std::deque<QString>* answers, QStringList* filters,
-        bool* printer)
+    explicit ScriptedCommonDialogs(
+        XmWindowTest* owner, std::deque<QString>* answers, QStringList* filters, bool* printer)
         : m_answers(answers)
         , m_filters(filters)
         , m_printer(printer)
@@ -110,7 +110,8 @@ void XmWindowTest::makeFile(const QString& base, const QStringList& teacherLines
     for (int i = 0; i < teacherLines.size(); ++i)
         lines.insert(1 + i, teacherLines[i]);
     writeGbkFile(QStringLiteral("school/") + base + QStringLiteral("_Rm.txt"), lines);
-    writeGbkFile(QStringLiteral("school/") + base + QStringLiteral(".dat"), { QStringLiteral("自动产生的说明文件") });
+    writeGbkFile(
+        QStringLiteral("school/") + base + QStringLiteral(".dat"), { QStringLiteral("自动产生的说明文件") });
     openFile(f, base);
 }
 
@@ -125,7 +126,10 @@ void XmWindowTest::openDemo()
     openFile(to + '/', QStringLiteral("demo"));
 }
 
-FrmXm& XmWindowTest::showWindow() { return platform::Forms::show<FrmXm>(); }
+FrmXm& XmWindowTest::showWindow()
+{
+    return platform::Forms::show<FrmXm>();
+}
 
 QStringList XmWindowTest::backups() const
 {

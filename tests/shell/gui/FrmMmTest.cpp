@@ -8,10 +8,10 @@
 #include "shell/UsagePassword.h"
 #include "shell/gui/FrmMm.h"
 #include "shell/gui/StartHooks.h"
+#include "support/WindowGeometry.h"
 #include "windows/OptionsString.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
-#include "support/WindowGeometry.h"
 
 #include <QAction>
 #include <QFile>
@@ -366,7 +366,8 @@ TEST_F(FrmMmTest, NextStepReadsTheSettingsAndHandsOverToTheMainWindow)
     EXPECT_EQ(tip02->windowTitle(), QStringLiteral("操作向导02"));
     EXPECT_TRUE(tip02->LblTs->text().contains(QStringLiteral("您进入了主菜单")));
     const QWidget& main = Forms::get<MainWindowStandIn>();
-    EXPECT_NEAR(tip02->x(), testkit::keptOnScreen(*tip02, QPoint(main.frameGeometry().right() + 1, tip02->y())).x(), 1);
+    EXPECT_NEAR(tip02->x(),
+        testkit::keptOnScreen(*tip02, QPoint(main.frameGeometry().right() + 1, tip02->y())).x(), 1);
 }
 
 TEST_F(FrmMmTest, NextStepStopsBeforeLeavingWhileThereIsNoMainWindow)

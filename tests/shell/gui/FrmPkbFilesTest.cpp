@@ -141,7 +141,8 @@ TEST_F(FrmPkbFilesTest, ImportAndNewSchoolYearAskFirstAndOpenTheDialogInTheirMod
     ASSERT_TRUE(Forms::isLoaded<FrmXjdkwj>());
     EXPECT_EQ(gOperationMode, QStringLiteral("升级"));
     EXPECT_EQ(gUpgradeInProgress, 1);
-    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("demo_升级前另存") + NowTextShortYear() + QStringLiteral("_Kb.txt")));
+    EXPECT_TRUE(QFile::exists(
+        folder + QStringLiteral("demo_升级前另存") + NowTextShortYear() + QStringLiteral("_Kb.txt")));
 }
 
 } // namespace

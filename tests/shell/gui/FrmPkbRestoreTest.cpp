@@ -67,7 +67,7 @@ protected:
     std::unique_ptr<FileChooserGuard> chooser;
 };
 
-// ---- Restore ------------------------------------------------------------------------------------------------
+// ---- Restore ----------------------------------------------------------------------------------------------
 
 TEST_F(FrmPkbRestoreTest, RestoreStepsFollowTheAnswersAndAnyRestoredFileEndsTheProgram)
 {
@@ -75,18 +75,22 @@ TEST_F(FrmPkbRestoreTest, RestoreStepsFollowTheAnswersAndAnyRestoredFileEndsTheP
         const char* name;
         bool backups;
         std::vector<bool> answers; // after the opening question
-        std::vector<int> chosen; // per chooser call: index into the backups (teacher names 0, timetable 1), -1 cancel
+        std::vector<int>
+            chosen; // per chooser call: index into the backups (teacher names 0, timetable 1), -1 cancel
         int questions; // questions asked in all, the opening one included
         bool ends;
         bool namesRestored;
         bool timetableRestored;
     };
     const Case cases[] = {
-        { "no backup folder: each step skipped", false, { true, true, true, true }, {}, 5, false, false, false },
+        { "no backup folder: each step skipped", false, { true, true, true, true }, {}, 5, false, false,
+            false },
         { "cancel at the first step ends the restore", true, { true }, { -1 }, 2, false, false, false },
         { "only the timetable", true, { false, false, false, true, true }, { 1 }, 6, true, false, true },
-        { "only the teacher names ends too", true, { true, true, false, false, false }, { 0 }, 6, true, true, false },
-        { "a declined confirmation goes on", true, { true, false, false, false, false }, { 0 }, 6, false, false, false },
+        { "only the teacher names ends too", true, { true, true, false, false, false }, { 0 }, 6, true, true,
+            false },
+        { "a declined confirmation goes on", true, { true, false, false, false, false }, { 0 }, 6, false,
+            false, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,7 +104,8 @@ TEST_F(FrmPkbRestoreTest, RestoreStepsFollowTheAnswersAndAnyRestoredFileEndsTheP
         QStringList backups;
         if (c.backups) {
             backups << makeBackup(QStringLiteral("demo_Rm_26年08月01日10时00分00秒备份.txt"), "names backup")
-                    << makeBackup(QStringLiteral("demo_Kb_26年08月01日10时00分00秒备份.txt"), "timetable backup");
+                    << makeBackup(
+                           QStringLiteral("demo_Kb_26年08月01日10时00分00秒备份.txt"), "timetable backup");
         }
         for (int i : c.chosen)
             script.paths.push_back(i < 0 ? QString() : backups[i]);
@@ -146,7 +151,8 @@ TEST_F(FrmPkbRestoreTest, TheTimetableFilterFindsTheBackupsAsTheyAreNamed)
     EXPECT_EQ(script.filters[0], QStringLiteral("备份课表文件(demo_Kb*备份.txt)|demo_Kb*备份.txt|"));
     EXPECT_EQ(script.folders[0], gFileFolder);
     // The pattern matches the backup's own name, letter case as it is written.
-    const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(QStringLiteral("demo_Kb*备份.txt")));
+    const QRegularExpression pattern(
+        QRegularExpression::wildcardToRegularExpression(QStringLiteral("demo_Kb*备份.txt")));
     EXPECT_TRUE(pattern.match(QFileInfo(backup).fileName()).hasMatch());
     EXPECT_FALSE(windows::programEndRequested());
 }
@@ -164,11 +170,12 @@ TEST_F(FrmPkbRestoreTest, RestoreNeedsAFileAndItsTeacherNames)
     openFile(folder, QStringLiteral("x"));
     dialogs->answerYes();
     main.Toolbar1_ButtonClick(QStringLiteral("还原"));
-    EXPECT_EQ(dialogs->texts().last(), QStringLiteral("没有") + folder + QStringLiteral("x这个排课文件，无法另存，也就无法还原！"));
+    EXPECT_EQ(dialogs->texts().last(),
+        QStringLiteral("没有") + folder + QStringLiteral("x这个排课文件，无法另存，也就无法还原！"));
     EXPECT_FALSE(QDir(folder).entryList(QDir::Files).size() > 0);
 }
 
-// ---- Copy to the transfer folder ---------------------------------------------------------------------------
+// ---- Copy to the transfer folder --------------------------------------------------------------------------
 
 TEST_F(FrmPkbRestoreTest, CopyFillsTheTransferFolderAndKeepsOrEmptiesWhatWasThere)
 {
@@ -177,7 +184,8 @@ TEST_F(FrmPkbRestoreTest, CopyFillsTheTransferFolderAndKeepsOrEmptiesWhatWasTher
         bool empty; // the answer to emptying the folder first
         bool records; // record files exist (and are copied)
     };
-    for (const Case& c : { Case { "kept, no records", false, false }, Case { "emptied, with records", true, true } }) {
+    for (const Case& c :
+        { Case { "kept, no records", false, false }, Case { "emptied, with records", true, true } }) {
         SCOPED_TRACE(c.name);
         QDir(path(QStringLiteral("data"))).removeRecursively();
         QDir(path(QStringLiteral("school"))).removeRecursively();
@@ -203,7 +211,8 @@ TEST_F(FrmPkbRestoreTest, CopyFillsTheTransferFolderAndKeepsOrEmptiesWhatWasTher
         EXPECT_TRUE(dialogs->allAnswersUsed());
         EXPECT_EQ(questionsAsked(), c.records ? 3 : 2);
         for (const QString& s : kDemoSuffixes)
-            EXPECT_EQ(fileBytes(transfer + QStringLiteral("/demo") + s), fileBytes(gFileBasePath + s)) << s.toStdString();
+            EXPECT_EQ(fileBytes(transfer + QStringLiteral("/demo") + s), fileBytes(gFileBasePath + s))
+                << s.toStdString();
         EXPECT_EQ(QFile::exists(transfer + QStringLiteral("/old.txt")), !c.empty);
         EXPECT_TRUE(QFile::exists(transfer + QStringLiteral("/sub/inner.txt")));
         EXPECT_EQ(QFile::exists(transfer + QStringLiteral("/demo_Dk.txt")), c.records);
@@ -238,7 +247,8 @@ TEST_F(FrmPkbRestoreTest, TheDialogRestoresTeacherNamesWithABackupOfTheCurrentOn
         const QString folder = path(QStringLiteral("school")) + '/';
         copyDemoSchool(folder, QStringLiteral("demo"),
             namesThere ? kDemoSuffixes : QStringList { QStringLiteral(".dat") });
-        const QString backup = makeBackup(QStringLiteral("demo_Rm_26年08月01日10时00分00秒备份.txt"), "names backup");
+        const QString backup
+            = makeBackup(QStringLiteral("demo_Rm_26年08月01日10时00分00秒备份.txt"), "names backup");
         FrmXjdkwj& d = loadDialog(QStringLiteral("打开"));
         d.DirMl->setPath(folder);
         d.setName(QStringLiteral("demo"));
@@ -248,10 +258,12 @@ TEST_F(FrmPkbRestoreTest, TheDialogRestoresTeacherNamesWithABackupOfTheCurrentOn
         d.CmdHybf->click();
 
         EXPECT_TRUE(dialogs->allAnswersUsed());
-        EXPECT_EQ(script.filters.last(), QStringLiteral("备份教师姓名文件(demo_Rm*备份.txt)|demo_Rm*备份.txt|"));
+        EXPECT_EQ(
+            script.filters.last(), QStringLiteral("备份教师姓名文件(demo_Rm*备份.txt)|demo_Rm*备份.txt|"));
         EXPECT_EQ(fileBytes(folder + QStringLiteral("demo_Rm.txt")), QByteArray("names backup"));
         EXPECT_EQ(dialogs->saw(QStringLiteral("为安全起见")), namesThere);
-        const QStringList safety = QDir(folder + kBackupFolder).entryList({ QStringLiteral("*还原前备份.txt") });
+        const QStringList safety
+            = QDir(folder + kBackupFolder).entryList({ QStringLiteral("*还原前备份.txt") });
         EXPECT_EQ(safety.size(), namesThere ? 1 : 0);
         // Nothing is chosen until the dialog commits.
         EXPECT_TRUE(gFileBaseName.isEmpty());

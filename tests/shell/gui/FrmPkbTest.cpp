@@ -11,9 +11,9 @@
 #include "shell/gui/FrmMm.h"
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/StartHooks.h"
+#include "support/WindowGeometry.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
-#include "support/WindowGeometry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -110,7 +110,8 @@ TEST_F(FrmPkbTest, TheWelcomeWindowHandsOverToTheMainWindow)
     FrmXd* tip = Forms::find<FrmXd>();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->windowTitle(), QStringLiteral("操作向导02"));
-    EXPECT_NEAR(tip->x(), testkit::keptOnScreen(*tip, QPoint(main->frameGeometry().right() + 1, tip->y())).x(), 1);
+    EXPECT_NEAR(
+        tip->x(), testkit::keptOnScreen(*tip, QPoint(main->frameGeometry().right() + 1, tip->y())).x(), 1);
     // The only message is the advice for a screen lower than the main window needs (the offscreen
     // screen is small).
     EXPECT_EQ(dialogs->prompts.size(), shell::screenTooLow(gScreenHeight) ? 1u : 0u);
@@ -204,8 +205,8 @@ TEST_F(FrmPkbTest, EntriesOfWindowsNotBuiltStayDisabled)
     for (QAction* a : { w.MnuTc, w.MnuJm, w.Mnusysms, w.MnuWtjd, w.MnuGykvra, w.MnuWj->menuAction(),
              w.Mnusysm->menuAction(), w.MnuHy, w.MnuFz })
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-    for (QAction* a : { w.MnuXj->menuAction(), w.MnuCgxj, w.MnuDk, w.MnuLc, w.MnuXtxx,
-             w.MnuNl, w.MnuJf, w.MnuFb, w.MnuZyglq, w.MnuBjxtxx })
+    for (QAction* a : { w.MnuXj->menuAction(), w.MnuCgxj, w.MnuDk, w.MnuLc, w.MnuXtxx, w.MnuNl, w.MnuJf,
+             w.MnuFb, w.MnuZyglq, w.MnuBjxtxx })
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     const QList<QAction*> help = w.Toolbar1ButtonMenu(26)->actions();
     EXPECT_TRUE(help[0]->isEnabled());
@@ -431,7 +432,9 @@ TEST_F(FrmPkbTest, InvigilationReadsMissingClassDataAndSaysWhatIsLacking)
         if (tip) {
             EXPECT_EQ(tip->windowTitle(), QStringLiteral("操作向导15"));
             EXPECT_TRUE(tip->LblTs->text().contains(QStringLiteral("班级数据没有全部完成编辑")));
-            EXPECT_NEAR(tip->y(), testkit::keptOnScreen(*tip, QPoint(tip->x(), invigilationWindow->frameGeometry().y())).y(), 2);
+            EXPECT_NEAR(tip->y(),
+                testkit::keptOnScreen(*tip, QPoint(tip->x(), invigilationWindow->frameGeometry().y())).y(),
+                2);
         }
         Forms::unload<FrmXd>();
     }

@@ -3,9 +3,9 @@
 #include "core/Model.h"
 #include "platform/Settings.h"
 #include "platform/gui/Forms.h"
+#include "support/WindowGeometry.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
-#include "support/WindowGeometry.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -38,7 +38,8 @@ TEST_F(FrmXdTest, ATipIsShownBesideItsCallerAndBeepsUnlessItIsTheFirstTwo)
     EXPECT_EQ(w->LblTs->text(), QStringLiteral("第一行\n第二行"));
     EXPECT_FALSE(w->ChkTsbxs->isChecked());
     // Beside its caller, kept on the screen; a window placed before it is shown may sit a border's width off.
-    const QPoint at = testkit::keptOnScreen(*w, QPoint(windows::twipsToPixels(9000), windows::twipsToPixels(600)));
+    const QPoint at
+        = testkit::keptOnScreen(*w, QPoint(windows::twipsToPixels(9000), windows::twipsToPixels(600)));
     EXPECT_NEAR(w->x(), at.x(), 2);
     EXPECT_NEAR(w->y(), at.y(), 2);
     EXPECT_EQ(w->width(), windows::twipsToPixels(5000));

@@ -59,8 +59,8 @@ protected:
         for (qsizetype at = 6; at + perClass <= lines.size(); at += perClass)
             weekend << lines.mid(at, 2 + 2 * perDay);
         writeGbkFile(QStringLiteral("school/双休日_Kb.txt"), weekend);
-        writeGbkFile(
-            QStringLiteral("school/双休日_Qxsz.txt"), { QStringLiteral("'统一课次数："), QStringLiteral(" 0 ") });
+        writeGbkFile(QStringLiteral("school/双休日_Qxsz.txt"),
+            { QStringLiteral("'统一课次数："), QStringLiteral(" 0 ") });
         writeGbkFile(QStringLiteral("school/双休日.dat"), { QStringLiteral("自动产生的说明文件") });
     }
     // Merges the weekend file through the dialog's "下步".
@@ -121,9 +121,10 @@ TEST_F(FrmXjdkwjCompareTest, TwoExchangedLessonsAreWhatTheResultNames)
     EXPECT_FALSE(results[0].merged);
     const QString text = results[0].previewText;
     EXPECT_TRUE(text.startsWith(QStringLiteral("课表文件“demo（／前）”和“demo_旧（／后）”比较")));
-    const QString differences = DayPeriodText(gFirstWeekday, 1) + QStringLiteral("：") + shell::comparedCellText(first)
-        + QStringLiteral("／") + shell::comparedCellText(second) + QStringLiteral("\r\n") + DayPeriodText(gFirstWeekday, 2)
-        + QStringLiteral("：") + shell::comparedCellText(second) + QStringLiteral("／") + shell::comparedCellText(first);
+    const QString differences = DayPeriodText(gFirstWeekday, 1) + QStringLiteral("：")
+        + shell::comparedCellText(first) + QStringLiteral("／") + shell::comparedCellText(second)
+        + QStringLiteral("\r\n") + DayPeriodText(gFirstWeekday, 2) + QStringLiteral("：")
+        + shell::comparedCellText(second) + QStringLiteral("／") + shell::comparedCellText(first);
     EXPECT_TRUE(text.contains(differences)) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("节：")), 2);
     // The open file is untouched, on disk and in memory.
@@ -183,7 +184,8 @@ TEST_F(FrmXjdkwjCompareTest, AWeekendFileMergedIntoTheWeekdayFileGivesTheWholeWe
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].merged);
     EXPECT_EQ(results[0].caption, QStringLiteral("城东实验学校  查看打印导出合并后的课表文件"));
-    EXPECT_TRUE(dialogs->texts().last().startsWith(QStringLiteral("　　合并课表成功！合并后的课表每周7天。")));
+    EXPECT_TRUE(
+        dialogs->texts().last().startsWith(QStringLiteral("　　合并课表成功！合并后的课表每周7天。")));
     EXPECT_FALSE(Forms::isLoaded<FrmXjdkwj>());
     EXPECT_EQ(gFirstWeekday, 1);
     EXPECT_EQ(gLastWeekday, 7);
@@ -224,7 +226,8 @@ TEST_F(FrmXjdkwjCompareTest, AfterAMergeEveryWriterRefusesAndTheFilesStayAsTheyW
         { "plain teacher list", [] { return !SavePlainTeacherList({ QStringLiteral("张三") }); } },
         { "temporary change",
             [&change] {
-                return changes::AppendTempChangeRecord(change, gFirstGrade, 1, changes::TempChangeKind::Swap).status
+                return changes::AppendTempChangeRecord(change, gFirstGrade, 1, changes::TempChangeKind::Swap)
+                           .status
                     == changes::RecordWriteStatus::NoPermission;
             } },
         { "substitution",
@@ -234,7 +237,8 @@ TEST_F(FrmXjdkwjCompareTest, AfterAMergeEveryWriterRefusesAndTheFilesStayAsTheyW
             } },
         { "record file",
             [] {
-                return changes::SaveRecordFile(gTempChangeRecordsPath, changes::RecordFileKind::TemporaryChanges, {})
+                return changes::SaveRecordFile(
+                           gTempChangeRecordsPath, changes::RecordFileKind::TemporaryChanges, {})
                            .status
                     == changes::RecordWriteStatus::NoPermission;
             } },

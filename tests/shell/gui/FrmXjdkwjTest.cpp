@@ -62,7 +62,7 @@ protected:
     }
 };
 
-// ---- Set-up per mode ---------------------------------------------------------------------------------------
+// ---- Set-up per mode --------------------------------------------------------------------------------------
 
 TEST_F(FrmXjdkwjTest, EachModeSetsUpItsCaptionsButtonsAndNameBox)
 {
@@ -80,22 +80,23 @@ TEST_F(FrmXjdkwjTest, EachModeSetsUpItsCaptionsButtonsAndNameBox)
         bool teachersReset;
     } cases[] = {
         { "常规新建", "", "29.95版新建排课文件", "请在下框输入您要新建的排课文件名：",
-            "Kelvora29.95版 城东实验学校 常规新建排课文件", "1110111", "1111111", true, 0xC0FFC0, 3190, true },
-        { "打开", "", "29.95版打开已建立的排课文件", "需要打开的排课文件名：", "Kelvora29.95版 城东实验学校 打开排课文件",
-            "1111111", "1111111", false, -1, 3190, true },
-        { "姓名", "", "", "需要打开的排课文件名：", "Kelvora29.95版 城东实验学校 打开排课文件", "1111111", "1111111",
-            false, -1, 3190, true },
-        { "另存", "", "29.95版另存排课文件", "另存排课文件名：", "Kelvora29.95版 城东实验学校 另存排课文件", "1111111",
-            "0001001", true, 0xC0FFC0, 3190, false },
-        { "导入", "", "29.95版导入排课文件", "新的排课文件名", "Kelvora29.95版 城东实验学校 导入排课文件", "0000011",
+            "Kelvora29.95版 城东实验学校 常规新建排课文件", "1110111", "1111111", true, 0xC0FFC0, 3190,
+            true },
+        { "打开", "", "29.95版打开已建立的排课文件", "需要打开的排课文件名：",
+            "Kelvora29.95版 城东实验学校 打开排课文件", "1111111", "1111111", false, -1, 3190, true },
+        { "姓名", "", "", "需要打开的排课文件名：", "Kelvora29.95版 城东实验学校 打开排课文件", "1111111",
+            "1111111", false, -1, 3190, true },
+        { "另存", "", "29.95版另存排课文件", "另存排课文件名：", "Kelvora29.95版 城东实验学校 另存排课文件",
+            "1111111", "0001001", true, 0xC0FFC0, 3190, false },
+        { "导入", "", "29.95版导入排课文件", "新的排课文件名", "Kelvora29.95版 城东实验学校 导入排课文件",
+            "0000011", "1111111", true, 0xC0FFC0, 3190, true },
+        { "升级", "", "", "新学年的新的排课文件名", "Kelvora29.95版 城东实验学校 升级排课文件", "0000011",
             "1111111", true, 0xC0FFC0, 3190, true },
-        { "升级", "", "", "新学年的新的排课文件名", "Kelvora29.95版 城东实验学校 升级排课文件", "0000011", "1111111",
-            true, 0xC0FFC0, 3190, true },
         { "合并正课补课课表", "y", "", "合并课表文件名：", "", "0111111", "1111111", false, 0, 3190, false },
         { "合并正课补课课表", "n", "", "排课文件名：", "", "1111111", "1111111", true, 0, 3190, false },
         // A comparison keeps the open school's teachers: the scheduling window goes on with them.
-        { "比较课表", "", "", "比较课表文件名：", "Kelvora29.95版 城东实验学校 比较课表文件", "0111111", "1111111", false,
-            0, 1290, false },
+        { "比较课表", "", "", "比较课表文件名：", "Kelvora29.95版 城东实验学校 比较课表文件", "0111111",
+            "1111111", false, 0, 1290, false },
         { "某种操作", "", "", "排课文件名：", "", "1111111", "1111111", true, 0, 3190, true },
     };
     rememberDemoCopy();
@@ -153,7 +154,7 @@ TEST_F(FrmXjdkwjTest, UpgradeModeEndsWithTheDialogHoweverItCloses)
     EXPECT_EQ(gUpgradeInProgress, 0);
 }
 
-// ---- First run and the road a newcomer takes ------------------------------------------------------------------
+// ---- First run and the road a newcomer takes --------------------------------------------------------------
 
 TEST_F(FrmXjdkwjTest, FirstRunOpensOnTheDemonstrationSchoolAndTheBoxesAnswer)
 {
@@ -246,7 +247,7 @@ TEST_F(FrmXjdkwjTest, TheMainWindowOpensTheDemonstrationSchoolThroughTheDialog)
     EXPECT_TRUE(dialogs->texts().last().contains(base));
 }
 
-// ---- Drive, folder and file boxes ----------------------------------------------------------------------------
+// ---- Drive, folder and file boxes -------------------------------------------------------------------------
 
 TEST_F(FrmXjdkwjTest, TheSystemVolumeIsRefusedWhileTheDataLiesElsewhere)
 {
@@ -313,8 +314,10 @@ TEST_F(FrmXjdkwjTest, AFolderWithACommaOutsideBracketsIsWarnedAbout)
 TEST_F(FrmXjdkwjTest, AFileClickInOpenSetsTheButtonsByTheFilesThere)
 {
     const QString folder = rememberDemoCopy();
-    shelltest::copyDemoSchool(folder, QStringLiteral("nokb"), { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"), QStringLiteral("_Bjsz.txt") });
-    shelltest::copyDemoSchool(folder, QStringLiteral("nodata"), { QStringLiteral(".dat"), QStringLiteral("_Rm.txt") });
+    shelltest::copyDemoSchool(folder, QStringLiteral("nokb"),
+        { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"), QStringLiteral("_Bjsz.txt") });
+    shelltest::copyDemoSchool(
+        folder, QStringLiteral("nodata"), { QStringLiteral(".dat"), QStringLiteral("_Rm.txt") });
     shelltest::copyDemoSchool(folder, QStringLiteral("nonames"), { QStringLiteral(".dat") });
     const struct {
         const char* file;
@@ -363,12 +366,13 @@ TEST_F(FrmXjdkwjTest, ADoubleClickClosesOnlyOutsideTheNewModesWithoutAPendingNam
     EXPECT_EQ(gOpenedFileBasePath, folder + QStringLiteral("demo"));
 }
 
-// ---- History ---------------------------------------------------------------------------------------------------
+// ---- History ----------------------------------------------------------------------------------------------
 
 TEST_F(FrmXjdkwjTest, HistoryEntriesCanBeFollowedDeletedAndCleared)
 {
     const QString folder = rememberDemoCopy();
-    for (const QString& p : { QStringLiteral("/没有/这个/文件夹/x"), folder + QStringLiteral("demo"), QStringLiteral("/再/一个") })
+    for (const QString& p : { QStringLiteral("/没有/这个/文件夹/x"), folder + QStringLiteral("demo"),
+             QStringLiteral("/再/一个") })
         shell::appendHistory(QStringLiteral("打开"), p, {}, false);
     FrmXjdkwj& d = loadDialog(QStringLiteral("常规新建"), false);
     ASSERT_EQ(d.LstLsjl->count(), 3);
@@ -409,7 +413,7 @@ TEST_F(FrmXjdkwjTest, HistoryEntriesCanBeFollowedDeletedAndCleared)
     EXPECT_EQ(gHistorySkipRepeat, 1);
 }
 
-// ---- Toolbar ----------------------------------------------------------------------------------------------------
+// ---- Toolbar ----------------------------------------------------------------------------------------------
 
 TEST_F(FrmXjdkwjTest, ANewFileWritesItsMarkerAndAnExistingNameIsRefused)
 {
@@ -524,8 +528,9 @@ TEST_F(FrmXjdkwjTest, CancelThenCloseChangesNoPathHistoryOrSetting)
 TEST_F(FrmXjdkwjTest, TheDriveWarningComesFirstForEveryKey)
 {
     rememberDemoCopy();
-    for (const QString& key : { QStringLiteral("下步"), QStringLiteral("排课调课"), QStringLiteral("打印导出"),
-             QStringLiteral("主菜单"), QStringLiteral("帮助"), QStringLiteral("取消"), QStringLiteral("退出") }) {
+    for (const QString& key : { QStringLiteral("下步"), QStringLiteral("排课调课"),
+             QStringLiteral("打印导出"), QStringLiteral("主菜单"), QStringLiteral("帮助"),
+             QStringLiteral("取消"), QStringLiteral("退出") }) {
         SCOPED_TRACE(key.toStdString());
         FrmXjdkwj& d = loadDialog(QStringLiteral("常规新建"), false);
         {
@@ -535,7 +540,8 @@ TEST_F(FrmXjdkwjTest, TheDriveWarningComesFirstForEveryKey)
         dialogs->prompts.clear();
         d.Toolbar1_ButtonClick(key);
         ASSERT_FALSE(dialogs->prompts.empty());
-        EXPECT_EQ(dialogs->texts()[0], QStringLiteral("排课数据文件不要放在系统盘，以免重装系统后排课数据丢失！"));
+        EXPECT_EQ(
+            dialogs->texts()[0], QStringLiteral("排课数据文件不要放在系统盘，以免重装系统后排课数据丢失！"));
         unloadAllWindows();
         windows::resetProgramEndRequest();
     }
@@ -580,7 +586,7 @@ TEST_F(FrmXjdkwjTest, ExitCommitsThenEndsTheProgramThroughTheMainWindow)
     EXPECT_FALSE(gFileBasePath.isEmpty());
 }
 
-// ---- Last used folder and file ---------------------------------------------------------------------------------
+// ---- Last used folder and file ----------------------------------------------------------------------------
 
 TEST_F(FrmXjdkwjTest, AFilelessRememberedFolderFallsBackToTheRecord)
 {
@@ -616,7 +622,8 @@ TEST_F(FrmXjdkwjTest, AMissingMarkerIsMadeAgainWhileTheTeacherNamesRemain)
     shell::writeMarkerFile(folder + QStringLiteral("other.dat"));
     loadDialog(QStringLiteral("打开"));
     ASSERT_FALSE(dialogs->prompts.empty());
-    EXPECT_TRUE(dialogs->texts()[0].contains(QStringLiteral("”已经不存在。按“确定”后重新选择需打开的排课文件。")));
+    EXPECT_TRUE(
+        dialogs->texts()[0].contains(QStringLiteral("”已经不存在。按“确定”后重新选择需打开的排课文件。")));
 }
 
 TEST_F(FrmXjdkwjTest, WithNothingRememberedAndNoDemoTheDataRootIsShown)
@@ -648,17 +655,19 @@ TEST_F(FrmXjdkwjTest, AnEmptyBackupFolderCanBeRemovedAndAFullOneIsKept)
     EXPECT_EQ(dialogs->texts().size(), 3); // no second help
 }
 
-// ---- What the user sees ------------------------------------------------------------------------------------------
+// ---- What the user sees -----------------------------------------------------------------------------------
 
 TEST_F(FrmXjdkwjTest, TheOpenDialogOnTheDemonstrationSchoolRenders)
 {
-    shell::appendHistory(QStringLiteral("打开"), gDataDriveRoot + QStringLiteral("Kelvora数据/示范学校/demo"), {}, false);
+    shell::appendHistory(
+        QStringLiteral("打开"), gDataDriveRoot + QStringLiteral("Kelvora数据/示范学校/demo"), {}, false);
     gInterfaceLevel = 1;
     FrmXjdkwj& d = loadDialog(QStringLiteral("打开"));
-    d.Label3->setText(QStringLiteral(
-        "　　如果要求“另存”或“导入”已有的排课文件或者产生教师跟班“升级”的新学年排课文件或者用备份数据文件“还原”排课"
-        "文件，请在“排课文件名”框选择一个原有的排好课的排课文件名，再按“关闭”按钮，然后在主菜单按“另存”或“导入”或"
-        "“升级”或“还原”按钮。"));
+    d.Label3->setText(QStringLiteral("　　如果要求“另存”或“导入”已有的排课文件或者产生教师跟班“升级”的新学年"
+                                     "排课文件或者用备份数据文件“还原”排课"
+                                     "文件，请在“排课文件名”框选择一个原有的排好课的排课文件名，再按“关闭”按"
+                                     "钮，然后在主菜单按“另存”或“导入”或"
+                                     "“升级”或“还原”按钮。"));
     Forms::showWidget(&d, false);
     const QImage image = saveScreenshot(d, QStringLiteral("FrmXjdkwj-open.png"));
     ASSERT_FALSE(image.isNull());
@@ -667,8 +676,7 @@ TEST_F(FrmXjdkwjTest, TheOpenDialogOnTheDemonstrationSchoolRenders)
             continue;
         if (l->wordWrap()) {
             EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
-        }
-        else {
+        } else {
             EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
         }
     }

@@ -20,7 +20,10 @@ struct FileChooserScript {
 
 class ScriptedFileChooser final : public platform::CommonDialogs {
 public:
-    explicit ScriptedFileChooser(FileChooserScript& script) : m_script(script) { }
+    explicit ScriptedFileChooser(FileChooserScript& script)
+        : m_script(script)
+    {
+    }
     QString openFile(const QString&, const QString& folder, const QString& filter, int) override
     {
         m_script.folders << folder;
