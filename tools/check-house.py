@@ -473,7 +473,10 @@ def generated_files_problems(root):
     import subprocess
 
     problems = []
-    for tool in ("gen-names.py", "gen-model-refs.py"):
+    # A tree without the generated file (the small trees of the check's own tests) has nothing to compare.
+    for tool, made in (("gen-names.py", "docs/NAMES.md"), ("gen-model-refs.py", "src/core/ModelValues.h")):
+        if not os.path.exists(os.path.join(root, made)):
+            continue
         script = os.path.join(root, "tools", tool)
         run = subprocess.run([sys.executable, script, "--check", "--root", root], capture_output=True, text=True)
         if run.returncode != 0:

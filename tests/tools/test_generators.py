@@ -267,6 +267,8 @@ class HouseCheckRunsTheGenerators(unittest.TestCase):
             root = pathlib.Path(d)
             for tool in ("check-house.py", "gen-names.py", "gen-model-refs.py"):
                 write_tree(root, {f"tools/{tool}": (TOOLS / tool).read_text(encoding="utf-8")})
+            # The house check reads the order of the folders from the architecture page.
+            write_tree(root, {"docs/ARCHITECTURE.md": (TOOLS.parent / "docs/ARCHITECTURE.md").read_text(encoding="utf-8")})
             write_tree(root, {
                 "src/core/ModelValues.h": "struct ModelValues {\n    int gA = 0;\n};\n",
                 "src/schedule/Swaps.h": "#pragma once\n// Exchanges two lessons.\nvoid Dk();\nvoid Jcnftk();\n",
