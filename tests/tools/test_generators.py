@@ -2,13 +2,14 @@
 """The generated files of the map: tools/gen-names.py (docs/NAMES.md, the glossary of the short names) and
 tools/gen-model-refs.py (src/core/Model.h, the global names of the shared model), each on a small tree that
 holds the cases that went wrong before, and on the repository itself."""
-import importlib.util
 import pathlib
 import re
+import runpy
 import subprocess
 import sys
 import tempfile
 import textwrap
+import types
 import unittest
 
 REPO = pathlib.Path(__file__).resolve().parents[2]
@@ -16,10 +17,8 @@ TOOLS = REPO / "tools"
 
 
 def load(tool):
-    spec = importlib.util.spec_from_file_location(tool.replace("-", "_").replace(".py", ""), TOOLS / tool)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    """The generator's functions and values, read from its file (it is a script, not a package)."""
+    return types.SimpleNamespace(**runpy.run_path(str(TOOLS / tool)))
 
 
 gen_names = load("gen-names.py")
