@@ -5,12 +5,16 @@
 
 #include "adjust/ForcedExchange.h"
 #include "adjust/KbCells.h"
+#include "adjust/KbLoad.h"
 #include "adjust/gui/FrmRl.h"
 #include "core/Backups.h"
+#include "core/Formatting.h"
+#include "core/Labels.h"
 #include "core/Model.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/Gbk.h"
 #include "platform/VbString.h"
+#include "schedule/ChecksSupport.h"
 #include "schedule/TimetableRebuild.h"
 
 #include <QAction>
@@ -20,6 +24,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <map>
+#include <vector>
 
 using namespace Module1;
 
@@ -136,6 +142,63 @@ TEST_F(FrmKbForcedTest, PeriodsSevenAndEightMoveTheClassMeetingInEveryClassAndIn
     const QStringList copies = backups();
     EXPECT_EQ(copies.filter(QStringLiteral("_Kb_")).filter(periodsEntry).size(), 1);
     EXPECT_EQ(copies.filter(QStringLiteral("_Qxsz_")).filter(periodsEntry).size(), 1);
+}
+
+// Periods blocked with "不排" in this opening move with their periods: a teacher free at period 2 and
+// teaching at period 3 keeps period 3 free after periods 2 and 3 are exchanged, where his lesson left, and
+// the report says so. A block that a lesson now stands on is named in the hints of the reloaded window.
+TEST_F(FrmKbForcedTest, ExchangeMovesTheBlockedPeriodsWithTheirPeriods)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    // A teacher with lessons at period 3 on days when period 2 is free; each such period 2 blocked.
+    int teacher = 0;
+    std::vector<int> days;
+    for (int t = 1; t <= gTeacherCount && days.size() < 3; ++t) {
+        days.clear();
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            if (gTeacherTimetable(1, d, 2, t).isEmpty() && gTeacherTimetable(1, d, 3, t).size() == 10
+                && gTeacherTimetable(1, d, 3, t).at(3) != u'9')
+                days.push_back(d);
+        teacher = t;
+    }
+    ASSERT_GE(days.size(), 3u);
+    schedule::SchedulingSession& s = w->session();
+    for (const int d : days) {
+        gTeacherTimetable(1, d, 2, teacher) = gTeacherTimetable(2, d, 2, teacher) = QStringLiteral("6");
+        s.mBlockedPeriodEdits[{ teacher, d, 2 }] = QStringLiteral("6");
+    }
+    std::map<int, QString> lessons; // the teacher's lesson at period 3, by day
+    for (const int d : days)
+        lessons[d] = gTeacherTimetable(1, d, 3, teacher);
+    dialogs->answerYes();
+    dialogs->answerYes();
+    dialogs->answerInput(QStringLiteral("2"));
+    dialogs->answerInput(QStringLiteral("3"));
+    dialogs->answerYes();
+    runForced(*w, periodsEntry);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("节对调。用“不排”指定的") + QString::number(days.size())
+        + QStringLiteral("个教师不排节次也随着对调。如果还需要对调其他课")));
+    w = afterReload();
+    expectBackToClassView(w);
+    for (const int d : days) {
+        for (int layer = 1; layer <= 2; ++layer) {
+            EXPECT_EQ(gTeacherTimetable(layer, d, 3, teacher), u"6") << d;
+            EXPECT_EQ(gTeacherTimetable(layer, d, 2, teacher), lessons[d]) << d;
+        }
+    }
+    EXPECT_FALSE(gLoadWarnings.contains(QStringLiteral("没有保留"))) << gLoadWarnings.toStdString();
+
+    // A block whose period now holds a lesson of the teacher is dropped and named.
+    const int d = days.front();
+    w->session().mBlockedPeriodEdits[{ teacher, d, 2 }] = QStringLiteral("7");
+    gLoadWarnings.clear();
+    adjust::PutBackBlockedPeriods(w->session());
+    EXPECT_EQ(gTeacherTimetable(1, d, 2, teacher), lessons[d]);
+    EXPECT_EQ(gLoadWarnings,
+        QStringLiteral("　　") + NumberZeroPadded(3, teacher) + schedule::checks::teacherName(teacher)
+            + DayPeriodText(d, 2)
+            + QStringLiteral("用“不排”指定的不排（教研活动）因为该节已经有课，没有保留。\r\n"));
 }
 
 TEST_F(FrmKbForcedTest, InputBoxesEndOnZeroAndAskAgainOutsideTheDay)
