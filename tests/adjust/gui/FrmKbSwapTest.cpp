@@ -600,7 +600,7 @@ TEST_F(FrmKbTemporarySwapTest, UndoTakesTheSwapBackFromTheGridAndItsRecordFromTh
             const QStringList backups
                 = QDir(BackupFolderForToday()).entryList({ QStringLiteral("*删除调课记录前*") });
             ASSERT_EQ(backups.size(), 1);
-            EXPECT_EQ(fileBytes(BackupFolderForToday() + backups[0]), recordsAfterSwap);
+            EXPECT_EQ(fileBytes(QDir(BackupFolderForToday()).filePath(backups[0])), recordsAfterSwap);
             EXPECT_EQ(schedule::DifferenceFromRebuild(w.store()), QString());
         } else {
             ASSERT_EQ(dialogs->prompts.size(), 1u);
