@@ -320,6 +320,9 @@ void KbForcedCommands::exchangeEveryDay(bool weekdays)
                            "文件保存备份。\r\n"
                            "　　如果您已经做了“备份”的操作或者不需要“备份”，请按“是”。")))
         return;
+    // Periods being blocked with "不排" in the floating window join the window's blocks as it closes, so
+    // that they move with their periods like the others.
+    w.closeFloatingWindow();
     w.grids().lblPqts()->hide();
     w.boxes().tipGivesWayToGrids();
     if (!adjust::PrepareExchange(what + QStringLiteral("前")))
@@ -407,6 +410,9 @@ void KbForcedCommands::MnuQxtk_Click()
                            "文件保存备份。\r\n"
                            "　　如果您已经做了“备份”的操作或者不需要“备份”，请按“是”。")))
         return;
+    // Periods being blocked with "不排" in the floating window join the window's blocks as it closes, so
+    // that they move with their periods like the others.
+    w.closeFloatingWindow();
     w.grids().lblPqts()->hide();
     w.boxes().tipGivesWayToGrids();
     if (!adjust::PrepareExchange(QStringLiteral("强行对全校所有班级课表的被选2节同时对调前")))

@@ -602,6 +602,7 @@ TEST_F(FrmKbTemporarySwapTest, UndoTakesTheSwapBackFromTheGridAndItsRecordFromTh
             ASSERT_EQ(backups.size(), 1);
             EXPECT_EQ(fileBytes(QDir(BackupFolderForToday()).filePath(backups[0])), recordsAfterSwap);
             EXPECT_EQ(schedule::DifferenceFromRebuild(w.store()), QString());
+            saveScreenshot(w, QStringLiteral("FrmKb_swap_temporary_undone.png"));
         } else {
             ASSERT_EQ(dialogs->prompts.size(), 1u);
             EXPECT_EQ(dialogs->prompts[0].text,
