@@ -115,12 +115,15 @@ bool placedOverTakenTeacher(const ClassRef& c, int day, int period)
     return kind == kKindTeacherBusy || kind == kKindTeacherBusyLocked;
 }
 
-// True when the class data give the class's course at that time to the teacher.
+// True when the class data give the class's course at that time to the teacher, as its teacher or as its
+// joint-teaching teacher.
 bool classDataNamesTeacher(const ClassRef& c, int day, int period, int teacher)
 {
+    const int course = cells::classCourse(checks::longTermCell(c.grade, c.cls, day, period));
+    if (TimetableStore::jointTeacher(c.grade, c.cls, course) == teacher)
+        return true;
     if (!gClassCourseCount.inBounds({ c.grade, c.cls }))
         return false;
-    const int course = cells::classCourse(checks::longTermCell(c.grade, c.cls, day, period));
     const int entries = std::min(gClassCourseCount(c.grade, c.cls), gClassCourseData.ubound(1));
     for (int k = 1; k <= entries; ++k)
         if (gClassCourseData(k, 1, c.grade, c.cls) == course

@@ -258,20 +258,27 @@ INSTANTIATE_TEST_SUITE_P(EitherOrder, ForcedDoubleBookingTest,
 
 // A double booking written into the timetable file by hand carries no mark of the lesson placed over a
 // taken teacher: the class whose class data give the course to another teacher is offered, and when
-// nothing tells the classes apart, every class of the booking is.
+// nothing tells the classes apart, every class of the booking is. A teacher who teaches a class's course
+// jointly is one its class data give the course to.
 TEST_F(ConsistencyCheckTest, AnUnmarkedDoubleBookingOffersWhatTheClassDataTellApart)
 {
     struct Case {
         int dataTeacherOf71; // 7/1's Chinese teacher in its class data
+        bool jointIn72; // teacher 1 gives 7/2's Chinese jointly with teacher 5, its own teacher
         QString names;
     };
-    for (const Case& c :
-        { Case { 5, QStringLiteral("初一１班") }, Case { 1, QStringLiteral("初一１班、初一２班等") } }) {
-        SCOPED_TRACE(c.names.toStdString());
+    for (const Case& c : {
+             Case { 5, false, QStringLiteral("初一１班") },
+             Case { 1, false, QStringLiteral("初一１班、初一２班等") },
+             Case { 1, true, QStringLiteral("初一１班、初一２班等") },
+         }) {
+        SCOPED_TRACE(c.names.toStdString() + (c.jointIn72 ? " joint" : ""));
+        const int teacherOf72 = c.jointIn72 ? 5 : 1;
+        setJointTeaching({ { 7, 2, kChinese, c.jointIn72 ? 1 : 0 } });
         putLesson(7, 1, 1, 1, kChinese, 1, 0);
-        putLesson(7, 2, 1, 1, kChinese, 1, 0);
+        putLesson(7, 2, 1, 1, kChinese, teacherOf72, 0);
         setClassData(7, 1, { { kChinese, c.dataTeacherOf71, 5, 0, 0 }, { kMaths, 2, 5, 0, 1 } });
-        setClassData(7, 2, { { kChinese, 1, 5, 0, 0 }, { kMaths, 3, 5, 0, 0 } });
+        setClassData(7, 2, { { kChinese, teacherOf72, 5, 0, 0 }, { kMaths, 3, 5, 0, 0 } });
         gTeacherTimetable.fill(QString());
         gRoomTimetable.fill(QString());
         enterAllClasses(); // teacher 1's cell keeps 7/2's lesson
