@@ -16,6 +16,9 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <array>
+#include <map>
+#include <utility>
 
 namespace adjust {
 
@@ -142,6 +145,35 @@ bool ExchangeCells(const std::vector<CellPair>& pairs)
         return false;
     exchangeUnifiedTimes(pairs);
     return true;
+}
+
+int MoveBlockedPeriodEdits(schedule::SchedulingSession& session, const std::vector<CellPair>& pairs)
+{
+    // The other cell of the pair that holds (day, period), or the cell itself.
+    const auto partner = [&](int day, int period) {
+        for (const CellPair& x : pairs) {
+            if (x.day1 == day && x.period1 == period)
+                return std::pair { x.day2, x.period2 };
+            if (x.day2 == day && x.period2 == period)
+                return std::pair { x.day1, x.period1 };
+        }
+        return std::pair { day, period };
+    };
+    std::map<std::array<int, 3>, QString> edits;
+    std::map<std::array<int, 3>, QString> moved;
+    for (const auto& [key, code] : session.mBlockedPeriodEdits) {
+        const auto [t, d, p] = key;
+        const auto [d2, p2] = partner(d, p);
+        if (code.isEmpty() || (d2 == d && p2 == p))
+            edits[key] = code;
+        else
+            moved[{ t, d2, p2 }] = code;
+    }
+    // A moved block takes its new cell whatever edit stood there.
+    for (const auto& [key, code] : moved)
+        edits[key] = code;
+    session.mBlockedPeriodEdits = std::move(edits);
+    return int(moved.size());
 }
 
 PairExchangeTexts PairTextsAfterExchange(const QString& marks, const CellPair& pair)

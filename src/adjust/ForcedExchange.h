@@ -64,6 +64,13 @@ std::vector<CellPair> WeekdayPairs(const ExchangeWeek& week, int a, int b);
 // exist, whose times are written to the conditions file.
 bool ExchangeCells(const std::vector<CellPair>& pairs);
 
+// The teacher periods blocked with "不排" in this opening of the window (session.mBlockedPeriodEdits) move
+// with their periods: a block at a cell of a pair goes to the other cell, where the teacher's lessons of
+// its period went, so that no lesson lands on it and the period it kept free stays free. A period freed of
+// a conditions block stays where it is, as the conditions keep that block at its period. Returns the
+// number of blocks moved.
+int MoveBlockedPeriodEdits(schedule::SchedulingSession& session, const std::vector<CellPair>& pairs);
+
 // The texts the two chosen cells show after an exchange by the marks of their looks before ("0" grey,
 // "1" orange, in the order chosen): "11" and "10" write the first class's new course into the first cell,
 // "01" and "11" into the second; a cell left as it is gets a null text.

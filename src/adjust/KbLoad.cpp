@@ -4,8 +4,10 @@
 #include "adjust/KbLoadRules.h"
 
 #include "core/Backups.h"
+#include "core/CellCoding.h"
 #include "core/ClassIndexes.h"
 #include "core/Formatting.h"
+#include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/UnifiedLessonPlacement.h"
@@ -160,16 +162,28 @@ void NoteBlockedPeriodEdits(schedule::SchedulingSession& s, const TeacherBlockCe
 
 void PutBackBlockedPeriods(const schedule::SchedulingSession& s)
 {
+    QString dropped; // the blocks that a lesson or a rule's block now stands on
     for (const auto& [key, code] : s.mBlockedPeriodEdits) {
         const auto [t, d, p] = key;
+        bool kept = true;
         for (int layer = 1; layer <= 2; ++layer) {
             if (!gTeacherTimetable.inBounds({ layer, d, p, t }))
                 continue;
             QString& cell = gTeacherTimetable(layer, d, p, t);
             if (cell.size() <= 1 && cell != u"3" && cell != u"4")
                 cell = code;
+            else if (layer == 1)
+                kept = false;
         }
+        if (!kept && !code.isEmpty())
+            dropped += QStringLiteral("　　") + NumberZeroPadded(3, t) + schedule::checks::teacherName(t)
+                + DayPeriodText(d, p) + QStringLiteral("用“不排”指定的不排（") + TeacherBlockReason(code)
+                + QStringLiteral("）因为该节已经有")
+                + (gTeacherTimetable(1, d, p, t).size() > 1 ? QStringLiteral("课")
+                                                            : QStringLiteral("其他不排"))
+                + QStringLiteral("，没有保留。\r\n");
     }
+    gLoadWarnings += dropped;
 }
 
 void SetCourseWatchMarks()

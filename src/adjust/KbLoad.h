@@ -48,7 +48,8 @@ TeacherBlockCells TeacherBlockSnapshot();
 // Adds to the session's edits every block cell that differs from `before` (written or taken away since).
 void NoteBlockedPeriodEdits(schedule::SchedulingSession& s, const TeacherBlockCells& before);
 // Writes the session's edits into the teacher timetables entered anew (both layers), where no lesson
-// stands and no block that the lessons give (3 and 4).
+// stands and no block that the lessons give (3 and 4); each block that cannot be written so is named in
+// gLoadWarnings.
 void PutBackBlockedPeriods(const schedule::SchedulingSession& s);
 
 // Every course ordinary (1), then the watched courses of the settings 2.

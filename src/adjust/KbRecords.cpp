@@ -1,7 +1,9 @@
 #include "adjust/KbRecords.h"
 
 #include "core/Backups.h"
+#include "core/CellCoding.h"
 #include "core/Formatting.h"
+#include "core/Lookups.h"
 #include "core/Model.h"
 #include "platform/TextFile.h"
 
@@ -140,6 +142,33 @@ std::vector<changes::ChangeRecord> RecordsKept(
         kept.push_back(std::move(record));
     }
     return kept;
+}
+
+int NewestSwapRecordOf(
+    const changes::RecordFile& file, int grade, int cls, int day1, int period1, int day2, int period2)
+{
+    const auto swapped = [&](const changes::RecordedLesson& l) {
+        if (!((l.weekday == day1 && l.period == period1) || (l.weekday == day2 && l.period == period2)))
+            return false;
+        if (!gClassTimetable.inBounds({ 2, l.weekday, l.period, grade, cls }))
+            return false;
+        const ClassCell now = ParseClassCell(gClassTimetable(2, l.weekday, l.period, grade, cls));
+        return now.course == l.newCourse && now.teacher == l.newTeacher;
+    };
+    for (int i = int(file.records.size()) - 1; i >= 0; --i) {
+        const changes::ChangeRecord& r = file.records[std::size_t(i)];
+        if (!r.readable || r.isUnifiedLesson() || r.lessons.size() != 2)
+            continue;
+        const changes::RecordedLesson& a = r.lessons[0];
+        const changes::RecordedLesson& b = r.lessons[1];
+        if ((a.weekday == b.weekday && a.period == b.period) || !swapped(a) || !swapped(b))
+            continue;
+        int g = 0, c = 0;
+        FindClassByName(r.classLine, g, c);
+        if (g == grade && c == cls)
+            return i;
+    }
+    return -1;
 }
 
 QString RecordDeletionQuestion(

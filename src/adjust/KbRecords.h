@@ -38,6 +38,12 @@ QString RecordFormatErrorText(
 std::vector<changes::ChangeRecord> RecordsKept(
     const changes::RecordFile& file, const RecordListing& listing, const QSet<int>& selectedLines);
 
+// The place in file.records of the newest readable record of a temporary swap in class (grade, cls) of
+// the lessons at (day1, period1) and (day2, period2), in either order, whose lessons are what layer 2 of
+// the class holds there now (the swap is still in the week); -1 when there is none.
+int NewestSwapRecordOf(
+    const changes::RecordFile& file, int grade, int cls, int day1, int period1, int day2, int period2);
+
 // The question before a deletion: the backup made, how to restore the file from it, and whether to delete.
 QString RecordDeletionQuestion(
     changes::RecordFileKind kind, const QString& recordPath, const QString& backupPath, int selectedCount);

@@ -3,13 +3,16 @@
 #include "schedule/Checks.h"
 #include "schedule/ChecksSupport.h"
 
+#include "core/CellCoding.h"
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "schedule/CellFields.h"
+#include "schedule/TimetableStore.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace schedule {
 
@@ -73,6 +76,103 @@ void checkClassData(int grade, int cls, int c, int t, bool checkMode, CheckRepor
     }
 }
 
+// A lesson of a class that its teacher's timetable does not hold.
+struct TeacherDifference {
+    ClassRef cls;
+    int day = 0;
+    int period = 0;
+    int teacher = 0;
+};
+
+void addOnce(std::vector<ClassRef>& classes, const ClassRef& c)
+{
+    if (std::find(classes.begin(), classes.end(), c) == classes.end())
+        classes.push_back(c);
+}
+
+// The classes whose long-term ordinary lesson at that time names the teacher, as its own teacher or as
+// the joint-teaching teacher of its course, in grade and class order.
+std::vector<ClassRef> classesTaughtBy(int teacher, int day, int period)
+{
+    std::vector<ClassRef> out;
+    for (const int g : checks::gradesWithClasses())
+        for (int c = 1; c <= checks::classesOf(g); ++c) {
+            const QString& cell = checks::longTermCell(g, c, day, period);
+            if (!cells::isClassLesson(cell))
+                continue;
+            const int own = cells::classTeacher(cell);
+            if (own == teacher || TimetableStore::jointTeacher(g, c, cells::classCourse(cell)) == teacher)
+                out.push_back({ g, c });
+        }
+    return out;
+}
+
+// True when the class's lesson at that time was placed although its teacher's cell was taken (kind "2",
+// or "3" locked): the forced or clashing lesson of a double booking.
+bool placedOverTakenTeacher(const ClassRef& c, int day, int period)
+{
+    const QChar kind = cells::classKind(checks::longTermCell(c.grade, c.cls, day, period));
+    return kind == kKindTeacherBusy || kind == kKindTeacherBusyLocked;
+}
+
+// True when the class data give the class's course at that time to the teacher, as its teacher or as its
+// joint-teaching teacher.
+bool classDataNamesTeacher(const ClassRef& c, int day, int period, int teacher)
+{
+    const int course = cells::classCourse(checks::longTermCell(c.grade, c.cls, day, period));
+    if (TimetableStore::jointTeacher(c.grade, c.cls, course) == teacher)
+        return true;
+    if (!gClassCourseCount.inBounds({ c.grade, c.cls }))
+        return false;
+    const int entries = std::min(gClassCourseCount(c.grade, c.cls), gClassCourseData.ubound(1));
+    for (int k = 1; k <= entries; ++k)
+        if (gClassCourseData(k, 1, c.grade, c.cls) == course
+            && gClassCourseData(k, 2, c.grade, c.cls) == teacher)
+            return true;
+    return false;
+}
+
+// The members of a double booking that a test picks out, when it picks out some but not all of them.
+template <typename Test> std::vector<ClassRef> pickedOut(const std::vector<ClassRef>& booked, Test test)
+{
+    std::vector<ClassRef> picked;
+    for (const ClassRef& c : booked)
+        if (test(c))
+            picked.push_back(c);
+    if (picked.size() == booked.size())
+        picked.clear();
+    return picked;
+}
+
+// The classes whose week is wrong because of their own lesson. A difference of one class alone (the
+// teacher's cell holds a block, a unified lesson or nothing) is that class's. When several classes hold
+// the teacher at that time, the teacher's cell can keep only one of their lessons, and which one depends
+// on the order the cells were written in (the last forced, or the last class when the timetables are
+// entered anew), not on which lesson is wrong: the wrong ones are those placed although the teacher was
+// taken, else those whose class data give the course to another teacher, else, when nothing tells them
+// apart, every class of the booking.
+std::vector<ClassRef> classesToOffer(const std::vector<TeacherDifference>& differences)
+{
+    std::vector<ClassRef> offered;
+    for (const TeacherDifference& d : differences) {
+        std::vector<ClassRef> booked = classesTaughtBy(d.teacher, d.day, d.period);
+        if (std::find(booked.begin(), booked.end(), d.cls) == booked.end())
+            booked.insert(booked.begin(), d.cls);
+        std::vector<ClassRef> wrong = booked.size() == 1 ? booked : std::vector<ClassRef> {};
+        if (wrong.empty())
+            wrong = pickedOut(
+                booked, [&](const ClassRef& c) { return placedOverTakenTeacher(c, d.day, d.period); });
+        if (wrong.empty())
+            wrong = pickedOut(booked,
+                [&](const ClassRef& c) { return !classDataNamesTeacher(c, d.day, d.period, d.teacher); });
+        if (wrong.empty())
+            wrong = booked;
+        for (const ClassRef& c : wrong)
+            addOnce(offered, c);
+    }
+    return offered;
+}
+
 QString deletionQuestion(const std::vector<ClassRef>& classes, bool checkMode)
 {
     QStringList names;
@@ -104,7 +204,7 @@ bool CheckTimetableConsistency(TimetableStore& store, CheckReport& report)
     const bool checkMode = checks::inCheckMode();
     const int lastWeekday = checks::wholeWeekLastWeekday(store.session());
     const int periods = checks::wholeDayPeriods(store.session());
-    std::vector<ClassRef> found; // classes whose teacher cells differ, in order of finding
+    std::vector<TeacherDifference> differences; // in order of finding
 
     for (const int grade : checks::gradesWithClasses()) {
         QString lines; // class-data differences of the grade, outside check mode
@@ -118,8 +218,7 @@ bool CheckTimetableConsistency(TimetableStore& store, CheckReport& report)
                     const int t = cells::classTeacher(cell);
 
                     if (t > 0 && !holds(gTeacherTimetable, t, gTeacherCount, day, period, c, grade, cls)) {
-                        if (std::find(found.begin(), found.end(), ClassRef { grade, cls }) == found.end())
-                            found.push_back({ grade, cls });
+                        differences.push_back({ { grade, cls }, day, period, t });
                         if (checkMode)
                             report.addResult(cellPlace(grade, cls, day, period) + NumberBlankPadded(3, t)
                                 + checks::teacherName(t) + QStringLiteral("课表不同"));
@@ -145,6 +244,7 @@ bool CheckTimetableConsistency(TimetableStore& store, CheckReport& report)
         if (!lines.isEmpty())
             ShowInfo(lines + QStringLiteral("请删除有关班级的课表，") + kRescheduleAdvice);
     }
+    const std::vector<ClassRef> found = classesToOffer(differences);
     if (found.empty())
         return false;
 

@@ -3,6 +3,7 @@
 #include "core/CellCoding.h"
 #include "core/Model.h"
 #include "schedule/Checks.h"
+#include "schedule/ForcedChange.h"
 
 using namespace Module1;
 using testkit::CheckTest;
@@ -198,4 +199,94 @@ TEST_F(ConsistencyCheckTest, DeletingBacksUpAndClosesTheWindows)
     EXPECT_EQ(gClassScheduled(7, 2), 0);
     EXPECT_EQ(gScheduledClassCount, 4);
     EXPECT_EQ(classCell(1, 1, 2, 7, 1), ClassCellText(kMaths, 2, 1, kKindOrdinary));
+}
+
+// A forced double booking: teacher 1 gives one class Chinese at Monday period 1, and a forced change gives
+// the other class Chinese with teacher 1 then. The teacher's cell keeps one of the two lessons, the forced
+// one right after the change and the later class's once the timetables are entered anew in class order;
+// the question names the class of the forced lesson either way, and Yes leaves the other class's week and
+// the teacher's week agreeing.
+struct ForcedBooking {
+    int forcedClass;
+    int rightClass;
+    bool enterAnew; // the window opened again: teacher cells entered from the class timetables
+};
+
+class ForcedDoubleBookingTest : public ConsistencyCheckTest,
+                                public testing::WithParamInterface<ForcedBooking> { };
+
+TEST_P(ForcedDoubleBookingTest, OffersTheClassOfTheForcedLesson)
+{
+    const ForcedBooking c = GetParam();
+    remove(7, 1, 1, 1);
+    remove(7, 2, 1, 1);
+    place(7, c.rightClass, 1, 1, kChinese, 1, 0);
+    place(7, c.forcedClass, 1, 1, kMaths, c.forcedClass == 1 ? 2 : 3, 0);
+    setClassData(7, c.rightClass, { { kChinese, 1, 5, 0, 0 }, { kMaths, 3, 5, 0, 0 } });
+    setClassData(7, c.forcedClass, { { kChinese, 1, 5, 0, 0 }, { kMaths, 2, 5, 0, 0 } });
+    dialogs->answerYes(); // the teacher's timetable is taken at that time
+    ASSERT_TRUE(schedule::Xg(store, 7, c.forcedClass, 1, 1, kChinese, 1, 0));
+    EXPECT_EQ(classCell(1, 1, 1, 7, c.forcedClass), ClassCellText(kChinese, 1, 0, kKindTeacherBusy));
+    if (c.enterAnew) {
+        gTeacherTimetable.fill(QString());
+        gRoomTimetable.fill(QString());
+        enterAllClasses();
+    }
+    gOperationMode = QStringLiteral("检查");
+    dialogs->prompts.clear();
+    dialogs->answerNo();
+    EXPECT_FALSE(run());
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_EQ(dialogs->prompts[0].text, question(gClassNames(7, c.forcedClass).trimmed(), true));
+
+    dialogs->prompts.clear();
+    report.moves.clear();
+    dialogs->answerYes();
+    EXPECT_TRUE(run());
+    EXPECT_TRUE(report.moves.contains(QStringLiteral("deleted 7/%1").arg(c.forcedClass)));
+    EXPECT_FALSE(report.moves.contains(QStringLiteral("deleted 7/%1").arg(c.rightClass)));
+    EXPECT_EQ(classCell(1, 1, 1, 7, c.rightClass), ClassCellText(kChinese, 1, 0, kKindOrdinary));
+    EXPECT_EQ(teacherCell(1, 1, 1, 1), TeacherLessonCellText(kChinese, 7, c.rightClass, 0));
+    dialogs->prompts.clear();
+    EXPECT_FALSE(run()) << "nothing left to offer";
+    EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, ForcedDoubleBookingTest,
+    testing::Values(ForcedBooking { 1, 2, false }, ForcedBooking { 1, 2, true },
+        ForcedBooking { 2, 1, false }, ForcedBooking { 2, 1, true }));
+
+// A double booking written into the timetable file by hand carries no mark of the lesson placed over a
+// taken teacher: the class whose class data give the course to another teacher is offered, and when
+// nothing tells the classes apart, every class of the booking is. A teacher who teaches a class's course
+// jointly is one its class data give the course to.
+TEST_F(ConsistencyCheckTest, AnUnmarkedDoubleBookingOffersWhatTheClassDataTellApart)
+{
+    struct Case {
+        int dataTeacherOf71; // 7/1's Chinese teacher in its class data
+        bool jointIn72; // teacher 1 gives 7/2's Chinese jointly with teacher 5, its own teacher
+        QString names;
+    };
+    for (const Case& c : {
+             Case { 5, false, QStringLiteral("初一１班") },
+             Case { 1, false, QStringLiteral("初一１班、初一２班等") },
+             Case { 1, true, QStringLiteral("初一１班、初一２班等") },
+         }) {
+        SCOPED_TRACE(c.names.toStdString() + (c.jointIn72 ? " joint" : ""));
+        const int teacherOf72 = c.jointIn72 ? 5 : 1;
+        setJointTeaching({ { 7, 2, kChinese, c.jointIn72 ? 1 : 0 } });
+        putLesson(7, 1, 1, 1, kChinese, 1, 0);
+        putLesson(7, 2, 1, 1, kChinese, teacherOf72, 0);
+        setClassData(7, 1, { { kChinese, c.dataTeacherOf71, 5, 0, 0 }, { kMaths, 2, 5, 0, 1 } });
+        setClassData(7, 2, { { kChinese, teacherOf72, 5, 0, 0 }, { kMaths, 3, 5, 0, 0 } });
+        gTeacherTimetable.fill(QString());
+        gRoomTimetable.fill(QString());
+        enterAllClasses(); // teacher 1's cell keeps 7/2's lesson
+        gOperationMode = QStringLiteral("检查");
+        dialogs->prompts.clear();
+        dialogs->answerNo();
+        EXPECT_FALSE(run());
+        ASSERT_EQ(dialogs->prompts.size(), 1u);
+        EXPECT_EQ(dialogs->prompts[0].text, question(c.names, true));
+    }
 }

@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <vector>
 
 using namespace Module1;
 using adjust::CellPair;
@@ -65,6 +66,14 @@ struct ExchangedModel {
         gUnifiedLessons = unified;
     }
 };
+
+// The sentence of the exchange's report on the teacher periods blocked with "不排" that moved with it.
+QString blocksMovedText(int moved)
+{
+    return moved > 0 ? QStringLiteral("用“不排”指定的") + QString::number(moved)
+            + QStringLiteral("个教师不排节次也随着对调。")
+                     : QString();
+}
 
 } // namespace
 
@@ -311,6 +320,9 @@ void KbForcedCommands::exchangeEveryDay(bool weekdays)
                            "文件保存备份。\r\n"
                            "　　如果您已经做了“备份”的操作或者不需要“备份”，请按“是”。")))
         return;
+    // Periods being blocked with "不排" in the floating window join the window's blocks as it closes, so
+    // that they move with their periods like the others.
+    w.closeFloatingWindow();
     w.grids().lblPqts()->hide();
     w.boxes().tipGivesWayToGrids();
     if (!adjust::PrepareExchange(what + QStringLiteral("前")))
@@ -356,18 +368,21 @@ void KbForcedCommands::exchangeEveryDay(bool weekdays)
         return;
     }
     const ExchangedModel before;
-    adjust::ExchangeCells(weekdays ? adjust::WeekdayPairs(week, a, b) : adjust::PeriodPairs(week, a, b));
+    const std::vector<CellPair> pairs
+        = weekdays ? adjust::WeekdayPairs(week, a, b) : adjust::PeriodPairs(week, a, b);
+    adjust::ExchangeCells(pairs);
     if (!adjust::SaveExchangedFiles(m_session)) {
         before.putBack();
         w.reloadLater();
         return;
     }
-    ShowInfo(weekdays ? QStringLiteral("　　已经把全校所有班级星期") + dayMark(a)
-                + QStringLiteral("各节（黄色）和星期") + dayMark(b)
-                + QStringLiteral("各节（紫色）对调。如果还需要对调其他课，就重复以上操作，继续调课。")
-                      : QStringLiteral("　　已经把全校所有班级全周每天的第") + QString::number(a)
-                + QStringLiteral("节和第") + QString::number(b)
-                + QStringLiteral("节对调。如果还需要对调其他课，就重复以上操作，继续调课。"));
+    const int blocksMoved = adjust::MoveBlockedPeriodEdits(m_session, pairs);
+    ShowInfo(
+        (weekdays ? QStringLiteral("　　已经把全校所有班级星期") + dayMark(a)
+                    + QStringLiteral("各节（黄色）和星期") + dayMark(b) + QStringLiteral("各节（紫色）对调。")
+                  : QStringLiteral("　　已经把全校所有班级全周每天的第") + QString::number(a)
+                    + QStringLiteral("节和第") + QString::number(b) + QStringLiteral("节对调。"))
+        + blocksMovedText(blocksMoved) + QStringLiteral("如果还需要对调其他课，就重复以上操作，继续调课。"));
     w.reloadLater();
 }
 
@@ -395,6 +410,9 @@ void KbForcedCommands::MnuQxtk_Click()
                            "文件保存备份。\r\n"
                            "　　如果您已经做了“备份”的操作或者不需要“备份”，请按“是”。")))
         return;
+    // Periods being blocked with "不排" in the floating window join the window's blocks as it closes, so
+    // that they move with their periods like the others.
+    w.closeFloatingWindow();
     w.grids().lblPqts()->hide();
     w.boxes().tipGivesWayToGrids();
     if (!adjust::PrepareExchange(QStringLiteral("强行对全校所有班级课表的被选2节同时对调前")))
@@ -508,8 +526,9 @@ void KbForcedCommands::exchangePair(const CellPair& pair)
         w.reloadLater();
         return;
     }
+    const int blocksMoved = adjust::MoveBlockedPeriodEdits(s, { pair });
     ShowInfo(QStringLiteral("　　已经把全校所有班级的") + DayPeriodText(pair.day1, pair.period1)
-        + QStringLiteral("和") + DayPeriodText(pair.day2, pair.period2)
-        + QStringLiteral("对调。可以重复以上操作，继续调课。"));
+        + QStringLiteral("和") + DayPeriodText(pair.day2, pair.period2) + QStringLiteral("对调。")
+        + blocksMovedText(blocksMoved) + QStringLiteral("可以重复以上操作，继续调课。"));
     w.reloadLater();
 }

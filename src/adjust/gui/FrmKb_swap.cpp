@@ -3,6 +3,7 @@
 #include "adjust/gui/FrmKb_swap.h"
 
 #include "adjust/KbCells.h"
+#include "adjust/KbRecords.h"
 #include "adjust/KbSwapJudgement.h"
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_click.h"
@@ -11,6 +12,8 @@
 #include "adjust/gui/FrmRl.h"
 #include "adjust/gui/KbHost.h"
 #include "changes/ChangeNotices.h"
+#include "changes/RecordFiles.h"
+#include "core/Backups.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -30,9 +33,11 @@
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 using namespace Module1;
@@ -534,6 +539,70 @@ void KbSwapMode::recordForUndo()
     w.grids().Gsxs(0, s.mSwapDay1, s.mSwapPeriod1, 0, kSwappedText);
     w.grids().Gsxs(0, s.mSwapDay2, s.mSwapPeriod2, 0, kSwappedText);
     showUndoEntries();
+}
+
+void KbSwapMode::dropUndoEntry(int i)
+{
+    schedule::SchedulingSession& s = m_session;
+    if (i < 1 || i > s.mSwapUndoCount)
+        return;
+    for (int e = i; e < s.mSwapUndoCount; ++e)
+        s.mSwapRecords[size_t(e)] = s.mSwapRecords[size_t(e + 1)];
+    s.mSwapRecords[size_t(s.mSwapUndoCount)] = {};
+    --s.mSwapUndoCount;
+    // The undo takes the newest swap left next.
+    s.mSwapUndoPosition = s.mSwapUndoCount > 0 ? 1 : 0;
+    showUndoEntries();
+}
+
+void KbSwapMode::undoTemporarySwap(int grade, int cls)
+{
+    using changes::RecordFileKind;
+    schedule::SchedulingSession& s = m_session;
+    const int i = s.mSwapUndoPosition;
+    if (i < 1 || i > s.mSwapUndoCount)
+        return;
+    const schedule::SchedulingSession::SwapRecord r = s.mSwapRecords[size_t(i)];
+    const QString path = gTempChangeRecordsPath;
+    const changes::RecordFile file = changes::ReadRecordFile(path, RecordFileKind::TemporaryChanges);
+    const int at = adjust::NewestSwapRecordOf(file, grade, cls, r.day1, r.period1, r.day2, r.period2);
+    const QString pair
+        = DayPeriodText(r.day1, r.period1) + QStringLiteral("与") + DayPeriodText(r.day2, r.period2);
+    if (!file.readError.isEmpty() || at < 0) {
+        ShowInfo(QStringLiteral("　　临时调课记录文件里没有") + pair
+            + QStringLiteral(
+                "的这次临时调课的记录，所以没有撤消。如果需要删除临时调课记录，请按“删临”按钮。"));
+        return;
+    }
+    if (gMergedTimetable || gUsagePasswordState != 2) {
+        // The writer refuses with its message and writes nothing.
+        changes::SaveRecordFile(path, RecordFileKind::TemporaryChanges, file.records);
+        return;
+    }
+    const BackupResult backup
+        = BackupDataFile(path, adjust::FreshDeletionBackupLabel(path, RecordFileKind::TemporaryChanges));
+    if (!backup) {
+        ShowError(QStringLiteral("　　没有能建立临时调课记录文件的备份文件，所以没有撤消临时调课。")
+            + platform::kCrLf + backup.errorText);
+        return;
+    }
+    const adjust::RecordListing listing = adjust::ListRecords(file);
+    QSet<int> selected;
+    for (std::size_t line = 0; line < listing.recordIndex.size(); ++line)
+        if (listing.recordIndex[line] == at)
+            selected.insert(int(line));
+    if (!changes::SaveRecordFile(
+            path, RecordFileKind::TemporaryChanges, adjust::RecordsKept(file, listing, selected))
+             .ok())
+        return; // the writer has said why; the file is as it was
+    // The temporary week without the swap: the long-term week and the records that remain.
+    schedule::RebuildTemporaryLayer(w.store());
+    dropUndoEntry(i);
+    w.Ckbb();
+    w.grids().Qbkbxs();
+    w.boxes().Xsts(QStringLiteral("　　已撤消") + pair
+        + QStringLiteral("的临时调课，并从临时调课记录文件里删除了它的记录（删除前已备份为“")
+        + QDir::toNativeSeparators(backup.backupPath) + QStringLiteral("”）。"));
 }
 
 void KbSwapMode::showUndoEntries()

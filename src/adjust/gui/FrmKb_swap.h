@@ -28,6 +28,11 @@ public:
     // The drop-down entries of button 17: entry i shows swap record i (1 the newest), the first `count`
     // shown and the others hidden.
     void showUndoEntries();
+    // The undo of swap record `mSwapUndoPosition` of class (grade, cls) on the temporary layer: the swap's
+    // temporary-change record leaves the record file (after a dated backup of the file), the temporary
+    // layer is built again from the records that remain, and the record leaves the undo list. Refused with
+    // a message, nothing changed, when the record file holds no record of that swap or cannot be rewritten.
+    void undoTemporarySwap(int grade, int cls);
     // After a run handed its lessons over and the window drew their class anew: the week coloured again
     // for the lesson the hand-over chose (without its messages), or the first lesson chosen now.
     void showChoiceAfterHandOver();
@@ -49,6 +54,8 @@ private:
     // swap is not made (the first cell is then cleared unless the user only declined a question).
     bool recordTemporarySwap(int grade, int cls);
     void recordForUndo();
+    // Swap record i leaves the undo list; the newer ones keep their places, the older ones move up.
+    void dropUndoEntry(int i);
     // After a swap: the next lesson to move chosen by a click of its own, or the class finished.
     void nextLessonToMove(int grade, int cls);
     // The choice of the first cell dropped and the class grid drawn without colours.

@@ -2,6 +2,7 @@
 // the last change by the state it was made in (a recorded swap, a forced change, a deletion of class
 // timetables, a lesson placed by hand).
 #include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_swap.h"
 #include "adjust/gui/FrmRl.h"
 
 #include "adjust/KbCells.h"
@@ -137,6 +138,12 @@ void FrmKb::MnuCx_Click()
         FindClassByName(platform::TrimRight(grids().title(0)->text().left(gClassNameWidth)), g, c);
         if (g <= 0 || c <= 0)
             return;
+        // On the temporary layer the swap lives in its record, from which the temporary week is built:
+        // it is taken back by taking the record away.
+        if (gTimetableLayer == 2) {
+            swapMode().undoTemporarySwap(g, c);
+            return;
+        }
         const schedule::SchedulingSession::SwapRecord& r = s.mSwapRecords[size_t(i)];
         if (!gClassTimetable.inBounds({ gTimetableLayer, r.day1, r.period1, g, c })
             || !gClassTimetable.inBounds({ gTimetableLayer, r.day2, r.period2, g, c }))

@@ -5,12 +5,18 @@
 
 #include "adjust/ForcedExchange.h"
 #include "adjust/KbCells.h"
+#include "adjust/KbLoad.h"
 #include "adjust/gui/FrmRl.h"
+#include "check/FloatingGrid.h"
+#include "check/gui/FrmJdkb.h"
 #include "core/Backups.h"
+#include "core/Formatting.h"
+#include "core/Labels.h"
 #include "core/Model.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/Gbk.h"
 #include "platform/VbString.h"
+#include "schedule/ChecksSupport.h"
 #include "schedule/TimetableRebuild.h"
 
 #include <QAction>
@@ -20,6 +26,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <map>
+#include <vector>
 
 using namespace Module1;
 
@@ -136,6 +144,89 @@ TEST_F(FrmKbForcedTest, PeriodsSevenAndEightMoveTheClassMeetingInEveryClassAndIn
     const QStringList copies = backups();
     EXPECT_EQ(copies.filter(QStringLiteral("_Kb_")).filter(periodsEntry).size(), 1);
     EXPECT_EQ(copies.filter(QStringLiteral("_Qxsz_")).filter(periodsEntry).size(), 1);
+}
+
+// Periods blocked with "不排" in this opening move with their periods: a teacher free at period 2 and
+// teaching at period 3 keeps period 3 free after periods 2 and 3 are exchanged, where his lesson left, and
+// the report says so; blocks set before and blocks still being set in the floating window alike. A block
+// that a lesson stands on when the window is entered again is named in the window's hints.
+TEST_F(FrmKbForcedTest, ExchangeMovesTheBlockedPeriodsWithTheirPeriods)
+{
+    check::registerFloatingWindow();
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    // A teacher with lessons at period 3 on days when period 2 is free.
+    int teacher = 0;
+    std::vector<int> days;
+    for (int t = 1; t <= gTeacherCount && days.size() < 3; ++t) {
+        days.clear();
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            if (gTeacherTimetable(1, d, 2, t).isEmpty() && gTeacherTimetable(1, d, 3, t).size() == 10
+                && gTeacherTimetable(1, d, 3, t).at(3) != u'9')
+                days.push_back(d);
+        teacher = t;
+    }
+    ASSERT_GE(days.size(), 3u);
+    days.resize(3);
+    std::map<int, QString> lessons; // the teacher's lesson at period 3, by day
+    for (const int d : days)
+        lessons[d] = gTeacherTimetable(1, d, 3, teacher);
+
+    // "会议" at period 2 of the first two days, the floating window closed; then of the third day, the
+    // floating window left open.
+    QListWidget* box = w->boxes().lstJs();
+    for (int i = 0; i < box->count(); ++i)
+        if (platform::ValInt(box->item(i)->text().left(3)) == teacher) {
+            box->clearSelection();
+            box->setCurrentItem(box->item(i));
+            box->item(i)->setSelected(true);
+        }
+    w->LstJs_MouseDown(Qt::LeftButton);
+    const auto block = [&](std::initializer_list<int> on) {
+        w->commands().menuEntry(QStringLiteral("MnuBp"))->trigger();
+        FrmJdkb* f = platform::Forms::find<FrmJdkb>();
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(gOperationMode, u"不排");
+        f->List1->setCurrentRow(3);
+        for (const int d : on) {
+            const check::GridPlace place = check::singleWeekPlace(d, 2);
+            f->MSFG->setRow(place.row);
+            f->MSFG->setCol(place.col);
+            f->MSFG_Click(place.row, place.col);
+            ASSERT_EQ(gTeacherTimetable(1, d, 2, teacher), u"6") << d;
+        }
+    };
+    block({ days[0], days[1] });
+    platform::Forms::find<FrmJdkb>()->CmdGb_Click();
+    block({ days[2] });
+
+    dialogs->answerYes();
+    dialogs->answerYes();
+    dialogs->answerInput(QStringLiteral("2"));
+    dialogs->answerInput(QStringLiteral("3"));
+    dialogs->answerYes();
+    runForced(*w, periodsEntry);
+    EXPECT_TRUE(dialogs->saw(
+        QStringLiteral("节对调。用“不排”指定的3个教师不排节次也随着对调。如果还需要对调其他课")));
+    w = afterReload();
+    expectBackToClassView(w);
+    for (const int d : days)
+        for (int layer = 1; layer <= 2; ++layer) {
+            EXPECT_EQ(gTeacherTimetable(layer, d, 3, teacher), u"6") << d;
+            EXPECT_EQ(gTeacherTimetable(layer, d, 2, teacher), lessons[d]) << d;
+        }
+    EXPECT_FALSE(gLoadWarnings.contains(QStringLiteral("没有保留"))) << gLoadWarnings.toStdString();
+
+    // A block whose period holds a lesson of the teacher is dropped and named.
+    const int d = days.front();
+    w->session().mBlockedPeriodEdits[{ teacher, d, 2 }] = QStringLiteral("7");
+    gLoadWarnings.clear();
+    adjust::PutBackBlockedPeriods(w->session());
+    EXPECT_EQ(gTeacherTimetable(1, d, 2, teacher), lessons[d]);
+    EXPECT_EQ(gLoadWarnings,
+        QStringLiteral("　　") + NumberZeroPadded(3, teacher) + schedule::checks::teacherName(teacher)
+            + DayPeriodText(d, 2)
+            + QStringLiteral("用“不排”指定的不排（教研活动）因为该节已经有课，没有保留。\r\n"));
 }
 
 TEST_F(FrmKbForcedTest, InputBoxesEndOnZeroAndAskAgainOutsideTheDay)

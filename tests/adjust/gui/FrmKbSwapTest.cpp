@@ -7,6 +7,7 @@
 #include "adjust/KbCells.h"
 #include "adjust/gui/FrmRl.h"
 #include "changes/RecordFiles.h"
+#include "core/Backups.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -19,6 +20,8 @@
 #include "schedule/TimetableRebuild.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -544,6 +547,72 @@ TEST_F(FrmKbTemporarySwapTest, RefusedDatesOrRecordLeaveFilesAndLayersAsTheyWere
             clickCell(w, a);
         // The next click is a first click again.
         EXPECT_EQ(s.mSwapDay1, 0);
+    }
+}
+
+// The undo of a temporary swap takes its record out of the record file (after a backup of the file) and
+// builds the temporary week again without it: the grid shows the lessons where they were, the file holds
+// the records it held before the swap, and the undo list no longer offers the swap. Without the record
+// (deleted meanwhile), nothing changes and the message points to 删临.
+TEST_F(FrmKbTemporarySwapTest, UndoTakesTheSwapBackFromTheGridAndItsRecordFromTheFile)
+{
+    FrmKb& w = openClass();
+    pressSwap(w);
+    chooseTemporaryLayer(w, QStringLiteral("2026/08/31"), QStringLiteral("2026/09/06"));
+    const schedule::SchedulingSession& s = w.session();
+    const auto gridText = [&](Cell c) {
+        const adjust::CellAddress at = adjust::CellOf(c.day, c.period);
+        return w.grids().grid(0)->textMatrix(at.row, at.col);
+    };
+    for (const bool recordKept : { true, false }) {
+        SCOPED_TRACE(recordKept ? "record kept" : "record deleted meanwhile");
+        const QByteArray recordsBefore = fileBytes(gTempChangeRecordsPath);
+        const auto [a, b] = chooseBackwardPair(w);
+        ASSERT_GT(a.day, 0);
+        const QString a2 = lesson(2, a), b2 = lesson(2, b), gridA = gridText(a), gridB = gridText(b);
+        dialogs->answerNo(); // no notices
+        clickCell(w, b);
+        ASSERT_EQ(lesson(2, a), b2);
+        ASSERT_EQ(s.mSwapUndoCount, 1);
+        const QByteArray recordsAfterSwap = fileBytes(gTempChangeRecordsPath);
+        if (!recordKept) {
+            QFile file(gTempChangeRecordsPath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(recordsBefore);
+        }
+        const QString timetable = timetableBytes();
+        dialogs->prompts.clear();
+        w.commands().runEntry(QStringLiteral("MnuCx"));
+        EXPECT_EQ(timetableBytes(), timetable) << "the long-term timetable is not saved";
+        if (recordKept) {
+            EXPECT_EQ(fileBytes(gTempChangeRecordsPath), recordsBefore);
+            EXPECT_EQ(lesson(2, a), a2);
+            EXPECT_EQ(lesson(2, b), b2);
+            EXPECT_EQ(gridText(a), gridA);
+            EXPECT_EQ(gridText(b), gridB);
+            EXPECT_EQ(s.mSwapUndoCount, 0);
+            EXPECT_FALSE(undoEntry(w, 1)->isVisible());
+            EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join(u'\n').toStdString();
+            const QString hint = w.boxes().txtTs()->toPlainText();
+            EXPECT_TRUE(hint.startsWith(QStringLiteral("　　已撤消") + pairText(b, a)
+                + QStringLiteral("的临时调课，并从临时调课记录文件里删除了它的记录（删除前已备份为“")))
+                << hint.toStdString();
+            const QStringList backups
+                = QDir(BackupFolderForToday()).entryList({ QStringLiteral("*删除调课记录前*") });
+            ASSERT_EQ(backups.size(), 1);
+            EXPECT_EQ(fileBytes(QDir(BackupFolderForToday()).filePath(backups[0])), recordsAfterSwap);
+            EXPECT_EQ(schedule::DifferenceFromRebuild(w.store()), QString());
+            saveScreenshot(w, QStringLiteral("FrmKb_swap_temporary_undone.png"));
+        } else {
+            ASSERT_EQ(dialogs->prompts.size(), 1u);
+            EXPECT_EQ(dialogs->prompts[0].text,
+                QStringLiteral("　　临时调课记录文件里没有") + pairText(b, a)
+                    + QStringLiteral(
+                        "的这次临时调课的记录，所以没有撤消。如果需要删除临时调课记录，请按“删临”按钮。"));
+            EXPECT_EQ(fileBytes(gTempChangeRecordsPath), recordsBefore);
+            EXPECT_EQ(lesson(2, a), b2) << "nothing changed";
+            EXPECT_EQ(s.mSwapUndoCount, 1);
+        }
     }
 }
 
