@@ -95,13 +95,17 @@ QString SaveTargetRefusal(const QString& path)
         + QStringLiteral("，不能用来保存别的内容（它原有的内容会被覆盖）。请换一个文件名或文件夹！");
 }
 
-bool ConfirmSaveTarget(const QString& path, bool replaceAsked)
+bool ConfirmSaveTarget(const QString& path, bool replaceAsked, const QString& typedPath)
 {
     const QFileInfo target(path);
-    if (const QString refusal = SaveTargetRefusal(path); !refusal.isEmpty()) {
-        ShowError(refusal);
-        return false;
-    }
+    // The name as typed is refused too: "X_Kb.txt" typed for a PDF is the timetable the user named, even
+    // though the extension makes "X_Kb.txt.pdf" of it.
+    for (const QString& named : { typedPath, path })
+        if (const QString refusal = named.isEmpty() ? QString() : SaveTargetRefusal(named);
+            !refusal.isEmpty()) {
+            ShowError(refusal);
+            return false;
+        }
     if (target.isDir()) {
         ShowError(QStringLiteral("　　“") + QDir::toNativeSeparators(path)
             + QStringLiteral("”是一个文件夹，请换一个文件名！"));
@@ -132,7 +136,7 @@ QString ChooseSavePath(const QString& title, const QString& proposedPath, const 
             continue;
         }
         const QString path = platform::withChosenExtension(choice->path, filter, choice->filterIndex);
-        if (!ConfirmSaveTarget(path)) {
+        if (!ConfirmSaveTarget(path, false, choice->path)) {
             proposal = QFileInfo(path).absolutePath() + QLatin1Char('/');
             continue;
         }

@@ -25,9 +25,10 @@ QString SaveTargetRefusal(const QString& path);
 // when the user cancels.
 QString ChooseSavePath(const QString& title, const QString& proposedPath, const QString& filter);
 
-// The checks of ChooseSavePath for a path the user chose elsewhere (the printer dialog's file): refuses one
-// of the program's own files or a folder (ShowError) and, unless replaceAsked (the dialog asked already),
-// asks before an existing file is replaced. True when the save may go on.
-bool ConfirmSaveTarget(const QString& path, bool replaceAsked = false);
+// The checks of ChooseSavePath, also for a path the user chose elsewhere (the printer dialog's file):
+// refuses one of the program's own files, whether path or the name as the user typed it (typedPath, before
+// the extension was added) names it, or a folder (ShowError); unless replaceAsked (the dialog asked
+// already), asks before an existing file is replaced. True when the save may go on.
+bool ConfirmSaveTarget(const QString& path, bool replaceAsked = false, const QString& typedPath = {});
 
 } // namespace Module1

@@ -94,7 +94,9 @@ TEST_F(SaveGuardTest, EveryNameTheUserTypesIsMadeWholeAndCheckedBeforeAnythingIs
         { folder, 1, QStringLiteral("是一个文件夹"), NoQuestion, {} },
         // The extension of the kind chosen makes a new name of the timetable's.
         { at(QStringLiteral("X_Kb")), 2, {}, NoQuestion, at(QStringLiteral("X_Kb.rtf")) },
-        { at(QStringLiteral("x_kb.TXT")), 2, {}, NoQuestion, at(QStringLiteral("x_kb.TXT.rtf")) },
+        { at(QStringLiteral("x_kb.TXT")), 2, QStringLiteral("“x_kb.TXT”是本排课文件的课表文件"), NoQuestion,
+            {} },
+        { at(QStringLiteral("X_Kb.rtf")), 1, {}, NoQuestion, at(QStringLiteral("X_Kb.rtf.txt")) },
         { at(QStringLiteral("新课表")), 1, {}, NoQuestion, at(QStringLiteral("新课表.txt")) },
         { at(QStringLiteral("旧课表")), 1, {}, AnswerYes, at(QStringLiteral("旧课表.txt")) },
         { at(QStringLiteral("旧课表.txt")), 1, {}, AnswerNo, {} },

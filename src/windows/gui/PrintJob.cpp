@@ -20,7 +20,7 @@ bool choosePrinter(platform::Printer& printer)
     if (const QString file = printer.pdfFile(); !file.isEmpty()) {
         const QString pdf = platform::withChosenExtension(file, QStringLiteral("PDF文件(*.pdf)|*.pdf"), 1);
         // The dialog has asked about the name typed; not about the one the extension makes.
-        if (!Module1::ConfirmSaveTarget(pdf, pdf == file))
+        if (!Module1::ConfirmSaveTarget(pdf, pdf == file, file))
             return false;
         printer.setPdfFile(pdf);
     }

@@ -500,6 +500,9 @@ TEST_F(FrmDykbSchoolUseTest, SavingThePreviewNeverReplacesTheSchoolsFiles)
 {
     FrmDykb& w = openForTimetables();
     ASSERT_FALSE(view(w).isEmpty());
+    // The school's timetable beside the other files of the test.
+    ASSERT_TRUE(QFile::copy(gTimetablePath, gFileBasePath + QStringLiteral("_Kb.txt")));
+    gTimetablePath = gFileBasePath + QStringLiteral("_Kb.txt");
     QFile kb(gTimetablePath);
     ASSERT_TRUE(kb.open(QIODevice::ReadOnly));
     const QByteArray timetable = kb.readAll();
