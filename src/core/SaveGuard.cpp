@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <utility>
 
@@ -57,11 +58,13 @@ OwnFile ownFileOf(const QString& path)
         const QFileInfo info(path);
         const QString folder = info.absolutePath();
         const QString name = info.fileName();
-        // Any other file of the school: "<base>_....txt" and "<base>.dat" beside its files.
-        if (sameFolder(folder, gFileFolder)
-            && ((name.startsWith(gFileBaseName + QLatin1Char('_'), Qt::CaseInsensitive)
-                    && name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
-                || name.compare(gFileBaseName + QLatin1String(".dat"), Qt::CaseInsensitive) == 0))
+        // Any other data file of the school beside its files: the base name, "_", the file's letters and
+        // ".txt", or more after a second "_" ("X_Jkb_期中.txt"). A name the program proposes for a saved
+        // table ("X_初一课表（有表格线）.txt") is not of this form.
+        const QRegularExpression dataFile(QLatin1Char('^') + QRegularExpression::escape(gFileBaseName)
+                + QStringLiteral("_[A-Za-z]+(_.*)?\\.txt$"),
+            QRegularExpression::CaseInsensitiveOption);
+        if (sameFolder(folder, gFileFolder) && dataFile.match(name).hasMatch())
             return { school, QStringLiteral("数据文件") };
         // The backups of the school: every file in a folder of the day's backups beside its files.
         const QFileInfo folderInfo(folder);

@@ -14,6 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <string>
+#include <utility>
+
 using namespace Module1;
 
 namespace {
@@ -98,6 +101,9 @@ TEST_F(SaveGuardTest, EveryNameTheUserTypesIsMadeWholeAndCheckedBeforeAnythingIs
             {} },
         { at(QStringLiteral("X_Kb.rtf")), 1, {}, NoQuestion, at(QStringLiteral("X_Kb.rtf.txt")) },
         { at(QStringLiteral("新课表")), 1, {}, NoQuestion, at(QStringLiteral("新课表.txt")) },
+        // The name the preview proposes for a table is the school's base name and the table's title.
+        { at(QStringLiteral("X_初一课表（有表格线）")), 1, {}, NoQuestion,
+            at(QStringLiteral("X_初一课表（有表格线）.txt")) },
         { at(QStringLiteral("旧课表")), 1, {}, AnswerYes, at(QStringLiteral("旧课表.txt")) },
         { at(QStringLiteral("旧课表.txt")), 1, {}, AnswerNo, {} },
     };
