@@ -18,7 +18,7 @@ QString BackupFolderForToday()
     QString folder = gFileFolder;
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    return folder + DateTextShortYear(platform::today()) + QStringLiteral("的备份文件（只供还原，不能打开）");
+    return folder + DateTextShortYear(platform::today()) + kBackupFolderSuffix;
 }
 
 BackupResult BackupDataFile(const QString& sourcePath, const QString& label)

@@ -5,6 +5,9 @@
 
 namespace Module1 {
 
+// The end of the name of every folder of the day's backups ("26年12月18日的备份文件（只供还原，不能打开）").
+inline const QString kBackupFolderSuffix = QStringLiteral("的备份文件（只供还原，不能打开）");
+
 struct BackupResult {
     bool ok = false;
     QString backupPath; // the copy made

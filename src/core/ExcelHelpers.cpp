@@ -2,6 +2,7 @@
 
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/SaveGuard.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -177,9 +178,14 @@ QString ShowExcelWorkbook(const QString& title, const QString& saveFolder)
     const QString folder = exportFolder(saveFolder);
     const QString base = folder + fileNameFromTitle(title) + QLatin1Char('_')
         + platform::now().toString(QStringLiteral("yy年MM月dd日HH时mm分ss秒"));
-    QString path = base + QStringLiteral(".xlsx");
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = base + QStringLiteral("(%1).xlsx").arg(n);
+    QString proposal = base + QStringLiteral(".xlsx");
+    for (int n = 2; QFileInfo::exists(proposal); ++n)
+        proposal = base + QStringLiteral("(%1).xlsx").arg(n);
+    // The user says where: the school's folder (or the given one) with a new name is the first suggestion.
+    const QString path = ChooseSavePath(
+        QStringLiteral("保存Excel表格"), proposal, QStringLiteral("Excel表格(*.xlsx)|*.xlsx"));
+    if (path.isEmpty())
+        return {};
 
     const platform::SaveResult saved = platform::saveXlsx(*gExcelWorkbook, path, false);
     if (!saved) {

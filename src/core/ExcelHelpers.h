@@ -45,10 +45,10 @@ void CompletionBeep();
 // The folder exports are saved into: the scheduling file's folder, else the home folder; ends in "/".
 QString ExcelExportFolder();
 
-// The end of an export: saves gExcelWorkbook into the folder (by default ExcelExportFolder()) as
-// "<title>_<date and time>.xlsx" (never over an existing file), opens it with the desktop's spreadsheet
-// program and tells the user where it is. Returns the saved file's path; on failure says why and returns
-// an empty text.
+// The end of an export: asks where to save gExcelWorkbook (ChooseSavePath), proposing the folder (by
+// default ExcelExportFolder()) and "<title>_<date and time>.xlsx" (a name no file has yet), saves it, opens
+// it with the desktop's spreadsheet program and tells the user where it is. Returns the saved file's path;
+// on failure says why and returns an empty text; a cancelled dialog returns an empty text silently.
 QString ShowExcelWorkbook(const QString& title, const QString& folder = {});
 
 // Opens an .xlsx file for an import: its workbook in gExcelApp and gExcelWorkbook, its first sheet in

@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include "platform/SaveNames.h"
+
 namespace platform {
 namespace {
 
@@ -17,6 +19,12 @@ std::unique_ptr<Dialogs>& current()
 }
 
 } // namespace
+
+std::optional<SaveFileChoice> Dialogs::chooseSaveFile(
+    const QString&, const QString& proposedPath, const QString& filter)
+{
+    return SaveFileChoice { proposedPath, filterIndexOf(filter, proposedPath) };
+}
 
 Dialogs& dialogs()
 {

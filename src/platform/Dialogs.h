@@ -3,8 +3,16 @@
 // scripted one that records every prompt and answers from a queue.
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace platform {
+
+// What the save dialog gives: the path as the user typed it (the extension may be missing) and the kind
+// of file chosen in its filter, from 1.
+struct SaveFileChoice {
+    QString path;
+    int filterIndex = 1;
+};
 
 class Dialogs {
 public:
@@ -22,6 +30,13 @@ public:
     // The pause between beeps that belong together, so that they can be heard apart. None where nobody
     // hears them (tests, no installed dialogs).
     virtual void pauseBetweenBeeps() { }
+    // The save dialog: the user chooses a folder and a name, starting at proposedPath (a folder ending in
+    // "/" proposes no name). The filter is given as pairs split by "|" ("txt文件(*.txt)|*.txt"). Nothing
+    // when cancelled. It asks nothing itself: the program's one save helper (Module1::ChooseSavePath) adds
+    // the extension, refuses the school's own files and asks before a file is replaced. Where nobody
+    // answers (no installed dialogs) the proposal is taken, as a question takes its default button.
+    virtual std::optional<SaveFileChoice> chooseSaveFile(
+        const QString& title, const QString& proposedPath, const QString& filter);
 };
 
 // The dialogs in use. Without an installed implementation, messages are dropped and questions answer

@@ -194,31 +194,29 @@ QString saveTarget(const QString& path)
 
 constexpr char kTemporaryLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr int kTemporaryLetterCount = int(sizeof kTemporaryLetters) - 1;
+constexpr int kTemporaryRandomLetters = 6;
+// What stands between the target's name and the random letters of a temporary name.
+constexpr QLatin1String kTemporaryMarker(".kelvora-tmp-");
 
-// The sixth letter of a temporary name, made from the five before it: what tells a temporary file of a
-// save from a file of the user's that happens to end in a dot and six letters ("x_Kb.txt.backup").
-char temporaryCheckLetter(const char* five)
+// The target's name in a temporary name ".<target>.kelvora-tmp-XXXXXX", or "" when name is not of that
+// form: a hidden name, the program's own marker and exactly six letters or digits. No name a user gives
+// a file of their own is of this form by chance.
+QString temporaryTargetOf(const QString& name)
 {
-    int sum = 0;
-    for (int i = 0; i < 5; ++i) {
-        const char* at = std::strchr(kTemporaryLetters, five[i]);
-        sum = sum * 7 + int(at ? at - kTemporaryLetters : 0) + 1;
-    }
-    return kTemporaryLetters[(sum * 31 + 17) % kTemporaryLetterCount];
+    const qsizetype markerAt = name.size() - kTemporaryRandomLetters - kTemporaryMarker.size();
+    if (markerAt < 2 || name.at(0) != QLatin1Char('.')
+        || QStringView(name).mid(markerAt, kTemporaryMarker.size()) != kTemporaryMarker)
+        return {};
+    for (const QChar c : QStringView(name).right(kTemporaryRandomLetters))
+        if (c.unicode() > 127 || !std::strchr(kTemporaryLetters, char(c.unicode())) || c.unicode() == 0)
+            return {};
+    return name.mid(1, markerAt - 1);
 }
 
-// True when name (of a file in the target's folder) is target's name + "." + five letters and their check
-// letter: the name createTemporary gives.
+// True when name (of a file in the target's folder) is the name createTemporary gives for target.
 bool isTemporaryName(const QString& name, const QString& targetName)
 {
-    if (name.size() != targetName.size() + 7 || !name.startsWith(targetName)
-        || name.at(targetName.size()) != QLatin1Char('.'))
-        return false;
-    const QByteArray tail = name.right(6).toLatin1();
-    for (char c : tail)
-        if (!std::strchr(kTemporaryLetters, c) || c == 0)
-            return false;
-    return temporaryCheckLetter(tail.constData()) == tail.at(5);
+    return !targetName.isEmpty() && temporaryTargetOf(name) == targetName;
 }
 
 // The temporary files the saves of this run are writing now: never taken for left ones.
@@ -233,16 +231,25 @@ std::set<QByteArray>& liveTemporaries()
     return s;
 }
 
-// Opens a new file beside target, named target + "." + five random letters and their check letter; -1
-// with errno set when none can be made. The name counts as live until endTemporary.
+// A fresh temporary name for target (an encoded path): ".<target's name>.kelvora-tmp-" + six random
+// letters or digits, in target's folder.
+QByteArray randomTemporaryName(const QByteArray& target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    char letters[kTemporaryRandomLetters];
+    for (char& c : letters)
+        c = kTemporaryLetters[QRandomGenerator::global()->bounded(kTemporaryLetterCount)];
+    return target.left(slash + 1) + '.' + target.mid(slash + 1)
+        + QByteArray(kTemporaryMarker.data(), kTemporaryMarker.size())
+        + QByteArray(letters, kTemporaryRandomLetters);
+}
+
+// Opens a new file beside target under a fresh temporary name; -1 with errno set when none can be made.
+// The name counts as live until endTemporary.
 int createTemporary(const QByteArray& target, QByteArray& temporary)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char letters[6];
-        for (int i = 0; i < 5; ++i)
-            letters[i] = kTemporaryLetters[QRandomGenerator::global()->bounded(kTemporaryLetterCount)];
-        letters[5] = temporaryCheckLetter(letters);
-        temporary = target + '.' + QByteArray(letters, 6);
+        temporary = randomTemporaryName(target);
         {
             const std::lock_guard lock(liveTemporariesMutex());
             liveTemporaries().insert(temporary);
@@ -412,6 +419,16 @@ bool isSaveTemporaryName(const QString& fileName, const QString& targetFileName)
     return isTemporaryName(fileName, targetFileName);
 }
 
+QString newTemporaryPath(const QString& path)
+{
+    const QByteArray target = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    QByteArray temporary = randomTemporaryName(target);
+    struct stat taken { };
+    for (int attempt = 0; attempt < 100 && ::lstat(temporary.constData(), &taken) == 0; ++attempt)
+        temporary = randomTemporaryName(target);
+    return QFile::decodeName(temporary);
+}
+
 int removeLeftSchoolTemporaries(const QString& basePath)
 {
     const QFileInfo info(basePath);
@@ -421,13 +438,12 @@ int removeLeftSchoolTemporaries(const QString& basePath)
     // The data files of a school: the marker and every "<base>_....txt" (names, conditions, class data,
     // timetable, records, workload and invigilation files).
     return removeLeftFiles(info.absolutePath(), [&base](const QString& n) {
-        if (!n.startsWith(base) || n.size() < base.size() + 7)
+        const QString file = temporaryTargetOf(n);
+        if (!file.startsWith(base))
             return false;
-        const QString file = n.left(n.size() - 7);
         const QString suffix = file.mid(base.size());
-        return (suffix == QLatin1String(".dat")
-                   || (suffix.startsWith(QLatin1Char('_')) && suffix.endsWith(QLatin1String(".txt"))))
-            && isTemporaryName(n, file);
+        return suffix == QLatin1String(".dat")
+            || (suffix.startsWith(QLatin1Char('_')) && suffix.endsWith(QLatin1String(".txt")));
     });
 }
 

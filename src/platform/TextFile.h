@@ -59,14 +59,19 @@ private:
 // is a folder) says in errorText which file and why. A symbolic link keeps pointing at its file.
 SaveResult saveBytesAtomically(const QString& path, const QByteArray& bytes);
 
-// A save's new file is named path + "." + six letters or digits, the last made from the five before it,
-// and replaces path at the end; a save cut short (the program killed, the machine off) leaves it behind.
-// The first save of a path in a run removes what earlier saves of it left. Only files of exactly that
-// form go, never a link or a folder, none that a save of this run is writing, and none changed in the
-// last minute (another run of the program may be writing it). The number removed.
+// A save's new file is hidden and named by the program alone: "." + the target's name + ".kelvora-tmp-" +
+// six random letters or digits (".学校_Kb.txt.kelvora-tmp-a8Zq3k"); it replaces path at the end, and a
+// save cut short (the program killed, the machine off) leaves it behind. The first save of a path in a
+// run removes what earlier saves of it left. Only files of exactly that form go, never a link or a
+// folder, none that a save of this run is writing, and none changed in the last minute (another run of
+// the program may be writing it); a file of any other name, a user's "学校_Kb.txt.master" or a file left
+// by an older version ("学校_Kb.txt.k7Qx2a"), is never removed. The number removed.
 int removeLeftTemporaries(const QString& path);
 // True when fileName is of that form for the file named targetFileName (both without folder).
 bool isSaveTemporaryName(const QString& fileName, const QString& targetFileName);
+// A name of that form for the file at path, in its folder, that no file has now: for a writer that is
+// not saveBytesAtomically (a printer writing a PDF) and renames its finished file to path itself.
+QString newTemporaryPath(const QString& path);
 // The same for every data file of a school on opening it: the marker basePath + ".dat" and every
 // basePath + "_....txt".
 int removeLeftSchoolTemporaries(const QString& basePath);

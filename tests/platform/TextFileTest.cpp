@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -121,16 +122,10 @@ TEST(TextFile, WritesCrlfGbkAndReadsBothLineEnds)
 
 namespace {
 
-// A name that a save of the file gives its new file: five letters and the check letter that fits them.
-QString saveTemporaryName(const QString& target, const QString& five)
+// The name a save of target gives its new file, with the six letters given.
+QString saveTemporaryName(const QString& target, const QString& six)
 {
-    for (QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")) {
-        const QString name = target + QLatin1Char('.') + five + c;
-        if (isSaveTemporaryName(name, target))
-            return name;
-    }
-    ADD_FAILURE() << "no check letter fits " << five.toStdString();
-    return {};
+    return QLatin1Char('.') + target + QStringLiteral(".kelvora-tmp-") + six;
 }
 
 void writeAgedFile(const QString& path, const QByteArray& bytes, int secondsOld)
@@ -143,44 +138,47 @@ void writeAgedFile(const QString& path, const QByteArray& bytes, int secondsOld)
         f.setFileTime(QDateTime::currentDateTime().addSecs(-secondsOld), QFileDevice::FileModificationTime));
 }
 
+// Every name in the folder, sorted.
+QStringList namesIn(const QDir& folder)
+{
+    QStringList names
+        = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+    names.sort();
+    return names;
+}
+
 } // namespace
 
 TEST(TextFile, WhatASaveCutShortLeftIsRemovedByTheNextSaveAndOnOpening)
 {
     QTemporaryDir dir;
     const QDir folder(dir.path());
-    // A save's own new file has the target's name, a dot and six letters, the last a check of the others.
     const QString kb = QStringLiteral("学校_Kb.txt");
-    const QString left = saveTemporaryName(kb, QStringLiteral("Ab3xY"));
-    const QString writing = saveTemporaryName(kb, QStringLiteral("Qq7rT")); // another run writes it now
-    for (const char* user :
-        { "学校_Kb.txt.backup", "学校_Kb.txt.old123", "学校_Kb.txt.AAAAAA", "学校_Kb.txt.bak" })
-        EXPECT_FALSE(isSaveTemporaryName(QString::fromUtf8(user), kb)) << user;
+    const QString left = saveTemporaryName(kb, QStringLiteral("Ab3xY9"));
+    const QString writing = saveTemporaryName(kb, QStringLiteral("Qq7rT0")); // another run writes it now
+    EXPECT_TRUE(isSaveTemporaryName(left, kb));
     EXPECT_FALSE(isSaveTemporaryName(left, QStringLiteral("学校_Rm.txt")));
     writeAgedFile(folder.filePath(kb), "old", 600);
     writeAgedFile(folder.filePath(left), QByteArray(4096, 'x'), 600);
     writeAgedFile(folder.filePath(writing), "x", 0);
-    writeAgedFile(folder.filePath(QStringLiteral("学校_Kb.txt.backup")), "mine", 600);
-    ASSERT_TRUE(folder.mkdir(saveTemporaryName(kb, QStringLiteral("dir00"))));
+    ASSERT_TRUE(folder.mkdir(saveTemporaryName(kb, QStringLiteral("dir000"))));
     ASSERT_TRUE(
-        QFile::link(folder.filePath(kb), folder.filePath(saveTemporaryName(kb, QStringLiteral("lnk00")))));
+        QFile::link(folder.filePath(kb), folder.filePath(saveTemporaryName(kb, QStringLiteral("lnk000")))));
 
     GbkTextWriter w;
     w.writeLine(QStringLiteral("新内容"));
     ASSERT_TRUE(w.commit(folder.filePath(kb)).ok);
     EXPECT_FALSE(folder.exists(left));
-    QStringList kept = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-    kept.sort();
-    QStringList expected { kb, writing, QStringLiteral("学校_Kb.txt.backup"),
-        saveTemporaryName(kb, QStringLiteral("dir00")), saveTemporaryName(kb, QStringLiteral("lnk00")) };
+    QStringList expected { kb, writing, saveTemporaryName(kb, QStringLiteral("dir000")),
+        saveTemporaryName(kb, QStringLiteral("lnk000")) };
     expected.sort();
-    EXPECT_EQ(kept, expected);
+    EXPECT_EQ(namesIn(folder), expected);
 
     // Opening the school: the left files of all its data files go, those of another school stay.
-    const QStringList leftOfSchool { saveTemporaryName(QStringLiteral("学校.dat"), QStringLiteral("m0000")),
-        saveTemporaryName(QStringLiteral("学校_Rm.txt"), QStringLiteral("r0000")),
-        saveTemporaryName(QStringLiteral("学校_Jkb_期中考试.txt"), QStringLiteral("j0000")) };
-    const QString otherSchool = saveTemporaryName(QStringLiteral("学校二_Kb.txt"), QStringLiteral("o0000"));
+    const QStringList leftOfSchool { saveTemporaryName(QStringLiteral("学校.dat"), QStringLiteral("m00000")),
+        saveTemporaryName(QStringLiteral("学校_Rm.txt"), QStringLiteral("r00000")),
+        saveTemporaryName(QStringLiteral("学校_Jkb_期中考试.txt"), QStringLiteral("j00000")) };
+    const QString otherSchool = saveTemporaryName(QStringLiteral("学校二_Kb.txt"), QStringLiteral("o00000"));
     for (const QString& name : leftOfSchool + QStringList { otherSchool })
         writeAgedFile(folder.filePath(name), "x", 600);
     EXPECT_EQ(removeLeftSchoolTemporaries(folder.filePath(QStringLiteral("学校"))), 3);
@@ -188,7 +186,51 @@ TEST(TextFile, WhatASaveCutShortLeftIsRemovedByTheNextSaveAndOnOpening)
         EXPECT_FALSE(folder.exists(name)) << name.toStdString();
     EXPECT_TRUE(folder.exists(otherSchool));
     EXPECT_TRUE(folder.exists(writing));
-    EXPECT_TRUE(folder.exists(QStringLiteral("学校_Kb.txt.backup")));
+}
+
+// A user's files beside a school, whatever they are called (a dot and six letters, the temporary names of
+// older versions, names that come close to the program's own), survive every save and opening; the
+// program's own left file beside them goes.
+TEST(TextFile, NoFileOfTheUsersIsTakenForALeftTemporary)
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const QStringList targets { QStringLiteral("demo_Kb.txt"), QStringLiteral("demo_Rm.txt"),
+        QStringLiteral("demo_Qxsz.txt"), QStringLiteral("demo_Bjsz.txt"), QStringLiteral("demo.dat") };
+    QStringList users { QStringLiteral("demo_Kb.txt.master"), QStringLiteral("demo_Rm.txt.oldver"),
+        QStringLiteral("demo_Kb.txt.backup"), QStringLiteral("demo_Kb.txt.k7Qx2a"),
+        QStringLiteral("demo_Kb.txt.bak"), QStringLiteral(".demo_Kb.txt.kelvora-tmp-abc12"),
+        QStringLiteral(".demo_Kb.txt.kelvora-tmp-abc1234"), QStringLiteral(".demo_Kb.txt.kelvora-tmp-ab_d12"),
+        QStringLiteral("demo_Kb.txt.kelvora-tmp-abcdef"), QStringLiteral(".demo_Kb.txt.KELVORA-TMP-abcdef"),
+        QStringLiteral(".demo_Kb.txt.kelvora-tmp-中文字母六个"),
+        QStringLiteral("..demo_Kb.txt.kelvora-tmp-abcdef"), QStringLiteral(".demo_Kb.txt"),
+        QStringLiteral(".demo_Kb.txt.kelvora-tmp-") };
+    // Many random suffixes of six letters or digits, as a user's tools make them, beside every data file.
+    const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QRandomGenerator random(170);
+    for (const QString& target : targets)
+        for (int i = 0; i < 160; ++i) {
+            QString six;
+            for (int k = 0; k < 6; ++k)
+                six += QLatin1Char(letters[random.bounded(62)]);
+            users << target + QLatin1Char('.') + six;
+        }
+    users.removeDuplicates();
+    for (const QString& target : targets)
+        writeAgedFile(folder.filePath(target), "school", 2 * 86400);
+    for (const QString& name : users)
+        writeAgedFile(folder.filePath(name), "mine", 2 * 86400);
+    const QString left = saveTemporaryName(QStringLiteral("demo_Kb.txt"), QStringLiteral("Zz09aB"));
+    writeAgedFile(folder.filePath(left), "half a timetable", 2 * 86400);
+
+    EXPECT_EQ(removeLeftSchoolTemporaries(folder.filePath(QStringLiteral("demo"))), 1);
+    for (const QString& target : targets)
+        ASSERT_TRUE(saveBytesAtomically(folder.filePath(target), "saved").ok);
+    for (const QString& target : targets)
+        EXPECT_EQ(removeLeftTemporaries(folder.filePath(target)), 0);
+    QStringList expected = users + targets;
+    expected.sort();
+    EXPECT_EQ(namesIn(folder), expected);
 }
 
 TEST(TextFile, MissingFileIsReportedNotThrown)

@@ -113,14 +113,11 @@ TEST_F(FileCommitTest, OpeningASchoolRemovesWhatInterruptedSavesLeft)
 {
     const QString folder = path(QStringLiteral("school"));
     copyDemoSchool(folder, QStringLiteral("demo"));
-    QString left;
-    for (QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"))
-        if (platform::isSaveTemporaryName(
-                QStringLiteral("demo_Kb.txt.k7Qx2") + c, QStringLiteral("demo_Kb.txt")))
-            left = folder + QStringLiteral("/demo_Kb.txt.k7Qx2") + c;
-    ASSERT_FALSE(left.isEmpty());
-    const QString mine = folder + QStringLiteral("/demo_Kb.txt.backup");
-    for (const QString& p : { left, mine }) {
+    const QString left = folder + QStringLiteral("/.demo_Kb.txt.kelvora-tmp-k7Qx2a");
+    // A user's own files beside the school, one of them of the form older versions gave their new files.
+    const QStringList mine { folder + QStringLiteral("/demo_Kb.txt.master"),
+        folder + QStringLiteral("/demo_Rm.txt.oldver"), folder + QStringLiteral("/demo_Kb.txt.k7Qx2a") };
+    for (const QString& p : QStringList { left } + mine) {
         QFile f(p);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("half a timetable");
@@ -130,7 +127,8 @@ TEST_F(FileCommitTest, OpeningASchoolRemovesWhatInterruptedSavesLeft)
     }
     ASSERT_TRUE(commit(QStringLiteral("打开"), folder, QStringLiteral("demo")).committed);
     EXPECT_FALSE(QFile::exists(left));
-    EXPECT_TRUE(QFile::exists(mine));
+    for (const QString& p : mine)
+        EXPECT_TRUE(QFile::exists(p)) << p.toStdString();
 }
 
 TEST_F(FileCommitTest, EmptyOrUnsafeNamesCommitNothing)

@@ -37,11 +37,6 @@ public:
         m_files.pop_front();
         return a;
     }
-    QString saveFile(const QString&, const QString&, const QString&) override
-    {
-        ADD_FAILURE() << "a save dialog nobody expected";
-        return {};
-    }
     bool choosePrinter(QPrinter&) override { return false; }
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override
     {

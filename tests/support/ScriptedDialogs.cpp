@@ -41,6 +41,17 @@ QString ScriptedDialogs::input(const QString& title, const QString& prompt, cons
     return {};
 }
 
+std::optional<platform::SaveFileChoice> ScriptedDialogs::chooseSaveFile(
+    const QString& title, const QString& proposedPath, const QString& filter)
+{
+    saveDialogs.push_back({ title, proposedPath, filter });
+    if (m_saveAnswers.empty())
+        return platform::Dialogs::chooseSaveFile(title, proposedPath, filter);
+    std::optional<platform::SaveFileChoice> a = m_saveAnswers.front();
+    m_saveAnswers.pop_front();
+    return a;
+}
+
 QStringList ScriptedDialogs::texts() const
 {
     QStringList l;

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <optional>
 #include <variant>
+#include <vector>
 
 namespace testkit {
 
@@ -23,6 +25,10 @@ public:
     bool question(const QString& title, const QString& text, bool defaultYes) override;
     QString input(const QString& title, const QString& prompt, const QString& defaultText) override;
     void beep() override { ++beeps; }
+    // The save dialog: answers from its own queue; with nothing queued it takes the proposal, as a user
+    // who presses 保存 at once.
+    std::optional<platform::SaveFileChoice> chooseSaveFile(
+        const QString& title, const QString& proposedPath, const QString& filter) override;
 
     // Answers, in order of the prompts that need one.
     void answerYes() { m_answers.emplace_back(true); }
@@ -30,7 +36,20 @@ public:
     // Presses the default button of the next question.
     void answerDefault() { m_answers.emplace_back(std::monostate {}); }
     void answerInput(const QString& text) { m_answers.emplace_back(text); }
-    bool allAnswersUsed() const { return m_answers.empty(); }
+    bool allAnswersUsed() const { return m_answers.empty() && m_saveAnswers.empty(); }
+    // The next save dialog: the user types path (an extension may be missing) with the kind of file
+    // filterIndex chosen (from 1); cancelSave: the user presses 取消.
+    void answerSave(const QString& path, int filterIndex = 1)
+    {
+        m_saveAnswers.emplace_back(platform::SaveFileChoice { path, filterIndex });
+    }
+    void cancelSave() { m_saveAnswers.emplace_back(std::nullopt); }
+
+    // Each save dialog shown: its title, the proposed path and the filter.
+    struct SaveDialog {
+        QString title, proposedPath, filter;
+    };
+    std::vector<SaveDialog> saveDialogs;
 
     std::vector<Prompt> prompts;
     int beeps = 0;
@@ -41,6 +60,7 @@ public:
 
 private:
     std::deque<std::variant<std::monostate, bool, QString>> m_answers;
+    std::deque<std::optional<platform::SaveFileChoice>> m_saveAnswers;
 };
 
 } // namespace testkit

@@ -3,6 +3,7 @@
 #include "core/ExcelHelpers.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/SaveGuard.h"
 #include "output/gui/DykbHost.h"
 #include "output/gui/FrmDykb_attachments.h"
 #include "output/gui/FrmDykb_format.h"
@@ -97,14 +98,10 @@ void DykbToolbarPart::save()
     v.mSaveFileName = output::proposedSaveName(s, v);
     const QString filter
         = rtf ? QStringLiteral("rtf文件(*.rtf)|*.rtf") : QStringLiteral("txt文件(*.txt)|*.txt");
-    const QString path = platform::commonDialogs().saveFile(QStringLiteral("保存"),
+    const QString file = ChooseSavePath(QStringLiteral("保存"),
         v.mSaveFileName + (rtf ? QStringLiteral(".rtf") : QStringLiteral(".txt")), filter);
-    if (path.isEmpty())
+    if (file.isEmpty())
         return;
-    // A name typed without an extension gets the one of the chosen kind of file.
-    const QString file = QFileInfo(path).suffix().isEmpty()
-        ? path + (rtf ? QStringLiteral(".rtf") : QStringLiteral(".txt"))
-        : path;
     const platform::SaveResult saved
         = rtf ? w.richTextBoxZb()->saveRtf(file) : w.richTextBoxZb()->saveText(file);
     if (!saved) {

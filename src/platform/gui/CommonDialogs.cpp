@@ -1,5 +1,6 @@
 #include "platform/gui/CommonDialogs.h"
 
+#include "platform/SaveNames.h"
 #include "platform/gui/Colors.h"
 #include "platform/gui/Fonts.h"
 
@@ -92,13 +93,6 @@ public:
             dialog.selectNameFilter(selected);
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
-    QString saveFile(const QString& title, const QString& proposedPath, const QString& filter) override
-    {
-        QFileDialog dialog(QApplication::activeWindow(), title, proposedPath, qtFileFilter(filter));
-        chineseFileDialog(dialog, QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-    }
     bool choosePrinter(QPrinter& printer) override
     {
         QPrintDialog dialog(&printer, QApplication::activeWindow());
@@ -125,6 +119,27 @@ public:
         return bgrFromColor(c);
     }
 };
+
+} // namespace
+
+std::optional<SaveFileChoice> showSaveFileDialog(
+    const QString& title, const QString& proposedPath, const QString& filter)
+{
+    const QStringList filters = qtFileFilter(filter).split(QStringLiteral(";;"));
+    QFileDialog dialog(QApplication::activeWindow(), title, proposedPath, filters.join(QStringLiteral(";;")));
+    chineseFileDialog(dialog, QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The program's save helper asks about an existing file once the extension is added.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (const QString proposed = filters.value(filterIndexOf(filter, proposedPath) - 1); !proposed.isEmpty())
+        dialog.selectNameFilter(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
+    return SaveFileChoice { dialog.selectedFiles().first(), chosen < 0 ? 1 : int(chosen) + 1 };
+}
+
+namespace {
 
 std::unique_ptr<CommonDialogs>& installed()
 {

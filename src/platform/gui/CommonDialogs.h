@@ -1,6 +1,8 @@
 #pragma once
-// The common dialogs behind one interface, like the message boxes: choosing a file to open or a name to
-// save under, the printer, a font and a colour. The program uses the Qt ones; tests install their own.
+// The common dialogs behind one interface, like the message boxes: choosing a file to open, the printer, a
+// font and a colour. The program uses the Qt ones; tests install their own. The save dialog is one of the
+// message dialogs (platform::Dialogs::chooseSaveFile), reached only through the program's save helper.
+#include "platform/Dialogs.h"
 #include "platform/FontChoice.h"
 
 #include <QString>
@@ -20,7 +22,6 @@ public:
     virtual QString openFile(
         const QString& title, const QString& folder, const QString& filter, int filterIndex = 1)
         = 0;
-    virtual QString saveFile(const QString& title, const QString& proposedPath, const QString& filter) = 0;
     // The printer dialog: the user chooses the printer and its settings; false when cancelled.
     virtual bool choosePrinter(QPrinter& printer) = 0;
     // The font dialog, starting from the current font; nothing when cancelled.
@@ -33,6 +34,11 @@ public:
 CommonDialogs& commonDialogs();
 // Installs an implementation and returns the one it replaces; nullptr goes back to the Qt dialogs.
 std::unique_ptr<CommonDialogs> installCommonDialogs(std::unique_ptr<CommonDialogs> d);
+
+// The Qt save dialog behind QtDialogs::chooseSaveFile: starts in proposedPath's folder with its name, the
+// kind of file of the proposal chosen; asks nothing of an existing file itself.
+std::optional<SaveFileChoice> showSaveFileDialog(
+    const QString& title, const QString& proposedPath, const QString& filter);
 
 // Gives a Qt file dialog Chinese labels and buttons for opening (QFileDialog::AcceptOpen) or saving
 // (QFileDialog::AcceptSave), whether or not Qt's own translation is loaded.

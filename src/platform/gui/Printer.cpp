@@ -1,5 +1,6 @@
 #include "platform/gui/Printer.h"
 
+#include "platform/TextFile.h"
 #include "platform/TextGrid.h"
 #include "platform/gui/CommonDialogs.h"
 #include "platform/gui/Fonts.h"
@@ -73,7 +74,8 @@ struct Printer::Impl {
             return false;
         if (!painter.isActive()) {
             if (!pdfPath.isEmpty()) {
-                pdfPartPath = pdfPath + QStringLiteral(".part");
+                // A hidden name of the program's own beside the file, never a file of the user's.
+                pdfPartPath = newTemporaryPath(pdfPath);
                 printer.setOutputFileName(pdfPartPath);
             }
             if (!painter.begin(&printer)) {
@@ -178,7 +180,16 @@ bool Printer::canPrint()
 // the page again afterwards.
 bool Printer::choosePrinter()
 {
-    return commonDialogs().choosePrinter(d->printer);
+    if (!commonDialogs().choosePrinter(d->printer))
+        return false;
+    // Printing into a file chosen in the dialog: written as setPdfFile writes, whole or not at all.
+    d->pdfPath = d->printer.outputFormat() == QPrinter::PdfFormat ? d->printer.outputFileName() : QString();
+    return true;
+}
+
+QString Printer::pdfFile() const
+{
+    return d->pdfPath;
 }
 
 void Printer::setPdfFile(const QString& path)

@@ -28,6 +28,8 @@ public:
     bool choosePrinter();
     // Prints into a PDF file instead of a printer. The file appears whole when the job ends.
     void setPdfFile(const QString& path);
+    // The PDF file the job prints into (set here, or chosen in the printer dialog); "" for a printer.
+    QString pdfFile() const;
 
     // Page set-up, before the first print: paper in millimetres (portrait width and height), orientation,
     // margins in millimetres. Without them: A4 portrait without margins of its own (the tables carry

@@ -1,5 +1,7 @@
 #include "platform/gui/QtDialogs.h"
 
+#include "platform/gui/CommonDialogs.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLibraryInfo>
@@ -45,6 +47,12 @@ QString QtDialogs::input(const QString& title, const QString& prompt, const QStr
 void QtDialogs::beep()
 {
     QApplication::beep();
+}
+
+std::optional<SaveFileChoice> QtDialogs::chooseSaveFile(
+    const QString& title, const QString& proposedPath, const QString& filter)
+{
+    return showSaveFileDialog(title, proposedPath, filter);
 }
 
 void QtDialogs::pauseBetweenBeeps()

@@ -12,6 +12,8 @@ public:
     QString input(const QString& title, const QString& prompt, const QString& defaultText) override;
     void beep() override;
     void pauseBetweenBeeps() override;
+    std::optional<SaveFileChoice> chooseSaveFile(
+        const QString& title, const QString& proposedPath, const QString& filter) override;
 };
 
 // Installs Qt's Chinese translation (qtbase_zh_CN) from the given folder, or from Qt's translations

@@ -1,6 +1,8 @@
 #include "windows/gui/PrintJob.h"
 
 #include "core/Messages.h"
+#include "core/SaveGuard.h"
+#include "platform/SaveNames.h"
 
 namespace windows {
 
@@ -14,6 +16,14 @@ bool choosePrinter(platform::Printer& printer)
 {
     if (!printer.choosePrinter())
         return false;
+    // Printing into a PDF file: the file is checked as every save the user names is.
+    if (const QString file = printer.pdfFile(); !file.isEmpty()) {
+        const QString pdf = platform::withChosenExtension(file, QStringLiteral("PDF文件(*.pdf)|*.pdf"), 1);
+        // The dialog has asked about the name typed; not about the one the extension makes.
+        if (!Module1::ConfirmSaveTarget(pdf, pdf == file, file))
+            return false;
+        printer.setPdfFile(pdf);
+    }
     if (printerHooks().onPrinterChosen)
         printerHooks().onPrinterChosen(printer);
     return true;

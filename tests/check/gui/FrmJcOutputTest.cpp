@@ -53,7 +53,6 @@ public:
     {
     }
     QString openFile(const QString&, const QString&, const QString&, int) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
     bool choosePrinter(QPrinter&) override
     {
         ++*m_shown;

@@ -31,7 +31,6 @@ public:
     {
     }
     QString openFile(const QString&, const QString&, const QString&, int) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
     bool choosePrinter(QPrinter&) override { return false; }
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& current) override
     {

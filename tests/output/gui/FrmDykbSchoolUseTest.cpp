@@ -61,11 +61,10 @@ namespace {
 class SchoolUseDialogs final : public platform::CommonDialogs {
 public:
     QString openFile(const QString&, const QString&, const QString&, int) override { return openPath; }
-    QString saveFile(const QString&, const QString&, const QString&) override { return savePath; }
     bool choosePrinter(QPrinter&) override { return true; }
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return {}; }
     std::optional<int> chooseColor(int) override { return {}; }
-    QString openPath, savePath;
+    QString openPath;
 };
 
 class FrmDykbSchoolUseTest : public shelltest::ShellWindowTest {
@@ -477,7 +476,7 @@ TEST_F(FrmDykbSchoolUseTest, SavedPreviewOpensAgainReadyToPrint)
     const QString preview = view(w);
     ASSERT_FALSE(preview.isEmpty());
     // A name typed without an extension is saved as a text file.
-    files->savePath = path(QStringLiteral("课表"));
+    dialogs->answerSave(path(QStringLiteral("课表")));
     w.lstWjzl()->setCurrentRow(0);
     w.toolbarButton(3)->trigger();
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("课表.txt"))));
@@ -493,6 +492,33 @@ TEST_F(FrmDykbSchoolUseTest, SavedPreviewOpensAgainReadyToPrint)
     EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
     EXPECT_TRUE(w.toolbarButton(3)->isEnabled());
     EXPECT_GE(printTo(w, path(QStringLiteral("opened.pdf"))), 1);
+}
+
+// The preview's save never writes over the school's own files: the timetable typed without its extension
+// is refused by name, and the file stays as it was.
+TEST_F(FrmDykbSchoolUseTest, SavingThePreviewNeverReplacesTheSchoolsFiles)
+{
+    FrmDykb& w = openForTimetables();
+    ASSERT_FALSE(view(w).isEmpty());
+    // The school's timetable beside the other files of the test.
+    ASSERT_TRUE(QFile::copy(gTimetablePath, gFileBasePath + QStringLiteral("_Kb.txt")));
+    gTimetablePath = gFileBasePath + QStringLiteral("_Kb.txt");
+    QFile kb(gTimetablePath);
+    ASSERT_TRUE(kb.open(QIODevice::ReadOnly));
+    const QByteArray timetable = kb.readAll();
+    kb.close();
+    dialogs->prompts.clear();
+    dialogs->answerSave(gFileBasePath + QStringLiteral("_Kb"));
+    dialogs->cancelSave();
+    w.lstWjzl()->setCurrentRow(0);
+    w.toolbarButton(3)->trigger();
+    ASSERT_EQ(dialogs->prompts.size(), 1u) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("“") + QFileInfo(gTimetablePath).fileName()
+        + QStringLiteral("”是本排课文件的课表文件")))
+        << dialogs->prompts[0].text.toStdString();
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    ASSERT_TRUE(kb.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kb.readAll(), timetable);
 }
 
 TEST_F(FrmDykbSchoolUseTest, APrintFormatSavedByAViewComesBackOnReopening)

@@ -42,17 +42,11 @@ namespace {
 class ToolbarDialogs final : public platform::CommonDialogs {
 public:
     QString openFile(const QString&, const QString&, const QString&, int) override { return openPath; }
-    QString saveFile(const QString&, const QString& proposed, const QString&) override
-    {
-        proposedPaths << proposed;
-        return savePath;
-    }
     bool choosePrinter(QPrinter&) override { return printerChosen; }
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return {}; }
     std::optional<int> chooseColor(int) override { return {}; }
 
-    QString openPath, savePath;
-    QStringList proposedPaths;
+    QString openPath;
     bool printerChosen = true;
 };
 
@@ -209,25 +203,24 @@ TEST_F(FrmDykbToolbarTest, SavedTextOpensAgainAndDataFilesAreNamed)
 {
     FrmDykb& w = viewClassTimetables();
     const QString preview = w.richTextBoxZb()->text();
-    files->savePath = path(QStringLiteral("saved.txt"));
+    dialogs->answerSave(path(QStringLiteral("saved.txt")));
     w.lstWjzl()->setCurrentRow(0);
     w.toolbarButton(3)->trigger();
-    ASSERT_TRUE(QFile::exists(files->savePath));
-    ASSERT_EQ(files->proposedPaths.size(), 1);
-    EXPECT_TRUE(files->proposedPaths[0].startsWith(gFileBasePath + QStringLiteral("_")));
-    EXPECT_TRUE(files->proposedPaths[0].endsWith(QStringLiteral("（有表格线）.txt")))
-        << files->proposedPaths[0].toStdString();
-    EXPECT_FALSE(files->proposedPaths[0].contains(QStringLiteral("_　")));
+    ASSERT_TRUE(QFile::exists(path(QStringLiteral("saved.txt"))));
+    ASSERT_EQ(dialogs->saveDialogs.size(), 1u);
+    const QString proposed = dialogs->saveDialogs[0].proposedPath;
+    EXPECT_TRUE(proposed.startsWith(gFileBasePath + QStringLiteral("_")));
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("（有表格线）.txt"))) << proposed.toStdString();
+    EXPECT_FALSE(proposed.contains(QStringLiteral("_　")));
 
-    files->savePath = path(QStringLiteral("saved.rtf"));
+    dialogs->answerSave(path(QStringLiteral("saved.rtf")));
     w.lstWjzl()->setCurrentRow(1);
     w.toolbarButton(3)->trigger();
-    ASSERT_TRUE(QFile::exists(files->savePath));
-    EXPECT_TRUE(files->proposedPaths.back().endsWith(QStringLiteral("（有表格线）.rtf")));
-    files->savePath = path(QStringLiteral("saved.txt"));
+    ASSERT_TRUE(QFile::exists(path(QStringLiteral("saved.rtf"))));
+    EXPECT_TRUE(dialogs->saveDialogs.back().proposedPath.endsWith(QStringLiteral("（有表格线）.rtf")));
 
     w.richTextBoxZb()->setText(QString());
-    files->openPath = files->savePath;
+    files->openPath = path(QStringLiteral("saved.txt"));
     dialogs->prompts.clear();
     w.toolbarButton(4)->trigger();
     EXPECT_EQ(w.richTextBoxZb()->text(), preview);
@@ -241,7 +234,7 @@ TEST_F(FrmDykbToolbarTest, SavedTextOpensAgainAndDataFilesAreNamed)
 
     // A scheduling data file: opened, with the warning.
     const QString data = path(QStringLiteral("demo_Kb.txt"));
-    QFile::copy(files->savePath, data);
+    QFile::copy(path(QStringLiteral("saved.txt")), data);
     files->openPath = data;
     w.toolbarButton(4)->trigger();
     EXPECT_EQ(dialogs->texts(), QStringList { output::dataFileWarning() });

@@ -79,7 +79,7 @@ TEST(CommonDialogs, InputBoxAndFileDialogsAreInChinese)
     EXPECT_TRUE(open.contains(QStringLiteral("取消")));
     EXPECT_TRUE(open.contains(QStringLiteral("文件名：")));
     const QStringList save = collect([&] {
-        platform::commonDialogs().saveFile(QStringLiteral("另存为"), dir.filePath(QStringLiteral("课表.txt")),
+        platform::showSaveFileDialog(QStringLiteral("另存为"), dir.filePath(QStringLiteral("课表.txt")),
             QStringLiteral("txt文件(*.txt)|*.txt"));
     });
     EXPECT_TRUE(save.contains(QStringLiteral("保存(&S)"))) << save.join('|').toStdString();

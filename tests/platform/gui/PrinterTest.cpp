@@ -191,7 +191,6 @@ TEST(Printer, CancelledPrinterDialogSaysSo)
     struct Cancelling final : platform::CommonDialogs {
         int asked = 0;
         QString openFile(const QString&, const QString&, const QString&, int) override { return {}; }
-        QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
         bool choosePrinter(QPrinter&) override { return ++asked, false; }
         std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return {}; }
         std::optional<int> chooseColor(int) override { return {}; }

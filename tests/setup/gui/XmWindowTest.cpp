@@ -49,7 +49,6 @@ public:
         m_answers->pop_front();
         return a;
     }
-    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
     bool choosePrinter(QPrinter&) override { return *m_printer; }
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return {}; }
     std::optional<int> chooseColor(int) override { return {}; }

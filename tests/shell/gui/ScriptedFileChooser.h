@@ -36,7 +36,6 @@ public:
         m_script.paths.pop_front();
         return answer;
     }
-    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
     bool choosePrinter(QPrinter&) override { return false; }
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return {}; }
     std::optional<int> chooseColor(int) override

@@ -7,7 +7,9 @@
 #include "platform/gui/CommonDialogs.h"
 #include "windows/gui/PrintJob.h"
 
+#include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
@@ -17,18 +19,27 @@ namespace {
 // Only the printer dialog is expected; it answers as the test says.
 class PrintJobDialogs final : public platform::CommonDialogs {
 public:
-    explicit PrintJobDialogs(const bool* chosen)
+    explicit PrintJobDialogs(const bool* chosen, const QString* file)
         : mChosen(chosen)
+        , mFile(file)
     {
     }
     QString openFile(const QString&, const QString&, const QString&, int) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&) override { return *mChosen; }
+    // Printing into a file when the test names one, as the dialog's "打印到文件（PDF）" does.
+    bool choosePrinter(QPrinter& printer) override
+    {
+        if (!mFile->isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(*mFile);
+        }
+        return *mChosen;
+    }
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return {}; }
     std::optional<int> chooseColor(int) override { return {}; }
 
 private:
     const bool* mChosen;
+    const QString* mFile;
 };
 
 class PrintJobTest : public shelltest::ShellWindowTest {
@@ -36,7 +47,7 @@ protected:
     void SetUp() override
     {
         ShellWindowTest::SetUp();
-        platform::installCommonDialogs(std::make_unique<PrintJobDialogs>(&chosen));
+        platform::installCommonDialogs(std::make_unique<PrintJobDialogs>(&chosen, &file));
         Module1::gVersionEditionText = QStringLiteral("29.95版");
         Module1::gErrorReportSuffix = QStringLiteral("出错！");
     }
@@ -48,6 +59,7 @@ protected:
     }
 
     bool chosen = true;
+    QString file; // the PDF file chosen in the printer dialog; "" for a printer
     QTemporaryDir dir;
     const QString heading = QStringLiteral("29.95版教师姓名模块的打印出错！");
 };
@@ -98,4 +110,53 @@ TEST_F(PrintJobTest, AFailingPrinterIsReportedWithTheCommandThatPrinted)
     EXPECT_TRUE(dialogs->prompts[0].text.startsWith(heading + QStringLiteral("\r\n")))
         << dialogs->prompts[0].text.toStdString();
     EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("不能写入文件")));
+}
+
+// A PDF file chosen in the printer dialog is checked as every save the user names: the extension added,
+// the school's own files refused, a question before the name the extension makes replaces a file.
+TEST_F(PrintJobTest, APdfFileChosenInThePrinterDialogNeverReplacesTheSchoolsFiles)
+{
+    Module1::gFileFolder = dir.path() + QLatin1Char('/');
+    Module1::gFileBaseName = QStringLiteral("X");
+    Module1::gFileBasePath = Module1::gFileFolder + QStringLiteral("X");
+    Module1::gTimetablePath = Module1::gFileBasePath + QStringLiteral("_Kb.txt");
+    for (const QString& name : { QStringLiteral("X_Kb.txt"), QStringLiteral("旧.pdf") }) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    auto print = [this] {
+        return windows::printJob(heading, [](platform::Printer& p) { p.print(QStringLiteral("张三")); });
+    };
+    auto content = [this](const QString& name) {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    file = dir.filePath(QStringLiteral("X_Kb.txt"));
+    EXPECT_FALSE(print());
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("“X_Kb.txt”是本排课文件的课表文件")))
+        << dialogs->prompts[0].text.toStdString();
+    EXPECT_EQ(content(QStringLiteral("X_Kb.txt")), "kept");
+
+    // "旧" becomes "旧.pdf", which exists: the dialog asked about "旧", so the program asks about "旧.pdf".
+    dialogs->prompts.clear();
+    file = dir.filePath(QStringLiteral("旧"));
+    dialogs->answerNo();
+    EXPECT_FALSE(print());
+    EXPECT_EQ(dialogs->texts(), QStringList { QStringLiteral("　　文件“旧.pdf”已存在，要替换它吗？") });
+    EXPECT_EQ(content(QStringLiteral("旧.pdf")), "kept");
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("旧"))));
+
+    dialogs->prompts.clear();
+    file = dir.filePath(QStringLiteral("新"));
+    EXPECT_TRUE(print());
+    EXPECT_TRUE(content(QStringLiteral("新.pdf")).startsWith("%PDF"));
+    EXPECT_TRUE(dialogs->prompts.empty());
+    // Nothing but the files of the test is left in the folder: the PDF was written under a hidden name.
+    QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    EXPECT_EQ(names,
+        (QStringList { QStringLiteral("X_Kb.txt"), QStringLiteral("新.pdf"), QStringLiteral("旧.pdf") }));
 }
