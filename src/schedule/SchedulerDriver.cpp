@@ -570,8 +570,9 @@ QString Scheduler::settleForcedLessons(int Nj, int Bj)
             = [&](const QString& held) { return held.isEmpty() || cells::holdsLesson(held, c, Nj, Bj); };
         // Its own cell again: teacher, joint teacher and room hold it or are free there, and no rule breaks.
         const int joint = t >= 1 ? TimetableStore::jointTeacher(Nj, Bj, c) : 0;
-        const bool teacherFree = t < 1 || t > gTeacherCount || takesCell(teacherCell(t, d0, p0));
-        const bool jointFree = joint < 1 || joint > gTeacherCount || takesCell(teacherCell(joint, d0, p0));
+        const bool teacherFree = t < 1 || t > gTeacherCount || takesCell(gTeacherTimetable(1, d0, p0, t));
+        const bool jointFree
+            = joint < 1 || joint > gTeacherCount || takesCell(gTeacherTimetable(1, d0, p0, joint));
         const bool roomFree
             = gRoomCount < 1 || r < 1 || r > gRoomCount || takesCell(gRoomTimetable(1, d0, p0, r));
         if (teacherFree && jointFree && roomFree) {
@@ -591,9 +592,9 @@ QString Scheduler::settleForcedLessons(int Nj, int Bj)
         bool moved = false;
         for (int d = gFirstWeekday; d <= gLastWeekday && !moved; ++d)
             for (int p = 1; p <= gPeriodsPerDay && !moved; ++p) {
-                if (!classCell(d, p).isEmpty()
-                    || (t >= 1 && t <= gTeacherCount && !teacherCell(t, d, p).isEmpty())
-                    || (joint >= 1 && joint <= gTeacherCount && !teacherCell(joint, d, p).isEmpty())
+                if (!gClassTimetable(1, d, p, Nj, Bj).isEmpty()
+                    || (t >= 1 && t <= gTeacherCount && !gTeacherTimetable(1, d, p, t).isEmpty())
+                    || (joint >= 1 && joint <= gTeacherCount && !gTeacherTimetable(1, d, p, joint).isEmpty())
                     || HJshik(d, p, r) != 0 || H5l6lnfp(m_s, d, p, Nj, c) != 0
                     || (t >= 1 && t <= gTeacherCount && !m_store.derivedBlock(1, d, p, t).isEmpty())
                     || (t >= 1 && gTeacherDailyLessonLimit >= 1
