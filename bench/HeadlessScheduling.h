@@ -171,7 +171,8 @@ struct RunSummary {
     int doubled = 0; // lessons beyond a teacher's or room's first at one time, counted from the classes
     int unfinished = 0; // classes with complete data that the run did not finish
     // Lessons of finished classes on a cell the strict check refuses (teacher or room taken, a teacher's
-    // rule around noon or a teacher pair, lessons beyond a teacher's daily maximum in finished classes)
+    // rule around noon or a teacher pair, more classes with the course at one time than course rules 5
+    // and 6 allow, lessons beyond a teacher's daily maximum in finished classes)
     int rulebreaks = 0;
     int avoided = 0; // lessons of finished classes in a period their course avoids
     int repeats = 0; // lessons of a course on a day beyond its even share of the week, ⌈weekly / days⌉
@@ -314,7 +315,8 @@ inline void CountRuleBreaks(HeadlessWindow& w, RunSummary& out)
     // daily[teacher][day]: lessons of finished classes, for the daily maximum
     std::vector<std::vector<int>> daily(
         std::size_t(gTeacherCount) + 1, std::vector<int>(std::size_t(lastDay) + 1));
-    static const char* const kWhat[] = { "", "教师该节不空", "教室该节不空", "教师要求或两人不同时排的限制" };
+    static const char* const kWhat[] = { "", "教师该节不空", "教室该节不空", "教师要求或两人不同时排的限制",
+        "超过教师每天最多节数", "超过同时上课的班级数" };
     for (const auto& [g, c] : finishedClasses)
         for (int d = gFirstWeekday; d <= lastDay; ++d)
             for (int p = 1; p <= periods; ++p) {

@@ -91,9 +91,11 @@ void eraseClassCellOfLayer(schedule::TimetableStore& store, int layer, int nj, i
     if (old.isEmpty())
         return;
     const ClassCell lesson = ParseClassCell(old);
-    if (lesson.isUnified())
+    if (lesson.isUnified()) {
+        if (layer == 1)
+            store.countUnifiedCell(old, nj, xq, jc, -1);
         releaseUnheldUnifiedLesson(store, layer, xq, jc, lesson.course, lesson.unifiedLesson);
-    else
+    } else
         store.Qrbjshibyjk(lesson.teacher, xq, jc, lesson.course, lesson.room, nj, bj, layer);
     if (layer == 1)
         schedule::DropConflictRecord(store.session(), nj, bj, xq, jc);

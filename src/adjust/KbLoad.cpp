@@ -108,6 +108,7 @@ QStringList EnterTimetables(schedule::TimetableStore& store, const std::function
         afterEntering();
     PlaceScopedTeacherBlocks(store.session());
     PlaceUnifiedLessons();
+    store.countUnifiedLessons();
     gLoadWarnings += LoadHints();
     RebuildClassIndexes();
     return reports;

@@ -2,6 +2,7 @@
 // a course at one period (types 5 and 6), and pairs of courses on the same or on different days (7 and 8).
 #include "schedule/Checks.h"
 #include "schedule/ChecksSupport.h"
+#include "schedule/RulePredicates.h"
 
 #include "core/Formatting.h"
 #include "core/Labels.h"
@@ -51,12 +52,6 @@ int classesWithCourse(int grade, int course, int day, int period)
         if (checks::cellCourse(checks::longTermCell(grade, cls, day, period)) == course)
             ++count;
     return count;
-}
-
-QString excessText(const QString& who, int course, int day, int period, int count, int n)
-{
-    return who + checks::courseName(course) + DayPeriodText(day, period) + QStringLiteral("的班级数为")
-        + NumberText(count) + QStringLiteral("，大于设定值") + NumberText(n) + QStringLiteral("！");
 }
 
 // Types 7 and 8: for each class and pair whose two courses both occur in the class's week, the days
@@ -123,12 +118,10 @@ void CheckSamePeriodRules(const SchedulingSession& session, CheckReport& report)
                         const int count = classesWithCourse(grade, course, day, period);
                         school += count;
                         if (type == 5 && count > n)
-                            report.addResult(excessText(gGradeNames[grade] + QStringLiteral("年级的"), course,
-                                day, period, count, n));
+                            report.addResult(samePeriodExcessText(5, grade, course, day, period, count, n));
                     }
                     if (type == 6 && school > n)
-                        report.addResult(
-                            excessText(QStringLiteral("全校的"), course, day, period, school, n));
+                        report.addResult(samePeriodExcessText(6, 0, course, day, period, school, n));
                 }
             }
         }

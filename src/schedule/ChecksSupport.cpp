@@ -257,6 +257,7 @@ void RebuildTeacherAndRoomTimetables(TimetableStore& store)
         for (const int grade : gradesWithClasses())
             for (int cls = 1; cls <= classesOf(grade); ++cls)
                 store.Bjkbsjjjskb(grade, cls);
+        store.countUnifiedLessons();
     }
 
     // Entering a class copies layer 1 to layer 2; where the temporary layer holds another lesson, that

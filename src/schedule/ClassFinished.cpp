@@ -97,9 +97,10 @@ void forceUnforcedSave(SchedulingSession& s)
 
 void checkFinishedSchool(SchedulingSession& s, TimetableView& view)
 {
-    if (g_checks)
-        g_checks(s, view);
-    const BackupResult backup = BackupDataFile(gTimetablePath, QStringLiteral("排完课表后自动"));
+    const int found = g_checks ? g_checks(s, view) : 0;
+    // A timetable the checks found fault with is not backed up as a finished one.
+    const BackupResult backup = BackupDataFile(gTimetablePath,
+        found > 0 ? QStringLiteral("排完课表检查发现问题后自动") : QStringLiteral("排完课表后自动"));
     if (!backup.ok && !backup.errorText.isEmpty())
         ShowError(backup.errorText);
 }

@@ -8,8 +8,9 @@
 namespace schedule {
 
 // The consistency checks of the whole timetable, run when the last class is finished. The window
-// installs them; until then nothing is checked.
-using ConsistencyChecks = void (*)(SchedulingSession& session, TimetableView& view);
+// installs them; until then nothing is checked. They return how many things they found wrong (items
+// listed, timetables that disagree); the backup that follows is named by it.
+using ConsistencyChecks = int (*)(SchedulingSession& session, TimetableView& view);
 void setConsistencyChecks(ConsistencyChecks checks);
 ConsistencyChecks consistencyChecks();
 

@@ -311,6 +311,18 @@ QString conflictTipText(int count)
             "是红字。请您选择一节绿字或黄字或橙字的课和需调的课对调。");
 }
 
+QString classLimitLines(const TimetableStore& store, int nj, int bj, const QString& cellsLeft)
+{
+    QString lines;
+    for (qsizetype i = 0; i + 4 <= cellsLeft.size(); i += 4) {
+        const QString text = ClassLimitBreakText(
+            store, nj, bj, cells::field(cellsLeft, int(i), 2), cells::field(cellsLeft, int(i) + 2, 2));
+        if (!text.isEmpty())
+            lines += QStringLiteral("\r\n　　") + text;
+    }
+    return lines.isEmpty() ? lines : QStringLiteral("\r\n　　以下课超过了同时上课的班级数：") + lines;
+}
+
 bool handOverConflicts(SwapEngine& engine, int nj, int bj, std::vector<std::pair<int, int>>* followedCells)
 {
     SchedulingSession& s = engine.session();
@@ -326,7 +338,8 @@ bool handOverConflicts(SwapEngine& engine, int nj, int bj, std::vector<std::pair
         s.mConflictTotal += int(s.mConflictCells.size() / 4);
         if (WizardTipOn(kConflictTip))
             view.hints().showWizardTip(
-                conflictTipText(s.mConflictTotal), QStringLiteral("操作向导") + NumberText(kConflictTip));
+                conflictTipText(s.mConflictTotal) + classLimitLines(engine.store(), nj, bj, s.mConflictCells),
+                QStringLiteral("操作向导") + NumberText(kConflictTip));
     }
     view.boxes().enableClassBox(false);
     // Nothing is left for the user to move: the swaps that follow are ordinary ones again (undo included).

@@ -83,5 +83,8 @@ bool handOverConflicts(
 
 // Wizard tip 14 for `count` lessons that must still be moved.
 QString conflictTipText(int count);
+// The lines that tip 14 adds for the lessons of the list (4-digit weekday-and-period codes of class nj/bj)
+// that break a limit of course rules 5 or 6: which limit and where; "" when none does.
+QString classLimitLines(const TimetableStore& store, int nj, int bj, const QString& cellsLeft);
 
 } // namespace schedule

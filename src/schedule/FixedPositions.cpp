@@ -8,6 +8,7 @@
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "schedule/CellFields.h"
+#include "schedule/ChecksSupport.h"
 #include "schedule/RulePredicates.h"
 
 namespace schedule {
@@ -81,6 +82,23 @@ void TimetableStore::Bjkbsjjjskb(int Nj, int Bj)
                 setRoomCell(1, Xq, Jc, Jshih, RoomLessonCellText(Kch, Nj, Bj, Jsh));
         }
     }
+}
+
+void TimetableStore::countUnifiedCell(const QString& cell, int Nj, int Xq, int Jc, int delta)
+{
+    const QChar kind = cells::classKind(cell);
+    if (!kind.isNull() && kind >= kKindFirstUnified)
+        countSamePeriod(cells::classCourse(cell), Nj, Xq, Jc, delta);
+}
+
+void TimetableStore::countUnifiedLessons()
+{
+    // Every period counts, as entering a class counts its lessons.
+    for (const int Nj : checks::gradesWithClasses())
+        for (int Bj = 1; Bj <= checks::classesOf(Nj); ++Bj)
+            for (int Xq = gFirstWeekday; Xq <= gLastWeekday; ++Xq)
+                for (int Jc = 1; Jc <= gPeriodsPerDay; ++Jc)
+                    countUnifiedCell(gClassTimetable(1, Xq, Jc, Nj, Bj), Nj, Xq, Jc, 1);
 }
 
 } // namespace schedule

@@ -121,6 +121,8 @@ bool Xg(TimetableStore& store, int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh,
         releaseTemporaryLesson(store, Nj, Bj, Xq, Jc);
     if (cells::isClassLesson(gClassTimetable(layer, Xq, Jc, Nj, Bj)))
         store.Qrbjshibyjk(t0, Xq, Jc, c0, r0, Nj, Bj, layer);
+    else if (layer == 1) // this class leaves the unified lesson's count
+        store.countUnifiedCell(gClassTimetable(1, Xq, Jc, Nj, Bj), Nj, Xq, Jc, -1);
     // A lesson forced in by the scheduler is replaced: its conflict record goes with it.
     if (layer == 1)
         DropConflictRecord(s, Nj, Bj, Xq, Jc);

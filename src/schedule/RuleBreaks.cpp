@@ -48,7 +48,23 @@ RuleBreak LessonRuleBreak(const TimetableStore& store, int nj, int bj, int day, 
     if (dailyMaximum && isTeacher(t) && gTeacherDailyLessonLimit >= 1
         && HDtrbykjs(day, t) > gTeacherDailyLessonLimit)
         return RuleBreak::DailyMaximum;
+    if (!ClassLimitBreakText(store, nj, bj, day, period).isEmpty())
+        return RuleBreak::ClassLimit;
     return RuleBreak::None;
+}
+
+QString ClassLimitBreakText(const TimetableStore& store, int nj, int bj, int day, int period)
+{
+    const QString& cell = gClassTimetable(1, day, period, nj, bj);
+    if (!cells::isClassLesson(cell))
+        return {};
+    const int c = cells::classCourse(cell);
+    for (const int type : { 5, 6 }) {
+        int classes = 0;
+        if (const int n = samePeriodExcess(store.session(), type, day, period, nj, c, classes); n >= 0)
+            return samePeriodExcessText(type, nj, c, day, period, classes, n);
+    }
+    return {};
 }
 
 bool AvoidsPeriod(int course, int period)

@@ -1,8 +1,11 @@
 #include "schedule/RulePredicates.h"
 
+#include "core/Formatting.h"
+#include "core/Labels.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "schedule/CellFields.h"
+#include "schedule/ChecksSupport.h"
 #include "schedule/CourseRuleCodes.h"
 
 #include <algorithm>
@@ -140,7 +143,12 @@ int HJshik(int Xq, int Jc, int Jshih)
     return gRoomTimetable(1, Xq, Jc, Jshih).isEmpty() ? 0 : 1;
 }
 
-int samePeriodLimit(const SchedulingSession& s, int type, int Xq, int Jc, int Nj, int course)
+namespace {
+
+// The n of the first item of the course's rule `type` whose count at that time is at least n + over;
+// -1 when none is.
+int firstItemOver(
+    const SchedulingSession& s, int type, int Xq, int Jc, int Nj, int course, int over, int& classes)
 {
     if (Jc > gRegularLastPeriod || !hasRule(course, type))
         return -1;
@@ -151,12 +159,34 @@ int samePeriodLimit(const SchedulingSession& s, int type, int Xq, int Jc, int Nj
         return -1;
     for (const int i : byCourse[std::size_t(course)]) {
         const int n = gCourseRuleN.inBounds({ type, i }) ? gCourseRuleN(type, i) : 0;
-        const int count
+        classes
             = type == 5 ? s.mGradeSamePeriodClasses(i, Nj, Xq, Jc) : s.mSchoolSamePeriodClasses(i, Xq, Jc);
-        if (count >= n)
+        if (classes >= n + over)
             return n;
     }
     return -1;
+}
+
+} // namespace
+
+int samePeriodLimit(const SchedulingSession& s, int type, int Xq, int Jc, int Nj, int course)
+{
+    int classes = 0;
+    return firstItemOver(s, type, Xq, Jc, Nj, course, 0, classes);
+}
+
+int samePeriodExcess(const SchedulingSession& s, int type, int Xq, int Jc, int Nj, int course, int& classes)
+{
+    return firstItemOver(s, type, Xq, Jc, Nj, course, 1, classes);
+}
+
+QString samePeriodExcessText(int type, int Nj, int course, int Xq, int Jc, int classes, int n)
+{
+    const QString who = type == 5
+        ? (gGradeNames.inBounds({ Nj }) ? gGradeNames[Nj] : QString()) + QStringLiteral("年级的")
+        : QStringLiteral("全校的");
+    return who + checks::courseName(course) + DayPeriodText(Xq, Jc) + QStringLiteral("的班级数为")
+        + NumberText(classes) + QStringLiteral("，大于设定值") + NumberText(n) + QStringLiteral("！");
 }
 
 int H5l6lnfp(const SchedulingSession& s, int Xq, int Jc, int Nj, int Bkch)

@@ -17,6 +17,12 @@ int H5l6lnfp(const SchedulingSession& s, int Xq, int Jc, int Nj, int Bkch);
 // course reaches at that weekday and period, -1 when none is reached; periods after gRegularLastPeriod are
 // never limited.
 int samePeriodLimit(const SchedulingSession& s, int type, int Xq, int Jc, int Nj, int course);
+// The limit n of the first item of course rule `type` that the classes already counted at that weekday
+// and period go beyond (more than n classes, a lesson placed there counted), -1 when none does; `classes`
+// gets that item's count.
+int samePeriodExcess(const SchedulingSession& s, int type, int Xq, int Jc, int Nj, int course, int& classes);
+// "全校的体育星期四第7节的班级数为5，大于设定值3！": how a limit of rule 5 (grade Nj) or 6 is broken.
+QString samePeriodExcessText(int type, int Nj, int course, int Xq, int Jc, int classes, int n);
 // 1 when course Bkch on weekday Xq in the class goes against a pair rule of type 7 or 8.
 int H7l8lnfp(const SchedulingSession& s, int Xq, int Nj, int Bj, int Bkch);
 // 1 when a course row of the class has course X.

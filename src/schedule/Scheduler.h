@@ -89,6 +89,11 @@ public:
     // The cells (4-digit day and period codes) of this run's lessons that break a rule of the strict
     // check where they stand now.
     QString brokenCells() const;
+    // The lessons an earlier run forced into class Nj/Bj, before this run places anything: one that breaks
+    // no rule where it stands now (the user freed its teacher or room) becomes an ordinary lesson; another
+    // moves to the first free cell of the class's week where it breaks no rule. Returns the cells of those
+    // still forced (4-digit day and period codes), for the conflict resolution.
+    QString settleForcedLessons(int Nj, int Bj);
     // The exchanges that the repairs of the last resort have made and kept since the scheduler was made.
     int repairExchanges() const { return m_repairExchanges; }
     // From now on the period search appends each (day, period) it tests to `out` (nullptr: no more).

@@ -381,7 +381,7 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
     m_s.mClassRowCount = gClassCourseCount(Nj, Bj);
     // Lessons an earlier run forced into the class and the user left unmoved are taken up again: this run
     // resolves them with its own or hands them over once more, and never finishes the class around them.
-    m_s.mConflictCells = ForcedLessonCells(Nj, Bj);
+    m_s.mConflictCells = settleForcedLessons(Nj, Bj);
     m_s.mConflictSwapCount = 0;
     view.grids().Qsyrbbtxs();
     view.grids().Xsbb(Nj, Bj, 0);
@@ -555,6 +555,65 @@ void Scheduler::flipPairTurn()
             return;
         }
     }
+}
+
+QString Scheduler::settleForcedLessons(int Nj, int Bj)
+{
+    const QString forced = ForcedLessonCells(Nj, Bj);
+    QString left;
+    for (qsizetype i = 0; i + 4 <= forced.size(); i += 4) {
+        const int d0 = cells::field(forced, int(i), 2), p0 = cells::field(forced, int(i) + 2, 2);
+        const QString cell = gClassTimetable(1, d0, p0, Nj, Bj);
+        const int c = cells::classCourse(cell), t = cells::classTeacher(cell), r = cells::classRoom(cell);
+        const QString ordinary = ClassCellText(c, t, r, kKindOrdinary);
+        const auto takesCell
+            = [&](const QString& held) { return held.isEmpty() || cells::holdsLesson(held, c, Nj, Bj); };
+        // Its own cell again: teacher, joint teacher and room hold it or are free there, and no rule breaks.
+        const int joint = t >= 1 ? TimetableStore::jointTeacher(Nj, Bj, c) : 0;
+        const bool teacherFree = t < 1 || t > gTeacherCount || takesCell(gTeacherTimetable(1, d0, p0, t));
+        const bool jointFree
+            = joint < 1 || joint > gTeacherCount || takesCell(gTeacherTimetable(1, d0, p0, joint));
+        const bool roomFree
+            = gRoomCount < 1 || r < 1 || r > gRoomCount || takesCell(gRoomTimetable(1, d0, p0, r));
+        if (teacherFree && jointFree && roomFree) {
+            // Entered again as an ordinary lesson (taken out first, so that it is counted once).
+            m_store.Qrbjshibyjk(t, d0, p0, c, r, Nj, Bj, 1);
+            gClassTimetable(1, d0, p0, Nj, Bj) = gClassTimetable(2, d0, p0, Nj, Bj) = ordinary;
+            m_store.Sjjrbjshib(t, d0, p0, c, r, Nj, Bj, 1);
+            if (LessonRuleBreak(m_store, Nj, Bj, d0, p0, true) == RuleBreak::None) {
+                DropConflictRecord(m_s, Nj, Bj, d0, p0);
+                continue;
+            }
+            // Still refused there (a rule of the teacher, the daily maximum, a class limit): forced as
+            // before.
+            gClassTimetable(1, d0, p0, Nj, Bj) = gClassTimetable(2, d0, p0, Nj, Bj) = cell;
+        }
+        // The first free cell of the week where the lesson keeps every hard rule.
+        bool moved = false;
+        for (int d = gFirstWeekday; d <= gLastWeekday && !moved; ++d)
+            for (int p = 1; p <= gPeriodsPerDay && !moved; ++p) {
+                if (!gClassTimetable(1, d, p, Nj, Bj).isEmpty()
+                    || (t >= 1 && t <= gTeacherCount && !gTeacherTimetable(1, d, p, t).isEmpty())
+                    || (joint >= 1 && joint <= gTeacherCount && !gTeacherTimetable(1, d, p, joint).isEmpty())
+                    || HJshik(d, p, r) != 0 || H5l6lnfp(m_s, d, p, Nj, c) != 0
+                    || (t >= 1 && t <= gTeacherCount && !m_store.derivedBlock(1, d, p, t).isEmpty())
+                    || (t >= 1 && gTeacherDailyLessonLimit >= 1
+                        && HDtrbykjs(d, t) >= gTeacherDailyLessonLimit))
+                    continue;
+                const QString now = gClassTimetable(1, d0, p0, Nj, Bj);
+                gClassTimetable(1, d0, p0, Nj, Bj).clear();
+                gClassTimetable(2, d0, p0, Nj, Bj).clear();
+                m_store.Qrbjshibyjk(cells::classTeacher(now), d0, p0, cells::classCourse(now),
+                    cells::classRoom(now), Nj, Bj, 1);
+                DropConflictRecord(m_s, Nj, Bj, d0, p0);
+                gClassTimetable(1, d, p, Nj, Bj) = gClassTimetable(2, d, p, Nj, Bj) = ordinary;
+                m_store.Sjjrbjshib(t, d, p, c, r, Nj, Bj, 1);
+                moved = true;
+            }
+        if (!moved)
+            left += NumberZeroPadded(2, d0) + NumberZeroPadded(2, p0);
+    }
+    return left;
 }
 
 QString Scheduler::brokenCells() const

@@ -80,6 +80,14 @@ public:
     // copied to layer 2) and the same-period counts, and reports into gClassTeacherCheckText and
     // gTeacherBlockCheckText each lesson whose teacher's cell held a unified lesson or a block.
     void Bjkbsjjjskb(int Nj, int Bj);
+    // Adds every unified lesson of the long-term class timetable to the same-period counts: its classes
+    // take their places in the limits of course rules 5 and 6 like any other lesson of the course. Run once
+    // after the unified lessons are placed and the classes entered.
+    void countUnifiedLessons();
+    // Adds (delta 1) or takes away (-1) the long-term class cell of grade Nj at that time in the
+    // same-period counts when it holds a unified lesson; any other cell is left to the lesson's own store
+    // calls.
+    void countUnifiedCell(const QString& cell, int Nj, int Xq, int Jc, int delta);
 
 private:
     // The lesson being erased: a class cell at this place with this course is passed over while cells

@@ -49,9 +49,10 @@ public:
 };
 
 int g_checksRun = 0;
-void countChecks(schedule::SchedulingSession&, schedule::TimetableView&)
+int countChecks(schedule::SchedulingSession&, schedule::TimetableView&)
 {
     ++g_checksRun;
+    return 0;
 }
 
 class KbClassFinishedTest : public testkit::ModelTest {
@@ -158,6 +159,30 @@ TEST_F(KbClassFinishedTest, LastClassRunsTheChecksMakesTheBackupAndNamesTheSwapp
     // A repeated class is named once.
     EXPECT_EQ(
         schedule::AutoSwappedNote(QStringLiteral("07020702")).count(platform::Trim(gClassNames(7, 2))), 1);
+}
+
+int findOne(schedule::SchedulingSession&, schedule::TimetableView&)
+{
+    return 1;
+}
+
+// The backup after the last class is named by what the checks found.
+TEST_F(KbClassFinishedTest, BackupAfterTheChecksIsNamedByWhatTheyFound)
+{
+    const auto backups = [](const char* label) {
+        return int(
+            QDir(BackupFolderForToday())
+                .entryList({ QStringLiteral("*") + QString::fromUtf8(label) + QStringLiteral("备份.txt") })
+                .size());
+    };
+    schedule::setConsistencyChecks(&findOne);
+    flagOthers(gTotalClassCount - 1);
+    schedule::checkFinishedSchool(session, view);
+    EXPECT_EQ(backups("排完课表检查发现问题后自动"), 1);
+    EXPECT_EQ(backups("排完课表后自动"), 0);
+    schedule::setConsistencyChecks(&countChecks);
+    schedule::checkFinishedSchool(session, view);
+    EXPECT_EQ(backups("排完课表后自动"), 1);
 }
 
 TEST_F(KbClassFinishedTest, RegularLessonsNarrowTheCalendarAndTheSaveKeepsTheNarrowing)

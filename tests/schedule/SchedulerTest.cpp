@@ -215,6 +215,54 @@ TEST_F(SchedulerTest, PreCheckNamesTheBlockedCells)
     EXPECT_EQ(lessonsOf(7, 1, kComputing), 3);
 }
 
+// A lesson an earlier run forced in: kept (as an ordinary lesson) where its teacher has since been freed,
+// moved to the first free cell that breaks no rule while its teacher is still busy there, left forced when
+// no such cell exists.
+TEST_F(SchedulerTest, ForcedLessonsAreSettledBeforeTheRun)
+{
+    const auto kindAt = [](int day, int period) {
+        return schedule::cells::classKind(gClassTimetable(1, day, period, 7, 1));
+    };
+    setRow(7, 1, 1, kMaths, 2, 2);
+    setRow(7, 2, 1, kMaths, 2, 2);
+    place(7, 2, 1, 1, kMaths, 2, 0); // teacher 2 teaches 7/2 on Monday period 1
+    force(7, 1, 1, 1, kMaths, 2, 0);
+    ASSERT_EQ(kindAt(1, 1), u'2');
+    {
+        Scheduler scheduler(store, seeded);
+        EXPECT_EQ(scheduler.settleForcedLessons(7, 1), QString());
+    }
+    // Moved to Monday period 2, the first free cell with the teacher free; Monday period 1 is empty again.
+    EXPECT_TRUE(gClassTimetable(1, 1, 1, 7, 1).isEmpty());
+    EXPECT_EQ(kindAt(1, 2), u'0');
+    EXPECT_EQ(schedule::cells::classCourse(teacherCell(1, 1, 2, 2)), kMaths);
+    EXPECT_TRUE(session.mConflictRecords.empty());
+    EXPECT_TRUE(consistent());
+
+    // Forced again over 7/2's lesson, which then leaves: the lesson stays and becomes an ordinary one.
+    remove(7, 1, 1, 2);
+    force(7, 1, 1, 1, kMaths, 2, 0);
+    remove(7, 2, 1, 1);
+    {
+        Scheduler scheduler(store, seeded);
+        EXPECT_EQ(scheduler.settleForcedLessons(7, 1), QString());
+    }
+    EXPECT_EQ(kindAt(1, 1), u'0');
+    EXPECT_TRUE(consistent());
+
+    // With the teacher busy at every free cell of the class it stays forced.
+    remove(7, 1, 1, 1);
+    place(7, 2, 1, 1, kMaths, 2, 0);
+    force(7, 1, 1, 1, kMaths, 2, 0);
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            if (teacherCell(1, d, p, 2).isEmpty())
+                teacherCell(1, d, p, 2) = teacherCell(2, d, p, 2) = QStringLiteral("2");
+    Scheduler scheduler(store, seeded);
+    EXPECT_EQ(scheduler.settleForcedLessons(7, 1), QStringLiteral("0101"));
+    EXPECT_EQ(kindAt(1, 1), u'2');
+}
+
 TEST_F(SchedulerTest, TooManyLessonsAreRefusedBeforeTheRun)
 {
     setRow(7, 1, 1, kChinese, 1, 20);

@@ -113,7 +113,7 @@ public:
     void MnuJm_Click(); // switch the interface level
     void CmdTC_Click() override; // leaves "代课", "人班", "人师" or "人室" for "查班" (KbSubstitution)
     void OptWp_Click() override;
-    void OptYp_Click();
+    void OptYp_Click() override;
     void LstBj_Click();
     void LstCqls_Click() override;
     void LstQzzk_Click();

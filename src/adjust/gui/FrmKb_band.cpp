@@ -380,6 +380,9 @@ void KbBoxesBand::showWizardTip(const QString& text, const QString& caption)
         const int width = int(platform::pixelsToTwips(tip.width()));
         const int top = int(platform::pixelsToTwips(m_tipGrid->mapToGlobal(QPoint(0, 0)).y()));
         ShowWizard(gScreenWidth - width, top, 4600, 3200, &m_window);
+        // Where no grid is shown (the stuck lesson's teacher among them), nearest to that place.
+        if (const std::optional<QPoint> spot = spotBesideGrids(tip.frameGeometry().size(), tip.pos()))
+            tip.move(*spot);
         return;
     }
     // Beside the class grid, or at the screen's right edge when there is no room.

@@ -110,6 +110,8 @@ public:
     // a grid shown.
     void tipGivesWayToGrids();
     void Xsywpbjs() override;
+    // The captions "未排 n" and "已排 n" of the class counts as they stand (the box is left as it is).
+    void showClassCounts();
 
     // Places the boxes for the window's size; the state frame's place is in the layout returned.
     adjust::BandLayout placeBand();

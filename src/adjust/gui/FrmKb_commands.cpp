@@ -61,7 +61,11 @@ public:
         : m_window(window)
     {
     }
-    void addResult(const QString&) override { }
+    void addResult(const QString&) override { m_results += m_counting ? 1 : 0; }
+    // What the checks found: the items listed (the course pairs' day preferences aside), and a difference
+    // between the timetables that was asked about.
+    int findings() const { return m_results + (m_classesShown ? 1 : 0); }
+    void countResults(bool on) { m_counting = on; }
     void selectWeeklyCountsCheck() override { }
     void showScheduledClasses() override
     {
@@ -95,40 +99,48 @@ public:
 private:
     QPointer<FrmKb> m_window;
     bool m_classesShown = false;
+    int m_results = 0;
+    bool m_counting = true;
 };
 
 // The checks of the whole timetable in their order; a check that deletes classes ends the run. The
 // same-period rules and the day pairs are left out where the caller's step does not run them.
 // With askConsistency false the class and teacher timetables are not compared (the user has been asked
 // in this opening of the window already).
-void RunTimetableChecks(schedule::TimetableStore& store, KbCheckReport& report, bool samePeriodRules,
+// Returns false when a check ended the run.
+bool RunTimetableChecks(schedule::TimetableStore& store, KbCheckReport& report, bool samePeriodRules,
     bool dayPairs, bool askConsistency = true)
 {
     if (schedule::CheckUnifiedLessons(store, report))
-        return;
+        return false;
     if (askConsistency) {
         const bool deleted = schedule::CheckTimetableConsistency(store, report);
         if (report.deletionAsked())
             store.session().mConsistencyAsked = 1;
         if (deleted)
-            return;
+            return false;
     }
     schedule::CheckMakeUpLessonCounts(store.session());
     if (samePeriodRules)
         schedule::CheckSamePeriodRules(store.session(), report);
     if (dayPairs) {
+        // Preferences, not faults.
+        report.countResults(false);
         schedule::CheckSameDayPairs(report);
         schedule::CheckSeparateDayPairs(report);
+        report.countResults(true);
     }
     schedule::CheckWeeklyLessonCounts(report);
+    return true;
 }
 
-// The seven checks once the last class is finished.
-void RunConsistencyChecks(schedule::SchedulingSession& session, schedule::TimetableView& view)
+// The seven checks once the last class is finished; the number of things they found.
+int RunConsistencyChecks(schedule::SchedulingSession& session, schedule::TimetableView& view)
 {
     schedule::TimetableStore store(session, view);
     KbCheckReport report(platform::Forms::find<FrmKb>());
-    RunTimetableChecks(store, report, true, true, session.mConsistencyAsked == 0);
+    const bool ran = RunTimetableChecks(store, report, true, true, session.mConsistencyAsked == 0);
+    return report.findings() + (ran ? 0 : 1);
 }
 
 } // namespace
@@ -409,7 +421,9 @@ void FrmKb::runScheduler(bool quick)
     schedule::Scheduler scheduler(m_store, draws);
     int runGrade = 0, runClass = 0;
     const bool oneClass = !quick && selectedClass(runGrade, runClass);
+    commands().startRunProgress();
     const schedule::RunStatus status = quick ? scheduler.MnuLxpk_Click() : scheduler.MnuZbpk_Click();
+    commands().endRunProgress();
     boxes().Xsywpbjs();
     if (!m_session.mConflictCells.isEmpty() && gOperationMode == u"调课") {
         // The run stopped at lessons it could not place by the rules: they are the user's now.

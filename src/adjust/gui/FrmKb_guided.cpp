@@ -597,6 +597,7 @@ void KbGuidedPlacing::finishClass(int grade, int cls)
             m_session.setCellMark(0, d, p, CellMark::None);
         }
     w.Pkwc(grade, cls);
+    w.boxes().showClassCounts();
     // The class is saved: nothing is left to take back.
     w.commands().Cxdkjz();
     QListWidget* list = w.boxes().lstRbkc();
@@ -1043,6 +1044,7 @@ void KbGuidedPlacing::putLessonBack(
     if (weekFull(g, c) && gClassScheduled.inBounds({ g, c }) && gClassScheduled(g, c) != 1) {
         gClassScheduled(g, c) = 1;
         ++gScheduledClassCount;
+        w.boxes().showClassCounts();
     }
 }
 

@@ -336,10 +336,15 @@ void FrmKb::Xgypwp()
         boxes().selectOnly(schedule::ListBox::LstBj, position);
 }
 
-void KbBoxesBand::Xsywpbjs()
+void KbBoxesBand::showClassCounts()
 {
     OptYp->setText(QStringLiteral("已排") + NumberBlankPadded(2, gScheduledClassCount));
     OptWp->setText(QStringLiteral("未排") + NumberBlankPadded(2, gTotalClassCount - gScheduledClassCount));
+}
+
+void KbBoxesBand::Xsywpbjs()
+{
+    showClassCounts();
     // An empty box turns to the other kind of classes (its click handler runs and fills the box).
     if (LstBj->count() == 0) {
         if (OptWp->isChecked())
@@ -551,6 +556,7 @@ void FrmKb::LstQzzk_Click()
 
 void FrmKb::classFinished(int Nj, int Bj)
 {
+    commands().showRunProgress(gScheduledClassCount, gTotalClassCount);
     // The class box from the flags, the class grid with its marks, the captions of the options.
     Xgypwp();
     grids().grid(0)->setVisible(true);

@@ -19,8 +19,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <utility>
 
 using namespace Module1;
@@ -352,6 +354,7 @@ void KbCommandSet::buildToolbar()
         QAction* undo = mButtonMenus[17]->addAction(QStringLiteral("撤消调课%1").arg(i));
         undo->setVisible(false);
     }
+    buildOverflowMenu();
     for (const DropDef& d : kDrops) {
         QAction* a = mButtonMenus[d.button]->addAction(text(d.text));
         a->setData(text(d.entry));
@@ -362,6 +365,56 @@ void KbCommandSet::buildToolbar()
             QObject::connect(command, &QAction::enabledChanged, a, &QAction::setEnabled);
         }
     }
+}
+
+void KbCommandSet::buildOverflowMenu()
+{
+    // The toolbar's own "»" would only widen a toolbar that has no room to widen here: it opens a list of
+    // the buttons that do not fit instead, each running as its face runs.
+    mOverflow = Toolbar1->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    if (!mOverflow)
+        return;
+    auto* list = new QMenu(mOverflow);
+    mOverflow->setMenu(list);
+    mOverflow->setPopupMode(QToolButton::InstantPopup);
+    const windows::Guard guard(&m_window, kWindowNameMenu);
+    guard.connect(list, &QMenu::aboutToShow, [this, list] { fillOverflowMenu(*list); });
+}
+
+void KbCommandSet::fillOverflowMenu(QMenu& list)
+{
+    const windows::Guard guard(&m_window, kWindowNameMenu);
+    list.clear();
+    for (int i = 1; i <= kButtons; ++i) {
+        QToolButton* face = mButtonFaces[size_t(i)];
+        if (!face || !Toolbar1ButtonVisible(i) || !face->isHidden())
+            continue;
+        const ButtonDef& d = kButtonDefs[i - 1];
+        const QString key = text(d.key);
+        // A button with a list of its own brings the list; its press too when the press runs a command.
+        if (!face->menu() || text(d.entry).size() > 0) {
+            QAction* press = list.addAction(face->text());
+            press->setToolTip(face->toolTip());
+            press->setEnabled(face->isEnabled());
+            guard.connect(press, &QAction::triggered, [this, key] { Toolbar1_ButtonClick(key); });
+        }
+        if (QMenu* drop = face->menu()) {
+            drop->setTitle(face->text() + QStringLiteral("…"));
+            drop->menuAction()->setEnabled(face->isEnabled());
+            list.addMenu(drop);
+        }
+    }
+}
+
+QStringList KbCommandSet::overflowCaptions()
+{
+    QStringList captions;
+    if (!mOverflow || !mOverflow->menu())
+        return captions;
+    fillOverflowMenu(*mOverflow->menu());
+    for (const QAction* a : mOverflow->menu()->actions())
+        captions << a->text();
+    return captions;
 }
 
 void KbCommandSet::syncButtonPlace(int index)
@@ -840,6 +893,42 @@ void KbCommandSet::buildStateFrame(QWidget* band)
     LblZt1 = new QLabel(QStringLiteral("等待用户操作"), FraZt);
     LblZt1->setWordWrap(true);
     LblZt1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    mRunProgress = new QProgressBar(FraZt);
+    mRunProgress->setTextVisible(true);
+    mRunProgress->setFormat(QStringLiteral("%v/%m"));
+    mRunProgress->hide();
+}
+
+void KbCommandSet::startRunProgress()
+{
+    mRunClock.start();
+    mRunPainted.invalidate();
+    mRunProgress->hide();
+}
+
+void KbCommandSet::showRunProgress(int done, int total)
+{
+    // A short run shows nothing; a longer one shows the classes scheduled and lets the window paint.
+    if (!mRunClock.isValid() || mRunClock.elapsed() < 500 || total <= 0)
+        return;
+    mRunProgress->setRange(0, total);
+    mRunProgress->setValue(std::clamp(done, 0, total));
+    mRunProgress->show();
+    mRunProgress->raise();
+    // Painted at once, without running other events in the middle of the run; the whole window at most
+    // five times a second, so that painting does not slow the run.
+    if (!mRunPainted.isValid() || mRunPainted.elapsed() >= 200) {
+        m_window.repaint();
+        mRunPainted.start();
+    } else {
+        mRunProgress->repaint();
+    }
+}
+
+void KbCommandSet::endRunProgress()
+{
+    mRunClock.invalidate();
+    mRunProgress->hide();
 }
 
 void KbCommandSet::setStateLabels(const QString& state, const QString& description)
@@ -887,4 +976,6 @@ void KbCommandSet::placeStateFrame(const adjust::BandLayout& b)
     FraZt->setGeometry(px(b.state.left), 0, px(b.state.width), px(b.height));
     LblZt->setGeometry(px(90), px(300), px(750), px(330));
     LblZt1->setGeometry(px(60), px(700), px(810), px(b.height - 765));
+    // Over the state's description while a run lasts.
+    mRunProgress->setGeometry(px(60), px(700), px(810), px(330));
 }

@@ -7,9 +7,11 @@
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableView.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -18,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QProgressBar;
 class QToolBar;
 class QToolButton;
 class QWidget;
@@ -125,11 +128,28 @@ public:
 
     void applyEnabled(QAction* entry);
     void syncButtonPlace(int index); // the toolbar's place of a face takes its action's enabled state
+    // The progress of a scheduling run: started with the run; after each class, once the run has lasted
+    // half a second, the bar shows the classes scheduled of all and the window is painted; hidden at the end.
+    void startRunProgress();
+    void showRunProgress(int done, int total);
+    void endRunProgress();
+    QProgressBar* runProgress() const { return mRunProgress; }
+    // The toolbar's "»" (shown when the buttons do not all fit): the list of the buttons it hides.
+    QToolButton* overflowButton() const { return mOverflow; }
+    // The captions that list holds now (a button's own list as its caption and "…").
+    QStringList overflowCaptions();
     bool entryAvailable(const QAction* entry) const;
     void refreshEntries();
     void runEntry(const QString& name);
 
 private:
+    void buildOverflowMenu();
+    void fillOverflowMenu(QMenu& list);
+
+    QToolButton* mOverflow = nullptr;
+    QProgressBar* mRunProgress = nullptr;
+    QElapsedTimer mRunClock;
+    QElapsedTimer mRunPainted;
     QHash<QString, std::function<void()>> mHandlers; // entries with a command, by control name
     QWidget& m_window;
     schedule::SchedulingSession& m_session;

@@ -572,6 +572,20 @@ void KbSubstitution::CmdTC_Click()
         m_session.mChangedWhileOpen = 1;
     gOperationMode = QStringLiteral("查班");
     w.commands().setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
+    if (mode == u"人室" || mode == u"人师") {
+        // The class box of the classes of one course gives way to the unscheduled (or scheduled) classes,
+        // and the course box to the chosen class's courses.
+        const bool unscheduled = gScheduledClassCount < gTotalClassCount;
+        {
+            const QSignalBlocker quietUnscheduled(boxes.optWp());
+            const QSignalBlocker quietScheduled(boxes.optYp());
+            (unscheduled ? boxes.optWp() : boxes.optYp())->setChecked(true);
+        }
+        if (unscheduled)
+            w.OptWp_Click();
+        else
+            w.OptYp_Click();
+    }
     enableAfterLeaving();
     if (wasVisible)
         w.frameWidget().show();

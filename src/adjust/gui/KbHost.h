@@ -50,6 +50,7 @@ public:
     virtual void MnuCb_Click() = 0; // one class timetable
     virtual void MnuLxpk_Click() = 0; // 快排 (continuous scheduling goes on)
     virtual void OptWp_Click() = 0; // "未排" chosen
+    virtual void OptYp_Click() = 0; // "已排" chosen
     virtual void LstCqls_Click() = 0; // the layer box clicked
     virtual void LstKc_Click() = 0; // a course clicked
     virtual void CmdTC_Click() = 0; // leaves "代课", "人班", "人师" or "人室" for "查班"

@@ -149,6 +149,10 @@ void JcRunPart::runChosenCheck(int item)
 void JcRunPart::finishRun(int item)
 {
     const QString hint = findingsHint(item);
+    // A check with no summary of its own says how many lines it found.
+    if (LstJcjg->count() > 0 && LblTs->text().isEmpty())
+        LblTs->setText(
+            QStringLiteral("　　共查出") + QString::number(LstJcjg->count()) + QStringLiteral("条。"));
     if (LstJcjg->count() > 0 && !hint.isEmpty()) {
         Label4->setText(hint);
         Label4->show();

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -100,7 +101,17 @@ void JcSelectionPart::placeIn(QGridLayout* body)
 {
     body->addWidget(Label6, 0, 0, 2, 1);
     body->addWidget(LstJcxm, 0, 1, 2, 1);
-    body->addWidget(mParameters, 0, 2);
+    // The parameters scroll inside their column: a check with a period picker (checks 7 and 8) neither
+    // grows the window nor moves the check list under the pointer.
+    auto* scrolling = new QScrollArea(mWindow);
+    scrolling->setFrameShape(QFrame::NoFrame);
+    scrolling->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrolling->setWidgetResizable(true);
+    scrolling->setWidget(mParameters);
+    scrolling->setFixedWidth(
+        mParameters->minimumWidth() + scrolling->verticalScrollBar()->sizeHint().width());
+    scrolling->setMinimumHeight(0);
+    body->addWidget(scrolling, 0, 2);
     body->addWidget(mObjects, 0, 3);
 }
 

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QToolTip>
 #include <iostream>
 
@@ -277,3 +278,38 @@ INSTANTIATE_TEST_SUITE_P(Screens, FrmKbBandFitTest,
     [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// Every toolbar command stays within reach: a button the toolbar has no room for is listed by its "»",
+// whose choice runs the button as a press on it does.
+TEST_F(FrmKbFitTest, ToolbarButtonsThatDoNotFitAreListedByTheOverflowButton)
+{
+    for (const QSize size : { QSize(1000, 700), QSize(1600, 1000) }) {
+        SCOPED_TRACE(size.width());
+        platform::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FrmKb* w = openOn(size.width(), size.height());
+        ASSERT_NE(w, nullptr);
+        w->show();
+        w->resize(size);
+        QApplication::processEvents();
+        KbCommandSet& commands = w->commands();
+        const QStringList listed = commands.overflowCaptions();
+        int hidden = 0;
+        for (int i = 1; i <= KbCommandSet::kButtons; ++i) {
+            const QToolButton* face = commands.Toolbar1ButtonWidget(i);
+            if (!face || !commands.Toolbar1ButtonVisible(i) || !face->isHidden())
+                continue;
+            ++hidden;
+            const bool inList
+                = listed.contains(face->text()) || listed.contains(face->text() + QStringLiteral("…"));
+            EXPECT_TRUE(inList) << face->text().toStdString();
+        }
+        if (hidden > 0) {
+            ASSERT_NE(commands.overflowButton(), nullptr);
+            EXPECT_TRUE(commands.overflowButton()->isVisible());
+            EXPECT_NE(commands.overflowButton()->menu(), nullptr);
+        }
+        if (size.width() == 1000)
+            saveScreenshot(*w, QStringLiteral("FrmKb_toolbar_1000x700.png"));
+    }
+}

@@ -133,6 +133,27 @@ protected:
             }
         return n;
     }
+    // The class's grid among grids 1 and up, shown with its title; 0 when none shows it.
+    int shownClassGrid(const FrmKb& w) const
+    {
+        const QString name = platform::TrimRight(gClassNames(grade, cls));
+        for (int k = 1; k < KbGridArea::kGrids && k < w.session().mGridCount; ++k)
+            if (!w.grids().grid(k)->isHidden() && !w.grids().title(k)->isHidden()
+                && platform::TrimRight(w.grids().title(k)->text().left(gClassNameWidth)) == name)
+                return k;
+        return 0;
+    }
+    // The class box lists the classes of the "未排" option again, as after the window's load.
+    static void expectUnscheduledClassBox(const FrmKb& w)
+    {
+        int unscheduled = 0;
+        for (int g = gFirstGrade; g <= gLastGrade; ++g)
+            for (int c = 1; c <= gClassesPerGrade[g]; ++c)
+                unscheduled += gClassScheduled(g, c) == 1 ? 0 : 1;
+        EXPECT_TRUE(w.boxes().optWp()->isChecked());
+        EXPECT_EQ(w.boxes().lstBj()->count(), unscheduled);
+        EXPECT_EQ(w.boxes().fraKc()->title(), KbBoxesBand::courseFrameCaption());
+    }
     void expectTimetablesFollow(FrmKb& w)
     {
         EXPECT_EQ(schedule::DifferenceFromRebuild(w.store()), QString());
@@ -198,7 +219,11 @@ TEST_F(FrmKbGuidedTeacherTest, ATeachersLessonsArePlacedTakenBackAndLeft)
     EXPECT_EQ(w->boxes().cmdTC()->text().remove('\n'), QStringLiteral("退出人排教师课表"));
     EXPECT_TRUE(w->grids().title(0)->text().startsWith(platform::Code(teacher, 3)));
     ASSERT_GE(row(w->boxes().lstKc(), platform::Code(maths, 3)), 0);
+    // The classes of the teacher's course are shown beside the teacher's week, before and after a class is
+    // chosen.
+    EXPECT_GT(shownClassGrid(*w), 0);
     chooseCourseAndClass(*w, maths);
+    EXPECT_GT(shownClassGrid(*w), 0);
     EXPECT_EQ(classBoxCount(*w), weekly);
     EXPECT_FALSE(w->boxes().lstJs()->isEnabled());
     saveScreenshot(*w, QStringLiteral("FrmKb_guided_by_teacher.png"));
@@ -215,6 +240,10 @@ TEST_F(FrmKbGuidedTeacherTest, ATeachersLessonsArePlacedTakenBackAndLeft)
         EXPECT_EQ(cell.mid(9, 1), QStringLiteral("1"));
         EXPECT_EQ(platform::ValInt(gTeacherTimetable(1, day, period, teacher).left(3)), maths);
         EXPECT_EQ(classBoxCount(*w), weekly - placed - 1);
+        const int k = shownClassGrid(*w);
+        ASSERT_GT(k, 0);
+        const adjust::CellAddress at = adjust::CellOf(day, period);
+        EXPECT_FALSE(w->grids().grid(k)->textMatrix(at.row, at.col).isEmpty()) << "the placing is shown";
         expectTimetablesFollow(*w);
     }
     EXPECT_EQ(lessonsOf(maths), weekly);
@@ -294,6 +323,7 @@ TEST_F(FrmKbGuidedTeacherTest, ATeachersLessonsArePlacedTakenBackAndLeft)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_TRUE(w->boxes().lstJs()->isEnabled());
+    expectUnscheduledClassBox(*w);
     EXPECT_EQ(lessonsOf(maths), weekly - 1);
     saveScreenshot(*w, QStringLiteral("FrmKb_guided_by_teacher_left.png"));
     expectTimetablesFollow(*w);
@@ -330,7 +360,10 @@ TEST_F(FrmKbGuidedTeacherTest, ARoomsLessonIsPlacedAndTakenBack)
     w->commands().Toolbar1_ButtonClick(QStringLiteral("人室"));
     ASSERT_EQ(gOperationMode, QStringLiteral("人室"));
     EXPECT_EQ(w->boxes().fraKc()->title(), QStringLiteral("在该教室上的课程"));
+    EXPECT_GT(shownClassGrid(*w), 0);
     chooseCourseAndClass(*w, course);
+    EXPECT_GT(shownClassGrid(*w), 0) << "the class grids stay once a class is chosen";
+    saveScreenshot(*w, QStringLiteral("FrmKb_guided_by_room.png"));
     const int left = classBoxCount(*w);
     ASSERT_GT(left, 0);
     int day = 0, period = 0;
@@ -348,6 +381,9 @@ TEST_F(FrmKbGuidedTeacherTest, ARoomsLessonIsPlacedAndTakenBack)
     expectTimetablesFollow(*w);
     w->boxes().cmdTC()->click();
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    expectUnscheduledClassBox(*w);
 }
 
 // The band while "人师" or "人室" lasts, on the windows of several screens.

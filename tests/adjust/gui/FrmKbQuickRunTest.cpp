@@ -75,10 +75,10 @@ protected:
 // The checks installed by the window, counted on their way.
 int g_windowChecksRun = 0;
 schedule::ConsistencyChecks g_windowChecks = nullptr;
-void countWindowChecks(schedule::SchedulingSession& session, schedule::TimetableView& view)
+int countWindowChecks(schedule::SchedulingSession& session, schedule::TimetableView& view)
 {
     ++g_windowChecksRun;
-    g_windowChecks(session, view);
+    return g_windowChecks(session, view);
 }
 
 TEST_F(FrmKbQuickRunTest, SchedulerOverTheWindowFinishesEveryClassThenChecksOnceAndBacksUp)

@@ -7,8 +7,14 @@
 #include "support/TestEnv.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QThread>
+#include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 using namespace Module1;
@@ -103,3 +109,56 @@ TEST_F(KbCommandSetTest, StateLabelsAndTheToolbarsRequestsToTheWindow)
 }
 
 } // namespace
+
+// A run's progress: nothing in its first half second, then the classes scheduled of all; hidden at the end.
+TEST_F(KbCommandSetTest, RunProgressShowsOnceARunLastsHalfASecond)
+{
+    window.show();
+    commands.startRunProgress();
+    commands.showRunProgress(1, 10);
+    EXPECT_TRUE(commands.runProgress()->isHidden());
+    QThread::msleep(550);
+    commands.showRunProgress(3, 10);
+    EXPECT_FALSE(commands.runProgress()->isHidden());
+    EXPECT_EQ(commands.runProgress()->value(), 3);
+    EXPECT_EQ(commands.runProgress()->maximum(), 10);
+    commands.endRunProgress();
+    EXPECT_TRUE(commands.runProgress()->isHidden());
+    commands.showRunProgress(4, 10); // after the run: nothing
+    EXPECT_TRUE(commands.runProgress()->isHidden());
+}
+
+// A toolbar narrower than its buttons: the "»" lists every button it hides (a button with a list of its own
+// as that list), and a choice runs the button's command as a press on its face does.
+TEST_F(KbCommandSetTest, OverflowListsTheHiddenButtonsAndRunsThem)
+{
+    int closes = 0;
+    commands.setCommand(QStringLiteral("MnuGb"), [&closes] { ++closes; });
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(commands.toolbar1());
+    layout->addStretch(1);
+    window.resize(400, 300);
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(commands.overflowButton(), nullptr);
+    EXPECT_TRUE(commands.overflowButton()->isVisible());
+    const QStringList listed = commands.overflowCaptions();
+    int hidden = 0;
+    for (int i = 1; i <= KbCommandSet::kButtons; ++i) {
+        const QToolButton* face = commands.Toolbar1ButtonWidget(i);
+        if (!face || !commands.Toolbar1ButtonVisible(i) || !face->isHidden())
+            continue;
+        ++hidden;
+        EXPECT_TRUE(listed.contains(face->text()) || listed.contains(face->text() + QStringLiteral("…")))
+            << face->text().toStdString();
+    }
+    EXPECT_GT(hidden, 5);
+    EXPECT_TRUE(listed.contains(QStringLiteral("查总…"))) << listed.join(u' ').toStdString();
+    QAction* close = nullptr;
+    for (QAction* a : commands.overflowButton()->menu()->actions())
+        if (a->text() == u"关闭")
+            close = a;
+    ASSERT_NE(close, nullptr);
+    close->trigger();
+    EXPECT_EQ(closes, 1);
+}

@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -389,6 +390,10 @@ TEST_F(FrmJcRunTest, CommonPeriodsPaintThePickerAndHalfDayChecksRun)
         EXPECT_TRUE(item < 14 || !jcResults(w).LblTs->text().isEmpty())
             << "checks 15 to 18 always explain the picker";
         if (jcResults(w).LstJcjg->count() > 0 && item < 14) {
+            // A check without a summary of its own counts its lines.
+            EXPECT_EQ(jcResults(w).LblTs->text(),
+                QStringLiteral("　　共查出") + QString::number(jcResults(w).LstJcjg->count())
+                    + QStringLiteral("条。"));
             EXPECT_EQ(jcResults(w).Label7->text(), check::checkItemTexts().at(item));
             EXPECT_GE(jcResults(w).LstJcjg->item(0)->text().left(3).toInt(), 1);
         }
@@ -396,3 +401,30 @@ TEST_F(FrmJcRunTest, CommonPeriodsPaintThePickerAndHalfDayChecksRun)
 }
 
 } // namespace
+
+// Choosing a check with a period picker (checks 7 and 8) keeps the window's size and the check list where
+// it is, on the smallest screen and a large one.
+TEST_F(FrmJcRunTest, PeriodPickerKeepsTheWindowAndTheCheckListInPlace)
+{
+    for (const QSize size : { QSize(1000, 700), QSize(1600, 1000) }) {
+        SCOPED_TRACE(size.width());
+        platform::Forms::unloadAll();
+        FrmJc& w = open();
+        w.show();
+        w.resize(size);
+        QCoreApplication::processEvents();
+        clickLine(jcSelection(w).LstJcxm, 0);
+        QCoreApplication::processEvents();
+        const QSize before = w.size();
+        const QRect listBefore = jcSelection(w).LstJcxm->geometry();
+        for (int item : { 6, 7 }) {
+            clickLine(jcSelection(w).LstJcxm, item);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w.size(), before) << item;
+            EXPECT_EQ(jcSelection(w).LstJcxm->geometry(), listBefore) << item;
+        }
+        const QImage shot = w.grab().toImage();
+        EXPECT_TRUE(shot.save(QCoreApplication::applicationDirPath()
+            + QStringLiteral("/FrmJc_check8_%1.png").arg(size.width())));
+    }
+}
