@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -40,8 +42,7 @@ public:
 
     State validate(QString& input, int& pos) const override
     {
-        if (m_maxChars > 0 && CharCount(input) > m_maxChars && CharCount(input) > CharCount(m_accepted))
-            return Invalid;
+        cutToLimit(input, pos);
         const gbk::Unencodable bad = gbk::firstUnencodable(input);
         if (bad && !m_accepted.contains(bad.character)) {
             // The warning comes once the edit has been undone, outside the box's own key handling. Text
@@ -65,6 +66,25 @@ public:
     }
 
 private:
+    // Text beyond the limit is cut as a maximum length cuts it, where it was typed or pasted (before the
+    // cursor), and from the end when that is not enough; a character is kept or left out whole.
+    void cutToLimit(QString& input, int& pos) const
+    {
+        const int excess = m_maxChars > 0 ? CharCount(input) - m_maxChars : 0;
+        if (excess <= 0)
+            return;
+        const qsizetype at = std::clamp<qsizetype>(pos, 0, input.size());
+        const QString before = input.left(at);
+        QString after = input.mid(at);
+        const int beforeCount = CharCount(before);
+        const QString kept = LeftChars(before, std::max(0, beforeCount - excess));
+        const int stillOver = excess - (beforeCount - CharCount(kept));
+        if (stillOver > 0)
+            after = LeftChars(after, CharCount(after) - stillOver);
+        input = kept + after;
+        pos = int(kept.size());
+    }
+
     QLineEdit* m_edit;
     int m_maxChars;
     QPointer<const QValidator> m_inner;

@@ -120,9 +120,18 @@ TEST_F(TypedTextTest, LimitsCountCharactersAndKeepTheBoxsOwnValidator)
     EXPECT_EQ(name.text(), QStringLiteral("一二三四"));
     EXPECT_TRUE(warnings().isEmpty()) << "a full box takes no more, as before";
     platform::checkTypedText(&name, 2);
+    EXPECT_EQ(name.text(), QStringLiteral("一二三四")) << "a new limit cuts nothing by itself";
+    name.setText(QStringLiteral("甲乙丙"));
+    EXPECT_EQ(name.text(), QStringLiteral("甲乙")) << "text set by code is cut as a maximum length cuts it";
     name.setText(QString());
-    name.insert(QStringLiteral("甲乙丙"));
-    EXPECT_EQ(name.text(), QString()) << "a paste beyond the limit is refused whole, not cut";
+    name.insert(QStringLiteral("初😀丙"));
+    EXPECT_EQ(name.text(), QString()) << "the pasted 😀 fits whole and is refused";
+    EXPECT_EQ(warnings(), QStringList { refusalOf(QStringLiteral("初😀")) });
+    platform::checkTypedText(&name, 1);
+    name.setText(QString());
+    name.insert(QStringLiteral("初😀"));
+    EXPECT_EQ(name.text(), QStringLiteral("初")) << "a surrogate pair beyond the limit is left out whole";
+    EXPECT_TRUE(warnings().isEmpty());
 
     // A validator the box had still has its say.
     QLineEdit number;

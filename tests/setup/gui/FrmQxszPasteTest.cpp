@@ -168,7 +168,7 @@ TEST_F(FrmQxszPasteTest, CoursesAreKeptOrReplacedOnlyWithoutLaterWork)
     page2(w).OptKcsrfs[1]->setChecked(true);
     dialogs->answerYes();
     dialogs->answerYes();
-    pasteBox(w).TxtZt->setPlainText(QStringLiteral("书法\n空课\n\"围棋\",棋类活动与竞赛训练课\n"));
+    pasteBox(w).TxtZt->setPlainText(QStringLiteral("书法\n空课\n\"围棋\",棋类活动与竞赛训练\n"));
     ASSERT_EQ(gCourseCount, courses + 3);
     EXPECT_EQ(gCourseNames[courses - 1], lastName);
     EXPECT_EQ(gCourseNames[courses], QStringLiteral("书法"));
