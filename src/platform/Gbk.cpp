@@ -130,6 +130,11 @@ QString refusalOfText(const QString& what, const QString& text)
         + QStringLiteral("不能存入数据文件：数据文件用GBK编码，没有这个字。请换用别的字。");
 }
 
+QString typedTextRefusal(const QString& text)
+{
+    return refusalOfText(QStringLiteral("输入的"), text);
+}
+
 int byteLength(const QString& text)
 {
     int n = 0;

@@ -33,6 +33,9 @@ QString characterName(const QString& character);
 // and where it stands ("第3行的教师姓名"):
 //   第3行的教师姓名“王䶮一”中的第2个字“䶮”（U+4DAE）不能存入数据文件：数据文件用GBK编码，没有这个字。
 QString refusalOfText(const QString& what, const QString& text);
+// The same for text typed into a box or a grid cell, the one check every place that takes typed text
+// makes: 输入的“王𠀀明”中的第2个字“𠀀”（U+20000）不能存入数据文件：…; "" when GBK holds all of it.
+QString typedTextRefusal(const QString& text);
 
 // Width in GBK bytes: a full-width character (box-drawing characters included) counts 2.
 int byteLength(const QString& text);

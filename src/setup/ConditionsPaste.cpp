@@ -2,7 +2,9 @@
 
 #include "core/Formatting.h"
 #include "core/Model.h"
+#include "platform/Characters.h"
 #include "platform/FieldReader.h"
+#include "platform/Gbk.h"
 #include "platform/VbString.h"
 #include "setup/ConditionsRooms.h"
 
@@ -37,6 +39,21 @@ bool pastedClassNumber(const QString& text, int& number)
 bool pasteStartsWithDigit(const QString& s)
 {
     return !s.isEmpty() && s[0] >= QLatin1Char('0') && s[0] <= QLatin1Char('9');
+}
+
+// Why a pasted name cannot be taken: a character the files cannot hold, or a length outside least to
+// most characters (a name is never cut to fit); "" when it can.
+QString pastedNameProblem(const QString& kind, const QString& item, int least, int most)
+{
+    if (const QString refusal = platform::gbk::refusalOfText(QStringLiteral("粘贴的") + kind, item);
+        !refusal.isEmpty())
+        return QStringLiteral("导入失败！") + refusal;
+    const int length = platform::CharCount(item);
+    if (length >= least && length <= most)
+        return {};
+    return QStringLiteral("导入失败！请把") + kind + QStringLiteral("“") + item
+        + QStringLiteral("”的字数修改为") + NumberText(least) + QLatin1Char('~') + NumberText(most)
+        + QStringLiteral("个字。");
 }
 
 ClassPasteResult damagedClassPaste(ClassPasteResult r, const QString& message)
@@ -80,12 +97,11 @@ ClassPasteResult readPastedClassNames(const QStringList& items, int classCount, 
             continue;
         PastedClassRow row;
         row.row = b;
+        if (const QString problem = mode == 1 ? pastedNameProblem(QStringLiteral("班级名"), item, 3, 6)
+                                              : pastedNameProblem(QStringLiteral("班名"), item, 1, 4);
+            !problem.isEmpty())
+            return stoppedClassPaste(r, problem);
         if (mode == 1) {
-            item = item.left(6);
-            if (item.size() < 3)
-                return stoppedClassPaste(r,
-                    QStringLiteral("导入失败！请把班级名“") + item
-                        + QStringLiteral("”的字数修改为3~6个字。"));
             row.grade = item.left(2);
             if (pasteStartsWithDigit(row.grade)) {
                 int n = 0;
@@ -95,7 +111,7 @@ ClassPasteResult readPastedClassNames(const QStringList& items, int classCount, 
             }
             row.text = item.mid(2);
         } else {
-            row.text = item.left(4);
+            row.text = item;
         }
         // A class part that begins with a digit is a class number (mode 2: "9" alone too, not "9班"). In
         // mode 1 a class part that goes on after its digits ("1班" of "初一1班") is a class name as typed:
@@ -121,13 +137,12 @@ ClassPasteResult readPastedHeadTeachers(const QStringList& items, int classCount
     for (int b = 1; b <= classCount; ++b) {
         if (b > items.size())
             return damagedClassPaste(r, QStringLiteral("班主任姓名有错！"));
-        QString item = withoutPasteBlanks(items[b - 1], true).left(6);
+        QString item = withoutPasteBlanks(items[b - 1], true);
         if (item.isEmpty())
             continue;
-        if (item.size() == 1)
-            return stoppedClassPaste(r,
-                QStringLiteral("导入失败！请把班主任姓名“") + item
-                    + QStringLiteral("”的字数修改为2~6个字。"));
+        if (const QString problem = pastedNameProblem(QStringLiteral("班主任姓名"), item, 2, 6);
+            !problem.isEmpty())
+            return stoppedClassPaste(r, problem);
         if (item.size() == 2)
             item.insert(1, QChar(0x3000));
         item = ToFullWidth(item);
@@ -165,12 +180,12 @@ NamePasteResult readPastedCourseNames(const QStringList& items, int existingCoun
                             "”是一个超出范围的数，不能作为课程名。如果课程名的首字是数字请改用全角字符。") };
             item = NumberText(v);
         }
-        item = withoutPasteBlanks(item, true).left(9);
+        item = withoutPasteBlanks(item, true);
         if (item.isEmpty() || item == QStringLiteral("空课"))
             continue;
-        if (item.size() == 1)
-            return { {},
-                QStringLiteral("导入失败！请把课程名“") + item + QStringLiteral("”的字数修改为2~9个字。") };
+        if (const QString problem = pastedNameProblem(QStringLiteral("课程名"), item, 2, 9);
+            !problem.isEmpty())
+            return { {}, problem };
         // The limit is known as soon as it is passed: a paste of a million lines stops here.
         if (existingCount + r.names.size() >= 999)
             return tooMany;
@@ -187,12 +202,12 @@ NamePasteResult readPastedRoomNames(const QStringList& items)
     for (const QString& field : items) {
         if (field == QLatin1String("#"))
             break;
-        const QString item = withoutPasteBlanks(field, true).left(6);
+        const QString item = withoutPasteBlanks(field, true);
         if (item.isEmpty())
             continue;
-        if (item.size() == 1)
-            return { {},
-                QStringLiteral("导入失败！请把教室名称“") + item + QStringLiteral("”的字数修改为2~6个字。") };
+        if (const QString problem = pastedNameProblem(QStringLiteral("教室名称"), item, 2, 6);
+            !problem.isEmpty())
+            return { {}, problem };
         if (r.names.size() >= 999)
             return { {}, kRoomCountLimitMessage };
         r.names << ToFullWidth(item);

@@ -30,7 +30,9 @@ struct ClassPasteResult {
 };
 
 // Class names for classCount class rows: mode 1 whole class names whose first two characters are the
-// grade name, mode 2 class names without the grade.
+// grade name (3 to 6 characters), mode 2 class names without the grade (up to 4). Every reader refuses,
+// naming it, a name longer or shorter than its field or holding a character the files cannot hold: a
+// name is never cut to fit.
 ClassPasteResult readPastedClassNames(const QStringList& items, int classCount, int mode);
 // Head-teacher names for classCount class rows, matched against the teacher names of the model.
 ClassPasteResult readPastedHeadTeachers(const QStringList& items, int classCount);
@@ -41,11 +43,12 @@ struct NamePasteResult {
     QString refusal;
 };
 // Course names up to an item "#": items read as typed values (a half-width number loses its leading
-// zeros), blanks removed, cut to 9, "空课" and empty items skipped, one character refused; full-width.
-// existingCount is the number of courses kept before them (空课 included): a total above 999 is refused.
+// zeros), blanks removed, longer than 9 refused, "空课" and empty items skipped, one character refused;
+// full-width. existingCount is the number of courses kept before them (空课 included): a total above 999 is
+// refused.
 NamePasteResult readPastedCourseNames(const QStringList& items, int existingCount);
-// Room names up to an item "#": blanks removed, cut to 6, empty items skipped, one character refused;
-// full-width. No room, or more than 999, is refused.
+// Room names up to an item "#": blanks removed, longer than 6 refused, empty items skipped, one character
+// refused; full-width. No room, or more than 999, is refused.
 NamePasteResult readPastedRoomNames(const QStringList& items);
 
 } // namespace setup

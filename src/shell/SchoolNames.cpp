@@ -2,6 +2,7 @@
 
 #include "core/Formatting.h"
 
+#include "platform/Characters.h"
 #include "platform/Gbk.h"
 #include "platform/Settings.h"
 #include "platform/VbString.h"
@@ -98,9 +99,10 @@ NameCheck checkFullName(const QString& t)
         return leaveAsTyped(QStringLiteral("学校全称的前5字中不允许有空格！"), false);
     if (t.isEmpty())
         return refuse(QStringLiteral("您还没有输入学校全称！"));
-    if (t.size() < 5 || t.size() > 12)
+    const int length = platform::CharCount(t);
+    if (length < 5 || length > 12)
         return refuse(QStringLiteral("　　您输入的学校全称“") + t + QStringLiteral("”有")
-            + QString::number(t.size()) + QStringLiteral("个字，请重新输入，字数必须在5～12之间！"));
+            + QString::number(length) + QStringLiteral("个字，请重新输入，字数必须在5～12之间！"));
 
     static const QStringList forbiddenWords = { QStringLiteral("民办学校"), QStringLiteral("私立学校"),
         QStringLiteral("大专学校"), QStringLiteral("中专学校"), QStringLiteral("职业学校"),
@@ -117,12 +119,16 @@ NameCheck checkFullName(const QString& t)
                              "名称，以免和外地、本地的其他学校混淆。"));
 
     QString name = Module1::ToFullWidth(std::as_const(t));
-    // The name is stored one GBK character per group; a character outside GBK would be lost.
-    for (QChar c : name)
-        if (!storable(c))
-            return leaveAsTyped(
-                QStringLiteral("　　学校全称中的“") + c + QStringLiteral("”字无法保存，请改用其他字！"),
+    // The name is stored one GBK character per group; a character outside GBK would be lost. It is named
+    // whole, with its code (a character beyond U+FFFF is two 16-bit units).
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (!storable(name.at(i))) {
+            const qsizetype n = name.at(i).isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+            return leaveAsTyped(QStringLiteral("　　学校全称中的")
+                    + platform::gbk::characterName(name.mid(i, n))
+                    + QStringLiteral("字无法保存，请改用其他字！"),
                 true);
+        }
     if (t.size() == 5)
         name += kFullBlank;
     return { NameCheck::Accepted, name, {}, false };
@@ -134,9 +140,16 @@ NameCheck checkShortName(const QString& typed, const QString& fullName)
         return leaveAsTyped(QStringLiteral("输入的学校简称不允许有空格！"), false);
     QString s = Module1::ToFullWidth(std::as_const(typed));
 
-    for (QChar c : s)
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const qsizetype n = s.at(i).isHighSurrogate() && i + 1 < s.size() ? 2 : 1;
+        const QString c = s.mid(i, n);
+        i += n - 1;
         if (c != kFullBlank && !fullName.contains(c))
-            return refuse(QStringLiteral("学校全称中，没有“") + c + QStringLiteral("”，请重新输入！"));
+            return refuse(QStringLiteral("学校全称中，没有")
+                + (platform::gbk::canEncode(c) ? QStringLiteral("“") + c + QStringLiteral("”")
+                                               : platform::gbk::characterName(c))
+                + QStringLiteral("，请重新输入！"));
+    }
 
     static const QStringList prefixesBeforeSchool = { QStringLiteral("教院"), QStringLiteral("师大"),
         QStringLiteral("育才"), QStringLiteral("双语"), QStringLiteral("外语"), QStringLiteral("园区"),

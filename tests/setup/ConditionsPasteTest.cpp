@@ -31,14 +31,13 @@ TEST_F(ConditionsPasteTest, ItemsEndAtLineEndsAndCommasWithoutEnclosingQuotes)
 
 TEST_F(ConditionsPasteTest, ClassNamesWithTheGradeName)
 {
-    const auto r = setup::readPastedClassNames({ u"初一1"_s, u"初一（1）班"_s, QString(), u"初一年级01班级"_s,
-                                                   u"12 3"_s, u"初一1班"_s, u"高一10 班"_s },
+    const auto r = setup::readPastedClassNames(
+        { u"初一1"_s, u"初一（1）班"_s, QString(), u"初一年级01"_s, u"12 3"_s, u"初一1班"_s, u"高一10 班"_s },
         7, 1);
     EXPECT_EQ(pastedClassColumn(r),
         (QStringList { u"1:初一|　　　１"_s, u"2:初一|（1）班"_s, u"4:初一|年级01"_s, u"5:１２|　　　３"_s,
             u"6:初一|1班"_s, u"7:高一|10班"_s }))
-        << "an empty line keeps its row; eight characters are cut to six before the split; a class part "
-           "that goes on after its digits is a name as typed";
+        << "an empty line keeps its row; a class part that goes on after its digits is a name as typed";
     EXPECT_EQ(r.message, u"已成功导入班级名！"_s);
     EXPECT_FALSE(r.failed);
 
@@ -54,6 +53,12 @@ TEST_F(ConditionsPasteTest, ClassNamesWithTheGradeName)
         { { u"初一1"_s, u"初一2"_s }, 3, 2, general, true },
         { { u"初一1"_s, u"初一2"_s, u"初一3"_s, u"初二1"_s }, 3, 3, u"已成功导入班级名！"_s, false },
         { { u"初一1"_s, u"初二"_s }, 3, 1, u"导入失败！请把班级名“初二”的字数修改为3~6个字。"_s, false },
+        // A name longer than its field is refused, never cut to fit.
+        { { u"初一1"_s, u"初一年级01班级"_s }, 3, 1,
+            u"导入失败！请把班级名“初一年级01班级”的字数修改为3~6个字。"_s, false },
+        { { u"初一1"_s, u"初一😀"_s }, 3, 1,
+            u"导入失败！粘贴的班级名“初一😀”中的第3个字“😀”（U+1F600）不能存入数据文件：数据文件用GBK编码，没有这个字。请换用别的字。"_s,
+            false },
     };
     for (const auto& c : cases) {
         const auto got = setup::readPastedClassNames(c.items, c.classes, 1);
@@ -65,10 +70,14 @@ TEST_F(ConditionsPasteTest, ClassNamesWithTheGradeName)
 
 TEST_F(ConditionsPasteTest, ClassNamesWithoutTheGradeName)
 {
-    const auto r = setup::readPastedClassNames({ u"12"_s, u"9班"_s, u"9"_s, u"实验班级一"_s }, 4, 2);
+    const auto r = setup::readPastedClassNames({ u"12"_s, u"9班"_s, u"9"_s, u"实验班级"_s }, 4, 2);
     EXPECT_EQ(pastedClassColumn(r),
         (QStringList { u"1:|　　１２"_s, u"2:|9班"_s, u"3:|　　　９"_s, u"4:|实验班级"_s }));
     EXPECT_EQ(r.message, u"已成功导入班名！"_s);
+    const auto longer = setup::readPastedClassNames({ u"12"_s, u"实验班级一"_s }, 2, 2);
+    EXPECT_EQ(longer.message, u"导入失败！请把班名“实验班级一”的字数修改为1~4个字。"_s);
+    EXPECT_FALSE(longer.failed);
+    EXPECT_EQ(longer.rows.size(), 1u);
     const auto bad = setup::readPastedClassNames({ u"1"_s, u"8班"_s }, 2, 2);
     EXPECT_EQ(bad.message, u"班名有错！"_s);
     EXPECT_TRUE(bad.failed);
@@ -93,6 +102,9 @@ TEST_F(ConditionsPasteTest, HeadTeachersAreMatchedAgainstTheTeacherNames)
     EXPECT_EQ(unknown.rows.size(), 1u) << "earlier rows are kept";
     EXPECT_EQ(setup::readPastedHeadTeachers({ u"张"_s }, 1).message,
         u"导入失败！请把班主任姓名“张”的字数修改为2~6个字。"_s);
+    EXPECT_EQ(setup::readPastedHeadTeachers({ u"张三李四王五钱"_s }, 1).message,
+        u"导入失败！请把班主任姓名“张三李四王五钱”的字数修改为2~6个字。"_s)
+        << "two names run together are not cut to one";
     const auto few = setup::readPastedHeadTeachers({ u"张三"_s }, 2);
     EXPECT_EQ(few.message, u"班主任姓名有错！"_s);
     EXPECT_TRUE(few.failed);
@@ -100,11 +112,12 @@ TEST_F(ConditionsPasteTest, HeadTeachersAreMatchedAgainstTheTeacherNames)
 
 TEST_F(ConditionsPasteTest, CourseNamesReadAsTypedValues)
 {
-    const auto r
-        = setup::readPastedCourseNames({ u"语文"_s, u"空课"_s, QString(), u"数 学"_s,
-                                           u"信息技术与通用技术基础"_s, u"1班会"_s, u"#"_s, u"英语"_s },
-            10);
+    const auto r = setup::readPastedCourseNames({ u"语文"_s, u"空课"_s, QString(), u"数 学"_s,
+                                                    u"信息技术与通用技术"_s, u"1班会"_s, u"#"_s, u"英语"_s },
+        10);
     EXPECT_EQ(r.names, (QStringList { u"语文"_s, u"数学"_s, u"信息技术与通用技术"_s, u"１班会"_s }));
+    EXPECT_EQ(setup::readPastedCourseNames({ u"语文"_s, u"信息技术与通用技术基础"_s }, 10).refusal,
+        u"导入失败！请把课程名“信息技术与通用技术基础”的字数修改为2~9个字。"_s);
     EXPECT_TRUE(r.refusal.isEmpty());
     EXPECT_EQ(setup::readPastedCourseNames({ u"语文"_s, u"01"_s }, 10).refusal,
         u"导入失败！请把课程名“1”的字数修改为2~9个字。"_s)
@@ -145,8 +158,15 @@ TEST_F(ConditionsPasteTest, PastesBeyondWhatTheTablesHoldAreRefusedAtOnce)
 TEST_F(ConditionsPasteTest, RoomNamesReplaceWithLimits)
 {
     const auto r = setup::readPastedRoomNames(
-        { u"微机室"_s, QString(), u"物理 实验室"_s, u"化学实验准备室"_s, u"#"_s, u"琴房"_s });
+        { u"微机室"_s, QString(), u"物理 实验室"_s, u"化学实验准备"_s, u"#"_s, u"琴房"_s });
     EXPECT_EQ(r.names, (QStringList { u"微机室"_s, u"物理实验室"_s, u"化学实验准备"_s }));
+    // Longer than the field, or holding what GBK has not: refused whole, with its message.
+    EXPECT_EQ(setup::readPastedRoomNames({ u"微机室"_s, u"胡军物理实验室"_s }).refusal,
+        u"导入失败！请把教室名称“胡军物理实验室”的字数修改为2~6个字。"_s);
+    EXPECT_EQ(setup::readPastedRoomNames({ u"𠀀𠀀实验室"_s }).refusal,
+        u"导入失败！粘贴的教室名称“𠀀𠀀实验室”中的第1个字“𠀀”（U+"
+        u"20000）不能存入数据文件：数据文件用GBK编码，没有这个字。"
+        u"请换用别的字。"_s);
     EXPECT_EQ(setup::readPastedRoomNames({ u"微机室"_s, u"琴"_s }).refusal,
         u"导入失败！请把教室名称“琴”的字数修改为2~6个字。"_s);
     EXPECT_EQ(

@@ -44,7 +44,11 @@ TEST(SchoolNameRules, FullNames)
         { u"青石　市一中", NameCheck::Unchanged, u"前5字中不允许有空格" },
         { u"青石市一中 分校", NameCheck::Accepted, u"青石市一中　分校" }, // a blank after the fifth character
         { u"", NameCheck::Refused, u"您还没有输入学校全称！" },
-        { u"青石市한국学校", NameCheck::Unchanged, u"“한”字无法保存" }, // no GBK code: cannot be stored
+        { u"青石市한국学校", NameCheck::Unchanged,
+            u"“한”（U+D55C）字无法保存" }, // no GBK code: cannot be stored
+        // A character beyond U+FFFF is named whole with its code, and counts one in the length.
+        { u"青石市😀学校", NameCheck::Unchanged, u"学校全称中的“😀”（U+1F600）字无法保存" },
+        { u"青石市𠀀一中学校附属小学", NameCheck::Unchanged, u"“𠀀”（U+20000）" },
     };
     for (const Case& c : cases) {
         const QString typed = QString::fromUtf16(c.typed);
@@ -87,6 +91,7 @@ TEST(SchoolNameRules, ShortNames)
             u"城东实验中学分校" }, // length is the box's business
         { &fullWithMiddle, u"实验中学分校", NameCheck::Accepted, u"实验中学分校" },
         { &fullWithMiddle, u"实验中学校", NameCheck::Refused, u"学校简称不能用" },
+        { &full, u"城东😀学校", NameCheck::Refused, u"学校全称中，没有“😀”（U+1F600），请重新输入！" },
     };
     for (const Case& c : cases) {
         const QString typed = QString::fromUtf16(c.typed);

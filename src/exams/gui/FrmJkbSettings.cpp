@@ -8,6 +8,7 @@
 #include "exams/InvigilationState.h"
 #include "exams/gui/FrmJkbPage.h"
 #include "platform/gui/Controls.h"
+#include "platform/gui/TypedText.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
@@ -29,6 +30,7 @@ JkbSettingsPage::JkbSettingsPage(JkbHost& host, QWidget* parent)
     using namespace jkb;
     CmbKsmc = new QComboBox(this);
     CmbKsmc->setEditable(true);
+    platform::checkTypedText(CmbKsmc->lineEdit());
     CmbKsmc->setInsertPolicy(QComboBox::NoInsert);
     makeGreen(CmbKsmc);
     auto* nameBox = new QVBoxLayout;

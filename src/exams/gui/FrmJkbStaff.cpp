@@ -7,6 +7,7 @@
 #include "exams/gui/FrmJkbPage.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
+#include "platform/gui/TypedText.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -36,7 +37,7 @@ JkbStaffPage::JkbStaffPage(JkbHost& host, QWidget* parent)
     button(Toolbar3, QStringLiteral("删除"))->setEnabled(false);
     button(Toolbar3, QStringLiteral("清工作人员表"))->setEnabled(false);
     TxtRybxmm = new QLineEdit(this);
-    TxtRybxmm->setMaxLength(4);
+    platform::checkTypedText(TxtRybxmm, 4);
     ChkGzrybjk = check(u"工作人员不监考", this, true);
     CmbQskch = new QComboBox(this);
     CmbZzkch = new QComboBox(this);

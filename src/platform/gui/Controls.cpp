@@ -1,5 +1,7 @@
 #include "platform/gui/Controls.h"
 
+#include "platform/gui/TypedText.h"
+
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,6 +88,8 @@ void onClick(QTabBar* t, Handler h)
 
 void onChange(QLineEdit* e, Handler h)
 {
+    // A text box whose changes a window follows takes only what the data files can hold.
+    checkTypedText(e);
     QObject::connect(e, &QLineEdit::textChanged, e, [h = std::move(h)] { h(); });
 }
 
@@ -101,6 +105,8 @@ void onChange(QTextEdit* e, Handler h)
 
 void onChange(QComboBox* c, Handler h)
 {
+    if (c->lineEdit())
+        checkTypedText(c->lineEdit());
     QObject::connect(c, &QComboBox::editTextChanged, c, [h = std::move(h)] { h(); });
 }
 

@@ -1,6 +1,9 @@
 #include "platform/gui/GridCellEditor.h"
 
+#include "platform/Characters.h"
+#include "platform/Gbk.h"
 #include "platform/gui/TimetableGrid.h"
+#include "platform/gui/TypedText.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -18,6 +21,7 @@ GridCellEditor::GridCellEditor(platform::TimetableGrid* grid)
     m_edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
     m_edit->hide();
     m_edit->setEnabled(false);
+    checkTypedText(m_edit);
     m_edit->installEventFilter(this);
     // A move of the current cell from code shows in the next paint of the grid.
     m_viewport = m_grid->viewport();
@@ -57,6 +61,9 @@ void GridCellEditor::open(const QString& typed)
     const int row = m_grid->row(), col = m_grid->col();
     if (row < m_grid->fixedRows() || row >= m_grid->rows() || !canEdit || !canEdit(row, col))
         return;
+    // A character typed from an input method that the files cannot hold opens nothing.
+    if (refuseUnencodableText(typed))
+        return;
     m_row = row;
     m_col = col;
     m_edit->setEnabled(true);
@@ -79,9 +86,10 @@ void GridCellEditor::place()
 void GridCellEditor::cutToMaximum()
 {
     const auto it = m_maxLength.find(m_col);
-    if (it == m_maxLength.end() || it->second <= 0 || m_edit->text().size() <= it->second)
+    if (it == m_maxLength.end() || it->second <= 0 || CharCount(m_edit->text()) <= it->second)
         return;
-    m_edit->setText(m_edit->text().left(it->second));
+    // The limit counts characters: one beyond U+FFFF is kept whole or left out whole.
+    m_edit->setText(LeftChars(m_edit->text(), it->second));
     if (onTooLong)
         onTooLong(m_col);
 }
@@ -95,6 +103,9 @@ void GridCellEditor::commit()
     m_row = m_col = -1;
     m_edit->hide();
     m_edit->setEnabled(false);
+    // Text the files cannot hold never reaches the cell: the cell keeps what it had.
+    if (refuseUnencodableText(text))
+        return;
     if (onCommit)
         onCommit(row, col, text);
 }

@@ -12,6 +12,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "platform/gui/TypedText.h"
 #include "setup/gui/FrmBjszManyEdit.h"
 #include "setup/gui/FrmBjszMenus.h"
 #include "setup/gui/FrmBjszRange.h"
@@ -324,7 +325,7 @@ void FrmBjsz::Form_Load()
     range->fill();
     if (gRoomCount == 0)
         edit->ChkXgjshi->setVisible(false);
-    TxtJskz->setMaxLength(std::max(gTeacherNameWidth, 1));
+    platform::checkTypedText(TxtJskz, std::max(gTeacherNameWidth, 1));
 
     fillCourseList();
     fillClassGrid();

@@ -67,6 +67,19 @@ void ManyClassEditPart::buildItems(QBoxLayout* column)
 
 void ManyClassEditPart::Tsxgjm()
 {
+    // The teacher and the room clicked show as the rows chosen for the edit.
+    if (!mGridsMarked) {
+        mGridsMarked = true;
+        const windows::Guard guard = windows::Guard::forControl(this);
+        guard.connect(mWindow.MSFGJs, &platform::TimetableGrid::clicked, [this] {
+            if (FraXgxm->isVisible())
+                markChosenRow(mWindow.MSFGJs);
+        });
+        guard.connect(mWindow.MSFGJshi, &platform::TimetableGrid::clicked, [this] {
+            if (FraXgxm->isVisible())
+                markChosenRow(mWindow.MSFGJshi);
+        });
+    }
     mWindow.worksheet->FraDr->setVisible(false);
     mWindow.FraBj->setVisible(false);
     mWindow.range->FraNjbj->setVisible(true);
@@ -125,8 +138,69 @@ void ManyClassEditPart::ChkXgjshu_Click()
     showApplyButton(*this);
 }
 
+void ManyClassEditPart::markChosenRow(platform::TimetableGrid* grid)
+{
+    // The row from its code to its last column is selected, so that it stays marked when the focus
+    // goes to the button.
+    if (grid->row() < 1 || grid->cols() < 2)
+        return;
+    grid->setCol(0);
+    grid->setColSel(grid->cols() - 1);
+}
+
+ManyClassEditPart::Choice ManyClassEditPart::currentChoice() const
+{
+    Choice c;
+    c.courseRow = mWindow.LstKc->currentRow();
+    c.teacher = ChkXgjs->isChecked();
+    c.room = ChkXgjshi->isChecked();
+    c.periods = ChkXgjshu->isChecked();
+    c.makeUp = OptXgjs[1]->isChecked();
+    c.periodsIndex = mWindow.CmbMzjs->currentIndex();
+    c.teacherCode
+        = mWindow.MSFGJs->row() >= 1 ? mWindow.MSFGJs->textMatrix(mWindow.MSFGJs->row(), 0) : QString();
+    c.roomCode = gRoomCount >= 1 && mWindow.MSFGJshi->row() >= 1
+        ? mWindow.MSFGJshi->textMatrix(mWindow.MSFGJshi->row(), 0)
+        : QString();
+    return c;
+}
+
+namespace {
+
+// Makes the row that holds the code in column 0 current; false when no row does.
+bool chooseRowByCode(platform::TimetableGrid* grid, const QString& code)
+{
+    for (int r = 1; !code.isEmpty() && r < grid->rows(); ++r)
+        if (grid->textMatrix(r, 0) == code) {
+            grid->setRow(r);
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+void ManyClassEditPart::restoreChoice(const Choice& c)
+{
+    // The same course, items, teacher and room stay chosen for the next edit.
+    if (c.courseRow >= 0 && c.courseRow < mWindow.LstKc->count())
+        mWindow.LstKc->setCurrentRow(c.courseRow);
+    ChkXgjs->setChecked(c.teacher);
+    ChkXgjshi->setChecked(c.room && gRoomCount >= 1);
+    ChkXgjshu->setChecked(c.periods);
+    if (c.makeUp && OptXgjs[1]->isVisible())
+        OptXgjs[1]->setChecked(true);
+    if (c.periodsIndex >= 0 && c.periodsIndex < mWindow.CmbMzjs->count())
+        mWindow.CmbMzjs->setCurrentIndex(c.periodsIndex);
+    if (chooseRowByCode(mWindow.MSFGJs, c.teacherCode))
+        markChosenRow(mWindow.MSFGJs);
+    if (gRoomCount >= 1 && chooseRowByCode(mWindow.MSFGJshi, c.roomCode))
+        markChosenRow(mWindow.MSFGJshi);
+}
+
 void ManyClassEditPart::CmdDbbj_Click()
 {
+    const Choice chosen = currentChoice();
     const QString rangeText = mWindow.range->rangeWords();
     setup::CourseEditRequest request;
     request.course = mWindow.chosenCourse();
@@ -202,6 +276,7 @@ void ManyClassEditPart::CmdDbbj_Click()
         text += QStringLiteral("　　排课调课模块的课表没有保存，其余班级没有修改。");
     ShowInfo(text);
     Tsxgjm();
+    restoreChoice(chosen);
 }
 
 } // namespace setup

@@ -3,6 +3,7 @@
 // the operation on the periods, the question before applying and "编辑确定", which applies the chosen
 // course's edit to every class of the window's class range.
 #include <QObject>
+#include <QString>
 #include <array>
 
 class FrmBjsz;
@@ -13,6 +14,10 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+
+namespace platform {
+class TimetableGrid;
+}
 
 namespace setup {
 
@@ -40,7 +45,20 @@ public:
     void CmdDbbj_Click();
 
 private:
+    // What the user chose for an edit: the course row, the items, the periods, the teacher and room
+    // codes; kept across "编辑确定" so that the next classes take the same edit.
+    struct Choice {
+        int courseRow = -1;
+        bool teacher = false, room = false, periods = false, makeUp = false;
+        int periodsIndex = -1;
+        QString teacherCode, roomCode;
+    };
+    Choice currentChoice() const;
+    void restoreChoice(const Choice& c);
+    void markChosenRow(platform::TimetableGrid* grid); // the grid's current row shown selected
+
     FrmBjsz& mWindow;
+    bool mGridsMarked = false; // the teacher and room grids' clicks mark their rows
 };
 
 } // namespace setup

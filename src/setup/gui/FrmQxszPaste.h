@@ -32,8 +32,8 @@ public:
     // A paste (a change of the box's text while user events are on, not an emptying) goes to `pasted`.
     void connectHandlers(const windows::Guard& guard, std::function<void(const QString&)> pasted);
 
-    // Shown at a width in twips (the window widens by it); hidden (the window narrows again); given the
-    // focus; emptied without a change event.
+    // Shown at a width in twips (the window widens by it), empty when it was hidden; hidden (the window
+    // narrows again); given the focus; emptied without a change event.
     void showPasteBox(int widthTwips);
     void hidePasteBox();
     void focusPasteBox();

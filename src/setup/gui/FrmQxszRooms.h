@@ -3,6 +3,7 @@
 // one or generated for a whole teaching building, with the paste of room names), the room grid in the
 // middle and the bell schedule on the right. The page owns its controls; the window reaches it through
 // the procedures below.
+#include "setup/ConditionsBells.h"
 #include "setup/ConditionsRooms.h"
 
 #include <QWidget>
@@ -118,6 +119,9 @@ public:
     void CmdQdzxsjb_Click();
     void CmdDczxsjb_Click();
     void Dcjw(); // the bell-schedule worksheet's title merged, columns fitted, borders drawn
+    // Times typed, erased or worked out since the page was laid out go into the model's bell schedule
+    // (as the confirmation does), so that a save keeps them; nothing happens when none was.
+    void takeEditedBells();
 
 private:
     void buildRoomControls();
@@ -139,8 +143,14 @@ private:
     // Enter in the bell editor: the completed time moves on, a refused one empties the editor.
     void bellEntered(int row);
     void commitBellCell(int row, int col, const QString& text);
+    // A typed time checked for its row; an afternoon or evening time in the 24-hour clock turns the
+    // page to the 24-hour clock and is taken.
+    setup::BellEntry checkedBellEntry(const QString& text, int row);
+    void bellsEdited();
+    void storeBellGrid(); // the grid's times into the model's bell schedule
 
     QxszHost& mHost;
+    bool mBellsEdited = false; // the bell grid differs from the model's bell schedule
     friend struct setuptest::QxszPageAccess;
 };
 

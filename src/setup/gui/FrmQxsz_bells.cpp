@@ -99,10 +99,25 @@ void QxszRoomsPage::buildBellControls()
         mHost.guard(), [this](int row, int col, const QString& text) { commitBellCell(row, col, text); });
 }
 
+BellEntry QxszRoomsPage::checkedBellEntry(const QString& text, int row)
+{
+    const bool morning = row <= gMorningPeriods;
+    const BellEntry entry = checkedBellTime(text, OptXsz[1]->isChecked(), morning);
+    if (entry.refusal.isEmpty() || OptXsz[1]->isChecked() || morning)
+        return entry;
+    // An afternoon or evening time typed in the 24-hour clock ("14:00") is taken as typed: the page turns
+    // to the 24-hour clock, which turns the other afternoon and evening times with it.
+    const BellEntry dayClock = checkedBellTime(text, true, false);
+    if (!dayClock.refusal.isEmpty())
+        return entry;
+    OptXsz[1]->setChecked(true);
+    return dayClock;
+}
+
 void QxszRoomsPage::bellEntered(int row)
 {
     QLineEdit* edit = TxtEditzxsj->lineEdit();
-    const BellEntry entry = checkedBellTime(edit->text(), OptXsz[1]->isChecked(), row <= gMorningPeriods);
+    const BellEntry entry = checkedBellEntry(edit->text(), row);
     if (!entry.refusal.isEmpty()) {
         showBellRefusal(entry);
         edit->clear();
@@ -119,16 +134,47 @@ void QxszRoomsPage::commitBellCell(int row, int col, const QString& text)
     // editor erases the time.
     if (platform::Trim(text).isEmpty()) {
         MSFGZxsjb->setTextMatrix(row, col, QString());
-        mHost.markEdited();
+        bellsEdited();
         return;
     }
-    const BellEntry entry = checkedBellTime(text, OptXsz[1]->isChecked(), row <= gMorningPeriods);
+    const BellEntry entry = checkedBellEntry(text, row);
     if (!entry.refusal.isEmpty()) {
         showBellRefusal(entry);
         return;
     }
     MSFGZxsjb->setTextMatrix(row, col, entry.time);
+    bellsEdited();
+}
+
+void QxszRoomsPage::bellsEdited()
+{
+    mBellsEdited = true;
     mHost.markEdited();
+}
+
+void QxszRoomsPage::takeEditedBells()
+{
+    // A time still in the editor is the user's last entry: it is committed (checked) first.
+    TxtEditzxsj->commit();
+    if (!mBellsEdited)
+        return;
+    storeBellGrid();
+    // Times typed and then all erased leave no bell schedule.
+    bool anyTime = false;
+    for (int p = 1; p <= gPeriodsPerDay && !anyTime; ++p)
+        anyTime = !gBellSchedule(1, p).isEmpty() || !gBellSchedule(2, p).isEmpty();
+    gHasBellSchedule = anyTime ? 1 : 0;
+}
+
+void QxszRoomsPage::storeBellGrid()
+{
+    gBellSchedule.redimPreserve({ { 1, 2 }, { 0, gPeriodsPerDay } });
+    for (int p = 1; p <= gPeriodsPerDay; ++p) {
+        const bool inGrid = p < MSFGZxsjb->rows();
+        gBellSchedule(1, p) = inGrid ? MSFGZxsjb->textMatrix(p, 1) : QString();
+        gBellSchedule(2, p) = inGrid ? MSFGZxsjb->textMatrix(p, 2) : QString();
+    }
+    mBellsEdited = false;
 }
 
 void QxszRoomsPage::CmdQdjssj_Click()
@@ -136,8 +182,10 @@ void QxszRoomsPage::CmdQdjssj_Click()
     const int minutes = std::clamp(platform::ValInt(TxtMjksj->text()), 0, 24 * 60);
     for (int p = 1; p <= gPeriodsPerDay && p < MSFGZxsjb->rows(); ++p) {
         const QString start = MSFGZxsjb->textMatrix(p, 1);
-        if (!start.isEmpty())
+        if (!start.isEmpty()) {
             MSFGZxsjb->setTextMatrix(p, 2, bellEndTime(start, minutes));
+            bellsEdited();
+        }
     }
 }
 
@@ -148,19 +196,16 @@ void QxszRoomsPage::OptXsz_Click(int index)
     for (int p = gMorningPeriods + 1; p < MSFGZxsjb->rows(); ++p)
         for (int c = 1; c <= 2; ++c) {
             const QString time = MSFGZxsjb->textMatrix(p, c);
-            if (!time.isEmpty())
+            if (!time.isEmpty() && time != bellTimeInClock(time, index == 1)) {
                 MSFGZxsjb->setTextMatrix(p, c, bellTimeInClock(time, index == 1));
+                mBellsEdited = true;
+            }
         }
 }
 
 void QxszRoomsPage::CmdQdzxsjb_Click()
 {
-    gBellSchedule.redimPreserve({ { 1, 2 }, { 0, gPeriodsPerDay } });
-    for (int p = 1; p <= gPeriodsPerDay; ++p) {
-        const bool inGrid = p < MSFGZxsjb->rows();
-        gBellSchedule(1, p) = inGrid ? MSFGZxsjb->textMatrix(p, 1) : QString();
-        gBellSchedule(2, p) = inGrid ? MSFGZxsjb->textMatrix(p, 2) : QString();
-    }
+    storeBellGrid();
     gHasBellSchedule = 1;
     MSFGZxsjb->setRow(1);
     MSFGZxsjb->setCol(1);
@@ -230,6 +275,7 @@ void QxszRoomsPage::setUpPage4()
     }
     MSFGZxsjb->setRow(1);
     MSFGZxsjb->setCol(1);
+    mBellsEdited = false;
 }
 
 } // namespace setup

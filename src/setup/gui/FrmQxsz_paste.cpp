@@ -50,8 +50,12 @@ void QxszPasteBox::showPasteBox(int widthTwips)
 {
     // The window widens by the box and takes its former width back when the box goes.
     const char* narrowWidth = "narrowWidthWithoutPasteBox";
-    if (TxtZt->isHidden())
+    if (TxtZt->isHidden()) {
         mWindow->setProperty(narrowWidth, mWindow->width());
+        // Each paste starts in an empty box: what an earlier paste left there (another page's names) is
+        // never imported with it.
+        emptyPasteBox();
+    }
     const int width = platform::twipsToPixels(widthTwips);
     TxtZt->setFixedWidth(width);
     TxtZt->show();

@@ -15,6 +15,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
+#include "platform/gui/TypedText.h"
 #include "setup/ConditionsPaste.h"
 #include "setup/ConditionsRooms.h"
 #include "setup/ConditionsWindow.h"
@@ -100,8 +101,8 @@ void QxszRoomsPage::buildRoomControls()
     TxtJshirl = new QLineEdit(FraSrjshi);
     for (QLineEdit* box : { TxtJxlm, TxtJxljc, TxtJshirl })
         box->setStyleSheet(green);
-    TxtJxlm->setMaxLength(2);
-    TxtJxljc->setMaxLength(1);
+    platform::checkTypedText(TxtJxlm, 2);
+    platform::checkTypedText(TxtJxljc, 1);
     setRoomBoxWidth(TxtJxlm, 2);
     setRoomBoxWidth(TxtJxljc, 1);
     setRoomBoxWidth(TxtJshirl, 3);
@@ -301,9 +302,9 @@ void QxszRoomsPage::OptJshi_Click()
     LblJczs->setText(NumberText(n) + QStringLiteral("个字"));
     TxtJxlm->clear();
     TxtJxljc->clear();
-    TxtJxlm->setMaxLength(6);
+    platform::checkTypedText(TxtJxlm, 6);
     setRoomBoxWidth(TxtJxlm, 6);
-    TxtJxljc->setMaxLength(n);
+    platform::checkTypedText(TxtJxljc, n);
     setRoomBoxWidth(TxtJxljc, n);
     FraJxlcs->hide();
 }
@@ -320,9 +321,9 @@ void QxszRoomsPage::OptJxl_Click()
     LblJczs->setText(QStringLiteral("1个字"));
     TxtJxlm->clear();
     TxtJxljc->clear();
-    TxtJxlm->setMaxLength(2);
+    platform::checkTypedText(TxtJxlm, 2);
     setRoomBoxWidth(TxtJxlm, 2);
-    TxtJxljc->setMaxLength(1);
+    platform::checkTypedText(TxtJxljc, 1);
     setRoomBoxWidth(TxtJxljc, 1);
     FraJxlcs->show();
 }
@@ -335,7 +336,7 @@ void QxszRoomsPage::CmbJshijczs_Click()
     LblMczs->setText(NumberText(n) + QStringLiteral("~6个字"));
     LblJczs->setText(NumberText(n) + QStringLiteral("个字"));
     setRoomBoxWidth(TxtJxljc, n);
-    TxtJxljc->setMaxLength(n);
+    platform::checkTypedText(TxtJxljc, n);
 }
 
 void QxszRoomsPage::CmbCs1_Click()

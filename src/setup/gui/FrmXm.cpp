@@ -15,6 +15,7 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
+#include "platform/gui/TypedText.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/InterfaceLevel.h"
 #include "windows/MainMenuWindows.h"
@@ -210,7 +211,7 @@ void FrmXm::buildControls()
             "  输入教师姓名   （２～６个汉字或字符），输入后回车，自动产生代码、１字简称、２字简称。"),
         this);
     TxtRm = new QLineEdit(this);
-    TxtRm->setMaxLength(6);
+    platform::checkTypedText(TxtRm, 6);
     TxtRm->setToolTip(QStringLiteral("在此输入姓名"));
     setBackColor(TxtRm, 0xC0FFC0);
     Label3 = new QLabel(QStringLiteral("全校教师人数"), this);

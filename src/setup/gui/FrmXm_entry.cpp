@@ -129,6 +129,11 @@ void FrmXm::OptSrfs_Click(int index)
         Label3->hide();
         TxtRs->hide();
         MSFGJs->hide();
+        // Each paste starts in an empty box: nothing an earlier paste left there is imported with it.
+        {
+            const QSignalBlocker quiet(TxtJs);
+            TxtJs->clear();
+        }
         TxtJs->show();
         TxtJs->setFocus();
         gTeacherArrayBound = gTeacherCount;

@@ -7,6 +7,7 @@
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/Printer.h"
+#include "platform/gui/TypedText.h"
 #include "shell/SchoolNames.h"
 #include "shell/StartUp.h"
 #include "shell/UsagePassword.h"
@@ -118,6 +119,9 @@ void FrmMm::buildControls()
         = makeLabel(this, QStringLiteral("输入学校简称"), windows::windowFont(QStringLiteral("宋体"), 10.8));
     TxtXxjc = new QLineEdit(this);
     TxtXxjc->setMaxLength(7);
+    // Both names take only what GBK holds, and the short name's 7 count characters.
+    platform::checkTypedText(TxtXxqc);
+    platform::checkTypedText(TxtXxjc);
     TxtXxjc->setStyleSheet(nameBoxStyle);
     TxtXxjc->setFixedWidth(windows::twipsToPixels(1584));
     TxtXxjc->setVisible(false);

@@ -11,6 +11,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "platform/gui/TypedText.h"
 #include "students/GradeTable.h"
 #include "windows/gui/WindowKit.h"
 
@@ -78,6 +79,7 @@ void FrmFb::buildControls()
     TxtFbnjm = new QLineEdit(FraCsnjxsqkb);
     TxtNjbs = new QLineEdit(FraCsnjxsqkb);
     TxtNjxss = new QLineEdit(FraCsnjxsqkb);
+    platform::checkTypedText(TxtFbnjm);
     step1->addWidget(new QLabel(QStringLiteral("年级名"), FraCsnjxsqkb), 0, 0);
     step1->addWidget(TxtFbnjm, 0, 1);
     step1->addWidget(new QLabel(QStringLiteral("本年级的班数"), FraCsnjxsqkb), 0, 2);

@@ -10,6 +10,7 @@
 #include "platform/gui/CommonDialogs.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
+#include "platform/gui/TypedText.h"
 #include "students/ScoreWorkbook.h"
 #include "windows/gui/WindowKit.h"
 
@@ -63,6 +64,7 @@ void FrmJf::buildControls()
     TxtNjm = new QLineEdit(this);
     TxtBjs = new QLineEdit(this);
     TxtCjbrs = new QLineEdit(this);
+    platform::checkTypedText(TxtNjm);
     top->addWidget(new QLabel(QStringLiteral("考试名称"), this), 0, 0);
     top->addWidget(CmbKsmc, 0, 1);
     top->addWidget(new QLabel(QStringLiteral("年级名称"), this), 0, 2);
@@ -88,6 +90,7 @@ void FrmJf::buildControls()
     FraKm = new QGroupBox(QStringLiteral("考试科目"), this);
     auto* km = new QGridLayout(FraKm);
     CmbKmText = new QLineEdit(FraKm);
+    platform::checkTypedText(CmbKmText);
     CmbKm = new QListWidget(FraKm);
     CmbKm->addItems({ QStringLiteral("语文"), QStringLiteral("数学"), QStringLiteral("外语"),
         QStringLiteral("物理"), QStringLiteral("化学"), QStringLiteral("政治"), QStringLiteral("历史"),

@@ -43,7 +43,15 @@ TEST_F(FrmBjszModesTest, OneCourseGetsANewTeacherInEveryClassOfAGrade)
     EXPECT_TRUE(w.FraJs->isVisible());
     EXPECT_TRUE(w.edit->CmdDbbj->isVisible());
     const int teacher = gClassCourseData(1, 2, grade, 1) == 1 ? 2 : 1;
+    // The teacher clicked shows marked.
     w.MSFGJs->setRow(teacher + 1);
+    w.MSFGJs->setCol(1);
+    emit w.MSFGJs->clicked(teacher + 1, 1);
+    const auto marked = [&w](int row) {
+        return w.MSFGJs->row() == row && w.MSFGJs->rowSel() == row && w.MSFGJs->col() == 0
+            && w.MSFGJs->colSel() == w.MSFGJs->cols() - 1;
+    };
+    EXPECT_TRUE(marked(teacher + 1));
     int moved = 0;
     for (int l = 1; l <= gClassesPerGrade[grade]; ++l)
         for (int i = 1; i <= gClassCourseCount(grade, l); ++i)
@@ -71,7 +79,18 @@ TEST_F(FrmBjszModesTest, OneCourseGetsANewTeacherInEveryClassOfAGrade)
     EXPECT_EQ(loadsInMemory(), loadsReadBack());
     LoadClassData();
     EXPECT_EQ(gClassCourseData(1, 2, grade, 1), teacher) << "saved";
-    EXPECT_FALSE(w.edit->ChkXgjs->isChecked()) << "the items start unticked again";
+    // The course, the items and the teacher stay chosen for the next classes.
+    EXPECT_TRUE(w.edit->ChkXgjs->isChecked());
+    EXPECT_TRUE(w.FraJs->isVisible());
+    EXPECT_TRUE(w.edit->CmdDbbj->isVisible());
+    EXPECT_EQ(w.LstKc->currentRow(), course);
+    EXPECT_EQ(w.MSFGJs->textMatrix(w.MSFGJs->row(), 0), NumberZeroPadded(3, teacher));
+    EXPECT_TRUE(marked(teacher + 1));
+    dialogs->prompts.clear();
+    dialogs->answerYes();
+    w.edit->CmdDbbj->click();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("所选班级的数据和要修改的内容相同，没有修改任何数据。")))
+        << dialogs->texts().join('\n').toStdString();
 }
 
 TEST_F(FrmBjszModesTest, ModeQuestionsAndLayouts)

@@ -75,7 +75,7 @@ TEST_F(FrmQxszPagesAloneTest, RoomsPageAddsABuildingAndConfirmsTheBellSchedule)
     EXPECT_EQ(gHasBellSchedule, 1);
     EXPECT_EQ(gBellSchedule(1, 1), QStringLiteral("8:00"));
     EXPECT_EQ(gBellSchedule(2, 1), QStringLiteral("08:45"));
-    EXPECT_EQ(host.edits, 2);
+    EXPECT_EQ(host.edits, 3) << "the end times worked out are an edit of their own, kept by a save";
 }
 
 TEST_F(FrmQxszPagesAloneTest, RulesPageGetsItsDefaultsOnceAndKeepsTheModelInStep)

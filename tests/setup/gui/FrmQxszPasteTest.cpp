@@ -168,7 +168,7 @@ TEST_F(FrmQxszPasteTest, CoursesAreKeptOrReplacedOnlyWithoutLaterWork)
     page2(w).OptKcsrfs[1]->setChecked(true);
     dialogs->answerYes();
     dialogs->answerYes();
-    pasteBox(w).TxtZt->setPlainText(QStringLiteral("书法\n空课\n\"围棋\",棋类活动与竞赛训练课\n"));
+    pasteBox(w).TxtZt->setPlainText(QStringLiteral("书法\n空课\n\"围棋\",棋类活动与竞赛训练\n"));
     ASSERT_EQ(gCourseCount, courses + 3);
     EXPECT_EQ(gCourseNames[courses - 1], lastName);
     EXPECT_EQ(gCourseNames[courses], QStringLiteral("书法"));
@@ -271,6 +271,47 @@ TEST_F(FrmQxszPasteTest, RoomsAreReplacedOnlyWithoutLaterWork)
     EXPECT_FALSE(pasteBox(w).TxtZt->isVisible());
     EXPECT_TRUE(dialogs->saw(QStringLiteral("已成功导入教室！")));
     EXPECT_EQ(filesOnDisk(), files) << "no paste writes a file";
+}
+
+TEST_F(FrmQxszPasteTest, EachPasteStartsInAnEmptyBoxAndALongNameIsRefusedNotCut)
+{
+    FrmQxsz& w = demoWithoutLaterWork();
+    // Head teachers pasted on page ①, as the user pastes: into the box at its cursor.
+    QStringList heads;
+    for (int i = 1; i <= gTotalClassCount; ++i)
+        heads << platform::Trim(gTeacherNames(0, i)).remove(QChar(0x3000));
+    page1(w).OptXgfs[3]->setChecked(true);
+    dialogs->answerYes();
+    pasteBox(w).TxtZt->insertPlainText(heads.join(QStringLiteral("\r\n")));
+    ASSERT_TRUE(dialogs->saw(QStringLiteral("已成功导入班主任姓名！")));
+    // The classes confirmed as before: the box is this test's concern.
+    setup::conditionsWindowState().mClassesUnconfirmed = 0;
+    w.tbsOptions->setCurrentIndex(3);
+    ASSERT_EQ(w.Pages->currentIndex(), 3);
+    dialogs->prompts.clear();
+
+    // Rooms pasted on page ④: the box starts empty, only the rooms are imported.
+    dialogs->answerYes();
+    page4(w).OptSrjshifs[1]->setChecked(true);
+    EXPECT_TRUE(pasteBox(w).TxtZt->toPlainText().isEmpty());
+    dialogs->answerYes();
+    pasteBox(w).TxtZt->insertPlainText(QStringLiteral("物理实验室\r\n微机室\r\n"));
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("已成功导入教室！")));
+    ASSERT_EQ(gRoomCount, 2);
+    EXPECT_EQ(gRoomNames[1], QStringLiteral("物理实验室"));
+    EXPECT_EQ(gRoomNames[2], QStringLiteral("微机室"));
+    dialogs->prompts.clear();
+
+    // A name longer than its field (two names run together) is refused with its message: nothing is
+    // cut, the rooms stay.
+    dialogs->answerYes();
+    page4(w).OptSrjshifs[1]->setChecked(true);
+    dialogs->answerYes();
+    pasteBox(w).TxtZt->insertPlainText(QStringLiteral("胡军物理实验室\r\n微机室"));
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("导入失败！请把教室名称“胡军物理实验室”的字数修改为2~6个字。")))
+        << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(gRoomCount, 2);
+    EXPECT_EQ(gRoomNames[1], QStringLiteral("物理实验室"));
 }
 
 TEST_F(FrmQxszPasteTest, PasteBoxScreenshots)

@@ -8,6 +8,7 @@
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
+#include "platform/TextFile.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 #include "platform/gui/GridCellEditor.h"
@@ -434,7 +435,9 @@ TEST_F(FrmQxszRoomsTest, BellEntryChecksTheSameWithEnterAndWithTheMouse)
         { 5, false, QStringLiteral("12345"), {},
             QStringLiteral("时间的第3个字符必需是冒号，其他字符不能是冒号！请重新输入！") },
         { 5, false, QStringLiteral("123"), {}, QStringLiteral("时间必需是5个字符！请重新输入！") },
-        { 5, false, QStringLiteral("13:00"), {}, QStringLiteral("12小时制的“时”不能超过12！请重新输入！") },
+        // An afternoon time in the 24-hour clock is taken as typed, the page turning to that clock.
+        { 5, false, QStringLiteral("13:00"), QStringLiteral("13:00"), {} },
+        { 5, false, QStringLiteral("25:00"), {}, QStringLiteral("12小时制的“时”不能超过12！请重新输入！") },
         { 5, true, QStringLiteral("24:30"), QStringLiteral("24:30"), {} },
         { 5, true, QStringLiteral("25:00"), {}, QStringLiteral("24小时制的“时”不能超过24！请重新输入！") },
         { 5, true, QStringLiteral("10:60"), {}, QStringLiteral("“分”不能超过59！请重新输入！") },
@@ -474,6 +477,94 @@ TEST_F(FrmQxszRoomsTest, BellEntryChecksTheSameWithEnterAndWithTheMouse)
     page4(w).TxtEditzxsj->cancel();
     typeBell(w, 3, 1, QString(), false);
     EXPECT_EQ(g->textMatrix(3, 1), QString());
+}
+
+TEST_F(FrmQxszRoomsTest, BellTimesTypedAreSavedReadBackAndShownAfterARestart)
+{
+    // A school without a bell schedule: the times are typed on page ④ and confirmed with Enter only.
+    readDemo();
+    gHasBellSchedule = 0;
+    gBellSchedule.redim({ { 1, 2 }, { 0, gPeriodsPerDay } });
+    FrmQxsz& w = showConditions();
+    w.tbsOptions->setCurrentIndex(3);
+    dialogs->prompts.clear();
+    platform::TimetableGrid* g = page4(w).MSFGZxsjb;
+    ASSERT_TRUE(page4(w).OptXsz[0]->isChecked()) << "no schedule yet: the 12-hour clock";
+    ASSERT_EQ(g->textMatrix(1, 1), QString());
+    const struct {
+        int row, col;
+        QString typed, kept;
+    } typed[] = {
+        { 1, 1, QStringLiteral("8"), QStringLiteral("08:00") },
+        { 1, 2, QStringLiteral("8:45"), QStringLiteral("08:45") },
+        { 2, 1, QStringLiteral("8:55"), QStringLiteral("08:55") },
+        { 5, 1, QStringLiteral("2"), QStringLiteral("14:00") }, // 2 pm, turned by the clock below
+        { 6, 1, QStringLiteral("14:55"),
+            QStringLiteral("14:55") }, // the 24-hour clock, as the school reads it
+        { 6, 2, QStringLiteral("15:40"), QStringLiteral("15:40") },
+    };
+    for (const auto& t : typed)
+        typeBell(w, t.row, t.col, t.typed);
+    EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(page4(w).OptXsz[1]->isChecked()) << "a time after 12 turns the page to the 24-hour clock";
+    for (const auto& t : typed)
+        EXPECT_EQ(g->textMatrix(t.row, t.col), t.kept) << t.typed.toStdString();
+
+    // 保存 without "确定作息时间": the file carries the flag and the times.
+    ASSERT_TRUE(w.MnuBc_Click(true));
+    EXPECT_EQ(gHasBellSchedule, 1);
+    QStringList lines;
+    ASSERT_TRUE(platform::readGbkLines(gConditionsPath, lines));
+    const qsizetype flag = lines.indexOf(QStringLiteral("'是否有作息时间？（0-无；1-有）"));
+    ASSERT_GE(flag, 0);
+    EXPECT_EQ(lines.value(flag + 1).trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(lines.value(flag + 2), QStringLiteral("'作息时间表内容："));
+    EXPECT_EQ(lines.value(flag + 3), QStringLiteral("08:00,08:45"));
+    EXPECT_EQ(lines.value(flag + 7), QStringLiteral("14:00,     "));
+
+    // The file read into a fresh model gives the same times.
+    const QString conditions = gConditionsPath;
+    const int periods = gPeriodsPerDay;
+    closeConditions();
+    unloadAll();
+    // A new run: the model as the program starts it, the school opened again from the main window.
+    ResetModel();
+    gScreenWidth = 19200;
+    gScreenHeight = 14400;
+    gSideFileRoot = path(QStringLiteral("side")) + '/';
+    gDataDriveRoot = path(QStringLiteral("data")) + '/';
+    gSchoolShortName = QStringLiteral("城东实验学校");
+    gUsagePasswordState = 2;
+    gInterfaceLevel = 1;
+    openFile(folder, QStringLiteral("demo"));
+    ASSERT_EQ(gConditionsPath, conditions);
+    FrmPkb& main = platform::Forms::get<FrmPkb>();
+    main.Ancdyx(folder, QStringLiteral("demo"));
+    main.refreshEntries();
+    main.MnuQxsz_Click();
+    FrmQxsz* again = platform::Forms::find<FrmQxsz>();
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(gPeriodsPerDay, periods);
+    EXPECT_EQ(gHasBellSchedule, 1);
+    for (const auto& t : typed)
+        EXPECT_EQ(gBellSchedule(t.col, t.row), t.kept) << t.typed.toStdString();
+    EXPECT_EQ(gBellSchedule(1, 3).trimmed(), QString());
+
+    // The restart's page ④ shows them in the 24-hour clock.
+    dialogs->prompts.clear();
+    again->tbsOptions->setCurrentIndex(3);
+    EXPECT_TRUE(page4(*again).OptXsz[1]->isChecked());
+    for (const auto& t : typed)
+        EXPECT_EQ(page4(*again).MSFGZxsjb->textMatrix(t.row, t.col), t.kept) << t.typed.toStdString();
+
+    // Erasing every time and saving leaves no bell schedule.
+    for (const auto& t : typed)
+        typeBell(*again, t.row, t.col, QString(), false);
+    ASSERT_TRUE(again->MnuBc_Click(true));
+    EXPECT_EQ(gHasBellSchedule, 0);
+    ASSERT_TRUE(platform::readGbkLines(gConditionsPath, lines));
+    EXPECT_EQ(lines.value(lines.indexOf(QStringLiteral("'是否有作息时间？（0-无；1-有）")) + 1).trimmed(),
+        QStringLiteral("0"));
 }
 
 TEST_F(FrmQxszRoomsTest, EndTimesClockSwitchAndConfirmation)

@@ -354,8 +354,16 @@ TEST_F(FrmXmListTest, PasteAppendsNamesAndSavesThroughTheCheckedSave)
     EXPECT_EQ(fileLines(gTeacherNamesPath), before);
     EXPECT_EQ(gTeacherCount, 1);
     EXPECT_EQ(dialogs->texts().filter(QStringLiteral("没有保存文件的权限")).size(), 1);
+    EXPECT_FALSE(w.TxtJs->toPlainText().isEmpty()) << "a refused paste stays in the box";
 
+    // Chosen again, the paste starts in an empty box: nothing left there is imported with the next one.
     gUsagePasswordState = 2;
+    w.OptSrfs[0]->setChecked(true);
+    dialogs->answerYes(); // "已经有1人"
+    dialogs->answerYes(); // use the paste
+    w.OptSrfs[1]->setChecked(true);
+    EXPECT_TRUE(w.TxtJs->toPlainText().isEmpty());
+    dialogs->prompts.clear();
     dialogs->answerYes();
     w.TxtJs->setPlainText(QStringLiteral("丁戊\n己庚\n#"));
     ASSERT_EQ(gTeacherCount, 3);
