@@ -193,6 +193,7 @@ void FrmJf::Dkdydcgs()
 {
     output::readPrintSettingsFileOncePerRun();
     fonts = students::loadScoreFonts();
+    mSettings.remember();
 }
 
 void FrmJf::Bcdysz()
@@ -298,6 +299,6 @@ void FrmJf::CmdGb_Click()
 
 void FrmJf::closeEvent(QCloseEvent* e)
 {
-    students::saveSettingsOnClose(mSettingsSaved, kWindowNameFrmJf);
+    mSettings.save(kWindowNameFrmJf);
     e->accept();
 }
