@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/FileOpener.h"
+#include "platform/PageFit.h"
 #include "platform/SideFiles.h"
 #include "platform/VbString.h"
 #include "platform/XlsxReader.h"
@@ -181,6 +182,7 @@ QString ShowExcelWorkbook(const QString& title, const QString& saveFolder)
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = base + QStringLiteral("(%1).xlsx").arg(n);
 
+    platform::prepareForPrinting(*gExcelWorkbook, title);
     const platform::SaveResult saved = platform::saveXlsx(*gExcelWorkbook, path, false);
     if (!saved) {
         ShowInfo(gVersionEditionText + QStringLiteral("无法保存Excel表格！") + kExcelLineBreak
