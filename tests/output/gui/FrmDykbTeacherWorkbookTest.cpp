@@ -7,6 +7,7 @@
 #include "adjust/KbLoad.h"
 #include "core/Model.h"
 #include "output/gui/FrmDykb_attachments.h"
+#include "output/gui/FrmDykb_format.h"
 #include "output/gui/FrmDykb_paper.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/FileOpener.h"
@@ -25,6 +26,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QRadioButton>
@@ -241,6 +244,46 @@ TEST_F(FrmDykbTeacherWorkbookTest, EveryBlockOfTheWorkbookHoldsItsTeachersTimeta
         // The half-day labels stand beside the periods, never in the heading.
         EXPECT_EQ(said(sheet.text(top + 3, 1)), QStringLiteral("上午"));
         EXPECT_TRUE(sheet.mergeArea(top + 3, 1).lastRow < top + height) << b;
+    }
+}
+
+// The class timetables, one workbook a class and one with them all: every workbook prints one page wide
+// with side margins of at most half an inch, its sheet named by its table. The workbooks are kept beside
+// the test program too, for a spreadsheet program's look.
+TEST_F(FrmDykbTeacherWorkbookTest, PerClassWorkbooksPrintOnePageWide)
+{
+    gOperationMode = QStringLiteral("查班");
+    ASSERT_TRUE(output::openPrintWindowForTimetables());
+    FrmDykb& w = *platform::Forms::find<FrmDykb>();
+    QCoreApplication::processEvents();
+    w.optDyfs()[1]->click();
+    w.attachments().chkFzxsj()->setChecked(true);
+    w.format().cmbKbfbfs()->setCurrentIndex(2);
+    dialogs->answerYes(); // the folder is made
+    w.toolbarButton(3)->trigger();
+    QCoreApplication::processEvents();
+    QStringList books;
+    for (const QFileInfo& d : QDir(tempDir.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QFileInfo& f : QDir(d.absoluteFilePath()).entryInfoList({ QStringLiteral("*.xlsx") }))
+            books << f.absoluteFilePath();
+    ASSERT_EQ(books.size(), gTotalClassCount + 1) << dialogs->texts().join(u'\n').toStdString();
+    for (const QString& file : books) {
+        SCOPED_TRACE(file.toStdString());
+        QString error;
+        const std::shared_ptr<platform::Workbook> book = platform::readXlsx(file, &error);
+        ASSERT_TRUE(book) << error.toStdString();
+        const platform::Worksheet& sheet = book->sheet(1);
+        const platform::PageSetup& page = sheet.pageSetup();
+        EXPECT_EQ(page.fitToPagesWide, 1);
+        EXPECT_EQ(page.fitToPagesTall, 0);
+        EXPECT_LE(page.leftMargin, 36.01);
+        EXPECT_LE(page.rightMargin, 36.01);
+        EXPECT_TRUE(page.centerHorizontally);
+        EXPECT_EQ(sheet.name(), QFileInfo(file).completeBaseName().left(31));
+        const QString kept = QCoreApplication::applicationDirPath() + QStringLiteral("/workbook_")
+            + QFileInfo(file).fileName();
+        QFile::remove(kept);
+        QFile::copy(file, kept);
     }
 }
 
