@@ -30,12 +30,6 @@ QSizeF paperPoints(int paperCode)
     }
 }
 
-QSizeF orientedPaperPoints(const PageSetup& page)
-{
-    const QSizeF upright = paperPoints(page.paperSize);
-    return page.landscape ? upright.transposed() : upright;
-}
-
 double printedWidth(const Worksheet& sheet)
 {
     // A column of width w (characters of the standard font's digits, 7 pixels each) takes w × 7 + 5 pixels

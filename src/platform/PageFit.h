@@ -13,8 +13,6 @@ struct PageSetup;
 // The paper of a spreadsheet paper code, upright, in points: 9 A4, 8 A3, 11 A5, 12 B4, 13 B5; any other
 // code gives A4.
 QSizeF paperPoints(int paperCode);
-// The paper as the set-up turns it (landscape swaps width and height), in points.
-QSizeF orientedPaperPoints(const PageSetup& page);
 // The width the used columns of the sheet take on paper at 100 %, in points (hidden columns none).
 double printedWidth(const Worksheet& sheet);
 // Sets the page up to print the sheet one page wide: left and right margins of at most half an inch,
