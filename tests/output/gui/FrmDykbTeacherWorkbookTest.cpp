@@ -102,14 +102,16 @@ protected:
     QStringList opened;
 };
 
-// Without blanks and line breaks, digits half-width: what a cell says, in either output.
-QString said(QString text)
+// Without blanks, line breaks and box-drawing lines, full-width digits and signs half-width: what a cell
+// says, in either output.
+QString said(const QString& text)
 {
     QString out;
     for (const QChar c : text) {
-        if (c.isSpace() || c == QChar(0x3000))
+        const char16_t u = c.unicode();
+        if (c.isSpace() || u == 0x3000 || (u >= 0x2500 && u <= 0x257F))
             continue;
-        out += c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19 ? QChar(c.unicode() - 0xFF10 + u'0') : c;
+        out += u >= 0xFF01 && u <= 0xFF5E && !c.isLetter() ? QChar(char16_t(u - 0xFEE0)) : c;
     }
     return out;
 }
@@ -181,6 +183,7 @@ TEST_F(FrmDykbTeacherWorkbookTest, EveryBlockOfTheWorkbookHoldsItsTeachersTimeta
     const int lesson = gUnifiedLessonCount + 1;
     gUnifiedLessonCount = lesson;
     gUnifiedLessons.redimPreserve({ { 1, 7 }, { 1, lesson } });
+    gUnifiedLessonScopes.redimPreserve({ { 1, lesson } });
     const QString classes
         = QStringLiteral("%1%2").arg(gFirstGrade, 2, 10, QLatin1Char('0')).arg(QStringLiteral("01"))
         + QStringLiteral("%1%2").arg(gFirstGrade, 2, 10, QLatin1Char('0')).arg(QStringLiteral("02"));
@@ -196,11 +199,16 @@ TEST_F(FrmDykbTeacherWorkbookTest, EveryBlockOfTheWorkbookHoldsItsTeachersTimeta
     FrmDykb& w = openForTeachers();
     w.attachments().chkFzxsj()->setChecked(true);
     w.attachments().chkJbt()->setChecked(true);
-    w.paper().cmbMpzs()->setCurrentIndex(0); // one table a row in the text
+    w.paper().cmbMpzs()->setCurrentIndex(0); // one table a row and a page in the text
+    w.paper().cmbMyps()->setCurrentIndex(0);
+    // The text table with its time column is a character wider than A4 leaves: it is read on A3.
+    const int paper = w.paper().cmbZx()->currentIndex();
+    w.paper().cmbZx()->setCurrentIndex(1);
     QCoreApplication::processEvents();
     w.toolbarButton(1)->trigger();
     QCoreApplication::processEvents();
     const std::vector<TextTable> tables = textTables(w.richTextBoxZb()->text());
+    w.paper().cmbZx()->setCurrentIndex(paper);
     ASSERT_GE(tables.size(), 30u) << dialogs->texts().join(u'\n').toStdString();
 
     w.optDyfs()[1]->click();
@@ -234,16 +242,24 @@ TEST_F(FrmDykbTeacherWorkbookTest, EveryBlockOfTheWorkbookHoldsItsTeachersTimeta
             const QStringList& cells = t.rows[static_cast<std::size_t>(p)];
             ASSERT_GE(cells.size(), days + 2) << p;
             const int row = top + 2 + p;
-            // The period number and its time.
-            EXPECT_EQ(said(sheet.text(row, 2)), cells[cells.size() - days - 2]) << p;
+            // The period number (after a part of the half-day label in the text) and its time.
+            EXPECT_TRUE(cells[cells.size() - days - 2].contains(said(sheet.text(row, 2))))
+                << p << " " << cells[cells.size() - days - 2].toStdString();
             EXPECT_EQ(said(sheet.text(row, 3)), cells[cells.size() - days - 1]) << p;
             for (int d = 0; d < days; ++d)
                 EXPECT_EQ(said(sheet.text(row, firstDay + d)), cells[cells.size() - days + d])
                     << "period " << p << " day " << d + 1;
         }
-        // The half-day labels stand beside the periods, never in the heading.
-        EXPECT_EQ(said(sheet.text(top + 3, 1)), QStringLiteral("上午"));
-        EXPECT_TRUE(sheet.mergeArea(top + 3, 1).lastRow < top + height) << b;
+        // The half-day labels stand beside their periods, never in the heading or another block.
+        QString morning, afternoon;
+        for (int p = 1; p <= periods; ++p)
+            (p <= gMorningPeriods ? morning : afternoon) += said(sheet.text(top + 2 + p, 1));
+        EXPECT_EQ(morning, QStringLiteral("上午"));
+        EXPECT_EQ(afternoon, QStringLiteral("下午"));
+        for (int r = top; r < top + height; ++r) {
+            const platform::CellRange area = sheet.mergeArea(r, 1);
+            EXPECT_TRUE(area.firstRow >= top && area.lastRow < top + height) << r;
+        }
     }
 }
 
