@@ -119,11 +119,9 @@ void FrmJkb::layoutWindow()
 
     auto* outer = new QVBoxLayout(this);
     outer->setMenuBar(mMenus->MenuBar);
-    // The confirm button beside the main toolbar: in view whatever page or part of the tables is shown.
-    auto* top = new QHBoxLayout;
-    top->addWidget(mMenus->Toolbar1, 1);
-    top->addWidget(CmdQd);
-    outer->addLayout(top);
+    outer->addWidget(mMenus->Toolbar1);
+    // The confirm button under the main toolbar: in view whatever page or part of the tables is shown.
+    outer->addWidget(CmdQd, 0, Qt::AlignLeft);
     outer->addWidget(tbsOptions, 3);
     outer->addLayout(lower, 0);
 }

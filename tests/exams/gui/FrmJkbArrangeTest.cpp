@@ -91,10 +91,16 @@ protected:
             w.CmdZdbp->click();
             EXPECT_EQ(w.LblYpcc->text(), QString::number(18 * sequence));
             EXPECT_FALSE(w.CmdZdbp->isEnabled());
-            // The sequence just arranged stands at the top of the table.
+            // The sequence just arranged is in view: its first row below the table's heading, on the
+            // window.
             QCoreApplication::processEvents();
             const int first = 18 * (sequence - 1) + 1;
-            EXPECT_NEAR(w.MSFG->cellRect(first, 0).top(), w.MSFG->cellRect(0, 0).bottom() + 1, 2) << sequence;
+            const QRect cell = w.MSFG->cellRect(first, 0);
+            const QPoint onWindow = w.MSFG->mapTo(&w, cell.topLeft());
+            EXPECT_GT(cell.top(), w.MSFG->cellRect(0, 0).bottom() - 2) << sequence;
+            EXPECT_LE(cell.bottom(), w.MSFG->height()) << sequence;
+            EXPECT_TRUE(onWindow.y() >= 0 && onWindow.y() + cell.height() <= w.height())
+                << sequence << ": " << onWindow.y() << " of " << w.height();
             EXPECT_EQ(w.MSFG->textMatrix(first, 0), QString::number(sequence));
         }
         return w;

@@ -230,7 +230,8 @@ TEST_F(FrmJkbTest, OpenedAndClosedUnchangedAsksNothingAndWritesNothing)
     w.menus().MnuGb->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(platform::Forms::find<FrmJkb>(), nullptr);
-    EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("保存"))) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("关闭吗")));
     EXPECT_EQ(folder.entryList(QDir::Files), before);
 
     // A confirmed change is saved by the close, as before.

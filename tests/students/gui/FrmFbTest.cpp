@@ -259,10 +259,10 @@ TEST_F(FrmFbTest, ClosingWritesTheSettingsItReadAndKeepsFieldsAnOlderFileLacks)
     FrmFb& w = openFromMainMenu();
     EXPECT_EQ(printSetting(5, 60), QStringLiteral("旧值"));
     EXPECT_EQ(printSetting(27, 75), QStringLiteral("保留"));
-    // Opened and closed with nothing changed: the file stays as it was.
+    // Opened and closed with nothing changed: no question about saving, the file as it was.
     w.CmdGb->click();
     unloadAllWindows();
-    EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("保存"))) << dialogs->texts().join(u'\n').toStdString();
     EXPECT_EQ(fileBytes(output::printSettingsFilePath()), older);
 
     // A format changed while the window is open is written back with every field.

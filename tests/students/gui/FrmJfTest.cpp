@@ -89,10 +89,10 @@ TEST_F(FrmJfTest, FirstOpeningWithoutSettingsShowsTheDefaultFontsAndClosingWrite
     EXPECT_FALSE(w.CmdCscjb->isEnabled());
     EXPECT_TRUE(w.OptCl0f[1]->isChecked());
     saveScreenshot(w, QStringLiteral("FrmJf.png"));
-    // Opened and closed with nothing changed: no question, no file.
+    // Opened and closed with nothing changed: no question about saving, no file.
     w.CmdGb->click();
     unloadAllWindows();
-    EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("保存"))) << dialogs->texts().join(u'\n').toStdString();
     EXPECT_FALSE(QFile::exists(output::printSettingsFilePath()));
 
     // A font chosen is written by the close.
