@@ -220,6 +220,10 @@ TEST_F(FrmDykbTeacherWorkbookTest, EveryBlockOfTheWorkbookHoldsItsTeachersTimeta
     const std::shared_ptr<platform::Workbook> book = platform::readXlsx(opened[0], &error);
     ASSERT_TRUE(book) << error.toStdString();
     const platform::Worksheet& sheet = book->sheet(1);
+    EXPECT_EQ(sheet.pageSetup().fitToPagesWide, 1);
+    const QString kept = QCoreApplication::applicationDirPath() + QStringLiteral("/workbook_teachers.xlsx");
+    QFile::remove(kept);
+    QFile::copy(opened[0], kept);
 
     // The blocks: a title row, the heading, the header, the periods, the unified-lesson line, a gap.
     const int periods = gPeriodsPerDay;
