@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/FileOpener.h"
+#include "platform/PageFit.h"
 #include "platform/SideFiles.h"
 #include "platform/VbString.h"
 #include "platform/XlsxReader.h"
@@ -187,6 +188,7 @@ QString ShowExcelWorkbook(const QString& title, const QString& saveFolder)
     if (path.isEmpty())
         return {};
 
+    platform::prepareForPrinting(*gExcelWorkbook, title);
     const platform::SaveResult saved = platform::saveXlsx(*gExcelWorkbook, path, false);
     if (!saved) {
         ShowInfo(gVersionEditionText + QStringLiteral("无法保存Excel表格！") + kExcelLineBreak

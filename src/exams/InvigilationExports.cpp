@@ -63,13 +63,16 @@ void pageSetUp()
     gExcelSheet->pageSetup().centerHorizontally = true;
 }
 
-// Rows 1 and 2 centred, the columns fitted to their texts, A1 selected.
+// Rows 1 and 2 centred, the columns fitted to their texts, A1 selected; the heading row 2 stands on every
+// printed page.
 void finishTable()
 {
     gExcelSheet->setHorizontalAlignment(CellRange::rows(1, 2), HAlign::Center);
     ExcelAutoFitColumns();
     gExcelSheet->select(CellRange::cell(1, 1));
     pageSetUp();
+    gExcelSheet->pageSetup().printTitleFirstRow = 2;
+    gExcelSheet->pageSetup().printTitleLastRow = 2;
 }
 
 // The last staff row with an entry; a row left empty between entries does not cut the rows below it.

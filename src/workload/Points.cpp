@@ -163,8 +163,11 @@ QString AllowanceLine(const QString& valuePerPointText, double points, float all
 {
     if (valuePerPointText.isEmpty())
         return {};
-    QString p = NumberText(points);
-    if (points == std::floor(points))
+    // The points as their own line shows them, rounded to hundredths: points kept in single precision
+    // (8.57 is 8.5699999...) must not show the digits of their binary form.
+    const double shown = roundTo(points, 100);
+    QString p = leadingZero(NumberText(shown));
+    if (shown == std::floor(shown))
         p += QStringLiteral(".000");
     return QStringLiteral("　　 津贴：") + valuePerPointText + QStringLiteral("×") + p + QStringLiteral(" = ")
         + MoneyText(allowance, decimals) + QStringLiteral("元");

@@ -301,6 +301,9 @@ QString ExportWorkloadSheet(const QString& title, const std::function<void(const
         gExcelSheet->select(CellRange::cell(1, 1));
         gExcelSheet->pageSetup().printGridlines = true;
         gExcelSheet->pageSetup().centerHorizontally = true;
+        // Every table's heading row (row 3) stands on every printed page.
+        gExcelSheet->pageSetup().printTitleFirstRow = 3;
+        gExcelSheet->pageSetup().printTitleLastRow = 3;
         failed = false;
     } catch (const platform::RuntimeError&) {
     } catch (const std::bad_alloc&) {

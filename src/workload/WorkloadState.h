@@ -5,6 +5,7 @@
 #include "workload/ScoreTables.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace workload {
@@ -38,6 +39,10 @@ struct WorkloadState {
     QString mAllowanceFormula;
     float mSchoolTotalPoints = 0;
     float mOutputFontSize = 9;
+    // The score-file and results-file lines of the window at its last load, open or save: what the close
+    // compares with to ask about changes.
+    QStringList mSavedScoreLines;
+    QStringList mSavedResultsLines;
 
     ScoreTables scores;
 };

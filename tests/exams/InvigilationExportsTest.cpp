@@ -121,6 +121,13 @@ TEST_F(InvigilationExportsTest, StaffSheetHoldsTheTitleAndTheStaffRows)
         EXPECT_EQ(sheet.format(2, 5).border(BorderIndex::Bottom).style, LineStyle::Continuous);
         EXPECT_TRUE(sheet.pageSetup().printGridlines);
         EXPECT_TRUE(sheet.pageSetup().centerHorizontally);
+        // One page wide, the heading row on every page, the sheet named by the title.
+        EXPECT_EQ(sheet.pageSetup().fitToPagesWide, 1);
+        EXPECT_EQ(sheet.pageSetup().fitToPagesTall, 0);
+        EXPECT_EQ(sheet.pageSetup().printTitleFirstRow, 2);
+        EXPECT_EQ(sheet.pageSetup().printTitleLastRow, 2);
+        EXPECT_LE(sheet.pageSetup().leftMargin, 36.01);
+        EXPECT_EQ(sheet.name(), QStringLiteral("实验中学期中考试工作人员表"));
     }
     // Entries in rows 1 and 3 with row 2 empty: both go out, and a name keeps its text format.
     s.MSFG1[1][0] = QStringLiteral("张三");

@@ -51,6 +51,36 @@ TEST_F(PointsTest, TheWorkedExampleGivesItsFormulaAndAllowance)
         QStringLiteral("　　 津贴：1×26.5 = 26.50元"));
 }
 
+TEST_F(PointsTest, AllowanceLinesShowThePointsAsTheirLineDoes)
+{
+    // Points are kept in single precision: 8.57 is 8.56999969... there, and the line must not show it.
+    struct Case {
+        float points;
+        const char* perPoint;
+        const char* line;
+    } const cases[] = {
+        { 8.57f, "10.000", "　　 津贴：10.000×8.57 = 85.70元" },
+        { 0.1f, "2.000", "　　 津贴：2.000×0.1 = 0.20元" },
+        { 13.33f, "2.000", "　　 津贴：2.000×13.33 = 26.66元" },
+        { 27.0f, "1.667", "　　 津贴：1.667×27.000 = 45.01元" },
+    };
+    for (const Case& c : cases) {
+        const float allowance
+            = workload::TeacherAllowance(c.points, QString::fromUtf8(c.perPoint).toDouble(), 2);
+        EXPECT_EQ(workload::AllowanceLine(QString::fromUtf8(c.perPoint), c.points, allowance, 2),
+            QString::fromUtf8(c.line))
+            << c.points;
+    }
+    // A teacher of one period scored 8.17 periods per 10 points: 1.224 points, 1.22 on his line.
+    scores.course[1][3] = QStringLiteral("8.17");
+    QString line;
+    const float p = points({ { 1, 7, 1 } }, &line);
+    EXPECT_TRUE(line.endsWith(QStringLiteral(" = 1.22分"))) << line.toStdString();
+    const float allowance = workload::TeacherAllowance(p, 10, 2);
+    EXPECT_EQ(workload::AllowanceLine(QStringLiteral("10.000"), p, allowance, 2),
+        QStringLiteral("　　 津贴：10.000×1.22 = 12.20元"));
+}
+
 TEST_F(PointsTest, EachTermAddsWhatItsScoreGives)
 {
     struct Case {

@@ -109,6 +109,11 @@ TEST_F(WorkloadExportsTest, ScoreSheetOfThreeGradesAndTwelveCourses)
     EXPECT_EQ(rightStyle(s, 16, 3), LineStyle::None);
     EXPECT_TRUE(s.pageSetup().printGridlines);
     EXPECT_TRUE(s.pageSetup().centerHorizontally);
+    // One page wide with the heading row on every page.
+    EXPECT_EQ(s.pageSetup().fitToPagesWide, 1);
+    EXPECT_EQ(s.pageSetup().fitToPagesTall, 0);
+    EXPECT_EQ(s.pageSetup().printTitleFirstRow, 3);
+    EXPECT_EQ(s.pageSetup().printTitleLastRow, 3);
     EXPECT_EQ(progress.last(), 100);
 }
 

@@ -99,7 +99,6 @@ void FrmJkb::layoutWindow()
         tbsOptions->addTab(picOptions[static_cast<std::size_t>(i)], QString::fromUtf16(captions[i]));
 
     auto* notes = new QVBoxLayout;
-    notes->addWidget(CmdQd);
     notes->addWidget(ProgressBar1);
     for (const char16_t* text :
         { u"未按“切换锁定解锁状态”框时在监考表或监考教师框中单击监考教师并稍移动则显示任课情况",
@@ -121,6 +120,8 @@ void FrmJkb::layoutWindow()
     auto* outer = new QVBoxLayout(this);
     outer->setMenuBar(mMenus->MenuBar);
     outer->addWidget(mMenus->Toolbar1);
+    // The confirm button under the main toolbar: in view whatever page or part of the tables is shown.
+    outer->addWidget(CmdQd, 0, Qt::AlignLeft);
     outer->addWidget(tbsOptions, 3);
     outer->addLayout(lower, 0);
 }
@@ -175,6 +176,7 @@ void FrmJkb::Form_Load()
         screen.y() + std::max(0, (screen.height() - height()) / 2));
     if (least.width() > screen.width())
         ShowInfo(QStringLiteral("　　窗口的宽度不够，没有完整显示界面。请把窗口拉宽或提高屏幕分辨率。"));
+    rememberSavedFile();
 }
 
 void FrmJkb::Xsjsbt()
@@ -303,8 +305,10 @@ void FrmJkb::Form_Unload()
         ShowInfo(QStringLiteral("因为您没有正确输入使用密码，所以不能保存数据。"));
         return;
     }
-    // With confirmed tables the invigilation file is saved; after a partial read only by the user's 保存.
-    if (st.mUnconfirmed == 0 && MaySaveSchoolFile(SchoolFile::Derived, SaveRequest::Unasked))
+    // With confirmed tables changed since the last load, open or save the invigilation file is saved;
+    // after a partial read only by the user's 保存. A window only looked at writes nothing.
+    if (st.mUnconfirmed == 0 && fileLinesNow() != st.mSavedFileLines
+        && MaySaveSchoolFile(SchoolFile::Derived, SaveRequest::Unasked))
         MnuBc_Click();
 }
 

@@ -212,6 +212,9 @@ private:
     void Form_Load();
     // The unload steps after a close was accepted.
     void Form_Unload();
+    // The lines the invigilation file would get now, and taking them as what the file holds.
+    QStringList fileLinesNow();
+    void rememberSavedFile();
 
     std::unique_ptr<exams::JkbMenus> mMenus;
     std::unique_ptr<exams::JkbListsBand> mLists;

@@ -88,12 +88,29 @@ void FrmJkb::MnuBc_Click()
             return;
     }
     platform::GbkTextWriter writer;
-    for (const QString& line : exams::invigilationFileLines(st))
+    const QStringList lines = exams::invigilationFileLines(st);
+    for (const QString& line : lines)
         writer.writeLine(line);
     const platform::SaveResult saved = writer.commit(*path);
     if (!saved)
         ShowError(
             QStringLiteral("　　不能保存监考表文件“") + *path + QStringLiteral("”！") + saved.errorText);
+    else
+        st.mSavedFileLines = lines;
+}
+
+QStringList FrmJkb::fileLinesNow()
+{
+    takeSettings();
+    exams::InvigilationState copy = st;
+    exams::Jsdmsxpl(copy);
+    copy.ChkSx = copy.ChkJx = 0;
+    return exams::invigilationFileLines(copy);
+}
+
+void FrmJkb::rememberSavedFile()
+{
+    st.mSavedFileLines = fileLinesNow();
 }
 
 void FrmJkb::MnuDk_Click()
@@ -143,4 +160,5 @@ void FrmJkb::MnuDk_Click()
     CmdZdbp->setText(exams::autoArrangeCaption(current));
     CmdZdbp->setEnabled(!arranged && st.mTableRowCount < st.mTotalRoomExams);
     gOperationMode.clear();
+    rememberSavedFile();
 }

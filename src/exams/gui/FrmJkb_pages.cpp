@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSizePolicy>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -233,6 +234,10 @@ void FrmJkb::buildPageTable()
         a->setEnabled(false);
     MSFG = new platform::TimetableGrid(page);
     MSFG->setFixedRows(1);
+    // The table scrolls inside the height the page gives it: its rows never stretch the window (nor push
+    // the confirm button and the teacher table out of view).
+    MSFG->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    MSFG->setMinimumHeight(8 * MSFG->fontMetrics().height());
 
     auto* left = new QVBoxLayout;
     left->addWidget(Frame3);
@@ -264,6 +269,9 @@ void FrmJkb::buildLowerFrames()
     MSFGJs = new platform::TimetableGrid(Frajs);
     MSFGJs->setFormatString(QStringLiteral(" 码|姓　名|需监|实监"));
     MSFGJs->setFixedRows(1);
+    // The teacher table scrolls too: one row a teacher would make the window as tall as the staff.
+    MSFGJs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    MSFGJs->setMinimumHeight(6 * MSFGJs->fontMetrics().height());
     TxtJs = new QLineEdit(Frajs);
     makeGreen(TxtJs);
     ToolbarJs = makeToolbar(Frajs,

@@ -224,6 +224,14 @@ void FrmJkb::CmdZdbp_Click()
     CmdQd->setEnabled(true);
     ProgressBar1->setValue(100);
     showTable();
+    // The sequence just arranged stands at the top of the table, not the empty rows after it.
+    const QString sequence = NumberText(st.mCurrentSequence);
+    for (int r = 1; r < MSFG->rows(); ++r)
+        if (MSFG->textMatrix(r, 0) == sequence) {
+            MSFG->showCell(MSFG->rows() - 1, 0);
+            MSFG->showCell(r, 0);
+            break;
+        }
 }
 
 // ---- Table commands ---------------------------------------------------------------------------------------

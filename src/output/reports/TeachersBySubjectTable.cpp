@@ -250,6 +250,9 @@ void writeSubjectTeacherSheet(
         w.setProgress(95);
         if (lastColumn > 1)
             sheet.merge(CellRange(1, 1, 1, lastColumn));
+        // The subjects and their counts head every printed page of a long table.
+        sheet.pageSetup().printTitleFirstRow = 2;
+        sheet.pageSetup().printTitleLastRow = 3;
         writeTeacherGroupLegendRow(s, v.mTableRowCount, lastColumn, kSubjectTeacherLegend);
         sheet.setHorizontalAlignment(CellRange::rows(2, 2), platform::hAlignFromExcel(3));
         subjectSheetBodyFont(v, lastColumn);

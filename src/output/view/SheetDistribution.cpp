@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/layout/Titles.h"
+#include "platform/PageFit.h"
 #include "platform/SideFiles.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
@@ -133,6 +134,7 @@ bool tablesToWorkbooks(const PrintWindowState& s, PrintViewState& v, PrintWindow
     }
 
     const QString all = folder + QStringLiteral("/各") + k + QStringLiteral("课表.xlsx");
+    platform::prepareForPrinting(*gExcelWorkbook, QStringLiteral("各") + k + QStringLiteral("课表"));
     const platform::SaveResult saved = platform::saveXlsx(*gExcelWorkbook, all, true);
     if (!saved)
         throw platform::RuntimeError(platform::kPathAccess, saved.errorText);
@@ -153,6 +155,7 @@ bool tablesToWorkbooks(const PrintWindowState& s, PrintViewState& v, PrintWindow
         platform::copyRange(first, exportBlockOf(t, lastColumn), sheet, 1, 1);
         copyExportColumnWidths(first, sheet, lastColumn);
         sheet.pageSetup() = first.pageSetup();
+        platform::prepareForPrinting(book, name);
         const platform::SaveResult one
             = platform::saveXlsx(book, folder + QLatin1Char('/') + name + QStringLiteral(".xlsx"), true);
         if (!one)

@@ -20,6 +20,7 @@
 #include "output/state/SelectionSets.h"
 #include "output/view/SheetDistribution.h"
 #include "output/view/ViewRegistry.h"
+#include "platform/PageFit.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
@@ -508,11 +509,13 @@ int unifiedLessonRows(const PrintWindowState& s, const PrintViewState& v, int ta
 
 double sheetPrintableHeight(const PrintWindowState& s, const platform::Worksheet& sheet)
 {
-    // The papers of the worksheet list in its order (A4, A3, B4, B5), upright, in points; any other entry
-    // keeps the sheet's A4.
+    // The papers of the worksheet list in its order (A4, A3, B4, B5), in points, turned as the sheet's
+    // page is; any other entry keeps the sheet's A4.
     static const double heights[] = { 841.89, 1190.55, 1003.46, 728.5 };
-    const double paper = s.CmbZx >= 0 && s.CmbZx < 4 ? heights[s.CmbZx] : heights[0];
+    static const double widths[] = { 595.28, 841.89, 708.66, 515.91 };
+    const int paperIndex = s.CmbZx >= 0 && s.CmbZx < 4 ? s.CmbZx : 0;
     const platform::PageSetup& page = sheet.pageSetup();
+    const double paper = page.landscape ? widths[paperIndex] : heights[paperIndex];
     return paper - page.topMargin - page.bottomMargin;
 }
 
@@ -520,6 +523,12 @@ void layOutSheetPages(const PrintWindowState& s, const PrintViewState& v, int bl
     int progressSpan, PrintWindow& w)
 {
     platform::Worksheet& sheet = *gExcelSheet;
+    // One page wide on the chosen paper first: the orientation decides the height a page has for the rows
+    // of tables.
+    static const int paperCodes[] = { 9, 8, 12, 13 }; // A4, A3, B4, B5 in the paper list's order
+    if (s.CmbZx >= 0 && s.CmbZx < 4)
+        sheet.pageSetup().paperSize = paperCodes[s.CmbZx];
+    platform::fitToPageWidth(sheet);
     const int perPage = std::max(v.mRowsPerPage, 1);
     const double room = sheetPrintableHeight(s, sheet);
     const double gap = v.mExcelBodyRowHeight * v.mTableGapLines;
@@ -654,8 +663,10 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         if (viewOnSheet()) {
             sheetBlocks().starts.push_back(v.mTableRowCount);
             XsYpjsjshizb(s, v, w, m);
+            // The block row has written its unified-lesson lines and footnote: one gap row follows, so
+            // that every block row starts where the sheet's formatting lays it out.
             if (m < v.mRowsOfTables)
-                v.mTableRowCount += v.mUnifiedLessonRows + 1;
+                ++v.mTableRowCount;
         } else {
             if (s.ChkJbt)
                 v.mOutputText += v.mTitleRowText + v.mLineEnd + v.mLineEnd;

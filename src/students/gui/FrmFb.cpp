@@ -230,6 +230,7 @@ void FrmFb::Form_Load()
 void FrmFb::Dkdydcgs()
 {
     output::readPrintSettingsFileOncePerRun();
+    mSettings.remember();
 }
 
 void FrmFb::Bcdysz()
@@ -241,7 +242,7 @@ void FrmFb::closeEvent(QCloseEvent* e)
 {
     // The settings are written once; the window closes whatever the save gives, and touches no workbook
     // the user has open.
-    students::saveSettingsOnClose(mSettingsSaved, kWindowName);
+    mSettings.save(kWindowName);
     e->accept();
 }
 

@@ -2,6 +2,7 @@
 // The student placement window "学生分班": step 1 writes a blank or simulated grade student table, step 3
 // opens the filled table and places the students into classes by the chosen mode.
 #include "students/PlacementValues.h"
+#include "students/gui/StudentWindows.h"
 
 #include <QWidget>
 #include <array>
@@ -86,5 +87,5 @@ private:
     void buildControls();
     void connectHandlers();
     void setProgress(int value, const QString& text = {});
-    bool mSettingsSaved = false;
+    students::SettingsOnClose mSettings;
 };

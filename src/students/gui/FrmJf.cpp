@@ -196,6 +196,7 @@ void FrmJf::Dkdydcgs()
 {
     output::readPrintSettingsFileOncePerRun();
     fonts = students::loadScoreFonts();
+    mSettings.remember();
 }
 
 void FrmJf::Bcdysz()
@@ -301,6 +302,6 @@ void FrmJf::CmdGb_Click()
 
 void FrmJf::closeEvent(QCloseEvent* e)
 {
-    students::saveSettingsOnClose(mSettingsSaved, kWindowNameFrmJf);
+    mSettings.save(kWindowNameFrmJf);
     e->accept();
 }

@@ -2,6 +2,7 @@
 // The score statistics window "统计班级年级成绩": the exam, grade, classes, subjects, thresholds, hidden
 // statistics and fonts of a score workbook; step 1 builds the workbook, step 3 computes a filled one.
 #include "students/ScoreWindowSettings.h"
+#include "students/gui/StudentWindows.h"
 
 #include <QWidget>
 #include <array>
@@ -81,5 +82,5 @@ private:
     void buildControls();
     void connectHandlers();
     void showFontCaptions(const QString& lead);
-    bool mSettingsSaved = false;
+    students::SettingsOnClose mSettings;
 };

@@ -29,13 +29,37 @@ int wholeNumberInBox(const QLineEdit* box)
     return v >= -2147483648.0 && v <= 2147483647.0 ? platform::CInt(v) : 0;
 }
 
-void saveSettingsOnClose(bool& saved, const QString& windowName)
+namespace {
+
+// Every field of every kind of the print-format table, in order.
+QStringList printSettingsNow()
 {
-    if (saved)
+    constexpr int kLastKind = 30;
+    constexpr int kLastField = 90;
+    QStringList values;
+    values.reserve((kLastKind + 1) * kLastField);
+    for (int k = 0; k <= kLastKind; ++k)
+        for (int f = 1; f <= kLastField; ++f)
+            values << output::printSetting(k, f);
+    return values;
+}
+
+} // namespace
+
+void SettingsOnClose::remember()
+{
+    m_opened = printSettingsNow();
+}
+
+void SettingsOnClose::save(const QString& windowName)
+{
+    if (m_saved)
         return;
-    saved = true;
-    windows::runHandler(
-        windowName, [] { output::savePrintSettingsFile(output::PrintSettingsWriter::ScoreWindows); });
+    m_saved = true;
+    windows::runHandler(windowName, [this] {
+        if (printSettingsNow() != m_opened)
+            output::savePrintSettingsFile(output::PrintSettingsWriter::ScoreWindows);
+    });
 }
 
 std::tuple<QLabel*, QProgressBar*, QPushButton*, QPushButton*> addFootBand(

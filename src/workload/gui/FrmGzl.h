@@ -199,6 +199,8 @@ private:
     bool rowCounts(int teacher) const;
     void Form_Load();
     void Form_Unload();
+    // Takes the window's data as what the files hold now (after a load, an open or a save).
+    void rememberSavedData();
     // Whether a handler that reacts to the user runs now (not while code fills the controls).
     bool mLoading = true;
     bool mChangesDropped = false;

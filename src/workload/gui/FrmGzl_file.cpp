@@ -61,12 +61,6 @@ Module1::BackupResult fixedCopy(const QString& path)
     return r;
 }
 
-bool sameAsFile(const QString& path, const QStringList& lines)
-{
-    QStringList onDisk;
-    return platform::readGbkLines(path, onDisk) && onDisk == lines;
-}
-
 bool writeLines(const QString& path, const QStringList& lines)
 {
     platform::GbkTextWriter w;
@@ -115,8 +109,16 @@ bool FrmGzl::hasUnsavedChanges() const
 {
     if (mChangesDropped || gUsagePasswordState != 2)
         return false;
-    return !sameAsFile(gCourseScoresPath, workload::ScoreFileLines(scoresToSave()))
-        || !sameAsFile(gAllowanceResultsPath, workload::ResultsFileLines(resultsOfWindow()));
+    // Changed since the last load, open or save: a school without workload files that only looked is not
+    // asked, and nothing is written for it.
+    return workload::ScoreFileLines(scoresToSave()) != st.mSavedScoreLines
+        || workload::ResultsFileLines(resultsOfWindow()) != st.mSavedResultsLines;
+}
+
+void FrmGzl::rememberSavedData()
+{
+    st.mSavedScoreLines = workload::ScoreFileLines(scoresToSave());
+    st.mSavedResultsLines = workload::ResultsFileLines(resultsOfWindow());
 }
 
 bool FrmGzl::saveUnsavedChanges()
@@ -154,6 +156,8 @@ bool FrmGzl::MnuBc_Click()
         ok = writeLines(gAllowanceResultsPath, workload::ResultsFileLines(results)) && ok;
     else
         ok = false;
+    if (ok)
+        rememberSavedData();
     return ok;
 }
 
@@ -163,6 +167,7 @@ void FrmGzl::MnuDk_Click()
     if (workload::ReadResultsFile(gAllowanceResultsPath, r) == workload::ResultsRead::Missing)
         return;
     showResults(r);
+    rememberSavedData();
 }
 
 void FrmGzl::showResults(const workload::WorkloadResults& r)

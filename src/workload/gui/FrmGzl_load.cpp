@@ -153,6 +153,7 @@ void FrmGzl::Form_Load()
     }
     Gzlbgscsh();
     ProgressBar1->setValue(0);
+    rememberSavedData();
 }
 
 // ---- Score tables

@@ -11,6 +11,7 @@
 #include "platform/gui/Printer.h"
 #include "platform/gui/TimetableGrid.h"
 #include "windows/gui/PrintJob.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <cmath>
 
 using namespace Module1;
 
@@ -59,10 +61,14 @@ protected:
         JkbWindowTest::TearDown();
     }
     // The demonstration school's exam of three sequences, a room a class, each sequence arranged with one
-    // click; the window is left on the last sequence.
-    FrmJkb& arrangeDemoExam()
+    // click; the window is left on the last sequence. A screen size in pixels replaces the large screen.
+    FrmJkb& arrangeDemoExam(QSize screen = {})
     {
         openDemo();
+        if (screen.isValid()) {
+            gScreenWidth = windows::pixelsToTwips(screen.width());
+            gScreenHeight = windows::pixelsToTwips(screen.height());
+        }
         FrmJkb& w = openWindow();
         platform::seedRandom(2026);
         w.tbsOptions->setCurrentIndex(2);
@@ -84,6 +90,17 @@ protected:
             w.CmdZdbp->click();
             EXPECT_EQ(w.LblYpcc->text(), QString::number(18 * sequence));
             EXPECT_FALSE(w.CmdZdbp->isEnabled());
+            // The sequence just arranged is in view: its first row below the table's heading, on the
+            // window.
+            QCoreApplication::processEvents();
+            const int first = 18 * (sequence - 1) + 1;
+            const QRect cell = w.MSFG->cellRect(first, 0);
+            const QPoint onWindow = w.MSFG->mapTo(&w, cell.topLeft());
+            EXPECT_GT(cell.top(), w.MSFG->cellRect(0, 0).bottom() - 2) << sequence;
+            EXPECT_LE(cell.bottom(), w.MSFG->height()) << sequence;
+            EXPECT_TRUE(onWindow.y() >= 0 && onWindow.y() + cell.height() <= w.height())
+                << sequence << ": " << onWindow.y() << " of " << w.height();
+            EXPECT_EQ(w.MSFG->textMatrix(first, 0), QString::number(sequence));
         }
         return w;
     }
@@ -151,6 +168,32 @@ TEST_F(FrmJkbArrangeTest, ThreeSequencesOneClickEachOnTheDemonstrationSchool)
     dialogs->answerYes();
     page4(w).CmdDckh->click();
     EXPECT_EQ(pdfs.size(), 2U);
+}
+
+TEST_F(FrmJkbArrangeTest, OnASmallScreenTheConfirmButtonStaysInViewAndEveryTeacherOwesHisShare)
+{
+    FrmJkb& w = arrangeDemoExam(QSize(1000, 700));
+    if (HasFailure())
+        return;
+    QCoreApplication::processEvents();
+    EXPECT_LE(w.frameGeometry().height(), 700);
+    // The confirm button is on the window, not scrolled away below the tables.
+    const QRect button(w.CmdQd->mapTo(&w, QPoint(0, 0)), w.CmdQd->size());
+    EXPECT_TRUE(w.rect().contains(button)) << button.y() << " of " << w.height();
+    EXPECT_FALSE(w.CmdQd->visibleRegion().isEmpty());
+    screenshot(w, QStringLiteral("jkb_arranged_1000x700.png"));
+
+    // Every teacher owes the same share of the invigilations: two invigilators in each of 54 rooms, for
+    // all teachers, raised to a tenth.
+    const int teachers = w.MSFGJs->rows() - 1;
+    ASSERT_GT(teachers, 0);
+    const double share = std::ceil(108.0 / teachers * 10 - 1e-6) / 10;
+    double owed = 0;
+    for (int r = 1; r <= teachers; ++r) {
+        EXPECT_DOUBLE_EQ(w.MSFGJs->textMatrix(r, 2).toDouble(), share) << r;
+        owed += w.MSFGJs->textMatrix(r, 2).toDouble();
+    }
+    EXPECT_GE(owed, 108);
 }
 
 TEST_F(FrmJkbArrangeTest, AnArrangedExamOpensAgainOnItsLastSequenceWithNothingToConfirm)

@@ -218,6 +218,34 @@ TEST_F(FrmJkbTest, ClosingWithUnconfirmedTablesAsksOnEveryWay)
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 
+TEST_F(FrmJkbTest, OpenedAndClosedUnchangedAsksNothingAndWritesNothing)
+{
+    openSchool();
+    const QDir folder = QFileInfo(gFileBasePath).absoluteDir();
+    const QStringList before = folder.entryList(QDir::Files);
+    dialogs->prompts.clear();
+    FrmJkb& w = openWindow();
+    w.tbsOptions->setCurrentIndex(2);
+    w.tbsOptions->setCurrentIndex(0);
+    w.menus().MnuGb->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(platform::Forms::find<FrmJkb>(), nullptr);
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("保存"))) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("关闭吗")));
+    EXPECT_EQ(folder.entryList(QDir::Files), before);
+
+    // A confirmed change is saved by the close, as before.
+    FrmJkb& changed = openWindow();
+    changed.tbsOptions->setCurrentIndex(2);
+    changed.TxtZcs->setText(QStringLiteral("2"));
+    changed.CmdQdkszcc->click();
+    changed.st.mUnconfirmed = 0;
+    changed.menus().MnuGb->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("考试学校_Jkb_期中考试.txt"))))
+        << folder.entryList(QDir::Files).join(u' ').toStdString();
+}
+
 TEST_F(FrmJkbTest, HelpAndAnswersUseTheProgramsOwnWords)
 {
     openSchool(7, 2, 2, 0);

@@ -14,6 +14,7 @@
 #include "windows/MainMenuWindows.h"
 
 #include <QAction>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,12 @@ using namespace Module1;
 using output::printSetting;
 
 namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 class FrmFbTest : public studentstest::StudentsTest {
 protected:
@@ -248,10 +255,20 @@ TEST_F(FrmFbTest, ClosingWritesTheSettingsItReadAndKeepsFieldsAnOlderFileLacks)
 {
     writeSettingsFile(QStringLiteral("'Kelvora20.10版打印导出格式文件"), 60, QStringLiteral("旧值"));
     printSetting(27, 75) = QStringLiteral("保留");
+    const QByteArray older = fileBytes(output::printSettingsFilePath());
     FrmFb& w = openFromMainMenu();
     EXPECT_EQ(printSetting(5, 60), QStringLiteral("旧值"));
     EXPECT_EQ(printSetting(27, 75), QStringLiteral("保留"));
+    // Opened and closed with nothing changed: no question about saving, the file as it was.
     w.CmdGb->click();
+    unloadAllWindows();
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("保存"))) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_EQ(fileBytes(output::printSettingsFilePath()), older);
+
+    // A format changed while the window is open is written back with every field.
+    FrmFb& again = openFromMainMenu();
+    printSetting(27, 76) = QStringLiteral("改");
+    again.CmdGb->click();
     unloadAllWindows();
     EXPECT_FALSE(platform::Forms::isLoaded<FrmFb>());
     QStringList lines;

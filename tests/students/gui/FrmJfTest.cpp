@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -72,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(FrmJfTest, FirstOpeningWithoutSettingsShowsTheDefaultFontsAndClosingWritesTheFile)
+TEST_F(FrmJfTest, FirstOpeningWithoutSettingsShowsTheDefaultFontsAndClosingWritesOnlyAChange)
 {
     FrmJf& w = openFromMainMenu();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Kelvora29.95版 统计班级年级成绩"));
@@ -88,7 +89,17 @@ TEST_F(FrmJfTest, FirstOpeningWithoutSettingsShowsTheDefaultFontsAndClosingWrite
     EXPECT_FALSE(w.CmdCscjb->isEnabled());
     EXPECT_TRUE(w.OptCl0f[1]->isChecked());
     saveScreenshot(w, QStringLiteral("FrmJf.png"));
+    // Opened and closed with nothing changed: no question about saving, no file.
     w.CmdGb->click();
+    unloadAllWindows();
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("保存"))) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_FALSE(QFile::exists(output::printSettingsFilePath()));
+
+    // A font chosen is written by the close.
+    FrmJf& again = openFromMainMenu();
+    fontAnswers.push_back(platform::FontChoice { QStringLiteral("黑体"), 18, false, false });
+    again.CmdZt[0]->click();
+    again.CmdGb->click();
     unloadAllWindows();
     QStringList lines;
     ASSERT_TRUE(platform::readGbkLines(output::printSettingsFilePath(), lines));

@@ -254,13 +254,23 @@ TEST_F(FrmGzlTest, ClosingWithoutTheSavingRightSaysWhy)
     EXPECT_EQ(
         dialogs->texts(), QStringList { QStringLiteral("因为您没有正确输入使用密码，所以不能保存数据。") });
 
-    // With the right: data not in the files yet bring the question; No writes nothing.
+    // With the right: a window opened and closed with nothing changed asks nothing and writes nothing,
+    // though the school has no workload files yet.
     gUsagePasswordState = 2;
     gCourseScoresPath = path(QStringLiteral("校_Kcfz.txt"));
     gAllowanceResultsPath = path(QStringLiteral("校_Gzljt.txt"));
     dialogs->prompts.clear();
-    dialogs->answerNo();
     platform::Forms::show<FrmGzl>().menus().Toolbar1_ButtonClick(QStringLiteral("关闭"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(platform::Forms::isLoaded<FrmGzl>());
+    EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_EQ(QDir(tempDir.path()).entryList({ QStringLiteral("校_*") }, QDir::Files), QStringList());
+
+    // A change brings the question; No writes nothing.
+    dialogs->answerNo();
+    FrmGzl& changed = platform::Forms::show<FrmGzl>();
+    changed.OptDfz[1]->click();
+    changed.menus().Toolbar1_ButtonClick(QStringLiteral("关闭"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(platform::Forms::isLoaded<FrmGzl>());
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
@@ -270,7 +280,9 @@ TEST_F(FrmGzlTest, ClosingWithoutTheSavingRightSaysWhy)
 
     // Yes saves both files; closing again unchanged asks nothing and writes nothing.
     dialogs->answerYes();
-    platform::Forms::show<FrmGzl>().menus().MnuGb->trigger();
+    FrmGzl& again = platform::Forms::show<FrmGzl>();
+    again.OptDfz[1]->click();
+    again.menus().MnuGb->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(QFile::exists(gCourseScoresPath));
     ASSERT_TRUE(QFile::exists(gAllowanceResultsPath));
