@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,7 +33,9 @@ TEST_P(WindowWalkTest, MeetsNoInternalError)
     options.demoFolder = QStringLiteral(KELVORA_DEMO_DIR);
     options.workFolder = folder.path();
     const walk::WalkResult result = walk::runWalk(options);
-    EXPECT_FALSE(result.failed) << result.report(options).toStdString();
+    ASSERT_FALSE(result.failed) << result.report(options).toStdString();
+    if (qEnvironmentVariableIsSet("KELVORA_WALK_STEPS"))
+        std::printf("%s\n", result.report(options).toUtf8().constData());
     // The walk went the whole way (numbered steps; the program's starts are step 0).
     EXPECT_GT(result.steps.filter(QRegularExpression(QStringLiteral("^[1-9]\\d* "))).size(), c.steps / 2);
 }

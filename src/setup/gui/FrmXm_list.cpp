@@ -416,6 +416,9 @@ void FrmXm::commitCell(int row, int col, const QString& text)
 void FrmXm::CmdJcxgxtxmjc_Click()
 {
     EditorJs->commit();
+    // An empty list has no names to compare (and the grid no row to show).
+    if (gTeacherCount <= 0)
+        return;
     setup::TeacherListState& s = teacherListState();
     ProgressBar1->show();
     setup::TeacherRows rows = gridRows();
