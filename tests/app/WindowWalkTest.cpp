@@ -43,7 +43,7 @@ TEST_P(WindowWalkTest, MeetsNoInternalError)
 // About a thousand steps in all, both starts, both interface levels.
 INSTANTIATE_TEST_SUITE_P(ShortRun, WindowWalkTest,
     ::testing::Values(WalkCase { 1, walk::WalkStart::DemoSchool, 250, 1 },
-        WalkCase { 2, walk::WalkStart::DemoSchool, 250, 0 },
+        WalkCase { 7, walk::WalkStart::DemoSchool, 250, 0 },
         WalkCase { 3, walk::WalkStart::NewSchool, 250, 0 },
         WalkCase { 4, walk::WalkStart::NewSchool, 250, 1 }));
 
