@@ -34,7 +34,8 @@ int main(int argc, char* argv[])
 #else
     QString demo = QStringLiteral("data/demo");
 #endif
-    for (int i = 1; i < argc; ++i) {
+    // Options come in pairs: a name and its value.
+    for (int i = 1; i < argc; i += 2) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         const QString value = i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]) : QString();
         bool ok = !value.isEmpty();
@@ -54,7 +55,6 @@ int main(int argc, char* argv[])
             usage();
             return 100;
         }
-        ++i;
     }
     benchsupport::offscreenApplication();
 
