@@ -5,7 +5,8 @@
 // starts the program as a user does (the welcome window, then the main window) on the demonstration school
 // or on a new school made with the main window's "新建". An internal-error message ("...出错！") or an
 // error that escapes a handler ends the walk as a failure; a crash or a sanitizer report prints the seed
-// and the steps taken before the process dies. The same seed takes the same steps.
+// and the steps taken before the process dies. The same seed takes the same steps in a fresh process (the
+// windows keep some run-long values of their own).
 #include <QString>
 #include <QStringList>
 #include <cstdint>
