@@ -19,6 +19,7 @@
 #include "platform/gui/Printer.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/TeacherList.h"
 #include "setup/gui/FrmBjsz.h"
 #include "shell/DesktopPrograms.h"
 #include "shell/FileCommit.h"
@@ -752,9 +753,12 @@ private:
 
     void openMainWindow()
     {
+        // A new run of the program: the model and the windows' run-long values start afresh.
         ResetModel();
         adjust::kbSession() = {};
         setup::conditionsWindowState() = {};
+        setup::teacherListState() = {};
+        FrmBjsz::lastCapacityWarnings().clear();
         windows::resetProgramEndRequest();
         m_log.steps << QStringLiteral("0 [FrmMm] 启动，下步");
         FrmMm& welcome = Forms::show<FrmMm>();
