@@ -242,10 +242,9 @@ void FrmQxsz::MnuHybf_Click()
     const QString source = platform::commonDialogs().openFile(QString(), gFileFolder,
         QStringLiteral("备份班级数据文件(") + pattern + QStringLiteral(")|") + pattern + QStringLiteral("|"),
         1);
-    if (source.isEmpty()) {
-        ShowError(failure);
+    // A cancelled choice is the user's: nothing is restored and nothing reported.
+    if (source.isEmpty())
         return;
-    }
     if (!AskYesNo(QStringLiteral("　　现有班级数据文件的内容将被硬盘里的备份班级数据文件“") + source
             + QStringLiteral("”的内容取代，确认要用被选的备份班级数据文件“") + source
             + QStringLiteral("”的内容取代现有班级数据文件内容吗？")))

@@ -445,10 +445,9 @@ void FrmXm::MnuHybf_Click()
         1);
     const QString failure = gVersionEditionText
         + QStringLiteral("教师姓名模块的MnuHybf_Click'还原全校条件的备份文件") + gErrorReportSuffix;
-    if (source.isEmpty()) {
-        ShowError(failure);
+    // A cancelled choice is the user's: nothing is restored and nothing reported.
+    if (source.isEmpty())
         return;
-    }
     if (!AskYesNo(QStringLiteral("　　现有全校条件文件的内容将被硬盘里的备份全校条件文件“") + source
             + QStringLiteral("”的内容取代，确认要用被选的备份全校条件文件“") + source
             + QStringLiteral("”的内容取代现有全校条件文件内容吗？")))

@@ -155,7 +155,9 @@ void FrmXm::addVirtualNames()
         gTeacherNameWidth = std::max(gTeacherNameWidth, int(r.name.size()));
     MakeTeacherAbbreviations(surnameMode());
     fillGridFromTable();
-    MSFGJs->setRow(1);
+    // No row to choose when the list holds no names (a count of 0 was refused).
+    if (MSFGJs->rows() > 1)
+        MSFGJs->setRow(1);
     MSFGJs->setCol(1);
     if (gTeacherCount > 1) {
         MnuXy->setEnabled(true);
@@ -416,6 +418,9 @@ void FrmXm::commitCell(int row, int col, const QString& text)
 void FrmXm::CmdJcxgxtxmjc_Click()
 {
     EditorJs->commit();
+    // An empty list has no names to compare (and the grid no row to show).
+    if (gTeacherCount <= 0)
+        return;
     setup::TeacherListState& s = teacherListState();
     ProgressBar1->show();
     setup::TeacherRows rows = gridRows();

@@ -347,13 +347,14 @@ TEST_F(FrmQxszFrameTest, RestoreNeedsTheRightToSaveAndBacksUpFirst)
         QStringLiteral("还原班级数据备份文件成功！可以按“下步”进入“班级排课数据”模块。"));
     EXPECT_TRUE(dialogs->texts().join('\n').contains(QStringLiteral("还原前备份.txt”")));
 
-    // A cancelled file dialog copies nothing.
+    // A cancelled file dialog copies nothing and reports no error.
     openFileAnswers.push_back(QString());
     dialogs->answerYes();
     dialogs->prompts.clear();
+    const QByteArray restored = bytes(gClassDataPath);
     w.MnuHybf_Click();
-    EXPECT_TRUE(
-        dialogs->prompts.back().text.contains(QStringLiteral("MnuHybf_Click'还原班级数据的备份文件")));
+    EXPECT_EQ(bytes(gClassDataPath), restored);
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("出错！")));
 }
 
 TEST_F(FrmQxszFrameTest, InterfaceSwitchTwiceRestoresWindowAndSetting)
