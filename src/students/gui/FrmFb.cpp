@@ -12,6 +12,7 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "students/GradeTable.h"
+#include "windows/gui/Manual.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QCloseEvent>
@@ -250,8 +251,7 @@ void FrmFb::CmdGb_Click()
 
 void FrmFb::CmdBz_Click()
 {
-    ShowInfo(QStringLiteral(
-        "　　请看下载的《Kelvora》解压后得到的“Kelvora用户手册.doc”的第九章第15节和另外3个doc文件。"));
+    windows::showManualFor(this);
 }
 
 void FrmFb::setProgress(int value, const QString& text)
