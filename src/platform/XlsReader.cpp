@@ -114,7 +114,8 @@ std::shared_ptr<Workbook> readXls(const QString& path, QString* errorText)
     if (freexl_open(local.constData(), xls.out()) != FREEXL_OK)
         return fail(damaged);
     unsigned int value = 0;
-    if (freexl_get_info(xls.get(), FREEXL_BIFF_PASSWORD, &value) == FREEXL_OK && value != 0)
+    if (freexl_get_info(xls.get(), FREEXL_BIFF_PASSWORD, &value) == FREEXL_OK
+        && value == FREEXL_BIFF_OBFUSCATED)
         return fail(QStringLiteral(
             "文件“%1”加了密码，本软件读不了。请用电子表格程序打开它，去掉密码另存后，再选择新存的文件。")
                         .arg(fileName));

@@ -46,11 +46,11 @@ FrmSysm::FrmSysm()
     layout->addLayout(buttons);
     layout->addWidget(TxtNr, 1);
 
-    guard.onClick(CmdMl, [this] { showPage(QStringLiteral("index.html")); });
-    guard.onClick(CmdWtjd, [this] { showPage(QStringLiteral("faq.html")); });
-    guard.onClick(CmdHt, [this] { TxtNr->backward(); });
-    guard.onClick(CmdQj, [this] { TxtNr->forward(); });
-    guard.onClick(CmdGb, [] { platform::Forms::unload<FrmSysm>(); });
+    guard.connect(CmdMl, &QPushButton::clicked, [this] { showPage(QStringLiteral("index.html")); });
+    guard.connect(CmdWtjd, &QPushButton::clicked, [this] { showPage(QStringLiteral("faq.html")); });
+    guard.connect(CmdHt, &QPushButton::clicked, [this] { TxtNr->backward(); });
+    guard.connect(CmdQj, &QPushButton::clicked, [this] { TxtNr->forward(); });
+    guard.connect(CmdGb, &QPushButton::clicked, [] { platform::Forms::unload<FrmSysm>(); });
     guard.connect(TxtNr, &QTextBrowser::backwardAvailable, [this](bool on) { CmdHt->setEnabled(on); });
     guard.connect(TxtNr, &QTextBrowser::forwardAvailable, [this](bool on) { CmdQj->setEnabled(on); });
     guard.connect(TxtNr, &QTextBrowser::anchorClicked, [this](const QUrl& url) {
