@@ -7,6 +7,7 @@
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/Manual.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -76,6 +77,9 @@ TEST_F(ManualTest, F1OpensThePageOfTheWindowInFront)
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->pageShown(), QStringLiteral("FrmXd.html"));
     EXPECT_TRUE(help->TxtNr->toPlainText().contains(QStringLiteral("操作向导")));
+    help->showPage(QStringLiteral("FrmKb.html"));
+    EXPECT_TRUE(
+        help->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/manual-help.png")));
     EXPECT_TRUE(dialogs->prompts.empty());
 
     // A window without a page of its own opens the contents.
