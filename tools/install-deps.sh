@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs when they are missing (as root), or says what to install.
 set -euo pipefail
-pkgs=(qt6-base-dev libxlsxwriter-dev libzip-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
+pkgs=(qt6-base-dev libxlsxwriter-dev libzip-dev libfreexl-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
       fonts-noto-cjk qt6-translations-l10n ninja-build cmake g++ clang libclang-rt-14-dev clang-format-14 pkg-config python3)
 missing=()
 for p in "${pkgs[@]}"; do

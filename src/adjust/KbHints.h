@@ -34,4 +34,11 @@ QString HintPage();
 // whole-school unified lessons; "" when there are none.
 QString OverloadTipText();
 
+// The answers of the scheduling window's "常见问题解答": five questions with their answers and the pointer
+// to the manual, one line each, joined by CR LF.
+QString SchedulingFaqText();
+// The advice after the closing backup of a changed timetable: save the whole scheduling file with the main
+// window's "另存" and keep a copy on a USB stick. `markerPath` is the scheduling file's .dat file.
+QString ClosingBackupAdvice(const QString& markerPath);
+
 } // namespace adjust

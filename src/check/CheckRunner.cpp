@@ -57,6 +57,19 @@ QString preambleRefusal(int item, int teacherCount, int roomCount)
     return {};
 }
 
+QString allTeachersWarning(int item, bool allTeachers)
+{
+    if (!allTeachers)
+        return {};
+    if (isCheck(item, CheckId::CommonBusyTeachers))
+        return QStringLiteral(
+            "　　全体教师在同一节都有课，这种情况不会有吧？不选“全体”，在教师框中选择若干教师。");
+    if (isCheck(item, CheckId::CommonFreeTeachers))
+        return QStringLiteral(
+            "　　全体教师在同一节都无课，这种情况不会有吧？不选“全体”，在教师框中选择若干教师。");
+    return {};
+}
+
 QString nothingFoundSummary(int item, const QString& text)
 {
     const CheckDef* def = checkDef(item);

@@ -44,6 +44,8 @@ struct CheckParameters {
     // ChkHhyhd: ticked, and its caption.
     bool meetingsTicked = false;
     QString meetingsCaption = QStringLiteral("含会议和活动");
+    // ChkQbjs "全部": every teacher of the teacher list.
+    bool allTeachers = false;
 };
 
 // The week the checks that look at the whole timetable walk: the scheduling window's whole week, whatever
@@ -117,6 +119,9 @@ QString preambleHeading(int item, const CheckParameters& p);
 // The message that refuses every toolbar key when a check of teachers has no teacher or a check of rooms
 // no room; empty when the item may go on.
 QString preambleRefusal(int item, int teacherCount, int roomCount);
+// The word a run of the common-period checks of teachers gives before it goes on when "全部" is ticked:
+// every teacher busy (or free) in one period is hardly ever what the user meant; empty otherwise.
+QString allTeachersWarning(int item, bool allTeachers);
 // LblTs when nothing was found: the check's "在被选的"/"在全校的" & "教师"/"教室"/"班级", "中没有" & text.
 QString nothingFoundSummary(int item, const QString& text);
 // The hint under the findings (Label4), or empty for the checks that show none or set their own.

@@ -51,8 +51,9 @@ QString ExcelExportFolder();
 // on failure says why and returns an empty text; a cancelled dialog returns an empty text silently.
 QString ShowExcelWorkbook(const QString& title, const QString& folder = {});
 
-// Opens an .xlsx file for an import: its workbook in gExcelApp and gExcelWorkbook, its first sheet in
-// gExcelSheet. A missing, damaged or old .xls file is reported and nothing changes (false).
+// Opens a workbook (.xlsx or .xls) for an import: its workbook in gExcelApp and gExcelWorkbook, its first
+// sheet in gExcelSheet. An old .xls is read too (values only). A missing or damaged file is reported and
+// nothing changes (false).
 bool OpenExcelWorkbook(const QString& path);
 
 // Tests: replaces the pause between beeps (an empty function restores the real one).

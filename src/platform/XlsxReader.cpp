@@ -3,6 +3,7 @@
 #include "platform/Checked.h"
 #include "platform/Errors.h"
 #include "platform/Workbook.h"
+#include "platform/XlsReader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -976,17 +977,14 @@ std::shared_ptr<Workbook> readXlsx(const QString& path, QString* errorText)
     const QByteArray bytes = f.readAll();
     f.close();
 
-    // Old .xls files (and password-protected workbooks) are compound documents, not zip packages. A
-    // zip package is read whatever its name says.
+    // Old .xls files (and password-protected workbooks) are compound documents, not zip packages: the
+    // .xls reader takes them. A zip package is read whatever its name says.
     const bool zipped = bytes.startsWith("PK\x03\x04");
-    if (bytes.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1"))
-        || (!zipped && path.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive)))
-        return fail(
-            QStringLiteral("文件“%1”是旧版的Excel表格（.xls）或加了密码，本软件读不了。请用电子表格程序"
-                           "打开它，另存为“.xlsx”格式（不加密码）后，再选择新存的文件。")
-                .arg(fileName));
+    if (isCompoundDocument(bytes))
+        return readXls(path, errorText);
     if (!zipped)
-        return fail(QStringLiteral("文件“%1”不是Excel表格（.xlsx），或者已经损坏，无法读取。").arg(fileName));
+        return fail(
+            QStringLiteral("文件“%1”不是Excel表格（.xlsx或.xls），或者已经损坏，无法读取。").arg(fileName));
     ZipArchive zip(bytes, budget);
     if (!zip.isOpen())
         return fail(QStringLiteral("文件“%1”已经损坏，无法读取。").arg(fileName));

@@ -9,8 +9,9 @@ namespace platform {
 class Workbook;
 
 // The workbook in the file, or null with errorText saying why in the program's words: the file is
-// missing, is an old .xls (to be saved as .xlsx first), is damaged, is larger than the limits below or
-// holds no worksheet. Chart sheets are left out. Line breaks inside cells arrive as LF.
+// missing, is damaged, is larger than the limits below or holds no worksheet. An old .xls (a compound
+// document, whatever its name) is read by readXls (platform/XlsReader.h), values only. Chart sheets are left
+// out. Line breaks inside cells arrive as LF.
 std::shared_ptr<Workbook> readXlsx(const QString& path, QString* errorText = nullptr);
 
 // What readXlsx reads at most, so that a small file that unpacks into a huge one is refused in about the

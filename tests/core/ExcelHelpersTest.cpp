@@ -260,6 +260,7 @@ TEST_F(ExcelHelpersTest, OpeningAWorkbookForImport)
     EXPECT_FALSE(OpenExcelWorkbook(old.fileName()));
     EXPECT_EQ(gExcelWorkbook, before); // nothing changes
     ASSERT_EQ(dialogs->prompts.size(), 1u);
-    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral(".xlsx")))
+    // A compound document that holds no workbook is refused as damaged (or saved with a password).
+    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("损坏")))
         << dialogs->prompts[0].text.toStdString();
 }

@@ -4,6 +4,7 @@
 #include "core/FuzzInputFiles.h"
 #include "platform/Rtf.h"
 #include "platform/Workbook.h"
+#include "platform/XlsReader.h"
 #include "platform/XlsxReader.h"
 
 #include <QFile>
@@ -48,5 +49,20 @@ TEST(FuzzInputs, RtfDocumentsReadOrAreRefusedAndOurOwnFormReadsBack)
         }
         platform::rtf::Document back;
         EXPECT_TRUE(platform::rtf::read(platform::rtf::write(doc), back, &error)) << error.toStdString();
+    }
+}
+
+TEST(FuzzInputs, OldWorkbooksReadOrAreRefusedInTheProgramsWords)
+{
+    for (const QString& input : testkit::fuzzInputs(QStringLiteral("xls"))) {
+        SCOPED_TRACE(input.toStdString());
+        QString error;
+        const auto book = platform::readXls(input, &error);
+        if (book) {
+            for (int i = 1; i <= book->sheetCount(); ++i)
+                (void)book->sheet(i).usedRange();
+        } else {
+            EXPECT_FALSE(error.isEmpty());
+        }
     }
 }

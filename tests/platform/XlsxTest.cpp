@@ -352,9 +352,11 @@ TEST_F(XlsxTest, BadFilesAreRefusedInTheProgramsWords)
         const char* says;
     } cases[] = {
         { "missing", path(QStringLiteral("没有.xlsx")), "不存在" },
-        { "old .xls", writeBytes(QStringLiteral("旧表.xls"), ole), "另存为“.xlsx”格式" },
-        { "old format named .xlsx", writeBytes(QStringLiteral("改名.xlsx"), ole), "另存为“.xlsx”格式" },
-        { "text named .xls", writeBytes(QStringLiteral("文本.xls"), "a,b\r\n"), "另存为“.xlsx”格式" },
+        // A compound document goes to the .xls reader whatever its name; one that holds no workbook is
+        // damaged or saved with a password.
+        { "old .xls", writeBytes(QStringLiteral("旧表.xls"), ole), "已经损坏，或者加了密码" },
+        { "old format named .xlsx", writeBytes(QStringLiteral("改名.xlsx"), ole), "已经损坏，或者加了密码" },
+        { "text named .xls", writeBytes(QStringLiteral("文本.xls"), "a,b\r\n"), "不是Excel表格" },
         { "not a zip", writeBytes(QStringLiteral("乱码.xlsx"), "just some text"), "不是Excel表格" },
         { "cut short",
             writeBytes(QStringLiteral("半截.xlsx"), QByteArray("PK\x03\x04", 4) + QByteArray(40, 'x')),

@@ -252,3 +252,18 @@ TEST_F(TeacherListTest, WorksheetRoundTripAndRefusals)
 }
 
 } // namespace
+
+TEST_F(TeacherListTest, AnOldXlsTeacherListImportsAsItsXlsxTwin)
+{
+    // The same list saved by a spreadsheet program in both formats.
+    const QString fixtures = QStringLiteral(KELVORA_FUZZ_DIR "/../tests/fixtures/xls/teachers");
+    TeacherRows fromXlsx, fromXls;
+    ASSERT_TRUE(OpenExcelWorkbook(fixtures + QStringLiteral(".xlsx")));
+    ASSERT_TRUE(setup::ReadTeacherSheet(fromXlsx));
+    ASSERT_TRUE(OpenExcelWorkbook(fixtures + QStringLiteral(".xls")));
+    ASSERT_TRUE(setup::ReadTeacherSheet(fromXls));
+    ASSERT_EQ(fromXls.size(), 4u);
+    EXPECT_EQ(fromXls, fromXlsx);
+    EXPECT_EQ(fromXls[2].name, QStringLiteral("欧阳明华"));
+    EXPECT_EQ(fromXls[2].abbr2, QStringLiteral("欧阳"));
+}

@@ -3,6 +3,7 @@
 // entry to the window.
 #include "adjust/gui/FrmKb.h"
 
+#include "adjust/KbHints.h"
 #include "adjust/KbLoad.h"
 #include "adjust/SchedulingEntry.h"
 #include "adjust/gui/FrmRl.h"
@@ -28,9 +29,12 @@
 #include "shell/gui/FrmPkb.h"
 #include "windows/InterfaceLevel.h"
 #include "windows/MainMenuWindows.h"
+#include "windows/gui/FrmXd.h"
+#include "windows/gui/Manual.h"
 #include "windows/gui/RunLater.h"
 #include "windows/gui/WindowKit.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
@@ -40,6 +44,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 
 using namespace Module1;
 
@@ -52,6 +57,18 @@ const QString kParkedText = QStringLiteral("　　关闭前一定要把所有“
 const QString kBlocksNotKeptText
     = QStringLiteral("　　用“不排”指定或取消的教师不排节次不入排课数据，关闭“排课调课”模块后不再保留。需要"
                      "一直不排的节次，请在“全校排课条件”的“⑥不排课”页设置。");
+
+// "常见问题解答": the answers in the tip window, with its "don't show again" box hidden (they are answers,
+// not a tip), at the right of the scheduling window.
+void showFrequentQuestions(QWidget* owner)
+{
+    FrmXd& xd = platform::Forms::get<FrmXd>();
+    xd.setWindowTitle(QStringLiteral("常见问题解答"));
+    xd.LblTs->setText(adjust::SchedulingFaqText());
+    xd.LblTs->move(xd.LblTs->x(), 0);
+    ShowWizard(std::max(0, windows::pixelsToTwips(owner->width()) - 6340), 2940, 7500, 6340, owner);
+    xd.ChkTsbxs->hide();
+}
 
 // What the timetable checks ask of the windows, forwarded to the scheduling window (no checking window
 // is open while they run from here, so its lists take nothing).
@@ -203,8 +220,7 @@ void FrmKb::MnuFzpqts_Click()
 
 void FrmKb::MnuBz_Click()
 {
-    ShowInfo(QStringLiteral(
-        "　　请看下载的《Kelvora》解压后得到的“Kelvora用户手册.doc”的第九章第8节和另外3个doc文件。"));
+    windows::showManualFor(this);
 }
 
 bool FrmKb::closeRequested()
@@ -320,6 +336,9 @@ void FrmKb::unloadEvent()
                             = BackupDataFile(gTimetablePath, QStringLiteral("关闭课表文件时自动"));
                         if (!backup.ok && !backup.errorText.isEmpty())
                             ShowError(backup.errorText);
+                        // Leaving the program asked about a copy already.
+                        if (gOperationMode != u"退出")
+                            ShowInfo(adjust::ClosingBackupAdvice(gMarkerFilePath));
                     }
                 }
             } else {
@@ -559,6 +578,7 @@ void FrmKb::connectCommands()
     commands().setCommand(QStringLiteral("MnuSb"), [this] { MnuSb_Click(); });
     commands().setCommand(QStringLiteral("MnuFzpqts"), [this] { MnuFzpqts_Click(); });
     commands().setCommand(QStringLiteral("MnuBz"), [this] { MnuBz_Click(); });
+    commands().setCommand(QStringLiteral("MnuCjwtjd"), [this] { showFrequentQuestions(this); });
     commands().setCommand(QStringLiteral("MnuTc"), [this] { MnuTc_Click(); });
     commands().setCommand(QStringLiteral("MnuLxpk"), [this] { MnuLxpk_Click(); });
     commands().setCommand(QStringLiteral("MnuZbpk"), [this] { MnuZbpk_Click(); });

@@ -262,7 +262,7 @@ void FrmKb::MnuDrkb_Click()
         return;
     }
     const QString path = platform::commonDialogs().openFile(QStringLiteral("从Excel全校总课表导入课表"),
-        gFileFolder, QStringLiteral("Excel文件(*.xlsx)|*.xlsx|"));
+        gFileFolder, QStringLiteral("Excel文件(*.xls；*.xlsx)|*.xls;*.xlsx|"));
     if (path.isEmpty()) {
         fail();
         return;

@@ -9,6 +9,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "windows/gui/Manual.h"
 
 #include <QAction>
 #include <QLabel>
@@ -40,9 +41,7 @@ void JcRunPart::Toolbar1_ButtonClick(const QString& key)
     if (key == u"检查") {
         runChosenCheck(item);
     } else if (key == u"帮助") {
-        ShowInfo(
-            QStringLiteral("　　在左边选择一项检查，在右边选择要检查的教师、教室或班级和这项检查的条件，"
-                           "再按“检查”。检查结果列在下框中，选择其中一行则显示该教师、教室或班级的课表。"));
+        windows::showManualFor(mHost.hostWidget());
     } else if (key == u"关闭") {
         gOperationMode = gSavedOperationMode;
         mHost.closeWindow();
@@ -87,7 +86,11 @@ void JcRunPart::runChosenCheck(int item)
     LstJcjg->clear();
     mLastFindings.clear();
     LblTs->setText(QStringLiteral("请稍候……"));
-    const int threshold = busyThresholdFor(mHost.checkParameters().meetingsTicked);
+    const CheckParameters parameters = mHost.checkParameters();
+    const QString warning = allTeachersWarning(item, parameters.allTeachers);
+    if (!warning.isEmpty())
+        ShowInfo(warning);
+    const int threshold = busyThresholdFor(parameters.meetingsTicked);
     LblTs->clear();
     const CheckDef* def = checkDef(item);
     if (!def)

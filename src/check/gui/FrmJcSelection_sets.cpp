@@ -130,6 +130,7 @@ CheckParameters JcSelectionPart::checkParameters() const
     }
     p.meetingsTicked = ChkHhyhd->isChecked();
     p.meetingsCaption = ChkHhyhd->text();
+    p.allTeachers = ChkQbjs->isChecked();
     return p;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
+#include "windows/gui/Manual.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -262,10 +263,7 @@ void FrmJkb::MnuGb_Click()
 
 void FrmJkb::MnuBz_Click()
 {
-    ShowInfo(QStringLiteral(
-        "　　本窗口编排一次考试的监考：在“①监考表设置”选择考试名称和编排方式，在“②工作人员表”填写工作人员，"
-        "在“③监考表”输入考试总次数并确定考试总场次，再逐次自动编排或手工添加监考场次；下方各框列出本次考试的"
-        "班级、考场、科目和监考教师。编排或修改以后按“确定”按钮，再保存或导出。"));
+    windows::showManualFor(this);
 }
 
 void FrmJkb::MnuCjwtjd_Click()

@@ -23,6 +23,7 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
 #include "platform/gui/Printer.h"
+#include "windows/gui/Manual.h"
 #include "windows/gui/PrintJob.h"
 #include "windows/gui/WindowKit.h"
 
@@ -205,13 +206,7 @@ void DykbToolbarPart::open()
 
 void DykbToolbarPart::help()
 {
-    ShowInfo(QStringLiteral(
-        "　　“查看”：按各页的选择生成表格，显示在下面的绿色大框里。\r\n"
-        "　　“打印”：把绿色大框里的表格送到打印机（“④页面”里可填打印份数）。\r\n"
-        "　　“保存”：把表格保存为txt纯文本或rtf带格式文件；选择“导出到Excel再打印”时按钮为“导出”，"
-        "把表格导出为工作簿文件并打开它。\r\n"
-        "　　“打开”：把一个文本文件打开到绿色大框里。\r\n"
-        "　　“关闭”：关闭本窗口。"));
+    windows::showManualFor(&w.widget());
 }
 
 // ---- Find and temporary replace ---------------------------------------------------------------------------

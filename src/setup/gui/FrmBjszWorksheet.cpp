@@ -106,7 +106,8 @@ void WorksheetPart::Xssm()
     }
     text += QStringLiteral(
                 "\n　　灰色区域不要修改，不要增加或删除行和列。统一课和合教教师不填入样表，节数必须是整数。")
-        + QStringLiteral("\n　　填好后把文件保存为Excel工作簿（.xlsx）格式，再按“从Excel表格导入”导入。");
+        + QStringLiteral(
+            "\n　　填好后把文件保存为Excel工作簿（.xlsx或.xls格式），再按“从Excel表格导入”导入。");
     LblSm->setText(text);
 }
 
@@ -183,8 +184,8 @@ void WorksheetPart::CmdDr_Click()
             return;
     }
 
-    const QString path = platform::commonDialogs().openFile(
-        QStringLiteral("选择要导入的Excel文件"), gFileFolder, QStringLiteral("Excel文件(*.xlsx)|*.xlsx"), 1);
+    const QString path = platform::commonDialogs().openFile(QStringLiteral("选择要导入的Excel文件"),
+        gFileFolder, QStringLiteral("Excel文件(*.xls；*.xlsx)|*.xls;*.xlsx"), 1);
     if (path.isEmpty())
         return;
     if (!OpenExcelWorkbook(path))

@@ -17,6 +17,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
+#include "windows/gui/Manual.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -392,7 +393,7 @@ void FrmBjsz::MnuZcd_Click()
 
 void FrmBjsz::MnuSysm_Click()
 {
-    ShowInfo(QStringLiteral("　　“班级排课数据”的使用方法请看《用户手册》中“输入班级排课数据”一章。"));
+    windows::showManualFor(this);
 }
 
 void FrmBjsz::printMenu_Click(int request)

@@ -34,6 +34,7 @@
 #include "windows/InterfaceLevel.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
+#include "windows/gui/Manual.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -281,9 +282,7 @@ void FrmQxsz::MnuCjwtjd_Click()
 
 void FrmQxsz::MnuBz_Click()
 {
-    ShowInfo(QStringLiteral(
-        "　　全校排课条件共7页，按页面顶端的页签逐页输入，每次换页时自动保存。详细的操作方法请看《用户手册》"
-        "第9章第6节，以及随软件提供的《快速入门》《常见问题解答》和《排课条件设置说明》。"));
+    windows::showManualFor(this);
 }
 
 void FrmQxsz::applyLayout(bool advanced)

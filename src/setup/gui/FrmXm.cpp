@@ -21,6 +21,7 @@
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/GuardedCallback.h"
+#include "windows/gui/Manual.h"
 #include "windows/gui/Menus.h"
 #include "windows/gui/WindowKit.h"
 
@@ -551,16 +552,7 @@ void FrmXm::Toolbar1_ButtonClick(const QString& key)
 
 void FrmXm::MnuBz_Click()
 {
-    ShowInfo(QStringLiteral("　　本窗口编辑全校教师的姓名。每个教师有一个代码（表格中的顺序号）、姓名（2～6个"
-                            "字）、1字简称和2字简称。"
-                            "后面的全校条件、班级数据和课表都用代码表示教师，所以编辑全校条件以后就不能再删除"
-                            "、上移或下移教师。\r\n"
-                            "　　输入姓名的方式：在绿色框逐个输入姓名后回车；从剪贴板粘贴整列姓名；从教师姓名"
-                            "文件或本窗口导出的Excel表格"
-                            "导入；或者用虚拟姓名。\r\n"
-                            "　　表格中黄底色标题的列可以直接修改：双击单元格或按空格键进入修改状态，按回车键"
-                            "完成修改，按ESC键取消。\r\n"
-                            "　　编辑完毕按“保存”，再按“下步”进入全校排课条件，或按“主菜单”回到主菜单。"));
+    windows::showManualFor(this);
 }
 
 void FrmXm::MnuCjwtjd_Click()

@@ -16,6 +16,7 @@
 #include "windows/OptionsString.h"
 #include "windows/Tips.h"
 #include "windows/gui/FrmXd.h"
+#include "windows/gui/Manual.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -49,9 +50,6 @@ const QString kSupportContact
 const QString kIntroHint
     = QStringLiteral("　　初次使用本软件，请先阅读随软件提供的《Kelvora用户手册》。确认学校全称和简称、选好"
                      "初级或高级界面后，请按“下步”按钮进入主菜单，继续操作。");
-const QString kHelpText
-    = QStringLiteral("　　本软件的使用方法请阅读《Kelvora用户手册》第九章第一节，以及随软件一起下载的"
-                     "《快速入门》、《常见问题解答》和《版本说明》三个文档。");
 const QString kNoPrinterText = QStringLiteral(
     "　　您的电脑不能打印：没有安装打印机，也不能打印为PDF文件。需要打印表格时，请先在桌面的"
     "“设置”中添加打印机；不能打印时，《Kelvora》的表格仍可以预览、保存为文件或导出到Excel表格。");
@@ -595,7 +593,7 @@ void FrmMm::Toolbar1_ButtonClick(const QString& key)
     if (key == QStringLiteral("下步"))
         Xb();
     else if (key == QStringLiteral("帮助"))
-        ShowInfo(kHelpText);
+        windows::showManualFor(this);
     else if (key == QStringLiteral("退出"))
         windows::endProgramNow(); // at once: no window's unload event runs
 }

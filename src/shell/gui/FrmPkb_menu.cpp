@@ -14,6 +14,7 @@
 #include "windows/MainMenuWindows.h"
 #include "windows/Tips.h"
 #include "windows/gui/FrmXd.h"
+#include "windows/gui/Manual.h"
 #include "windows/gui/Menus.h"
 #include "windows/gui/WindowKit.h"
 
@@ -562,10 +563,7 @@ void FrmPkb::MnuGykvra_Click()
 
 void FrmPkb::Mnusysms_Click()
 {
-    const QString edition = platform::Left(gVersionEditionText, 2) + platform::Mid(gVersionEditionText, 4, 2);
-    ShowInfo(QStringLiteral("　　请阅读下载的安装包解压后得到的《Kelvora") + edition
-        + QStringLiteral(
-            "用户手册》，以及同一文件夹中的《快速入门》、《常见问题解答》和《版本说明》三个文档。"));
+    windows::showManualPage(QStringLiteral("index.html"));
 }
 
 void FrmPkb::MnuWtjd_Click()

@@ -21,6 +21,7 @@
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
+#include "windows/gui/Manual.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -38,23 +39,6 @@ namespace {
 using platform::kCrLf;
 const QString kNoNameText
     = QStringLiteral("　　绿色框内没有排课文件名，您必须在淡黄色框内选择某排课文件名使它进入绿色框！");
-
-QString helpText()
-{
-    return QStringLiteral("　　本窗口用来新建、打开、另存、导入排课文件和产生新学年的排课文件。") + kCrLf
-        + QStringLiteral("　　左边：先在最上面的框选择盘，再在下面的文件夹框用鼠标左键双击文件夹。") + kCrLf
-        + QStringLiteral(
-            "　　右边：淡黄色框列出该文件夹里的排课文件，单击其中一个，它的名字就进入绿色框；新建时在绿色框"
-            "输入新的排课文件名。")
-        + kCrLf
-        + QStringLiteral(
-            "　　“下步”：完成操作后编辑教师姓名；“排课调课”、“打印导出”：完成操作后直接进入该模块；")
-        + QStringLiteral(
-            "“主菜单”：完成操作后回到主菜单；“取消”：不做任何操作，回到主菜单；“退出”：退出《Kelvora》。")
-        + kCrLf
-        + QStringLiteral(
-            "　　下面的历史记录框列出新建和打开过的排课文件，双击一条记录就回到那个文件夹和文件。");
-}
 
 } // namespace
 
@@ -105,7 +89,7 @@ void FrmXjdkwj::Toolbar1_ButtonClick(const QString& key)
         if (unloadDialog())
             showMainWindow();
     } else if (key == u"帮助") {
-        ShowInfo(helpText());
+        windows::showManualFor(this);
     } else if (key == u"取消") {
         gOperationMode = QStringLiteral("取消");
         unloadDialog();

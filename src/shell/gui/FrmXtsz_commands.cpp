@@ -18,6 +18,7 @@
 #include "windows/MainMenuWindows.h"
 #include "windows/OptionsString.h"
 #include "windows/Tips.h"
+#include "windows/gui/Manual.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -150,10 +151,7 @@ void FrmXtsz::Toolbar1_ButtonClick(const QString& key)
         if (mButtons.value(key)->isEnabled())
             cmdOk();
     } else if (key == u"帮助") {
-        ShowInfo(QStringLiteral("　　①页设定或更改“使用密码”（不要密码就不输新密码）和所有课表的横排竖排；"
-                                "②页改变主菜单的图片、文字颜色和文字高度；③页设定“排课调课”模块中班级课表、"
-                                "教师课表的显示，关注的课程和调课时暂时存放位置的个数；④页是其他设置。"
-                                "\r\n　　改完后按“确定”保存；改变图片、颜色和界面立即保存。"));
+        windows::showManualFor(this);
     } else if (key == u"关闭") {
         close();
     }

@@ -13,6 +13,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "platform/gui/TypedText.h"
 #include "students/GradeTable.h"
+#include "windows/gui/Manual.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QCloseEvent>
@@ -253,8 +254,7 @@ void FrmFb::CmdGb_Click()
 
 void FrmFb::CmdBz_Click()
 {
-    ShowInfo(QStringLiteral(
-        "　　请看下载的《Kelvora》解压后得到的“Kelvora用户手册.doc”的第九章第15节和另外3个doc文件。"));
+    windows::showManualFor(this);
 }
 
 void FrmFb::setProgress(int value, const QString& text)

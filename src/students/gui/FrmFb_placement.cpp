@@ -66,8 +66,8 @@ void FrmFb::CmdDknjxsb_Click()
             values.mKeyMinimumScore = key.boxNumber;
     }
 
-    const QString path = platform::commonDialogs().openFile(
-        QStringLiteral("打开年级学生表"), gFileFolder, QStringLiteral("Excel文件(*.xlsx)|*.xlsx"), 1);
+    const QString path = platform::commonDialogs().openFile(QStringLiteral("打开年级学生表"), gFileFolder,
+        QStringLiteral("Excel文件(*.xls；*.xlsx)|*.xls;*.xlsx"), 1);
     if (path.isEmpty())
         return;
     std::optional<students::OpenedGradeTable> table = students::openGradeTable(path);

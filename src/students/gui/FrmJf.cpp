@@ -12,6 +12,7 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/TypedText.h"
 #include "students/ScoreWorkbook.h"
+#include "windows/gui/Manual.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
@@ -288,11 +289,7 @@ void FrmJf::TxtCjbrs_Change()
 
 void FrmJf::CmdBz_Click()
 {
-    ShowInfo(QStringLiteral(
-        "　　第１步：选好考试名称，填好年级名称、班级数、班级学生数的最大值、考试科目和百分制标准，"
-        "按第１步按钮，产生班级年级成绩表（Excel表格，每班一个工作表，另有“年级”工作表）。\r\n"
-        "　　第２步：在产生的表格的黄色区域填写学生的姓名和各科成绩，然后保存。\r\n"
-        "　　表格里的统计项目都是公式，填写成绩后由电子表格程序计算。"));
+    windows::showManualFor(this);
 }
 
 void FrmJf::CmdGb_Click()

@@ -93,8 +93,8 @@ void FrmJf::CmdCxjs_Click()
                            "2、已选择“0分处理方式”。现在计算吗？")))
         return;
     lblJd->setText(QStringLiteral("正在打开成绩表，请稍候……"));
-    const QString path = platform::commonDialogs().openFile(
-        QStringLiteral("打开成绩表"), ExcelExportFolder(), QStringLiteral("Excel文件(*.xlsx)|*.xlsx"), 1);
+    const QString path = platform::commonDialogs().openFile(QStringLiteral("打开成绩表"), ExcelExportFolder(),
+        QStringLiteral("Excel文件(*.xls；*.xlsx)|*.xls;*.xlsx"), 1);
     if (path.isEmpty()) {
         lblJd->clear();
         return;

@@ -1,5 +1,7 @@
 #include "windows/gui/WindowKit.h"
 
+#include "windows/gui/Manual.h"
+
 #include "platform/gui/Controls.h"
 #include "platform/gui/Fonts.h"
 #include "windows/gui/ScreenFit.h"
@@ -64,8 +66,11 @@ Guard::Guard(QObject* window, QString windowName)
 {
     mWindow->setProperty(kGuardNameProperty, mName.fixed);
     // Every window opens on the screen and stays no larger than it.
-    if (mWindow->isWidgetType() && static_cast<QWidget*>(mWindow)->isWindow())
+    // F1 opens the window's page of the manual.
+    if (mWindow->isWidgetType() && static_cast<QWidget*>(mWindow)->isWindow()) {
         keepOnScreenAlways(*static_cast<QWidget*>(mWindow));
+        installHelpKey(*static_cast<QWidget*>(mWindow));
+    }
 }
 
 QString windowNameOf(const QObject* object)

@@ -15,6 +15,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "shell/DesktopPrograms.h"
 #include "windows/MainMenuWindows.h"
+#include "windows/gui/Manual.h"
 #include "windows/gui/WindowKit.h"
 #include "workload/WorkloadOpening.h"
 
@@ -95,11 +96,7 @@ void FrmGzl::MnuJsq_Click()
 
 void FrmGzl::MnuBz_Click()
 {
-    ShowInfo(QStringLiteral(
-        "　　在左边确定课程（或教师）的分值，在上方选择教师、星期和节次，按“显示教师任课”列出各教师的课头和节"
-        "数；"
-        "按“统计工作量分”算出工作量分，输入全校预定总津贴数或每一分津贴数后按“统计分津贴和人津贴”算出津贴；"
-        "单击表中某教师显示他的计算式。最后保存、打印或导出。"));
+    windows::showManualFor(this);
 }
 
 // ---- Load ---------------------------------------------------------------------------------------------

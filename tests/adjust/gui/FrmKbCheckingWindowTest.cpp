@@ -76,9 +76,12 @@ TEST_F(FrmKbTest, CheckingWindowRunsChecks19To26AndCheck25ClosesBothWindows)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(platform::Forms::isLoaded<FrmJc>());
     EXPECT_FALSE(platform::Forms::isLoaded<FrmKb>());
-    // The question was the last prompt: nothing followed the answer.
-    ASSERT_GT(dialogs->prompts.size(), prompts);
-    EXPECT_TRUE(dialogs->prompts.back().text.contains(QStringLiteral("删除这些班级课表吗")))
+    // The question was the last prompt but the advice of the closing backup: nothing else followed the
+    // answer.
+    ASSERT_GT(dialogs->prompts.size(), prompts + 1);
+    EXPECT_TRUE(dialogs->prompts.back().text.contains(QStringLiteral("为了防止意外")));
+    EXPECT_TRUE(
+        dialogs->prompts[dialogs->prompts.size() - 2].text.contains(QStringLiteral("删除这些班级课表吗")))
         << dialogs->texts().join(u'\n').toStdString();
     check::checkingWindow() = {};
     check::schedulingCheckHost() = {};

@@ -8,9 +8,12 @@
 #include "platform/Workbook.h"
 #include "platform/XlsxWriter.h"
 #include "schedule/TimetableRebuild.h"
+#include "windows/gui/FrmXd.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QRadioButton>
 
 using namespace Module1;
@@ -185,6 +188,66 @@ TEST_F(FrmKbFilesTest, ImportOfTheWholeSchoolWorksheetGivesTheTimetableBack)
     EXPECT_TRUE(dialogs->saw(QStringLiteral("导入失败！")));
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_TRUE(dialogs->allAnswersUsed());
+}
+
+TEST_F(FrmKbFilesTest, ClosingAChangedTimetableBacksItUpAndAdvisesACopyOfTheWholeFile)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(gMarkerFilePath.isEmpty());
+    // Unchanged: the window closes without a backup or a word.
+    gOperationMode = QStringLiteral("查班");
+    ASSERT_TRUE(w->closeByProgram());
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("为了防止意外")));
+
+    w = open();
+    ASSERT_NE(w, nullptr);
+    adjust::kbSession().mChangedWhileOpen = 1;
+    gOperationMode = QStringLiteral("查班");
+    ASSERT_TRUE(w->closeByProgram());
+    const QString advice
+        = QStringLiteral("　　为了防止意外，强烈建议您做以下工作：按“关闭”按钮，回到主菜单，按“另存”，"
+                         "自动保存本套排课数据文件：文件名为“")
+        + gMarkerFilePath.chopped(4)
+        + QStringLiteral("”的一个dat文件和4个txt文件（_Rm.txt、_Qxsz.txt、_Bjsz.txt、_Kb.txt）。"
+                         "还强烈建议您用U盘再次保存排课数据文件！");
+    EXPECT_TRUE(dialogs->texts().contains(advice)) << dialogs->texts().join('\n').toStdString();
+    // The backup of the closing is in a folder of the day beside the files.
+    bool backedUp = false;
+    QDirIterator it(tempDir.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        backedUp = backedUp || it.next().contains(QStringLiteral("关闭课表文件时自动"));
+    EXPECT_TRUE(backedUp);
+
+    // Leaving the program asked about a copy already: no advice then.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    adjust::kbSession().mChangedWhileOpen = 1;
+    const qsizetype before = dialogs->texts().count(advice);
+    gOperationMode = QStringLiteral("退出");
+    w->closeByProgram();
+    EXPECT_EQ(dialogs->texts().count(advice), before);
+}
+
+TEST_F(FrmKbFilesTest, FrequentQuestionsShowTheAnswersInTheTipWindow)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    QAction* entry = w->commands().menuEntry(QStringLiteral("MnuCjwtjd"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    entry->trigger();
+    FrmXd* xd = platform::Forms::find<FrmXd>();
+    ASSERT_NE(xd, nullptr);
+    EXPECT_TRUE(xd->isVisible());
+    EXPECT_EQ(xd->windowTitle(), QStringLiteral("常见问题解答"));
+    EXPECT_FALSE(xd->ChkTsbxs->isVisible());
+    const QStringList lines = xd->LblTs->text().split('\n');
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines.first(), QStringLiteral("　　（1）本界面比较复杂，怎样了解各部分的含义？"));
+    EXPECT_EQ(lines.at(8), QStringLiteral("　　（５）怎样才能既快速又高质量地排好课表？"));
+    EXPECT_EQ(lines.last(), QStringLiteral("　　在《用户手册》上可以看到更多的操作方法。"));
+    saveScreenshot(*xd, QStringLiteral("kb-faq.png"));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
 #include "support/ShellWindowTest.h"
+#include "windows/gui/FrmSysm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 
 using namespace Module1;
 using jctest::jcResults;
@@ -122,8 +124,10 @@ TEST_F(FrmJcRunTest, NoTeacherChosenRefusesEveryKey)
     jcSelection(w).ChkQbjs->click();
     size_t prompts = dialogs->prompts.size();
     press(w, 4);
-    ASSERT_EQ(dialogs->prompts.size(), prompts + 1);
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("再按“检查”")));
+    EXPECT_EQ(dialogs->prompts.size(), prompts);
+    ASSERT_NE(platform::Forms::find<FrmSysm>(), nullptr);
+    EXPECT_EQ(platform::Forms::find<FrmSysm>()->pageShown(), QStringLiteral("FrmJc.html"));
+    platform::Forms::unload<FrmSysm>();
 
     // A class check with no class chosen passes.
     clickLine(jcSelection(w).LstJcxm, 19);
@@ -396,6 +400,49 @@ TEST_F(FrmJcRunTest, CommonPeriodsPaintThePickerAndHalfDayChecksRun)
                     + QStringLiteral("条。"));
             EXPECT_EQ(jcResults(w).Label7->text(), check::checkItemTexts().at(item));
             EXPECT_GE(jcResults(w).LstJcjg->item(0)->text().left(3).toInt(), 1);
+        }
+    }
+}
+
+TEST_F(FrmJcRunTest, CommonPeriodChecksOfEveryTeacherWarnFirstAndStillRun)
+{
+    FrmJc& w = open();
+    struct Case {
+        int item;
+        bool all;
+        const char16_t* warning; // nullptr: no word before the run
+    };
+    const Case cases[] = {
+        { 14, true, u"　　全体教师在同一节都有课，这种情况不会有吧？不选“全体”，在教师框中选择若干教师。" },
+        { 15, true, u"　　全体教师在同一节都无课，这种情况不会有吧？不选“全体”，在教师框中选择若干教师。" },
+        { 14, false, nullptr }, { 15, false, nullptr },
+        { 11, true, nullptr }, // a check of teachers outside the common periods says nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.item << (c.all ? " all" : " chosen"));
+        clickLine(jcSelection(w).LstJcxm, c.item);
+        if (jcSelection(w).ChkQbjs->isChecked() != c.all)
+            jcSelection(w).ChkQbjs->click();
+        if (!c.all) {
+            jcSelection(w).LstJs->clearSelection();
+            jcSelection(w).LstJs->item(0)->setSelected(true);
+            jcSelection(w).LstJs->item(1)->setSelected(true);
+        }
+        const size_t before = dialogs->prompts.size();
+        press(w, 1);
+        const bool warned = std::any_of(dialogs->prompts.begin() + long(before), dialogs->prompts.end(),
+            [](const testkit::Prompt& p) { return p.text.contains(QStringLiteral("这种情况不会有吧")); });
+        if (c.warning) {
+            ASSERT_GT(dialogs->prompts.size(), before);
+            EXPECT_EQ(dialogs->prompts[before].text, QString::fromUtf16(c.warning));
+            EXPECT_EQ(dialogs->prompts[before].kind, testkit::Prompt::Info);
+        } else {
+            EXPECT_FALSE(warned);
+        }
+        // The run goes on after the word: the picker of common periods is shown and explained.
+        if (c.item >= 14) {
+            EXPECT_TRUE(shown(jcSelection(w).MSFG, w));
+            EXPECT_FALSE(jcResults(w).LblTs->text().isEmpty());
         }
     }
 }

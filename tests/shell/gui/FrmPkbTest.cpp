@@ -12,6 +12,7 @@
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/StartHooks.h"
 #include "support/WindowGeometry.h"
+#include "windows/gui/FrmSysm.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
@@ -465,7 +466,9 @@ TEST_F(FrmPkbTest, ToolbarButtonsAndDropDownEntriesRunTheirMenuEntries)
 
     // Drop-down entries are recognised by their text.
     w.Toolbar1_ButtonMenuClick(QStringLiteral("使用说明书"));
-    EXPECT_TRUE(dialogs->prompts.back().text.contains(QStringLiteral("《Kelvora2995用户手册》")));
+    ASSERT_NE(Forms::find<FrmSysm>(), nullptr);
+    EXPECT_EQ(Forms::find<FrmSysm>()->pageShown(), QStringLiteral("index.html"));
+    Forms::unload<FrmSysm>();
     w.Toolbar1_ButtonMenuClick(QStringLiteral("关于"));
     EXPECT_EQ(Forms::find<FrmGykvra>(), nullptr);
     w.Toolbar1_ButtonMenuClick(QStringLiteral("关于Kelvora"));

@@ -21,6 +21,7 @@
 #include "shell/DesktopPrograms.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
+#include "windows/gui/FrmSysm.h"
 #include "windows/gui/PrintJob.h"
 #include "windows/gui/WindowKit.h"
 #include "workload/WorkloadOpening.h"
@@ -869,7 +870,9 @@ TEST_F(FrmGzlTest, CalculatorHelpAndTheDropDownFaces)
     w.menus().Toolbar1_ButtonClick(QStringLiteral("计算器"));
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("计算器无法启动。"));
     w.menus().Toolbar1_ButtonClick(QStringLiteral("帮助"));
-    EXPECT_TRUE(dialogs->texts().last().contains(QStringLiteral("显示教师任课")));
+    ASSERT_NE(platform::Forms::find<FrmSysm>(), nullptr);
+    EXPECT_EQ(platform::Forms::find<FrmSysm>()->pageShown(), QStringLiteral("FrmGzl.html"));
+    platform::Forms::unload<FrmSysm>();
     for (const char16_t* key : { u"导出Excel", u"打印" }) {
         w.menus().Toolbar1_ButtonClick(QString::fromUtf16(key));
         EXPECT_EQ(dialogs->texts().last(), QStringLiteral("请单击右边的下拉箭头。"));

@@ -1,0 +1,23 @@
+#pragma once
+// The program's own manual: HTML pages, one per window (named after the window's class, "FrmKb.html"),
+// with a contents page "index.html" and the questions and answers "faq.html". The pages ship in the folder
+// "manual" beside the program; a program run from its build folder finds them in the source tree.
+#include <QString>
+
+class QWidget;
+
+namespace windows {
+
+// The folder that holds the manual's pages, or "" when none is found.
+QString manualFolder();
+// The page of a window: its class's page when there is one, else the contents page.
+QString manualPageOf(const QWidget* window);
+// Shows a page of the manual in the help window ("index.html", "faq.html", "FrmKb.html"); says so when the
+// manual is missing.
+void showManualPage(const QString& page);
+// Shows the page of the window `window` belongs to.
+void showManualFor(const QWidget* window);
+// F1 in the window opens its page. Installed once per window by the window kit's guard.
+void installHelpKey(QWidget& window);
+
+} // namespace windows
