@@ -11,6 +11,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/gui/FrmXm.h"
 #include "shell/gui/FrmPkb.h"
+#include "windows/gui/FrmSysm.h"
 #include "windows/gui/FrmXd.h"
 
 #include <QCheckBox>
@@ -240,8 +241,10 @@ TEST_F(FrmXmTest, QuestionsAndAnswersShowBesideTheWindow)
     ASSERT_NE(xd, nullptr);
     EXPECT_TRUE(xd->LblTs->text().contains(QStringLiteral("两个教师姓名完全相同，怎么办？")));
     EXPECT_FALSE(xd->ChkTsbxs->isVisible());
+    // 帮助 opens the window's page of the manual.
     w.MnuBz_Click();
-    EXPECT_FALSE(dialogs->prompts.back().text.contains(QStringLiteral("第9章")));
+    ASSERT_NE(platform::Forms::find<FrmSysm>(), nullptr);
+    EXPECT_EQ(platform::Forms::find<FrmSysm>()->pageShown(), QStringLiteral("FrmXm.html"));
     unloadAll();
 }
 
