@@ -199,9 +199,10 @@ struct Log {
 
 class WalkDialogs final : public platform::Dialogs {
 public:
-    WalkDialogs(Draw& draw, Log& log)
+    WalkDialogs(Draw& draw, Log& log, QString folder)
         : m_draw(draw)
         , m_log(log)
+        , m_folder(std::move(folder))
     {
     }
     void message(Icon, const QString&, const QString& text) override
@@ -225,11 +226,31 @@ public:
             + QStringLiteral("”"));
         return typed;
     }
+    std::optional<platform::SaveFileChoice> chooseSaveFile(
+        const QString&, const QString& proposedPath, const QString& filter) override
+    {
+        if (m_draw.chance(20)) {
+            m_log.note(QStringLiteral("保存文件：取消"));
+            return std::nullopt;
+        }
+        QString suffix = QFileInfo(proposedPath).suffix();
+        if (suffix.isEmpty()) {
+            const QRegularExpressionMatch m
+                = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+            suffix = m.hasMatch() ? m.captured(1) : QStringLiteral("txt");
+        }
+        QDir().mkpath(m_folder + QStringLiteral("/保存"));
+        const QString path = m_folder + QStringLiteral("/保存/文件%1.").arg(++m_saves) + suffix;
+        m_log.note(QStringLiteral("保存文件：") + QFileInfo(path).fileName());
+        return platform::SaveFileChoice { path, 1 };
+    }
     void beep() override { }
 
 private:
     Draw& m_draw;
     Log& m_log;
+    QString m_folder;
+    int m_saves = 0;
 };
 
 // Files are chosen among those the walk's folder holds (or the choice is cancelled); saves go to the
@@ -259,23 +280,6 @@ public:
         m_log.note(QStringLiteral("打开文件：")
             + (chosen.isEmpty() ? QStringLiteral("取消") : QFileInfo(chosen).fileName()));
         return chosen;
-    }
-    QString saveFile(const QString&, const QString& proposedPath, const QString& filter) override
-    {
-        if (m_draw.chance(20)) {
-            m_log.note(QStringLiteral("保存文件：取消"));
-            return {};
-        }
-        QString suffix = QFileInfo(proposedPath).suffix();
-        if (suffix.isEmpty()) {
-            const QRegularExpressionMatch m
-                = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
-            suffix = m.hasMatch() ? m.captured(1) : QStringLiteral("txt");
-        }
-        QDir().mkpath(m_folder + QStringLiteral("/保存"));
-        const QString path = m_folder + QStringLiteral("/保存/文件%1.").arg(++m_saves) + suffix;
-        m_log.note(QStringLiteral("保存文件：") + QFileInfo(path).fileName());
-        return path;
     }
     bool choosePrinter(QPrinter& printer) override
     {
@@ -307,7 +311,6 @@ private:
     Draw& m_draw;
     Log& m_log;
     QString m_folder;
-    int m_saves = 0;
 };
 
 // ---- The commands a window offers ---------------------------------------------------------------------
@@ -672,7 +675,7 @@ private:
     {
         platform::installFontSubstitutions();
         Forms::setModalBlocking(false);
-        m_previousDialogs = platform::installDialogs(std::make_unique<WalkDialogs>(m_draw, m_log));
+        m_previousDialogs = platform::installDialogs(std::make_unique<WalkDialogs>(m_draw, m_log, m_folder));
         m_previousCommon
             = platform::installCommonDialogs(std::make_unique<WalkCommonDialogs>(m_draw, m_log, m_folder));
         platform::useSettingsFile(m_folder + QStringLiteral("/settings.ini"));
