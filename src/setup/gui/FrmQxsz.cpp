@@ -53,8 +53,8 @@ namespace {
 const QString kWindowNameFrmQxsz = QStringLiteral("全校条件模块");
 
 const QStringList kPageTitles { QStringLiteral("①学校和班级"), QStringLiteral("②课程及指定位置尽量不排"),
-    QStringLiteral("③课程特殊要求"), QStringLiteral("④专用教室和作息时间"), QStringLiteral("⑤教师要求"),
-    QStringLiteral("⑥不排课"), QStringLiteral("⑦统一课") };
+    QStringLiteral("③课程特殊要求"), QStringLiteral("④专用教室和作息时间"), QStringLiteral("⑤教师特殊要求"),
+    QStringLiteral("⑥教师指定位置不排"), QStringLiteral("⑦统一课") };
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsClasses.h"
 #include "setup/ConditionsDefaults.h"
 #include "setup/ConditionsPaste.h"
 #include "setup/ConditionsWindow.h"
@@ -36,6 +37,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -441,6 +443,12 @@ void QxszSchoolPage::LstJs0_Click()
 
 void QxszSchoolPage::applyNewConditionsDefaults()
 {
+    // A new school's term starts with the school year its file names; the grade names of entry years
+    // below follow it.
+    {
+        const QSignalBlocker quiet(DTPicker1);
+        DTPicker1->setDate(defaultTermStart(gFileFolder + gFileBaseName, platform::today()));
+    }
     gGradeNamingMode = 0;
     for (int c = 1; c <= 4; ++c)
         MSFGXz->setCellBackColor(0, c, kYellowSchool);
