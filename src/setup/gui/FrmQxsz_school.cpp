@@ -119,6 +119,7 @@ void QxszSchoolPage::buildPage1()
     CmdNjqd->setEnabled(false);
     auto* njLayout = new QVBoxLayout(FraNj);
     MSFGNj->setMinimumHeight(130); // four grades in view
+    MSFGNj->setMaximumHeight(230); // eight; more scroll inside the table
     njLayout->addWidget(MSFGNj);
     njLayout->addWidget(CmdNjqd, 0, Qt::AlignRight);
     Qnjbg();
@@ -240,8 +241,8 @@ void QxszSchoolPage::buildPage1()
     left->addWidget(MSFGXz, r++, 0, 1, 2);
     left->addWidget(LblJmms, r, 0);
     left->addWidget(CmbJmms, r++, 1);
-    left->addWidget(FraNj, r, 0, 1, 2);
-    left->setRowStretch(r++, 1);
+    // The grade table keeps to its rows: its 确定 stays right under it, whatever the window's height.
+    left->addWidget(FraNj, r++, 0, 1, 2);
     left->addWidget(new QLabel(QStringLiteral("开学日期"), page), r, 0);
     left->addWidget(DTPicker1, r++, 1);
     auto* days = new QHBoxLayout;
@@ -268,6 +269,7 @@ void QxszSchoolPage::buildPage1()
     left->addWidget(ChkZzx, r++, 0, 1, 2);
     left->addWidget(FraZkfw, r++, 0, 1, 2);
     left->addWidget(ChkYbk, r++, 0, 1, 2);
+    left->setRowStretch(r, 1); // what height is left goes below the controls
     auto* body = new QHBoxLayout(page);
     body->addLayout(left, 0);
     body->addWidget(FraBj, 1);

@@ -118,6 +118,22 @@ protected:
         QxszWindowTest::TearDown();
     }
 
+    // A new school of one teacher, its names read from its file as the teacher window leaves them, and
+    // its new conditions opened.
+    FrmQxsz& openNewSchool()
+    {
+        makeFile(QStringLiteral("n"), { QStringLiteral("甲乙,甲,甲乙") });
+        EXPECT_EQ(LoadTeacherNames().status, TeacherNamesLoadStatus::Loaded);
+        gSchoolSystemYears[0] = 6;
+        gSchoolSystemYears[1] = 3;
+        gSchoolSystemYears[2] = 3;
+        gSchoolSystemYears[3] = 5;
+        gDaysPerWeek = 0; // the new conditions' defaults: 5 days of 8 periods
+        gPeriodsPerDay = 0;
+        FrmQxsz& w = showConditions();
+        dialogs->prompts.clear();
+        return w;
+    }
     // Types a cell of the grade grid as a user does: the editor opened on it, the text, Enter.
     static void typeGradeCell(FrmQxsz& w, int row, int col, const QString& text)
     {
@@ -161,13 +177,14 @@ protected:
     static void fillEveryClass(FrmBjsz& w)
     {
         for (int row = 1; row < w.MSFGBj->rows(); ++row) {
+            const QString code = w.MSFGBj->textMatrix(row, 0);
+            if (code.isEmpty())
+                continue;
             w.MSFGBj->setRow(row);
             w.MSFGBj->setCol(0);
-            if (w.MSFGBj->text().isEmpty())
-                continue;
             w.MSFGBj_Click();
-            const int grade = w.MSFGBj->text().left(2).toInt();
-            const int cls = w.MSFGBj->text().mid(2, 2).toInt();
+            const int grade = code.left(2).toInt();
+            const int cls = code.mid(2, 2).toInt();
             if (gClassCourseCount(grade, cls) > 0)
                 continue;
             const int week = gDaysPerWeek * gPeriodsPerDay - (grade == gFirstGrade ? 1 : 0);
@@ -186,7 +203,7 @@ protected:
     // The road from new conditions to the scheduling window; the class counts of the grades given.
     void roadToScheduling(const std::vector<int>& counts, bool withGradeLesson)
     {
-        FrmQxsz& w = openNewConditions();
+        FrmQxsz& w = openNewSchool();
         confirmGrades(w, counts);
         if (withGradeLesson)
             addGradeLesson(w);
