@@ -109,6 +109,7 @@ void storeClasses(const std::vector<ClassRow>& rows)
         gHeadTeacher(g, c) = platform::ValInt(r.headTeacher.left(3));
         gClassStudentCount(g, c) = int(std::lround(platform::Val(r.students)));
     }
+    FollowClassCountsInUnifiedLessons();
 }
 
 int sameTimeClassLimit(int maxClassesPerGrade, int periodsPerDay, int daysPerWeek)

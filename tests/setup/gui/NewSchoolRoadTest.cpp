@@ -10,6 +10,7 @@
 #include "core/ConditionsReader.h"
 #include "core/Model.h"
 #include "core/TeacherNamesFile.h"
+#include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
@@ -43,7 +44,7 @@ template <class T, int N> QString described(const platform::VbArray<T, N>& a)
     QStringList values;
     for (const T& v : a.raw()) {
         if constexpr (std::is_same_v<T, QString>)
-            values << v;
+            values << platform::TrimRight(v); // names are held padded to a common width with "　"
         else
             values << QString::number(v);
     }
@@ -128,6 +129,8 @@ protected:
         gSchoolSystemYears[1] = 3;
         gSchoolSystemYears[2] = 3;
         gSchoolSystemYears[3] = 5;
+        gSchoolFullName = QStringLiteral("青石市城东实验学校"); // as the welcome window leaves them
+        gSchoolShortName = QStringLiteral("城东实验学校");
         gDaysPerWeek = 0; // the new conditions' defaults: 5 days of 8 periods
         gPeriodsPerDay = 0;
         FrmQxsz& w = showConditions();
@@ -217,10 +220,10 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The scheduling window is open and lists every class of the school.
-    static void expectSchedulingWindowWithClasses(int classes)
+    void expectSchedulingWindowWithClasses(int classes)
     {
         FrmKb* kb = platform::Forms::find<FrmKb>();
-        ASSERT_NE(kb, nullptr);
+        ASSERT_NE(kb, nullptr) << dialogs->texts().join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(kb->isVisible());
         EXPECT_EQ(kb->boxes().lstBj()->count(), classes)
             << "every class of the new school is still to schedule";
@@ -228,11 +231,11 @@ protected:
     // The same school read from its saved files into a fresh model.
     std::map<std::string, QString> schoolReadFromFiles()
     {
-        const QString base = gFileFolder + gFileBaseName;
+        const QString folder = gFileFolder, base = gFileBaseName;
         unloadAll();
         ResetModel();
-        openFile(gFileFolder, gFileBaseName);
-        EXPECT_EQ(LoadTeacherNames().status, TeacherNamesLoadStatus::Loaded) << base.toStdString();
+        openFile(folder, base);
+        EXPECT_EQ(LoadTeacherNames().status, TeacherNamesLoadStatus::Loaded);
         LoadSchoolConditions();
         LoadClassData();
         return schoolInMemory();

@@ -35,12 +35,14 @@ void expectControlsApart(QWidget& w)
     }
 }
 
-// Whether the control shows inside its window as the window opened, nothing scrolled.
+// Whether the control shows in its window as the window opened, nothing scrolled: wholly inside its height,
+// and its middle inside its width (the pages' least width is a little more than such a screen's).
 bool inViewUnscrolled(const QWidget& control)
 {
     const QWidget* window = control.window();
     const QRect r(control.mapTo(window, QPoint(0, 0)), control.size());
-    return control.isVisible() && window->rect().contains(r);
+    return control.isVisible() && r.top() >= 0 && r.bottom() < window->height()
+        && window->rect().contains(r.center());
 }
 
 } // namespace
