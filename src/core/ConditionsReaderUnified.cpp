@@ -391,8 +391,9 @@ void FollowClassCountsInUnifiedLessons()
             break;
         const QString& kind = gUnifiedLessons(1, i);
         if (kind == QStringLiteral("8")) {
-            gUnifiedLessonScopes[i] = existingClasses(gUnifiedLessonScopes[i]);
-            gUnifiedLessons(2, i) = gUnifiedLessonScopes[i];
+            // A class lesson's own list is the one the file keeps (an exchange of class numbers changes it).
+            gUnifiedLessons(2, i) = existingClasses(gUnifiedLessons(2, i));
+            gUnifiedLessonScopes[i] = gUnifiedLessons(2, i);
         } else if (kind == QStringLiteral("7") && gUpgradeInProgress == 0) {
             gUnifiedLessons(2, i) = classesOfGrades(gUnifiedLessonScopes[i]);
         }

@@ -92,7 +92,7 @@ const Refusal kRefusals[] = {
         "0数学教师001张　三星期二第2节不空" },
     { "the first teacher asked not to teach then", kGrid,
         [](SwapTest&) { setBothLayers(&SwapTest::teacherCell, 2, 2, 1, QStringLiteral("2")); }, 1, 1, 2, 2,
-        "0数学教师001张　三星期二第2节不空" },
+        "0数学教师001张　三星期二第2节有活动或要求不排" },
     { "one teacher for both lessons while must-move lessons wait", kGrid,
         [](SwapTest& t) {
             t.place(7, 1, 2, 3, SwapTest::kChinese, 1, SwapTest::kComputerRoom);

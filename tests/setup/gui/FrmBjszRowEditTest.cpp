@@ -328,9 +328,13 @@ TEST_F(FrmBjszRowEditTest, ModifyingMovesTheLoadsAndChecksTheNewValue)
     EXPECT_EQ(gTeacherLessonCount[other], otherBefore + total - 1);
     EXPECT_EQ(w.MSFGBj->cellBackColor(1, 2), kIncompleteClassColor);
 
-    // The room of row 2, then the joint teacher of row 2.
+    // The room of row 2 (the row chosen first: the room box then shows its room, and the new room is
+    // picked), then the joint teacher of row 2.
+    w.MSFGBjsz->setRow(2);
+    w.MSFGBjsz->setCol(5);
+    w.MSFGBjsz_Click();
     w.MSFGJshi->setRow(3);
-    modify(2, 5);
+    w.commands->MnuXg->trigger();
     EXPECT_EQ(gClassCourseData(2, 5, first.grade, first.cls), 2);
     w.MSFGJs->setRow(other + 1);
     if (gClassCourseData(2, 2, first.grade, first.cls) == other)
