@@ -10,6 +10,7 @@
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "platform/Checked.h"
 #include "platform/Errors.h"
 #include "platform/FieldReader.h"
@@ -151,7 +152,7 @@ private:
 
 void ClassDataRead::run()
 {
-    ResizeClassDataTables();
+    ShapeModelToCounts();
     const bool merging = gOperationMode == QStringView(u"合并其他年级课表");
     const Bounds teachers { 0, gTeacherArrayBound };
     const Bounds rooms { 0, gRoomCount };
@@ -835,13 +836,7 @@ void ClassDataRead::closing()
 
 void ResizeClassDataTables()
 {
-    const Bounds grades { gFirstGrade, gLastGrade };
-    const Bounds classes { 1, gMaxClassesPerGrade };
-    gClassCourseData.redimPreserve(
-        { Bounds { 1, std::max(gCourseCount, kMinClassCourseRows) }, Bounds { 1, 5 }, grades, classes });
-    gClassCourseCount.redimPreserve({ grades, classes });
-    gClassScheduleOrder.redimPreserve({ grades, classes });
-    gClassDataFinished.redimPreserve({ grades, classes });
+    ShapeModelToCounts();
 }
 
 bool NameFieldMarksUnfinished(const QString& field, const QString& className)

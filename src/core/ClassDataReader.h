@@ -21,8 +21,8 @@ void LoadClassData();
 void MarkClassDataReadForWindow();
 bool TakeClassDataReadForWindow();
 
-// Sizes gClassCourseData (rows 1..max(gCourseCount, 40)), gClassCourseCount, gClassScheduleOrder and
-// gClassDataFinished to the current grades and classes, keeping their contents.
+// Sizes the class-data tables (and every other count-dependent table, ShapeModelToCounts) to the current
+// grades and classes, keeping their contents.
 void ResizeClassDataTables();
 
 // True when a class block's name field marks the class unfinished: "未" after the name (the form written

@@ -4,6 +4,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "core/PartialReads.h"
 #include "platform/TextFile.h"
 #include "platform/VbString.h"
@@ -32,7 +33,7 @@ QString nameField(int g, int l)
 
 bool WriteClassData(GbkTextWriter& out)
 {
-    ResizeClassDataTables();
+    ShapeModelToCounts();
 
     // Every value is checked before anything is written.
     for (int g = gFirstGrade; g <= gLastGrade; ++g) {

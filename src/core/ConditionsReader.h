@@ -23,6 +23,10 @@ void LoadSchoolConditions();
 // every unified lesson appended to gTeacherCourseGrades. The reader runs it once per read; whoever runs it
 // again first takes the items of the earlier count out of gTeacherCourseGrades.
 void TallyUnifiedLessons();
+// The classes of each grade lesson and class lesson after the class counts changed, as a read of the
+// conditions gives them: a grade lesson holds every class of its grades, a class lesson loses the classes
+// that no longer exist.
+void FollowClassCountsInUnifiedLessons();
 // The course-and-grade item that unified lesson i adds to the gTeacherCourseGrades of each of its
 // teachers: the course code and a grade part ("18" whole school, "19" several grades, "20" classes of
 // several grades); "" when the head teachers or nobody teach it.

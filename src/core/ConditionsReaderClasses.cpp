@@ -8,6 +8,7 @@
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "platform/Errors.h"
 #include "platform/FieldReader.h"
 #include "platform/Gbk.h"
@@ -83,17 +84,10 @@ ConditionsReader::Next ConditionsReader::readRoomsAndClasses()
     setGradeRange();
 
     bool blocksEndedEarly = false;
-    // Reading the same school again (the scheduling window does when it closes) keeps the timetable's
-    // shape; copying its cells over would only cost time. A read that stops in the grade blocks still
-    // gives the grades read a timetable of their size, so that what is in memory can be shown and saved.
-    const auto shapeTimetable = [] {
-        const TextArray5::BoundList timetable { { { 1, 2 }, { 0, kMaxDayIndex }, { 0, kMaxPeriodIndex },
-            { gFirstGrade, gLastGrade }, { 0, gMaxClassesPerGrade } } };
-        if (gClassTimetable.bounds() != timetable)
-            gClassTimetable.redimPreserve(timetable);
-    };
+    // A read that stops in the grade blocks still gives the grades read tables of their size, so that what
+    // is in memory can be shown and saved.
     if (readGradeBlocks(blocksEndedEarly) == Next::Stop) {
-        shapeTimetable();
+        ShapeModelToCounts();
         return Next::Stop;
     }
     if (!blocksEndedEarly) {
@@ -102,7 +96,7 @@ ConditionsReader::Next ConditionsReader::readRoomsAndClasses()
         checkClassNames();
         m_in.readText(); // "'不排次数："
     }
-    shapeTimetable();
+    ShapeModelToCounts();
     padClassNames();
     return Next::Continue;
 }
@@ -406,7 +400,7 @@ ConditionsReader::Next ConditionsReader::readTeacherBlock(int a)
         const QString codeText = Mid(teachers, 3 * k - 2, 3);
         int t = ValInt(codeText);
         if (gDeletedTeacherCode > 0 && t == gDeletedTeacherCode) {
-            ShowInfo(refusedDeletionText(QStringLiteral("是“全校条件”模块的“⑤教师指定位置不排”中的第")
+            ShowInfo(refusedDeletionText(QStringLiteral("是“全校条件”模块的“⑥教师指定位置不排”中的第")
                 + NumberText(a) + QStringLiteral("个不排的教师，不能删除！")));
             gDeletedTeacherCode = 0; // the deletion is cancelled; the read goes on with the file as it is
         }

@@ -9,6 +9,7 @@
 #include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "platform/Checked.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
@@ -94,6 +95,8 @@ void LoadSchoolConditions()
         ShowInfo(ConditionsReadCancelledText());
         throw platform::ProgramEndRequested(QStringLiteral("conditions read cancelled"));
     }
+    // Whatever stretch the read ended in, every table follows the counts read.
+    ShapeModelToCounts();
     if (loss.isEmpty())
         ForgetPartialRead(SchoolFile::Conditions);
     else

@@ -11,6 +11,8 @@
 #include "platform/FieldReader.h"
 #include "platform/VbString.h"
 
+#include <algorithm>
+
 namespace Module1 {
 
 using platform::Left;
@@ -379,6 +381,23 @@ QString UnifiedLessonCourseGradeItem(int i)
     if (teachers == kHeadTeachers || teachers == QStringLiteral("000"))
         return {};
     return gUnifiedLessons(4, i) + gradePartOf(gUnifiedLessons(1, i), gUnifiedLessonScopes[i]);
+}
+
+void FollowClassCountsInUnifiedLessons()
+{
+    const int n = std::min(gUnifiedLessonCount, gUnifiedLessons.empty() ? 0 : gUnifiedLessons.ubound(2));
+    for (int i = 1; i <= n; ++i) {
+        if (!gUnifiedLessonScopes.inBounds({ i }))
+            break;
+        const QString& kind = gUnifiedLessons(1, i);
+        if (kind == QStringLiteral("8")) {
+            // A class lesson's own list is the one the file keeps (an exchange of class numbers changes it).
+            gUnifiedLessons(2, i) = existingClasses(gUnifiedLessons(2, i));
+            gUnifiedLessonScopes[i] = gUnifiedLessons(2, i);
+        } else if (kind == QStringLiteral("7") && gUpgradeInProgress == 0) {
+            gUnifiedLessons(2, i) = classesOfGrades(gUnifiedLessonScopes[i]);
+        }
+    }
 }
 
 void TallyUnifiedLessons()

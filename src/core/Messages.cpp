@@ -5,6 +5,8 @@
 #include "platform/Errors.h"
 #include "platform/Random.h"
 
+#include <utility>
+
 namespace Module1 {
 
 using platform::Dialogs;
@@ -67,8 +69,23 @@ QString RuntimeErrorText(const QString& place, int code)
     }
 }
 
+namespace {
+RuntimeErrorObserver& runtimeErrorObserver()
+{
+    static RuntimeErrorObserver observer;
+    return observer;
+}
+} // namespace
+
+RuntimeErrorObserver SetRuntimeErrorObserver(RuntimeErrorObserver observer)
+{
+    return std::exchange(runtimeErrorObserver(), std::move(observer));
+}
+
 void ShowRuntimeError(const QString& place, int code)
 {
+    if (const auto& observer = runtimeErrorObserver())
+        observer(place, code);
     ShowInfo(RuntimeErrorText(place, code));
 }
 

@@ -2,6 +2,7 @@
 // The shared message boxes: information, warning, titled, the two yes/no questions (their answer goes to
 // gLastAnswer and gLastMsgBoxResult), the input box and the worded run-time errors.
 #include <QString>
+#include <functional>
 
 namespace Module1 {
 
@@ -20,6 +21,10 @@ QString InputBox(const QString& prompt, const QString& title = {}, const QString
 // The worded message for a run-time failure, followed by the place text (code 13 shows no place text).
 QString RuntimeErrorText(const QString& place, int code);
 void ShowRuntimeError(const QString& place, int code);
+// Told of every internal-error message (its place and code) before it is shown. Empty in the program; the
+// test kit installs one so that such a message fails the running test. Returns the observer it replaces.
+using RuntimeErrorObserver = std::function<void(const QString& place, int code)>;
+RuntimeErrorObserver SetRuntimeErrorObserver(RuntimeErrorObserver observer);
 // Shows the message, then ends the program (throws ProgramEndRequested).
 [[noreturn]] void EndProgram(const QString& message);
 // The platform's short warning sound.

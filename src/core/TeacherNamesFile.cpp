@@ -7,6 +7,7 @@
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 
 #include "platform/Errors.h"
 #include "platform/FieldReader.h"
@@ -61,24 +62,6 @@ QString withoutFieldBreakers(QString text)
     text.replace(QLatin1Char(','), QStringLiteral("，"));
     text.replace(QLatin1Char('"'), QStringLiteral("＂"));
     return text;
-}
-
-void resizeTeacherTimetables()
-{
-    const int bound = gTeacherArrayBound;
-    const platform::VbArray<QString, 4>::BoundList timetable { { { 1, 2 }, { 0, kMaxDayIndex },
-        { 0, kMaxPeriodIndex }, { 0, bound + 2 } } };
-    if (gTeacherTimetable.bounds() != timetable) // a large table: not copied when its size stays
-        gTeacherTimetable.redimPreserve(timetable);
-    gTeacherUnifiedLessonCount.redimPreserve({ { 0, bound } });
-}
-
-void resizeTeacherTables()
-{
-    resizeTeacherTimetables();
-    const int bound = gTeacherArrayBound;
-    gTeacherRuleMembers.redimPreserve({ { 0, 4 }, { 1, bound } });
-    gTeacherCourseGrades.redimPreserve({ { 0, bound } });
 }
 
 QString versionRefusal()
@@ -352,7 +335,7 @@ TeacherNamesLoadResult LoadTeacherNames(bool surnameAbbreviations)
         gTeacherNames(1, 0).clear();
         gTeacherNames(2, 0).clear();
         gTeacherNames(3, 0).clear();
-        resizeTeacherTables();
+        ShapeModelToCounts();
         return result;
     }
     return LoadTeacherNamesFromLines(lines, path, surnameAbbreviations);
@@ -389,7 +372,7 @@ TeacherNamesLoadResult LoadTeacherNamesFromLines(
     gPrintTeacherNameWidth = gTeacherNameWidth;
     if (reader.remakeAbbreviations)
         MakeTeacherAbbreviations(surnameAbbreviations);
-    resizeTeacherTables();
+    ShapeModelToCounts();
     result.teachers = gTeacherCount;
     result.status = reader.reachedEnd() ? TeacherNamesLoadStatus::Loaded : TeacherNamesLoadStatus::Incomplete;
     // Names brought in from another school's file replace the list; only a read of the own file can leave
@@ -483,7 +466,7 @@ TeacherNamesSaveResult SaveTeacherNamesFile(bool orderChanged, const QString& ba
             ShowError(copy.errorText + QStringLiteral("\r\n　　教师姓名文件已经保存，但是没有做备份。"));
     }
     NoteSchoolFileSaved(SchoolFile::TeacherNames);
-    resizeTeacherTimetables();
+    ShapeModelToCounts();
     return { TeacherNamesSaveStatus::Saved, {} };
 }
 

@@ -187,19 +187,23 @@ bool Check::run(int k1, int k2)
     if (floating && gClassTimetable(2, day2, period2, nj, bj) != gClassTimetable(1, day2, period2, nj, bj))
         return refuse(QStringLiteral("该节课已临时调课，为避免混乱"));
 
-    const auto busy = [&](int course, const QString& role, int teacher, const QString& dayText) {
-        return refuse(courseName(course) + role + teacherText(teacher) + dayText + QStringLiteral("不空"));
-    };
+    // A lesson there makes the teacher "不空"; a do-not-schedule entry or an activity is said to be one.
+    const auto busy
+        = [&](int course, const QString& role, int teacher, int day, int period, const QString& dayText) {
+              const bool lesson = teacherHasLesson(teacherCellAt(layer, day, period, teacher));
+              return refuse(courseName(course) + role + teacherText(teacher) + dayText
+                  + (lesson ? QStringLiteral("不空") : QStringLiteral("有活动或要求不排")));
+          };
     const QString teacherRole = QStringLiteral("教师");
     if (teacherBusy(t1, day2, period2) || teacherTakenWhileConflicts(t1, day2, period2))
-        return busy(k1, teacherRole, t1, d2());
+        return busy(k1, teacherRole, t1, day2, period2, d2());
     if (teacherBusy(t2, day1, period1) || teacherTakenWhileConflicts(t2, day1, period1))
-        return busy(k2, teacherRole, t2, d1());
+        return busy(k2, teacherRole, t2, day1, period1, d1());
     const QString jointRole = QStringLiteral("的合教教师");
     if (s.mJointTeacher1 > 0 && above(teacherCellAt(layer, day2, period2, s.mJointTeacher1)))
-        return busy(k1, jointRole, s.mJointTeacher1, d2());
+        return busy(k1, jointRole, s.mJointTeacher1, day2, period2, d2());
     if (s.mJointTeacher2 > 0 && above(teacherCellAt(layer, day1, period1, s.mJointTeacher2)))
-        return busy(k2, jointRole, s.mJointTeacher2, d1());
+        return busy(k2, jointRole, s.mJointTeacher2, day1, period1, d1());
 
     // Rooms in both windows: a swap never puts two lessons into one room.
     const auto roomBusy = [&](int course, int room, const QString& dayText) {

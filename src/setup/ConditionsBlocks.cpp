@@ -111,17 +111,31 @@ QString cleanBlockReason(const QString& typed)
     return platform::Trim(r);
 }
 
-bool blockEntryConfirmable(const QString& mode, const BlockEntryChoice& choice)
+QString blockEntryMissing(const QString& mode, const BlockEntryChoice& choice)
 {
     if (mode == QStringLiteral("删除"))
-        return true;
+        return {};
     if (mode != QStringLiteral("添加") && mode != QStringLiteral("修改"))
-        return false;
-    if (choice.periods.empty() || cleanBlockReason(choice.reason).isEmpty())
-        return false;
-    if (choice.byGradeAndCourse)
-        return !choice.grades.isEmpty() && (choice.allCourses || !choice.courses.isEmpty());
-    return choice.allTeachers || choice.allHeadTeachers || !choice.teachers.isEmpty();
+        return QStringLiteral("请先选择“添加”、“修改”或“删除”。");
+    if (choice.periods.empty())
+        return QStringLiteral("请先在表格里点选不排的节次。");
+    if (cleanBlockReason(choice.reason).isEmpty())
+        return QStringLiteral("请先选择“不排原因”。");
+    if (choice.byGradeAndCourse) {
+        if (choice.grades.isEmpty())
+            return QStringLiteral("请先选择年级。");
+        if (!choice.allCourses && choice.courses.isEmpty())
+            return QStringLiteral("请先选择课程。");
+        return {};
+    }
+    if (!choice.allTeachers && !choice.allHeadTeachers && choice.teachers.isEmpty())
+        return QStringLiteral("请先添加不排的教师（或选中“全校教师”、“全校班主任”）。");
+    return {};
+}
+
+bool blockEntryConfirmable(const QString& mode, const BlockEntryChoice& choice)
+{
+    return blockEntryMissing(mode, choice).isEmpty();
 }
 
 QStringList blockStageWords(int schoolType)

@@ -53,6 +53,9 @@ QString cleanBlockReason(const QString& typed);
 // "删除"; in "添加" and "修改" when a period is marked, a reason given and teachers named (listed, all
 // teachers, all head teachers, or grades with courses); never in "查询".
 bool blockEntryConfirmable(const QString& mode, const BlockEntryChoice& choice);
+// What is still missing before the confirm button may be used, in the words the button's tip shows ("请先
+// 选择“不排原因”。"); empty when it may be used.
+QString blockEntryMissing(const QString& mode, const BlockEntryChoice& choice);
 
 // The stage words the grade scope offers for the school type, besides "全校": "小学", "初中", "高中".
 QStringList blockStageWords(int schoolType);

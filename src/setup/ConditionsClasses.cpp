@@ -3,7 +3,10 @@
 #include "core/ConditionsReader.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "platform/VbString.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -91,10 +94,8 @@ void storeClasses(const std::vector<ClassRow>& rows)
     int most = std::max(gMaxClassesPerGrade, 1);
     for (const ClassRow& r : rows)
         most = std::max(most, numberOf(r));
-    const platform::Bounds grades { gFirstGrade, gLastGrade };
-    gClassNames.redimPreserve({ grades, { 0, most } });
-    gHeadTeacher.redimPreserve({ grades, { 0, most } });
-    gClassStudentCount.redimPreserve({ grades, { 0, most } });
+    gMaxClassesPerGrade = most;
+    ShapeModelToCounts();
     for (const ClassRow& r : rows) {
         const int g = gradeOf(r);
         const int c = numberOf(r);
@@ -103,12 +104,12 @@ void storeClasses(const std::vector<ClassRow>& rows)
         gHighestClassGrade = std::max(gHighestClassGrade, g);
         gGradeNames[g] = r.grade;
         ++gClassesPerGrade[g];
-        gMaxClassesPerGrade = std::max(gMaxClassesPerGrade, gClassesPerGrade[g]);
         gClassNames(g, c) = r.grade + r.name;
         gClassNameWidth = std::max(gClassNameWidth, int(gClassNames(g, c).size()));
         gHeadTeacher(g, c) = platform::ValInt(r.headTeacher.left(3));
         gClassStudentCount(g, c) = int(std::lround(platform::Val(r.students)));
     }
+    FollowClassCountsInUnifiedLessons();
 }
 
 int sameTimeClassLimit(int maxClassesPerGrade, int periodsPerDay, int daysPerWeek)
@@ -217,6 +218,22 @@ void exchangeUnifiedLessonClasses(int grade, int classA, int classB)
     for (int k = 1; k <= gUnifiedLessonCount && k <= gUnifiedLessons.ubound(2); ++k)
         if (gUnifiedLessons(1, k) == QLatin1String("8"))
             gUnifiedLessons(2, k) = exchangedClassList(gUnifiedLessons(2, k), grade, classA, classB);
+}
+
+QDate defaultTermStart(const QString& filePath, const QDate& today)
+{
+    // The last school year the path names: the file's own name before its folder's.
+    static const QRegularExpression schoolYear(QStringLiteral("(\\d{4})～(\\d{4})"));
+    int year = 0;
+    for (auto it = schoolYear.globalMatch(filePath); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int first = m.captured(1).toInt();
+        if (m.captured(2).toInt() == first + 1 && first > 1900)
+            year = first;
+    }
+    if (year == 0)
+        year = today.month() < 8 ? today.year() - 1 : today.year();
+    return QDate(year, 9, 1);
 }
 
 } // namespace setup

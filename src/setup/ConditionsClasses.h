@@ -43,6 +43,11 @@ struct StartDates {
 };
 StartDates startDates(const QDate& termStart);
 
+// The term start a new school's conditions begin with: 1 September of the school year that the scheduling
+// file's folder or name gives ("…/2026～2027学年课表/…" gives 2026/9/1), else of the school year that holds
+// the given day.
+QDate defaultTermStart(const QString& filePath, const QDate& today);
+
 // After deleting the class row at index removed (already taken out of rows), the later classes of its
 // grade take the numbers that follow on without a gap.
 void renumberAfterDeletion(std::vector<ClassRow>& rows, int removed, const QString& removedCode);

@@ -3,6 +3,7 @@
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "platform/VbString.h"
 
 #include <QSet>
@@ -67,6 +68,7 @@ void resizeCourseArrays(int count)
     gCourseRuleTable.redimPreserve({ { 1, 9 }, { 0, count } });
     gCourseRuleN.redimPreserve({ { 1, 9 }, { 1, count } });
     gCourseRulePairs.redimPreserve({ { 7, 8 }, { 1, 2 }, { 1, count } });
+    ShapeModelToCounts();
 }
 
 void resizeCourseRuleModel()

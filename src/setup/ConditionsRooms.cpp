@@ -2,6 +2,7 @@
 
 #include "core/Formatting.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "platform/VbString.h"
 
 #include <QFile>
@@ -112,6 +113,7 @@ void resizeRoomTables(int count)
     gRoomLessonCount.redimPreserve({ { 0, n } });
     gRoomUnifiedLessonCount.redimPreserve({ { 0, n } });
     gRoomTimetable.redimPreserve({ { 1, 2 }, { 0, 15 }, { 0, 20 }, { 0, n + 2 } });
+    ShapeModelToCounts();
 }
 
 void roomRowsIntoTables(const std::vector<RoomRow>& rows)

@@ -5,6 +5,7 @@
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "platform/Gbk.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
@@ -120,6 +121,7 @@ void TableFromRows(const TeacherRows& rows)
         gTeacherNames(3, k) = r.name.left(3);
     }
     gTeacherCount = n;
+    ShapeModelToCounts();
 }
 
 int RowOfCode(const TeacherRows& rows, int code)

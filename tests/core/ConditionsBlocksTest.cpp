@@ -146,7 +146,7 @@ TEST_F(ConditionsBlocksTest, PendingDeletionOfABlockedTeacherIsRefusedAndTheRead
     EXPECT_EQ(gDeletedTeacherCode, 0);
     EXPECT_EQ(dialogs->texts(),
         QStringList { QStringLiteral(
-            "4号教师教师4是“全校条件”模块的“⑤教师指定位置不排”中的第2个不排的教师，不能删除！") });
+            "4号教师教师4是“全校条件”模块的“⑥教师指定位置不排”中的第2个不排的教师，不能删除！") });
     EXPECT_EQ(mark(1, 1, 2, 4), QStringLiteral("9")) << "the teacher stays, since the deletion is cancelled";
     EXPECT_EQ(mark(1, 1, 3, 5), QStringLiteral("9")) << "the entries after the refusal are read";
 }

@@ -2,9 +2,11 @@
 #include "core/Model.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
+#include "support/RuntimeErrors.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
+#include <gtest/gtest-spi.h>
 #include <set>
 
 using namespace Module1;
@@ -62,6 +64,7 @@ TEST_F(MessagesTest, InputBoxReturnsTypedTextOrEmpty)
 TEST_F(MessagesTest, RuntimeErrorTexts)
 {
     const QString place = QStringLiteral("29.95版排课窗体装载时出错。");
+    const testkit::ExpectRuntimeErrors expected;
     struct {
         int code;
         QString text;
@@ -81,6 +84,26 @@ TEST_F(MessagesTest, RuntimeErrorTexts)
     EXPECT_TRUE(t13.startsWith(QStringLiteral("　　日期类型不匹配！")));
     EXPECT_FALSE(t13.contains(place));
     EXPECT_FALSE(t13.contains(QStringLiteral("控制面板"))) << "no advice for another platform";
+    ASSERT_EQ(expected.seen().size(), 5u);
+    EXPECT_EQ(expected.seen().back(), std::make_pair(place, 13));
+}
+
+// Outside an expecting scope an internal-error message fails the running test, naming its place and code;
+// inside one it is kept for the test. Scopes nest, the innermost taking the message.
+TEST_F(MessagesTest, InternalErrorMessagesFailTheTestUnlessExpected)
+{
+    EXPECT_NONFATAL_FAILURE(
+        ShowRuntimeError(QStringLiteral("班级排课数据模块 出错！"), 9), "internal-error message, code 9");
+    const testkit::ExpectRuntimeErrors outer;
+    {
+        const testkit::ExpectRuntimeErrors inner;
+        ShowRuntimeError(QStringLiteral("甲"), 5);
+        EXPECT_EQ(inner.seen().size(), 1u);
+    }
+    ShowRuntimeError(QStringLiteral("乙"), 6);
+    ASSERT_EQ(outer.seen().size(), 1u);
+    EXPECT_EQ(outer.seen()[0].first, QStringLiteral("乙"));
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("甲"))) << "the message is still shown";
 }
 
 TEST_F(MessagesTest, EndOfProgramShowsTheMessageAndUnwindsWithFilesClosed)

@@ -11,6 +11,7 @@
 #include "output/view/ViewRegistry.h"
 #include "platform/Errors.h"
 #include "platform/Workbook.h"
+#include "support/RuntimeErrors.h"
 
 using namespace output;
 using namespace Module1;
@@ -325,6 +326,7 @@ TEST_F(ViewDispatcherTest, RuleLinesAndBodyFontOfAWorksheet)
 
 TEST_F(ViewDispatcherTest, AFailingBuilderEndsTheViewCleanly)
 {
+    const testkit::ExpectRuntimeErrors expected; // the builder fails on purpose
     const ScopedViewBuilder failing({ PrintItem::UnifiedLessons, -1, &throwingStub });
     gOutputToExcel = 1;
     gVersionEditionText = QStringLiteral("29.95版");

@@ -92,7 +92,7 @@ const Refusal kRefusals[] = {
         "0数学教师001张　三星期二第2节不空" },
     { "the first teacher asked not to teach then", kGrid,
         [](SwapTest&) { setBothLayers(&SwapTest::teacherCell, 2, 2, 1, QStringLiteral("2")); }, 1, 1, 2, 2,
-        "0数学教师001张　三星期二第2节不空" },
+        "0数学教师001张　三星期二第2节有活动或要求不排" },
     { "one teacher for both lessons while must-move lessons wait", kGrid,
         [](SwapTest& t) {
             t.place(7, 1, 2, 3, SwapTest::kChinese, 1, SwapTest::kComputerRoom);
@@ -260,7 +260,7 @@ TEST_F(SwapTest, EachObstacleIsReportedOnlyOnceTheEarlierOnesAreGone)
     classCell(1, 2, 2, 7, 1)[9] = u'1';
     select(1, 1, 2, 2);
 
-    const QString expected[] = { QStringLiteral("0数学教师001张　三星期二第2节不空"),
+    const QString expected[] = { QStringLiteral("0数学教师001张　三星期二第2节有活动或要求不排"),
         QStringLiteral("0数学所用的教室001实验室星期二第2节不空"),
         QStringLiteral("0初一年级数学在星期二第2节的上课班数已满1个班"),
         QStringLiteral("0星期二第2节的语文是锁定课") };
@@ -324,7 +324,11 @@ TEST_F(SwapTest, BlocksCountOnTheLongTermLayerOnlyAndTheLunchBlockMovesWithTheLe
         select(3, c.from, 4, c.to);
         EXPECT_EQ(check(), c.allowed) << reason().toStdString();
         if (!c.allowed) {
-            EXPECT_EQ(reason(), QStringLiteral("0数学教师001张　三星期四第%1节不空").arg(c.to));
+            // A lesson makes the teacher "不空"; a block is named as one.
+            const bool lesson = QString::fromUtf8(c.cell).size() > 1;
+            EXPECT_EQ(reason(),
+                QStringLiteral("0数学教师001张　三星期四第%1节").arg(c.to)
+                    + (lesson ? QStringLiteral("不空") : QStringLiteral("有活动或要求不排")));
         }
         gTimetableLayer = 1;
         remove(7, 1, 3, c.from);

@@ -138,3 +138,26 @@ TEST_F(ConditionsClassesTest, ExchangedClassesInTheUnifiedLessonLists)
 }
 
 } // namespace
+
+// A new school's term starts with the school year its file names, the file's own name before its folder's;
+// a path that names none takes the school year of the day.
+TEST(DefaultTermStartTest, TheSchoolYearTheFileNamesElseTheOneOfTheDay)
+{
+    const QDate spring(2027, 3, 10), autumn(2026, 10, 1);
+    const struct {
+        const char16_t* path;
+        QDate today;
+        QDate start;
+    } cases[] = {
+        { u"/d/Kelvora数据/2026～2027学年课表/城东中学", spring, QDate(2026, 9, 1) },
+        { u"/d/Kelvora数据/2026～2027学年第2学期课表/城东中学", autumn, QDate(2026, 9, 1) },
+        { u"/d/2025～2026学年/城东中学2026～2027", spring, QDate(2026, 9, 1) },
+        { u"/d/2026～2028/城东中学", spring, QDate(2026, 9, 1) }, // not one school year
+        { u"/d/学校/城东中学", spring, QDate(2026, 9, 1) },
+        { u"/d/学校/城东中学", autumn, QDate(2026, 9, 1) },
+        { u"/d/学校/城东中学", QDate(2026, 7, 31), QDate(2025, 9, 1) },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(setup::defaultTermStart(QString::fromUtf16(c.path), c.today), c.start)
+            << QString::fromUtf16(c.path).toStdString();
+}

@@ -56,7 +56,7 @@ const QString kParkedText = QStringLiteral("　　关闭前一定要把所有“
 
 const QString kBlocksNotKeptText
     = QStringLiteral("　　用“不排”指定或取消的教师不排节次不入排课数据，关闭“排课调课”模块后不再保留。需要"
-                     "一直不排的节次，请在“全校排课条件”的“⑥不排课”页设置。");
+                     "一直不排的节次，请在“全校排课条件”的“⑥教师指定位置不排”页设置。");
 
 // "常见问题解答": the answers in the tip window, with its "don't show again" box hidden (they are answers,
 // not a tip), at the right of the scheduling window.

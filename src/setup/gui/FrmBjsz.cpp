@@ -6,6 +6,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/VbString.h"
 #include "platform/gui/Colors.h"
@@ -313,7 +314,7 @@ void FrmBjsz::Form_Load()
     gTimetableLayer = 1;
     if (QFileInfo::exists(gClassDataPath) && !TakeClassDataReadForWindow()) // not read on the way in
         LoadClassData();
-    ResizeClassDataTables();
+    ShapeModelToCounts();
     // The caption names the program's version, the school and the file the window edits, as the other
     // modules' captions do.
     setWindowTitle(QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 班级排课数据模块 ")
@@ -482,7 +483,14 @@ void FrmBjsz::enableCommands()
             a->setEnabled(false);
     commands->MnuZt->setEnabled(!exchange && mCopied);
     commands->MnuSb->setEnabled(!exchange);
-    commands->MnuXb->setEnabled(exchange || gClassesWithDataCount > 0);
+    const bool nextStep = exchange || gClassesWithDataCount > 0;
+    commands->MnuXb->setEnabled(nextStep);
+    // A grey 下步 says what it waits for.
+    const QString waiting = QStringLiteral("“下步”（排课调课）还不能按：至少要有一个班级的排课数据输入完整，"
+                                           "即各课程的每周节数之和排满每周的全部节次。");
+    commands->MnuXb->setToolTip(nextStep ? QString() : waiting);
+    if (QAction* button = commands->Toolbar1Button(QStringLiteral("下步")))
+        button->setToolTip(nextStep ? QStringLiteral("下一步（排课调课）") : waiting);
     // Each report entry (requests 3 to 10 in this order) is on when the print-and-export window makes it.
     int request = 3;
     for (QAction* a : { commands->MnuDyqxsz, commands->MnuDybzr, commands->MnuDyjs, commands->MnuDyrk,

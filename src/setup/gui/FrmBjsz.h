@@ -222,6 +222,8 @@ private:
     // The course of the course list's current item, -1 when none is chosen.
     int chosenCourse() const;
     void modifyCell(int grade, int cls, int row);
+    // The room box and the row commands follow the course row chosen.
+    void followCourseRow();
     void fillClassGrid();
     void fillTeacherGrid();
     void fillRoomGrid();

@@ -10,6 +10,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "core/PartialReads.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/VbString.h"
@@ -113,6 +114,7 @@ void FrmBjsz::Aqdan()
     }
     if (mEditOperation == QStringLiteral("添加"))
         MSFGBjsz->setCol(0);
+    followCourseRow();
     enableCommands();
 }
 
@@ -380,6 +382,8 @@ void FrmBjsz::MnuXb_Click()
                 return;
         }
     }
+    // The scheduling window takes the school in memory as it stands: every table follows its counts.
+    ShapeModelToCounts();
     const auto enter = windows::mainMenuWindows().enterSchedulingWindow;
     platform::Forms::unload<FrmBjsz>();
     if (enter)

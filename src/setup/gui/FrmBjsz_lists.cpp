@@ -173,6 +173,7 @@ void FrmBjsz::MSFGBj_Click()
     MSFGBjsz->setCol(mEditColumn);
     MSFGBjsz->setRedraw(true);
     MSFGBj->setRow(mClassGridRow);
+    followCourseRow();
 }
 
 // ---- Course list

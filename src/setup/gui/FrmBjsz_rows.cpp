@@ -1,6 +1,7 @@
 // The class-data window: the chosen class's course rows, the period statistics, the teachers' and rooms'
 // loads, and the grids' and lists' click handlers.
 #include "setup/gui/FrmBjsz.h"
+#include "setup/gui/FrmBjszMenus.h"
 
 #include "core/Formatting.h"
 #include "core/Messages.h"
@@ -11,11 +12,13 @@
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <algorithm>
 
 using namespace Module1;
 using setup::CourseRows;
@@ -145,6 +148,25 @@ void FrmBjsz::MSFGBjsz_Click()
         return;
     int unified = 0;
     setup::UnifiedLessonOfCourse(grade, cls, setup::CellCode(MSFGBjsz->textMatrix(mEditRow, 0)), unified);
+    followCourseRow();
+}
+
+void FrmBjsz::followCourseRow()
+{
+    const int row = MSFGBjsz->row();
+    const bool holdsCourse
+        = row >= 1 && row <= Hbzbjks() && !MSFGBjsz->textMatrix(row, setup::ColCourse).isEmpty();
+    // The room box shows the room of the row (none on an empty row), so that a room chosen for one course
+    // is never given to the next course added.
+    if (gRoomCount > 0) {
+        const int room = holdsCourse ? setup::CellCode(MSFGBjsz->textMatrix(row, setup::ColRoom)) : 0;
+        if (const int at = Hjshibh(std::max(room, 0)); at >= 1)
+            MSFGJshi->setRow(at);
+    }
+    // Any row that holds a course can be modified, deleted or moved.
+    if (holdsCourse && gClassSwapMode == 0)
+        for (QAction* a : { commands->MnuXg, commands->Mnusc, commands->MnuSy, commands->MnuXy })
+            a->setEnabled(true);
 }
 
 void FrmBjsz::MSFGJs_Click()

@@ -52,9 +52,32 @@ namespace {
 
 const QString kWindowNameFrmQxsz = QStringLiteral("全校条件模块");
 
+// The holder of one page in the page stack. A stack asks every page for the height it needs at a width and
+// takes the largest; a page not in view answers nothing here, so that the word-wrapped texts of the pages
+// not shown never make the window taller than the page in view needs (a page shown below a blank area
+// screens tall, its commands out of sight).
+class PageHolder final : public QWidget {
+public:
+    PageHolder(QWidget* page, QStackedWidget* stack)
+        : QWidget(stack)
+        , m_stack(stack)
+    {
+        auto* l = new QVBoxLayout(this);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(page);
+    }
+    int heightForWidth(int width) const override
+    {
+        return m_stack->currentWidget() == this ? QWidget::heightForWidth(width) : -1;
+    }
+
+private:
+    QStackedWidget* m_stack;
+};
+
 const QStringList kPageTitles { QStringLiteral("①学校和班级"), QStringLiteral("②课程及指定位置尽量不排"),
-    QStringLiteral("③课程特殊要求"), QStringLiteral("④专用教室和作息时间"), QStringLiteral("⑤教师要求"),
-    QStringLiteral("⑥不排课"), QStringLiteral("⑦统一课") };
+    QStringLiteral("③课程特殊要求"), QStringLiteral("④专用教室和作息时间"), QStringLiteral("⑤教师特殊要求"),
+    QStringLiteral("⑥教师指定位置不排"), QStringLiteral("⑦统一课") };
 
 } // namespace
 
@@ -84,7 +107,7 @@ FrmQxsz::FrmQxsz()
             mSchool->linkPages(*mRules, *mTeachers);
             PicOptions = { mSchool, mCourses, mRules, mRooms, mTeachers, mBlocks, mUnified };
             for (QWidget* page : PicOptions)
-                Pages->addWidget(page);
+                Pages->addWidget(new PageHolder(page, Pages));
             mSchool->buildControls();
             mPasteBox = std::make_unique<setup::QxszPasteBox>(this);
             auto* outer = new QVBoxLayout(this);
@@ -113,6 +136,8 @@ FrmQxsz::FrmQxsz()
             connectPickers();
             connectRequirementPages();
             guard.onClick(tbsOptions, [this] { tbsOptions_Click(); });
+            // The height the window needs follows the page in view.
+            guard.connect(Pages, &QStackedWidget::currentChanged, [this] { Pages->updateGeometry(); });
         },
         [this] { Form_Load(); });
     // The day handlers react to what the user changes after the opening has filled the page.

@@ -1,5 +1,5 @@
 #pragma once
-// Page ⑥ of the conditions window ("⑥不排课"): the do-not-schedule entries. The teacher and course
+// Page ⑥ of the conditions window ("⑥教师指定位置不排"): the do-not-schedule entries. The teacher and course
 // pickers, the entry's teachers, whom it concerns, its reason and its periods on a weekday × period grid;
 // the entries list and the modes "查询", "添加", "修改", "删除". The page owns its controls; the window
 // and the other pages reach it through the procedures below.

@@ -1,5 +1,5 @@
 #pragma once
-// Page ⑤ of the conditions window ("⑤教师要求"): the teacher picker with "全体教师", the four teacher
+// Page ⑤ of the conditions window ("⑤教师特殊要求"): the teacher picker with "全体教师", the four teacher
 // lists and the two pair lists filled from it, the daily maximum and the head teachers' first and last
 // lessons. Every change of a list reaches the model at once. The page owns its controls; the window and
 // the other pages reach it through the procedures below.

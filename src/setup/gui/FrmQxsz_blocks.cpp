@@ -120,10 +120,6 @@ QxszBlocksPage::QxszBlocksPage(QxszHost& host, QWidget* parent)
     right->addWidget(Label14);
     right->addWidget(MSFG[5], 1);
     right->addWidget(Label25);
-    auto* reason = new QHBoxLayout;
-    reason->addWidget(new QLabel(QStringLiteral("不排原因"), page));
-    reason->addWidget(CmbBpyy, 1);
-    right->addLayout(reason);
     auto* listRow = new QHBoxLayout;
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(new QLabel(QStringLiteral("不排课的项目"), page));
@@ -131,6 +127,9 @@ QxszBlocksPage::QxszBlocksPage(QxszHost& host, QWidget* parent)
     listRow->addLayout(listColumn);
     auto* commands = new QVBoxLayout;
     commands->addStretch();
+    // The reason stands beside the confirm button, which waits for it.
+    commands->addWidget(new QLabel(QStringLiteral("不排原因"), page));
+    commands->addWidget(CmbBpyy);
     commands->addWidget(CmdBpqd);
     commands->addWidget(CmdBpqx);
     for (QPushButton* b : CmdBpdc)
@@ -474,7 +473,11 @@ void QxszBlocksPage::showBlockEntry(int e)
 
 void QxszBlocksPage::Tjyx5()
 {
-    CmdBpqd->setEnabled(blockEntryConfirmable(mBlockEntryMode, blockEntryShown()));
+    // A grey button says what it waits for.
+    const QString missing = blockEntryMissing(mBlockEntryMode, blockEntryShown());
+    CmdBpqd->setEnabled(missing.isEmpty());
+    CmdBpqd->setToolTip(
+        missing.isEmpty() ? QString() : CmdBpqd->text() + QStringLiteral("还不能按：") + missing);
 }
 
 void QxszBlocksPage::ChkJyyk_Click()

@@ -9,6 +9,7 @@
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 #include "platform/gui/GridCellEditor.h"
@@ -516,6 +517,7 @@ void QxszCoursesPage::deleteCourse()
     --gCourseCount;
     LblQxkcs->setText(NumberText(gCourseCount));
     Cdkcdm();
+    ShapeModelToCounts();
     mRules.remapRulePairs(at - 1, false);
     if (MSFGQxkc->rows() == at + 1)
         --st.mGridRow;

@@ -8,6 +8,7 @@
 #include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "setup/ConditionsDefaults.h"
@@ -192,7 +193,7 @@ void QxszSchoolPage::CmbMtjs_Click()
     const int oldEvening = gEveningPeriods;
     gTimetableFilePeriods = old;
     gPeriodsPerDay = periods;
-    gBellSchedule.redimPreserve({ { 1, 2 }, { 0, gPeriodsPerDay } });
+    ShapeModelToCounts();
     if (gTotalClassCount > 0 && periods > old)
         ShowInfo(
             (oldEvening > 0

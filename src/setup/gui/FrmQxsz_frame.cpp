@@ -9,6 +9,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "core/PartialReads.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/TextFile.h"
@@ -132,12 +133,7 @@ void FrmQxsz::Form_Unload()
         }
     }
     gConditionsLoaded = gTotalClassCount != 0 ? 1 : 0;
-    gTeacherUnifiedLessonCount.redimPreserve({ { 0, std::max(gTeacherArrayBound, 0) } });
-    if (gRoomCount > 0) {
-        gRoomTimetable.redimPreserve({ { 1, 2 }, { 0, 15 }, { 0, 20 }, { 0, gRoomCount + 2 } });
-        gRoomLessonCount.redimPreserve({ { 0, gRoomCount } });
-        gRoomUnifiedLessonCount.redimPreserve({ { 0, gRoomCount } });
-    }
+    ShapeModelToCounts();
     mBlocks->Scjybkhd();
     platform::Forms::unload<FrmXd>();
     if (FrmPkb* main = platform::Forms::find<FrmPkb>())
@@ -192,6 +188,9 @@ void FrmQxsz::MnuXb_Click()
         if (QFile::exists(gClassDataPath) && gDeletedTeacherCode > 0)
             BackupDataFile(
                 gClassDataPath, QStringLiteral("删除教师") + gDeletedTeacherName + QStringLiteral("前自动"));
+        // The next windows work on the school in memory, not read again from its file: it must be shaped
+        // as the file would shape it.
+        ShapeModelToCounts();
         gConditionsLoaded = 1;
     }
     const auto showNext = windows::mainMenuWindows().showClassDataWindow;

@@ -7,6 +7,7 @@
 #include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "core/Pickers.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
@@ -163,6 +164,7 @@ bool QxszSchoolPage::Qdxsnjhnjm()
     gFirstGrade = range.first;
     gLastGrade = range.last;
     gGradeCount = gLastGrade - gFirstGrade + 1;
+    ShapeModelToCounts();
     Qnjbg();
     MSFGNj->setRows(std::max(gGradeCount, 1) + 1);
     gTotalClassCount = 0;
@@ -284,6 +286,7 @@ void QxszSchoolPage::CmdNjqd_Click()
         gMaxClassesPerGrade = std::max(gMaxClassesPerGrade, gClassesPerGrade[r.grade]);
         st.mClassRowCount += gClassesPerGrade[r.grade];
     }
+    ShapeModelToCounts();
     if (!gGrownGradeList.isEmpty() && gTotalClassCount > 0) {
         if (!AskYesNo(QStringLiteral(
                 "　　您增加了某年级的班级数，如果已经排好全部或部分班级的课表又回过头来增加了班级数，请按“是”"
@@ -316,9 +319,14 @@ void QxszSchoolPage::CmdNjqd_Click()
 bool QxszSchoolPage::confirmSchoolSummary()
 {
     const int firstShown = gFirstWeekday == 0 ? 1 : gFirstWeekday;
+    // A grade of the school type without classes is no grade of this school.
+    int gradesWithClasses = 0;
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        if (gClassesPerGrade[g] > 0)
+            ++gradesWithClasses;
     QString text = QStringLiteral("　　开学日期是") + DateTextFullWidthWeekday(DateFromText(gTermStartDate))
         + QStringLiteral("。") + kCrLfGrades + QStringLiteral("学校的类型是“") + CmbXxlx->currentText()
-        + QStringLiteral("”。全校有") + NumberText(gGradeCount) + QStringLiteral("个年级，一共")
+        + QStringLiteral("”。全校有") + NumberText(gradesWithClasses) + QStringLiteral("个年级，一共")
         + NumberText(gTotalClassCount) + QStringLiteral("个班级。") + kCrLfGrades
         + QStringLiteral("　　每周排课") + NumberText(gDaysPerWeek) + QStringLiteral("天（")
         + gDayLabels(2, gFirstWeekday) + QStringLiteral("至") + gDayLabels(2, gLastWeekday)
@@ -346,10 +354,7 @@ bool QxszSchoolPage::confirmSchoolSummary()
 
 void QxszSchoolPage::layOutClassGrid()
 {
-    gClassNames.redimPreserve({ { gFirstGrade, gLastGrade }, { 0, std::max(gMaxClassesPerGrade, 1) } });
-    gHeadTeacher.redimPreserve({ { gFirstGrade, gLastGrade }, { 0, std::max(gMaxClassesPerGrade, 1) } });
-    gClassStudentCount.redimPreserve(
-        { { gFirstGrade, gLastGrade }, { 0, std::max(gMaxClassesPerGrade, 1) } });
+    ShapeModelToCounts();
     for (int g = gFirstGrade; g <= gLastGrade; ++g)
         gClassNameWidth = std::max(gClassNameWidth, int(QString::number(gClassesPerGrade[g]).size()) + 2);
     const int events = gUserEventsEnabled;

@@ -13,6 +13,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsClasses.h"
 #include "setup/ConditionsDefaults.h"
 #include "setup/ConditionsPaste.h"
 #include "setup/ConditionsWindow.h"
@@ -36,6 +37,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -117,6 +119,7 @@ void QxszSchoolPage::buildPage1()
     CmdNjqd->setEnabled(false);
     auto* njLayout = new QVBoxLayout(FraNj);
     MSFGNj->setMinimumHeight(130); // four grades in view
+    MSFGNj->setMaximumHeight(230); // eight; more scroll inside the table
     njLayout->addWidget(MSFGNj);
     njLayout->addWidget(CmdNjqd, 0, Qt::AlignRight);
     Qnjbg();
@@ -238,8 +241,8 @@ void QxszSchoolPage::buildPage1()
     left->addWidget(MSFGXz, r++, 0, 1, 2);
     left->addWidget(LblJmms, r, 0);
     left->addWidget(CmbJmms, r++, 1);
-    left->addWidget(FraNj, r, 0, 1, 2);
-    left->setRowStretch(r++, 1);
+    // The grade table keeps to its rows: its 确定 stays right under it, whatever the window's height.
+    left->addWidget(FraNj, r++, 0, 1, 2);
     left->addWidget(new QLabel(QStringLiteral("开学日期"), page), r, 0);
     left->addWidget(DTPicker1, r++, 1);
     auto* days = new QHBoxLayout;
@@ -266,6 +269,7 @@ void QxszSchoolPage::buildPage1()
     left->addWidget(ChkZzx, r++, 0, 1, 2);
     left->addWidget(FraZkfw, r++, 0, 1, 2);
     left->addWidget(ChkYbk, r++, 0, 1, 2);
+    left->setRowStretch(r, 1); // what height is left goes below the controls
     auto* body = new QHBoxLayout(page);
     body->addLayout(left, 0);
     body->addWidget(FraBj, 1);
@@ -441,6 +445,12 @@ void QxszSchoolPage::LstJs0_Click()
 
 void QxszSchoolPage::applyNewConditionsDefaults()
 {
+    // A new school's term starts with the school year its file names; the grade names of entry years
+    // below follow it.
+    {
+        const QSignalBlocker quiet(DTPicker1);
+        DTPicker1->setDate(defaultTermStart(gFileFolder + gFileBaseName, platform::today()));
+    }
     gGradeNamingMode = 0;
     for (int c = 1; c <= 4; ++c)
         MSFGXz->setCellBackColor(0, c, kYellowSchool);

@@ -8,6 +8,7 @@
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "core/TeacherNamesFile.h"
 #include "platform/Gbk.h"
 #include "platform/TextFile.h"
@@ -408,6 +409,7 @@ void FrmXm::TxtRs_Enter()
         gTeacherCount = n;
         gTeacherArrayBound = n;
         gTeacherNames.redimPreserve({ { 0, 3 }, { 0, n } });
+        ShapeModelToCounts();
         showRows(rows);
         Label7->setText(QStringLiteral("  输入教师姓名     （２～６字） 自动产生代码、１字简称、２字简称"));
         TxtRm->show();

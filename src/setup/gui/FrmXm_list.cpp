@@ -7,6 +7,7 @@
 #include "core/Lookups.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "platform/Gbk.h"
 #include "platform/gui/Colors.h"
 #include "platform/gui/GridCellEditor.h"
@@ -104,6 +105,7 @@ void FrmXm::MnuTj_Click()
             gTeacherNames(2, code).clear();
             gTeacherNames(3, code) = n.left(3);
             gTeacherCount = code;
+            ShapeModelToCounts();
             MSFGJs->setRows(gTeacherCount + 1);
             MSFGJs->setTextMatrix(code, 0, NumberZeroPadded(3, code));
             MSFGJs->setTextMatrix(code, 1, n);

@@ -328,9 +328,13 @@ TEST_F(FrmBjszRowEditTest, ModifyingMovesTheLoadsAndChecksTheNewValue)
     EXPECT_EQ(gTeacherLessonCount[other], otherBefore + total - 1);
     EXPECT_EQ(w.MSFGBj->cellBackColor(1, 2), kIncompleteClassColor);
 
-    // The room of row 2, then the joint teacher of row 2.
+    // The room of row 2 (the row chosen first: the room box then shows its room, and the new room is
+    // picked), then the joint teacher of row 2.
+    w.MSFGBjsz->setRow(2);
+    w.MSFGBjsz->setCol(5);
+    w.MSFGBjsz_Click();
     w.MSFGJshi->setRow(3);
-    modify(2, 5);
+    w.commands->MnuXg->trigger();
     EXPECT_EQ(gClassCourseData(2, 5, first.grade, first.cls), 2);
     w.MSFGJs->setRow(other + 1);
     if (gClassCourseData(2, 2, first.grade, first.cls) == other)
@@ -386,6 +390,60 @@ TEST_F(FrmBjszRowEditTest, AClassEnteredRowByRowTurnsCompleteAndIsSaved)
     LoadClassData();
     EXPECT_EQ(gClassDataFinished(first.grade, first.cls), 1) << "saved as complete";
     EXPECT_EQ(gClassCourseCount(first.grade, first.cls), course);
+}
+
+} // namespace
+
+namespace {
+
+// The room box shows the room of the course row chosen, so that a room chosen for one course is never
+// given to the next course added; any row that holds a course can be modified and deleted, also in a
+// school where no class is complete yet.
+TEST_F(FrmBjszRowEditTest, TheRoomBoxAndTheRowCommandsFollowTheChosenRow)
+{
+    loadDemo(false);
+    ASSERT_GE(gRoomCount, 1);
+    const auto first = setuptest::DemoClass(0);
+    // The first class starts empty, and no class is complete: a new school's first class.
+    gClassCourseCount(first.grade, first.cls) = 0;
+    gClassDataFinished(first.grade, first.cls) = 0;
+    ASSERT_TRUE(SaveClassDataFile());
+    const int physics = courseNotIn(first.grade, first.cls);
+    const int chinese = courseNotIn(first.grade, first.cls, physics + 1);
+    ASSERT_GT(chinese, 0);
+    FrmBjsz& w = openFromMainMenu();
+    gClassesWithDataCount = 0;
+    chooseClass(w, 1);
+    EXPECT_FALSE(w.commands->MnuXg->isEnabled());
+
+    const auto add = [&](int course, int roomRow) {
+        pickCourse(w, course);
+        pickPeriods(w, QStringLiteral("2"));
+        w.MSFGJs->setRow(2);
+        if (roomRow > 0)
+            w.MSFGJshi->setRow(roomRow);
+        w.MnuTj_Click();
+    };
+    add(physics, 2); // room 001
+    ASSERT_EQ(gClassCourseCount(first.grade, first.cls), 1);
+    EXPECT_EQ(gClassCourseData(1, 5, first.grade, first.cls), 1);
+    EXPECT_EQ(w.MSFGJshi->row(), 1) << "the room box is back on 无 for the next course";
+    add(chinese, 0);
+    ASSERT_EQ(gClassCourseCount(first.grade, first.cls), 2);
+    EXPECT_EQ(gClassCourseData(2, 5, first.grade, first.cls), 0) << "no room carried over";
+
+    // A click on the first row shows its room and offers 修改 and 删除; on the second, no room.
+    for (const auto& [row, roomRow] : { std::pair { 1, 2 }, std::pair { 2, 1 } }) {
+        w.MSFGBjsz->setRow(row);
+        w.MSFGBjsz->setCol(setup::ColTeacher);
+        w.MSFGBjsz_Click();
+        EXPECT_EQ(w.MSFGJshi->row(), roomRow) << row;
+        EXPECT_TRUE(w.commands->MnuXg->isEnabled()) << row;
+        EXPECT_TRUE(w.commands->Mnusc->isEnabled()) << row;
+    }
+    // Deleting the second row works from that click.
+    w.Mnusc_Click();
+    EXPECT_EQ(gClassCourseCount(first.grade, first.cls), 1);
 }
 
 } // namespace

@@ -183,6 +183,12 @@ TEST_F(FrmBjszTest, NextStepRefusesWhileNoClassIsComplete)
     int entered = 0;
     windows::mainMenuWindows().enterSchedulingWindow = [&entered] { ++entered; };
     FrmBjsz& w = openFromMainMenu();
+    // The grey command says what it waits for.
+    EXPECT_FALSE(w.commands->MnuXb->isEnabled());
+    ASSERT_NE(w.commands->Toolbar1Button(QStringLiteral("下步")), nullptr);
+    EXPECT_TRUE(w.commands->Toolbar1Button(QStringLiteral("下步"))
+                    ->toolTip()
+                    .contains(QStringLiteral("至少要有一个班级的排课数据输入完整")));
     w.MnuXb_Click();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("班级排课数据文件未打开或未输入完成，不能进行这一步操作！")));
     EXPECT_EQ(entered, 0);

@@ -105,13 +105,19 @@ TEST_F(FrmQxszRequirementsTest, PagesFiveToSevenTakeAListAPairAnEntryAndALessonI
     clickPeriod(w, 5, 2, 6);
     clickPeriod(w, 5, 2, 7);
     clickPeriod(w, 5, 2, 7); // marked and unmarked again
+    // The grey confirm button says what it waits for.
+    EXPECT_FALSE(page6(w).CmdBpqd->isEnabled());
+    EXPECT_TRUE(page6(w).CmdBpqd->toolTip().contains(QStringLiteral("请先选择“不排原因”")))
+        << page6(w).CmdBpqd->toolTip().toStdString();
     page6(w).CmbBpyy->setCurrentText(QStringLiteral("会议"));
     EXPECT_FALSE(page6(w).CmdBpqd->isEnabled()); // nobody named yet
+    EXPECT_TRUE(page6(w).CmdBpqd->toolTip().contains(QStringLiteral("不排的教师")));
     chooseCodes(page6(w).LstJs[5], { 5, 6 });
     ASSERT_TRUE(page6(w).CmdBpjstj->isEnabled());
     page6(w).CmdBpjstj->click();
     EXPECT_EQ(page6(w).LstBpbxjs->count(), 2);
     ASSERT_TRUE(page6(w).CmdBpqd->isEnabled());
+    EXPECT_TRUE(page6(w).CmdBpqd->toolTip().isEmpty());
     page6(w).CmdBpqd->click();
     ASSERT_EQ(gTeacherBlockCount, entries + 1);
     EXPECT_EQ(gTeacherBlocks(1, entries + 1), QStringLiteral("02050206"));

@@ -4,12 +4,17 @@
 #include "BjszWindowTest.h"
 #include "QxszWindowTest.h"
 
+#include "platform/gui/GridCellEditor.h"
+#include "platform/gui/TimetableGrid.h"
 #include "setup/gui/FrmBjsz.h"
 #include "setup/gui/FrmQxsz.h"
 #include "support/WindowGeometry.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -30,7 +35,48 @@ void expectControlsApart(QWidget& w)
     }
 }
 
+// Whether the control shows in its window as the window opened, nothing scrolled: wholly inside its height,
+// and its middle inside its width (the pages' least width is a little more than such a screen's).
+bool inViewUnscrolled(const QWidget& control)
+{
+    const QWidget* window = control.window();
+    const QRect r(control.mapTo(window, QPoint(0, 0)), control.size());
+    return control.isVisible() && r.top() >= 0 && r.bottom() < window->height()
+        && window->rect().contains(r.center());
+}
+
 } // namespace
+
+// On a screen of 1000 x 700 a new school's conditions window shows what the first steps need without
+// scrolling: the grade table's 确定 on page ①, and on page ⑥ the reason box beside the confirm button.
+TEST_F(QxszScreenTest, TheFirstStepsCommandsAreInViewOnASmallScreen)
+{
+    Module1::gScreenWidth = 1000 * 15;
+    Module1::gScreenHeight = 700 * 15;
+    FrmQxsz& w = openNewConditions();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testkit::offScreen(w).toStdString(), "");
+    for (int row = 1; row <= 2; ++row) {
+        setuptest::page1(w).MSFGNj->setRow(row);
+        setuptest::page1(w).MSFGNj->setCol(2);
+        setuptest::page1(w).TxtEditNj->open(QStringLiteral("3"));
+        QTest::keyClick(setuptest::page1(w).TxtEditNj->lineEdit(), Qt::Key_Return);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(setuptest::page1(w).CmdNjqd->isEnabled());
+    EXPECT_TRUE(inViewUnscrolled(*setuptest::page1(w).CmdNjqd));
+    saveScreenshot(w, QStringLiteral("FrmQxsz_new_page1_1000x700.png"));
+    dialogs->answerYes();
+    setuptest::page1(w).CmdNjqd->click();
+    QCoreApplication::processEvents();
+    saveScreenshot(w, QStringLiteral("FrmQxsz_new_page1_confirmed_1000x700.png"));
+    w.tbsOptions->setCurrentIndex(5);
+    setuptest::page6(w).OptBpzt[1]->setChecked(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(inViewUnscrolled(*setuptest::page6(w).CmbBpyy));
+    EXPECT_TRUE(inViewUnscrolled(*setuptest::page6(w).CmdBpqd));
+    saveScreenshot(w, QStringLiteral("FrmQxsz_new_page6_1000x700.png"));
+}
 
 TEST_F(QxszScreenTest, EveryPageOnTheScreenWithItsControlsApart)
 {

@@ -6,6 +6,7 @@
 #include "core/Model.h"
 #include "platform/Errors.h"
 #include "shell/gui/FileLists.h"
+#include "support/RuntimeErrors.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@ class FileListsTest : public shelltest::ShellWindowTest { };
 
 TEST_F(FileListsTest, AFailingEventIsReportedWithTheDialogsNameAndGoesNoFurther)
 {
+    const testkit::ExpectRuntimeErrors expected; // the events fail on purpose
     Module1::gErrorReportSuffix = QStringLiteral(" 出错！");
     QWidget dialog;
     const windows::Guard guard(&dialog, QStringLiteral("新建打开排课文件窗体"));

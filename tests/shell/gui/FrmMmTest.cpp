@@ -8,6 +8,7 @@
 #include "shell/UsagePassword.h"
 #include "shell/gui/FrmMm.h"
 #include "shell/gui/StartHooks.h"
+#include "support/RuntimeErrors.h"
 #include "support/WindowGeometry.h"
 #include "windows/OptionsString.h"
 #include "windows/gui/FrmXd.h"
@@ -312,6 +313,7 @@ TEST_F(FrmMmTest, ADamagedPasswordNamesTheLineToDeleteAndStartsWithoutItOnceDele
 // been read.
 TEST_F(FrmMmTest, AHalfLoadedWelcomeWindowDoesNotGoOn)
 {
+    const testkit::ExpectRuntimeErrors expected; // the load fails on purpose
     storeNames();
     shell::storeUsagePassword(QStringLiteral("教务1"));
     FrmMm::printerInstalled = []() -> bool { throw platform::RuntimeError(platform::kOverflow); };

@@ -2,6 +2,7 @@
 // directly or through a guarded connection; each becomes the error message with the window's name.
 #include "support/ShellWindowTest.h"
 
+#include "support/RuntimeErrors.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
@@ -32,6 +33,7 @@ public:
 
 TEST_F(WindowKitTest, EveryExceptionOfAHandlerBecomesTheErrorMessage)
 {
+    const testkit::ExpectRuntimeErrors expected; // the handlers fail on purpose
     Module1::gErrorReportSuffix = QStringLiteral(" 出错！");
     const struct {
         std::function<void()> fail;
@@ -57,6 +59,7 @@ TEST_F(WindowKitTest, EveryExceptionOfAHandlerBecomesTheErrorMessage)
 
 TEST_F(WindowKitTest, AGuardedConnectionReportsAFailureWithTheWindowsName)
 {
+    const testkit::ExpectRuntimeErrors expected; // the handlers fail on purpose
     Module1::gErrorReportSuffix = QStringLiteral(" 出错！");
     KitWindow w;
     const windows::Guard guard(&w, QStringLiteral("某窗体"));
@@ -107,6 +110,7 @@ TEST_F(WindowKitTest, AConnectionEndsWithItsWindow)
 // the control was made before the window's guard.
 TEST_F(WindowKitTest, AControlsGuardReportsWithItsWindowsName)
 {
+    const testkit::ExpectRuntimeErrors expected; // the handlers fail on purpose
     Module1::gErrorReportSuffix = QStringLiteral(" 出错！");
     KitWindow w;
     auto* inner = new QWidget(&w);
@@ -154,6 +158,7 @@ TEST_F(WindowKitTest, AMemberOfAnotherClassIsRefusedWhenConnected)
 
 TEST_F(WindowKitTest, AWindowIsBuiltInItsFontBeforeItsLoadAndAFailingLoadStillLeavesItBuilt)
 {
+    const testkit::ExpectRuntimeErrors expected; // the handlers fail on purpose
     Module1::gErrorReportSuffix = QStringLiteral(" 出错！");
     const QFont font = windows::windowFont(QStringLiteral("宋体"), 10.5);
     QWidget w;
