@@ -3,6 +3,7 @@
 // closing and the exit button; and the registration that other windows open it by.
 #include "output/gui/FrmDykb.h"
 
+#include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/gui/FrmDykb_calendar.h"
@@ -330,6 +331,15 @@ void FrmDykb::Toolbar1_ButtonClick(const QString& key)
 void FrmDykb::CmbXiangmu_Click()
 {
     itemChoice().CmbXiangmu_Click();
+}
+
+void FrmDykb::showPrintedPages(int pages)
+{
+    QString text = platform::Left(gVersionEditionText, 5) + QStringLiteral("版打印导出模块");
+    if (pages > 0)
+        text += QStringLiteral("，共") + NumberText(pages) + QStringLiteral("页");
+    Text1->setText(text);
+    placeControls();
 }
 
 void FrmDykb::Dydcjz()

@@ -154,6 +154,7 @@ public:
     // Where the window, its preview and its pages stand (twips).
     const DykbPlacement& placement() const { return mPlacement; }
     int wizardTipLeftTwips() const override;
+    void showPrintedPages(int pages) override;
 
     // ---- Events -------------------------------------------------------------------------------------------
     void Form_Load();

@@ -490,6 +490,16 @@ void DykbItemChoice::dateRangeAndWidthLists()
     // 26.
     storedIndexInto(a.cmbZjmgkd(), w.HXmkb(), 10);
     f.Fzgsxsyc();
+    // The table of teachers and their short names starts with every teacher, whatever the teacher box
+    // kept from the table before it.
+    if (w.item() == Item::TeacherNames) {
+        DykbObjectSelection& o = w.objectSelection();
+        o.optXzjsfs()[0]->setChecked(true);
+        o.OptXzjsfs_Click(0);
+        o.chkQbjs()->setChecked(true);
+        o.ChkQbjs_Click();
+        w.itemLists().refreshCount();
+    }
 }
 
 void DykbItemChoice::showWeekBox()

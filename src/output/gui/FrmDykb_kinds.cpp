@@ -276,7 +276,8 @@ void FrmDykb::CmbKbzl_Click()
         objectSelection().chkQbjs()->setChecked(true);
         objectSelection().ChkQbjs_Click();
     }
-    if (k != Kind::SubjectOverview && k != Kind::Blank && k != Kind::Merged)
+    // The subject overview counts its courses: the count of the kind before it would stay otherwise.
+    if (k != Kind::Blank && k != Kind::Merged)
         itemLists().refreshCount();
 
     Bnfbj = a.chkBnfbj()->isChecked() ? 1 : 0;

@@ -36,6 +36,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using Kind = output::TimetableKind;
 using namespace Module1;
@@ -58,6 +59,15 @@ void DykbToolbarPart::print()
     }
     w.lastAction = QStringLiteral("打印");
     output::PrintViewState& v = w.view();
+    // Tables wider than the paper would lose their right side: refused before anything is printed.
+    if (!v.mPreviewFromFile && v.mTablesTooWide > 0) {
+        ShowInfo(output::tooWideRefusal(v));
+        return;
+    }
+    if (const QString problem = output::copiesProblem(w.paper().txtDyfs()->text()); !problem.isEmpty()) {
+        ShowError(problem);
+        return;
+    }
     const int copies = output::printCopies(w.paper().txtDyfs()->text());
     platform::Printer printer;
     // Closing the printer dialog prints nothing.
@@ -72,8 +82,8 @@ void DykbToolbarPart::print()
     // No copy asked for: nothing at all goes to the printer.
     if (copies < 1)
         return;
-    const std::vector<output::PrintDocument> docs
-        = output::printDocuments(s, v, w.surface(), w.richTextBoxZb()->text(), copies);
+    const std::vector<output::PrintDocument> docs = output::printDocuments(
+        s, v, w.surface(), w.richTextBoxZb()->text(), copies, printer.printableSize().height());
     for (const output::PrintDocument& doc : docs) {
         for (const output::PrintPiece& piece : doc) {
             if (piece.titleFont)
@@ -171,7 +181,15 @@ void DykbToolbarPart::exportSheet()
     output::setUpExportPage(s, *gExcelSheet);
     output::savePrintFormats(s, s.ChkJbt.value != 0, s.TxtBtnr);
     const QString title = s.TxtBtnr.trimmed().isEmpty() ? v.mAutoTitle : s.TxtBtnr;
-    ShowExcelWorkbook(title.trimmed().isEmpty() ? QStringLiteral("表格") : title.trimmed());
+    const QString named = title.trimmed().isEmpty() ? QStringLiteral("表格") : title.trimmed();
+    // A sheet still named as a new workbook names it ("Sheet1") takes the table's title.
+    if (gExcelWorkbook && gExcelSheet
+        && QRegularExpression(QStringLiteral("^Sheet\\d+$")).match(gExcelSheet->name()).hasMatch()) {
+        const int at = gExcelWorkbook->sheetIndex(gExcelSheet->name());
+        if (at > 0)
+            gExcelWorkbook->renameSheet(at, named);
+    }
+    ShowExcelWorkbook(named);
     gExcelBusy = 0;
     w.progressBar1()->setValue(100);
 }
@@ -200,6 +218,7 @@ void DykbToolbarPart::open()
         if (l)
             l->hide();
     w.view().mPreviewFromFile = true;
+    w.viewPart().showPages();
     w.toolbarButton(2)->setEnabled(true);
     w.toolbarButton(3)->setEnabled(gInterfaceLevel == 1);
     if (output::looksLikeDataFile(path))

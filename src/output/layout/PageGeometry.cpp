@@ -151,6 +151,17 @@ QString rowsTooTallExportQuestion()
         + kScaleAfterExport + QStringLiteral("。继续导出吗？");
 }
 
+double fittingBodyFontSize(double currentSize, double paperCm, int widthChars)
+{
+    const long long paper = platform::CInt(paperCm * 588);
+    for (double size = std::floor(currentSize * 2 - 1) / 2; size >= kSmallestFittingFontSize; size -= 0.5) {
+        const long long perChar = platform::CInt(size * 21);
+        if (perChar > 0 && platform::IntDiv(paper, perChar) - 1 >= widthChars)
+            return size;
+    }
+    return 0;
+}
+
 double HZkd(const PrintWindowState& s)
 {
     return platform::Val(s.TxtZk) * 567;

@@ -39,6 +39,14 @@ int HLk(const PrintWindowState& s, const PrintViewState& v);
 // The default body column width of the current timetable kind from what the cells show; 0 for kind 8.
 int HLkmrz(const PrintWindowState& s, const PrintViewState& v);
 
+// The smallest body font size the window chooses by itself to fit a table to the paper: smaller print is
+// hard to read.
+constexpr double kSmallestFittingFontSize = 8;
+// The largest body font size below `currentSize`, in half points down to kSmallestFittingFontSize, at
+// which a line of `widthChars` body characters fits across a paper `paperCm` wide with one character to
+// spare (as the views count the paper's characters); 0 when none does.
+double fittingBodyFontSize(double currentSize, double paperCm, int widthChars);
+
 // The notice after a text table that is still wider than the paper: by how many characters, and what to
 // change on the "格式" page.
 QString tableWiderThanPaperMessage(int excess);

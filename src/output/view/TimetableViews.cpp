@@ -74,6 +74,25 @@ void prepareTimetableTitles(const PrintWindowState& s, PrintViewState& v, PrintW
     }
 }
 
+// Own printing: one table (with the typed left margin when it is not centred) wider than the paper asks
+// the dispatcher for the largest smaller body font at which it fits, and stops the view, which the
+// dispatcher runs again in that font; true when it asked.
+bool askForFittingFont(const PrintWindowState& s, PrintViewState& v)
+{
+    if (viewOnSheet())
+        return false;
+    const int margin = s.ChkZdjz[0] ? 0 : std::max(platform::ValInt(s.TxtZbj), 0);
+    const int width = v.mTableWidthChars + margin;
+    if (v.mPaperWidthChars - 1 >= width)
+        return false;
+    const double size = fittingBodyFontSize(v.mBodyFontSize, platform::Val(s.TxtZk), width);
+    if (size <= 0)
+        return false;
+    v.mFittingBodyFontSize = size;
+    stopTimetableView(v);
+    return true;
+}
+
 // A new workbook for the export (one sheet per table when chosen), every cell text on white. False when
 // the export cannot start (what was wrong has been said).
 bool startTimetableSheet(const PrintWindowState& s, PrintViewState& v, int tables)
@@ -306,6 +325,8 @@ void Ckbjkb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     v.mTableWidthChars = classTableWidth(s, v);
     v.mTableGapChars = std::max(platform::ValInt(s.TxtSpjj), 0);
     v.mTablesPerRow = std::clamp(v.mTablesPerRow, 1, v.mClassTableCount);
+    if (askForFittingFont(s, v))
+        return;
     if (!viewOnSheet())
         prepareTimetableTitles(s, v, w, 0);
     v.mRowsOfTables = viewDivUp(v.mClassTableCount, v.mTablesPerRow);
@@ -363,6 +384,7 @@ void Ckbjkb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                 w.setProgress(blank ? v.mTablesDone * 100 / total : v.mTablesDone * 80 / total + 2);
         } else {
             v.mTableRowCount = m == 1 ? static_cast<int>(HSbjkh(s, v, w).size()) : v.mTableGapLines;
+            v.mRowTextStarts.push_back(static_cast<int>(v.mOutputText.size()));
             if (s.ChkJbt)
                 v.mOutputText += v.mTitleRowText + v.mLineEnd + v.mLineEnd;
             Xsbjzb(s, v, w, m);
@@ -605,6 +627,8 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     v.mTableWidthChars = (v.mColumnWidthChars + 1) * v.mBodyColumnCount + v.mFirstColumnWidth + 2;
     v.mTableGapChars = std::max(platform::ValInt(s.TxtSpjj), 0);
     v.mTablesPerRow = std::clamp(v.mTablesPerRow, 1, v.mSelectedTeacherRoomCount);
+    if (askForFittingFont(s, v))
+        return;
     if (!viewOnSheet())
         prepareTimetableTitles(s, v, w, v.mTitleIndentCorrection);
     v.mRowsOfTables = viewDivUp(v.mSelectedTeacherRoomCount, v.mTablesPerRow);
@@ -635,7 +659,12 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     v.mTableRowCount = 1;
     const int rowWidth = (v.mTablesPerRow - 1) * v.mTableGapChars + v.mTablesPerRow * v.mTableWidthChars;
     const bool fits = v.mPaperWidthChars - 1 >= rowWidth;
-    const int rows = viewOnSheet() || fits ? v.mRowsOfTables : 1;
+    // Every chosen table is built; tables wider than the paper are counted, and the print refuses them.
+    const int rows = v.mRowsOfTables;
+    if (!viewOnSheet() && !fits) {
+        v.mTablesTooWide = v.mSelectedTeacherRoomCount;
+        v.mTooWideChars = rowWidth - v.mPaperWidthChars + 1;
+    }
     w.setProgress(2);
     Jsfz(s, v);
     // 10 to 12: the unified-lesson rows, the height and the vertical fit.
@@ -657,6 +686,7 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             if (m < v.mRowsOfTables)
                 v.mTableRowCount += v.mUnifiedLessonRows + 1;
         } else {
+            v.mRowTextStarts.push_back(static_cast<int>(v.mOutputText.size()));
             if (s.ChkJbt)
                 v.mOutputText += v.mTitleRowText + v.mLineEnd + v.mLineEnd;
             XsYpjsjshizb(s, v, w, m);
