@@ -642,6 +642,10 @@ void registerPrintWindow()
         else
             windows::endProgramNow();
     };
+    link.mergeRefused = [] {
+        if (FrmDykb* w = platform::Forms::find<FrmDykb>())
+            w->leaveMergedTimetable();
+    };
     link.showTimetableResult = [](const QString& caption, const QString& previewText, bool merged) {
         platform::Forms::show<FrmDykb>().showTimetableResult(caption, previewText, merged);
     };

@@ -264,8 +264,11 @@ void FrmDykb::CmbKbzl_Click()
     }
     p.Btxsyc();
     if (k == Kind::Merged) {
-        if (!startMergedTimetable())
+        // Declined: back to the class timetables of the open file.
+        if (!startMergedTimetable()) {
+            itemLists().cmbKbzl()->setCurrentIndex(itemLists().kindRow(Kind::Class));
             return;
+        }
     } else
         kindRules();
     if (k == Kind::Teacher || k == Kind::TeacherOverview) {
@@ -411,12 +414,31 @@ void FrmDykb::kindRules()
     }
 }
 
+void FrmDykb::leaveMergedTimetable()
+{
+    if (gOperationMode != u"合并正课补课课表")
+        return;
+    gOperationMode = mModeBeforeMerge.isEmpty() ? gSavedOperationMode : mModeBeforeMerge;
+    // Back on the class timetables of the open file, ready to view.
+    QComboBox* kinds = itemLists().cmbKbzl();
+    const int row = itemLists().kindRow(Kind::Class);
+    if (kinds->currentIndex() != row)
+        kinds->setCurrentIndex(row);
+    else
+        CmbKbzl_Click();
+    Dydcjz();
+    toolbarButton(gOutputToExcel == 1 ? 3 : 1)->setEnabled(true);
+    show();
+    raise();
+}
+
 bool FrmDykb::startMergedTimetable()
 {
     if (!AskYesNo(QStringLiteral(
             "　　本功能用来把正课课表和补课课表合并成一张课表。注意：所有正课课表和补课课表都必须放在同一个"
             "文件夹里。使用本功能吗？")))
         return false;
+    mModeBeforeMerge = gOperationMode;
     gOperationMode = QStringLiteral("合并正课补课课表");
     gOpenExistingFile = true;
     // The scheduling-file dialog sets itself up for merging from the mode.
