@@ -82,6 +82,7 @@ void DykbToolbarPart::print()
     // No copy asked for: nothing at all goes to the printer.
     if (copies < 1)
         return;
+    v.mFilePageStarts = w.richTextBoxZb()->pageStarts();
     const std::vector<output::PrintDocument> docs = output::printDocuments(
         s, v, w.surface(), w.richTextBoxZb()->text(), copies, printer.printableSize().height());
     for (const output::PrintDocument& doc : docs) {

@@ -70,6 +70,9 @@ void DykbViewPart::showPages()
     output::PrintWindowState& s = w.options();
     output::PrintViewState& v = w.view();
     const bool shown = gOutputToExcel == 0 && v.mViewCancelled == 0 && !w.richTextBoxZb()->isEmpty();
+    // A saved preview keeps its pages.
+    if (shown && !v.mPreviewFromFile)
+        w.richTextBoxZb()->setPageStarts(output::timetablePageStarts(s, v));
     // The pages of the paper chosen on "④页面", in points.
     const double pageHeight = platform::Val(s.TxtZg) / 2.54 * 72;
     w.showPrintedPages(

@@ -55,6 +55,8 @@ struct PrintViewState {
     // True while the preview holds a text file the user opened ("打开") rather than a built table: it is
     // printed line by line as it stands.
     bool mPreviewFromFile = false;
+    // The page starts of the opened file (positions in its text): each page prints as a document.
+    std::vector<int> mFilePageStarts;
     QString mSaveFileName; // the name proposed when the preview is saved
 
     // ---- Titles

@@ -188,9 +188,18 @@ std::vector<PrintDocument> printDocuments(PrintWindowState& s, PrintViewState& v
 {
     std::vector<PrintDocument> docs;
     if (v.mPreviewFromFile) {
-        // An opened text file: its lines as they stand, in the body font.
-        for (int c = 1; c <= copies; ++c)
-            docs.push_back(PrintDocument { PrintPiece { false, text, true } });
+        // An opened text file: its lines as they stand, in the body font, a page a document where the
+        // saved preview marked its pages.
+        for (int c = 1; c <= copies; ++c) {
+            int from = 0;
+            for (const int start : v.mFilePageStarts) {
+                if (start <= from || start >= text.size())
+                    continue;
+                docs.push_back(PrintDocument { PrintPiece { false, text.mid(from, start - from), true } });
+                from = start;
+            }
+            docs.push_back(PrintDocument { PrintPiece { false, text.mid(from), true } });
+        }
         return docs;
     }
     if (!printsByPages(s)) {
@@ -280,6 +289,17 @@ int printedPageCount(
             ++page;
     }
     return lastShown + 1;
+}
+
+std::vector<int> timetablePageStarts(const PrintWindowState& s, const PrintViewState& v)
+{
+    std::vector<int> starts;
+    if (!printsByPages(s) || v.mPreviewFromFile)
+        return starts;
+    const std::size_t perPage = static_cast<std::size_t>(std::max(v.mRowsPerPage, 1));
+    for (std::size_t r = perPage; r < v.mRowTextStarts.size(); r += perPage)
+        starts.push_back(v.mRowTextStarts[r]);
+    return starts;
 }
 
 QString tooWideRefusal(const PrintViewState& v)

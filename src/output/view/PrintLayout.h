@@ -48,6 +48,10 @@ std::vector<PrintDocument> printDocuments(PrintWindowState& s, PrintViewState& v
 int printedPageCount(
     PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& text, double pageHeight);
 
+// Where the printed pages of a timetable view after the first begin in the preview's text (the first row of
+// tables of each page); none for other tables.
+std::vector<int> timetablePageStarts(const PrintWindowState& s, const PrintViewState& v);
+
 // The refusal to print tables wider than the paper: by how many characters, how many tables would not
 // print whole, and what to change.
 QString tooWideRefusal(const PrintViewState& v);

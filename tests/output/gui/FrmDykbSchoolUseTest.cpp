@@ -480,6 +480,9 @@ TEST_F(FrmDykbSchoolUseTest, SavedPreviewOpensAgainReadyToPrint)
     FrmDykb& w = openForTimetables();
     const QString preview = view(w);
     ASSERT_FALSE(preview.isEmpty());
+    dialogs->answerYes(); // the printing hint of timetables
+    const int pages = printTo(w, path(QStringLiteral("viewed.pdf")));
+    ASSERT_GE(pages, 2);
     // A name typed without an extension is saved as a text file.
     files->savePath = path(QStringLiteral("课表"));
     w.lstWjzl()->setCurrentRow(0);
@@ -496,7 +499,8 @@ TEST_F(FrmDykbSchoolUseTest, SavedPreviewOpensAgainReadyToPrint)
         EXPECT_TRUE(guide->isHidden());
     EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
     EXPECT_TRUE(w.toolbarButton(3)->isEnabled());
-    EXPECT_GE(printTo(w, path(QStringLiteral("opened.pdf"))), 1);
+    // The opened preview prints on the same pages as the view it was saved from.
+    EXPECT_EQ(printTo(w, path(QStringLiteral("opened.pdf"))), pages);
 }
 
 TEST_F(FrmDykbSchoolUseTest, APrintFormatSavedByAViewComesBackOnReopening)
