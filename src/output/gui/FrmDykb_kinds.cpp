@@ -94,6 +94,7 @@ void FrmDykb::CmbKbzl_Click()
     DykbFormatPage& f = format();
     DykbPaperPage& p = paper();
     Kbzl = static_cast<int>(itemLists().listedKind(itemLists().cmbKbzl()->currentIndex()));
+    toolbarPart().endReplacement();
     view().mClassTableCount = 0;
     Xsdysz();
     const Kind k = kind();

@@ -333,6 +333,7 @@ void FrmDykb::OptDyfs_Click(int index)
     if (!gUserEventsEnabled && gOperationMode != u"年历")
         return;
     gOutputToExcel = index;
+    toolbarPart().endReplacement();
     const bool worksheets = index == 1;
     toolbarButton(2)->setEnabled(false);
     output::printSetting(HXmkb(), 13) = NumberText(std::max(0, LstWjzl->currentRow()));

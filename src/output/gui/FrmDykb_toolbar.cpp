@@ -287,6 +287,14 @@ void DykbToolbarPart::ChkTsth_Click()
     }
 }
 
+void DykbToolbarPart::endReplacement()
+{
+    if (!w.format().chkTsth()->isChecked())
+        return;
+    w.format().chkTsth()->setChecked(false);
+    ChkTsth_Click();
+}
+
 void DykbToolbarPart::OptCz_Click()
 {
     DykbFormatPage& f = w.format();

@@ -9,6 +9,7 @@
 #include "output/gui/FrmDykb_itemlists.h"
 #include "output/gui/FrmDykb_paper.h"
 #include "output/gui/FrmDykb_surface.h"
+#include "output/gui/FrmDykb_toolbar.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintWindowLink.h"
 #include "output/view/PrintLayout.h"
@@ -55,8 +56,10 @@ void DykbViewPart::runView(output::ViewStart start)
     output::Bxxq(s, v);
     output::collectPeriods(s, v);
     output::readCellChoices(s, v);
-    // The tip of the last view goes with it.
+    // The tip of the last view goes with it, and so does the replacement made in its preview.
     platform::Forms::unload<FrmXd>();
+    if (gOutputToExcel == 0)
+        w.toolbarPart().endReplacement();
     output::Ck(s, v, w.surface(), start);
     if (w.isOpen()) {
         w.pushOptions();
