@@ -162,6 +162,22 @@ double fittingBodyFontSize(double currentSize, double paperCm, int widthChars)
     return 0;
 }
 
+bool askForFittingFont(const PrintWindowState& s, PrintViewState& v, int spare)
+{
+    if (gOutputToExcel == 1 || v.mTableWidthChars <= 0)
+        return false;
+    const int margin = s.ChkZdjz[0] ? 0 : std::max(platform::ValInt(s.TxtZbj), 0);
+    const int width = v.mTableWidthChars + margin + spare - 1;
+    if (v.mPaperWidthChars - 1 >= width)
+        return false;
+    const double size = fittingBodyFontSize(v.mBodyFontSize, platform::Val(s.TxtZk), width);
+    if (size <= 0)
+        return false;
+    v.mFittingBodyFontSize = size;
+    v.mViewCancelled = 1;
+    return true;
+}
+
 double HZkd(const PrintWindowState& s)
 {
     return platform::Val(s.TxtZk) * 567;

@@ -47,6 +47,13 @@ constexpr double kSmallestFittingFontSize = 8;
 // spare (as the views count the paper's characters); 0 when none does.
 double fittingBodyFontSize(double currentSize, double paperCm, int widthChars);
 
+// Own printing: a table of mTableWidthChars (with the typed left margin when it is not centred) that does
+// not fit across the paper with `spare` characters to spare asks the view dispatcher for the largest
+// smaller body font at which it fits (mFittingBodyFontSize) and stops the view (mViewCancelled), which the
+// dispatcher runs again in that font; true when it asked. A table that fits, a worksheet, or a table no
+// font down to kSmallestFittingFontSize fits asks nothing.
+bool askForFittingFont(const PrintWindowState& s, PrintViewState& v, int spare);
+
 // The notice after a text table that is still wider than the paper: by how many characters, and what to
 // change on the "格式" page.
 QString tableWiderThanPaperMessage(int excess);

@@ -74,25 +74,6 @@ void prepareTimetableTitles(const PrintWindowState& s, PrintViewState& v, PrintW
     }
 }
 
-// Own printing: one table (with the typed left margin when it is not centred) wider than the paper asks
-// the dispatcher for the largest smaller body font at which it fits, and stops the view, which the
-// dispatcher runs again in that font; true when it asked.
-bool askForFittingFont(const PrintWindowState& s, PrintViewState& v)
-{
-    if (viewOnSheet())
-        return false;
-    const int margin = s.ChkZdjz[0] ? 0 : std::max(platform::ValInt(s.TxtZbj), 0);
-    const int width = v.mTableWidthChars + margin;
-    if (v.mPaperWidthChars - 1 >= width)
-        return false;
-    const double size = fittingBodyFontSize(v.mBodyFontSize, platform::Val(s.TxtZk), width);
-    if (size <= 0)
-        return false;
-    v.mFittingBodyFontSize = size;
-    stopTimetableView(v);
-    return true;
-}
-
 // A new workbook for the export (one sheet per table when chosen), every cell text on white. False when
 // the export cannot start (what was wrong has been said).
 bool startTimetableSheet(const PrintWindowState& s, PrintViewState& v, int tables)
@@ -325,7 +306,7 @@ void Ckbjkb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     v.mTableWidthChars = classTableWidth(s, v);
     v.mTableGapChars = std::max(platform::ValInt(s.TxtSpjj), 0);
     v.mTablesPerRow = std::clamp(v.mTablesPerRow, 1, v.mClassTableCount);
-    if (askForFittingFont(s, v))
+    if (askForFittingFont(s, v, 1))
         return;
     if (!viewOnSheet())
         prepareTimetableTitles(s, v, w, 0);
@@ -627,7 +608,7 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     v.mTableWidthChars = (v.mColumnWidthChars + 1) * v.mBodyColumnCount + v.mFirstColumnWidth + 2;
     v.mTableGapChars = std::max(platform::ValInt(s.TxtSpjj), 0);
     v.mTablesPerRow = std::clamp(v.mTablesPerRow, 1, v.mSelectedTeacherRoomCount);
-    if (askForFittingFont(s, v))
+    if (askForFittingFont(s, v, 1))
         return;
     if (!viewOnSheet())
         prepareTimetableTitles(s, v, w, v.mTitleIndentCorrection);

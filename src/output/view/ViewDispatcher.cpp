@@ -563,7 +563,7 @@ void viewOnce(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart 
 // The word that the body font was made smaller so that every table prints whole.
 QString fontLoweredHint(double from, double to)
 {
-    return QStringLiteral("　　课表比纸宽，为了每张课表都能完整地打印，正文字号已由") + NumberText(from)
+    return QStringLiteral("　　表格比纸宽，为了每张表格都能完整地打印，正文字号已由") + NumberText(from)
         + QStringLiteral("号自动改为") + NumberText(to)
         + QStringLiteral("号（见“④页面”的“选择正文字体”）。也可以选择宽度较大的纸或减少表格的内容。");
 }
