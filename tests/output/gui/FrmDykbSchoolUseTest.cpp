@@ -52,6 +52,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
@@ -630,6 +631,8 @@ TEST_F(FrmDykbRecordUseTest, SubstitutionTableCountsAndNoticesAfterAFirstView)
     FrmDykb& w = openOnRecords(2);
     const QString table = view(w);
     ASSERT_FALSE(table.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    // At the defaults the table fits the paper (in a smaller font when it must).
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("表格宽度比纸的宽度多")));
     const QString absentName = gTeacherNames(0, absent).remove(QStringLiteral("　"));
     const QString substituteName = gTeacherNames(0, substitute).remove(QStringLiteral("　"));
     const QString flat = QString(table).remove(QStringLiteral("　"));
@@ -669,6 +672,7 @@ TEST_F(FrmDykbRecordUseTest, TemporaryChangeTableAndNoticesNameTheClassOnce)
     FrmDykb& w = openOnRecords(1);
     const QString table = view(w);
     ASSERT_FALSE(table.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("表格宽度比纸的宽度多")));
     EXPECT_TRUE(table.contains(gClassNames(grade, cls).left(2))) << table.toStdString();
     showPage(w, 1);
     ASSERT_TRUE(w.attachments().chkZhlsdktz()->isEnabled());
@@ -748,8 +752,12 @@ TEST_F(FrmDykbSchoolUseTest, ReplacingKeepsTheTitleInItsFont)
 
     showPage(w, 2);
     DykbFormatPage& f = w.format();
-    f.txtCz()[0]->setText(body);
-    w.toolbarPart().TxtCz_Change(0);
+    ASSERT_TRUE(w.toolbarButton(2)->isEnabled());
+    f.txtCz()[0]->setFocus();
+    QTest::keyClicks(f.txtCz()[0], body);
+    QCoreApplication::processEvents();
+    // Typing what to find leaves the shown table printable.
+    EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
     f.chkTsth()->setChecked(true);
     w.toolbarPart().ChkTsth_Click();
     f.txtCz()[1]->setText(QStringLiteral("七年"));
@@ -760,6 +768,14 @@ TEST_F(FrmDykbSchoolUseTest, ReplacingKeepsTheTitleInItsFont)
     EXPECT_EQ(after.size(), before.size());
     EXPECT_EQ(after.indexOf(title), at);
     EXPECT_EQ(w.richTextBoxZb()->fontSizeAt(at + 1), titleSize);
+    EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
+
+    // The replacement served that preview only: the next view, of another table, is not replaced.
+    item(w, 0);
+    EXPECT_FALSE(f.chkTsth()->isChecked());
+    const QString next = view(w);
+    ASSERT_FALSE(next.isEmpty());
+    EXPECT_FALSE(next.contains(QStringLiteral("七年")));
 }
 
 } // namespace
