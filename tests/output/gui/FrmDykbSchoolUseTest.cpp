@@ -45,6 +45,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -52,9 +53,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
-#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolBar>
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -753,9 +754,12 @@ TEST_F(FrmDykbSchoolUseTest, ReplacingKeepsTheTitleInItsFont)
     showPage(w, 2);
     DykbFormatPage& f = w.format();
     ASSERT_TRUE(w.toolbarButton(2)->isEnabled());
-    f.txtCz()[0]->setFocus();
-    QTest::keyClicks(f.txtCz()[0], body);
+    // Typed as a user types it: committed input, so that the box reports an edit.
+    QInputMethodEvent typed;
+    typed.setCommitString(body);
+    QCoreApplication::sendEvent(f.txtCz()[0], &typed);
     QCoreApplication::processEvents();
+    ASSERT_EQ(f.txtCz()[0]->text(), body);
     // Typing what to find leaves the shown table printable.
     EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
     f.chkTsth()->setChecked(true);
@@ -935,9 +939,11 @@ TEST_F(FrmDykbPrintFitTest, TeacherTimetablesPrintEveryChosenTeacher)
     EXPECT_LT(r.bodySize, 14);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("正文字号已由14号自动改为")) || platform::Forms::find<FrmXd>());
     EXPECT_FALSE(dialogs->saw(QStringLiteral("表格宽度比纸的宽度多")));
-    for (int t = 1; t <= gTeacherCount; ++t)
-        if (gTeacherLessonCount[t] >= 1)
+    for (int t = 1; t <= gTeacherCount; ++t) {
+        if (gTeacherLessonCount[t] >= 1) {
             EXPECT_TRUE(r.printed.contains(bare(gTeacherNames(0, t)))) << gTeacherNames(0, t).toStdString();
+        }
+    }
     // The title line counts the pages the preview prints on.
     EXPECT_TRUE(shownTitle.endsWith(QStringLiteral("共%1页").arg(r.pages))) << shownTitle.toStdString();
     // The PDF's text holds the names as typed: no radical stands for an ideograph.
@@ -1094,6 +1100,37 @@ TEST_F(FrmDykbPrintFitTest, ARefusedMergeLeavesMergeMode)
         platform::Forms::unload<FrmDykb>();
         finishDeletions();
     }
+}
+
+} // namespace
+
+namespace {
+
+// On a screen of 1000x700 the window fits and its toolbar's six commands stand inside it, beside the other
+// controls of the top strip. The screenshot is kept beside the test program for a look.
+TEST_F(FrmDykbSchoolUseTest, TheWindowFitsAScreenOf1000By700)
+{
+    gScreenWidth = 15000;
+    gScreenHeight = 10500;
+    FrmDykb& w = openForTimetables();
+    w.resize(1000, 700);
+    QCoreApplication::processEvents();
+    EXPECT_LE(w.width(), 1000);
+    EXPECT_LE(w.height(), 700);
+    QToolBar* bar = w.toolbar1();
+    ASSERT_EQ(bar->actions().size(), 6);
+    for (QAction* a : bar->actions()) {
+        QWidget* button = bar->widgetForAction(a);
+        ASSERT_NE(button, nullptr);
+        const QRect at(button->mapTo(&w, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(w.rect().contains(at)) << a->text().toStdString();
+    }
+    const QRect barAt(bar->mapTo(&w, QPoint(0, 0)), bar->size());
+    for (QWidget* other : std::initializer_list<QWidget*> { w.text1(), w.frame1(), w.lstWjzl(), w.cmdJm() })
+        EXPECT_FALSE(
+            other->isVisible() && QRect(other->mapTo(&w, QPoint(0, 0)), other->size()).intersects(barAt))
+            << other->objectName().toStdString();
+    w.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/FrmDykb-1000x700.png"));
 }
 
 } // namespace

@@ -277,9 +277,11 @@ TEST(Printer, ThePdfTextHoldsTheCharactersAsTyped)
     }
     const std::set<char32_t> characters = testkit::pdfTextCharacters(path);
     ASSERT_FALSE(characters.empty());
-    for (const char32_t c : typed.toUcs4())
-        if (c != U' ')
+    for (const char32_t c : typed.toUcs4()) {
+        if (c != U' ') {
             EXPECT_TRUE(characters.count(c)) << "missing U+" << std::hex << static_cast<unsigned>(c);
+        }
+    }
     for (const char32_t c : characters)
         EXPECT_FALSE(c >= 0x2E80 && c <= 0x2FDF) << "radical U+" << std::hex << static_cast<unsigned>(c);
     bool extracted = false;
