@@ -38,6 +38,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 
 using namespace Module1;
 
@@ -225,8 +226,28 @@ void FrmDykb::placeControls()
     // Top strip (0 to 540 twips): the heading, the output method, the save kinds, the buttons, the toolbar.
     const int w = width();
     const int stripH = px(540);
+    const int kindsW = LstWjzl->fontMetrics().horizontalAdvance(LstWjzl->item(0)->text()) + px(200);
+    const auto stripWidth = [&](int textWidth) {
+        int needed = px(60) + textWidth + px(120) + Frame1->sizeHint().width() + px(120)
+            + Label12->sizeHint().width() + px(30) + kindsW + px(120);
+        for (QPushButton* b : { CmdJm, CmdCjwtjd, CmdYcxx, CmdTC })
+            needed += b->sizeHint().width() + px(60);
+        return needed + Toolbar1->sizeHint().width() + px(60);
+    };
+    // A narrow window keeps the toolbar's commands in view: the output method's two choices stand one above
+    // the other, and then the heading is shortened (its whole text in its tip).
+    const int headingW = Text1->fontMetrics().horizontalAdvance(mTopLine) + px(60);
+    auto* choices = qobject_cast<QBoxLayout*>(Frame1->layout());
+    const bool compact = stripWidth(headingW) > w;
+    if (choices)
+        choices->setDirection(compact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    Frame1->setTitle(compact ? QString() : QStringLiteral("选打印方式"));
+    const int textW = std::clamp(headingW - std::max(0, stripWidth(headingW) - w), 0, headingW);
+    Text1->setText(textW >= headingW
+            ? mTopLine
+            : Text1->fontMetrics().elidedText(mTopLine, Qt::ElideRight, std::max(0, textW - px(60))));
+    Text1->setToolTip(mTopLine);
     int x = px(60);
-    const int textW = Text1->sizeHint().width();
     Text1->setGeometry(x, 0, textW, stripH);
     x += textW + px(120);
     const int frameW = Frame1->sizeHint().width();
@@ -235,7 +256,6 @@ void FrmDykb::placeControls()
     const int labelW = Label12->sizeHint().width();
     Label12->setGeometry(x, 0, labelW, stripH);
     x += labelW + px(30);
-    const int kindsW = LstWjzl->fontMetrics().horizontalAdvance(LstWjzl->item(0)->text()) + px(200);
     LstWjzl->setGeometry(x, 0, kindsW, stripH);
     x += kindsW + px(120);
     for (QPushButton* b : { CmdJm, CmdCjwtjd, CmdYcxx, CmdTC }) {
@@ -338,6 +358,7 @@ void FrmDykb::showPrintedPages(int pages)
     QString text = platform::Left(gVersionEditionText, 5) + QStringLiteral("版打印导出模块");
     if (pages > 0)
         text += QStringLiteral("，共") + NumberText(pages) + QStringLiteral("页");
+    mTopLine = text;
     Text1->setText(text);
     placeControls();
 }

@@ -436,23 +436,27 @@ void FrmDykb::connectHandlers()
 
     // The option controls whose handlers come with the pages' own work: a change by the user makes the
     // table built so far outdated, so "打印" waits for the next view.
+    // The find-and-replace controls work on the table shown: they leave it printable.
     auto outdated = [this] {
         if (gUserEventsEnabled)
             toolbarButton(2)->setEnabled(false);
     };
+    const auto findsInTable = [this](const QWidget* c) { return format().fraTh()->isAncestorOf(c); };
     for (QWidget* page : PicDykb) {
         for (QCheckBox* b : page->findChildren<QCheckBox*>())
-            g.onClick(b, outdated);
+            if (!findsInTable(b))
+                g.onClick(b, outdated);
         for (QRadioButton* b : page->findChildren<QRadioButton*>())
-            g.onClick(b, outdated);
+            if (!findsInTable(b))
+                g.onClick(b, outdated);
         for (QComboBox* c : page->findChildren<QComboBox*>())
             if (c != itemLists().cmbXiangmu() && c != itemLists().cmbKbzl() && c != paper().cmbMpzs()
-                && c != paper().cmbMyps())
+                && c != paper().cmbMyps() && !findsInTable(c))
                 g.onClick(c, outdated);
         for (QListWidget* l : page->findChildren<QListWidget*>())
             g.onClick(l, outdated);
         for (QLineEdit* e : page->findChildren<QLineEdit*>())
-            if (e->objectName().startsWith(QLatin1String("Txt")))
+            if (e->objectName().startsWith(QLatin1String("Txt")) && !findsInTable(e))
                 g.onChange(e, outdated);
     }
     g.onChange(TxtFz, outdated);

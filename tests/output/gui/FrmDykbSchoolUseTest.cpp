@@ -995,25 +995,27 @@ TEST_F(FrmDykbPrintFitTest, OverviewsPrintTheirHeadingOnEveryPage)
         QCoreApplication::processEvents();
         const output::PrintViewState& v = w.view();
         ASSERT_FALSE(v.mPagedSections.empty()) << static_cast<int>(k);
-        // The heading's first line that is not only a rule.
-        QString label;
-        const output::PagedSection& sec = v.mPagedSections.front();
-        for (const QString& line :
-            v.mOutputText.mid(sec.headStart, sec.headEnd - sec.headStart).split(platform::kCrLf)) {
-            QString text = bare(line);
-            text.remove(QRegularExpression(QStringLiteral("[\\x{2500}-\\x{257F}]")));
-            if (!text.isEmpty()) {
-                label = bare(line);
-                break;
+        // Each part's heading: its first line that is not only a rule (a strip of days has its own).
+        std::set<QString> labels;
+        for (const output::PagedSection& sec : v.mPagedSections) {
+            for (const QString& line :
+                v.mOutputText.mid(sec.headStart, sec.headEnd - sec.headStart).split(platform::kCrLf)) {
+                QString text = bare(line);
+                text.remove(QRegularExpression(QStringLiteral("[\\x{2500}-\\x{257F}]")));
+                if (!text.isEmpty()) {
+                    labels.insert(bare(line));
+                    break;
+                }
             }
         }
-        ASSERT_FALSE(label.isEmpty());
+        ASSERT_FALSE(labels.empty());
         const int pages = printTo(w, path(QStringLiteral("overview%1.pdf").arg(static_cast<int>(k))));
         ASSERT_GE(pages, 2) << static_cast<int>(k) << dialogs->texts().join(u'\n').toStdString();
         const auto byPage = printedPages(printed);
         ASSERT_EQ(static_cast<int>(byPage.size()), pages);
         for (std::size_t p = 0; p < byPage.size(); ++p)
-            EXPECT_NE(std::find(byPage[p].begin(), byPage[p].end(), label), byPage[p].end())
+            EXPECT_TRUE(std::any_of(byPage[p].begin(), byPage[p].end(),
+                [&labels](const QString& line) { return labels.count(line) > 0; }))
                 << "kind " << static_cast<int>(k) << " page " << p + 1 << " has no heading";
         platform::Forms::unload<FrmDykb>();
         finishDeletions();
