@@ -191,6 +191,7 @@ private:
     void kindRules();
     bool startMergedTimetable();
     QString mModeBeforeMerge; // the mode word the merge question replaced
+    bool mAskingMerge = false; // the merge question is open
     QString mTopLine; // the whole text of the bold line at the top (Text1 may show it shortened)
     void connectRuleHandlers();
 

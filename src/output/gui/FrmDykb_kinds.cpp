@@ -435,9 +435,17 @@ void FrmDykb::leaveMergedTimetable()
 
 bool FrmDykb::startMergedTimetable()
 {
-    if (!AskYesNo(QStringLiteral(
-            "　　本功能用来把正课课表和补课课表合并成一张课表。注意：所有正课课表和补课课表都必须放在同一个"
-            "文件夹里。使用本功能吗？")))
+    // Asked once: a merge already under way, or a question already open, is not asked about again.
+    if (gOperationMode == u"合并正课补课课表")
+        return true;
+    if (mAskingMerge)
+        return false;
+    mAskingMerge = true;
+    const bool yes = AskYesNo(QStringLiteral(
+        "　　本功能用来把正课课表和补课课表合并成一张课表。注意：所有正课课表和补课课表都必须放在同一个"
+        "文件夹里。使用本功能吗？"));
+    mAskingMerge = false;
+    if (!yes)
         return false;
     mModeBeforeMerge = gOperationMode;
     gOperationMode = QStringLiteral("合并正课补课课表");

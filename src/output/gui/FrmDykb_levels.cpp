@@ -456,7 +456,8 @@ void FrmDykb::connectHandlers()
         for (QListWidget* l : page->findChildren<QListWidget*>())
             g.onClick(l, outdated);
         for (QLineEdit* e : page->findChildren<QLineEdit*>())
-            if (e->objectName().startsWith(QLatin1String("Txt")) && !findsInTable(e))
+            if (e->objectName().startsWith(QLatin1String("Txt")) && !findsInTable(e)
+                && e != paper().txtDyfs())
                 g.onChange(e, outdated);
     }
     g.onChange(TxtFz, outdated);

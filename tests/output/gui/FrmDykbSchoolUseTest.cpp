@@ -52,6 +52,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -158,9 +159,11 @@ protected:
     int printTo(FrmDykb& w, const QString& pdf)
     {
         int pages = -1;
-        windows::printerHooks().onPrinterChosen = [pdf](platform::Printer& p) {
+        windows::printerHooks().onPrinterChosen = [pdf, this](platform::Printer& p) {
             p.setPdfFile(pdf);
             p.setKeepLayout(true);
+            if (!printPaper.isEmpty())
+                p.setPaperSize(printPaper);
         };
         windows::printerHooks().onPrinted = [&pages, this](const platform::Printer& p) {
             pages = p.pageCount();
@@ -184,6 +187,7 @@ protected:
     SchoolUseDialogs* files = nullptr;
     QStringList opened;
     std::vector<platform::Printer::Placed> printed;
+    QSizeF printPaper; // the paper the printer is given (millimetres), when set
 };
 
 // A line of text that shows something: its top (pixels in the preview, points on the page) and its
@@ -991,6 +995,7 @@ TEST_F(FrmDykbPrintFitTest, OverviewsPrintTheirHeadingOnEveryPage)
         w.itemLists().cmbKbzl()->setCurrentIndex(w.itemLists().kindRow(k));
         QCoreApplication::processEvents();
         w.paper().txtZg()->setText(QStringLiteral("14"));
+        printPaper = QSizeF(210, 140);
         w.toolbarButton(1)->trigger();
         QCoreApplication::processEvents();
         const output::PrintViewState& v = w.view();
@@ -1041,8 +1046,8 @@ TEST_F(FrmDykbPrintFitTest, NumberBoxesOutOfRangeAreRefused)
     };
     for (const Case& c : cases) {
         FrmDykb& w = openForTimetables();
-        if (c.unticked >= 0 && w.paper().chkZdjz()[static_cast<std::size_t>(c.unticked)]->isChecked())
-            w.paper().chkZdjz()[static_cast<std::size_t>(c.unticked)]->click();
+        if (c.unticked >= 0)
+            w.paper().chkZdjz()[static_cast<std::size_t>(c.unticked)]->setChecked(false);
         auto* box = w.findChild<QLineEdit*>(QString::fromLatin1(c.box));
         ASSERT_NE(box, nullptr) << c.box;
         box->setText(QString::fromUtf16(c.typed));
