@@ -191,7 +191,7 @@ private:
     void kindRules();
     bool startMergedTimetable();
     QString mModeBeforeMerge; // the mode word the merge question replaced
-    bool mAskingMerge = false; // the merge question is open
+    bool mAskingMerge = false; // the choice of the merged timetable is running
     QString mTopLine; // the whole text of the bold line at the top (Text1 may show it shortened)
     void connectRuleHandlers();
 

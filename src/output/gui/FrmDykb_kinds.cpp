@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 
@@ -94,6 +95,11 @@ void FrmDykb::CmbKbzl_Click()
     DykbFormatPage& f = format();
     DykbPaperPage& p = paper();
     Kbzl = static_cast<int>(itemLists().listedKind(itemLists().cmbKbzl()->currentIndex()));
+    // The merged timetable's choice runs once: a choice of it made again while it runs (by the rules it
+    // sets off) is the same choice.
+    if (kind() == Kind::Merged && mAskingMerge)
+        return;
+    const QScopedValueRollback<bool> merging(mAskingMerge, mAskingMerge || kind() == Kind::Merged);
     toolbarPart().endReplacement();
     view().mClassTableCount = 0;
     Xsdysz();
@@ -435,16 +441,12 @@ void FrmDykb::leaveMergedTimetable()
 
 bool FrmDykb::startMergedTimetable()
 {
-    // Asked once: a merge already under way, or a question already open, is not asked about again.
+    // A merge already under way is not asked about again.
     if (gOperationMode == u"合并正课补课课表")
         return true;
-    if (mAskingMerge)
-        return false;
-    mAskingMerge = true;
     const bool yes = AskYesNo(QStringLiteral(
         "　　本功能用来把正课课表和补课课表合并成一张课表。注意：所有正课课表和补课课表都必须放在同一个"
         "文件夹里。使用本功能吗？"));
-    mAskingMerge = false;
     if (!yes)
         return false;
     mModeBeforeMerge = gOperationMode;
