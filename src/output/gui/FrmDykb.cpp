@@ -227,44 +227,45 @@ void FrmDykb::placeControls()
     const int w = width();
     const int stripH = px(540);
     const int kindsW = LstWjzl->fontMetrics().horizontalAdvance(LstWjzl->item(0)->text()) + px(200);
+    // The gaps between the controls: wide, or narrow in a narrow window.
+    int wide = px(120), narrow = px(60);
     const auto stripWidth = [&](int textWidth) {
-        int needed = px(60) + textWidth + px(120) + Frame1->sizeHint().width() + px(120)
-            + Label12->sizeHint().width() + px(30) + kindsW + px(120);
+        int needed = narrow + textWidth + wide + Frame1->sizeHint().width() + wide
+            + Label12->sizeHint().width() + px(30) + kindsW + wide;
         for (QPushButton* b : { CmdJm, CmdCjwtjd, CmdYcxx, CmdTC })
-            needed += b->sizeHint().width() + px(60);
-        return needed + Toolbar1->sizeHint().width() + px(60);
+            needed += b->sizeHint().width() + narrow;
+        return needed + Toolbar1->sizeHint().width() + narrow;
     };
-    // A narrow window keeps the toolbar's commands in view: the output method's two choices stand one above
-    // the other, and then the heading is shortened (its whole text in its tip).
+    // A narrow window keeps the toolbar's commands in view: the gaps narrow, and then the heading is
+    // shortened (its whole text in its tip).
     const int headingW = Text1->fontMetrics().horizontalAdvance(mTopLine) + px(60);
-    auto* choices = qobject_cast<QBoxLayout*>(Frame1->layout());
-    const bool compact = stripWidth(headingW) > w;
-    if (choices)
-        choices->setDirection(compact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    Frame1->setTitle(compact ? QString() : QStringLiteral("选打印方式"));
+    if (stripWidth(headingW) > w) {
+        wide = px(45);
+        narrow = px(15);
+    }
     const int textW = std::clamp(headingW - std::max(0, stripWidth(headingW) - w), 0, headingW);
     Text1->setText(textW >= headingW
             ? mTopLine
             : Text1->fontMetrics().elidedText(mTopLine, Qt::ElideRight, std::max(0, textW - px(60))));
     Text1->setToolTip(mTopLine);
-    int x = px(60);
+    int x = narrow;
     Text1->setGeometry(x, 0, textW, stripH);
-    x += textW + px(120);
+    x += textW + wide;
     const int frameW = Frame1->sizeHint().width();
     Frame1->setGeometry(x, 0, frameW, stripH);
-    x += frameW + px(120);
+    x += frameW + wide;
     const int labelW = Label12->sizeHint().width();
     Label12->setGeometry(x, 0, labelW, stripH);
     x += labelW + px(30);
     LstWjzl->setGeometry(x, 0, kindsW, stripH);
-    x += kindsW + px(120);
+    x += kindsW + wide;
     for (QPushButton* b : { CmdJm, CmdCjwtjd, CmdYcxx, CmdTC }) {
         const int bw = b->sizeHint().width();
         b->setGeometry(x, px(60), bw, stripH - px(120));
-        x += bw + px(60);
+        x += bw + narrow;
     }
     const int tbW = Toolbar1->sizeHint().width();
-    Toolbar1->setGeometry(std::max(x, w - tbW - px(60)), 0, tbW, stripH);
+    Toolbar1->setGeometry(std::max(x, w - tbW - narrow), 0, tbW, stripH);
 
     // The tab strip and the pages (from 540 to 3180 twips), the footnote beside them.
     const int tabTop = stripH;
