@@ -271,11 +271,8 @@ void FrmDykb::CmbKbzl_Click()
     }
     p.Btxsyc();
     if (k == Kind::Merged) {
-        // Declined: back to the class timetables of the open file.
-        if (!startMergedTimetable()) {
-            itemLists().cmbKbzl()->setCurrentIndex(itemLists().kindRow(Kind::Class));
+        if (!startMergedTimetable())
             return;
-        }
     } else
         kindRules();
     if (k == Kind::Teacher || k == Kind::TeacherOverview) {

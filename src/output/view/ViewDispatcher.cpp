@@ -369,7 +369,7 @@ QString paperSizeProblem(const PrintWindowState& s)
         return QStringLiteral("　　纸张的") + side + QStringLiteral("“") + typed.trimmed()
             + QStringLiteral("”不对，必须是大于0的厘米数，最大") + NumberText(kLargestPaperCm)
             + QStringLiteral(
-                "厘米（最大的打印纸A0长118.9厘米）！请在“④页面”页的“纸张”框重新输入或选择纸型。");
+                "厘米（大幅面打印机能打印的最大尺寸）！请在“④页面”页的“纸张”框重新输入或选择纸型。");
     };
     const auto side = [](const QString& typed) {
         bool ok = false;

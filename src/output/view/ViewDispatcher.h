@@ -48,9 +48,9 @@ void selectWholeDay(PrintViewState& v);
 
 // The height message of an item: "　　本表格用<size>号字打印需要高度为<cm>" and the item's tail.
 QString heightMessage(const PrintWindowState& s, const PrintViewState& v);
-// The largest paper side the window takes, in centimetres: A0's long side (118.9 cm), the largest sheet
-// an office or plotter printer takes, rounded up.
-constexpr double kLargestPaperCm = 120;
+// The largest paper side the window takes, in centimetres: what a wide-format roll printer prints (a 1.5 m
+// wide roll, and banners of up to 3 m); beyond it no printer takes the paper.
+constexpr double kLargestPaperCm = 300;
 // The message that refuses the typed paper of own printing: a width or height that is not a number above
 // 0 and at most kLargestPaperCm centimetres; then the typed margins and gaps that are used (those not
 // worked out by "自动居中"): whole numbers from 0 to less than the paper's width in characters or height

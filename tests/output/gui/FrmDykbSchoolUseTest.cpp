@@ -1096,11 +1096,11 @@ TEST_F(FrmDykbPrintFitTest, ARefusedMergeLeavesMergeMode)
             QCoreApplication::processEvents();
         }
         EXPECT_EQ(gOperationMode, mode) << answer;
-        EXPECT_TRUE(w.toolbarButton(1)->isEnabled()) << answer;
         EXPECT_EQ(w.toolbarButton(6)->text(), QStringLiteral("关闭"));
         EXPECT_NE(output::returnAfterClosing(QStringLiteral("查看"), gOperationMode),
             output::PrintWindowReturn::EndOfProgram);
         if (answer) {
+            EXPECT_TRUE(w.toolbarButton(1)->isEnabled());
             EXPECT_EQ(w.kind(), output::TimetableKind::Class);
             EXPECT_FALSE(view(w).isEmpty()) << dialogs->texts().join(u'\n').toStdString();
         }
