@@ -560,7 +560,9 @@ TEST_F(TimetableViewsTest, ManyTeachersWithTitleFontsOfTheirOwnAskFirst)
     EXPECT_EQ(v.mViewCancelled, 1);
 }
 
-TEST_F(TimetableViewsTest, ARowWiderThanThePaperShowsOnlyTheFirstRow)
+// A table wider than the paper asks the dispatcher for a smaller body font, at which every chosen table is
+// built whole, instead of building the first row only.
+TEST_F(TimetableViewsTest, ARowWiderThanThePaperAsksForASmallerFont)
 {
     s.ChkHwkkb.value = 1;
     s.TxtZg = QStringLiteral("200");
@@ -568,11 +570,11 @@ TEST_F(TimetableViewsTest, ARowWiderThanThePaperShowsOnlyTheFirstRow)
     s.LstJs.items = QStringList { QStringLiteral("001甲"), QStringLiteral("002乙"), QStringLiteral("003丙") };
     s.CmbMpzs.choose(1);
     runView(static_cast<int>(TimetableKind::Teacher));
-    EXPECT_EQ(v.mRowsOfTables, 2);
-    EXPECT_EQ(v.mTablesDone, 2); // the first row only
-    ASSERT_FALSE(dialogs->prompts.empty());
-    EXPECT_TRUE(dialogs->prompts.back().text.startsWith(QStringLiteral("　　表格宽度比纸的宽度多")));
-    EXPECT_TRUE(dialogs->prompts.back().text.endsWith(QStringLiteral("按“导出”按钮。")));
+    EXPECT_EQ(v.mViewCancelled, 1);
+    EXPECT_GT(v.mFittingBodyFontSize, 0);
+    EXPECT_LT(v.mFittingBodyFontSize, v.mBodyFontSize);
+    EXPECT_EQ(v.mTablesDone, 0);
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("表格宽度比纸的宽度多")));
 }
 
 } // namespace
