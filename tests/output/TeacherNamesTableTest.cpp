@@ -4,7 +4,6 @@
 #include "output/reports/TeacherNamesTable.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
-#include "output/layout/PageGeometry.h"
 #include "output/TimetableSheetFixture.h"
 #include "output/layout/PageGeometry.h"
 #include "platform/Workbook.h"
