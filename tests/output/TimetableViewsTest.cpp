@@ -560,9 +560,9 @@ TEST_F(TimetableViewsTest, ManyTeachersWithTitleFontsOfTheirOwnAskFirst)
     EXPECT_EQ(v.mViewCancelled, 1);
 }
 
-// A table wider than the paper asks the dispatcher for a smaller body font, at which every chosen table is
-// built whole, instead of building the first row only.
-TEST_F(TimetableViewsTest, ARowWiderThanThePaperAsksForASmallerFont)
+// A row of tables wider than the paper builds every chosen table, counts them as too wide for printing
+// and says by how much, instead of building the first row only.
+TEST_F(TimetableViewsTest, ARowWiderThanThePaperBuildsEveryTable)
 {
     s.ChkHwkkb.value = 1;
     s.TxtZg = QStringLiteral("200");
@@ -570,11 +570,12 @@ TEST_F(TimetableViewsTest, ARowWiderThanThePaperAsksForASmallerFont)
     s.LstJs.items = QStringList { QStringLiteral("001甲"), QStringLiteral("002乙"), QStringLiteral("003丙") };
     s.CmbMpzs.choose(1);
     runView(static_cast<int>(TimetableKind::Teacher));
-    EXPECT_EQ(v.mViewCancelled, 1);
-    EXPECT_GT(v.mFittingBodyFontSize, 0);
-    EXPECT_LT(v.mFittingBodyFontSize, v.mBodyFontSize);
-    EXPECT_EQ(v.mTablesDone, 0);
-    EXPECT_FALSE(dialogs->saw(QStringLiteral("表格宽度比纸的宽度多")));
+    EXPECT_EQ(v.mRowsOfTables, 2);
+    EXPECT_EQ(v.mTablesDone, 3);
+    EXPECT_EQ(v.mTablesTooWide, 3);
+    EXPECT_GT(v.mTooWideChars, 0);
+    ASSERT_FALSE(dialogs->prompts.empty());
+    EXPECT_TRUE(dialogs->prompts.back().text.startsWith(QStringLiteral("　　表格宽度比纸的宽度多")));
 }
 
 } // namespace

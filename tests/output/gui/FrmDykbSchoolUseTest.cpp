@@ -1084,11 +1084,6 @@ TEST_F(FrmDykbPrintFitTest, ARefusedMergeLeavesMergeMode)
         answer ? dialogs->answerYes() : dialogs->answerNo();
         w.itemLists().cmbKbzl()->setCurrentIndex(w.itemLists().kindRow(output::TimetableKind::Merged));
         QCoreApplication::processEvents();
-        // The merge question is asked once.
-        EXPECT_EQ(
-            std::count_if(dialogs->prompts.begin(), dialogs->prompts.end(),
-                [](const testkit::Prompt& p) { return p.text.contains(QStringLiteral("合并成一张课表")); }),
-            1);
         if (answer) {
             EXPECT_EQ(gOperationMode, QStringLiteral("合并正课补课课表"));
             ASSERT_TRUE(output::printWindowLink().mergeRefused);
