@@ -97,6 +97,10 @@ void installWindowLinks()
     shell::fileDialogHooks().showTimetableResult = [](const shell::TimetableResult& r) {
         output::printWindowLink().showTimetableResult(r.caption, r.previewText, r.merged);
     };
+    shell::fileDialogHooks().mergeRefused = [] {
+        if (const auto& refused = output::printWindowLink().mergeRefused)
+            refused();
+    };
     // Only a window that is still loaded is shown again: closing must not load one anew while the program
     // ends.
     output::PrintWindowCalls& print = output::printWindowLink();

@@ -5,8 +5,10 @@
 //   kelvora_bench schedule BASE [--seed S] [--save] [--fresh]
 //   kelvora_bench junior
 //   kelvora_bench types [--schools S]
+//   kelvora_bench pdf BASE CAPTION OUT.pdf
 // Every message, question and input box shows on standard error with the answer it got.
 #include "HeadlessScheduling.h"
+#include "PdfCommand.h"
 #include "SchoolFiles.h"
 #include "SchoolGenerator.h"
 
@@ -16,12 +18,14 @@
 #include "platform/Random.h"
 #include "schedule/ClassFinished.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -57,10 +61,14 @@ public:
     void message(Icon icon, const QString& title, const QString& text) override
     {
         Q_UNUSED(icon);
-        err(QStringLiteral("【%1】%2\n  → 确定").arg(title, platform::normalizeLineBreaks(text)));
+        m_last = platform::normalizeLineBreaks(text);
+        err(QStringLiteral("【%1】%2\n  → 确定").arg(title, m_last));
     }
+    // The text of the last message or question.
+    QString last() const { return m_last; }
     bool question(const QString& title, const QString& text, bool defaultYes) override
     {
+        m_last = platform::normalizeLineBreaks(text);
         for (const QString& fragment : m_yesTo)
             if (text.contains(fragment)) {
                 err(QStringLiteral("【%1】%2\n  → 是").arg(title, platform::normalizeLineBreaks(text)));
@@ -86,6 +94,7 @@ public:
 private:
     QHash<QString, int> m_inputs;
     QStringList m_yesTo;
+    QString m_last;
 };
 
 PrintingDialogs* g_dialogs = nullptr;
@@ -139,7 +148,11 @@ int usage()
         "到 3 "
         "从空课表“快排”，\n"
         "      每次输出一行，每类学校输出一行合计（以 type=N total 开头），最后一行是全部合计，各项同 "
-        "junior。"));
+        "junior。\n"
+        "  kelvora_bench pdf BASE CAPTION OUT.pdf\n"
+        "      读入 BASE，在屏幕外打开“打印导出”窗体，选择 CAPTION（“项目种类”的一项，或“课表种类”的一种，\n"
+        "      如 教师课表），选择全部对象，用初次使用时的设置，按“查看”再按“打印”，打印到文件 OUT.pdf，\n"
+        "      输出一行 pages=P objects=N（P 页数，N 被选对象数）；没有打印时以窗体的提示结束，返回非0。"));
     return kExitUsage;
 }
 
@@ -470,7 +483,12 @@ int schoolsOfEveryType(const QStringList& args)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The print window needs widgets: "pdf" runs a whole application on the offscreen platform.
+    const bool widgets = argc > 1 && qstrcmp(argv[1], "pdf") == 0;
+    if (widgets)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app = widgets ? std::make_unique<QApplication>(argc, argv)
+                                                    : std::make_unique<QCoreApplication>(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty())
         return usage();
@@ -490,6 +508,12 @@ int main(int argc, char** argv)
             return juniorSchools(args);
         if (command == QStringLiteral("types"))
             return schoolsOfEveryType(args);
+        if (command == QStringLiteral("pdf")) {
+            const int code = benchpdf::printPdf(
+                args, [](const QString& line) { printTo(stdout, line); }, err,
+                [] { return g_dialogs->last(); });
+            return code < 0 ? usage() : code;
+        }
         return usage();
     } catch (const InputBoxRepeated&) {
         return kExitInputRepeated;

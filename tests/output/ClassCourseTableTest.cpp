@@ -106,7 +106,9 @@ TEST_F(ClassCourseTableTest, QuestionsAndWhatAYesSets)
     EXPECT_TRUE(dialogs->texts()[1].startsWith(QStringLiteral("　　统一课教师和节数是否填入表内？")));
     EXPECT_FALSE(dialogs->prompts[1].defaultYes);
     EXPECT_TRUE(s.TxtBtnr.endsWith(QStringLiteral("各班级课程情况表（统一课教师和节数不填入表内）")));
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("按“确定”后就可以看到产生的表格（没有自动保存）")));
+    // The workbook is saved when it is shown: the note does not say it is not.
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("按“确定”后就可以看到产生的表格。")));
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("没有自动保存")));
 
     // A yes with grade lessons of the chosen classes: the other suffix.
     dialogs->prompts.clear();

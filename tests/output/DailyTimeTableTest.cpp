@@ -5,6 +5,7 @@
 #include "core/Model.h"
 #include "output/TimetableSheetFixture.h"
 #include "output/layout/BellTimes.h"
+#include "output/layout/PageGeometry.h"
 #include "platform/Workbook.h"
 
 using namespace output;
@@ -146,6 +147,7 @@ TEST_F(DailyTimeTableTest, PaperNarrowerThanTheTable)
 {
     // A fixed margin: the table is written, then the notice.
     v.mPaperWidthChars = 15;
+    v.mBodyFontSize = static_cast<float>(output::kSmallestFittingFontSize); // no smaller font asked for
     CkZxsjb(s, v, window);
     EXPECT_EQ(boxTableLines().size(), 19);
     EXPECT_EQ(dialogs->texts(),

@@ -5,6 +5,7 @@
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/layout/PageGeometry.h"
 #include "platform/Workbook.h"
 #include "support/GoldenText.h"
 
@@ -226,7 +227,9 @@ TEST_F(HeadTeacherTableTest, GradeLabelsOfTheGradeRowLayout)
 
 TEST_F(HeadTeacherTableTest, TableWiderThanThePaper)
 {
+    // In the smallest font the window chooses by itself, so that no smaller one is asked for.
     v.mPaperWidthChars = 20;
+    v.mBodyFontSize = static_cast<float>(output::kSmallestFittingFontSize);
     Ckbzr(s, v, window);
     EXPECT_EQ(boxTableLines().size(), 11);
     EXPECT_EQ(dialogs->texts(),

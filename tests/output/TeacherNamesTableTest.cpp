@@ -5,6 +5,7 @@
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/layout/PageGeometry.h"
 #include "platform/Workbook.h"
 
 using namespace output;
@@ -163,8 +164,11 @@ TEST_F(TeacherNamesTableTest, CentredOverThePaperAsOneTableWhateverTheTeachersPe
             || line.startsWith(QString(7, u'　') + QStringLiteral("┗")))
             << line.toStdString();
 
-    // Too wide to centre: the advice, and nothing written.
+    // Too wide to centre, in the smallest font the window chooses by itself: the advice, and nothing
+    // written.
     v.mPaperWidthChars = 20;
+    s.CMDialog1[1].pointSize = output::kSmallestFittingFontSize;
+    v.mBodyFontSize = static_cast<float>(output::kSmallestFittingFontSize);
     v.mOutputText.clear();
     Ckjsjjc(s, v, window);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("表格太大纸太小")));
@@ -173,7 +177,9 @@ TEST_F(TeacherNamesTableTest, CentredOverThePaperAsOneTableWhateverTheTeachersPe
 
 TEST_F(TeacherNamesTableTest, TableWiderThanThePaperWithAFixedMarginIsShownAndNoted)
 {
+    // In the smallest font the window chooses by itself, so that no smaller one is asked for.
     v.mPaperWidthChars = 20;
+    v.mBodyFontSize = static_cast<float>(output::kSmallestFittingFontSize);
     Ckjsjjc(s, v, window);
     EXPECT_EQ(boxTableLines().size(), 9);
     EXPECT_EQ(dialogs->texts(),

@@ -560,7 +560,9 @@ TEST_F(TimetableViewsTest, ManyTeachersWithTitleFontsOfTheirOwnAskFirst)
     EXPECT_EQ(v.mViewCancelled, 1);
 }
 
-TEST_F(TimetableViewsTest, ARowWiderThanThePaperShowsOnlyTheFirstRow)
+// A row of tables wider than the paper builds every chosen table, counts them as too wide for printing
+// and says by how much, instead of building the first row only.
+TEST_F(TimetableViewsTest, ARowWiderThanThePaperBuildsEveryTable)
 {
     s.ChkHwkkb.value = 1;
     s.TxtZg = QStringLiteral("200");
@@ -569,10 +571,11 @@ TEST_F(TimetableViewsTest, ARowWiderThanThePaperShowsOnlyTheFirstRow)
     s.CmbMpzs.choose(1);
     runView(static_cast<int>(TimetableKind::Teacher));
     EXPECT_EQ(v.mRowsOfTables, 2);
-    EXPECT_EQ(v.mTablesDone, 2); // the first row only
+    EXPECT_EQ(v.mTablesDone, 3);
+    EXPECT_EQ(v.mTablesTooWide, 3);
+    EXPECT_GT(v.mTooWideChars, 0);
     ASSERT_FALSE(dialogs->prompts.empty());
     EXPECT_TRUE(dialogs->prompts.back().text.startsWith(QStringLiteral("　　表格宽度比纸的宽度多")));
-    EXPECT_TRUE(dialogs->prompts.back().text.endsWith(QStringLiteral("按“导出”按钮。")));
 }
 
 } // namespace

@@ -100,6 +100,12 @@ void RecordingPrintWindow::setTxtBtnr(const QString& text)
     state.TxtBtnr = text;
 }
 
+void RecordingPrintWindow::setBodyFontSize(double pointSize)
+{
+    calls << QStringLiteral("body font %1").arg(pointSize);
+    state.CMDialog1[1].pointSize = pointSize;
+}
+
 void RecordingPrintWindow::setCheck(const QString& control, bool ticked)
 {
     calls << control + QLatin1Char(' ') + onOff(ticked);

@@ -31,6 +31,7 @@ public:
     void setTxtSzjj(const QString& text) override;
     void setTxtZwhg(const QString& text) override;
     void setTxtBtnr(const QString& text) override;
+    void setBodyFontSize(double pointSize) override;
     void setCheck(const QString& control, bool ticked) override;
 
     void setProgress(int value) override;

@@ -139,4 +139,7 @@ public:
     virtual void OptDyfs_Click(int index) = 0;
     // Where the wizard tips about the pages stand: right of the toolbar and the preview (twips).
     virtual int wizardTipLeftTwips() const = 0;
+    // The bold line at the top: the module's name, with the pages the preview prints on ("，共3页") once
+    // a table is shown; 0 pages: the name alone.
+    virtual void showPrintedPages(int pages) = 0;
 };

@@ -3,6 +3,7 @@
 // closing and the exit button; and the registration that other windows open it by.
 #include "output/gui/FrmDykb.h"
 
+#include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/gui/FrmDykb_calendar.h"
@@ -37,6 +38,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 
 using namespace Module1;
 
@@ -224,26 +226,46 @@ void FrmDykb::placeControls()
     // Top strip (0 to 540 twips): the heading, the output method, the save kinds, the buttons, the toolbar.
     const int w = width();
     const int stripH = px(540);
-    int x = px(60);
-    const int textW = Text1->sizeHint().width();
+    const int kindsW = LstWjzl->fontMetrics().horizontalAdvance(LstWjzl->item(0)->text()) + px(200);
+    // The gaps between the controls: wide, or narrow in a narrow window.
+    int wide = px(120), narrow = px(60);
+    const auto stripWidth = [&](int textWidth) {
+        int needed = narrow + textWidth + wide + Frame1->sizeHint().width() + wide
+            + Label12->sizeHint().width() + px(30) + kindsW + wide;
+        for (QPushButton* b : { CmdJm, CmdCjwtjd, CmdYcxx, CmdTC })
+            needed += b->sizeHint().width() + narrow;
+        return needed + Toolbar1->sizeHint().width() + narrow;
+    };
+    // A narrow window keeps the toolbar's commands in view: the gaps narrow, and then the heading is
+    // shortened (its whole text in its tip).
+    const int headingW = Text1->fontMetrics().horizontalAdvance(mTopLine) + px(60);
+    if (stripWidth(headingW) > w) {
+        wide = px(45);
+        narrow = px(15);
+    }
+    const int textW = std::clamp(headingW - std::max(0, stripWidth(headingW) - w), 0, headingW);
+    Text1->setText(textW >= headingW
+            ? mTopLine
+            : Text1->fontMetrics().elidedText(mTopLine, Qt::ElideRight, std::max(0, textW - px(60))));
+    Text1->setToolTip(mTopLine);
+    int x = narrow;
     Text1->setGeometry(x, 0, textW, stripH);
-    x += textW + px(120);
+    x += textW + wide;
     const int frameW = Frame1->sizeHint().width();
     Frame1->setGeometry(x, 0, frameW, stripH);
-    x += frameW + px(120);
+    x += frameW + wide;
     const int labelW = Label12->sizeHint().width();
     Label12->setGeometry(x, 0, labelW, stripH);
     x += labelW + px(30);
-    const int kindsW = LstWjzl->fontMetrics().horizontalAdvance(LstWjzl->item(0)->text()) + px(200);
     LstWjzl->setGeometry(x, 0, kindsW, stripH);
-    x += kindsW + px(120);
+    x += kindsW + wide;
     for (QPushButton* b : { CmdJm, CmdCjwtjd, CmdYcxx, CmdTC }) {
         const int bw = b->sizeHint().width();
         b->setGeometry(x, px(60), bw, stripH - px(120));
-        x += bw + px(60);
+        x += bw + narrow;
     }
     const int tbW = Toolbar1->sizeHint().width();
-    Toolbar1->setGeometry(std::max(x, w - tbW - px(60)), 0, tbW, stripH);
+    Toolbar1->setGeometry(std::max(x, w - tbW - narrow), 0, tbW, stripH);
 
     // The tab strip and the pages (from 540 to 3180 twips), the footnote beside them.
     const int tabTop = stripH;
@@ -330,6 +352,16 @@ void FrmDykb::Toolbar1_ButtonClick(const QString& key)
 void FrmDykb::CmbXiangmu_Click()
 {
     itemChoice().CmbXiangmu_Click();
+}
+
+void FrmDykb::showPrintedPages(int pages)
+{
+    QString text = platform::Left(gVersionEditionText, 5) + QStringLiteral("版打印导出模块");
+    if (pages > 0)
+        text += QStringLiteral("，共") + NumberText(pages) + QStringLiteral("页");
+    mTopLine = text;
+    Text1->setText(text);
+    placeControls();
 }
 
 void FrmDykb::Dydcjz()
@@ -631,6 +663,10 @@ void registerPrintWindow()
             main->MnuTc_Click();
         else
             windows::endProgramNow();
+    };
+    link.mergeRefused = [] {
+        if (FrmDykb* w = platform::Forms::find<FrmDykb>())
+            w->leaveMergedTimetable();
     };
     link.showTimetableResult = [](const QString& caption, const QString& previewText, bool merged) {
         platform::Forms::show<FrmDykb>().showTimetableResult(caption, previewText, merged);

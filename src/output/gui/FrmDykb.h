@@ -149,11 +149,14 @@ public:
     void Sjshikb(); // prepares the teacher and room overviews
     // The merged or compared timetable that the file dialog hands over.
     void showTimetableResult(const QString& caption, const QString& previewText, bool merged);
+    // The merge the window asked for was refused: the mode before it, the class timetables, ready to view.
+    void leaveMergedTimetable();
     // The frequently asked questions, as shown by CmdCjwtjd.
     static QString faqText();
     // Where the window, its preview and its pages stand (twips).
     const DykbPlacement& placement() const { return mPlacement; }
     int wizardTipLeftTwips() const override;
+    void showPrintedPages(int pages) override;
 
     // ---- Events -------------------------------------------------------------------------------------------
     void Form_Load();
@@ -187,6 +190,9 @@ private:
     // The parts of a timetable-kind change: the per-kind rules and what the merged timetable asks first.
     void kindRules();
     bool startMergedTimetable();
+    QString mModeBeforeMerge; // the mode word the merge question replaced
+    bool mAskingMerge = false; // the choice of the merged timetable is running
+    QString mTopLine; // the whole text of the bold line at the top (Text1 may show it shortened)
     void connectRuleHandlers();
 
     // ---- The frame's controls -----------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "output/gui/FrmDykb_paper.h"
 #include "output/gui/FrmDykb_recordfilters.h"
 #include "output/gui/FrmDykb_records.h"
+#include "output/gui/FrmDykb_toolbar.h"
 #include "output/layout/PageGeometry.h"
 #include "output/reports/Calendars.h"
 #include "output/state/LayoutOptions.h"
@@ -139,6 +140,7 @@ void DykbItemChoice::CmbXiangmu_Click()
     if (!gUserEventsEnabled)
         return;
     w.Xiangmu = static_cast<int>(w.itemLists().listedItem(w.itemLists().cmbXiangmu()->currentIndex()));
+    w.toolbarPart().endReplacement();
     // A calendar item's mode word stands only while a calendar is chosen; the caller's word comes back, so
     // that the date range, the titles and closing the window follow the chosen item.
     const output::ViewRegistration* chosen = output::describedItem(w.item());
@@ -490,6 +492,16 @@ void DykbItemChoice::dateRangeAndWidthLists()
     // 26.
     storedIndexInto(a.cmbZjmgkd(), w.HXmkb(), 10);
     f.Fzgsxsyc();
+    // The table of teachers and their short names starts with every teacher, whatever the teacher box
+    // kept from the table before it.
+    if (w.item() == Item::TeacherNames) {
+        DykbObjectSelection& o = w.objectSelection();
+        o.optXzjsfs()[0]->setChecked(true);
+        o.OptXzjsfs_Click(0);
+        o.chkQbjs()->setChecked(true);
+        o.ChkQbjs_Click();
+        w.itemLists().refreshCount();
+    }
 }
 
 void DykbItemChoice::showWeekBox()

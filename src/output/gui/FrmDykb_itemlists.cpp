@@ -133,11 +133,13 @@ void DykbItemLists::Bxsxsyc()
         noun = QStringLiteral("课表数");
     else if (w.timetablesOf({ Kind::SubjectOverview }) || w.item() == Item::TeachersBySubject)
         noun = QStringLiteral("课程数");
-    else if (w.timetablesOf({ Kind::TeacherOverview }) || w.item() == Item::TeacherAssignments)
+    else if (w.timetablesOf({ Kind::TeacherOverview })
+        || w.itemIn({ Item::TeacherAssignments, Item::TeacherNames }))
         noun = QStringLiteral("教师数");
     else if (w.timetablesOf({ Kind::RoomOverview }) || w.item() == Item::RoomUsage)
         noun = QStringLiteral("教室数");
-    else if (w.timetablesOf({ Kind::SchoolOverview }) || w.itemIn({ Item::HeadTeachers, Item::ClassCourses }))
+    else if (w.timetablesOf({ Kind::SchoolOverview })
+        || w.itemIn({ Item::HeadTeachers, Item::ClassCourses, Item::TeachersByGrade }))
         noun = QStringLiteral("班级数");
     if (!noun.isEmpty())
         LblBxkbzs[0]->setText(prefix + noun);

@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 
@@ -94,6 +95,12 @@ void FrmDykb::CmbKbzl_Click()
     DykbFormatPage& f = format();
     DykbPaperPage& p = paper();
     Kbzl = static_cast<int>(itemLists().listedKind(itemLists().cmbKbzl()->currentIndex()));
+    // The merged timetable's choice runs once: a choice of it made again while it runs (by the rules it
+    // sets off) is the same choice.
+    if (kind() == Kind::Merged && mAskingMerge)
+        return;
+    const QScopedValueRollback<bool> merging(mAskingMerge, mAskingMerge || kind() == Kind::Merged);
+    toolbarPart().endReplacement();
     view().mClassTableCount = 0;
     Xsdysz();
     const Kind k = kind();
@@ -276,7 +283,8 @@ void FrmDykb::CmbKbzl_Click()
         objectSelection().chkQbjs()->setChecked(true);
         objectSelection().ChkQbjs_Click();
     }
-    if (k != Kind::SubjectOverview && k != Kind::Blank && k != Kind::Merged)
+    // The subject overview counts its courses: the count of the kind before it would stay otherwise.
+    if (k != Kind::Blank && k != Kind::Merged)
         itemLists().refreshCount();
 
     Bnfbj = a.chkBnfbj()->isChecked() ? 1 : 0;
@@ -410,12 +418,35 @@ void FrmDykb::kindRules()
     }
 }
 
+void FrmDykb::leaveMergedTimetable()
+{
+    if (gOperationMode != u"合并正课补课课表")
+        return;
+    gOperationMode = mModeBeforeMerge.isEmpty() ? gSavedOperationMode : mModeBeforeMerge;
+    // Back on the class timetables of the open file, ready to view.
+    QComboBox* kinds = itemLists().cmbKbzl();
+    const int row = itemLists().kindRow(Kind::Class);
+    if (kinds->currentIndex() != row)
+        kinds->setCurrentIndex(row);
+    else
+        CmbKbzl_Click();
+    Dydcjz();
+    toolbarButton(gOutputToExcel == 1 ? 3 : 1)->setEnabled(true);
+    show();
+    raise();
+}
+
 bool FrmDykb::startMergedTimetable()
 {
-    if (!AskYesNo(QStringLiteral(
-            "　　本功能用来把正课课表和补课课表合并成一张课表。注意：所有正课课表和补课课表都必须放在同一个"
-            "文件夹里。使用本功能吗？")))
+    // A merge already under way is not asked about again.
+    if (gOperationMode == u"合并正课补课课表")
+        return true;
+    const bool yes = AskYesNo(QStringLiteral(
+        "　　本功能用来把正课课表和补课课表合并成一张课表。注意：所有正课课表和补课课表都必须放在同一个"
+        "文件夹里。使用本功能吗？"));
+    if (!yes)
         return false;
+    mModeBeforeMerge = gOperationMode;
     gOperationMode = QStringLiteral("合并正课补课课表");
     gOpenExistingFile = true;
     // The scheduling-file dialog sets itself up for merging from the mode.

@@ -333,6 +333,7 @@ void FrmDykb::OptDyfs_Click(int index)
     if (!gUserEventsEnabled && gOperationMode != u"年历")
         return;
     gOutputToExcel = index;
+    toolbarPart().endReplacement();
     const bool worksheets = index == 1;
     toolbarButton(2)->setEnabled(false);
     output::printSetting(HXmkb(), 13) = NumberText(std::max(0, LstWjzl->currentRow()));
@@ -435,23 +436,28 @@ void FrmDykb::connectHandlers()
 
     // The option controls whose handlers come with the pages' own work: a change by the user makes the
     // table built so far outdated, so "打印" waits for the next view.
+    // The find-and-replace controls work on the table shown: they leave it printable.
     auto outdated = [this] {
         if (gUserEventsEnabled)
             toolbarButton(2)->setEnabled(false);
     };
+    const auto findsInTable = [this](const QWidget* c) { return format().fraTh()->isAncestorOf(c); };
     for (QWidget* page : PicDykb) {
         for (QCheckBox* b : page->findChildren<QCheckBox*>())
-            g.onClick(b, outdated);
+            if (!findsInTable(b))
+                g.onClick(b, outdated);
         for (QRadioButton* b : page->findChildren<QRadioButton*>())
-            g.onClick(b, outdated);
+            if (!findsInTable(b))
+                g.onClick(b, outdated);
         for (QComboBox* c : page->findChildren<QComboBox*>())
             if (c != itemLists().cmbXiangmu() && c != itemLists().cmbKbzl() && c != paper().cmbMpzs()
-                && c != paper().cmbMyps())
+                && c != paper().cmbMyps() && !findsInTable(c))
                 g.onClick(c, outdated);
         for (QListWidget* l : page->findChildren<QListWidget*>())
             g.onClick(l, outdated);
         for (QLineEdit* e : page->findChildren<QLineEdit*>())
-            if (e->objectName().startsWith(QLatin1String("Txt")))
+            if (e->objectName().startsWith(QLatin1String("Txt")) && !findsInTable(e)
+                && e != paper().txtDyfs())
                 g.onChange(e, outdated);
     }
     g.onChange(TxtFz, outdated);

@@ -126,7 +126,8 @@ void FrmDykb::Form_Load()
         Text1->show();
     }
     // 4.
-    Text1->setText(platform::Left(gVersionEditionText, 5) + QStringLiteral("版打印导出模块，共4页"));
+    // The pages a table prints on are shown once one is built.
+    showPrintedPages(0);
     // 5. The interface level.
     if (gTeacherCount != 0) {
         if (gInterfaceLevel == 1)

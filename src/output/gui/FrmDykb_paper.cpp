@@ -424,6 +424,13 @@ void DykbPaperPage::CmdZt_Click(int index)
     const auto k = static_cast<std::size_t>(index);
     const platform::FontChoice current = s.CMDialog1[k];
     const platform::FontChoice chosen = platform::commonDialogs().chooseFont(current).value_or(current);
+    applyFont(index, chosen);
+}
+
+void DykbPaperPage::applyFont(int index, const platform::FontChoice& chosen)
+{
+    output::PrintWindowState& s = w.storedOptions();
+    const auto k = static_cast<std::size_t>(index);
     w.richTextBoxZb()->setSelFont(chosen.name, chosen.pointSize, chosen.bold);
     const auto button = static_cast<output::FontButton>(index);
     const output::FontOutcome outcome

@@ -58,6 +58,9 @@ public:
     void TxtSzjj_Change();
     // A font button (0 title, 1 body, 2 attached contents): the font dialog, then what the choice stores.
     void CmdZt_Click(int index);
+    // Takes `chosen` for font button `index` as if chosen in the font dialog: what the choice stores, the
+    // button's caption and the body's row height and column width.
+    void applyFont(int index, const platform::FontChoice& chosen);
 
     // ---- Its controls (created and placed here) -----------------------------------------------------------
     QGroupBox* frame4() const { return Frame4; } // "字体字号"

@@ -115,6 +115,13 @@ void DykbPrintSurface::setTxtBtnr(const QString& text)
     w.storedOptions().TxtBtnr = text;
 }
 
+void DykbPrintSurface::setBodyFontSize(double pointSize)
+{
+    platform::FontChoice body = w.storedOptions().CMDialog1[1];
+    body.pointSize = pointSize;
+    w.paper().applyFont(1, body);
+}
+
 void DykbPrintSurface::setCheck(const QString& control, bool ticked)
 {
     if (QCheckBox* b = w.checkByName(control))

@@ -38,6 +38,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using Kind = output::TimetableKind;
 using namespace Module1;
@@ -60,6 +61,15 @@ void DykbToolbarPart::print()
     }
     w.lastAction = QStringLiteral("打印");
     output::PrintViewState& v = w.view();
+    // Tables wider than the paper would lose their right side: refused before anything is printed.
+    if (!v.mPreviewFromFile && v.mTablesTooWide > 0) {
+        ShowInfo(output::tooWideRefusal(v));
+        return;
+    }
+    if (const QString problem = output::copiesProblem(w.paper().txtDyfs()->text()); !problem.isEmpty()) {
+        ShowError(problem);
+        return;
+    }
     const int copies = output::printCopies(w.paper().txtDyfs()->text());
     platform::Printer printer;
     // Closing the printer dialog prints nothing.
@@ -74,8 +84,9 @@ void DykbToolbarPart::print()
     // No copy asked for: nothing at all goes to the printer.
     if (copies < 1)
         return;
-    const std::vector<output::PrintDocument> docs
-        = output::printDocuments(s, v, w.surface(), w.richTextBoxZb()->text(), copies);
+    v.mFilePageStarts = w.richTextBoxZb()->pageStarts();
+    const std::vector<output::PrintDocument> docs = output::printDocuments(
+        s, v, w.surface(), w.richTextBoxZb()->text(), copies, printer.printableSize().height());
     for (const output::PrintDocument& doc : docs) {
         for (const output::PrintPiece& piece : doc) {
             if (piece.titleFont)
@@ -169,7 +180,15 @@ void DykbToolbarPart::exportSheet()
     output::setUpExportPage(s, *gExcelSheet);
     output::savePrintFormats(s, s.ChkJbt.value != 0, s.TxtBtnr);
     const QString title = s.TxtBtnr.trimmed().isEmpty() ? v.mAutoTitle : s.TxtBtnr;
-    ShowExcelWorkbook(title.trimmed().isEmpty() ? QStringLiteral("表格") : title.trimmed());
+    const QString named = title.trimmed().isEmpty() ? QStringLiteral("表格") : title.trimmed();
+    // A sheet still named as a new workbook names it ("Sheet1") takes the table's title.
+    if (gExcelWorkbook && gExcelSheet
+        && QRegularExpression(QStringLiteral("^Sheet\\d+$")).match(gExcelSheet->name()).hasMatch()) {
+        const int at = gExcelWorkbook->sheetIndex(gExcelSheet->name());
+        if (at > 0)
+            gExcelWorkbook->renameSheet(at, named);
+    }
+    ShowExcelWorkbook(named);
     gExcelBusy = 0;
     w.progressBar1()->setValue(100);
 }
@@ -198,6 +217,7 @@ void DykbToolbarPart::open()
         if (l)
             l->hide();
     w.view().mPreviewFromFile = true;
+    w.viewPart().showPages();
     w.toolbarButton(2)->setEnabled(true);
     w.toolbarButton(3)->setEnabled(gInterfaceLevel == 1);
     if (output::looksLikeDataFile(path))
@@ -257,6 +277,14 @@ void DykbToolbarPart::ChkTsth_Click()
         f.chkGs()->setEnabled(false);
         f.txtCz()[1]->hide();
     }
+}
+
+void DykbToolbarPart::endReplacement()
+{
+    if (!w.format().chkTsth()->isChecked())
+        return;
+    w.format().chkTsth()->setChecked(false);
+    ChkTsth_Click();
 }
 
 void DykbToolbarPart::OptCz_Click()

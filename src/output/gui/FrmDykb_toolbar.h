@@ -23,6 +23,9 @@ public:
     void CmdCz_Click();
     void TxtCz_Change(int index);
     void ChkTsth_Click();
+    // The temporary replacement ends ("替换" cleared): it served the preview it was made in, and no
+    // other table, output method or later view takes it over.
+    void endReplacement();
     void OptCz_Click();
 
 private:

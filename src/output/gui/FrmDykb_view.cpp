@@ -9,13 +9,17 @@
 #include "output/gui/FrmDykb_itemlists.h"
 #include "output/gui/FrmDykb_paper.h"
 #include "output/gui/FrmDykb_surface.h"
+#include "output/gui/FrmDykb_toolbar.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintWindowLink.h"
+#include "output/view/PrintLayout.h"
 #include "output/view/TimetableViews.h"
 #include "output/view/ViewChoices.h"
 #include "output/view/ViewRegistry.h"
+#include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
+#include "windows/gui/FrmXd.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -52,11 +56,30 @@ void DykbViewPart::runView(output::ViewStart start)
     output::Bxxq(s, v);
     output::collectPeriods(s, v);
     output::readCellChoices(s, v);
+    // The tip of the last view goes with it, and so does the replacement made in its preview.
+    platform::Forms::unload<FrmXd>();
+    if (gOutputToExcel == 0)
+        w.toolbarPart().endReplacement();
     output::Ck(s, v, w.surface(), start);
     if (w.isOpen()) {
         w.pushOptions();
         w.richTextBoxZb()->select(0, 0); // the fonts are set, nothing stays marked
+        showPages();
     }
+}
+
+void DykbViewPart::showPages()
+{
+    output::PrintWindowState& s = w.options();
+    output::PrintViewState& v = w.view();
+    const bool shown = gOutputToExcel == 0 && v.mViewCancelled == 0 && !w.richTextBoxZb()->isEmpty();
+    // A saved preview keeps its pages.
+    if (shown && !v.mPreviewFromFile)
+        w.richTextBoxZb()->setPageStarts(output::timetablePageStarts(s, v));
+    // The pages of the paper chosen on "④页面", in points.
+    const double pageHeight = platform::Val(s.TxtZg) / 2.54 * 72;
+    w.showPrintedPages(
+        shown ? output::printedPageCount(s, v, w.surface(), w.richTextBoxZb()->text(), pageHeight) : 0);
 }
 
 void DykbViewPart::Toolbar_View(bool asked)

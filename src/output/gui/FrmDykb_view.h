@@ -21,6 +21,8 @@ public:
     void Fzsm();
     // The view on the window's current choice, its weekdays, periods and cell choices read afresh.
     void runView(output::ViewStart start);
+    // The pages the preview prints on, in the window's top line (none for worksheets or an empty preview).
+    void showPages();
     // Another window's report (item 3 to 10, or item 10 under "查统"): the item chosen and its list
     // disabled, own printing (worksheets for the class course table), then the view at once.
     void viewItemAtOnce(int item);

@@ -151,6 +151,33 @@ QString rowsTooTallExportQuestion()
         + kScaleAfterExport + QStringLiteral("。继续导出吗？");
 }
 
+double fittingBodyFontSize(double currentSize, double paperCm, int widthChars)
+{
+    const long long paper = platform::CInt(paperCm * 588);
+    for (double size = std::floor(currentSize * 2 - 1) / 2; size >= kSmallestFittingFontSize; size -= 0.5) {
+        const long long perChar = platform::CInt(size * 21);
+        if (perChar > 0 && platform::IntDiv(paper, perChar) - 1 >= widthChars)
+            return size;
+    }
+    return 0;
+}
+
+bool askForFittingFont(const PrintWindowState& s, PrintViewState& v, int spare)
+{
+    if (gOutputToExcel == 1 || v.mTableWidthChars <= 0)
+        return false;
+    const int margin = s.ChkZdjz[0] ? 0 : std::max(platform::ValInt(s.TxtZbj), 0);
+    const int width = v.mTableWidthChars + margin + spare - 1;
+    if (v.mPaperWidthChars - 1 >= width)
+        return false;
+    const double size = fittingBodyFontSize(v.mBodyFontSize, platform::Val(s.TxtZk), width);
+    if (size <= 0)
+        return false;
+    v.mFittingBodyFontSize = size;
+    v.mViewCancelled = 1;
+    return true;
+}
+
 double HZkd(const PrintWindowState& s)
 {
     return platform::Val(s.TxtZk) * 567;

@@ -39,6 +39,21 @@ int HLk(const PrintWindowState& s, const PrintViewState& v);
 // The default body column width of the current timetable kind from what the cells show; 0 for kind 8.
 int HLkmrz(const PrintWindowState& s, const PrintViewState& v);
 
+// The smallest body font size the window chooses by itself to fit a table to the paper: smaller print is
+// hard to read.
+constexpr double kSmallestFittingFontSize = 8;
+// The largest body font size below `currentSize`, in half points down to kSmallestFittingFontSize, at
+// which a line of `widthChars` body characters fits across a paper `paperCm` wide with one character to
+// spare (as the views count the paper's characters); 0 when none does.
+double fittingBodyFontSize(double currentSize, double paperCm, int widthChars);
+
+// Own printing: a table of mTableWidthChars (with the typed left margin when it is not centred) that does
+// not fit across the paper with `spare` characters to spare asks the view dispatcher for the largest
+// smaller body font at which it fits (mFittingBodyFontSize) and stops the view (mViewCancelled), which the
+// dispatcher runs again in that font; true when it asked. A table that fits, a worksheet, or a table no
+// font down to kSmallestFittingFontSize fits asks nothing.
+bool askForFittingFont(const PrintWindowState& s, PrintViewState& v, int spare);
+
 // The notice after a text table that is still wider than the paper: by how many characters, and what to
 // change on the "格式" page.
 QString tableWiderThanPaperMessage(int excess);

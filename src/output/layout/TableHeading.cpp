@@ -173,8 +173,12 @@ void Bgjw1(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     if (s.ChkJbt && fontsDiffer) {
         const int rows = v.mRowsOfTables;
         for (int i = 1; i <= rows; ++i) {
-            w.setPreviewFont((i - 1) * v.mFirstRowTextLength, static_cast<int>(v.mTitleRowText.size()),
-                v.mTitleFontName, v.mTitleFontSize, s.CMDialog1[0].bold);
+            // Where the view wrote the row; rows may differ in length.
+            const auto row = static_cast<std::size_t>(i - 1);
+            const int start
+                = row < v.mRowTextStarts.size() ? v.mRowTextStarts[row] : (i - 1) * v.mFirstRowTextLength;
+            w.setPreviewFont(start, static_cast<int>(v.mTitleRowText.size()), v.mTitleFontName,
+                v.mTitleFontSize, s.CMDialog1[0].bold);
             w.setProgress(80 + 20 * i / rows);
         }
     }

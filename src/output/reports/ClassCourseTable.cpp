@@ -569,7 +569,8 @@ void Ckbjkc(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         v.mViewCancelled = 1;
         return;
     }
-    ShowInfo(QStringLiteral("　　按“确定”后就可以看到产生的表格（没有自动保存）。如果已经产生的表格以后要在“"
+    // The workbook is saved when it is shown: the note says nothing of saving.
+    ShowInfo(QStringLiteral("　　按“确定”后就可以看到产生的表格。如果已经产生的表格以后要在“"
                             "班级排课数据”模块导入，"
                             "那么本表格的格式就不能修改，否则会出错！"));
 }

@@ -206,6 +206,9 @@ QString recordHeadingLine(const RecordColumns& c)
 bool recordTextFits(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int width)
 {
     v.mTableWidthChars = width;
+    // Wider than the paper: the view runs again in a smaller body font.
+    if (askForFittingFont(s, v, 0))
+        return false;
     v.mLeftMargin = Hzbj(s, v, w);
     if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
         return false;

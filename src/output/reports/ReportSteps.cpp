@@ -30,6 +30,9 @@ void writeReportSheet(const QString& reportName, const std::function<void()>& wr
 bool fitReportTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int width)
 {
     v.mTableWidthChars = width;
+    // Wider than the paper: the view runs again in a smaller body font.
+    if (askForFittingFont(s, v, 0))
+        return false;
     v.mLeftMargin = Hzbj(s, v, w);
     if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
         return false;

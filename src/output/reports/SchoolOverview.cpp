@@ -247,16 +247,20 @@ void classColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         + ruleFirstColumns(f, QStringLiteral("┻"), QStringLiteral("━"), QStringLiteral("┷"),
             QStringLiteral("━"), QStringLiteral("┻"));
 
+    // The class heading is printed again on every page; a page breaks between days.
+    v.markHeadingStart();
     v.mOutputText += HZkbS(
         s, v, w, topLeft, QStringLiteral("━"), QStringLiteral("┯"), QStringLiteral("┳"), QStringLiteral("┓"));
     classColumnHeader(s, v, w, f, classes);
     v.mOutputText += HZkbS(
         s, v, w, dayLeft, QStringLiteral("━"), QStringLiteral("┿"), QStringLiteral("╋"), QStringLiteral("┫"));
+    v.markHeadingEnd();
 
     const int total = static_cast<int>(days.size()) * n;
     int progress = 0;
     for (int di = 0; di < days.size(); ++di) {
         const int d = days[di].toInt();
+        v.markBlockStart();
         for (int j = 1; j <= n; ++j) {
             ++progress;
             const int p = periodAt(v, periods, j, n);
@@ -297,6 +301,7 @@ void classColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                 w.setProgress(progress * 100 / total);
         }
     }
+    v.markSectionEnd();
 }
 
 // ---- The day-column layout ------------------------------------------------------------------------------
@@ -346,6 +351,9 @@ void dayColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 
     const int total = static_cast<int>(classes.size()) * strips;
     int progress = 0;
+    // The day, period and time heading of each strip is printed again on every page; a page breaks between
+    // classes.
+    v.markHeadingStart();
     v.mOutputText += top();
     for (int strip = 1; strip <= strips; ++strip) {
         v.mBlockWeekdays = stripList.mid((strip - 1) * perStrip * 2, perStrip * 2);
@@ -355,8 +363,10 @@ void dayColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             Sjh(s, v, w, QStringLiteral("间"), 2);
             v.mOutputText += thick();
         }
+        v.markHeadingEnd();
         for (std::size_t i = 0; i < classes.size(); ++i) {
             const auto [grade, cls] = classes[i];
+            v.markBlockStart();
             Xxzbnrh(s, v, w, grade, cls, v.mBlockWeekdays);
             ++progress;
             if (i + 1 < classes.size())
@@ -364,10 +374,15 @@ void dayColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             if (total > 0 && progress <= total)
                 w.setProgress(progress * 100 / total);
         }
-        if (strip < strips)
-            v.mOutputText += bottom() + HSzjjkh(v) + top();
+        if (strip < strips) {
+            v.mOutputText += bottom() + HSzjjkh(v);
+            v.markSectionEnd();
+            v.markHeadingStart();
+            v.mOutputText += top();
+        }
     }
     v.mOutputText += bottom();
+    v.markSectionEnd();
 }
 
 } // namespace

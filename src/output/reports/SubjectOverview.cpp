@@ -158,6 +158,7 @@ void subjectOverviewWeekdayRows(PrintWindowState& s, PrintViewState& v, PrintWin
     const int weeks = gDaysPerWeek > 0 ? (gDateRangeDays + gDaysPerWeek - 1) / gDaysPerWeek : 0;
     for (int i = 0; i < weekdays.size(); ++i) {
         const int d = weekdays[i].toInt();
+        v.markBlockStart();
         int rows = subjectOverviewRowLines(v, d);
         if (v.mConsecutiveDates == 1)
             rows = std::max(rows, weeks);
@@ -210,6 +211,7 @@ void subjectOverviewPeriodRows(PrintWindowState& s, PrintViewState& v, PrintWind
         + (gAppendBellSchedule == 1 ? platform::FullBlanks(11) + kSubjectOverviewBar : QString());
     for (int i = 0; i < periods.size(); ++i) {
         const int p = periods[i].toInt();
+        v.markBlockStart();
         const int rows = subjectOverviewRowLines(v, p);
         for (int k = 1; k <= rows; ++k) {
             v.mLineIndex = k;
@@ -343,6 +345,7 @@ void subjectOverviewSheetAcross(PrintWindowState& s, PrintViewState& v, PrintWin
     v.mTableRowCount = 4 + g;
     for (int i = 0; i < weekdays.size(); ++i) {
         const int d = weekdays[i].toInt();
+        v.markBlockStart();
         int rows = subjectOverviewRowLines(v, d);
         if (v.mConsecutiveDates == 1)
             rows = std::max(rows, weeks);
@@ -694,11 +697,15 @@ void Xsxkzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     }
     BtqkXkzb(v, 14, 1);
     v.mOutputText += startLine + v.mLineEnd;
+    // The day, period and time heading is printed again on every page; a page breaks between rows.
+    v.markHeadingStart();
     writeTimetableHeader(s, v, w);
+    v.markHeadingEnd();
     if (s.Pl == 1)
         subjectOverviewWeekdayRows(s, v, w);
     else
         subjectOverviewPeriodRows(s, v, w);
+    v.markSectionEnd();
     Bgjw(s, v, w);
 
     if (v.mPaperWidthChars - 1 < v.mTableWidthChars)

@@ -135,6 +135,8 @@ bool writeAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int per
     const int after = std::max(columns - before - label, 0);
     int done = 0;
     for (int j = 1; j <= blocks; ++j) {
+        // The day, period and time heading is printed again on every page; a page breaks between rows.
+        v.markHeadingStart();
         v.mOutputText += acrossRule(s, v, w, QStringLiteral("┏"), QStringLiteral("━"), QStringLiteral("━"),
             QStringLiteral("━"), QStringLiteral("┳"), QStringLiteral("┓"), perBlock);
         if (v.mViewCancelled == 1)
@@ -147,9 +149,11 @@ bool writeAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int per
             v.mOutputText += acrossRule(s, v, w, QStringLiteral("┣"), QStringLiteral("━"),
                 QStringLiteral("┿"), QStringLiteral("╋"), QStringLiteral("╋"), QStringLiteral("┫"), perBlock);
         }
+        v.markHeadingEnd();
         for (int k = 0; k < n; ++k) {
             const int code = codes[k].toInt();
             ++done;
+            v.markBlockStart();
             if (s.ChkJkhfs[1])
                 acrossEmptyRow(s, v, w, perBlock);
             for (int line = 1; line <= v.mCellLines; ++line)
@@ -169,6 +173,7 @@ bool writeAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int per
             }
             w.setProgress(done * 100 / (blocks * n));
         }
+        v.markSectionEnd();
     }
     return true;
 }
@@ -316,10 +321,14 @@ void writeDown(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Dow
     const int last = periods.isEmpty() ? 0 : periods.back().toInt();
     const QString twoWide = f.twoWide ? QStringLiteral("━━") : QStringLiteral("━");
 
+    // The heading of names is printed again on every page; a page breaks between days.
+    v.markHeadingStart();
     writeDownHeader(s, v, w, f, codes);
+    v.markHeadingEnd();
     for (int i = 1; i <= D; ++i) {
         const int xq = days[i - 1].toInt();
         int r = 0;
+        v.markBlockStart();
         for (int q = 1; q <= P; ++q) {
             const int jc = periods[q - 1].toInt();
             for (int line = 1; line <= v.mCellLines; ++line) {
@@ -368,6 +377,7 @@ void writeDown(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Dow
         }
         w.setProgress(i * 100 / D);
     }
+    v.markSectionEnd();
 }
 
 // The legend of the unified lessons over several classes under the table.

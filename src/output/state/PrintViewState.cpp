@@ -1,5 +1,7 @@
 #include "output/state/PrintViewState.h"
 
+#include "core/Model.h"
+
 namespace output {
 
 void PrintViewState::ResetForView()
@@ -18,6 +20,38 @@ void PrintViewState::ResetForView()
     mMidAutumnMarked = 0;
     mCalendarYearTurned = 0;
     mUnifiedLessonRows = 0;
+    mRowTextStarts.clear();
+    mTablesTooWide = 0;
+    mTooWideChars = 0;
+    mFittingBodyFontSize = 0;
+    mPagedSections.clear();
+}
+
+void PrintViewState::markHeadingStart()
+{
+    if (Module1::gOutputToExcel == 1)
+        return;
+    PagedSection section;
+    section.headStart = section.headEnd = section.end = static_cast<int>(mOutputText.size());
+    mPagedSections.push_back(section);
+}
+
+void PrintViewState::markHeadingEnd()
+{
+    if (!mPagedSections.empty() && Module1::gOutputToExcel != 1)
+        mPagedSections.back().headEnd = mPagedSections.back().end = static_cast<int>(mOutputText.size());
+}
+
+void PrintViewState::markBlockStart()
+{
+    if (!mPagedSections.empty() && Module1::gOutputToExcel != 1)
+        mPagedSections.back().blockStarts.push_back(static_cast<int>(mOutputText.size()));
+}
+
+void PrintViewState::markSectionEnd()
+{
+    if (!mPagedSections.empty() && Module1::gOutputToExcel != 1)
+        mPagedSections.back().end = static_cast<int>(mOutputText.size());
 }
 
 void PrintViewState::addMergeCell(int column, int row, int extraCells)

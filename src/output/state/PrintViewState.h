@@ -32,6 +32,16 @@ struct CourseSlot {
     int courseCode = 0;
 };
 
+// A part of a long text table that the print keeps readable on every page: its heading (offsets in
+// mOutputText, from its first line to the first line after it), the starts of the blocks of rows that a
+// page break must not split (a day of a school overview, a teacher's row), and its end.
+struct PagedSection {
+    int headStart = 0;
+    int headEnd = 0;
+    std::vector<int> blockStarts;
+    int end = 0;
+};
+
 struct PrintViewState {
     // ---- Output
     // --------------------------------------------------------------------------------------------
@@ -45,6 +55,8 @@ struct PrintViewState {
     // True while the preview holds a text file the user opened ("打开") rather than a built table: it is
     // printed line by line as it stands.
     bool mPreviewFromFile = false;
+    // The page starts of the opened file (positions in its text): each page prints as a document.
+    std::vector<int> mFilePageStarts;
     QString mSaveFileName; // the name proposed when the preview is saved
 
     // ---- Titles
@@ -100,6 +112,24 @@ struct PrintViewState {
     int mClassTableCount = 0; // tables of a class or blank view (or records)
     int mSelectedTeacherRoomCount = 0; // tables of a teacher or room view
     int mFirstRowTextLength = 0; // length of the output after the first row of tables
+    // Own printing of timetables in rows: where each row of tables starts in mOutputText (its title line
+    // first), in the order the rows were written; rows may differ in length (the lists under the tables).
+    std::vector<int> mRowTextStarts;
+    // Own printing: the tables of the view that are wider than the paper, and by how many characters; the
+    // print refuses them rather than cut their right side off.
+    int mTablesTooWide = 0;
+    int mTooWideChars = 0;
+    // A smaller body font size (points) that the view found would fit one table across the paper; the
+    // dispatcher takes it for the user and views again. 0: none asked for.
+    double mFittingBodyFontSize = 0;
+    // Own printing of long tables: the sections whose heading every printed page repeats.
+    std::vector<PagedSection> mPagedSections;
+    // Marks, at the current end of mOutputText, a section's heading start and end, a block's start and the
+    // section's end (own printing only; a worksheet keeps no marks).
+    void markHeadingStart();
+    void markHeadingEnd();
+    void markBlockStart();
+    void markSectionEnd();
     int mExtraAfternoonPeriods = 0; // empty periods added in the afternoon (CmbZjkkjs)
 
     // ---- The choice of the view (packed code lists and counts)

@@ -32,6 +32,8 @@ public:
     virtual void setTxtSzjj(const QString& text) = 0;
     virtual void setTxtZwhg(const QString& text) = 0; // body row height
     virtual void setTxtBtnr(const QString& text) = 0; // title text
+    // The body font's size (points), as if chosen with "选择正文字体": stored with the print formats.
+    virtual void setBodyFontSize(double pointSize) = 0;
     // A check box of the cell and attachment options, named by its control name ("ChkBwzfbfjs",
     // "ChkBhjm", "ChkTh", …).
     virtual void setCheck(const QString& control, bool ticked) = 0;

@@ -21,6 +21,9 @@ struct PrintWindowCalls {
     // The file dialog's merged or compared timetable: opens the window for it with this caption; the
     // comparison's text goes into the preview, a merged timetable is offered as class timetables.
     std::function<void(const QString& caption, const QString& previewText, bool merged)> showTimetableResult;
+    // The file dialog refused the merge the window asked for: the window leaves its merge mode and works
+    // on the open file as before.
+    std::function<void()> mergeRefused;
     // Opens the window on an item (gOperationMode, gSavedOperationMode and gPrintRequest as the caller set
     // them), with the item list disabled and own printing (worksheets for the class course table), and
     // runs the view at once.

@@ -1,5 +1,6 @@
 #include "output/view/PrintLayout.h"
 
+#include "core/Formatting.h"
 #include "core/Model.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/Titles.h"
@@ -40,6 +41,120 @@ PrintDocument reportPrintDocument(PrintWindowState& s, PrintViewState& v, PrintW
     return doc;
 }
 
+// A printed line: its pieces (the title font's first) and where it starts in the preview's text.
+struct PrintedLine {
+    std::vector<PrintPiece> pieces;
+    int start = 0;
+    double height = 0;
+};
+
+// The document's pieces cut into lines, each as high as the printer makes it (its largest size; an empty
+// line the size of the font it is printed in).
+std::vector<PrintedLine> printedLines(const PrintDocument& doc, const PrintViewState& v)
+{
+    const auto sizeOf
+        = [&v](bool title) { return static_cast<double>(title ? v.mTitleFontSize : v.mBodyFontSize); };
+    std::vector<PrintedLine> lines(1);
+    int at = 0;
+    // An empty line is as high as the font it ends in.
+    const auto endLine = [&](bool title) {
+        if (lines.back().pieces.empty())
+            lines.back().height = sizeOf(title);
+        lines.emplace_back();
+        lines.back().start = at;
+    };
+    for (const PrintPiece& piece : doc) {
+        const QStringList parts = piece.text.split(platform::kCrLf);
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0) {
+                at += 2;
+                endLine(piece.titleFont);
+            }
+            if (!parts[i].isEmpty()) {
+                lines.back().pieces.push_back({ piece.titleFont, parts[i], false });
+                lines.back().height = std::max(lines.back().height, sizeOf(piece.titleFont));
+            }
+            at += static_cast<int>(parts[i].size());
+        }
+        if (piece.lineEnd)
+            endLine(piece.titleFont);
+    }
+    // The text's last line end begins no printed line.
+    if (lines.back().pieces.empty())
+        lines.pop_back();
+    return lines;
+}
+
+// A report whose view marked the headings of its long table, cut into pages `pageHeight` points high:
+// a page breaks between the marked blocks, never inside one that fits on a page, and every page that
+// goes on with a table begins with its heading.
+std::vector<PrintDocument> pagedReport(const PrintDocument& doc, const PrintViewState& v, double pageHeight)
+{
+    const std::vector<PrintedLine> lines = printedLines(doc, v);
+    // Each line's section (-1 outside every table) and whether it belongs to the section's heading; the
+    // first line of a unit that must not be split (a block with the heading before it, or a block).
+    const std::size_t n = lines.size();
+    std::vector<int> sectionOf(n, -1);
+    std::vector<bool> heading(n, false), unitStart(n, true);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t k = 0; k < v.mPagedSections.size(); ++k) {
+            const PagedSection& sec = v.mPagedSections[k];
+            if (lines[i].start < sec.headStart || lines[i].start >= sec.end)
+                continue;
+            sectionOf[i] = static_cast<int>(k);
+            heading[i] = lines[i].start < sec.headEnd;
+            const bool blockStart = std::find(sec.blockStarts.begin(), sec.blockStarts.end(), lines[i].start)
+                != sec.blockStarts.end();
+            const bool firstBlock = !sec.blockStarts.empty() && lines[i].start == sec.blockStarts.front();
+            unitStart[i] = lines[i].start == sec.headStart || (blockStart && !firstBlock);
+        }
+    }
+    const auto headingHeight = [&](int section) {
+        double h = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (sectionOf[i] == section && heading[i])
+                h += lines[i].height;
+        return h;
+    };
+    std::vector<PrintDocument> pages(1);
+    double y = 0;
+    const auto add = [&](std::size_t i) {
+        PrintDocument& page = pages.back();
+        for (const PrintPiece& piece : lines[i].pieces)
+            page.push_back(piece);
+        if (page.empty() || lines[i].pieces.empty())
+            page.push_back({ false, QString(), false });
+        page.back().lineEnd = true;
+        y += lines[i].height;
+    };
+    const auto newPage = [&](int section) {
+        pages.emplace_back();
+        y = 0;
+        if (section < 0)
+            return;
+        for (std::size_t i = 0; i < n; ++i)
+            if (sectionOf[i] == section && heading[i])
+                add(i);
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        if (unitStart[i]) {
+            double unit = lines[i].height;
+            for (std::size_t j = i + 1; j < n && !unitStart[j]; ++j)
+                unit += lines[j].height;
+            // A unit that fits on a page of its own goes to the next page when it would not fit here.
+            const int section = sectionOf[i];
+            const bool atHeading = section >= 0 && heading[i];
+            const double room = pageHeight - (atHeading ? 0 : (section >= 0 ? headingHeight(section) : 0));
+            if (y > 0 && y + unit > pageHeight + 0.01 && unit <= room + 0.01)
+                newPage(atHeading ? -1 : section);
+        }
+        if (y > 0 && y + lines[i].height > pageHeight + 0.01)
+            newPage(sectionOf[i] >= 0 && !heading[i] ? sectionOf[i] : -1);
+        add(i);
+    }
+    return pages;
+}
+
 int printedTimetableCount(const PrintWindowState& s, PrintViewState& v)
 {
     switch (s.kind()) {
@@ -68,28 +183,68 @@ bool printsByPages(const PrintWindowState& s)
             || k == TimetableKind::Blank);
 }
 
-std::vector<PrintDocument> printDocuments(
-    PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& text, int copies)
+std::vector<PrintDocument> printDocuments(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const QString& text, int copies, double pageHeight)
 {
     std::vector<PrintDocument> docs;
     if (v.mPreviewFromFile) {
-        // An opened text file: its lines as they stand, in the body font.
-        for (int c = 1; c <= copies; ++c)
-            docs.push_back(PrintDocument { PrintPiece { false, text, true } });
+        // An opened text file: its lines as they stand, in the body font, a page a document where the
+        // saved preview marked its pages.
+        for (int c = 1; c <= copies; ++c) {
+            int from = 0;
+            for (const int start : v.mFilePageStarts) {
+                if (start <= from || start >= text.size())
+                    continue;
+                docs.push_back(PrintDocument { PrintPiece { false, text.mid(from, start - from), true } });
+                from = start;
+            }
+            docs.push_back(PrintDocument { PrintPiece { false, text.mid(from), true } });
+        }
         return docs;
     }
     if (!printsByPages(s)) {
-        for (int c = 1; c <= copies; ++c)
-            docs.push_back(reportPrintDocument(s, v, w, text));
+        // A long table whose view marked its headings prints them on every page, while the preview holds
+        // the text the view built.
+        const bool paged = pageHeight > 0 && !v.mPagedSections.empty() && text.size() == v.mOutputText.size();
+        for (int c = 1; c <= copies; ++c) {
+            PrintDocument doc = reportPrintDocument(s, v, w, text);
+            if (!paged) {
+                docs.push_back(doc);
+                continue;
+            }
+            for (PrintDocument& page : pagedReport(doc, v, pageHeight))
+                docs.push_back(std::move(page));
+        }
         return docs;
     }
     const int tables = printedTimetableCount(s, v);
-    const int rowLength = std::max(v.mFirstRowTextLength, 1);
     const int perPage = std::max(v.mRowsPerPage, 1);
     const int titled
         = s.ChkJbt ? static_cast<int>(platform::TrimLeft(v.mTitleRowText).size()) + v.mTitleIndent : 0;
     const QString top = HSbjkh(s, v, w);
     const QString gap = HSzjjkh(v);
+    // The rows as the view wrote them, while the preview holds the text it built (a replacement of another
+    // length moves them): a page takes mRowsPerPage of them, however long each is.
+    const std::vector<int>& starts = v.mRowTextStarts;
+    if (!starts.empty() && text.size() == v.mOutputText.size() && starts.back() < text.size()) {
+        for (int c = 1; c <= copies; ++c)
+            for (std::size_t first = 0; first < starts.size(); first += static_cast<std::size_t>(perPage)) {
+                PrintDocument page;
+                page.push_back({ false, top, false });
+                const std::size_t end = std::min(starts.size(), first + static_cast<std::size_t>(perPage));
+                for (std::size_t r = first; r < end; ++r) {
+                    const int from = starts[r];
+                    const int to = r + 1 < starts.size() ? starts[r + 1] : static_cast<int>(text.size());
+                    const QString row = text.mid(from, to - from);
+                    if (titled > 0)
+                        page.push_back({ true, row.left(titled), false });
+                    page.push_back({ false, row.mid(titled) + (r + 1 < end ? gap : QString()), true });
+                }
+                docs.push_back(page);
+            }
+        return docs;
+    }
+    const int rowLength = std::max(v.mFirstRowTextLength, 1);
     for (int c = 1; c <= copies; ++c) {
         QString rest = text;
         int printed = 0;
@@ -108,6 +263,50 @@ std::vector<PrintDocument> printDocuments(
         } while (printed < tables);
     }
     return docs;
+}
+
+int printedPageCount(
+    PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& text, double pageHeight)
+{
+    if (text.isEmpty() || pageHeight <= 0)
+        return 0;
+    // The printer's own page breaks: a line that does not fit starts a page, a document ends one, and a
+    // page counts up to the last one with something visible on it.
+    int page = 0, lastShown = -1;
+    for (const PrintDocument& doc : printDocuments(s, v, w, text, 1, pageHeight)) {
+        double y = 0;
+        for (const PrintedLine& line : printedLines(doc, v)) {
+            if (y > 0 && y + line.height > pageHeight + 0.01) {
+                ++page;
+                y = 0;
+            }
+            for (const PrintPiece& piece : line.pieces)
+                if (!QString(piece.text).remove(QChar(0x3000)).trimmed().isEmpty())
+                    lastShown = page;
+            y += line.height;
+        }
+        if (y > 0)
+            ++page;
+    }
+    return lastShown + 1;
+}
+
+std::vector<int> timetablePageStarts(const PrintWindowState& s, const PrintViewState& v)
+{
+    std::vector<int> starts;
+    if (!printsByPages(s) || v.mPreviewFromFile)
+        return starts;
+    const std::size_t perPage = static_cast<std::size_t>(std::max(v.mRowsPerPage, 1));
+    for (std::size_t r = perPage; r < v.mRowTextStarts.size(); r += perPage)
+        starts.push_back(v.mRowTextStarts[r]);
+    return starts;
+}
+
+QString tooWideRefusal(const PrintViewState& v)
+{
+    return v.mWidthMsgHead + NumberText(v.mTooWideChars) + QStringLiteral("个字，")
+        + NumberText(v.mTablesTooWide) + QStringLiteral("张课表不能完整地打印（右边会被纸切掉），没有打印。")
+        + v.mWidthMsgAdvice.mid(v.mWidthMsgAdvice.indexOf(u'请'));
 }
 
 QString proposedSaveName(const PrintWindowState& s, PrintViewState& v)

@@ -36,9 +36,25 @@ bool printsByPages(const PrintWindowState& s);
 
 // The documents that print `copies` copies of the preview text `text`: a report a document per copy, its
 // title in the title font; timetables a page a document, each page the top margin and mRowsPerPage rows of
-// tables of mFirstRowTextLength characters, the title line of each row in the title font.
-std::vector<PrintDocument> printDocuments(
-    PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& text, int copies);
+// tables as the view wrote them (mRowTextStarts; else of mFirstRowTextLength characters), the title line
+// of each row in the title font. With the printer's page height (points) a long table whose view marked its
+// headings (mPagedSections) prints a page a document, the heading on every page and no block split when
+// it fits on a page.
+std::vector<PrintDocument> printDocuments(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const QString& text, int copies, double pageHeight = 0);
+
+// The pages the preview text `text` prints on (one copy), on pages `pageHeight` points high, as the
+// printer breaks them; 0 for no text.
+int printedPageCount(
+    PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& text, double pageHeight);
+
+// Where the printed pages of a timetable view after the first begin in the preview's text (the first row of
+// tables of each page); none for other tables.
+std::vector<int> timetablePageStarts(const PrintWindowState& s, const PrintViewState& v);
+
+// The refusal to print tables wider than the paper: by how many characters, how many tables would not
+// print whole, and what to change.
+QString tooWideRefusal(const PrintViewState& v);
 
 // The file name proposed for saving the preview (without extension): the scheduling file's base name and
 // the automatic title; timetables "（有表格线）" and no leading "　", the teaching progress table the last

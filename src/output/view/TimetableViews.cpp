@@ -307,6 +307,8 @@ void Ckbjkb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     v.mTableWidthChars = classTableWidth(s, v);
     v.mTableGapChars = std::max(platform::ValInt(s.TxtSpjj), 0);
     v.mTablesPerRow = std::clamp(v.mTablesPerRow, 1, v.mClassTableCount);
+    if (askForFittingFont(s, v, 1))
+        return;
     if (!viewOnSheet())
         prepareTimetableTitles(s, v, w, 0);
     v.mRowsOfTables = viewDivUp(v.mClassTableCount, v.mTablesPerRow);
@@ -364,6 +366,7 @@ void Ckbjkb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                 w.setProgress(blank ? v.mTablesDone * 100 / total : v.mTablesDone * 80 / total + 2);
         } else {
             v.mTableRowCount = m == 1 ? static_cast<int>(HSbjkh(s, v, w).size()) : v.mTableGapLines;
+            v.mRowTextStarts.push_back(static_cast<int>(v.mOutputText.size()));
             if (s.ChkJbt)
                 v.mOutputText += v.mTitleRowText + v.mLineEnd + v.mLineEnd;
             Xsbjzb(s, v, w, m);
@@ -614,6 +617,8 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     v.mTableWidthChars = (v.mColumnWidthChars + 1) * v.mBodyColumnCount + v.mFirstColumnWidth + 2;
     v.mTableGapChars = std::max(platform::ValInt(s.TxtSpjj), 0);
     v.mTablesPerRow = std::clamp(v.mTablesPerRow, 1, v.mSelectedTeacherRoomCount);
+    if (askForFittingFont(s, v, 1))
+        return;
     if (!viewOnSheet())
         prepareTimetableTitles(s, v, w, v.mTitleIndentCorrection);
     v.mRowsOfTables = viewDivUp(v.mSelectedTeacherRoomCount, v.mTablesPerRow);
@@ -644,7 +649,12 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     v.mTableRowCount = 1;
     const int rowWidth = (v.mTablesPerRow - 1) * v.mTableGapChars + v.mTablesPerRow * v.mTableWidthChars;
     const bool fits = v.mPaperWidthChars - 1 >= rowWidth;
-    const int rows = viewOnSheet() || fits ? v.mRowsOfTables : 1;
+    // Every chosen table is built; tables wider than the paper are counted, and the print refuses them.
+    const int rows = v.mRowsOfTables;
+    if (!viewOnSheet() && !fits) {
+        v.mTablesTooWide = v.mSelectedTeacherRoomCount;
+        v.mTooWideChars = rowWidth - v.mPaperWidthChars + 1;
+    }
     w.setProgress(2);
     Jsfz(s, v);
     // 10 to 12: the unified-lesson rows, the height and the vertical fit.
@@ -668,6 +678,7 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             if (m < v.mRowsOfTables)
                 ++v.mTableRowCount;
         } else {
+            v.mRowTextStarts.push_back(static_cast<int>(v.mOutputText.size()));
             if (s.ChkJbt)
                 v.mOutputText += v.mTitleRowText + v.mLineEnd + v.mLineEnd;
             XsYpjsjshizb(s, v, w, m);

@@ -367,13 +367,64 @@ QString paperSizeProblem(const PrintWindowState& s)
         return {};
     const auto refused = [](const QString& side, const QString& typed) {
         return QStringLiteral("　　纸张的") + side + QStringLiteral("“") + typed.trimmed()
-            + QStringLiteral("”不对，必须是大于0的厘米数！请在“④页面”页的“纸张”框重新输入或选择纸型。");
+            + QStringLiteral("”不对，必须是大于0的厘米数，最大") + NumberText(kLargestPaperCm)
+            + QStringLiteral(
+                "厘米（大幅面打印机能打印的最大尺寸）！请在“④页面”页的“纸张”框重新输入或选择纸型。");
     };
-    if (!(platform::Val(s.TxtZk) > 0))
+    const auto side = [](const QString& typed) {
+        bool ok = false;
+        const double cm = typed.trimmed().toDouble(&ok);
+        return ok && cm > 0 && cm <= kLargestPaperCm;
+    };
+    if (!side(s.TxtZk))
         return refused(QStringLiteral("宽度"), s.TxtZk);
-    if (!(platform::Val(s.TxtZg) > 0))
+    if (!side(s.TxtZg))
         return refused(QStringLiteral("高度"), s.TxtZg);
+    // The typed margins and gaps, in body characters across and lines down the paper.
+    PrintViewState paper;
+    paper.mBodyFontSize = static_cast<float>(s.CMDialog1[1].pointSize);
+    const int across = HKdlmhzs(paper, platform::Val(s.TxtZk));
+    const int down = paperHeightLines(platform::Val(s.TxtZg), paper.mBodyFontSize, false);
+    struct Box {
+        bool used;
+        const char16_t* name;
+        const QString& typed;
+        int below;
+        const char16_t* unit;
+    };
+    const Box boxes[] = {
+        { !s.ChkZdjz[0], u"左边距", s.TxtZbj, across, u"字" },
+        { !s.ChkZdjz[1], u"上边距", s.TxtSbj, down, u"行" },
+        { !s.ChkZdjz[0], u"表间水平间距", s.TxtSpjj, across, u"字" },
+        { !s.ChkZdjz[1], u"表间竖直间距", s.TxtSzjj, down, u"行" },
+    };
+    for (const Box& b : boxes) {
+        if (!b.used || b.typed.trimmed().isEmpty())
+            continue;
+        bool ok = false;
+        const double value = b.typed.trimmed().toDouble(&ok);
+        if (ok && value >= 0 && value < b.below && value == std::floor(value))
+            continue;
+        return QStringLiteral("　　“④页面”的“") + QString::fromUtf16(b.name) + QStringLiteral("”框里的“")
+            + b.typed.trimmed() + QStringLiteral("”不对，必须是0到") + NumberText(std::max(b.below - 1, 0))
+            + QStringLiteral("之间的整数（") + QString::fromUtf16(b.unit)
+            + QStringLiteral("，按现在的纸张和正文字号）！请重新输入，或选择“")
+            + (QString::fromUtf16(b.unit) == u"字" ? QStringLiteral("水平自动居中")
+                                                   : QStringLiteral("竖直自动居中"))
+            + QStringLiteral("”。");
+    }
     return {};
+}
+
+QString copiesProblem(const QString& typed)
+{
+    bool ok = false;
+    const double copies = typed.trimmed().toDouble(&ok);
+    if (ok && copies >= 1 && copies <= kMostCopies && copies == std::floor(copies))
+        return {};
+    return QStringLiteral("　　“④页面”的“打印份数”框里的“") + typed.trimmed()
+        + QStringLiteral("”不对，必须是1到") + NumberText(kMostCopies)
+        + QStringLiteral("之间的整数！没有打印。");
 }
 
 QString heightMessage(const PrintWindowState& s, const PrintViewState& v)
@@ -396,7 +447,10 @@ void Cktyb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart sta
     gOperationMode = v.mViewOperationMode;
 }
 
-void Ck(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start)
+namespace {
+
+// One view from its start to its finish.
+void viewOnce(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start)
 {
     // A paper of no width or height gives no page: refused before anything is built.
     if (const QString problem = paperSizeProblem(s); !problem.isEmpty()) {
@@ -504,6 +558,37 @@ void Ck(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start)
     Cktyb(s, v, w, start);
     if (v.mLeftMargin >= 0)
         w.setProgress(100);
+}
+
+// The word that the body font was made smaller so that every table prints whole.
+QString fontLoweredHint(double from, double to)
+{
+    return QStringLiteral("　　表格比纸宽，为了每张表格都能完整地打印，正文字号已由") + NumberText(from)
+        + QStringLiteral("号自动改为") + NumberText(to)
+        + QStringLiteral("号（见“④页面”的“选择正文字体”）。也可以选择宽度较大的纸或减少表格的内容。");
+}
+
+} // namespace
+
+void Ck(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start)
+{
+    viewOnce(s, v, w, start);
+    // A table wider than the paper in the chosen body font: the view runs once more in the largest smaller
+    // font at which it fits, chosen for the user and said beside the preview.
+    const double fitting = v.mFittingBodyFontSize;
+    if (fitting <= 0 || v.mViewCancelled != 1)
+        return;
+    const double chosen = s.CMDialog1[1].pointSize;
+    w.setBodyFontSize(fitting);
+    v.mViewCancelled = 0;
+    viewOnce(s, v, w, start);
+    if (v.mViewCancelled == 1 || v.mFittingBodyFontSize > 0)
+        return;
+    const QString hint = fontLoweredHint(chosen, s.CMDialog1[1].pointSize);
+    if (WizardTipOn(26))
+        showWizard26(w, hint, 390);
+    else if (!v.mUnaskedView)
+        ShowInfo(hint);
 }
 
 } // namespace output

@@ -48,8 +48,18 @@ void selectWholeDay(PrintViewState& v);
 
 // The height message of an item: "　　本表格用<size>号字打印需要高度为<cm>" and the item's tail.
 QString heightMessage(const PrintWindowState& s, const PrintViewState& v);
+// The largest paper side the window takes, in centimetres: what a wide-format roll printer prints (a 1.5 m
+// wide roll, and banners of up to 3 m); beyond it no printer takes the paper.
+constexpr double kLargestPaperCm = 300;
 // The message that refuses the typed paper of own printing: a width or height that is not a number above
-// 0 centimetres. Empty when the paper can be used (always for worksheets, which take the paper's name).
+// 0 and at most kLargestPaperCm centimetres; then the typed margins and gaps that are used (those not
+// worked out by "自动居中"): whole numbers from 0 to less than the paper's width in characters or height
+// in lines. The message names the box and the range. Empty when everything can be used (always for
+// worksheets, which take the paper's name and their own margins).
 QString paperSizeProblem(const PrintWindowState& s);
+// The message that refuses the typed number of copies: a whole number from 1 to kMostCopies. Empty when
+// it can be used.
+constexpr int kMostCopies = 999;
+QString copiesProblem(const QString& typed);
 
 } // namespace output

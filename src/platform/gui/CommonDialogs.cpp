@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
@@ -104,11 +105,16 @@ public:
         bool ok = false;
         QFont start = fontByName(current.name, current.pointSize, current.bold);
         start.setItalic(current.italic);
+        // The dialog lists the installed faces: it opens on the face the current name ("宋体") prints in,
+        // and that face chosen again keeps the name.
+        const QString shown = QFontInfo(start).family();
+        start.setFamily(shown);
         const QFont f
             = QFontDialog::getFont(&ok, start, QApplication::activeWindow(), QStringLiteral("字体"));
         if (!ok)
             return std::nullopt;
-        return FontChoice { f.family(), f.pointSizeF(), f.bold(), f.italic() };
+        const QString family = f.family() == shown && !current.name.isEmpty() ? current.name : f.family();
+        return FontChoice { family, f.pointSizeF(), f.bold(), f.italic() };
     }
     std::optional<int> chooseColor(int current) override
     {

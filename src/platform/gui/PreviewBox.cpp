@@ -69,6 +69,16 @@ PreviewBox::PreviewBox(QWidget* parent)
     setUndoRedoEnabled(false);
     document()->setDocumentMargin(4);
     setCurrentCharFormat(charFormat(m_boxFormat));
+    // An edit moves the text under the page starts: they no longer hold.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+        if (removed != added)
+            m_pageStarts.clear();
+    });
+}
+
+void PreviewBox::setPageStarts(const std::vector<int>& starts)
+{
+    m_pageStarts = starts;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -384,8 +394,14 @@ int PreviewBox::replaceAll(const QString& what, const QString& with)
 
 SaveResult PreviewBox::saveText(const QString& path) const
 {
+    QString t = text();
+    // Each printed page after the first begins with a form feed, so that the opened file prints on the
+    // same pages.
+    for (auto it = m_pageStarts.rbegin(); it != m_pageStarts.rend(); ++it)
+        if (*it > 0 && *it < t.size())
+            t.insert(*it, QChar(0x0C));
     GbkTextWriter w;
-    w.write(text());
+    w.write(t);
     return w.commit(path);
 }
 
@@ -433,10 +449,15 @@ bool PreviewBox::openFile(const QString& path, QString* errorText)
     const QByteArray bytes = f.readAll();
 
     if (!rtf::looksLikeRtf(bytes)) {
-        if (bytes.startsWith("\xEF\xBB\xBF"))
-            setText(QString::fromUtf8(bytes.mid(3)));
-        else
-            setText(gbk::decode(bytes));
+        QString t = bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.mid(3)) : gbk::decode(bytes);
+        // The form feeds of a saved preview mark its pages: taken out of the text, kept as page starts.
+        std::vector<int> starts;
+        for (qsizetype at = t.indexOf(QChar(0x0C)); at >= 0; at = t.indexOf(QChar(0x0C), at)) {
+            t.remove(at, 1);
+            starts.push_back(static_cast<int>(at));
+        }
+        setText(t);
+        m_pageStarts = starts;
         return true;
     }
     rtf::Document doc;

@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 
 #include <QTextEdit>
+#include <vector>
 
 namespace platform {
 
@@ -54,6 +55,12 @@ public:
     // showed and errorText says why.
     bool openFile(const QString& path, QString* errorText = nullptr);
 
+    // Where the printed pages after the first begin, as positions in text(): a saved text file marks each
+    // with a form feed, and an opened one that has them gives them back. A new text, and any edit of the
+    // text, forgets them.
+    void setPageStarts(const std::vector<int>& starts);
+    const std::vector<int>& pageStarts() const { return m_pageStarts; }
+
 private:
     struct Format {
         QString name;
@@ -74,6 +81,7 @@ private:
     Format m_boxFormat { QStringLiteral("宋体"), 10.5, false };
     QString m_lastFind;
     int m_lastFindEnd = 0;
+    std::vector<int> m_pageStarts;
 };
 
 } // namespace platform

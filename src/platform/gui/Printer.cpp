@@ -4,14 +4,17 @@
 #include "platform/TextGrid.h"
 #include "platform/gui/CommonDialogs.h"
 #include "platform/gui/Fonts.h"
+#include "platform/gui/PrintFonts.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <cstdio>
 
 namespace platform {
@@ -27,6 +30,14 @@ bool isBlank(const QString& glyph)
 bool isBoxDrawing(const QString& glyph)
 {
     return glyph.size() == 1 && glyph.at(0).unicode() >= 0x2500 && glyph.at(0).unicode() <= 0x257F;
+}
+
+// The font as printed: its face's copy whose character map names every glyph by its ideograph, so that
+// the PDF's text is the text as typed.
+QFont printFont(QFont font)
+{
+    font.setFamily(printFamily(QFontInfo(font).family(), font.bold()));
+    return font;
 }
 
 } // namespace
@@ -126,23 +137,61 @@ struct Printer::Impl {
             int currentRun = -1;
             bool currentBox = false;
             QFont font;
-            for (const auto& g : glyphs) {
+            const auto textOf = [&](std::size_t i) {
+                const auto& g = glyphs[i];
+                return line[size_t(g.run)].text.mid(g.glyph.pos, g.glyph.len);
+            };
+            // A one-column character that starts a word of them (Latin letters, digits, signs).
+            const auto inWord = [&](std::size_t i, int run) {
+                const QString text = textOf(i);
+                return glyphs[i].run == run && glyphs[i].glyph.width == 1 && !isBlank(text)
+                    && !isBoxDrawing(text);
+            };
+            for (std::size_t i = 0; i < glyphs.size(); ++i) {
+                const auto& g = glyphs[i];
                 const Piece& piece = line[size_t(g.run)];
-                const QString text = piece.text.mid(g.glyph.pos, g.glyph.len);
+                const QString text = textOf(i);
                 if (isBlank(text))
                     continue;
                 const bool box = isBoxDrawing(text);
                 if (g.run != currentRun || box != currentBox) {
-                    font = box ? tableFont(piece.size, piece.bold)
-                               : fontByName(piece.fontName, piece.size, piece.bold);
+                    font = printFont(box ? tableFont(piece.size, piece.bold)
+                                         : fontByName(piece.fontName, piece.size, piece.bold));
                     painter.setFont(font);
                     currentRun = g.run;
                     currentBox = box;
                 }
-                painter.drawText(QPointF(g.x * scale, baseline * scale), text);
                 if (keepLayout)
                     placed.push_back(Placed { logicalPage, text, QPointF(g.x, y), piece.size, g.glyph.width,
                         QFontInfo(font).family() });
+                if (!inWord(i, g.run)) {
+                    painter.drawText(QPointF(g.x * scale, baseline * scale), text);
+                    continue;
+                }
+                // A word of one-column characters prints as one text, so that its letters stand together
+                // in the PDF's text as on the page; narrowed when the font's letters are wider than the
+                // grid's columns.
+                QString word = text;
+                std::size_t last = i;
+                while (last + 1 < glyphs.size() && inWord(last + 1, g.run)) {
+                    ++last;
+                    word += textOf(last);
+                    if (keepLayout)
+                        placed.push_back(Placed { logicalPage, textOf(last), QPointF(glyphs[last].x, y),
+                            piece.size, 1, QFontInfo(font).family() });
+                }
+                const double room = (glyphs[last].x + piece.size / 2 - g.x) * scale;
+                const double wide = QFontMetricsF(font, painter.device()).horizontalAdvance(word);
+                if (wide > room && wide > 0) {
+                    QFont narrow = font;
+                    narrow.setStretch(std::max(1, static_cast<int>(100 * room / wide)));
+                    painter.setFont(narrow);
+                    painter.drawText(QPointF(g.x * scale, baseline * scale), word);
+                    painter.setFont(font);
+                } else {
+                    painter.drawText(QPointF(g.x * scale, baseline * scale), word);
+                }
+                i = last;
             }
             pageHasContent = true;
         }

@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Module1;
 
@@ -689,9 +690,23 @@ void FrmMm::Yxsy()
     QWidget* main = showMainWindow();
     close();
     if (main) {
+        // Beside the main window when the screen has room there; else under its toolbar, at its right end,
+        // so that the toolbar's commands stay in view.
         const QRect frame = main->frameGeometry();
-        windows::showTip(2, shell::tip02Text(), windows::pixelsToTwips(frame.x() + frame.width()),
-            windows::pixelsToTwips(frame.y()), 6000, 4300);
+        const int tipWidth = windows::twipsToPixels(6000);
+        const QRect screen = main->screen() ? main->screen()->availableGeometry() : QRect();
+        int left = frame.x() + frame.width();
+        int top = frame.y();
+        if (screen.isValid() && left + tipWidth > screen.right() + 1) {
+            left = std::max(frame.x(), std::min(frame.right(), screen.right()) + 1 - tipWidth);
+            int below = main->geometry().y();
+            for (const QToolBar* bar : main->findChildren<QToolBar*>())
+                if (bar->isVisible())
+                    below = std::max(below, bar->mapToGlobal(QPoint(0, bar->height())).y());
+            top = below;
+        }
+        windows::showTip(
+            2, shell::tip02Text(), windows::pixelsToTwips(left), windows::pixelsToTwips(top), 6000, 4300);
     }
 }
 

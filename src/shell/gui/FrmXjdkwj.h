@@ -44,6 +44,8 @@ struct FileDialogHooks {
     // Shows the print-and-export window with a merged or compared timetable (see TimetableResult);
     // while it is missing, merging and comparing stay disabled.
     std::function<void(const TimetableResult&)> showTimetableResult;
+    // The merge the print-and-export window asked for was refused: that window takes back its merge mode.
+    std::function<void()> mergeRefused;
 };
 FileDialogHooks& fileDialogHooks();
 

@@ -204,6 +204,9 @@ void FrmXjdkwj::mergeWithChosenFile()
     if (!result.ok) {
         ShowError(QStringLiteral("课表文件没有内容或内容有错或合并项目选择错误！"));
         unloadDialog();
+        // Nothing was merged: the print window works on as before the merge was asked for.
+        if (const auto& refused = shell::fileDialogHooks().mergeRefused)
+            refused();
         return;
     }
     show({ platform::TrimRight(gSchoolShortName) + QStringLiteral("  查看打印导出合并后的课表文件"), {},

@@ -29,8 +29,10 @@
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
+#include "support/PdfText.h"
 #include "support/ShellWindowTest.h"
 #include "windows/MainMenuWindows.h"
+#include "windows/gui/FrmXd.h"
 #include "windows/gui/PrintJob.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -43,16 +45,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolBar>
 #include <algorithm>
+#include <functional>
+#include <set>
 
 using namespace Module1;
 
@@ -151,9 +158,11 @@ protected:
     int printTo(FrmDykb& w, const QString& pdf)
     {
         int pages = -1;
-        windows::printerHooks().onPrinterChosen = [pdf](platform::Printer& p) {
+        windows::printerHooks().onPrinterChosen = [pdf, this](platform::Printer& p) {
             p.setPdfFile(pdf);
             p.setKeepLayout(true);
+            if (!printPaper.isEmpty())
+                p.setPaperSize(printPaper);
         };
         windows::printerHooks().onPrinted = [&pages, this](const platform::Printer& p) {
             pages = p.pageCount();
@@ -177,6 +186,7 @@ protected:
     SchoolUseDialogs* files = nullptr;
     QStringList opened;
     std::vector<platform::Printer::Placed> printed;
+    QSizeF printPaper; // the paper the printer is given (millimetres), when set
 };
 
 // A line of text that shows something: its top (pixels in the preview, points on the page) and its
@@ -475,6 +485,9 @@ TEST_F(FrmDykbSchoolUseTest, SavedPreviewOpensAgainReadyToPrint)
     FrmDykb& w = openForTimetables();
     const QString preview = view(w);
     ASSERT_FALSE(preview.isEmpty());
+    dialogs->answerYes(); // the printing hint of timetables
+    const int pages = printTo(w, path(QStringLiteral("viewed.pdf")));
+    ASSERT_GE(pages, 2);
     // A name typed without an extension is saved as a text file.
     dialogs->answerSave(path(QStringLiteral("课表")));
     w.lstWjzl()->setCurrentRow(0);
@@ -491,7 +504,8 @@ TEST_F(FrmDykbSchoolUseTest, SavedPreviewOpensAgainReadyToPrint)
         EXPECT_TRUE(guide->isHidden());
     EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
     EXPECT_TRUE(w.toolbarButton(3)->isEnabled());
-    EXPECT_GE(printTo(w, path(QStringLiteral("opened.pdf"))), 1);
+    // The opened preview prints on the same pages as the view it was saved from.
+    EXPECT_EQ(printTo(w, path(QStringLiteral("opened.pdf"))), pages);
 }
 
 // The preview's save never writes over the school's own files: the timetable typed without its extension
@@ -648,6 +662,8 @@ TEST_F(FrmDykbRecordUseTest, SubstitutionTableCountsAndNoticesAfterAFirstView)
     FrmDykb& w = openOnRecords(2);
     const QString table = view(w);
     ASSERT_FALSE(table.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    // At the defaults the table fits the paper (in a smaller font when it must).
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("表格宽度比纸的宽度多")));
     const QString absentName = gTeacherNames(0, absent).remove(QStringLiteral("　"));
     const QString substituteName = gTeacherNames(0, substitute).remove(QStringLiteral("　"));
     const QString flat = QString(table).remove(QStringLiteral("　"));
@@ -687,6 +703,7 @@ TEST_F(FrmDykbRecordUseTest, TemporaryChangeTableAndNoticesNameTheClassOnce)
     FrmDykb& w = openOnRecords(1);
     const QString table = view(w);
     ASSERT_FALSE(table.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("表格宽度比纸的宽度多")));
     EXPECT_TRUE(table.contains(gClassNames(grade, cls).left(2))) << table.toStdString();
     showPage(w, 1);
     ASSERT_TRUE(w.attachments().chkZhlsdktz()->isEnabled());
@@ -766,8 +783,15 @@ TEST_F(FrmDykbSchoolUseTest, ReplacingKeepsTheTitleInItsFont)
 
     showPage(w, 2);
     DykbFormatPage& f = w.format();
-    f.txtCz()[0]->setText(body);
-    w.toolbarPart().TxtCz_Change(0);
+    ASSERT_TRUE(w.toolbarButton(2)->isEnabled());
+    // Typed as a user types it: committed input, so that the box reports an edit.
+    QInputMethodEvent typed;
+    typed.setCommitString(body);
+    QCoreApplication::sendEvent(f.txtCz()[0], &typed);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.txtCz()[0]->text(), body);
+    // Typing what to find leaves the shown table printable.
+    EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
     f.chkTsth()->setChecked(true);
     w.toolbarPart().ChkTsth_Click();
     f.txtCz()[1]->setText(QStringLiteral("七年"));
@@ -778,6 +802,14 @@ TEST_F(FrmDykbSchoolUseTest, ReplacingKeepsTheTitleInItsFont)
     EXPECT_EQ(after.size(), before.size());
     EXPECT_EQ(after.indexOf(title), at);
     EXPECT_EQ(w.richTextBoxZb()->fontSizeAt(at + 1), titleSize);
+    EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
+
+    // The replacement served that preview only: the next view, of another table, is not replaced.
+    item(w, 0);
+    EXPECT_FALSE(f.chkTsth()->isChecked());
+    const QString next = view(w);
+    ASSERT_FALSE(next.isEmpty());
+    EXPECT_FALSE(next.contains(QStringLiteral("七年")));
 }
 
 } // namespace
@@ -863,6 +895,270 @@ TEST_F(FrmDykbSchoolUseTest, RoomUsageClassListsStayInsideTheTable)
             EXPECT_GT(rows, 5);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// ---- Every chosen table on the paper -------------------------------------------------------------------
+
+// The printed lines, each as its characters without blanks, page by page.
+std::vector<std::vector<QString>> printedPages(const std::vector<platform::Printer::Placed>& placed)
+{
+    std::vector<std::vector<QString>> pages;
+    double top = -1;
+    for (const platform::Printer::Placed& g : placed) {
+        if (g.page >= static_cast<int>(pages.size())) {
+            pages.resize(static_cast<std::size_t>(g.page) + 1);
+            top = -1;
+        }
+        std::vector<QString>& lines = pages[static_cast<std::size_t>(g.page)];
+        if (lines.empty() || g.pos.y() != top)
+            lines.emplace_back();
+        top = g.pos.y();
+        lines.back() += g.text;
+    }
+    return pages;
+}
+
+struct KindPrint {
+    int pages = -1;
+    int objects = 0;
+    QString printed; // every printed character, in order
+    double bodySize = 0;
+};
+
+class FrmDykbPrintFitTest : public FrmDykbSchoolUseTest {
+protected:
+    // A timetable kind printed at first use with the body font 宋体14 on A4, every object chosen: the
+    // questions that offer fewer tables per row or rows per page answered yes.
+    KindPrint printKind(output::TimetableKind k, const QString& file)
+    {
+        FrmDykb& w = openForTimetables();
+        for (int i = 0; i < 8; ++i)
+            dialogs->answerYes();
+        w.itemLists().cmbKbzl()->setCurrentIndex(w.itemLists().kindRow(k));
+        QCoreApplication::processEvents();
+        platform::FontChoice body = w.options().CMDialog1[1];
+        body.pointSize = 14;
+        w.paper().applyFont(1, body);
+        KindPrint r;
+        r.objects = output::HBxkbzs(w.options(), w.view());
+        w.toolbarButton(1)->trigger();
+        QCoreApplication::processEvents();
+        r.bodySize = w.options().CMDialog1[1].pointSize;
+        r.pages = printTo(w, path(file));
+        for (const platform::Printer::Placed& g : printed)
+            r.printed += g.text;
+        shownTitle = w.text1()->text();
+        return r;
+    }
+    static QString bare(QString name) { return name.remove(QChar(0x3000)).remove(QLatin1Char(' ')); }
+    QString shownTitle;
+};
+
+// Teacher timetables at 宋体14 on A4 with the class in the cells are wider than the paper: the body font is
+// made smaller for the user, said beside the preview or in a message, and every chosen teacher prints whole,
+// named in the PDF's text by the characters as typed.
+TEST_F(FrmDykbPrintFitTest, TeacherTimetablesPrintEveryChosenTeacher)
+{
+    const KindPrint r = printKind(output::TimetableKind::Teacher, QStringLiteral("teachers14.pdf"));
+    ASSERT_GT(r.objects, 10);
+    ASSERT_GE(r.pages, 1) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_LT(r.bodySize, 14);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("正文字号已由14号自动改为")) || platform::Forms::find<FrmXd>());
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("表格宽度比纸的宽度多")));
+    for (int t = 1; t <= gTeacherCount; ++t) {
+        if (gTeacherLessonCount[t] >= 1) {
+            EXPECT_TRUE(r.printed.contains(bare(gTeacherNames(0, t)))) << gTeacherNames(0, t).toStdString();
+        }
+    }
+    // The title line counts the pages the preview prints on.
+    EXPECT_TRUE(shownTitle.endsWith(QStringLiteral("共%1页").arg(r.pages))) << shownTitle.toStdString();
+    // The PDF's text holds the names as typed: no radical stands for an ideograph.
+    const std::set<char32_t> characters = testkit::pdfTextCharacters(path(QStringLiteral("teachers14.pdf")));
+    ASSERT_FALSE(characters.empty());
+    for (const char32_t c : characters)
+        EXPECT_FALSE(c >= 0x2E80 && c <= 0x2FDF) << "radical U+" << std::hex << static_cast<unsigned>(c);
+}
+
+TEST_F(FrmDykbPrintFitTest, RoomTimetablesPrintEveryChosenRoom)
+{
+    const KindPrint r = printKind(output::TimetableKind::Room, QStringLiteral("rooms14.pdf"));
+    ASSERT_GE(r.pages, 1) << dialogs->texts().join(u'\n').toStdString();
+    int rooms = 0;
+    for (int room = 1; room <= gRoomCount; ++room)
+        if (gRoomLessonCount[room] >= 1) {
+            ++rooms;
+            EXPECT_TRUE(r.printed.contains(bare(gRoomNames[room]))) << gRoomNames[room].toStdString();
+        }
+    EXPECT_EQ(r.objects, rooms);
+}
+
+TEST_F(FrmDykbPrintFitTest, ClassTimetablesPrintEveryClass)
+{
+    const KindPrint r = printKind(output::TimetableKind::Class, QStringLiteral("classes14.pdf"));
+    ASSERT_GE(r.pages, 1) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_EQ(r.objects, gTotalClassCount);
+    FrmDykb& w = *platform::Forms::find<FrmDykb>();
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        for (int c = 1; c <= gClassesPerGrade[g]; ++c)
+            EXPECT_TRUE(r.printed.contains(bare(output::HBjm(w.view(), g, c))))
+                << output::HBjm(w.view(), g, c).toStdString();
+}
+
+// Every overview prints its day, period and time heading (or its heading of names) on every page: on a
+// paper low enough for several pages, each page holds the heading's line of labels.
+TEST_F(FrmDykbPrintFitTest, OverviewsPrintTheirHeadingOnEveryPage)
+{
+    for (const output::TimetableKind k :
+        { output::TimetableKind::SchoolOverview, output::TimetableKind::TeacherOverview,
+            output::TimetableKind::RoomOverview, output::TimetableKind::SubjectOverview }) {
+        FrmDykb& w = openForTimetables();
+        for (int i = 0; i < 6; ++i)
+            dialogs->answerYes();
+        w.itemLists().cmbKbzl()->setCurrentIndex(w.itemLists().kindRow(k));
+        QCoreApplication::processEvents();
+        w.paper().txtZg()->setText(QStringLiteral("14"));
+        printPaper = QSizeF(210, 140);
+        w.toolbarButton(1)->trigger();
+        QCoreApplication::processEvents();
+        const output::PrintViewState& v = w.view();
+        ASSERT_FALSE(v.mPagedSections.empty()) << static_cast<int>(k);
+        // Each part's heading: its first line that is not only a rule (a strip of days has its own).
+        std::set<QString> labels;
+        for (const output::PagedSection& sec : v.mPagedSections) {
+            for (const QString& line :
+                v.mOutputText.mid(sec.headStart, sec.headEnd - sec.headStart).split(platform::kCrLf)) {
+                QString text = bare(line);
+                text.remove(QRegularExpression(QStringLiteral("[\\x{2500}-\\x{257F}]")));
+                if (!text.isEmpty()) {
+                    labels.insert(bare(line));
+                    break;
+                }
+            }
+        }
+        ASSERT_FALSE(labels.empty());
+        const int pages = printTo(w, path(QStringLiteral("overview%1.pdf").arg(static_cast<int>(k))));
+        ASSERT_GE(pages, 2) << static_cast<int>(k) << dialogs->texts().join(u'\n').toStdString();
+        const auto byPage = printedPages(printed);
+        ASSERT_EQ(static_cast<int>(byPage.size()), pages);
+        for (std::size_t p = 0; p < byPage.size(); ++p)
+            EXPECT_TRUE(std::any_of(byPage[p].begin(), byPage[p].end(),
+                [&labels](const QString& line) { return labels.count(line) > 0; }))
+                << "kind " << static_cast<int>(k) << " page " << p + 1 << " has no heading";
+        platform::Forms::unload<FrmDykb>();
+        finishDeletions();
+    }
+}
+
+// A number box out of its range is refused on "查看" or "打印", naming the box and the range; nothing
+// is built or printed, and no value keeps the window busy.
+TEST_F(FrmDykbPrintFitTest, NumberBoxesOutOfRangeAreRefused)
+{
+    struct Case {
+        const char* box; // the control's name
+        const char16_t* typed;
+        int unticked; // the "自动居中" box that must be cleared for the typed box to count, -1 none
+        const char16_t* named;
+    };
+    const Case cases[] = {
+        { "TxtZbj", u"999", 0, u"“左边距”" },
+        { "TxtZbj", u"-3", 0, u"“左边距”" },
+        { "TxtSbj", u"500", 1, u"“上边距”" },
+        { "TxtZk", u"99999", -1, u"宽度" },
+        { "TxtZg", u"0", -1, u"高度" },
+    };
+    for (const Case& c : cases) {
+        FrmDykb& w = openForTimetables();
+        if (c.unticked >= 0)
+            w.paper().chkZdjz()[static_cast<std::size_t>(c.unticked)]->setChecked(false);
+        auto* box = w.findChild<QLineEdit*>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr) << c.box;
+        box->setText(QString::fromUtf16(c.typed));
+        dialogs->prompts.clear();
+        w.toolbarButton(1)->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs->saw(QString::fromUtf16(c.named)))
+            << c.box << " " << QString::fromUtf16(c.typed).toStdString();
+        EXPECT_TRUE(w.richTextBoxZb()->isEmpty() || !w.toolbarButton(2)->isEnabled()) << c.box;
+        platform::Forms::unload<FrmDykb>();
+        finishDeletions();
+    }
+    // No copy is refused at "打印", with the range.
+    FrmDykb& w = openForTimetables();
+    ASSERT_FALSE(view(w).isEmpty());
+    w.paper().txtDyfs()->setText(QStringLiteral("0"));
+    dialogs->prompts.clear();
+    EXPECT_EQ(printTo(w, path(QStringLiteral("nocopies.pdf"))), -1);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("“打印份数”框里的“0”不对，必须是1到999之间的整数")));
+}
+
+} // namespace
+
+namespace {
+
+// A merge the file dialog refused leaves the window as it was before the merge was asked for: the mode
+// word back, the class timetables chosen and ready to view, and closing returns instead of ending the
+// program. A merge asked for and declined at the question changes nothing either.
+TEST_F(FrmDykbPrintFitTest, ARefusedMergeLeavesMergeMode)
+{
+    for (const bool answer : { false, true }) {
+        FrmDykb& w = openForTimetables();
+        const QString mode = gOperationMode;
+        answer ? dialogs->answerYes() : dialogs->answerNo();
+        w.itemLists().cmbKbzl()->setCurrentIndex(w.itemLists().kindRow(output::TimetableKind::Merged));
+        QCoreApplication::processEvents();
+        if (answer) {
+            EXPECT_EQ(gOperationMode, QStringLiteral("合并正课补课课表"));
+            ASSERT_TRUE(output::printWindowLink().mergeRefused);
+            output::printWindowLink().mergeRefused();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(gOperationMode, mode) << answer;
+        EXPECT_EQ(w.toolbarButton(6)->text(), QStringLiteral("关闭"));
+        EXPECT_NE(output::returnAfterClosing(QStringLiteral("查看"), gOperationMode),
+            output::PrintWindowReturn::EndOfProgram);
+        if (answer) {
+            EXPECT_TRUE(w.toolbarButton(1)->isEnabled());
+            EXPECT_EQ(w.kind(), output::TimetableKind::Class);
+            EXPECT_FALSE(view(w).isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+        }
+        platform::Forms::unload<FrmDykb>();
+        finishDeletions();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// On a screen of 1000x700 the window fits and its toolbar's six commands stand inside it, beside the other
+// controls of the top strip. The screenshot is kept beside the test program for a look.
+TEST_F(FrmDykbSchoolUseTest, TheWindowFitsAScreenOf1000By700)
+{
+    gScreenWidth = 15000;
+    gScreenHeight = 10500;
+    FrmDykb& w = openForTimetables();
+    w.resize(1000, 700);
+    QCoreApplication::processEvents();
+    EXPECT_LE(w.width(), 1000);
+    EXPECT_LE(w.height(), 700);
+    QToolBar* bar = w.toolbar1();
+    ASSERT_EQ(bar->actions().size(), 6);
+    for (QAction* a : bar->actions()) {
+        QWidget* button = bar->widgetForAction(a);
+        ASSERT_NE(button, nullptr);
+        const QRect at(button->mapTo(&w, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(w.rect().contains(at)) << a->text().toStdString();
+    }
+    const QRect barAt(bar->mapTo(&w, QPoint(0, 0)), bar->size());
+    for (QWidget* other : std::initializer_list<QWidget*> { w.text1(), w.frame1(), w.lstWjzl(), w.cmdJm() })
+        EXPECT_FALSE(
+            other->isVisible() && QRect(other->mapTo(&w, QPoint(0, 0)), other->size()).intersects(barAt))
+            << other->objectName().toStdString();
+    w.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/FrmDykb-1000x700.png"));
 }
 
 } // namespace

@@ -236,7 +236,8 @@ TEST_F(FrmDykbTest, OpensOnTimetablesWithTheTimetableCaption)
     EXPECT_EQ(w.windowTitle(),
         QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 高级界面 打印导出表格模块　")
             + gSchoolShortName.trimmed() + QStringLiteral("　课表文件名：") + gTimetablePath);
-    EXPECT_EQ(w.text1()->text(), gVersionEditionText.left(5) + QStringLiteral("版打印导出模块，共4页"));
+    // No page count before a table is shown.
+    EXPECT_EQ(w.text1()->text(), gVersionEditionText.left(5) + QStringLiteral("版打印导出模块"));
     EXPECT_EQ(entries(w.itemLists().cmbXiangmu()).size(), 17);
     EXPECT_EQ(w.itemLists().cmbXiangmu()->currentIndex(), 0);
     EXPECT_EQ(w.Xiangmu, 0);

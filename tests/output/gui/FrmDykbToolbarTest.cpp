@@ -187,11 +187,11 @@ TEST_F(FrmDykbToolbarTest, PrintedCharactersAreThePreviewsPageByPage)
     print(w, &pages);
     EXPECT_EQ(pages, 2 * classes);
 
-    // No copy, or the printer dialog closed: nothing printed.
+    // No copy, or the printer dialog closed: nothing printed; no copy is refused with its range first.
     w.paper().txtDyfs()->setText(QStringLiteral("0"));
-    dialogs->answerYes();
     print(w, &pages);
     EXPECT_EQ(pages, -1);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("“打印份数”框里的“0”不对")));
     w.paper().txtDyfs()->setText(QStringLiteral("1"));
     files->printerChosen = false;
     print(w, &pages);

@@ -1,6 +1,8 @@
 #include "platform/gui/Printer.h"
 #include "platform/gui/CommonDialogs.h"
 #include "platform/gui/Fonts.h"
+#include "platform/gui/PrintFonts.h"
+#include "support/PdfText.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -54,10 +56,10 @@ std::set<QString> pdfFaces(const QString& path)
     return faces;
 }
 
-// The face a font name resolves to here, written as a PDF names it.
+// The face a font name resolves to here, written as a PDF names it: the printed copy of the face.
 QString faceOf(const QFont& font)
 {
-    return QFontInfo(font).family().remove(QLatin1Char(' ')).toLower();
+    return platform::printFamily(QFontInfo(font).family(), font.bold()).remove(QLatin1Char(' ')).toLower();
 }
 
 } // namespace
@@ -253,4 +255,38 @@ TEST(Printer, EachTextPrintsInItsOwnFont)
 TEST(Printer, APdfFileCountsAsAPrinter)
 {
     EXPECT_TRUE(Printer::canPrint());
+}
+
+// The PDF's text is the text as typed: every ideograph by its own code, never by the radical whose glyph
+// the installed fonts share with it, and a word of Latin letters or digits together, in every font.
+TEST(Printer, ThePdfTextHoldsTheCharactersAsTyped)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("text.pdf"));
+    const QString typed = QStringLiteral("龙海洋 初一（1）班 马文 《Kelvora》29.95版");
+    {
+        Printer p;
+        p.setPdfFile(path);
+        for (const QString& font : { QStringLiteral("宋体"), QStringLiteral("黑体") }) {
+            p.setFont(font, 12);
+            p.print(typed);
+        }
+        p.print(kBoxTable);
+        ASSERT_TRUE(p.finish());
+    }
+    const std::set<char32_t> characters = testkit::pdfTextCharacters(path);
+    ASSERT_FALSE(characters.empty());
+    for (const char32_t c : typed.toUcs4()) {
+        if (c != U' ') {
+            EXPECT_TRUE(characters.count(c)) << "missing U+" << std::hex << static_cast<unsigned>(c);
+        }
+    }
+    for (const char32_t c : characters)
+        EXPECT_FALSE(c >= 0x2E80 && c <= 0x2FDF) << "radical U+" << std::hex << static_cast<unsigned>(c);
+    bool extracted = false;
+    const QString text = testkit::pdfTextLayout(path, &extracted);
+    if (extracted) {
+        EXPECT_TRUE(text.contains(QStringLiteral("龙海洋"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("《Kelvora》29.95版"))) << text.toStdString();
+    }
 }

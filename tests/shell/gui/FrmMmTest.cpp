@@ -368,8 +368,14 @@ TEST_F(FrmMmTest, NextStepReadsTheSettingsAndHandsOverToTheMainWindow)
     EXPECT_EQ(tip02->windowTitle(), QStringLiteral("操作向导02"));
     EXPECT_TRUE(tip02->LblTs->text().contains(QStringLiteral("您进入了主菜单")));
     const QWidget& main = Forms::get<MainWindowStandIn>();
-    EXPECT_NEAR(tip02->x(),
-        testkit::keptOnScreen(*tip02, QPoint(main.frameGeometry().right() + 1, tip02->y())).x(), 1);
+    // Beside the main window where the screen has room there, else at its right end below its title and
+    // toolbar, never over them.
+    const QRect frame = main.frameGeometry();
+    if (tip02->x() <= frame.right()) {
+        EXPECT_GE(tip02->y(), main.geometry().y());
+    } else {
+        EXPECT_EQ(tip02->x(), frame.right() + 1);
+    }
 }
 
 TEST_F(FrmMmTest, NextStepStopsBeforeLeavingWhileThereIsNoMainWindow)
