@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 #include "schedule/CellFields.h"
 #include "schedule/CourseOrder.h"
+#include "schedule/RuleVerdict.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
 
@@ -75,6 +76,38 @@ public:
     bool dayChecks(int day, bool plannedSingle);
     // The first candidate period of an ordinary course on an accepted day.
     int firstCandidate(int day);
+    // The named rules of the first candidate, in the order firstCandidate asks them. Each answers its
+    // value and the rule that gave it.
+    // A free period next to the teacher's lesson of the day (teachers asked for lessons side by side);
+    // 0 when there is none.
+    RuleVerdict teacherNeighbourPeriod(int day);
+    // The half of the day tried first: 1 morning, 2 afternoon and evening.
+    RuleVerdict halfOfDay(int day);
+    // The candidate period in the half state().half.
+    RuleVerdict candidateOfHalf(int day);
+    // The candidate period of an ordinary course in the morning.
+    RuleVerdict morningCandidate(int day);
+    // Candidate p moved off the course's previous period and off a taken first period; within 1..P.
+    int staggered(int day, int p);
+    // The named rules of the day choice, in the order chooseDay asks them.
+    // The teacher's day with most morning lessons into state().busiestMorningDay (kept when none has two).
+    void noteBusiestMorningDay();
+    // The day of a later single lesson of the course: the spacing from the previous one.
+    RuleVerdict nextLessonDay();
+    // The day of the first single lesson of the course, by its lessons left.
+    RuleVerdict firstLessonDay();
+    // The freest day of the week (a draw when none), answered with `rule`.
+    RuleVerdict freestDay(const char* rule);
+    // The day of a block, within the week and spread over it where the rule allows.
+    RuleVerdict blockDay();
+    // A day settled for the first block: the teacher's double or the subject's own day; 0 when none.
+    RuleVerdict firstBlockDay();
+    // A day on which the teacher already teaches the course twice in a row and has room for the block.
+    RuleVerdict teacherDoubleDay();
+    // The fixed day of 语文, 数学 or 英语 while the class has none of the course on it; 0 otherwise.
+    RuleVerdict fixedSubjectDay();
+    // A day whose evening is held, else the day with most free cells.
+    RuleVerdict freeBlockDay();
     // The period search from candidate p: true when the lesson was written, false when the day is refused.
     bool periodSearch(int day, int p);
     // Start period of a block on the day (may move the day).

@@ -7,6 +7,9 @@
 #include "core/Model.h"
 #include "schedule/CellFields.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace schedule {
 
 using namespace Module1;
@@ -88,15 +91,13 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
     return true;
 }
 
-int Scheduler::firstCandidate(int d)
+RuleVerdict Scheduler::teacherNeighbourPeriod(int d)
 {
     const int Nj = m_st.grade;
     const int c = m_s.mCourse, t = m_s.mCourseTeacher, room = m_s.mCourseRoom;
     const int M = gMorningPeriods, A = gAfternoonPeriods, E = gEveningPeriods, P = gPeriodsPerDay;
-    const int D = gDaysPerWeek, W = m_st.weekly;
-    const int kind = gCourseKind.inBounds({ c }) ? gCourseKind[c] : 2;
-    const bool rule1 = hasRule(c, 1);
-    const int N1 = HLxkcNz(c, 1);
+    if (m_s.mSchedulingPhase >= 2 || gTeacherRuleCounts[3] < 1)
+        return { 0, "the teacher is not asked for lessons side by side" };
     auto usable = [&](int q) {
         return q >= 1 && q <= P && classCell(d, q).isEmpty() && teacherCell(t, d, q).isEmpty()
             && HJshik(d, q, room) == 0 && H5l6lnfp(m_s, d, q, Nj, c) == 0;
@@ -105,211 +106,213 @@ int Scheduler::firstCandidate(int d)
         const int other = cells::field(teacherCell(t, d, q), 0, 3);
         return isMeetingCourse(other) || (orActivity && courseNameStarts(other, QStringLiteral("体活")));
     };
+    const int members = gTeacherRuleCounts[3];
+    const bool everyone = members == gTeacherCount;
+    for (int i = 1; i <= (everyone ? 1 : members); ++i) {
+        if (!everyone && gTeacherRuleMembers(3, i) != t)
+            continue;
+        for (int q = 1; q <= M; ++q) {
+            if (!(Nj > gNoConsecutiveGrade && t >= 1 && teacherTeaches(t, d, q)
+                    && !lessonCourseIsMeeting(q, false)))
+                continue;
+            if (q == 1) {
+                if (usable(q + 1))
+                    return { q + 1, "after the teacher's first morning lesson" };
+            } else if (usable(q - 1)) {
+                return { q - 1, "before the teacher's morning lesson" };
+            } else if (q + 1 <= P && q < M && usable(q + 1)) {
+                return { q + 1, "after the teacher's morning lesson" };
+            }
+        }
+        if (A + E < 1)
+            continue;
+        for (int q = M + 1; q <= P; ++q) {
+            const QString& own = classCell(d, q);
+            if (!(t >= 1 && teacherTeaches(t, d, q) && !lessonCourseIsMeeting(q, true) && own.size() >= 10
+                    && own.at(9) == u'0'))
+                continue;
+            if (q > M + 1 && usable(q - 1))
+                return { q - 1, "before the teacher's afternoon lesson" };
+            if (q < P && usable(q + 1))
+                return { q + 1, "after the teacher's afternoon lesson" };
+        }
+    }
+    return { 0, "no free period next to a lesson of the teacher" };
+}
+
+RuleVerdict Scheduler::halfOfDay(int d)
+{
+    const int Nj = m_st.grade;
+    const int c = m_s.mCourse, t = m_s.mCourseTeacher;
+    const int M = gMorningPeriods, A = gAfternoonPeriods, E = gEveningPeriods, P = gPeriodsPerDay;
+    const int D = gDaysPerWeek, W = m_st.weekly;
+    const int kind = gCourseKind.inBounds({ c }) ? gCourseKind[c] : 2;
+    const bool rule1 = hasRule(c, 1);
     auto allZero = [&](int from, int to) {
         for (int k = from; k <= to; ++k)
             if (maskAt(c, k) != u'0')
                 return false;
         return true;
     };
-    int p = 0;
-    bool toD = false;
-
-    // Step A: next to the teacher's other lesson of the half day (teacher list 3).
-    if (m_s.mSchedulingPhase < 2 && gTeacherRuleCounts[3] >= 1) {
-        const int members = gTeacherRuleCounts[3];
-        const bool everyone = members == gTeacherCount;
-        for (int i = 1; i <= (everyone ? 1 : members) && !toD; ++i) {
-            if (!everyone && gTeacherRuleMembers(3, i) != t)
-                continue;
-            if (M >= 1) {
-                for (int q = 1; q <= M && !toD; ++q) {
-                    if (!(Nj > gNoConsecutiveGrade && t >= 1 && teacherTeaches(t, d, q)
-                            && !lessonCourseIsMeeting(q, false)))
-                        continue;
-                    if (q == 1) {
-                        if (usable(q + 1)) {
-                            p = q + 1;
-                            toD = true;
-                        }
-                    } else if (usable(q - 1)) {
-                        p = q - 1;
-                        toD = true;
-                    } else if (q + 1 <= P && q < M && usable(q + 1)) {
-                        p = q + 1;
-                        toD = true;
-                    }
-                }
-            }
-            if (!toD && A + E >= 1) {
-                for (int q = M + 1; q <= P && !toD; ++q) {
-                    const QString& own = classCell(d, q);
-                    if (!(t >= 1 && teacherTeaches(t, d, q) && !lessonCourseIsMeeting(q, true)
-                            && own.size() >= 10 && own.at(9) == u'0'))
-                        continue;
-                    if (q > M + 1 && usable(q - 1)) {
-                        p = q - 1;
-                        toD = true;
-                    } else if (q < P && usable(q + 1)) {
-                        p = q + 1;
-                        toD = true;
-                    }
-                }
-            }
-        }
+    if (m_s.mSchedulingPhase >= 2 && d > gRegularLastWeekday) {
+        bool morningTaken = true;
+        for (int q = 1; q <= M && morningTaken; ++q)
+            morningTaken = !classCell(d, q).isEmpty();
+        if (morningTaken)
+            return { 2, "the make-up day's morning is taken" };
     }
-
-    if (!toD) {
-        // Step B: the half of the day.
-        int& h = m_st.half;
-        bool skipToC = false;
-        if (m_s.mSchedulingPhase >= 2 && d > gRegularLastWeekday) {
-            bool morningTaken = true;
-            for (int q = 1; q <= M && morningTaken; ++q)
-                morningTaken = !classCell(d, q).isEmpty();
-            if (morningTaken) {
-                h = 2;
-                skipToC = true;
-            }
-        }
-        if (!skipToC) {
-            if (m_s.mSchedulingPhase == 2 && gRegularLastWeekday == D) {
-                h = 2;
-            } else if (allZero(M + 1,
-                           std::max(M + 1,
-                               int(gCoursePeriodMask.inBounds({ c }) ? gCoursePeriodMask[c].size() : 0)))) {
-                h = 1;
-            } else if (allZero(1, M)) {
-                h = 2;
-            } else if (A >= 1 && allZero(M + 1, M + A)) {
-                h = 1;
-            } else if (M == 0) {
-                h = 2;
-            } else if (A + E == 0) {
-                h = 1;
-            } else if (Nj <= primaryLastGrade()
-                && (courseNameStarts(c, QStringLiteral("语文"))
-                    || courseNameStarts(c, QStringLiteral("数学")))) {
-                bool morningHas = false;
-                for (int q = 1; q <= M && !morningHas; ++q)
-                    morningHas = !classCell(d, q).isEmpty() && courseAt(d, q) == c;
-                h = morningHas ? 2 : 1;
-            } else if (rule1) {
-                if (N1 > M) {
-                    int m = 0;
-                    for (int day = gFirstWeekday; day <= gLastWeekday; ++day)
-                        for (int q = 1; q <= M; ++q)
-                            m += !classCell(day, q).isEmpty() && courseAt(day, q) == c ? 1 : 0;
-                    if (W * 0.5 + 1 >= m)
-                        h = m < 2 ? 1 : (m_s.mPlacedCount != 0 || m_st.blockFlag ? 1 : 2);
-                    else
-                        h = 2;
-                } else {
-                    h = D >= W || m_s.mPlacedCount != 0 || m_st.blockFlag ? 1 : 2;
-                }
-            } else if (kind == 1 && !isFinalGrade()) {
-                h = 1;
-            } else if (kind == 3) {
-                h = 2;
-            } else {
-                int morning = 0, afternoon = 0;
-                for (int q = 1; q <= P; ++q) {
-                    const bool taken = teacherTeaches(t, d, q) || !classCell(d, q).isEmpty();
-                    (q <= M ? morning : afternoon) += taken ? 1 : 0;
-                }
-                m_st.teacherMorningCount = morning;
-                m_st.teacherAfternoonCount = afternoon;
-                const int FM = M - morning, FA = A + E - afternoon;
-                h = FA < FM ? 1 : FA > FM ? 2 : (kind == 1 ? 2 : 1);
-            }
-        }
-
-        // Step C: the candidate.
-        if (m_s.mSchedulingPhase == 2) {
-            if (D != gRegularLastWeekday) {
-                if (h == 2 && M + 1 <= P) {
-                    for (int k = 0; k < 21; ++k) {
-                        p = m_draws.next(M + 1, P);
-                        if (classCell(d, p).isEmpty() && teacherCell(t, d, p).isEmpty())
-                            break;
-                    }
-                } else {
-                    p = M >= 1 ? m_draws.next(1, M) : 1;
-                }
-            } else {
-                p = M + A + 1 <= P ? m_draws.next(M + A + 1, P) : P;
-            }
-        } else if (kind == 3) {
-            p = P < 2 ? P : P - m_draws.next(0, 1);
-        } else if (courseNameStarts(c, QStringLiteral("空课"))) {
-            p = h == 1 ? M : P;
-        } else if (h == 2) {
-            if (rule1 && m_s.mPlacedCount == 0) {
-                p = M + m_draws.next(1, isStageLastGrade(Nj) ? 1 : 2);
-            } else if (maskAt(c, M + 1) == u'1') {
-                int days = 0;
-                for (int day = gFirstWeekday; day <= gLastWeekday; ++day)
-                    days += cells::field(classCell(day, M + 1), 0, 6) > 0 ? 1 : 0;
-                p = days >= 3 && A + E >= 1 ? M + m_draws.next(1, A + E) : M + 1;
-            } else {
-                // A draw among the afternoon and evening periods the mask allows; with none, the first
-                // afternoon period, which the period search will refuse.
-                std::vector<int> allowed;
-                for (int q = M + 1; q <= P; ++q)
-                    if (maskAt(c, q) == u'1')
-                        allowed.push_back(q);
-                p = allowed.empty() ? M + 1 : allowed[std::size_t(m_draws.next(0, int(allowed.size()) - 1))];
-            }
-        } else {
-            int f1 = 0;
-            for (int day = gFirstWeekday; day <= gLastWeekday; ++day)
-                f1 += !classCell(day, 1).isEmpty() && courseAt(day, 1) == c ? 1 : 0;
-            const bool primaryOrJunior = Nj < juniorLastGrade() + 1;
-            if (m_st.itemIndex >= 3 && kind != 3 && classCell(d, 1).isEmpty()) {
-                p = 1;
-            } else if ((kind == 1 || m_s.mSecondRound == 1) && f1 == 2) {
-                p = rule1 ? 2 : M + 1;
-            } else if (M == 1 || f1 != 2) {
-                const QString mask = gCoursePeriodMask.inBounds({ c }) ? gCoursePeriodMask[c] : QString();
-                if ((kind == 1 && !isFinalGrade()) || (c >= 1 && rule1 && primaryOrJunior))
-                    p = 1;
-                else if ((maskAt(c, 1) == u'1' && mask.endsWith(QStringLiteral("00")))
-                    || (rule1 && primaryOrJunior))
-                    p = 1;
-                else if (!rule1 && kind != 1 && classCell(d, 1).isEmpty())
-                    p = 1;
-                else if (!rule1 && maskAt(c, 1) == u'1' && classCell(d, 1).isEmpty())
-                    p = 1;
-                else if (!rule1 && kind == 2 && classCell(d, 2).isEmpty())
-                    p = 2;
-                else if (!rule1 && maskAt(c, 2) == u'1' && classCell(d, 2).isEmpty())
-                    p = 2;
-                else {
-                    int T1 = 0, T2 = 0;
-                    if (rule1)
-                        for (int day = gFirstWeekday; day <= gLastWeekday; ++day) {
-                            T1 += teacherTeaches(t, day, 1) ? 1 : 0;
-                            T2 += teacherTeaches(t, day, 2) ? 1 : 0;
-                        }
-                    if (rule1 && T1 == 0)
-                        p = 1;
-                    else if (rule1 && T2 == 0 && Nj <= juniorLastGrade())
-                        p = 2;
-                    else {
-                        const int U = rule1 ? N1 : M;
-                        p = m_draws.next(1, std::max(1, U));
-                        if (p == 1 && rule1 && gSchoolType != 7 && gSchoolType != 11
-                            && T1 > (Nj > juniorLastGrade() ? 2 : 3))
-                            p = 2;
-                    }
-                }
-            } else {
-                // An ordinary course that already holds period 1 twice: with no afternoon either, period 1.
-                p = rule1 ? 2 : (A + E >= 1 ? M + 1 : 1);
-            }
-        }
+    if (m_s.mSchedulingPhase == 2 && gRegularLastWeekday == D)
+        return { 2, "make-up lessons go to the afternoon" };
+    const int maskSize = gCoursePeriodMask.inBounds({ c }) ? int(gCoursePeriodMask[c].size()) : 0;
+    if (allZero(M + 1, std::max(M + 1, maskSize)))
+        return { 1, "the mask refuses the afternoon" };
+    if (allZero(1, M))
+        return { 2, "the mask refuses the morning" };
+    if (A >= 1 && allZero(M + 1, M + A))
+        return { 1, "the mask refuses the afternoon periods" };
+    if (M == 0)
+        return { 2, "the day has no morning" };
+    if (A + E == 0)
+        return { 1, "the day has no afternoon" };
+    if (Nj <= primaryLastGrade()
+        && (courseNameStarts(c, QStringLiteral("语文")) || courseNameStarts(c, QStringLiteral("数学")))) {
+        for (int q = 1; q <= M; ++q)
+            if (!classCell(d, q).isEmpty() && courseAt(d, q) == c)
+                return { 2, "the primary main course already holds the morning" };
+        return { 1, "a primary main course goes to the morning" };
     }
+    if (rule1) {
+        const bool settled = D >= W || m_s.mPlacedCount != 0 || m_st.blockFlag;
+        if (HLxkcNz(c, 1) <= M)
+            return { settled ? 1 : 2, "a morning course" };
+        int m = 0;
+        for (int day = gFirstWeekday; day <= gLastWeekday; ++day)
+            for (int q = 1; q <= M; ++q)
+                m += !classCell(day, q).isEmpty() && courseAt(day, q) == c ? 1 : 0;
+        if (W * 0.5 + 1 < m)
+            return { 2, "a morning course with enough mornings" };
+        return { m < 2 || m_s.mPlacedCount != 0 || m_st.blockFlag ? 1 : 2,
+            "a morning course short of mornings" };
+    }
+    if (kind == 1 && !isFinalGrade())
+        return { 1, "a main course goes to the morning" };
+    if (kind == 3)
+        return { 2, "a minor course goes to the afternoon" };
+    int morning = 0, afternoon = 0;
+    for (int q = 1; q <= P; ++q) {
+        const bool taken = teacherTeaches(t, d, q) || !classCell(d, q).isEmpty();
+        (q <= M ? morning : afternoon) += taken ? 1 : 0;
+    }
+    m_st.teacherMorningCount = morning;
+    m_st.teacherAfternoonCount = afternoon;
+    const int FM = M - morning, FA = A + E - afternoon;
+    return { FA < FM ? 1 : FA > FM ? 2 : (kind == 1 ? 2 : 1), "the freer half" };
+}
 
-    // Step D: staggering and hand-over.
+RuleVerdict Scheduler::candidateOfHalf(int d)
+{
+    const int Nj = m_st.grade;
+    const int c = m_s.mCourse, t = m_s.mCourseTeacher;
+    const int M = gMorningPeriods, A = gAfternoonPeriods, E = gEveningPeriods, P = gPeriodsPerDay;
+    const int D = gDaysPerWeek;
+    const int kind = gCourseKind.inBounds({ c }) ? gCourseKind[c] : 2;
+    if (m_s.mSchedulingPhase == 2) {
+        if (D == gRegularLastWeekday)
+            return { M + A + 1 <= P ? m_draws.next(M + A + 1, P) : P, "a make-up lesson in the evening" };
+        if (m_st.half != 2 || M + 1 > P)
+            return { M >= 1 ? m_draws.next(1, M) : 1, "a make-up lesson in the morning" };
+        int p = 0;
+        for (int k = 0; k < 21; ++k) {
+            p = m_draws.next(M + 1, P);
+            if (classCell(d, p).isEmpty() && teacherCell(t, d, p).isEmpty())
+                break;
+        }
+        return { p, "a make-up lesson in the afternoon" };
+    }
+    if (kind == 3)
+        return { P < 2 ? P : P - m_draws.next(0, 1), "a minor course at the end of the day" };
+    if (courseNameStarts(c, QStringLiteral("空课")))
+        return { m_st.half == 1 ? M : P, "a free period at the end of its half" };
+    if (m_st.half != 2)
+        return morningCandidate(d);
+    if (hasRule(c, 1) && m_s.mPlacedCount == 0)
+        return { M + m_draws.next(1, isStageLastGrade(Nj) ? 1 : 2),
+            "a morning course's first lesson after noon" };
+    if (maskAt(c, M + 1) == u'1') {
+        int days = 0;
+        for (int day = gFirstWeekday; day <= gLastWeekday; ++day)
+            days += cells::field(classCell(day, M + 1), 0, 6) > 0 ? 1 : 0;
+        if (days >= 3 && A + E >= 1)
+            return { M + m_draws.next(1, A + E), "the first afternoon period is held on three days" };
+        return { M + 1, "the first afternoon period" };
+    }
+    // A draw among the afternoon and evening periods the mask allows; with none, the first afternoon
+    // period, which the period search will refuse.
+    std::vector<int> allowed;
+    for (int q = M + 1; q <= P; ++q)
+        if (maskAt(c, q) == u'1')
+            allowed.push_back(q);
+    if (allowed.empty())
+        return { M + 1, "the mask allows no afternoon period" };
+    return { allowed[std::size_t(m_draws.next(0, int(allowed.size()) - 1))],
+        "an afternoon period the mask allows" };
+}
+
+RuleVerdict Scheduler::morningCandidate(int d)
+{
+    const int Nj = m_st.grade;
+    const int c = m_s.mCourse, t = m_s.mCourseTeacher;
+    const int M = gMorningPeriods, A = gAfternoonPeriods, E = gEveningPeriods;
+    const int kind = gCourseKind.inBounds({ c }) ? gCourseKind[c] : 2;
+    const bool rule1 = hasRule(c, 1);
+    int f1 = 0;
+    for (int day = gFirstWeekday; day <= gLastWeekday; ++day)
+        f1 += !classCell(day, 1).isEmpty() && courseAt(day, 1) == c ? 1 : 0;
+    const bool primaryOrJunior = Nj < juniorLastGrade() + 1;
+    if (m_st.itemIndex >= 3 && kind != 3 && classCell(d, 1).isEmpty())
+        return { 1, "a later course takes a free first period" };
+    if ((kind == 1 || m_s.mSecondRound == 1) && f1 == 2)
+        return { rule1 ? 2 : M + 1, "a main course holds the first period twice" };
+    if (M != 1 && f1 == 2) {
+        // An ordinary course that already holds period 1 twice: with no afternoon either, period 1.
+        return { rule1 ? 2 : (A + E >= 1 ? M + 1 : 1), "the course holds the first period twice" };
+    }
+    const QString mask = gCoursePeriodMask.inBounds({ c }) ? gCoursePeriodMask[c] : QString();
+    if ((kind == 1 && !isFinalGrade()) || (c >= 1 && rule1 && primaryOrJunior))
+        return { 1, "a main or morning course starts the day" };
+    if ((maskAt(c, 1) == u'1' && mask.endsWith(QStringLiteral("00"))) || (rule1 && primaryOrJunior))
+        return { 1, "the mask keeps the course early" };
+    if (!rule1 && kind != 1 && classCell(d, 1).isEmpty())
+        return { 1, "the first period is free" };
+    if (!rule1 && maskAt(c, 1) == u'1' && classCell(d, 1).isEmpty())
+        return { 1, "the mask allows the free first period" };
+    if (!rule1 && kind == 2 && classCell(d, 2).isEmpty())
+        return { 2, "the second period is free" };
+    if (!rule1 && maskAt(c, 2) == u'1' && classCell(d, 2).isEmpty())
+        return { 2, "the mask allows the free second period" };
+    int T1 = 0, T2 = 0;
+    if (rule1)
+        for (int day = gFirstWeekday; day <= gLastWeekday; ++day) {
+            T1 += teacherTeaches(t, day, 1) ? 1 : 0;
+            T2 += teacherTeaches(t, day, 2) ? 1 : 0;
+        }
+    if (rule1 && T1 == 0)
+        return { 1, "the teacher has no first period yet" };
+    if (rule1 && T2 == 0 && Nj <= juniorLastGrade())
+        return { 2, "the teacher has no second period yet" };
+    const int U = rule1 ? HLxkcNz(c, 1) : M;
+    int p = m_draws.next(1, std::max(1, U));
+    if (p == 1 && rule1 && gSchoolType != 7 && gSchoolType != 11 && T1 > (Nj > juniorLastGrade() ? 2 : 3))
+        p = 2;
+    return { p, "a draw in the morning" };
+}
+
+int Scheduler::staggered(int d, int p)
+{
+    const int Nj = m_st.grade;
+    const int c = m_s.mCourse, t = m_s.mCourseTeacher, room = m_s.mCourseRoom;
+    const int A = gAfternoonPeriods, E = gEveningPeriods, P = gPeriodsPerDay;
+    const bool rule1 = hasRule(c, 1);
     if (p == m_st.referencePeriod && m_st.referencePeriod >= 1 && A >= 1 && gEveningAsMorning == 0) {
         if (rule1) {
             --p;
@@ -345,6 +348,17 @@ int Scheduler::firstCandidate(int d)
         p = 1;
     if (p > P)
         p -= P;
+    return p;
+}
+
+int Scheduler::firstCandidate(int d)
+{
+    int p = teacherNeighbourPeriod(d).value;
+    if (p == 0) {
+        m_st.half = halfOfDay(d).value;
+        p = candidateOfHalf(d).value;
+    }
+    p = staggered(d, p);
     m_st.firstRefusal = false;
     m_st.afternoonExhausted = false;
     return p;
