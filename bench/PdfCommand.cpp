@@ -42,7 +42,6 @@ namespace {
 class PrintingCommonDialogs final : public platform::CommonDialogs {
 public:
     QString openFile(const QString&, const QString&, const QString&, int) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
     bool choosePrinter(QPrinter&) override { return true; }
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return {}; }
     std::optional<int> chooseColor(int) override { return {}; }

@@ -156,11 +156,6 @@ public:
         ADD_FAILURE() << "an open-file dialog nobody expected";
         return {};
     }
-    QString saveFile(const QString&, const QString&, const QString&) override
-    {
-        ADD_FAILURE() << "a save dialog nobody expected";
-        return {};
-    }
     bool choosePrinter(QPrinter&) override { return true; }
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return {}; }
     std::optional<int> chooseColor(int) override { return {}; }

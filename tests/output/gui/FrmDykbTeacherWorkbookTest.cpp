@@ -41,11 +41,9 @@ namespace {
 class WorkbookDialogs final : public platform::CommonDialogs {
 public:
     QString openFile(const QString&, const QString&, const QString&, int) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&) override { return savePath; }
     bool choosePrinter(QPrinter&) override { return true; }
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return {}; }
     std::optional<int> chooseColor(int) override { return {}; }
-    QString savePath;
 };
 
 class FrmDykbTeacherWorkbookTest : public shelltest::ShellWindowTest {
@@ -66,7 +64,6 @@ protected:
         gInterfaceLevel = 1;
         auto owned = std::make_unique<WorkbookDialogs>();
         files = owned.get();
-        files->savePath = tempDir.path() + QStringLiteral("/saved.xlsx");
         platform::installCommonDialogs(std::move(owned));
         platform::setFileOpener([this](const QString& p) {
             opened << p;
