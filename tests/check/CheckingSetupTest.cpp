@@ -1,12 +1,14 @@
-// The checking window without widgets: what choosing each of the 26 checks sets up, the thresholds of the
+// The checking window without widgets: what choosing each check sets up, the thresholds of the
 // course groups, the chosen periods for each kind of school day, the period picker's shape, and the
 // teachers of chosen classes and courses.
 #include "check/CheckingSetup.h"
+#include "check/CheckDef.h"
 
 #include "core/Model.h"
 #include "support/TestEnv.h"
 
 using namespace Module1;
+using check::CheckId;
 using check::CheckingChoices;
 using check::CheckObjects;
 
@@ -112,10 +114,10 @@ TEST_F(CheckingSetupTest, EveryItemSetsUpItsObjectsAndParameters)
         EXPECT_EQ(s.exportCaption, r.item == 18 ? QStringLiteral("复制") : QStringLiteral("导出"));
     }
     // Every item has its own text, and the headings of checks 15 to 18 name what the grid shows.
-    EXPECT_EQ(check::checkItemTexts().size(), check::kCheckItemCount);
+    EXPECT_EQ(check::checkItemTexts().size(), check::checkCount());
     EXPECT_EQ(check::checkItemSetup(0).heading, QStringLiteral("( 1)一周内第n节过多的教师"));
-    EXPECT_EQ(
-        check::checkItemSetup(25).heading, QStringLiteral("(26)课表中各科节数和班级数据的设置不一致的班级"));
+    EXPECT_EQ(check::checkItemSetup(int(CheckId::WeeklyCounts)).heading,
+        QStringLiteral("(26)课表中各科节数和班级数据的设置不一致的班级"));
     EXPECT_EQ(check::checkItemSetup(14).heading, QStringLiteral("同时有课的教师"));
     EXPECT_EQ(check::checkItemSetup(17).heading, QStringLiteral("同时无课的教室"));
     EXPECT_EQ(check::checkItemSetup(15).pickerLabel, QStringLiteral("同时无课的节次"));

@@ -2,6 +2,7 @@
 // opens it, every check item clicked, the period, teacher, class and course choices worked through their
 // controls, the picker clicked, and the mode word given back at closing.
 #include "check/gui/FrmJc.h"
+#include "check/CheckDef.h"
 #include "check/CheckingSetup.h"
 #include "check/CheckingWindowLink.h"
 #include "check/gui/JcPartAccess.h"
@@ -153,7 +154,7 @@ TEST_F(FrmJcTest, OpensFromTheSchedulingWindowAndGivesTheModeBack)
 TEST_F(FrmJcTest, EveryCheckItemSetsUpTheWindow)
 {
     FrmJc& w = openFromSchedulingWindow();
-    for (int item = 0; item < 26; ++item) {
+    for (int item = 0; item < check::checkCount(); ++item) {
         SCOPED_TRACE(item);
         clickLine(jcSelection(w).LstJcxm, item, {});
         ASSERT_EQ(w.checkItem(), item);
