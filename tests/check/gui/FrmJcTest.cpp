@@ -103,7 +103,7 @@ TEST_F(FrmJcTest, OpensFromTheSchedulingWindowAndGivesTheModeBack)
     EXPECT_EQ(gOperationMode, QStringLiteral("检查教师")); // the first check is chosen at load
     EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("版 检查课表窗体 ")));
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" 课表文件名：") + gTimetablePath));
-    EXPECT_EQ(jcSelection(w).LstJcxm->count(), 26);
+    EXPECT_EQ(jcSelection(w).LstJcxm->count(), check::checkCount());
     EXPECT_EQ(jcSelection(w).LstJcxm->currentRow(), 0);
 
     // The toolbar: five keyed buttons; printing and export wait for a run with findings.
