@@ -13,7 +13,8 @@
    (windows::Guard: guard.connect, guard.onClick, guard.onChange; windows::guardedCallback for the cell
    editor's callbacks), so that no failure reaches the event loop. A plain connect (also object->connect)
    is allowed only to a Qt slot (&QAction::setEnabled, ...); a handler run later goes through
-   windows::runLater (windows/gui/RunLater.h), never QTimer::singleShot with a lambda.
+   windows::runLater (windows/gui/RunLater.h), never QTimer::singleShot or QMetaObject::invokeMethod with
+   a lambda, whether written in place or held in a variable.
 3. The interface level (初级/高级) is switched in one place, windows::switchInterfaceLevel: outside src/windows/
    no file flips gInterfaceLevel by hand, and only the main window itself calls its layouts
    (SwitchMainMenuLayout, MainMenuSimpleLayout, MainMenuAdvancedLayout; others use windows::layOutMainWindow).
@@ -224,7 +225,7 @@ def check_guards(rel, text, problems):
         if m.group(0).startswith("platform::on"):
             problems.append(f"{rel}:{line}: a handler connected without the guard (use guard.on{m.group(2)})")
             continue
-        if len(args) >= 3 and QT_SLOT.match(args[-1].strip() if len(args) < 5 else args[3].strip()):
+        if len(args) >= 3 and QT_SLOT.match(handler_argument(args)):
             continue
         problems.append(f"{rel}:{line}: a handler connected without the guard (use guard.connect)")
     for m in CALLBACK.finditer(text):
@@ -233,7 +234,10 @@ def check_guards(rel, text, problems):
 
 
 SINGLE_SHOT = re.compile(r"\bsingleShot\s*\(")
+INVOKE_METHOD = re.compile(r"\binvokeMethod\s*\(")
 MEMBER_CONNECT = re.compile(r"([\w\]\)]+)\s*->\s*connect\s*\(")
+# A variable that holds a lambda (auto f = [..], std::function<..> f = [..]): handing it on is handing a lambda.
+NAMED_LAMBDA = re.compile(r"\b(\w+)\s*(?:=|\{)\s*\[[^\]]*\]\s*(?:\(|\{|mutable\b)")
 
 
 def commented_out(text, m):
@@ -241,28 +245,47 @@ def commented_out(text, m):
     return "//" in text[line_start : m.start()]
 
 
-def is_lambda(argument):
-    return argument.strip().startswith("[")
+def named_lambdas(text):
+    """The names that the file gives to lambdas."""
+    return {m.group(1) for m in NAMED_LAMBDA.finditer(text) if m.group(1) not in ("return", "auto")}
+
+
+def is_lambda(argument, names=frozenset()):
+    """A lambda written in place, or a variable (moved or not) that holds one."""
+    a = argument.strip()
+    if a.startswith("["):
+        return True
+    moved = re.fullmatch(r"(?:std::move\s*\(\s*)?(\w+)\s*\)?", a)
+    return bool(moved and moved.group(1) in names)
+
+
+def handler_argument(args):
+    """The handler of a connect(sender, signal, [context,] handler[, type]) call."""
+    return (args[-1] if len(args) < 5 else args[3]).strip()
 
 
 def check_unguarded_lambdas(rel, text, problems):
-    """In gui/ code a lambda runs only through the kit: QTimer::singleShot and object->connect take none."""
+    """In gui/ code a handler runs only through the kit: QTimer::singleShot and QMetaObject::invokeMethod take
+    no lambda (written in place or held in a variable), and object->connect connects only a Qt slot."""
     if rel in GUARD_EXEMPT or "/gui/" not in rel or rel.startswith("src/platform/"):
         return
-    for m in SINGLE_SHOT.finditer(text):
-        if commented_out(text, m):
-            continue
-        args = call_arguments(text, m.end() - 1)
-        if args and any(is_lambda(a) for a in args) and rel not in STILL_ALLOWED["later lambdas"]:
-            problems.append(f"{rel}:{include_line(text, m)}: a lambda run later without the guard "
-                            "(use windows::runLater, windows/gui/RunLater.h)")
+    names = named_lambdas(text)
+    for pattern in (SINGLE_SHOT, INVOKE_METHOD):
+        for m in pattern.finditer(text):
+            if commented_out(text, m):
+                continue
+            args = call_arguments(text, m.end() - 1)
+            if args and any(is_lambda(a, names) for a in args) and rel not in STILL_ALLOWED["later lambdas"]:
+                problems.append(f"{rel}:{include_line(text, m)}: a lambda run later without the guard "
+                                "(use windows::runLater, windows/gui/RunLater.h)")
     for m in MEMBER_CONNECT.finditer(text):
         if "guard" in m.group(1).lower() or commented_out(text, m):
             continue
         args = call_arguments(text, m.end() - 1)
-        if args and any(is_lambda(a) for a in args):
-            problems.append(f"{rel}:{include_line(text, m)}: a handler connected without the guard "
-                            "(use guard.connect)")
+        if not args or (len(args) >= 3 and QT_SLOT.match(handler_argument(args))):
+            continue
+        problems.append(f"{rel}:{include_line(text, m)}: a handler connected without the guard "
+                        "(use guard.connect)")
 
 
 # ---- Rule 4: windows stay in parts ------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
 #pragma once
-// The checking window without its widgets: the 26 check items and what choosing one sets up, the lines of
+// The checking window without its widgets: the check items and what choosing one sets up, the lines of
 // its lists, the period picker's shape and headings, and the packed code sets that the window's choices
 // turn into. FrmJc fills a CheckingChoices from its controls and applies a CheckItemSetup to them.
 #include "check/CheckDef.h"
@@ -13,8 +13,6 @@ namespace check {
 
 // The lines of the check list, item k being check k + 1: the list line of every row of the check table.
 QStringList checkItemTexts();
-// The number of built-in checks; checks added to the table follow them.
-inline constexpr int kCheckItemCount = 26;
 
 // What choosing check item `item` sets up, from the model's day shape (gPeriodsPerDay,
 // gDaysPerWeek, gMorningPeriods).

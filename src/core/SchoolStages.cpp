@@ -27,11 +27,4 @@ std::pair<int, int> StageGradeRange(int schoolType, int stage)
     return { 0, -1 };
 }
 
-std::pair<QString, QString> StageCaptions(int schoolType)
-{
-    if (schoolType == 8 || schoolType == 9)
-        return { QStringLiteral("小学"), QStringLiteral("中学") };
-    return { QStringLiteral("初中"), QStringLiteral("高中") };
-}
-
 } // namespace Module1

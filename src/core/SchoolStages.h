@@ -11,7 +11,4 @@ namespace Module1 {
 // for the school type, from the stage lengths in gSchoolSystemYears; {0, -1} for any other stage.
 std::pair<int, int> StageGradeRange(int schoolType, int stage);
 
-// The captions of the two stage options for the school type: "初中"/"高中", or "小学"/"中学".
-std::pair<QString, QString> StageCaptions(int schoolType);
-
 } // namespace Module1

@@ -53,8 +53,8 @@ protected:
 
 TEST_F(CheckDefTest, BuiltInRowsStandWhereTheirNamesSayAndEachRunsSomewhere)
 {
-    ASSERT_EQ(check::checkCount(), check::kCheckItemCount);
     const QStringList lines = check::checkItemTexts();
+    ASSERT_EQ(lines.size(), check::checkCount());
     for (int item = 0; item < check::checkCount(); ++item) {
         SCOPED_TRACE(item);
         const CheckDef& def = *check::checkDef(item);
@@ -81,27 +81,30 @@ TEST_F(CheckDefTest, BuiltInRowsStandWhereTheirNamesSayAndEachRunsSomewhere)
     EXPECT_TRUE(check::checkDef(CheckId::SamePeriodCounts).needsSchedulingWindow);
     EXPECT_TRUE(check::checkDef(CheckId::TimetableConsistency).needsSchedulingWindow);
     EXPECT_EQ(check::checkDef(-1), nullptr);
-    EXPECT_EQ(check::checkDef(check::kCheckItemCount), nullptr);
+    EXPECT_EQ(check::checkDef(check::checkCount()), nullptr);
 }
 
 TEST_F(CheckDefTest, ATeacherCheckAddedAtTheEndIsATeacherCheckEverywhere)
 {
+    const int before = check::checkCount();
     const check::ScopedCheck added(addedCheck(CheckObjects::Teachers));
     const int item = added.item();
-    ASSERT_EQ(item, check::kCheckItemCount);
-    EXPECT_EQ(check::checkItemTexts().last(), QStringLiteral("(27)新增的检查"));
+    ASSERT_EQ(item, before);
+    // Its list line: its number after the last check's, and its caption.
+    const QString line = QStringLiteral("(%1)新增的检查").arg(before + 1, 2);
+    EXPECT_EQ(check::checkItemTexts().last(), line);
 
     // Chosen: the teachers' frame with every scope free, its list line as the heading.
     const check::CheckItemSetup s = check::checkItemSetup(item);
     EXPECT_EQ(s.objects, CheckObjects::Teachers);
     EXPECT_EQ(s.modeWord, QStringLiteral("检查教师"));
     EXPECT_FALSE(s.wholeSchoolForced);
-    EXPECT_EQ(s.heading, QStringLiteral("(27)新增的检查"));
+    EXPECT_EQ(s.heading, line);
     EXPECT_FALSE(s.textFindings);
     EXPECT_EQ(s.exportCaption, QStringLiteral("导出"));
 
     // The preamble, the run, the texts around the findings.
-    EXPECT_EQ(check::preambleHeading(item, {}), QStringLiteral("(27)新增的检查"));
+    EXPECT_EQ(check::preambleHeading(item, {}), line);
     EXPECT_EQ(check::preambleRefusal(item, 0, 5), QStringLiteral("请在教师框选择一个或若干个教师！"));
     EXPECT_TRUE(check::preambleRefusal(item, 2, 0).isEmpty());
     check::CheckSets sets;
@@ -128,6 +131,7 @@ TEST_F(CheckDefTest, ATeacherCheckAddedAtTheEndIsATeacherCheckEverywhere)
 
 TEST_F(CheckDefTest, ChecksAddedForRoomsAndClassesTakeTheirObjectsTexts)
 {
+    const int before = check::checkCount();
     struct Row {
         CheckObjects objects;
         const char16_t* mode;
@@ -156,5 +160,5 @@ TEST_F(CheckDefTest, ChecksAddedForRoomsAndClassesTakeTheirObjectsTexts)
         EXPECT_EQ(check::preambleRefusal(item, 0, 0).isEmpty(), r.objects != CheckObjects::Rooms);
     }
     // Each added row went again with its scope.
-    EXPECT_EQ(check::checkCount(), check::kCheckItemCount);
+    EXPECT_EQ(check::checkCount(), before);
 }

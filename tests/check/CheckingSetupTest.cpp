@@ -1,12 +1,14 @@
-// The checking window without widgets: what choosing each of the 26 checks sets up, the thresholds of the
+// The checking window without widgets: what choosing each check sets up, the thresholds of the
 // course groups, the chosen periods for each kind of school day, the period picker's shape, and the
 // teachers of chosen classes and courses.
 #include "check/CheckingSetup.h"
+#include "check/CheckDef.h"
 
 #include "core/Model.h"
 #include "support/TestEnv.h"
 
 using namespace Module1;
+using check::CheckId;
 using check::CheckingChoices;
 using check::CheckObjects;
 
@@ -30,6 +32,7 @@ protected:
         gAfternoonPeriods = afternoon;
         gEveningPeriods = evening;
     }
+    static check::CheckItemSetup setupOf(CheckId id) { return check::checkItemSetup(int(id)); }
     static QStringList range(int first, int last)
     {
         QStringList l;
@@ -107,20 +110,22 @@ TEST_F(CheckingSetupTest, EveryItemSetsUpItsObjectsAndParameters)
         EXPECT_EQ(s.pickerShown, r.picker);
         EXPECT_EQ(s.wholeSchoolForced, r.objects == CheckObjects::WholeSchool);
         EXPECT_EQ(s.refillRooms, r.objects == CheckObjects::Rooms);
-        EXPECT_EQ(s.relationShown, r.item == 12);
-        EXPECT_EQ(s.textFindings, r.item == 18);
-        EXPECT_EQ(s.exportCaption, r.item == 18 ? QStringLiteral("复制") : QStringLiteral("导出"));
+        EXPECT_EQ(s.relationShown, check::isCheck(r.item, CheckId::HalfDayCount));
+        EXPECT_EQ(s.textFindings, check::isCheck(r.item, CheckId::TeacherRequests));
+        EXPECT_EQ(s.exportCaption,
+            check::isCheck(r.item, CheckId::TeacherRequests) ? QStringLiteral("复制")
+                                                             : QStringLiteral("导出"));
     }
     // Every item has its own text, and the headings of checks 15 to 18 name what the grid shows.
-    EXPECT_EQ(check::checkItemTexts().size(), check::kCheckItemCount);
-    EXPECT_EQ(check::checkItemSetup(0).heading, QStringLiteral("( 1)一周内第n节过多的教师"));
-    EXPECT_EQ(
-        check::checkItemSetup(25).heading, QStringLiteral("(26)课表中各科节数和班级数据的设置不一致的班级"));
-    EXPECT_EQ(check::checkItemSetup(14).heading, QStringLiteral("同时有课的教师"));
-    EXPECT_EQ(check::checkItemSetup(17).heading, QStringLiteral("同时无课的教室"));
-    EXPECT_EQ(check::checkItemSetup(15).pickerLabel, QStringLiteral("同时无课的节次"));
-    EXPECT_EQ(check::checkItemSetup(7).markCaption1, QStringLiteral("被选节次全部或者部分无课"));
-    EXPECT_EQ(check::checkItemSetup(19).objectFrameCaption, QStringLiteral("选择班级"));
+    EXPECT_EQ(check::checkItemTexts().size(), check::checkCount());
+    EXPECT_EQ(setupOf(CheckId::WeeklyPeriodExcess).heading, QStringLiteral("( 1)一周内第n节过多的教师"));
+    EXPECT_EQ(setupOf(CheckId::WeeklyCounts).heading,
+        QStringLiteral("(26)课表中各科节数和班级数据的设置不一致的班级"));
+    EXPECT_EQ(setupOf(CheckId::CommonBusyTeachers).heading, QStringLiteral("同时有课的教师"));
+    EXPECT_EQ(setupOf(CheckId::CommonFreeRooms).heading, QStringLiteral("同时无课的教室"));
+    EXPECT_EQ(setupOf(CheckId::CommonFreeTeachers).pickerLabel, QStringLiteral("同时无课的节次"));
+    EXPECT_EQ(setupOf(CheckId::FreeInMarkedPeriods).markCaption1, QStringLiteral("被选节次全部或者部分无课"));
+    EXPECT_EQ(setupOf(CheckId::CourseAvoidances).objectFrameCaption, QStringLiteral("选择班级"));
 }
 
 TEST_F(CheckingSetupTest, NListsAndTheirChosenValues)
@@ -147,8 +152,8 @@ TEST_F(CheckingSetupTest, NListsAndTheirChosenValues)
         EXPECT_EQ(s.nLines, r.lines);
         EXPECT_EQ(s.nChosen, r.chosen);
     }
-    EXPECT_TRUE(check::checkItemSetup(12).relationGreaterEqual);
-    EXPECT_FALSE(check::checkItemSetup(5).refillN);
+    EXPECT_TRUE(setupOf(CheckId::HalfDayCount).relationGreaterEqual);
+    EXPECT_FALSE(setupOf(CheckId::HalfOrWholeDays).refillN);
 }
 
 TEST_F(CheckingSetupTest, CourseGroupThresholds)
@@ -174,7 +179,7 @@ TEST_F(CheckingSetupTest, CourseGroupThresholds)
         EXPECT_EQ(s.barMaximum, r.maximum);
         EXPECT_EQ(s.unit, QString::fromUtf16(r.unit));
     }
-    EXPECT_FALSE(check::checkItemSetup(2).setThresholds);
+    EXPECT_FALSE(setupOf(CheckId::LessonsInChosenPeriods).setThresholds);
 }
 
 TEST_F(CheckingSetupTest, ChosenPeriodsForEachKindOfDay)

@@ -3,6 +3,7 @@
 // of checks 4 and 5, the half-day options of check 6 and the picker marks of checks 7 and 8, with the
 // runner's texts around them.
 #include "check/TimePatternChecks.h"
+#include "check/CheckDef.h"
 #include "check/CheckRunner.h"
 
 #include "core/Model.h"
@@ -388,7 +389,7 @@ TEST_F(TimePatternChecksTest, RunnerTexts)
     };
     for (const Hint& h : hints)
         EXPECT_EQ(check::findingsHint(h.item), QString::fromUtf16(h.text)) << h.item;
-    EXPECT_FALSE(run(26).built) << "an item beyond the list runs nothing";
+    EXPECT_FALSE(run(check::checkCount()).built) << "an item beyond the list runs nothing";
 }
 
 } // namespace

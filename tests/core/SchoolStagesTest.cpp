@@ -34,8 +34,6 @@ TEST_F(SchoolStagesTest, GradesOfEachStageByType)
     for (const auto& c : cases)
         EXPECT_EQ(StageGradeRange(c.type, c.stage), std::make_pair(c.first, c.last))
             << c.type << "/" << c.stage;
-    EXPECT_EQ(StageCaptions(8).first, QStringLiteral("小学"));
-    EXPECT_EQ(StageCaptions(4).second, QStringLiteral("高中"));
 }
 
 } // namespace

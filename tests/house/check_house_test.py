@@ -59,6 +59,10 @@ CLEAN = {
     "    guard.connect(a, &QAction::triggered, [this] { g(); });\n"
     "    m_guard->connect(a, &QAction::triggered, [this] { g(); });\n"
     "    windows::runLater(this, kName, [this] { g(); });\n"
+    "    const auto later = [this] { g(); };\n"
+    "    windows::runLater(this, kName, later);\n"
+    "    QMetaObject::invokeMethod(find, &QLineEdit::clear, Qt::QueuedConnection);\n"
+    "    box->connect(a, &QAction::changed, b, &QAction::setEnabled);\n"
     "    connect(a, &QAction::changed, b, &QAction::setEnabled);\n}\n",
     "src/setup/gui/FrmQxszPage.h": "#pragma once\nclass QxszPage {\n    friend struct setuptest::QxszPageAccess;\n"
     "    int a = 0;\n};\n",
@@ -94,6 +98,18 @@ FAULTS = [
     ("an object->connect lambda in gui/", "src/setup/gui/FrmXm.cpp",
      "void FrmXm::f()\n{\n    box->connect(box, &QComboBox::activated, [this] { g(); });\n}\n",
      ["src/setup/gui/FrmXm.cpp:3: a handler connected without the guard"]),
+    ("an invokeMethod lambda in gui/", "src/setup/gui/FrmXm.cpp",
+     "void FrmXm::f()\n{\n    QMetaObject::invokeMethod(\n        this, [this] { g(); }, Qt::QueuedConnection);\n}\n",
+     ["src/setup/gui/FrmXm.cpp:3: a lambda run later without the guard"]),
+    ("a named lambda given to singleShot", "src/setup/gui/FrmXm.cpp",
+     "void FrmXm::f()\n{\n    auto later = [this] { g(); };\n    QTimer::singleShot(0, this, std::move(later));\n}\n",
+     ["src/setup/gui/FrmXm.cpp:4: a lambda run later without the guard"]),
+    ("an object->connect to a member function", "src/setup/gui/FrmXm.cpp",
+     "void FrmXm::f()\n{\n    box->connect(box, &QComboBox::activated, this, &FrmXm::g);\n}\n",
+     ["src/setup/gui/FrmXm.cpp:3: a handler connected without the guard"]),
+    ("a connect to a named lambda", "src/setup/gui/FrmXm.cpp",
+     "void FrmXm::f()\n{\n    const auto h = [this] { g(); };\n    connect(box, &QComboBox::activated, this, h);\n}\n",
+     ["src/setup/gui/FrmXm.cpp:4: a handler connected without the guard"]),
     ("an upward role include in src/output", "src/output/layout/Heading.cpp", '#include "output/reports/Sheets.h"\n',
      ["src/output/layout/Heading.cpp:1: output/layout includes output/reports/Sheets.h, a role above it"]),
     ("a family below including one above", "src/output/state/Link.cpp", '#include "adjust/KbLoad.h"\n',

@@ -25,6 +25,7 @@
 #include "output/state/PrintOptions.h"
 #include "output/state/TableRegistration.h"
 #include "platform/gui/Controls.h"
+#include "windows/gui/RunLater.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
@@ -103,8 +104,7 @@ bool DykbItemChoice::eventFilter(QObject* watched, QEvent* event)
 {
     // The frame places its boxes when it is resized; the note goes under the footnote box afterwards.
     if (watched == &w.widget() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
-        QMetaObject::invokeMethod(
-            this, [this] { placeNote(); }, Qt::QueuedConnection);
+        windows::runLater(this, QStringLiteral("打印导出窗体"), [this] { placeNote(); });
     return QObject::eventFilter(watched, event);
 }
 

@@ -187,14 +187,6 @@ QAction* ClassDataMenus::Toolbar4Button(const QString& key) const
     return byKey(mToolbar4Buttons, key);
 }
 
-QAction* ClassDataMenus::Toolbar1MenuItem(const QString& text) const
-{
-    for (QAction* a : Toolbar1Menu->actions())
-        if (a->text() == text)
-            return a;
-    return nullptr;
-}
-
 void ClassDataMenus::Toolbar1_ButtonClick(const QString& key)
 {
     if (key == QStringLiteral("保存"))

@@ -62,8 +62,6 @@ public:
     // A button by its key ("保存", "添加", ...), nullptr when none has it.
     QAction* Toolbar1Button(const QString& key) const;
     QAction* Toolbar4Button(const QString& key) const;
-    // The drop-down item with that text, nullptr when none has it.
-    QAction* Toolbar1MenuItem(const QString& text) const;
 
     void Toolbar1_ButtonClick(const QString& key);
     void Toolbar1_ButtonMenuClick(const QString& text);

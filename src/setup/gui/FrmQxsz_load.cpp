@@ -27,6 +27,7 @@
 #include "setup/gui/FrmQxszTeachers.h"
 #include "setup/gui/FrmQxszUnified.h"
 #include "windows/gui/FrmXd.h"
+#include "windows/gui/RunLater.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -90,8 +91,8 @@ void FrmQxsz::Qddr()
 void FrmQxsz::setVisible(bool visible)
 {
     if (visible && mLoadFailed) {
-        QMetaObject::invokeMethod(
-            this, [this] { platform::Forms::unloadWidget(this); }, Qt::QueuedConnection);
+        windows::runLater(
+            this, QStringLiteral("全校条件模块"), [this] { platform::Forms::unloadWidget(this); });
         return;
     }
     QWidget::setVisible(visible);

@@ -603,13 +603,3 @@ void FrmXtsz::applyLayout(bool advanced)
     }
     setLayoutCaption(advanced);
 }
-
-void FrmXtsz::Xxctgjjm()
-{
-    mLevel.layOut(true);
-}
-
-void FrmXtsz::Xxctcjjm()
-{
-    mLevel.layOut(false);
-}

@@ -143,9 +143,6 @@ public:
     // The orientation samples of page 1.
     void Ybhp(); // the sample of timetables across ("课表横排示例")
     void Ybsp(); // the sample of timetables down
-    // The advanced and the basic layout.
-    void Xxctgjjm(); // the advanced layout: every control shown
-    void Xxctcjjm(); // the basic layout: the advanced controls hidden
 
 private:
     void buildPage1();

@@ -95,13 +95,16 @@ TEST_F(FrmJcAddedCheckTest, StandsInTheListRunsAndOpensItsTeacher)
     const check::ScopedCheck added(teacherCheck());
     FrmJc& w = open();
     QListWidget* list = jcSelection(w).LstJcxm;
-    ASSERT_EQ(list->count(), check::kCheckItemCount + 1);
-    EXPECT_EQ(list->item(added.item())->text(), QStringLiteral("(27)新增的教师检查"));
+    ASSERT_EQ(list->count(), check::checkCount());
+    // The last line: its number after the last check's, and its caption.
+    const QString line = QStringLiteral("(%1)新增的教师检查").arg(added.item() + 1, 2);
+    EXPECT_EQ(list->item(added.item())->text(), line);
+    EXPECT_EQ(added.item(), list->count() - 1);
 
     // Chosen after a whole-school check: the teachers' frame again, "年级" and "班级" free again.
-    clickLine(list, 25);
+    clickLine(list, int(check::CheckId::WeeklyCounts));
     clickLine(list, added.item());
-    EXPECT_EQ(jcResults(w).Label7->text(), QStringLiteral("(27)新增的教师检查"));
+    EXPECT_EQ(jcResults(w).Label7->text(), line);
     EXPECT_EQ(gOperationMode, QStringLiteral("检查教师"));
     EXPECT_TRUE(jcSelection(w).FraJs->isVisibleTo(&w));
     EXPECT_TRUE(jcSelection(w).OptNj->isEnabled());
@@ -110,7 +113,7 @@ TEST_F(FrmJcAddedCheckTest, StandsInTheListRunsAndOpensItsTeacher)
     w.toolbarButton(1)->trigger();
     EXPECT_EQ(gCheckItemIndex, added.item());
     EXPECT_EQ(givenTeachers.size(), 3 * gTeacherCount);
-    EXPECT_EQ(jcResults(w).Label7->text(), QStringLiteral("(27)新增的教师检查"));
+    EXPECT_EQ(jcResults(w).Label7->text(), line);
     ASSERT_EQ(jcResults(w).LstJcjg->count(), 1);
     EXPECT_EQ(jcResults(w).LstJcjg->item(0)->text(),
         QStringLiteral("002") + gTeacherNames(0, 2) + QStringLiteral("　有新问题"));

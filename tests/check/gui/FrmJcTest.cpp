@@ -2,6 +2,7 @@
 // opens it, every check item clicked, the period, teacher, class and course choices worked through their
 // controls, the picker clicked, and the mode word given back at closing.
 #include "check/gui/FrmJc.h"
+#include "check/CheckDef.h"
 #include "check/CheckingSetup.h"
 #include "check/CheckingWindowLink.h"
 #include "check/gui/JcPartAccess.h"
@@ -102,7 +103,7 @@ TEST_F(FrmJcTest, OpensFromTheSchedulingWindowAndGivesTheModeBack)
     EXPECT_EQ(gOperationMode, QStringLiteral("检查教师")); // the first check is chosen at load
     EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("版 检查课表窗体 ")));
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" 课表文件名：") + gTimetablePath));
-    EXPECT_EQ(jcSelection(w).LstJcxm->count(), 26);
+    EXPECT_EQ(jcSelection(w).LstJcxm->count(), check::checkCount());
     EXPECT_EQ(jcSelection(w).LstJcxm->currentRow(), 0);
 
     // The toolbar: five keyed buttons; printing and export wait for a run with findings.
@@ -153,7 +154,7 @@ TEST_F(FrmJcTest, OpensFromTheSchedulingWindowAndGivesTheModeBack)
 TEST_F(FrmJcTest, EveryCheckItemSetsUpTheWindow)
 {
     FrmJc& w = openFromSchedulingWindow();
-    for (int item = 0; item < 26; ++item) {
+    for (int item = 0; item < check::checkCount(); ++item) {
         SCOPED_TRACE(item);
         clickLine(jcSelection(w).LstJcxm, item, {});
         ASSERT_EQ(w.checkItem(), item);

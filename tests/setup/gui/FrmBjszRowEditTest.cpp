@@ -7,12 +7,14 @@
 #include "platform/VbString.h"
 #include "platform/gui/Colors.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QToolBar>
 
@@ -281,8 +283,12 @@ TEST_F(FrmBjszRowEditTest, CourseToolbar)
     gUnifiedLessonCount = 0;
     w.commands->Toolbar1_ButtonMenuClick(QStringLiteral("统一课"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("没有设置统一课！")));
-    EXPECT_EQ(w.commands->Toolbar1MenuItem(QStringLiteral("教室上课情况"))->isEnabled(),
-        w.commands->MnuDysk->isEnabled() && gRoomCount > 0);
+    QAction* roomUse = nullptr;
+    for (QAction* a : w.commands->Toolbar1Menu->actions())
+        if (a->text() == QStringLiteral("教室上课情况"))
+            roomUse = a;
+    ASSERT_NE(roomUse, nullptr);
+    EXPECT_EQ(roomUse->isEnabled(), w.commands->MnuDysk->isEnabled() && gRoomCount > 0);
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 
