@@ -52,10 +52,11 @@ void FrmBjsz::OptSrfs_Click(int index)
         return;
     }
     if (index == 2) {
-        worksheet->FraDr->setVisible(true);
+        // What goes is hidden before what comes is shown: the window never needs both at once.
         for (QWidget* w : std::initializer_list<QWidget*> {
                  FraBj, FraKc, FraJs, FraJshi, FraMzjs, FraBjsz, edit->FraXgxm, edit->CmbGzj })
             w->setVisible(false);
+        worksheet->FraDr->setVisible(true);
         range->FraNjbj->setVisible(true);
         return;
     }
