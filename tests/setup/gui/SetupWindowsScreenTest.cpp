@@ -76,7 +76,8 @@ TEST_F(BjszScreenTest, AtTheSmallestScreenTheCommandsStayInViewInEveryMode)
     };
     const auto button = [](QToolBar* bar, QAction* action) { return bar->widgetForAction(action); };
     setup::ClassDataMenus& m = *w.commands;
-    for (int mode = 0; mode < 4; ++mode) {
+    // Each mode in turn, and back to the first from the many-class edit.
+    for (const int mode : { 0, 1, 2, 3, 0 }) {
         SCOPED_TRACE(mode);
         w.OptSrfs[size_t(mode)]->setChecked(true);
         if (mode == 3)
