@@ -30,6 +30,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -183,7 +184,9 @@ void FrmBjsz::buildControls()
     MSFGBjsz->setAllowBigSelection(false);
     bjsz->addWidget(MSFGBjsz, 1);
     bjsz->addWidget(commands->Toolbar4);
-    auto* below = new QHBoxLayout;
+    // The counts table with the scheduling order under it: side by side they would make the window wider
+    // than the smallest screen.
+    auto* below = new QVBoxLayout;
     MSFGTjjs = new TimetableGrid(FraBjsz);
     MSFGTjjs->setFixedRows(1);
     MSFGTjjs->setFixedCols(1);
@@ -200,15 +203,14 @@ void FrmBjsz::buildControls()
         MSFGTjjs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         MSFGTjjs->setFixedSize(MSFGTjjs->contentSize() + QSize(2, 2));
     }
-    below->addWidget(MSFGTjjs);
+    below->addWidget(MSFGTjjs, 0, Qt::AlignLeft);
     auto* orderBox = new QGroupBox(QStringLiteral("排课顺序"), FraBjsz);
     auto* ob = new QVBoxLayout(orderBox);
     OptPksx[0] = new QRadioButton(QStringLiteral("根据各课程排课难易自动确定排课顺序(推荐)"), orderBox);
     OptPksx[1] = new QRadioButton(QStringLiteral("按上表各课程先后顺序排课"), orderBox);
     ob->addWidget(OptPksx[0]);
     ob->addWidget(OptPksx[1]);
-    ob->addStretch(1);
-    below->addWidget(orderBox, 1);
+    below->addWidget(orderBox);
     bjsz->addLayout(below);
     main->addWidget(FraBjsz, 3);
 
@@ -276,6 +278,10 @@ void FrmBjsz::buildControls()
     main->addLayout(right, 2);
     mMainLayout = main;
     mTeacherColumn = right;
+
+    // Narrow margins inside the boxes: the columns side by side fit the width of the smallest screen.
+    for (QLayout* l : std::initializer_list<QLayout*> { bj, kc, mz, bjsz, ob, js, jshi })
+        l->setContentsMargins(4, 4, 4, 4);
 
     for (QLineEdit* box : { TxtKckz, TxtJskz })
         box->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(192, 255, 192); }"));

@@ -80,17 +80,17 @@ void ManyClassEditPart::Tsxgjm()
                 markChosenRow(mWindow.MSFGJshi);
         });
     }
+    // What goes is hidden before what comes is shown: the window never needs both at once.
     mWindow.worksheet->FraDr->setVisible(false);
     mWindow.FraBj->setVisible(false);
-    mWindow.range->FraNjbj->setVisible(true);
-    mWindow.FraKc->setVisible(true);
-    mWindow.FraMzjs->setVisible(true);
     mWindow.FraBjsz->setVisible(false);
-    FraXgxm->setVisible(true);
-    CmbGzj->setVisible(true);
     mWindow.FraJs->setVisible(false);
     mWindow.FraMzjs->setVisible(false);
     mWindow.FraJshi->setVisible(false);
+    mWindow.range->FraNjbj->setVisible(true);
+    mWindow.FraKc->setVisible(true);
+    FraXgxm->setVisible(true);
+    CmbGzj->setVisible(true);
     ChkXgjshi->setVisible(gRoomCount >= 1);
     mWindow.mMainLayout->removeItem(mWindow.mTeacherColumn);
     mWindow.mMainLayout->insertLayout(mWindow.mMainLayout->count(), mWindow.mTeacherColumn, 2);

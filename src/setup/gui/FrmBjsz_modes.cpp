@@ -31,16 +31,17 @@ void FrmBjsz::OptSrfs_Click(int index)
     edit->ChkXgqr->setVisible(false);
     mInputMode = index;
     if (index == 0 || index == 1) {
+        // What goes is hidden before what comes is shown: the window never needs both at once.
         worksheet->FraDr->setVisible(false);
         range->FraNjbj->setVisible(false);
+        edit->FraXgxm->setVisible(false);
+        edit->CmbGzj->setVisible(false);
         FraBj->setVisible(true);
         FraKc->setVisible(true);
         FraJs->setVisible(true);
         FraJshi->setVisible(gRoomCount >= 1);
         FraMzjs->setVisible(true);
         FraBjsz->setVisible(true);
-        edit->FraXgxm->setVisible(false);
-        edit->CmbGzj->setVisible(false);
         MSFGBj_Click();
         // Person by person: the teachers stand on the left.
         mMainLayout->removeItem(mTeacherColumn);
@@ -52,10 +53,11 @@ void FrmBjsz::OptSrfs_Click(int index)
         return;
     }
     if (index == 2) {
-        worksheet->FraDr->setVisible(true);
+        // What goes is hidden before what comes is shown: the window never needs both at once.
         for (QWidget* w : std::initializer_list<QWidget*> {
                  FraBj, FraKc, FraJs, FraJshi, FraMzjs, FraBjsz, edit->FraXgxm, edit->CmbGzj })
             w->setVisible(false);
+        worksheet->FraDr->setVisible(true);
         range->FraNjbj->setVisible(true);
         return;
     }

@@ -9,12 +9,17 @@
 #include "setup/gui/FrmBjsz.h"
 #include "setup/gui/FrmQxsz.h"
 #include "support/WindowGeometry.h"
+#include "windows/gui/ScreenFit.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -99,4 +104,50 @@ TEST_F(BjszScreenTest, OnTheScreenWithItsControlsApart)
     FrmBjsz& w = openFromMainMenu();
     chooseClass(w, 1);
     expectControlsApart(w);
+}
+
+// On the smallest screen the program serves, the window fits without scrolling in every input mode: the
+// commands and the counts table stand inside the window, and the grids keep room for several rows.
+TEST_F(BjszScreenTest, AtTheSmallestScreenTheCommandsStayInViewInEveryMode)
+{
+    gScreenWidth = 15000; // 1000 x 700 pixels
+    gScreenHeight = 10500;
+    loadDemo(false);
+    FrmBjsz& w = openFromMainMenu();
+    w.show();
+    chooseClass(w, 1);
+    QCoreApplication::processEvents();
+    const auto inView = [&w](const QWidget* c) {
+        return c && c->isVisible() && w.rect().contains(QRect(c->mapTo(&w, QPoint(0, 0)), c->size()));
+    };
+    const auto button = [](QToolBar* bar, QAction* action) { return bar->widgetForAction(action); };
+    setup::ClassDataMenus& m = *w.commands;
+    // Each mode in turn, and back to the first from the many-class edit.
+    for (const int mode : { 0, 1, 2, 3, 0 }) {
+        SCOPED_TRACE(mode);
+        w.OptSrfs[size_t(mode)]->setChecked(true);
+        if (mode == 3)
+            for (QCheckBox* box : { w.edit->ChkXgjs, w.edit->ChkXgjshi, w.edit->ChkXgjshu })
+                box->setChecked(true);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(windows::scrollingBody(w), nullptr);
+        EXPECT_LE(w.width(), 1000);
+        EXPECT_LE(w.height(), 700);
+        EXPECT_TRUE(inView(button(m.Toolbar1, m.Toolbar1Button(QStringLiteral("下步")))));
+        if (mode <= 1) {
+            for (const char* key : { "添加", "修改", "删除" })
+                EXPECT_TRUE(inView(button(m.Toolbar4, m.Toolbar4Button(QString::fromUtf8(key))))) << key;
+            EXPECT_TRUE(inView(w.MSFGTjjs));
+            // The rows of the class and the teachers show several rows each, and scroll inside.
+            for (const platform::TimetableGrid* g : { w.MSFGBj, w.MSFGBjsz, w.MSFGJs })
+                EXPECT_GE(g->viewport()->height(), 6 * g->rowHeight(0)) << g->objectName().toStdString();
+            EXPECT_TRUE(inView(w.MSFGBj));
+            EXPECT_TRUE(inView(w.MSFGJs));
+            EXPECT_TRUE(inView(w.CmdDcjsjs));
+        }
+        if (mode == 3) {
+            EXPECT_TRUE(inView(w.edit->CmdDbbj));
+        }
+        saveScreenshot(w, QStringLiteral("FrmBjsz_1000x700_mode%1.png").arg(mode));
+    }
 }
