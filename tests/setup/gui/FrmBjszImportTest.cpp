@@ -104,7 +104,7 @@ TEST_F(FrmBjszImportTest, AFilledTemplateBecomesTheClassDataOfTheWholeSchool)
     dialogs->answerYes(); // import over the existing class data
     dialogs->prompts.clear();
     w.worksheet->CmdDr->click();
-    EXPECT_EQ(filters, QStringList { QStringLiteral("Excel文件(*.xlsx)|*.xlsx") });
+    EXPECT_EQ(filters, QStringList { QStringLiteral("Excel文件(*.xls；*.xlsx)|*.xls;*.xlsx") });
     EXPECT_TRUE(dialogs->saw(QStringLiteral("系统将检查各班的“未安排节数”是否为0")));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("　　已成功地从Excel表格导入班级数据数据。")));
     EXPECT_FALSE(w.worksheet->CmdDr->isEnabled()) << "one import per opening of the window";

@@ -207,7 +207,7 @@ TEST_F(FrmFbPlacementTest, Step3StopsWithItsMessages)
             EXPECT_TRUE(dialogs->saw(m)) << dialogs->texts().join('\n').toStdString();
         }
     }
-    EXPECT_EQ(openFileFilters.value(0), QStringLiteral("Excel文件(*.xlsx)|*.xlsx"));
+    EXPECT_EQ(openFileFilters.value(0), QStringLiteral("Excel文件(*.xls；*.xlsx)|*.xls;*.xlsx"));
     // Answering no does nothing at all.
     FrmFb& w = open();
     dialogs->answerNo();

@@ -331,7 +331,7 @@ TEST_F(FrmJfTest, StepThreeComputesAChosenWorkbookAndLeavesItAsItWas)
         }
         EXPECT_TRUE(w.CmdCxjs->isEnabled());
     }
-    EXPECT_EQ(openFileFilters.last(), QStringLiteral("Excel文件(*.xlsx)|*.xlsx"));
+    EXPECT_EQ(openFileFilters.last(), QStringLiteral("Excel文件(*.xls；*.xlsx)|*.xls;*.xlsx"));
     // Answering no opens no dialog.
     dialogs->answerNo();
     w.CmdCxjs->click();
