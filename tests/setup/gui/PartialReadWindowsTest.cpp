@@ -163,8 +163,9 @@ TEST_P(PartialReadWindowsTest, ClosingAfterAPartialReadWritesNoFile)
         EXPECT_TRUE(it->second == bytes) << "changed: " << p.toStdString();
     }
     // Windows that would write a file made from the conditions say once why they do not; the teacher
-    // names lack nothing, and the workload window writes only what was changed.
-    if (GetParam() != Window::TeacherNames && GetParam() != Window::Workload) {
+    // names lack nothing, and the workload and invigilation windows write only what was changed.
+    if (GetParam() != Window::TeacherNames && GetParam() != Window::Workload
+        && GetParam() != Window::Invigilation) {
         EXPECT_TRUE(dialogs->saw(QStringLiteral("程序不自动保存")))
             << dialogs->texts().join('\n').toStdString();
     }
