@@ -103,9 +103,7 @@ public:
     void message(Icon, const QString&, const QString& text) override
     {
         prompts << text;
-        if (!tolerated.isEmpty() && text.contains(tolerated))
-            ++toleratedSeen;
-        else if (walk::isInternalErrorMessage(text))
+        if (walk::isInternalErrorMessage(text))
             ADD_FAILURE() << "internal error: " << text.toStdString();
     }
     bool question(const QString&, const QString& text, bool defaultYes) override
@@ -143,8 +141,6 @@ public:
     QStringList prompts;
     std::vector<std::pair<QString, std::variant<bool, QString>>> rules;
     // A known fault's message, counted instead of failing the test while it is set.
-    QString tolerated;
-    int toleratedSeen = 0;
 };
 
 // The printer dialog chooses the printer (the hooks point it at a PDF file); no other common dialog is
@@ -520,25 +516,10 @@ protected:
     FrmKb& schedule()
     {
         FrmBjsz& b = shown<FrmBjsz>();
-        // TODO: take the tolerance away once the model's tables follow the counts the windows change.
-        // Until then a school entered through the windows has no class timetable of its size before its
-        // files are read again, and the scheduling window's load fails on its unified lesson with
-        // "下标越界！排课调课窗体 出错！"; the road then goes the user's way round the fault: the program
-        // started again on the same files, and "排课" from the main menu.
-        road->tolerated = QStringLiteral("下标越界！排课调课窗体");
-        road->toleratedSeen = 0;
+        // The first 下步 of a school entered through the windows opens the scheduling window on its classes
+        // at once: the model's tables follow the counts the windows set.
         trigger(b.commands->MnuXb);
-        road->tolerated.clear();
         EXPECT_FALSE(Forms::isLoaded<FrmBjsz>());
-        if (road->toleratedSeen > 0) {
-            std::printf("[  KNOWN   ] the scheduling window's first load on the new school failed (%d "
-                        "messages); the program is started again on the same files\n",
-                road->toleratedSeen);
-            unloadAllWindows();
-            FrmPkb& main = startProgram();
-            openFileFromDialog(main);
-            trigger(shown<FrmPkb>().MnuPk);
-        }
         FrmKb& kb = shown<FrmKb>();
         EXPECT_EQ(kb.boxes().lstBj()->count(), 4);
         road->answer(QStringLiteral("您用本方式排课吗？"), true);

@@ -216,7 +216,8 @@ TEST_F(FrmKbFilesTest, ClosingAChangedTimetableBacksItUpAndAdvisesACopyOfTheWhol
     bool backedUp = false;
     QDirIterator it(tempDir.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
-        backedUp = backedUp || it.next().contains(QStringLiteral("关闭课表文件时自动"));
+        if (it.next().contains(QStringLiteral("关闭课表文件时自动")))
+            backedUp = true;
     EXPECT_TRUE(backedUp);
 
     // Leaving the program asked about a copy already: no advice then.
