@@ -18,6 +18,7 @@
 #include "output/state/SelectionSets.h"
 #include "platform/VbString.h"
 #include "platform/gui/PreviewBox.h"
+#include "platform/gui/TypedText.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
@@ -83,7 +84,7 @@ void DykbObjectSelection::build(QWidget* page)
     OptMckc = opt(FraKc, "OptMckc", u"名称排序");
     OptDmkc->setChecked(true);
     TxtKckz = txt(FraKc, "TxtKckz", 4);
-    TxtKckz->setMaxLength(6);
+    platform::checkTypedText(TxtKckz, 6);
     TxtKckz->setToolTip(u16(u"输入课程代码或名称，快速找到课程"));
     LstKc = multiList(FraKc, "LstKc", true);
     LstKc->setEnabled(false);
@@ -103,7 +104,7 @@ void DykbObjectSelection::build(QWidget* page)
     OptXmjs = opt(FraJs, "OptXmjs", u"姓名排序");
     OptDmjs->setChecked(true);
     TxtJskz = txt(FraJs, "TxtJskz", 4);
-    TxtJskz->setMaxLength(6);
+    platform::checkTypedText(TxtJskz, 6);
     TxtJskz->setToolTip(u16(u"输入教师代码或姓名，快速找到教师"));
     TxtJskz->setEnabled(false);
     LstJs = multiList(FraJs, "LstJs", true);

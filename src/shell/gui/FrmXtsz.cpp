@@ -7,6 +7,7 @@
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "platform/gui/TypedText.h"
 #include "shell/MainWindowStart.h"
 #include "shell/SettingsRules.h"
 #include "shell/gui/FrmPkb.h"
@@ -394,7 +395,7 @@ void FrmXtsz::buildPage4()
     FraKwbm = new QGroupBox(QStringLiteral("安排课务的部门"), page);
     auto* kw = new QVBoxLayout(FraKwbm);
     TxtKwbm = new QLineEdit(QStringLiteral("教务处"), FraKwbm);
-    TxtKwbm->setMaxLength(20);
+    platform::checkTypedText(TxtKwbm, 20);
     kw->addWidget(TxtKwbm);
     kw->addStretch();
     lower->addWidget(FraKwbm, 1);
