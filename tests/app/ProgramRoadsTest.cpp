@@ -10,6 +10,7 @@
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "output/gui/FrmDykb.h"
+#include "output/gui/FrmDykb_itemlists.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/TextFile.h"
 #include "platform/gui/Forms.h"
@@ -18,6 +19,7 @@
 #include "setup/gui/FrmBjsz.h"
 #include "setup/gui/FrmBjszMenus.h"
 #include "shell/FileCommit.h"
+#include "shell/SchedulingFileFixture.h"
 #include "shell/gui/FileLists.h"
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/FrmXjdkwj.h"
@@ -27,6 +29,7 @@
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -259,6 +262,69 @@ TEST_F(ProgramRoadsTest, AClassDataCommitSavesTheSchedulingWindowFirstAndClosesI
         for (int p = 1; p <= gPeriodsPerDay; ++p)
             EXPECT_FALSE(gClassTimetable(1, d, p, g, 1).startsWith(NumberZeroPadded(3, deleted)))
                 << d << " " << p;
+}
+
+// The print window's "合并课表": its question is the only one the road asks, whichever the answer.
+TEST_F(ProgramRoadsTest, TheMergeIsAskedAboutOnceWhateverTheAnswer)
+{
+    enterScheduling();
+    // A weekend file beside the school: the first two days of every class, without unified lessons.
+    QStringList lines;
+    ASSERT_TRUE(platform::readGbkLines(base + QStringLiteral("_Kb.txt"), lines));
+    writeGbkFile(QStringLiteral("school/双休日_Kb.txt"),
+        shelltest::weekendTimetable(lines, gDaysPerWeek, gPeriodsPerDay));
+    writeGbkFile(
+        QStringLiteral("school/双休日_Qxsz.txt"), { QStringLiteral("'统一课次数："), QStringLiteral(" 0 ") });
+    writeGbkFile(QStringLiteral("school/双休日.dat"), { QStringLiteral("自动产生的说明文件") });
+
+    ASSERT_TRUE(output::openPrintWindowForTimetables());
+    FrmDykb* w = Forms::find<FrmDykb>();
+    ASSERT_NE(w, nullptr);
+    QComboBox* kinds = w->itemLists().cmbKbzl();
+    const int mergedRow = kinds->findText(QStringLiteral("合并课表"));
+    ASSERT_GE(mergedRow, 0);
+    const QString mode = gOperationMode;
+    const QString question = QStringLiteral(
+        "　　本功能用来把正课课表和补课课表合并成一张课表。注意：所有正课课表和补课课表都必须放在同一个"
+        "文件夹里。使用本功能吗？");
+    const auto questions = [this] {
+        QStringList asked;
+        for (const testkit::Prompt& p : dialogs->prompts)
+            if (p.kind == testkit::Prompt::Question)
+                asked << p.text;
+        return asked;
+    };
+
+    // "否": one question, no dialog, the window as it was.
+    dialogs->prompts.clear();
+    dialogs->answerNo();
+    kinds->setCurrentIndex(mergedRow);
+    finishDeletions();
+    EXPECT_EQ(questions(), QStringList { question });
+    EXPECT_FALSE(Forms::isLoaded<FrmXjdkwj>());
+    EXPECT_EQ(gOperationMode, mode);
+
+    // "是": one question, then the dialog, the weekend file and the days merged without another one.
+    dialogs->prompts.clear();
+    kinds->setCurrentIndex(0);
+    dialogs->answerYes();
+    kinds->setCurrentIndex(mergedRow);
+    FrmXjdkwj* dialog = Forms::find<FrmXjdkwj>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Label1->text(), QStringLiteral("合并课表文件名："));
+    dialog->DirMl->setPath(path(QStringLiteral("school")));
+    dialog->File1->setListIndex(dialog->File1->rowOf(QStringLiteral("双休日.dat")));
+    dialog->OptHbxm[0]->click();
+    ASSERT_TRUE(dialog->Toolbar1Button(1)->isEnabled());
+    dialog->Toolbar1Button(1)->trigger();
+    finishDeletions();
+    EXPECT_FALSE(Forms::isLoaded<FrmXjdkwj>());
+    EXPECT_EQ(questions(), QStringList { question });
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("　　合并课表成功！合并后的课表每周7天。")))
+        << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(gOperationMode, QStringLiteral("合并正课补课课表"));
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    expectSchoolFilesUnchanged(kSchoolSuffixes);
 }
 
 TEST_F(ProgramRoadsTest, TheMainWindowGivesWayToTheSubstitutionState)

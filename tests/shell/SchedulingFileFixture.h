@@ -46,4 +46,17 @@ inline QString copyDemoSchool(
     return base;
 }
 
+// A weekend timetable file made of a timetable file's lines (`days` days of `periods` periods a class): the
+// header with two days, then the first two days of every class.
+inline QStringList weekendTimetable(const QStringList& lines, int days, int periods)
+{
+    QStringList weekend = lines.mid(0, 6);
+    weekend[2] = QStringLiteral(" 2 ");
+    const int perDay = periods + 1;
+    const int perClass = 2 + days * perDay;
+    for (qsizetype at = 6; at + perClass <= lines.size(); at += perClass)
+        weekend << lines.mid(at, 2 + 2 * perDay);
+    return weekend;
+}
+
 } // namespace shelltest

@@ -525,8 +525,8 @@ void FrmXjdkwj::setUpImportMode()
 
 void FrmXjdkwj::setUpMergeMode()
 {
-    if (!AskYesNo(QStringLiteral("本功能是用来合并正课课表和补课课表。使用本功能吗？")))
-        return;
+    // The print-and-export window has asked whether to merge before it opened this dialog: asked again
+    // here, the user would answer the same question twice.
     mButtons[1]->setToolTip(QStringLiteral("合并正课补课"));
     mButtons[1]->setText(QStringLiteral(" 下步 "));
     setButtonOn(1, false);

@@ -52,13 +52,8 @@ protected:
     {
         QStringList lines;
         ASSERT_TRUE(platform::readGbkLines(openBase + QStringLiteral("_Kb.txt"), lines));
-        QStringList weekend = lines.mid(0, 6);
-        weekend[2] = QStringLiteral(" 2 ");
-        const int perDay = gPeriodsPerDay + 1;
-        const int perClass = 2 + gDaysPerWeek * perDay;
-        for (qsizetype at = 6; at + perClass <= lines.size(); at += perClass)
-            weekend << lines.mid(at, 2 + 2 * perDay);
-        writeGbkFile(QStringLiteral("school/双休日_Kb.txt"), weekend);
+        writeGbkFile(
+            QStringLiteral("school/双休日_Kb.txt"), weekendTimetable(lines, gDaysPerWeek, gPeriodsPerDay));
         writeGbkFile(QStringLiteral("school/双休日_Qxsz.txt"),
             { QStringLiteral("'统一课次数："), QStringLiteral(" 0 ") });
         writeGbkFile(QStringLiteral("school/双休日.dat"), { QStringLiteral("自动产生的说明文件") });
@@ -66,7 +61,6 @@ protected:
     // Merges the weekend file through the dialog's "下步".
     void mergeWeekendFile()
     {
-        dialogs->answerYes(); // "本功能是用来合并正课课表和补课课表。使用本功能吗？"
         FrmXjdkwj& d = loadDialog(QStringLiteral("合并正课补课课表"));
         d.DirMl->setPath(path(QStringLiteral("school")));
         d.File1->setListIndex(d.File1->rowOf(QStringLiteral("双休日.dat")));
@@ -171,7 +165,6 @@ TEST_F(FrmXjdkwjCompareTest, AWeekendFileMergedIntoTheWeekdayFileGivesTheWholeWe
         ++g;
     const QString monday = gClassTimetable(1, 1, 1, g, 1);
 
-    dialogs->answerYes(); // "本功能是用来合并正课课表和补课课表。使用本功能吗？"
     FrmXjdkwj& d = loadDialog(QStringLiteral("合并正课补课课表"));
     d.DirMl->setPath(path(QStringLiteral("school")));
     d.File1->setListIndex(d.File1->rowOf(QStringLiteral("双休日.dat")));

@@ -68,7 +68,7 @@ TEST_F(FrmXjdkwjTest, EachModeSetsUpItsCaptionsButtonsAndNameBox)
 {
     const struct {
         const char* mode;
-        const char* answer; // the merge question
+        const char* answer; // "y" or "n": a question the mode asks
         const char* heading;
         const char* label1;
         const char* caption; // "" = the form's own
@@ -92,8 +92,8 @@ TEST_F(FrmXjdkwjTest, EachModeSetsUpItsCaptionsButtonsAndNameBox)
             "0000011", "1111111", true, 0xC0FFC0, 3190, true },
         { "升级", "", "", "新学年的新的排课文件名", "Kelvora29.95版 城东实验学校 升级排课文件", "0000011",
             "1111111", true, 0xC0FFC0, 3190, true },
-        { "合并正课补课课表", "y", "", "合并课表文件名：", "", "0111111", "1111111", false, 0, 3190, false },
-        { "合并正课补课课表", "n", "", "排课文件名：", "", "1111111", "1111111", true, 0, 3190, false },
+        // The print window asked about the merge before it opened the dialog: the dialog asks nothing.
+        { "合并正课补课课表", "", "", "合并课表文件名：", "", "0111111", "1111111", false, 0, 3190, false },
         // A comparison keeps the open school's teachers: the scheduling window goes on with them.
         { "比较课表", "", "", "比较课表文件名：", "Kelvora29.95版 城东实验学校 比较课表文件", "0111111",
             "1111111", false, 0, 1290, false },
