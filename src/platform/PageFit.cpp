@@ -41,6 +41,14 @@ double printedWidth(const Worksheet& sheet)
     return width;
 }
 
+void repeatHeadingRows(Worksheet& sheet, int firstRow, int lastRow)
+{
+    PageSetup& page = sheet.pageSetup();
+    const bool rows = firstRow > 0 && lastRow >= firstRow;
+    page.printTitleFirstRow = rows ? firstRow : 0;
+    page.printTitleLastRow = rows ? lastRow : 0;
+}
+
 bool hasOwnScale(const PageSetup& page)
 {
     return page.zoom != 100 || page.fitToPagesWide > 1 || page.fitToPagesTall > 0;

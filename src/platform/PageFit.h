@@ -20,6 +20,9 @@ double printedWidth(const Worksheet& sheet);
 // margins, fit to one page wide and as many pages down as its rows need. The paper, the rows repeated on
 // every page and the manual page breaks stay as they are.
 void fitToPageWidth(Worksheet& sheet);
+// Rows firstRow to lastRow print at the top of every page: the heading of a table longer than one page.
+// A first row of 0 or below, or a last row above it, repeats none.
+void repeatHeadingRows(Worksheet& sheet, int firstRow, int lastRow);
 // Whether the sheet's set-up asks for a scale of its own: a zoom, or a fit to pages other than one page
 // wide and as many down as needed.
 bool hasOwnScale(const PageSetup& page);

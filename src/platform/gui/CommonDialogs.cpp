@@ -11,11 +11,13 @@
 #include <QFileSystemModel>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTreeView>
 #include <algorithm>
 
@@ -62,9 +64,28 @@ QString fileSizeText(qint64 bytes)
     return QString::number(value, 'f', 2) + QLatin1Char(' ') + QLatin1String(units[unit]);
 }
 
+namespace {
+
+// The width that shows the places list and every column of the file list beside a name column of 40
+// characters, within the dialog's own margins.
+int fileDialogWidth(const QFileDialog& dialog)
+{
+    const QFontMetrics metrics = dialog.fontMetrics();
+    const int columns = metrics.horizontalAdvance(QStringLiteral("2026/12/31 23:59"))
+        + metrics.horizontalAdvance(QStringLiteral("1023.99 KB"))
+        + metrics.horizontalAdvance(QStringLiteral("XLSX 文件")) + 3 * 24;
+    const QWidget* places = dialog.findChild<QWidget*>(QStringLiteral("sidebar"));
+    const int placesWidth = places ? places->sizeHint().width() : 0;
+    return placesWidth + columns + 40 * metrics.averageCharWidth() + 60;
+}
+
+} // namespace
+
 void chineseFileDialog(QFileDialog& dialog, int acceptMode)
 {
     const bool save = acceptMode == QFileDialog::AcceptSave;
+    // The program's own dialog, whatever the desktop offers: its labels, columns and size are set here.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("查找范围："));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名："));
@@ -73,10 +94,23 @@ void chineseFileDialog(QFileDialog& dialog, int acceptMode)
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
     if (!dialog.proxyModel())
         dialog.setProxyModel(new ChineseFileColumns(&dialog));
-    // The date column as wide as a whole date and time.
-    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
-        details->header()->resizeSection(
-            3, details->fontMetrics().horizontalAdvance(QStringLiteral("2026/12/31 23:59")) + 24);
+    // The columns sized to the list: size, type and date as wide as their texts, the name taking what is
+    // left. No column is cut and the list never scrolls sideways.
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column <= 3; ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        details->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        details->setTextElideMode(Qt::ElideMiddle);
+    }
+    // The whole dialog on the screen, its buttons in view, on a small screen too.
+    if (const QScreen* screen = dialog.screen()) {
+        const QSize room = screen->availableGeometry().size() * 9 / 10;
+        const QSize wanted(fileDialogWidth(dialog), dialog.sizeHint().height());
+        dialog.resize(wanted.boundedTo(room).expandedTo(dialog.minimumSizeHint().boundedTo(room)));
+    }
 }
 
 namespace {

@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -119,6 +122,55 @@ TEST(CommonDialogs, FileSizesAreInChineseUnits)
     EXPECT_TRUE(cells.contains(QStringLiteral("512 字节"))) << cells.join('|').toStdString();
     EXPECT_TRUE(cells.contains(QStringLiteral("34.18 KB"))) << cells.join('|').toStdString();
     EXPECT_TRUE(cells.contains(QString())) << "a folder has no size";
+}
+
+// On a small screen (1000x700: the dialog takes at most nine tenths of it) and at the size the dialog
+// chooses for itself, every column of the file list shows its whole texts, the name column keeps room, the
+// list does not scroll sideways and the buttons stand inside the dialog.
+TEST(CommonDialogs, TheFileDialogFitsItsColumnsAndButtons)
+{
+    QTemporaryDir dir;
+    for (const char* name : { "2026学年第一学期课表.xlsx", "课表.txt", "图.jpeg" }) {
+        QFile f(dir.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(35000, 'x'));
+    }
+    QDir(dir.path()).mkdir(QStringLiteral("子文件夹"));
+    for (const QSize size : { QSize(), QSize(900, 630), QSize(1000, 700) }) {
+        SCOPED_TRACE(size.width());
+        QFileDialog dialog(nullptr, QStringLiteral("保存"), dir.path());
+        platform::chineseFileDialog(dialog, QFileDialog::AcceptSave);
+        if (size.isValid())
+            dialog.resize(size);
+        dialog.show();
+        auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(
+            QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) >= 4; }, 5000));
+        QApplication::processEvents();
+        const QRect screen = dialog.screen()->availableGeometry();
+        EXPECT_LE(dialog.width(), std::max(screen.width(), size.width()));
+        EXPECT_LE(dialog.height(), std::max(screen.height(), size.height()));
+        const QHeaderView* header = list->header();
+        EXPECT_LE(header->length(), list->viewport()->width());
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        for (int column = 1; column <= 3; ++column) {
+            int widest = header->sectionSizeHint(column);
+            for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r) {
+                const QString text = list->model()->index(r, column, list->rootIndex()).data().toString();
+                widest = std::max(widest, list->fontMetrics().horizontalAdvance(text));
+            }
+            EXPECT_GE(header->sectionSize(column), widest) << column;
+        }
+        EXPECT_GE(header->sectionSize(0), 12 * list->fontMetrics().averageCharWidth());
+        for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(&dialog))
+                continue;
+            const QRect at(b->mapTo(&dialog, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(dialog.rect().contains(at)) << b->text().toStdString();
+        }
+        dialog.reject();
+    }
 }
 
 // Qt's own translation loads from a folder that holds it, and a folder without it loads nothing.
