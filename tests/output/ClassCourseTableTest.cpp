@@ -5,6 +5,7 @@
 #include "output/reports/ClassCourseTable.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
+#include "output/SavedPageSetup.h"
 #include "output/reports/ClassCourseRows.h"
 #include "platform/Workbook.h"
 #include "support/PrintSchool.h"
@@ -153,6 +154,8 @@ TEST_F(ClassCourseTableTest, ExchangeLayoutA)
     EXPECT_EQ(t.frozenRows(), 4);
     EXPECT_EQ(t.frozenColumns(), 3);
     EXPECT_EQ(window.progress, 100);
+    // The course codes and names on every printed page.
+    EXPECT_EQ(testkit::headingRows(testkit::savedPageSetup(tempDir.path())), "3-4");
 
     // Classes chosen one by one: no grade lines.
     s.OptQx = 0;
@@ -209,6 +212,7 @@ TEST_F(ClassCourseTableTest, LayoutsBCAndD)
         EXPECT_TRUE(t.value(8, 2).isEmpty()); // 物理 taken by no class
         EXPECT_EQ(t.frozenRows(), 4);
         EXPECT_EQ(t.frozenColumns(), 1);
+        EXPECT_EQ(testkit::headingRows(testkit::savedPageSetup(tempDir.path())), "3-4");
     }
     s.ChkBwzfbfjs.value = 0;
     s.Pl = 1;
@@ -221,6 +225,8 @@ TEST_F(ClassCourseTableTest, LayoutsBCAndD)
         EXPECT_EQ(t.text(6, 2), QStringLiteral("班主任"));
         EXPECT_EQ(t.text(7, 2), QStringLiteral("李小明"));
         EXPECT_EQ(t.format(1, 1).fill, 0xFFFFFF);
+        // Each block names its class: no heading row.
+        EXPECT_EQ(testkit::headingRows(testkit::savedPageSetup(tempDir.path())), "");
     }
     s.Pl = 0;
     build(false);
@@ -229,6 +235,8 @@ TEST_F(ClassCourseTableTest, LayoutsBCAndD)
         EXPECT_EQ(t.text(3, 2), QStringLiteral("一２班"));
         EXPECT_EQ(t.text(4, 2), QStringLiteral("李小明"));
         EXPECT_EQ(t.format(7, 1).border(BorderIndex::Bottom).weight, BorderWeight::Thin);
+        // The class names and head teachers on every printed page.
+        EXPECT_EQ(testkit::headingRows(testkit::savedPageSetup(tempDir.path())), "3-4");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "output/reports/HeadTeacherTable.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
+#include "output/SavedPageSetup.h"
 #include "output/TimetableSheetFixture.h"
 #include "output/layout/PageGeometry.h"
 #include "platform/Workbook.h"
@@ -303,6 +304,8 @@ TEST_F(HeadTeacherTableTest, GradeColumnWorksheet)
     EXPECT_DOUBLE_EQ(sheet.rowHeight(1), 30.75);
     EXPECT_EQ(sheet.selection(), CellRange::cell(2, 1));
     EXPECT_EQ(window.progress, 100);
+    // The grades and the column names on every printed page.
+    EXPECT_EQ(testkit::headingRows(testkit::savedPageSetup(tempDir.path())), "2-3");
 
     // No counts: two columns a grade, headings without counts.
     setCounts({ 0, 0, 0, 0 });
@@ -338,6 +341,8 @@ TEST_F(HeadTeacherTableTest, GradeRowWorksheetOfChosenGrades)
     EXPECT_EQ(sheet.format(8, 1).border(BorderIndex::Right).weight, BorderWeight::Medium);
     EXPECT_EQ(sheet.format(8, 2).border(BorderIndex::Right).weight, BorderWeight::Thin);
     EXPECT_EQ(sheet.format(8, 3).border(BorderIndex::Right).style, LineStyle::None);
+    // The class numbers on every printed page.
+    EXPECT_EQ(testkit::headingRows(testkit::savedPageSetup(tempDir.path())), "2-2");
     EXPECT_EQ(sheet.format(8, 3).border(BorderIndex::Bottom).style, LineStyle::None);
 
     // Only 初二: merges, borders and the body font cover its rows only.

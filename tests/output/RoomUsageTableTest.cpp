@@ -6,6 +6,7 @@
 #include "core/ExcelHelpers.h"
 #include "core/Labels.h"
 #include "core/Model.h"
+#include "output/SavedPageSetup.h"
 #include "output/TimetableSheetFixture.h"
 #include "platform/Workbook.h"
 
@@ -358,6 +359,7 @@ TEST_F(RoomUsageTableTest, Worksheet)
     EXPECT_EQ(sheet.format(5, 5).border(BorderIndex::Right).weight, BorderWeight::Medium);
     EXPECT_GT(sheet.columnWidth(6), 0);
     EXPECT_EQ(window.progress, 100);
+    EXPECT_EQ(testkit::headingRows(testkit::savedPageSetup(tempDir.path())), "4-4"); // on every page
 
     // Without the weekly periods chosen the period columns are hidden.
     s.ChkBhjm.value = 0;

@@ -372,6 +372,7 @@ TEST_F(SubstitutionTableTest, WorksheetNoticesTakeSixRowsEach)
     EXPECT_TRUE(sheet.text(3, 1).endsWith(QStringLiteral("初二２班数学。")))
         << sheet.text(3, 1).toStdString();
     EXPECT_EQ(sheet.selection(), CellRange::cell(3, 1));
+    EXPECT_EQ(sheet.pageSetup().printTitleFirstRow, 0); // each notice is headed by itself
 }
 
 // ---- Worksheet table
@@ -428,6 +429,9 @@ TEST_F(SubstitutionTableTest, WorksheetTableColumnsBordersAndCountsReadBack)
     EXPECT_EQ(back->sheet(1).text(4, 13), QString());
     EXPECT_EQ(back->sheet(1).text(3, 13), QStringLiteral("病"));
     EXPECT_EQ(back->sheet(1).merges(), gExcelSheet->merges());
+    // The column names head every printed page.
+    EXPECT_EQ(back->sheet(1).pageSetup().printTitleFirstRow, 2);
+    EXPECT_EQ(back->sheet(1).pageSetup().printTitleLastRow, 2);
 
     // Without a range end: the message, and no counts.
     gRangeEndDate.clear();

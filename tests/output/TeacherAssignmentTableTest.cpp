@@ -3,6 +3,7 @@
 #include "output/reports/TeacherAssignmentTable.h"
 
 #include "core/Model.h"
+#include "output/SavedPageSetup.h"
 #include "output/layout/TableHeading.h"
 #include "platform/Workbook.h"
 #include "support/PrintSchool.h"
@@ -475,6 +476,8 @@ TEST_F(TeacherAssignmentTableTest, WorksheetOfEveryTeacher)
     EXPECT_EQ(sheet.columnWidth(6), 0);
     EXPECT_EQ(sheet.columnWidth(8), 0);
     EXPECT_GT(sheet.columnWidth(7), 0);
+    // The one header row over the table on every printed page.
+    EXPECT_EQ(testkit::headingRows(testkit::savedPageSetup(tempDir.path())), "4-4");
     gOutputToExcel = 0;
 }
 
@@ -520,5 +523,7 @@ TEST_F(TeacherAssignmentTableTest, WorksheetInOneRowWithHeadersAndCodes)
         sheet.format(4, 1).border(platform::BorderIndex::Bottom).style, platform::LineStyle::Continuous);
     EXPECT_EQ(sheet.format(5, 1).border(platform::BorderIndex::Bottom).style, platform::LineStyle::Double);
     EXPECT_GT(sheet.columnWidth(7), 0) << "the periods stay visible with \"附各班每周节数\"";
+    // A header over each teacher: none repeats on the pages.
+    EXPECT_EQ(testkit::headingRows(testkit::savedPageSetup(tempDir.path())), "");
     gOutputToExcel = 0;
 }

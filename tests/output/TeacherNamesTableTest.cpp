@@ -4,6 +4,7 @@
 #include "output/reports/TeacherNamesTable.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
+#include "output/SavedPageSetup.h"
 #include "output/TimetableSheetFixture.h"
 #include "output/layout/PageGeometry.h"
 #include "platform/Workbook.h"
@@ -222,6 +223,7 @@ TEST_F(TeacherNamesTableTest, WorksheetHasOneTeacherARowWhateverTheTeachersPerLi
     EXPECT_EQ(sheet.selection(), platform::CellRange::cell(3, 1));
     EXPECT_EQ(window.progress, 100);
     EXPECT_TRUE(window.preview.isEmpty());
+    EXPECT_EQ(testkit::headingRows(testkit::savedPageSetup(tempDir.path())), "2-2"); // on every page
 
     // Without codes the table covers A to C; the title still spans A to D.
     v.mAppendHeadOrCode = 0;

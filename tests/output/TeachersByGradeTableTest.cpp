@@ -4,6 +4,7 @@
 #include "output/reports/TeachersByGradeTable.h"
 
 #include "core/Model.h"
+#include "output/SavedPageSetup.h"
 #include "output/TimetableSheetFixture.h"
 #include "output/layout/NameHelpers.h"
 #include "platform/Workbook.h"
@@ -257,6 +258,8 @@ TEST_F(TeachersByGradeTableTest, WorksheetAcross)
     EXPECT_EQ(sheet.format(4, 5).border(BorderIndex::Bottom).weight, BorderWeight::Medium);
     EXPECT_EQ(sheet.format(3, 2).border(BorderIndex::Right).weight, BorderWeight::Medium);
     EXPECT_EQ(window.progress, 100);
+    // A grade a row: no heading row to repeat.
+    EXPECT_EQ(testkit::headingRows(testkit::savedPageSetup(tempDir.path())), "");
 }
 
 TEST_F(TeachersByGradeTableTest, WorksheetDown)
@@ -275,6 +278,8 @@ TEST_F(TeachersByGradeTableTest, WorksheetDown)
     EXPECT_TRUE(sheet.merges().contains(CellRange(1, 1, 1, 3)));
     EXPECT_EQ(sheet.format(6, 2).border(BorderIndex::Bottom).weight, BorderWeight::Medium);
     EXPECT_EQ(sheet.columnWidth(1), sheet.columnWidth(2));
+    // The grades and their counts on every printed page.
+    EXPECT_EQ(testkit::headingRows(testkit::savedPageSetup(tempDir.path())), "2-3");
 }
 
 } // namespace

@@ -270,6 +270,9 @@ TEST_F(TempChangeTableTest, WorksheetTableHasItsColumnsTitleAndLinesAndReadsBack
     EXPECT_EQ(back->sheet(1).text(5, 1), QStringLiteral("初二２班　"));
     EXPECT_EQ(back->sheet(1).text(5, 12), QStringLiteral("体育馆"));
     EXPECT_EQ(back->sheet(1).merges(), gExcelSheet->merges());
+    // The column names head every printed page.
+    EXPECT_EQ(back->sheet(1).pageSetup().printTitleFirstRow, 2);
+    EXPECT_EQ(back->sheet(1).pageSetup().printTitleLastRow, 2);
 }
 
 TEST_F(TempChangeTableTest, WorksheetNoticeBlocksTakeThreeRowsEach)
@@ -287,5 +290,7 @@ TEST_F(TempChangeTableTest, WorksheetNoticeBlocksTakeThreeRowsEach)
         EXPECT_EQ(sheet.format(top, 1).border(BorderIndex::Right).weight, BorderWeight::Medium);
     }
     EXPECT_TRUE(sheet.merges().isEmpty());
+    // Each notice has its own heading: none repeats on the pages.
+    EXPECT_EQ(sheet.pageSetup().printTitleFirstRow, 0);
     EXPECT_TRUE(dialogs->texts().isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "output/reports/UnifiedLessonTable.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
+#include "output/SavedPageSetup.h"
 #include "output/TimetableSheetFixture.h"
 #include "platform/Workbook.h"
 
@@ -261,6 +262,7 @@ TEST_F(UnifiedLessonTableTest, WorksheetHasOneRowPerLessonInStoredOrder)
     EXPECT_TRUE(sheet.format(14, 7).wrap);
     EXPECT_DOUBLE_EQ(sheet.rowHeight(1), 30.75);
     EXPECT_EQ(window.progress, 100);
+    EXPECT_EQ(testkit::headingRows(testkit::savedPageSetup(tempDir.path())), "2-2"); // on every page
 
     // Without rooms the table ends at the teachers.
     gRoomCount = 0;

@@ -13,6 +13,7 @@
 #include "output/sheets/WorksheetTitleRows.h"
 #include "output/state/SelectionSets.h"
 #include "platform/Clock.h"
+#include "platform/PageFit.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 
@@ -444,6 +445,10 @@ void writeClassCourseSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& 
         last = across ? writeAllCoursesAcross(s, v, w, shape) : writeAllCoursesDown(s, v, w, shape);
     else
         last = across ? writeOwnCoursesAcross(v, w, shape) : writeOwnCoursesDown(v, w, shape);
+    // The courses or classes named in rows 3 and 4 head every printed page; the own courses a block of rows
+    // a class have no heading row: each block names its class.
+    if (s.ChkBwzfbfjs || !across)
+        platform::repeatHeadingRows(sheet, 3, 4);
 
     if (gUnifiedLessonCount > 0) {
         v.mTableRowCount = last + 1;

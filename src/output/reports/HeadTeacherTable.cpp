@@ -12,6 +12,7 @@
 #include "output/reports/ReportSteps.h"
 #include "output/sheets/WorksheetTitleRows.h"
 #include "output/state/SelectionSets.h"
+#include "platform/PageFit.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
@@ -331,6 +332,8 @@ void writeHeadTeacherSheet(PrintViewState& v, PrintWindow& w, const PrintWindowS
     }
     sheet.setFont(CellRange(2, 1, v.mTableRowCount, lastColumn),
         { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
+    // The class numbers (across) or the grades with their column names (down) head every printed page.
+    platform::repeatHeadingRows(sheet, 2, s.Pl == 1 ? 2 : 3);
     sheet.setHorizontalAlignment(CellRange::rows(1, s.Pl == 1 ? 2 : 3), platform::hAlignFromExcel(3));
     ExcelAutoFitColumns();
     A1ztzhyhzd(v);

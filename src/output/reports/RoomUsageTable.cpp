@@ -12,6 +12,7 @@
 #include "output/layout/Titles.h"
 #include "output/reports/ReportSteps.h"
 #include "platform/Errors.h"
+#include "platform/PageFit.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
@@ -272,6 +273,7 @@ void writeRoomUsageSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
     sheet.setText(4, code + 2, QStringLiteral("节数"));
     sheet.setText(4, code + 3, QStringLiteral("课程"));
     sheet.setText(4, firstEntry, QStringLiteral("班级及节数"));
+    platform::repeatHeadingRows(sheet, 4, 4); // on every printed page
     sheet.setNumberFormat(CellRange::columns(code + 2, code + 2), QStringLiteral("@"));
     sheet.setNumberFormat(CellRange::columns(firstEntry, std::max(L, 15)), QStringLiteral("@"));
     v.mTableRowCount = 5;

@@ -15,6 +15,7 @@
 #include "output/reports/ReportSteps.h"
 #include "output/sheets/WorksheetTitleRows.h"
 #include "platform/Clock.h"
+#include "platform/PageFit.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 
@@ -292,6 +293,9 @@ void substWriteSheetTable(
     ExcelColumnRightBorders(2, last, period + step, 1);
     ExcelColumnRightBorders(2, last, period + 2 * step, 2);
     sheet.select(CellRange::cell(3, 1));
+    // The column names head every printed page of a long table.
+    if (!selected.empty())
+        platform::repeatHeadingRows(sheet, 2, 2);
     w.setProgress(20);
 
     if (selected.empty() || gRangeEndDate.isEmpty()) {

@@ -15,6 +15,7 @@
 #include "output/state/ReportSelectionSets.h"
 #include "output/state/SelectionSets.h"
 #include "platform/Errors.h"
+#include "platform/PageFit.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
@@ -331,6 +332,9 @@ void writeAssignmentWorksheet(
     if (!s.ChkBwfjshi) {
         v.mExcelColumn = 0;
         assignmentSheetHeader(s, v);
+        // One header over the whole table: it heads every printed page. A header over each teacher
+        // repeats itself.
+        platform::repeatHeadingRows(sheet, v.mTableRowCount - 1, v.mTableRowCount - 1);
     }
 
     int n = oneRow ? 0 : assignmentSheetLastColumn(v);

@@ -11,6 +11,7 @@
 #include "output/reports/ReportSteps.h"
 #include "output/sheets/WorksheetTitleRows.h"
 #include "output/state/SelectionSets.h"
+#include "platform/PageFit.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
@@ -100,6 +101,8 @@ void writeTeacherNamesSheet(const QStringList& codes, PrintViewState& v, PrintWi
     ExcelRowBorders(2, 1, code + 3, 3, kTeacherNamesHeaderTopLine);
     ExcelRowBorders(2, 1, code + 3, 4, 3);
     ExcelColumnRightBorders(2, v.mTableRowCount, 2, code + 1);
+    // The column names head every printed page of a long list.
+    platform::repeatHeadingRows(sheet, 2, 2);
     A1ztzhyhzd(v);
     sheet.setFont(CellRange(2, 1, v.mTableRowCount, 5),
         { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });

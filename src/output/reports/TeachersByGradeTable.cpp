@@ -15,6 +15,7 @@
 #include "output/state/ReportSelectionSets.h"
 #include "output/state/SelectionSets.h"
 #include "platform/Errors.h"
+#include "platform/PageFit.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
@@ -191,6 +192,8 @@ void writeTeachersByGradeSheet(const PrintWindowState& s, PrintViewState& v, Pri
         for (int i = 1; i <= g; ++i)
             ExcelColumnRightBorders(2, m + 3, i, 1);
         v.mTableRowCount = m + 4;
+        // The grades and their counts head every printed page of a long table.
+        platform::repeatHeadingRows(sheet, 2, 3);
     }
     w.setProgress(95);
     sheet.merge(CellRange(1, 1, 1, lastColumn));

@@ -15,6 +15,7 @@
 #include "output/reports/ReportSteps.h"
 #include "output/sheets/WorksheetTitleRows.h"
 #include "platform/Clock.h"
+#include "platform/PageFit.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
@@ -239,6 +240,9 @@ void changeWriteSheet(
     const int dateColumn = c.writtenDate ? 4 : 3; // the end date
     const int periodColumn = c.writtenDate ? 6 : 5;
     if (!notices) {
+        // The column names head every printed page of a long table.
+        if (!listed.empty())
+            platform::repeatHeadingRows(sheet, 2, 2);
         A1ztzhyhzd(v);
         sheet.setFont(CellRange(2, 1, std::max(last, 2), cols),
             { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });

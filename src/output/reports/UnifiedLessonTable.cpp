@@ -12,6 +12,7 @@
 #include "output/sheets/SheetColumns.h"
 #include "output/sheets/WorksheetTitleRows.h"
 #include "platform/Errors.h"
+#include "platform/PageFit.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
@@ -78,6 +79,7 @@ void writeUnifiedLessonSheet(PrintViewState& v, PrintWindow& w)
         = { u"代码", u"类型", u"班级", u"星期节次", u"课程", u"教师", u"教室" };
     for (int c = 1; c <= last; ++c)
         sheet.setText(2, c, QString::fromUtf16(headers[c - 1]));
+    platform::repeatHeadingRows(sheet, 2, 2); // on every printed page
 
     for (int n = 1; n <= gUnifiedLessonCount; ++n) {
         const int row = n + 2;
