@@ -35,10 +35,13 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSpacerItem>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 using namespace Module1;
 
@@ -81,6 +84,7 @@ FrmDykb::FrmDykb()
     records().connectHandlers();
     output::connectWeekBlankLines(*this);
     placeControls();
+    declareLeastSize();
     windows::runHandler(kDykbWindowName, [this] { Form_Load(); });
     viewPart().disableUnbuiltEntries();
 }
@@ -227,22 +231,35 @@ void FrmDykb::placeControls()
     const int w = width();
     const int stripH = px(540);
     const int kindsW = LstWjzl->fontMetrics().horizontalAdvance(LstWjzl->item(0)->text()) + px(200);
+    const std::array<QPushButton*, 4> commands { CmdJm, CmdCjwtjd, CmdYcxx, CmdTC };
     // The gaps between the controls: wide, or narrow in a narrow window.
     int wide = px(120), narrow = px(60);
-    const auto stripWidth = [&](int textWidth) {
-        int needed = narrow + textWidth + wide + Frame1->sizeHint().width() + wide
-            + Label12->sizeHint().width() + px(30) + kindsW + wide;
-        for (QPushButton* b : { CmdJm, CmdCjwtjd, CmdYcxx, CmdTC })
+    const auto commandsWidth = [&] {
+        int needed = 0;
+        for (QPushButton* b : commands)
             needed += b->sizeHint().width() + narrow;
+        return needed;
+    };
+    bool commandsInStrip = true;
+    const auto stripWidth = [&](int textWidth) {
+        const int needed = narrow + textWidth + wide + Frame1->sizeHint().width() + wide
+            + Label12->sizeHint().width() + px(30) + kindsW + wide + (commandsInStrip ? commandsWidth() : 0);
         return needed + Toolbar1->sizeHint().width() + narrow;
     };
-    // A narrow window keeps the toolbar's commands in view: the gaps narrow, and then the heading is
-    // shortened (its whole text in its tip).
+    // A narrow window keeps the toolbar's commands in view: the gaps narrow, then the four buttons move
+    // down beside the tabs, and then the heading is shortened (its whole text in its tip).
     const int headingW = Text1->fontMetrics().horizontalAdvance(mTopLine) + px(60);
     if (stripWidth(headingW) > w) {
         wide = px(45);
         narrow = px(15);
     }
+    // Beside the pages the footnote box needs at least 1500 twips; without them it goes into the tab row.
+    const int noteBesideLeft = px(30) + pageWidth() + px(60);
+    const bool noteBeside = w - noteBesideLeft - px(60) >= px(1500);
+    const int noteInRow = noteBeside ? 0 : Label6->sizeHint().width() + px(30) + px(1500) + narrow;
+    const int tabsNeeded = TabDykb->sizeHint().width();
+    if (stripWidth(headingW) > w && px(30) + tabsNeeded + narrow + noteInRow + commandsWidth() <= w)
+        commandsInStrip = false;
     const int textW = std::clamp(headingW - std::max(0, stripWidth(headingW) - w), 0, headingW);
     Text1->setText(textW >= headingW
             ? mTopLine
@@ -259,24 +276,47 @@ void FrmDykb::placeControls()
     x += labelW + px(30);
     LstWjzl->setGeometry(x, 0, kindsW, stripH);
     x += kindsW + wide;
-    for (QPushButton* b : { CmdJm, CmdCjwtjd, CmdYcxx, CmdTC }) {
-        const int bw = b->sizeHint().width();
-        b->setGeometry(x, px(60), bw, stripH - px(120));
-        x += bw + narrow;
-    }
+    if (commandsInStrip)
+        for (QPushButton* b : commands) {
+            const int bw = b->sizeHint().width();
+            b->setGeometry(x, px(60), bw, stripH - px(120));
+            x += bw + narrow;
+        }
     const int tbW = Toolbar1->sizeHint().width();
     Toolbar1->setGeometry(std::max(x, w - tbW - narrow), 0, tbW, stripH);
 
-    // The tab strip and the pages (from 540 to 3180 twips), the footnote beside them.
+    // The tab strip. In a narrow window the footnote box and then the four buttons the top strip has no
+    // room for stand at its right, the tabs as wide as their captions.
     const int tabTop = stripH;
-    TabDykb->setGeometry(px(30), tabTop, px(13335), TabDykb->sizeHint().height());
+    const int tabH = TabDykb->sizeHint().height();
+    int rowRight = w - narrow; // the right end of what the tabs and the footnote box may take
+    if (!commandsInStrip) {
+        rowRight -= commandsWidth();
+        int bx = rowRight + narrow;
+        for (QPushButton* b : commands) {
+            const int bw = b->sizeHint().width();
+            b->setGeometry(bx, tabTop, bw, tabH);
+            bx += bw + narrow;
+        }
+    }
+    const int tabsW = noteBeside ? std::min(px(13335), rowRight - px(30)) : tabsNeeded;
+    TabDykb->setGeometry(px(30), tabTop, tabsW, tabH);
+    // The pages (from the tabs to 3180 twips), the footnote beside them or in the tab row.
     placePages();
-    const int noteLeft = px(30) + pageWidth() + px(60);
-    const int noteW = std::max(px(1500), w - noteLeft - px(60));
-    Label6->setGeometry(noteLeft, tabTop, noteW, Label6->sizeHint().height());
-    TxtFz->setGeometry(noteLeft, tabTop + Label6->sizeHint().height() + 2, noteW, TxtFz->sizeHint().height());
+    if (noteBeside) {
+        const int noteW = std::max(px(1500), w - noteBesideLeft - px(60));
+        Label6->setGeometry(noteBesideLeft, tabTop, noteW, Label6->sizeHint().height());
+        TxtFz->setGeometry(
+            noteBesideLeft, tabTop + Label6->sizeHint().height() + 2, noteW, TxtFz->sizeHint().height());
+    } else {
+        const int noteLeft = px(30) + tabsW + wide;
+        const int labelW6 = Label6->sizeHint().width();
+        Label6->setGeometry(noteLeft, tabTop, labelW6, tabH);
+        const int boxLeft = noteLeft + labelW6 + px(30);
+        TxtFz->setGeometry(boxLeft, tabTop, std::max(px(600), rowRight - boxLeft), tabH);
+    }
 
-    ProgressBar1->setGeometry(px(30), px(3180), px(14655), px(180));
+    ProgressBar1->setGeometry(px(30), px(3180), std::min(px(14655), w - px(60)), px(180));
     // The preview where Dksy or Dkxy put it, and the scroll bar under it.
     const int previewH
         = std::max(px(300), px(mPlacement.previewHeightTwips > 0 ? mPlacement.previewHeightTwips : 1500));
@@ -287,6 +327,23 @@ void FrmDykb::placeControls()
     LblSm[0]->setGeometry(px(90), previewTop + px(60), w - px(180), std::max(px(300), fitH) - px(120));
     LblSm[1]->setGeometry(LblSm[0]->geometry());
     HScroll1->setGeometry(px(30), height() - scrollH - 2, w - px(60), scrollH);
+}
+
+void FrmDykb::declareLeastSize()
+{
+    // The window places its controls itself, following its size. What it needs at least is the room of
+    // its narrow layout (the tab row with the footnote box and the four buttons; the pages, the progress
+    // bar, a short preview and its scroll bar), not where its controls stand now: a window made as tall
+    // as the screen before its frame is known becomes shorter instead of scrolling its controls.
+    const int gap = px(15);
+    int width = px(30) + TabDykb->sizeHint().width() + px(45) + Label6->sizeHint().width() + px(30) + px(1500)
+        + gap;
+    for (QPushButton* b : { CmdJm, CmdCjwtjd, CmdYcxx, CmdTC })
+        width += b->sizeHint().width() + gap;
+    const int height = px(3180) + px(180) + px(300) + HScroll1->sizeHint().height() + 4;
+    auto* least = new QVBoxLayout(this);
+    least->setContentsMargins(0, 0, 0, 0);
+    least->addSpacerItem(new QSpacerItem(width, height, QSizePolicy::Fixed, QSizePolicy::Fixed));
 }
 
 // The pages take the window's width but for the footnote column at the right, at least 14655 twips.

@@ -181,6 +181,7 @@ private:
     void buildPageContents();
     void connectHandlers();
     void placeControls();
+    void declareLeastSize();
     void placePages();
     int pageWidth() const;
     void setCheckQuietly(QCheckBox* box, bool ticked);

@@ -34,6 +34,7 @@
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/PrintJob.h"
+#include "windows/gui/ScreenFit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -1134,31 +1135,63 @@ TEST_F(FrmDykbPrintFitTest, ARefusedMergeLeavesMergeMode)
 
 namespace {
 
-// On a screen of 1000x700 the window fits and its toolbar's six commands stand inside it, beside the other
-// controls of the top strip. The screenshot is kept beside the test program for a look.
+// On a screen of 1000x700 (the window takes 94 % of its width) and wider, the window fits without scrolling:
+// its toolbar's six commands, the four buttons and the footnote box stand whole inside it. The screenshots
+// are kept beside the test program for a look.
 TEST_F(FrmDykbSchoolUseTest, TheWindowFitsAScreenOf1000By700)
 {
     gScreenWidth = 15000;
     gScreenHeight = 10500;
     FrmDykb& w = openForTimetables();
-    w.resize(1000, 700);
-    QCoreApplication::processEvents();
-    EXPECT_LE(w.width(), 1000);
-    EXPECT_LE(w.height(), 700);
-    QToolBar* bar = w.toolbar1();
-    ASSERT_EQ(bar->actions().size(), 6);
-    for (QAction* a : bar->actions()) {
-        QWidget* button = bar->widgetForAction(a);
-        ASSERT_NE(button, nullptr);
-        const QRect at(button->mapTo(&w, QPoint(0, 0)), button->size());
-        EXPECT_TRUE(w.rect().contains(at)) << a->text().toStdString();
+    for (const int width : { 940, 1000, 1280, 1600 }) {
+        SCOPED_TRACE(width);
+        w.resize(width, 700);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.width(), width);
+        EXPECT_LE(w.height(), 700);
+        // Everything stands in the window itself: no scrolling body around the controls.
+        EXPECT_EQ(windows::scrollingBody(w), nullptr);
+        // The part of a control the window shows: its rectangle cut by every parent's.
+        const auto shown = [&w](QWidget* c) {
+            QRect at(c->mapTo(&w, QPoint(0, 0)), c->size());
+            for (QWidget* p = c->parentWidget(); p && p != &w; p = p->parentWidget())
+                at &= QRect(p->mapTo(&w, QPoint(0, 0)), p->size());
+            return at & w.rect();
+        };
+        QToolBar* bar = w.toolbar1();
+        ASSERT_EQ(bar->actions().size(), 6);
+        QList<QWidget*> commands;
+        for (QAction* a : bar->actions()) {
+            QWidget* button = bar->widgetForAction(a);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isVisible()) << a->text().toStdString();
+            commands << button;
+        }
+        commands << w.cmdJm() << w.cmdCjwtjd() << w.cmdYcxx() << w.cmdTC() << w.label6() << w.txtFz();
+        for (QWidget* c : commands) {
+            ASSERT_NE(c, nullptr);
+            QString text = c->property("text").toString();
+            EXPECT_EQ(shown(c).size(), c->size())
+                << text.toStdString() << " at " << c->mapTo(&w, QPoint(0, 0)).x() << "+" << c->width();
+            // The caption has room in its button.
+            EXPECT_GE(c->width(), c->fontMetrics().horizontalAdvance(text.remove(u'&')))
+                << text.toStdString();
+        }
+        const QRect barAt(bar->mapTo(&w, QPoint(0, 0)), bar->size());
+        for (QWidget* other :
+            std::initializer_list<QWidget*> { w.text1(), w.frame1(), w.lstWjzl(), w.cmdJm() })
+            EXPECT_FALSE(
+                other->isVisible() && QRect(other->mapTo(&w, QPoint(0, 0)), other->size()).intersects(barAt))
+                << other->objectName().toStdString();
+        for (int i = 0; i + 1 < commands.size(); ++i)
+            for (int j = i + 1; j < commands.size(); ++j)
+                EXPECT_FALSE(
+                    QRect(commands[i]->mapTo(&w, QPoint(0, 0)), commands[i]->size())
+                        .intersects(QRect(commands[j]->mapTo(&w, QPoint(0, 0)), commands[j]->size())))
+                    << i << " " << j;
+        w.grab().save(
+            QCoreApplication::applicationDirPath() + QStringLiteral("/FrmDykb-%1x700.png").arg(width));
     }
-    const QRect barAt(bar->mapTo(&w, QPoint(0, 0)), bar->size());
-    for (QWidget* other : std::initializer_list<QWidget*> { w.text1(), w.frame1(), w.lstWjzl(), w.cmdJm() })
-        EXPECT_FALSE(
-            other->isVisible() && QRect(other->mapTo(&w, QPoint(0, 0)), other->size()).intersects(barAt))
-            << other->objectName().toStdString();
-    w.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/FrmDykb-1000x700.png"));
 }
 
 } // namespace
