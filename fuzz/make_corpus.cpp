@@ -193,6 +193,8 @@ void workbooks()
     }
     put(QStringLiteral("xlsx"), QStringLiteral("parts"), workbookParts(path));
     put(QStringLiteral("xlsx"), QStringLiteral("file"), fileBytes(path));
+    put(QStringLiteral("formatcopy"), QStringLiteral("parts"), workbookParts(path));
+    put(QStringLiteral("formatcopy"), QStringLiteral("file"), fileBytes(path));
 }
 
 // A workbook saved to the temporary folder, as the parts the workbook targets read and as the file.

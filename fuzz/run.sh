@@ -1,6 +1,6 @@
 #!/bin/bash
 # Runs one fuzz target: fuzz/run.sh TARGET SECONDS [BUILD_FOLDER]
-#   TARGET   names, conditions, classdata, timetable, records, printformat, xlsx, rtf, invigilation,
+#   TARGET   names, conditions, classdata, timetable, records, printformat, xlsx, formatcopy, rtf, invigilation,
 #            gradetable, scoreworkbook, workload, classworkbook, wholeschoolsheet, paste, teachersheet,
 #            othertimetable, otherunified or conditionshead
 #   SECONDS  how long to fuzz; 0 only reads every file of the corpus and the regression cases once

@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "platform/Workbook.h"
 #include "platform/XlsReader.h"
+#include "platform/ZipParts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,8 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -102,28 +105,21 @@ public:
 
     QByteArray read(const QString& name) const
     {
-        const QByteArray n = name.toUtf8();
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat(m_zip, n.constData(), ZIP_FL_NOCASE, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        const std::optional<quint64> size = zipPartSize(m_zip, name);
+        if (!size)
             throw Damaged { name };
         // The size is checked before anything is unpacked.
-        if (st.size > zip_uint64_t(m_budget.limits.partBytes))
+        if (*size > quint64(m_budget.limits.partBytes))
             throw TooLarge {
                 QStringLiteral("“%1”解压后超过%2").arg(name, sizeText(m_budget.limits.partBytes))
             };
-        m_budget.bytes += qint64(st.size);
+        m_budget.bytes += qint64(*size);
         if (m_budget.bytes > m_budget.limits.totalBytes)
             throw TooLarge { QStringLiteral("解压后共超过%1").arg(sizeText(m_budget.limits.totalBytes)) };
-        zip_file_t* f = zip_fopen(m_zip, n.constData(), ZIP_FL_NOCASE);
-        if (!f)
+        std::optional<QByteArray> data = readZipPart(m_zip, name, *size);
+        if (!data)
             throw Damaged { name };
-        QByteArray data(qsizetype(st.size), Qt::Uninitialized);
-        const zip_int64_t got = st.size ? zip_fread(f, data.data(), st.size) : 0;
-        zip_fclose(f);
-        if (got != zip_int64_t(st.size))
-            throw Damaged { name };
-        return data;
+        return std::move(*data);
     }
 
 private:
@@ -812,20 +808,6 @@ private:
 
 // ---- The package ----
 
-// A target of a relationship, as a path inside the archive.
-QString resolveTarget(const QString& base, const QString& target)
-{
-    QString path = target.startsWith(QLatin1Char('/')) ? target.mid(1) : base + target;
-    QStringList parts;
-    for (const QString& p : path.split(QLatin1Char('/'))) {
-        if (p == QStringLiteral(".."))
-            parts.isEmpty() ? void() : parts.removeLast();
-        else if (!p.isEmpty() && p != QStringLiteral("."))
-            parts << p;
-    }
-    return parts.join(QLatin1Char('/'));
-}
-
 struct SheetEntry {
     QString name;
     QString part;
@@ -847,7 +829,7 @@ std::shared_ptr<Workbook> readPackage(const ZipArchive& zip, Budget& budget)
             const auto a = x.attributes();
             rels.insert(a.value(QStringLiteral("Id")).toString(),
                 { a.value(QStringLiteral("Type")).toString(),
-                    resolveTarget(QStringLiteral("xl/"), a.value(QStringLiteral("Target")).toString()) });
+                    packagePartPath(QStringLiteral("xl/"), a.value(QStringLiteral("Target")).toString()) });
             x.skip();
         }
     }

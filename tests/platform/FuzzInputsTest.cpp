@@ -1,10 +1,11 @@
 // The .xlsx and RTF readers on every input kept for their fuzz targets (fuzz/corpus/<target> and
-// fuzz/regressions/<target>): each is read or refused in the program's words, and an RTF document that was
-// read is written and read back.
+// fuzz/regressions/<target>): each is read or refused in the program's words, an RTF document that was
+// read is written and read back, and a format copy is made or refused with the file unchanged.
 #include "core/FuzzInputFiles.h"
 #include "platform/Rtf.h"
 #include "platform/Workbook.h"
 #include "platform/XlsReader.h"
+#include "platform/XlsxFormatCopy.h"
 #include "platform/XlsxReader.h"
 
 #include <QFile>
@@ -33,6 +34,33 @@ TEST(FuzzInputs, WorkbooksReadOrAreRefusedInTheProgramsWords)
                 (void)book->sheet(i).usedRange();
         } else {
             EXPECT_FALSE(error.isEmpty());
+        }
+    }
+}
+
+TEST(FuzzInputs, FormatCopiesAreMadeAndReadAgainOrRefusedWithTheFileUnchanged)
+{
+    QTemporaryDir dir;
+    for (const QString& input : testkit::fuzzInputs(QStringLiteral("formatcopy"))) {
+        SCOPED_TRACE(input.toStdString());
+        // The copy edits the file: it works on a copy of the input.
+        const QString file = dir.filePath(QStringLiteral("copy.xlsx"));
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(testkit::workbookFile(input, dir), file));
+        platform::RowFormatCopy copy;
+        copy.height = 3;
+        copy.source = { 1, 1 };
+        copy.targets = { { 1, 1 }, { 1, 4 }, { 1, 7 } };
+        const QByteArray was = bytesOf(file);
+        const platform::FormatCopyResult done = platform::copyRowFormats(file, copy);
+        if (done) {
+            QString error;
+            EXPECT_TRUE(platform::readXlsx(file, &error)) << error.toStdString();
+            EXPECT_EQ(bytesOf(done.backupPath), was);
+            QFile::remove(done.backupPath);
+        } else {
+            EXPECT_FALSE(done.errorText.isEmpty());
+            EXPECT_EQ(bytesOf(file), was);
         }
     }
 }

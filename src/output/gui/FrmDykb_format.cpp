@@ -20,6 +20,7 @@
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintOptions.h"
 #include "output/state/PrintWindowLink.h"
+#include "output/view/TimetableFormatCopy.h"
 #include "platform/Clock.h"
 #include "platform/VbString.h"
 #include "platform/gui/PreviewBox.h"
@@ -80,9 +81,12 @@ void DykbFormatPage::Szdqfsxsyc()
 
 void DykbFormatPage::Fzgsxsyc()
 {
-    // The saved workbook opens in the user's spreadsheet program, not in this one, and the export already
-    // gives every row of tables the first row's formats: there is nothing for the format copy to act on.
-    CmdFzgs->setVisible(false);
+    CmdFzgs->setVisible(gInterfaceLevel == 1 && gOutputToExcel == 1 && w.weekTimetables());
+}
+
+void DykbFormatPage::CmdFzgs_Click()
+{
+    output::copyRowOfTablesFormat(w.view());
 }
 
 void DykbFormatPage::Bwjslszj()
@@ -470,6 +474,7 @@ void DykbFormatPage::connectHandlers()
     g.onClick(CmbMlzs, [this] { CmbMlzs_Click(); });
     g.onClick(CmbDswz, [this] { CmbDswz_Click(); });
     g.onClick(CmbDise, [this] { CmbDise_Click(); });
+    g.connect(CmdFzgs, &QPushButton::clicked, [this] { CmdFzgs_Click(); });
 }
 
 void DykbFormatPage::OptPl_Click(int i)

@@ -54,6 +54,8 @@ public:
     void CmbDqfs_Click(int index); // alignment in the cells, across (0) and down (1)
     void CmbDswz_Click(); // where the fill colour goes; "白" only for the whole table
     void CmbDise_Click(); // the fill colour, shown as the box's back colour
+    // "复制格式": the formats of one row of tables of the saved export laid onto every row of tables.
+    void CmdFzgs_Click();
     // Wizard tip 27 when it is on: `what` ("班级", "课程", "教师", "教室") is printed with short names.
     void Czxd27(const QString& what);
 
@@ -61,7 +63,7 @@ public:
     void Bjjcbxyc(); // full class names, and their choice hidden
     void Spdqfsxsyc(); // the alignment across the cells shown or hidden
     void Szdqfsxsyc(); // "格　　内竖直对齐" shown or hidden
-    void Fzgsxsyc(); // "复制格式" hidden: an export formats every row of tables itself
+    void Fzgsxsyc(); // "复制格式" shown for class, teacher and room timetables on worksheets, advanced level
     void Bwjslszj(); // the frame "每周星期" shown or hidden
     void Czthycxs(); // the frame "查找和临时替换" shown or hidden
     void Kbfbfsxsyc(); // the frame "课表分布方式" shown or hidden

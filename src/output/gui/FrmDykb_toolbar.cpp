@@ -15,6 +15,7 @@
 #include "output/state/PrintFormatSettings.h"
 #include "output/view/FindReplace.h"
 #include "output/view/PrintLayout.h"
+#include "output/view/TimetableFormatCopy.h"
 #include "output/view/TimetableViews.h"
 #include "output/view/ViewChoices.h"
 #include "output/view/ViewDispatcher.h"
@@ -188,7 +189,7 @@ void DykbToolbarPart::exportSheet()
         if (at > 0)
             gExcelWorkbook->renameSheet(at, named);
     }
-    ShowExcelWorkbook(named);
+    output::recordSavedExport(s, v, ShowExcelWorkbook(named));
     gExcelBusy = 0;
     w.progressBar1()->setValue(100);
 }

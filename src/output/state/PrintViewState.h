@@ -42,6 +42,17 @@ struct PagedSection {
     int end = 0;
 };
 
+// The workbook the last export of class, teacher or room timetables saved, for "复制格式": its path (empty
+// when there is none), the rows of one row of tables on the sheet, the number of rows of tables, and how
+// the tables were distributed (0 all on the first sheet, 1 one table per sheet, 2 the workbook of all
+// tables in the folder of one workbook per table).
+struct SavedTimetableExport {
+    QString path;
+    int rowHeight = 0;
+    int rowsOfTables = 0;
+    int distribution = 0;
+};
+
 struct PrintViewState {
     // ---- Output
     // --------------------------------------------------------------------------------------------
@@ -58,6 +69,7 @@ struct PrintViewState {
     // The page starts of the opened file (positions in its text): each page prints as a document.
     std::vector<int> mFilePageStarts;
     QString mSaveFileName; // the name proposed when the preview is saved
+    SavedTimetableExport mSavedTimetableExport; // kept from view to view until the next export is saved
 
     // ---- Titles
     // --------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/layout/Titles.h"
+#include "output/view/TimetableFormatCopy.h"
 #include "platform/PageFit.h"
 #include "platform/SideFiles.h"
 #include "platform/VbString.h"
@@ -138,6 +139,7 @@ bool tablesToWorkbooks(const PrintWindowState& s, PrintViewState& v, PrintWindow
     const platform::SaveResult saved = platform::saveXlsx(*gExcelWorkbook, all, true);
     if (!saved)
         throw platform::RuntimeError(platform::kPathAccess, saved.errorText);
+    recordSavedExport(s, v, all);
     const platform::Worksheet& first = gExcelWorkbook->sheet(1);
     const int lastColumn = first.usedRange().lastColumn + 1;
     const int n = static_cast<int>(sheetBlocks().starts.size());

@@ -10,6 +10,7 @@
 #include "output/state/PrintOptions.h"
 #include "output/state/SelectionSets.h"
 #include "output/view/SheetDistribution.h"
+#include "output/view/TimetableFormatCopy.h"
 #include "output/view/TimetableViews.h"
 #include "output/view/ViewRegistry.h"
 #include "platform/Errors.h"
@@ -437,7 +438,8 @@ void Cktyb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart sta
     if (dispatchToSheet()) {
         if (gExcelBusy == 1 && start == ViewStart::AtOnce && gExcelWorkbook) {
             const QString title = s.TxtBtnr.trimmed().isEmpty() ? v.mAutoTitle : s.TxtBtnr;
-            ShowExcelWorkbook(title.trimmed().isEmpty() ? QStringLiteral("表格") : title.trimmed());
+            recordSavedExport(s, v,
+                ShowExcelWorkbook(title.trimmed().isEmpty() ? QStringLiteral("表格") : title.trimmed()));
             gExcelBusy = 0;
         }
         return;
