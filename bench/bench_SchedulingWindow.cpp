@@ -1,12 +1,13 @@
 // The scheduling window "排课调课" driven on the demonstration school, offscreen, as a user meets it: the
 // window opened from the main window's hook until its grids are drawn; "机排" of one class from the click
 // until the last redraw; "快排" of the school with its timetable cleared; a class chosen in the class box;
-// the long-term layer chosen again after the temporary one. Each iteration times only the user's step
-// (manual time); the set-up around it (copying the school, closing the window) is left out. median_ms is
-// the median of the iterations.
+// the long-term layer chosen again after the temporary one; "快排" of a large generated school beside the
+// same run without a window. Each iteration times only the user's step (manual time); the set-up around it
+// (copying the school, closing the window) is left out. median_ms is the median of the iterations.
 #include "DemoSession.h"
 #include "HeadlessScheduling.h"
 #include "SchoolFiles.h"
+#include "SchoolGenerator.h"
 
 #include "adjust/KbLoad.h"
 #include "adjust/gui/FrmKb.h"
@@ -101,9 +102,10 @@ void BM_SchedulingWindowMachineOneClass(benchmark::State& state)
 }
 BENCHMARK(BM_SchedulingWindowMachineOneClass)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 
-// The classes that "快排" without a window finishes on the demonstration school read without its
-// timetable, with the seed: the same start, the same draws and the same scheduler as the window's run.
-int headlessClassesFinished(const QString& base, std::uint32_t seed)
+// The classes that "快排" without a window finishes on the school at base (the demonstration school, or any
+// other) read without its timetable, with the seed: the same start, the same draws and the same scheduler
+// as the window's run. `seconds`, when given, takes the time of the run, its saves included.
+int headlessClassesFinished(const QString& base, std::uint32_t seed, double* seconds = nullptr)
 {
     const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(base, false);
     if (!loaded.ok)
@@ -115,16 +117,71 @@ int headlessClassesFinished(const QString& base, std::uint32_t seed)
     platform::seedRandom(seed);
     platform::RandomGenerator generator(seed);
     schedule::GeneratorDraws draws(generator);
+    const auto start = std::chrono::steady_clock::now();
     schoolgen::RunSummary summary = schoolgen::RunQuickScheduling(window, draws);
+    if (seconds)
+        *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     schoolgen::CountAndCheck(window, summary);
     return summary.classes - summary.unfinished;
 }
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
 // "快排" from the state a user reaches with "清除全校课表": the timetable file is gone (the command deletes
 // it and ends the program) and the window is entered again; the class box's first class is selected and
-// "快排" clicked. The iterations take the seeds 1 to 5 in turn. classes_finished is the mean of the
-// classes the window's run finished, headless_finished that of the run without a window on the same
-// seeds, and disagreements the iterations in which the two differ.
+// "快排" clicked, timed until the last redraw. The iterations take the seeds 1 to `seeds` in turn.
+// classes_finished is the mean of the classes the window's run finished, headless_finished that of the
+// run without a window on the same seeds (`kelvora_bench schedule --fresh`), disagreements the iterations
+// in which the two differ; headless_ms is the median time of the run without a window, its saves included
+// (the window saves too), and ratio the median of the window's runs over it.
+void quickRuns(benchmark::State& state, DemoSession& session, std::uint32_t seeds)
+{
+    std::vector<double> headlessTimes(seeds), windowTimes;
+    std::vector<int> headless;
+    for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+        session.prepare(false);
+        headless.push_back(headlessClassesFinished(session.basePath(), seed, &headlessTimes[seed - 1]));
+    }
+    double finished = 0, headlessFinished = 0, disagreements = 0;
+    std::uint32_t iteration = 0;
+    {
+        Steps steps(state);
+        for (auto _ : state) {
+            const std::uint32_t seed = iteration++ % seeds + 1;
+            session.prepare(false);
+            platform::seedRandom(seed);
+            FrmKb* w = session.open();
+            if (!w) {
+                state.SkipWithError("the scheduling window did not open");
+                return;
+            }
+            w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
+            QToolButton* face = w->commands().Toolbar1ButtonWidget(QStringLiteral("快排"));
+            const auto start = std::chrono::steady_clock::now();
+            steps.time([&] {
+                face->click();
+                DemoSession::drawn();
+            });
+            windowTimes.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            finished += gScheduledClassCount;
+            headlessFinished += headless[seed - 1];
+            disagreements += gScheduledClassCount == headless[seed - 1] ? 0 : 1;
+        }
+    }
+    state.counters["classes_finished"] = benchmark::Counter(finished, benchmark::Counter::kAvgIterations);
+    state.counters["headless_finished"]
+        = benchmark::Counter(headlessFinished, benchmark::Counter::kAvgIterations);
+    state.counters["disagreements"] = disagreements;
+    state.counters["headless_ms"] = median(headlessTimes) * 1000.0;
+    state.counters["ratio"] = median(headlessTimes) > 0 ? median(windowTimes) / median(headlessTimes) : 0.0;
+}
+
+// "快排" of the demonstration school.
 void BM_SchedulingWindowQuick(benchmark::State& state)
 {
     DemoSession session;
@@ -132,40 +189,46 @@ void BM_SchedulingWindowQuick(benchmark::State& state)
         state.SkipWithError("the demonstration school was not found");
         return;
     }
-    constexpr std::uint32_t kSeeds = 5;
-    std::vector<int> headless;
-    for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
-        session.prepare(false);
-        headless.push_back(headlessClassesFinished(session.basePath(), seed));
-    }
-    Steps steps(state);
-    double finished = 0, headlessFinished = 0, disagreements = 0;
-    std::uint32_t iteration = 0;
-    for (auto _ : state) {
-        const std::uint32_t seed = iteration++ % kSeeds + 1;
-        session.prepare(false);
-        platform::seedRandom(seed);
-        FrmKb* w = session.open();
-        if (!w) {
-            state.SkipWithError("the scheduling window did not open");
-            return;
-        }
-        w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
-        QToolButton* face = w->commands().Toolbar1ButtonWidget(QStringLiteral("快排"));
-        steps.time([&] {
-            face->click();
-            DemoSession::drawn();
-        });
-        finished += gScheduledClassCount;
-        headlessFinished += headless[seed - 1];
-        disagreements += gScheduledClassCount == headless[seed - 1] ? 0 : 1;
-    }
-    state.counters["classes_finished"] = benchmark::Counter(finished, benchmark::Counter::kAvgIterations);
-    state.counters["headless_finished"]
-        = benchmark::Counter(headlessFinished, benchmark::Counter::kAvgIterations);
-    state.counters["disagreements"] = disagreements;
+    quickRuns(state, session, 5);
 }
 BENCHMARK(BM_SchedulingWindowQuick)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+// A generated junior school of 3 grades × 90 classes (`kelvora_bench generate --type 4 --grades 3 --classes
+// 90`), made once for the run of the benchmarks under the name the sessions copy ("demo").
+struct LargeSchool {
+    LargeSchool()
+    {
+        schoolgen::SchoolParams params;
+        params.schoolType = 4;
+        params.grades = 3;
+        params.classesPerGrade = 90;
+        ok = dir.isValid() && schoolgen::GenerateSchool(params, dir.filePath(QStringLiteral("demo")));
+    }
+    QTemporaryDir dir;
+    bool ok = false;
+};
+
+// "快排" of the large school, seeds 1 to 3: the window's run within three times the run without a window.
+void BM_SchedulingWindowQuickLarge(benchmark::State& state)
+{
+    static LargeSchool school;
+    if (!school.ok) {
+        state.SkipWithError("the large school was not generated");
+        return;
+    }
+    // The sessions copy the large school in place of the demonstration school.
+    const QByteArray demo = qgetenv("KELVORA_DEMO_DIR");
+    qputenv("KELVORA_DEMO_DIR", school.dir.path().toUtf8());
+    {
+        DemoSession session;
+        quickRuns(state, session, 3);
+    }
+    if (demo.isNull())
+        qunsetenv("KELVORA_DEMO_DIR");
+    else
+        qputenv("KELVORA_DEMO_DIR", demo);
+}
+BENCHMARK(BM_SchedulingWindowQuickLarge)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_SchedulingWindowClassSwitch(benchmark::State& state)
 {

@@ -19,6 +19,7 @@
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -237,7 +238,15 @@ void FrmKb::installFitting()
              boxes().lstJshi(), boxes().lstLsddk() })
         l->viewport()->installEventFilter(tips);
     installEventFilter(new OnResize(this, [this] { placeBand(); }));
-    mGridScroll->installEventFilter(new OnResize(this, [this] { grids().refit(); }));
+    // While the size changes the grids stretch or shrink with it; once it has settled they are sized and
+    // counted for it anew, and the tip moves clear of them. Not while a run or a dialog is under way.
+    grids().hooks.mayRegrid
+        = [this] { return !mUnloading && !commands().runUnderWay() && !QApplication::activeModalWidget(); };
+    grids().hooks.regridded = [this] { boxes().placeTipClear(); };
+    mGridScroll->installEventFilter(new OnResize(this, [this] {
+        grids().refit();
+        grids().settleLater();
+    }));
 }
 
 void FrmKb::closeFloatingWindow()

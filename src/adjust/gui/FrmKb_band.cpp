@@ -13,9 +13,12 @@
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
+#include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -23,6 +26,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QVariant>
+#include <algorithm>
+#include <optional>
 
 using namespace Module1;
 using kbgui::px;
@@ -30,6 +37,33 @@ using kbgui::px;
 namespace {
 
 const QString kWindowNameBand = QStringLiteral("排课调课窗体");
+
+// The size of a box's item as the style gives it, remembered by its text: a run refills the course box and
+// moves the class box's selection class after class, and each time the box lays out all its items anew.
+class RememberedSizes final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        // Sizes of another font are forgotten.
+        if (option.font != m_font) {
+            m_sizes.clear();
+            m_font = option.font;
+        }
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (const auto it = m_sizes.constFind(text); it != m_sizes.cend())
+            return *it;
+        if (m_sizes.size() >= 8192)
+            m_sizes.clear();
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        m_sizes.insert(text, size);
+        return size;
+    }
+
+private:
+    mutable QFont m_font;
+    mutable QHash<QString, QSize> m_sizes;
+};
 
 } // namespace
 
@@ -91,6 +125,7 @@ void KbBoxesBand::build(QWidget* band)
     LstBj->setFlow(QListView::TopToBottom);
     LstBj->setWrapping(true);
     LstBj->setResizeMode(QListView::Adjust);
+    LstBj->setItemDelegate(new RememberedSizes(LstBj));
 
     FraQx = frame(QStringLiteral("期限"));
     LstCqls = new QListWidget(FraQx);
@@ -114,6 +149,7 @@ void KbBoxesBand::build(QWidget* band)
     LstRbkc->hide();
     // Courses run down and then into the next column, as the classes do.
     for (QListWidget* l : { LstKc, LstRbkc }) {
+        l->setItemDelegate(new RememberedSizes(l));
         l->setFlow(QListView::TopToBottom);
         l->setWrapping(true);
         l->setResizeMode(QListView::Adjust);
@@ -342,8 +378,22 @@ void KbBoxesBand::enableClassFrame(bool on)
     FraBj->setEnabled(on);
 }
 
+void KbBoxesBand::holdHints(bool hold)
+{
+    mHintsHeld = hold;
+    if (!hold && mHeldHint) {
+        const QString text = *mHeldHint;
+        mHeldHint.reset();
+        Xsts(text);
+    }
+}
+
 void KbBoxesBand::Xsts(const QString& text)
 {
+    if (mHintsHeld) {
+        mHeldHint = text;
+        return;
+    }
     // A changed hint toggles the box between pink and light green; the same hint keeps its colour.
     if (TxtTs->toPlainText() != text || !mHintShown) {
         mHintPink = !(mHintShown && mHintPink);
@@ -368,59 +418,119 @@ void KbBoxesBand::showWizardTip(const QString& text, const QString& caption)
     if (caption.endsWith(u"11")) {
         tip.LblTs->setFixedWidth(px(5030));
         ShowWizard(gScreenWidth / 2, 2940, 0, 0, &m_window);
-        return;
-    }
-    if (!m_tipGrid || !m_tipTitle) {
+    } else if (!m_tipGrid || !m_tipTitle) {
         ShowWizard(gScreenWidth / 2, 2940, 0, 0, &m_window);
-        return;
-    }
-    if (caption.endsWith(u"14")) {
+    } else if (caption.endsWith(u"14")) {
         // The lessons left to move: at the screen's right edge, level with the class grid, so that the
         // grid stays in view.
         const int width = int(platform::pixelsToTwips(tip.width()));
         const int top = int(platform::pixelsToTwips(m_tipGrid->mapToGlobal(QPoint(0, 0)).y()));
         ShowWizard(gScreenWidth - width, top, 4600, 3200, &m_window);
-        // Where no grid is shown (the stuck lesson's teacher among them), nearest to that place.
-        if (const std::optional<QPoint> spot = spotBesideGrids(tip.frameGeometry().size(), tip.pos()))
-            tip.move(*spot);
-        return;
+    } else {
+        // Beside the class grid, or at the screen's right edge when there is no room.
+        const int classWidth = int(platform::pixelsToTwips(m_tipGrid->width()));
+        const int left = classWidth + 360 + 4740 > gScreenWidth ? gScreenWidth - 4740 : classWidth + 360;
+        const int top = int(platform::pixelsToTwips(m_tipTitle->mapToGlobal(QPoint(0, 0)).y())) + 750;
+        // The timetables finished (12): the tip takes the height its text needs.
+        ShowWizard(left, top, 4740,
+            caption.endsWith(u"12") ? 0 : int(platform::pixelsToTwips(m_tipGrid->height())), &m_window);
     }
-    // Beside the class grid, or at the screen's right edge when there is no room.
-    const int classWidth = int(platform::pixelsToTwips(m_tipGrid->width()));
-    const int left = classWidth + 360 + 4740 > gScreenWidth ? gScreenWidth - 4740 : classWidth + 360;
-    const int top = int(platform::pixelsToTwips(m_tipTitle->mapToGlobal(QPoint(0, 0)).y())) + 750;
-    if (!caption.endsWith(u"12")) {
-        ShowWizard(left, top, 4740, int(platform::pixelsToTwips(m_tipGrid->height())), &m_window);
-        return;
-    }
-    // The timetables finished: the user goes on reviewing the class and teacher grids, which the tip
-    // leaves in view. It takes the height its text needs and stands where no grid is shown, nearest to its
-    // place beside the class grid; with no such room it keeps that place until a state for working on
-    // the grids is entered (tipGivesWayToGrids).
-    ShowWizard(left, top, 4740, 0, &m_window);
-    if (const std::optional<QPoint> spot = spotBesideGrids(tip.frameGeometry().size(), tip.pos()))
-        tip.move(*spot);
+    // The user goes on working on the grids, which the tip leaves in view (the stuck lesson's teacher
+    // among them).
+    placeTipClear();
 }
 
-std::optional<QPoint> KbBoxesBand::spotBesideGrids(const QSize& size, const QPoint& preferred) const
+QRect KbBoxesBand::tipArea() const
 {
-    QWidget* area = m_tipGrid ? m_tipGrid->parentWidget() : nullptr;
-    if (!area || !m_window.isVisible())
-        return std::nullopt;
     const QScreen* screen = m_window.screen() ? m_window.screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return std::nullopt;
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    return available.united(m_window.frameGeometry());
+}
+
+std::vector<QRect> KbBoxesBand::coveredOnScreen(bool wholeBand) const
+{
     std::vector<QRect> taken;
-    // The menus, the toolbar and the band of boxes above the grids.
+    const auto onScreen = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
     const QPoint windowTop = m_window.mapToGlobal(QPoint(0, 0));
     const QWidget* band = mBand ? mBand : static_cast<QWidget*>(FraTs);
-    taken.emplace_back(windowTop,
-        QPoint(windowTop.x() + m_window.width() - 1, band->mapToGlobal(QPoint(0, band->height())).y()));
-    // Every grid, title and parking place shown.
+    // The menus and the toolbar above the band, across the window.
+    taken.emplace_back(
+        windowTop, QPoint(windowTop.x() + m_window.width() - 1, band->mapToGlobal(QPoint(0, 0)).y()));
+    if (wholeBand) {
+        taken.emplace_back(windowTop,
+            QPoint(windowTop.x() + m_window.width() - 1, band->mapToGlobal(QPoint(0, band->height())).y()));
+    } else {
+        for (const QWidget* child : band->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                taken.push_back(onScreen(child));
+    }
+    // Every grid, title and parking place shown, as far as the view of the grid area shows it.
+    QWidget* area = m_tipGrid ? m_tipGrid->parentWidget() : nullptr;
+    if (!area)
+        return taken;
+    const QWidget* view = area->parentWidget() ? area->parentWidget() : area;
+    const QRect seen = onScreen(view);
     for (const QWidget* child : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->isVisible())
-            taken.emplace_back(child->mapToGlobal(QPoint(0, 0)), child->size());
-    return adjust::FreeSpot(screen->availableGeometry(), size, taken, preferred, px(60));
+            if (const QRect r = onScreen(child).intersected(seen); !r.isEmpty())
+                taken.push_back(r);
+    return taken;
+}
+
+void KbBoxesBand::placeTipClear()
+{
+    FrmXd* tip = platform::Forms::find<FrmXd>();
+    if (!tip || !tip->isVisible() || tip->owner() != &m_window || !m_window.isVisible() || !m_tipGrid)
+        return;
+    const QRect area = tipArea();
+    if (area.isEmpty())
+        return;
+    // The text's own type: a tip made smaller before is shown whole again where it fits.
+    const QVariant normal = tip->LblTs->property("kbNormalFont");
+    if (normal.isValid() && tip->LblTs->font() != normal.value<QFont>()) {
+        tip->LblTs->setFont(normal.value<QFont>());
+        tip->resize(windows::sizeToShowWholeText(*tip, tip->size()));
+    }
+    const QPoint preferred = tip->pos();
+    const QSize frame = tip->frameGeometry().size() - tip->size();
+    const std::vector<QRect> besideBand = coveredOnScreen(false);
+    const int gap = px(60);
+    for (const std::vector<QRect>& taken : { coveredOnScreen(true), besideBand })
+        if (const std::optional<QPoint> spot
+            = adjust::FreeSpot(area, tip->frameGeometry().size(), taken, preferred, gap)) {
+            tip->move(*spot);
+            return;
+        }
+    // Smaller: the widths around the tip's own, and the type one to three points smaller.
+    QLayout* layout = tip->layout();
+    if (!layout)
+        return;
+    const QFont text = normal.isValid() ? normal.value<QFont>() : tip->LblTs->font();
+    const int width = tip->width();
+    static constexpr int kWidths[] = { 10, 8, 12, 6, 15, 20 }; // tenths of the tip's width
+    for (int smaller = 0; smaller <= 3; ++smaller) {
+        QFont font = text;
+        font.setPointSizeF(std::max(6.0, text.pointSizeF() - smaller));
+        tip->LblTs->setFont(font);
+        layout->invalidate();
+        layout->activate();
+        for (const int tenths : kWidths) {
+            const int w = std::min(area.width() - frame.width(), width * tenths / 10);
+            if (w < px(1500))
+                continue;
+            const QSize size(w, layout->totalHeightForWidth(w));
+            if (const std::optional<QPoint> spot
+                = adjust::FreeSpot(area, size + frame, besideBand, preferred, 2)) {
+                tip->LblTs->setProperty("kbNormalFont", text);
+                tip->resize(size);
+                tip->move(*spot);
+                return;
+            }
+        }
+    }
+    tip->LblTs->setFont(text);
+    layout->invalidate();
+    layout->activate();
 }
 
 void KbBoxesBand::tipGivesWayToGrids()

@@ -9,10 +9,12 @@
 #include "schedule/TimetableView.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -103,12 +105,21 @@ public:
     bool scheduledOptionChosen() const override;
     int layerBoxIndex() const override;
     void Xsts(const QString& text) override;
+    // While a run is under way the hints it writes class after class wait, and the last of them is shown
+    // when the hold ends.
+    void holdHints(bool hold);
     void enableClassBox(bool on) override;
     void enableClassFrame(bool on) override;
     void showWizardTip(const QString& text, const QString& caption) override;
     // Entering a state that works on the grids: the tip of the finished timetables closes when it covers
     // a grid shown.
     void tipGivesWayToGrids();
+    // The tip this window shows placed where it covers no grid shown and no control of the band: at a free
+    // place of the screen nearest to where it stands, else at one beside the band's controls, else made
+    // smaller (narrower or wider, its text in a smaller type) until such a place holds it. A tip that no
+    // place holds keeps its place. Every tip of the window goes through it, and so does every settled
+    // resize.
+    void placeTipClear();
     void Xsywpbjs() override;
     // The captions "未排 n" and "已排 n" of the class counts as they stand (the box is left as it is).
     void showClassCounts();
@@ -127,9 +138,11 @@ private:
     void placeTeacherFrame(int width, int height);
 
     QWidget& m_window;
-    // A place for a tip window of that size on the screen that covers neither the band nor a grid shown,
-    // nearest to `preferred`.
-    std::optional<QPoint> spotBesideGrids(const QSize& size, const QPoint& preferred) const;
+    // On the screen: the grids, titles and parking places shown (as far as the grid area's view shows
+    // them), the menus and toolbar, and either the whole band or only its controls shown.
+    std::vector<QRect> coveredOnScreen(bool wholeBand) const;
+    // The screen the tip may use: the window's screen, and the window wherever it reaches beyond it.
+    QRect tipArea() const;
     QWidget* m_tipGrid = nullptr;
     QWidget* m_tipTitle = nullptr;
     schedule::SchedulingSession& m_session;
@@ -161,6 +174,8 @@ private:
     QGroupBox* FraJshi = nullptr;
     QListWidget* LstJshi = nullptr; // the room box
     bool mHintShown = false;
+    bool mHintsHeld = false;
+    std::optional<QString> mHeldHint;
     bool mHintPink = false;
     adjust::GuidedBand mGuided = adjust::GuidedBand::None;
 };

@@ -138,6 +138,19 @@ void KbGridArea::Xsbbk(int nj, int bj, int xq, int jc, int bjse, const QString& 
     g->setTextMatrix(a.row, a.col, ming);
 }
 
+void KbGridArea::classOfTitle(int biaoh, const QString& title, int& grade, int& cls)
+{
+    // A run writes lesson after lesson into the same grid: the class of its title is looked up once.
+    TitleClass& known = mTitleClasses[size_t(biaoh)];
+    if (known.title != title || !gClassNames.inBounds({ known.grade, known.cls })) {
+        known.title = title;
+        known.grade = known.cls = 0;
+        FindClassByName(platform::TrimRight(title.left(gClassNameWidth)), known.grade, known.cls);
+    }
+    grade = known.grade;
+    cls = known.cls;
+}
+
 void KbGridArea::Xskmrs(int biaoh, int xq, int jc, const QString& ming)
 {
     if (xq < gFirstWeekday || biaoh < 0 || biaoh > m_session.mGridCount - 1)
@@ -156,7 +169,7 @@ void KbGridArea::Xskmrs(int biaoh, int xq, int jc, const QString& ming)
         const QString title = lbl[size_t(biaoh)]->text();
         if (!title.isEmpty()) {
             int grade = 0, cls = 0;
-            FindClassByName(platform::TrimRight(title.left(gClassNameWidth)), grade, cls);
+            classOfTitle(biaoh, title, grade, cls);
             const QString cell = gClassTimetable.inBounds({ 1, xq, jc, grade, cls })
                 ? gClassTimetable(1, xq, jc, grade, cls)
                 : QString();

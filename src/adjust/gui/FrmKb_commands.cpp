@@ -441,9 +441,40 @@ void FrmKb::runScheduler(bool quick)
     int runGrade = 0, runClass = 0;
     const bool oneClass = !quick && selectedClass(runGrade, runClass);
     commands().startRunProgress();
-    const schedule::RunStatus status = quick ? scheduler.MnuLxpk_Click() : scheduler.MnuZbpk_Click();
+    schedule::RunStatus status = schedule::RunStatus::Refused;
+    {
+        // The hints the run writes class after class: the last one is shown when it ends, however it ends.
+        struct HeldHints {
+            KbBoxesBand& band;
+            explicit HeldHints(KbBoxesBand& b)
+                : band(b)
+            {
+                band.holdHints(true);
+            }
+            ~HeldHints() { band.holdHints(false); }
+            HeldHints(const HeldHints&) = delete;
+            HeldHints& operator=(const HeldHints&) = delete;
+        } held(boxes());
+        status = quick ? scheduler.MnuLxpk_Click() : scheduler.MnuZbpk_Click();
+    }
     commands().endRunProgress();
+    // What the finished classes of a continuous run left to its end.
+    if (commands().leftToRunEnd.classBox) {
+        Xgypwp();
+        commands().leftToRunEnd.classBox = false;
+    }
+    if (commands().leftToRunEnd.check) {
+        commands().leftToRunEnd.check = false;
+        if (gScheduledClassCount < gTotalClassCount)
+            runClassCheck();
+    }
     boxes().Xsywpbjs();
+    if (gOperationMode == u"调课") {
+        // The run left the window in the swap state (it handed lessons over): the labels and the hint say
+        // so, whatever the hints the run wrote before said.
+        commands().setStateLabels(gOperationMode, QStringLiteral("调整班级课表"));
+        boxes().Xsts(m_session.mSwapStateHint);
+    }
     if (!m_session.mConflictCells.isEmpty() && gOperationMode == u"调课") {
         // The run stopped at lessons it could not place by the rules: they are the user's now.
         showConflictsToMove();
@@ -466,6 +497,8 @@ void FrmKb::runScheduler(bool quick)
         m_session.mTeacherGridsPaged = 0;
         showClassTeachers(runGrade, runClass);
     }
+    // A tip the run showed stands clear of the grids the run left on the screen.
+    boxes().placeTipClear();
 }
 
 void FrmKb::MnuLxpk_Click()
@@ -578,7 +611,10 @@ void FrmKb::connectCommands()
     commands().setCommand(QStringLiteral("MnuSb"), [this] { MnuSb_Click(); });
     commands().setCommand(QStringLiteral("MnuFzpqts"), [this] { MnuFzpqts_Click(); });
     commands().setCommand(QStringLiteral("MnuBz"), [this] { MnuBz_Click(); });
-    commands().setCommand(QStringLiteral("MnuCjwtjd"), [this] { showFrequentQuestions(this); });
+    commands().setCommand(QStringLiteral("MnuCjwtjd"), [this] {
+        showFrequentQuestions(this);
+        boxes().placeTipClear();
+    });
     commands().setCommand(QStringLiteral("MnuTc"), [this] { MnuTc_Click(); });
     commands().setCommand(QStringLiteral("MnuLxpk"), [this] { MnuLxpk_Click(); });
     commands().setCommand(QStringLiteral("MnuZbpk"), [this] { MnuZbpk_Click(); });

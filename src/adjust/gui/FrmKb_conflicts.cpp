@@ -117,6 +117,9 @@ void FrmKb::showConflictsToMove()
     boxes().Xsts(s.mSwapStateHint);
     markConflictCells();
     swapMode().showChoiceAfterHandOver();
+    // The tip about the lessons to move was shown while the run had the grids hidden: it moves clear of
+    // the grids now shown.
+    boxes().placeTipClear();
 }
 
 void FrmKb::markConflictCells()

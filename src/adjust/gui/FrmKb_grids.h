@@ -14,9 +14,12 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <map>
+#include <vector>
 
 class KbBoxesBand;
 class QLabel;
+class QTimer;
 class QWidget;
 
 namespace platform {
@@ -34,6 +37,8 @@ public:
     struct WindowHooks {
         std::function<void()> placeBand; // the band placed for the window's size before the grids
         std::function<void()> parkingChanged; // a parking place's caption changed
+        std::function<bool()> mayRegrid; // false while the grids must not be sized anew (a run, a dialog)
+        std::function<void()> regridded; // the grids have been sized anew
     };
     WindowHooks hooks;
     // The grids, their titles, the hint page and the parking places, built into the grid area, which
@@ -43,6 +48,16 @@ public:
     // were sized for) stretched or shrunk in both directions alike, never so small that the cells' texts
     // are cut below that layout; what does not fit is scrolled. Runs on every resize of the frame.
     void refit();
+    // After a resize has settled: the grids sized and counted for the frame's new size as the load sizes
+    // them, and shown again with the timetables they showed. A timetable that the new size has no place
+    // for is set aside and comes back when a later size has room for it, as long as the grids shown have
+    // not changed in between. False (nothing done) when the frame has the size the grids were sized for.
+    bool regrid();
+    // A moment after the last resize (settleLater restarts the wait), regrid, when the window is shown and
+    // the frame allows it (hooks.mayRegrid; else it waits again). Tests call settleResize to have a resize
+    // settle at once.
+    void settleLater();
+    void settleResize();
     // The hint page over the part of the grid area in view.
     void placeHintPage();
     QString HBjm() const; // the class name in the class grid's title
@@ -150,10 +165,30 @@ public:
     QStringList keptCorners() const;
 
 private:
+    // What a small grid shows: its title, its cells with their colours, and their tips.
+    struct GridPicture {
+        QString title, titleStyle, titleTip, tip;
+        int rows = 0, cols = 0;
+        std::vector<QString> texts;
+        std::vector<int> backs, fores;
+    };
+    GridPicture picture(int g) const;
+    void showPicture(int g, const GridPicture& p);
+    size_t shownKey() const; // a digest of what the grids in use show
+    // The class whose name begins grid biaoh's title (0, 0 when none), remembered for the title.
+    void classOfTitle(int biaoh, const QString& title, int& grade, int& cls);
+    struct TitleClass {
+        QString title;
+        int grade = 0, cls = 0;
+    };
+    std::array<TitleClass, kGrids> mTitleClasses {};
+    std::map<int, GridPicture> mSetAside; // by grid number
+    size_t mSetAsideKey = 0; // shownKey() when they were set aside
     QWidget& m_window;
     KbBoxesBand& m_boxes;
     QWidget* m_area = nullptr;
     QWidget* m_frame = nullptr; // the scrolled frame around m_area
+    QTimer* mSettle = nullptr; // runs settleResize a moment after the last resize
     // A widget placed in the layout's pixels (placeAt) and, shown, in the pixels of the fitted size.
     void placeAt(QWidget* w, double left, double top, double width, double height);
     QRect fitted(const QRect& design) const;

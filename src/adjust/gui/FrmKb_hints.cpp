@@ -71,5 +71,6 @@ void FrmKb::Jsjshikdxsts()
     if (text.isEmpty())
         return;
     const int top = int(platform::pixelsToTwips(y()));
-    windows::showTip(24, text, gScreenWidth - 5310, top, 4530, 2890, this);
+    if (windows::showTip(24, text, gScreenWidth - 5310, top, 4530, 2890, this))
+        boxes().placeTipClear();
 }

@@ -13,18 +13,22 @@
 #include "platform/gui/Fonts.h"
 #include "platform/gui/TimetableGrid.h"
 #include "shell/ClassCellWidth.h"
+#include "windows/gui/WindowKit.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QHashFunctions>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolTip>
 #include <cmath>
 #include <functional>
+#include <map>
 
 using namespace Module1;
 using kbgui::px;
@@ -139,6 +143,148 @@ void KbGridArea::refit()
             spreadCells(i);
     if (LblPqts && !LblPqts->isHidden())
         placeHintPage();
+}
+
+// ---- Sizing the grids again after a resize
+// ------------------------------------------------------------------
+
+KbGridArea::GridPicture KbGridArea::picture(int g) const
+{
+    const platform::TimetableGrid* grid = MSFG[size_t(g)];
+    const QLabel* title = lbl[size_t(g)];
+    GridPicture p;
+    p.title = title->text();
+    p.titleStyle = title->styleSheet();
+    p.titleTip = title->toolTip();
+    p.tip = grid->toolTip();
+    p.rows = grid->rows();
+    p.cols = grid->cols();
+    const size_t cells = size_t(std::max(0, p.rows * p.cols));
+    p.texts.reserve(cells);
+    p.backs.reserve(cells);
+    p.fores.reserve(cells);
+    for (int r = 0; r < p.rows; ++r)
+        for (int c = 0; c < p.cols; ++c) {
+            p.texts.push_back(grid->textMatrix(r, c));
+            p.backs.push_back(grid->cellBackColor(r, c));
+            p.fores.push_back(grid->cellForeColor(r, c));
+        }
+    return p;
+}
+
+void KbGridArea::showPicture(int g, const GridPicture& p)
+{
+    platform::TimetableGrid* grid = MSFG[size_t(g)];
+    QLabel* title = lbl[size_t(g)];
+    title->setText(p.title);
+    platform::setStyleSheetIfChanged(title, p.titleStyle);
+    title->setToolTip(p.titleTip);
+    grid->setToolTip(p.tip);
+    // The headers are those of the layout; the cells are put back where the shape is the same.
+    if (grid->rows() != p.rows || grid->cols() != p.cols)
+        return;
+    grid->setRedraw(false);
+    size_t i = 0;
+    for (int r = 0; r < p.rows; ++r)
+        for (int c = 0; c < p.cols; ++c, ++i) {
+            grid->setTextMatrix(r, c, p.texts[i]);
+            grid->setCellBackColor(r, c, p.backs[i]);
+            grid->setCellForeColor(r, c, p.fores[i]);
+        }
+    grid->setRedraw(true);
+}
+
+size_t KbGridArea::shownKey() const
+{
+    size_t key = qHash(m_session.mGridCount);
+    for (int g = 0; g < m_session.mGridCount && g < kGrids; ++g) {
+        const platform::TimetableGrid* grid = MSFG[size_t(g)];
+        key = qHashMulti(key, lbl[size_t(g)]->text(), grid->isHidden(), grid->rows(), grid->cols());
+        for (int r = 0; r < grid->rows(); ++r)
+            for (int c = 0; c < grid->cols(); ++c)
+                key = qHashMulti(
+                    key, grid->textMatrix(r, c), grid->cellBackColor(r, c), grid->cellForeColor(r, c));
+    }
+    return key;
+}
+
+void KbGridArea::settleLater()
+{
+    if (!mSettle) {
+        mSettle = new QTimer(&m_window);
+        mSettle->setSingleShot(true);
+        mSettle->setInterval(250);
+        const windows::Guard guard(&m_window, QStringLiteral("排课调课窗体"));
+        guard.connect(mSettle, &QTimer::timeout, [this] { settleResize(); });
+    }
+    mSettle->start();
+}
+
+void KbGridArea::settleResize()
+{
+    if (mSettle)
+        mSettle->stop();
+    if (!m_window.isVisible())
+        return;
+    if (hooks.mayRegrid && !hooks.mayRegrid()) {
+        settleLater();
+        return;
+    }
+    if (regrid() && hooks.regridded)
+        hooks.regridded();
+}
+
+bool KbGridArea::regrid()
+{
+    if (!m_area || !m_frame || mFitArea.isEmpty() || frameSize() == mFitArea)
+        return false;
+    const int before = std::min(m_session.mGridCount, kGrids);
+    // What the small grids show, with what an earlier size set aside while nothing has changed since.
+    std::map<int, GridPicture> shown;
+    if (!mSetAside.empty() && shownKey() == mSetAsideKey)
+        shown = std::move(mSetAside);
+    mSetAside.clear();
+    for (int g = 1; g < before; ++g)
+        if (!lbl[size_t(g)]->text().isEmpty())
+            shown[g] = picture(g);
+    const bool classGridShown = !MSFG[0]->isHidden();
+    const bool pageShown = LblPqts && !LblPqts->isHidden();
+    for (int g = 1; g < before; ++g) {
+        MSFG[size_t(g)]->hide();
+        lbl[size_t(g)]->hide();
+    }
+    // Sized and laid out as the load does for this size.
+    sizeGrids();
+    const int count = std::min(m_session.mGridCount, kGrids);
+    // Each timetable back in its grid where that grid has a place beside the class grid; the others wait.
+    const QRect classPlace = mDesign.value(MSFG[0]);
+    for (int g = 1; g < kGrids; ++g) {
+        const auto it = shown.find(g);
+        const bool placed = g < count && mDesign.contains(MSFG[size_t(g)])
+            && !mDesign.value(MSFG[size_t(g)]).intersects(classPlace);
+        if (it != shown.end() && placed) {
+            showPicture(g, it->second);
+            continue;
+        }
+        if (it != shown.end())
+            mSetAside.insert(*it);
+        lbl[size_t(g)]->clear();
+        MSFG[size_t(g)]->hide();
+        lbl[size_t(g)]->hide();
+    }
+    if (pageShown || !classGridShown) {
+        Qbkbyc();
+    } else {
+        Qbkbxs();
+    }
+    if (pageShown) {
+        placeHintPage();
+        LblPqts->show();
+        LblPqts->raise();
+    }
+    refit();
+    mSetAsideKey = shownKey();
+    return true;
 }
 
 void KbGridArea::placeHintPage()

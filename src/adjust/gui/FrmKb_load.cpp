@@ -557,8 +557,17 @@ void FrmKb::LstQzzk_Click()
 void FrmKb::classFinished(int Nj, int Bj)
 {
     commands().showRunProgress(gScheduledClassCount, gTotalClassCount);
+    // Inside a continuous "快排" run that goes on with another class, the class box keeps its items (the run
+    // passes over the classes it has finished) and the timetables are checked once the run ends (the
+    // school's own checks when the last class is done): runScheduler catches both up.
+    const bool runGoesOn = m_session.mQuickScheduling == 1 && gScheduledClassCount < gTotalClassCount;
+    commands().leftToRunEnd.classBox = commands().leftToRunEnd.classBox || runGoesOn;
+    commands().leftToRunEnd.check = commands().leftToRunEnd.check || runGoesOn;
     // The class box from the flags, the class grid with its marks, the captions of the options.
-    Xgypwp();
+    if (!runGoesOn) {
+        Xgypwp();
+        commands().leftToRunEnd.classBox = false;
+    }
     grids().grid(0)->setVisible(true);
     grids().grid(0)->setBackColor(adjust::colour::LightGrey);
     grids().Jcljklsk(Nj, Bj, 0);
@@ -579,7 +588,10 @@ void FrmKb::classFinished(int Nj, int Bj)
     for (const char* name : { "MnuSc", "MnuCb", "MnuDb" })
         commands().setCommandOn(QString::fromLatin1(name), false);
     // The class timetables against the teacher timetables and the class data.
-    runClassCheck();
+    if (!runGoesOn) {
+        runClassCheck();
+        commands().leftToRunEnd.check = false;
+    }
     const bool quick = m_session.mQuickScheduling == 1;
     if (gOperationMode != u"人班" && !swapState && !quick) {
         commands().setStateLabels(QStringLiteral("等待"), QStringLiteral("等待用户操作"));

@@ -903,6 +903,7 @@ void KbCommandSet::startRunProgress()
 {
     mRunClock.start();
     mRunPainted.invalidate();
+    mBarPainted.invalidate();
     mRunProgress->hide();
 }
 
@@ -915,13 +916,15 @@ void KbCommandSet::showRunProgress(int done, int total)
     mRunProgress->setValue(std::clamp(done, 0, total));
     mRunProgress->show();
     mRunProgress->raise();
-    // Painted at once, without running other events in the middle of the run; the whole window at most
-    // five times a second, so that painting does not slow the run.
-    if (!mRunPainted.isValid() || mRunPainted.elapsed() >= 200) {
+    // Painted at once, without running other events in the middle of the run: the whole window once a
+    // second and the bar ten times a second at most, so that painting does not slow the run.
+    if (!mRunPainted.isValid() || mRunPainted.elapsed() >= 1000) {
         m_window.repaint();
         mRunPainted.start();
-    } else {
+        mBarPainted.start();
+    } else if (!mBarPainted.isValid() || mBarPainted.elapsed() >= 100) {
         mRunProgress->repaint();
+        mBarPainted.start();
     }
 }
 

@@ -133,6 +133,12 @@ public:
     void startRunProgress();
     void showRunProgress(int done, int total);
     void endRunProgress();
+    bool runUnderWay() const { return mRunClock.isValid(); } // between startRunProgress and endRunProgress
+    // What a continuous run leaves to its end: the class box's refill and the check of the timetables.
+    struct LeftToRunEnd {
+        bool classBox = false;
+        bool check = false;
+    } leftToRunEnd;
     QProgressBar* runProgress() const { return mRunProgress; }
     // The toolbar's "»" (shown when the buttons do not all fit): the list of the buttons it hides.
     QToolButton* overflowButton() const { return mOverflow; }
@@ -149,7 +155,8 @@ private:
     QToolButton* mOverflow = nullptr;
     QProgressBar* mRunProgress = nullptr;
     QElapsedTimer mRunClock;
-    QElapsedTimer mRunPainted;
+    QElapsedTimer mRunPainted; // the whole window painted during the run
+    QElapsedTimer mBarPainted; // the bar painted
     QHash<QString, std::function<void()>> mHandlers; // entries with a command, by control name
     QWidget& m_window;
     schedule::SchedulingSession& m_session;

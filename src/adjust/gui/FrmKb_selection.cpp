@@ -127,6 +127,7 @@ void FrmKb::Anzj()
                 ShowWizard(gScreenWidth - int(platform::pixelsToTwips(tip.width())),
                     int(platform::pixelsToTwips(grids().grid(0)->mapToGlobal(QPoint(0, 0)).y())), 4600, 3200,
                     this);
+                boxes().placeTipClear();
             }
         }
     }

@@ -481,6 +481,7 @@ void KbSubstitution::candidateGridClick(int k)
                 "完成该教师的所有代课后再按“代课确定”按钮，否则打印出的“临时代课通知”会有重复内容！"),
             gScreenWidth - 5310, int(platform::pixelsToTwips(w.frameWidget().y())), 4530, 2890,
             &w.frameWidget());
+        w.boxes().placeTipClear();
     }
 }
 

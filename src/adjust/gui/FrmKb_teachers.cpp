@@ -144,7 +144,7 @@ void KbGridArea::Xsrbyjk(int biaoh, int xq, int jc, int kch, int jsjshih)
     const QString& other = table(layer == 1 ? 2 : 1, xq, jc, jsjshih);
     int shownGrade = 0, shownClass = 0;
     if (!manual && !(cell.size() >= 4 && cell.at(3) == u'9'))
-        FindClassByName(platform::TrimRight(gridTitle(0).left(gClassNameWidth)), shownGrade, shownClass);
+        classOfTitle(0, gridTitle(0), shownGrade, shownClass);
     const adjust::CellLook look = adjust::TeacherCellLook(
         cell, other, jsjshih, kch, shownGrade, shownClass, mCourseColourSlots[size_t(biaoh)]);
     mCellText = look.text;
@@ -333,13 +333,15 @@ void KbGridArea::Xsqbrb(int nj, int bj)
         Pdbbz();
         if (MSFG[0]->width() > m_window.width()) {
             const int tipWidth = int(platform::pixelsToTwips(platform::Forms::get<FrmXd>().width()));
-            windows::showTip(14,
+            const bool shown = windows::showTip(14,
                 QStringLiteral("　　因为班级课表太大，班级课表和教师课表的内容可能没有全部显示，如果是这样，"
                                "请在“系统设置”模块的“排课"
                                "调课”页的“教师课表格内显示”框里把教师课表字号减小或在“班级课表格内显示”框里选"
                                "择较少的字数或选择小字或"
                                "不选“班级课表附教师”。"),
                 gScreenWidth - tipWidth, int(platform::pixelsToTwips(m_window.y())), 0, 0, &m_window);
+            if (shown)
+                m_boxes.placeTipClear();
             return;
         }
         a += C;

@@ -69,11 +69,7 @@ protected:
         cls = platform::ValInt(item.mid(2, 2));
         teacher = gClassCourseData(1, 2, grade, cls);
         ASSERT_GT(teacher, 0);
-        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-            for (int p = 1; p <= gPeriodsPerDay; ++p)
-                for (int layer = 1; layer <= 2; ++layer)
-                    if (gTeacherTimetable(layer, d, p, teacher).isEmpty())
-                        gTeacherTimetable(layer, d, p, teacher) = QStringLiteral("2");
+        blockTeacherEverywhere(teacher);
     }
     // "快排" from the toolbar, asked once.
     void quickRun(FrmKb& w, bool asked = true)
@@ -138,11 +134,13 @@ TEST_F(FrmKbConflictsTest, QuickRunStopsWithTheClassAndItsConflictsInFrontInTheS
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(tip->windowTitle(), QStringLiteral("操作向导14"));
-    // (Its left edge is the screen's width less the width the tip window had before.)
-    EXPECT_LE(tip->x() + tip->width(), platform::twipsToPixels(gScreenWidth) + 1);
-    EXPECT_GE(tip->x(), platform::twipsToPixels(gScreenWidth - 5460) - 1);
-    EXPECT_GT(tip->x(), w->grids().grid(0)->mapToGlobal(QPoint(w->grids().grid(0)->width(), 0)).x());
-    EXPECT_NEAR(tip->y(), w->grids().grid(0)->mapToGlobal(QPoint(0, 0)).y(), 2);
+    // It stands clear of the class grid and of the teachers' grids (the stuck lesson's teacher among them);
+    // FrmKbRegridTest follows its place at several window sizes.
+    for (int g = 0; g < s.mGridCount; ++g)
+        if (w->grids().grid(g)->isVisible()) {
+            const QRect grid(w->grids().grid(g)->mapToGlobal(QPoint(0, 0)), w->grids().grid(g)->size());
+            EXPECT_FALSE(grid.intersects(tip->frameGeometry())) << g;
+        }
     EXPECT_EQ(tip->owner(), w);
     EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
     saveScreenshot(*w, QStringLiteral("FrmKb_conflicts.png"));
@@ -170,6 +168,60 @@ TEST_F(FrmKbConflictsTest, QuickRunStopsWithTheClassAndItsConflictsInFrontInTheS
     closeWindow(*w);
     EXPECT_EQ(platform::Forms::find<FrmKb>(), nullptr);
     EXPECT_EQ(platform::Forms::find<FrmXd>(), nullptr);
+}
+
+// The hint box says the state the window is in after a run stops at lessons it could not place, by "机排"
+// and by "快排": the swap state's hint while the state is "调课", the class view's once "退调" has left it.
+TEST_F(FrmKbConflictsTest, HintSaysTheStateAfterAStoppedRun)
+{
+    for (const bool quick : { false, true }) {
+        SCOPED_TRACE(quick ? "快排" : "机排");
+        platform::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        adjust::kbSession() = {};
+        FrmKb* w = openSmallSchool();
+        ASSERT_NE(w, nullptr);
+        blockFirstClassTeacher(*w);
+        w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
+        w->LstBj_Click();
+        if (quick) {
+            quickRun(*w);
+        } else {
+            platform::seedRandom(1);
+            w->commands().Toolbar1ButtonWidget(QStringLiteral("机排"))->click();
+        }
+        QCoreApplication::processEvents();
+        const schedule::SchedulingSession& s = w->session();
+        ASSERT_FALSE(s.mConflictCells.isEmpty());
+        const auto expectSwapState = [&](const char* when) {
+            SCOPED_TRACE(when);
+            const QString hint = w->boxes().txtTs()->toPlainText();
+            EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+            EXPECT_EQ(w->commands().lblZt()->text(), QStringLiteral("调课"));
+            EXPECT_EQ(hint, QString(s.mSwapStateHint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+                << hint.toStdString();
+            EXPECT_FALSE(hint.contains(QStringLiteral("“查班”状态"))) << hint.toStdString();
+        };
+        expectSwapState("stopped");
+
+        w->commands().Toolbar1_ButtonClick(QStringLiteral("不排")); // "退调"
+        EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+        EXPECT_EQ(w->commands().lblZt()->text(), QStringLiteral("查班"));
+        EXPECT_EQ(w->boxes().txtTs()->toPlainText(), QStringLiteral("已经退出“调课”状态，回到“查班”状态。"));
+
+        // "机排" of the class again takes up the lessons its run forced in and stops at them once more.
+        w->boxes().optWp()->setChecked(true);
+        w->OptWp_Click();
+        w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
+        w->LstBj_Click();
+        platform::seedRandom(1);
+        dialogs->answerDefault();
+        w->commands().Toolbar1ButtonWidget(QStringLiteral("机排"))->click();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(s.mConflictCells.isEmpty());
+        expectSwapState("机排 again");
+        closeWindow(*w);
+    }
 }
 
 // "退调" after a hand-over gives the class view back whole: the class box answers, the deletion finds the

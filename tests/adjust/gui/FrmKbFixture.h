@@ -2,9 +2,11 @@
 // The scheduling window's tests: the demonstration school copied into the test's folder, the main menu's
 // hooks emptied, a screen of the window's design size, and scripted file dialogs.
 #include "../DemoSchool.h"
+#include "SchoolGenerator.h"
 
 #include "adjust/KbLoad.h"
 #include "adjust/gui/FrmKb.h"
+#include "core/Model.h"
 #include "platform/gui/CommonDialogs.h"
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
@@ -89,6 +91,31 @@ protected:
         QCoreApplication::processEvents();
         const QImage image = w.grab().toImage();
         EXPECT_TRUE(image.save(QCoreApplication::applicationDirPath() + '/' + name));
+    }
+    // A junior school of two grades with three classes each (generator seed 1), made in the test's folder
+    // under `name` with its paths set; false when it could not be made.
+    bool generateSmallSchool(const QString& name = QStringLiteral("小校"))
+    {
+        schoolgen::SchoolParams params;
+        params.schoolType = 4;
+        params.grades = 2;
+        params.classesPerGrade = 3;
+        params.seed = 1;
+        const QString base = path(name);
+        if (!schoolgen::GenerateSchool(params, base))
+            return false;
+        adjusttest::setFilePaths(base);
+        return true;
+    }
+    // Every free period of the teacher's week, in both layers, holds a request not to teach.
+    static void blockTeacherEverywhere(int teacher)
+    {
+        using namespace Module1;
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p)
+                for (int layer = 1; layer <= 2; ++layer)
+                    if (gTeacherTimetable(layer, d, p, teacher).isEmpty())
+                        gTeacherTimetable(layer, d, p, teacher) = QStringLiteral("2");
     }
     // Class-grid cells (headers left out) that hold text.
     static int filledClassCells(const FrmKb& w)

@@ -570,6 +570,49 @@ TEST_F(FrmKbForcedTest, ForcedChangeOfOneLessonAndItsUndo)
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 
+// A lesson of 初一１班 forced onto a teacher who teaches 初一２班 at that period: the window opened again
+// reports the difference between the class and teacher timetables, naming 初一１班, which holds the forced
+// lesson.
+TEST_F(FrmKbForcedTest, ReopenedWindowNamesTheClassHoldingTheForcedLesson)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    dialogs->answerYes();
+    runForced(*w, changeEntry);
+    ASSERT_EQ(gOperationMode, u"强行改课");
+    const int busy = gClassTimetable(1, 1, 2, 7, 2).mid(3, 3).toInt();
+    const int course = gClassTimetable(1, 1, 2, 7, 2).left(3).toInt();
+    ASSERT_GT(busy, 0);
+    {
+        QListWidget* teachers = w->boxes().lstJs();
+        const QSignalBlocker quietTeachers(teachers);
+        teachers->clearSelection();
+        for (int i = 0; i < teachers->count(); ++i)
+            teachers->item(i)->setSelected(platform::ValInt(teachers->item(i)->text().left(3)) == busy);
+        const QSignalBlocker quietCourses(w->boxes().lstKc());
+        for (int i = 0; i < w->boxes().lstKc()->count(); ++i)
+            if (platform::ValInt(w->boxes().lstKc()->item(i)->text().left(3)) == course)
+                w->boxes().lstKc()->setCurrentRow(i);
+        const QSignalBlocker quietRooms(w->boxes().lstJshi());
+        w->boxes().lstJshi()->clearSelection();
+    }
+    dialogs->answerYes(); // the teacher has a lesson then: change all the same
+    click(*w, 1, 2);
+    ASSERT_EQ(gClassTimetable(1, 1, 2, 7, 1).mid(3, 3).toInt(), busy);
+    // Saved and closed, then opened again.
+    w->MnuBc_Click();
+    dialogs->answerYes();
+    w->MnuGb_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialogs->prompts.clear();
+    dialogs->answerDefault(); // the timetables are kept
+    ASSERT_TRUE(EnterSchedulingWindow());
+    const QStringList asked = dialogs->texts().filter(QStringLiteral("班级课表和教师课表不一致"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].startsWith(QStringLiteral("　　") + platform::Trim(gClassNames(7, 1))))
+        << asked[0].toStdString();
+}
+
 TEST_F(FrmKbForcedTest, TemporaryForcedChangeTakesTheCalendarRange)
 {
     FrmKb* w = open();

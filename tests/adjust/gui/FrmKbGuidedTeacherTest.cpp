@@ -5,6 +5,8 @@
 // every step the teacher and room timetables equal their rebuild.
 #include "FrmKbFixture.h"
 
+#include "SchoolGenerator.h"
+
 #include "adjust/KbCells.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
@@ -18,6 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <map>
+#include <tuple>
+#include <utility>
 
 using namespace Module1;
 using schedule::CellMark;
@@ -384,6 +389,96 @@ TEST_F(FrmKbGuidedTeacherTest, ARoomsLessonIsPlacedAndTakenBack)
     w = platform::Forms::find<FrmKb>();
     ASSERT_NE(w, nullptr);
     expectUnscheduledClassBox(*w);
+}
+
+// A generated senior school (完全中学, six grades) and the teacher with the most classes of one course:
+// "人师" shows the teacher's week in grid 0 and the week of each class of the course chosen in grids 1 and
+// up, in the order of the class box, at the smallest window and at a large one; each placing shows at once in
+// the teacher's week and in the class's.
+TEST_F(FrmKbGuidedTeacherTest, SeniorSchoolTeacherShowsTheWeeksOfHisClassesBesideHisOwn)
+{
+    for (const QSize size : { QSize(1000, 700), QSize(1600, 1000) }) {
+        SCOPED_TRACE(size.width());
+        platform::Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        adjust::kbSession() = {};
+        adjusttest::setScreen(size.width() * 15, size.height() * 15);
+        schoolgen::SchoolParams params;
+        params.schoolType = 2;
+        params.classesPerGrade = 4;
+        params.seed = 3;
+        const QString base = path(QStringLiteral("完中"));
+        ASSERT_TRUE(schoolgen::GenerateSchool(params, base));
+        adjusttest::setFilePaths(base);
+        gInterfaceLevel = 1;
+        ASSERT_TRUE(EnterSchedulingWindow());
+        FrmKb* w = platform::Forms::find<FrmKb>();
+        ASSERT_NE(w, nullptr);
+        w->show();
+        QCoreApplication::processEvents();
+        // The teacher and course with the most classes.
+        std::map<std::pair<int, int>, int> classes;
+        for (int g = gFirstGrade; g <= gLastGrade; ++g)
+            for (int c = 1; c <= gClassesPerGrade[g]; ++c)
+                for (int r = 1; r <= gClassCourseCount(g, c); ++r)
+                    if (gClassCourseData(r, 2, g, c) > 0)
+                        ++classes[{ gClassCourseData(r, 2, g, c), gClassCourseData(r, 1, g, c) }];
+        int teacher = 0, course = 0, most = 0;
+        for (const auto& [key, n] : classes)
+            if (n > most) {
+                std::tie(teacher, course) = key;
+                most = n;
+            }
+        ASSERT_GE(most, 3);
+        choose(*w, true, { teacher });
+        w->commands().Toolbar1_ButtonClick(QStringLiteral("人师"));
+        ASSERT_EQ(gOperationMode, QStringLiteral("人师"));
+        w->boxes().lstKc()->setCurrentRow(row(w->boxes().lstKc(), platform::Code(course, 3)));
+        w->LstKc_Click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w->grids().grid(0)->isVisible());
+        EXPECT_TRUE(w->grids().title(0)->text().startsWith(platform::Code(teacher, 3)));
+        const int listed = w->boxes().lstBj()->count();
+        ASSERT_EQ(listed, most);
+        const auto expectClassGrids = [&](const char* when) {
+            SCOPED_TRACE(when);
+            for (int j = 1; j <= listed && j < w->session().mGridCount; ++j) {
+                int g = 0, c = 0;
+                w->boxes().Bjksnjbj(j - 1, g, c);
+                EXPECT_TRUE(w->grids().grid(j)->isVisible()) << j;
+                EXPECT_TRUE(w->grids().title(j)->isVisible()) << j;
+                EXPECT_EQ(platform::TrimRight(w->grids().title(j)->text().left(gClassNameWidth)),
+                    platform::TrimRight(gClassNames(g, c)))
+                    << j;
+            }
+        };
+        expectClassGrids("course chosen");
+        EXPECT_GE(std::min(listed, w->session().mGridCount - 1), 3);
+        // A class chosen and a lesson placed on a white period.
+        w->boxes().selectOnly(schedule::ListBox::LstBj, 1);
+        w->LstBj_Click();
+        QCoreApplication::processEvents();
+        expectClassGrids("class chosen");
+        int g = 0, c = 0;
+        w->boxes().Bjksnjbj(1, g, c);
+        int day = 0, period = 0;
+        for (int d = gFirstWeekday; d <= gLastWeekday && day == 0; ++d)
+            for (int p = 1; p <= gPeriodsPerDay && day == 0; ++p)
+                if (w->session().cellMark(0, d, p) == CellMark::Allowed
+                    && gClassTimetable(1, d, p, g, c).isEmpty()) {
+                    day = d;
+                    period = p;
+                }
+        ASSERT_GT(day, 0);
+        click(*w, day, period);
+        EXPECT_EQ(platform::ValInt(gClassTimetable(1, day, period, g, c).left(3)), course);
+        const adjust::CellAddress at = adjust::CellOf(day, period);
+        EXPECT_FALSE(w->grids().grid(0)->textMatrix(at.row, at.col).trimmed().isEmpty());
+        EXPECT_FALSE(w->grids().grid(2)->textMatrix(at.row, at.col).trimmed().isEmpty());
+        expectClassGrids("lesson placed");
+        expectTimetablesFollow(*w);
+        saveScreenshot(*w, QStringLiteral("FrmKb_guided_senior_%1.png").arg(size.width()));
+    }
 }
 
 // The band while "人师" or "人室" lasts, on the windows of several screens.
