@@ -1,6 +1,5 @@
 #include "WindowWalk.h"
 
-#include "SchoolFiles.h"
 #include "WindowLinks.h"
 #include "adjust/KbLoad.h"
 #include "core/Messages.h"
@@ -26,6 +25,7 @@
 #include "shell/SchedulingFiles.h"
 #include "shell/SchoolNames.h"
 #include "shell/SupportPage.h"
+#include "shell/gui/FileLists.h"
 #include "shell/gui/FrmMm.h"
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/FrmXjdkwj.h"
@@ -770,17 +770,28 @@ private:
         settle();
     }
 
-    // The school's files opened as the file dialog leaves them.
+    // The school's files opened as a user opens them: "打开" in the main window, the school's folder and
+    // name chosen in the file dialog, "主菜单". The opening is the run's one scheduling file, so that the
+    // walk meets the program's refusal of a second new or opened file, as a user does.
     void openSchool()
     {
         if (m_schoolBase.isEmpty() || !QFileInfo::exists(m_schoolBase + QStringLiteral("_Rm.txt")))
             return;
-        m_log.steps << QStringLiteral("0 打开 ") + QFileInfo(m_schoolBase).fileName();
-        schoolgen::SetFilePaths(m_schoolBase);
-        if (FrmPkb* main = Forms::find<FrmPkb>()) {
-            main->Ancdyx(gFileFolder, gFileBaseName);
-            main->refreshEntries();
+        const QFileInfo base(m_schoolBase);
+        m_log.steps << QStringLiteral("0 [FrmPkb] 菜单 文件>打开排课文件...，文件“") + base.fileName()
+                + QStringLiteral("”，主菜单");
+        FrmPkb* main = Forms::find<FrmPkb>();
+        if (!main)
+            return;
+        main->MnuDk_Click();
+        settle();
+        if (FrmXjdkwj* d = Forms::find<FrmXjdkwj>()) {
+            d->Drive1->setDrive(base.path());
+            d->DirMl->setPath(base.path());
+            d->setName(base.fileName());
+            d->Toolbar1_ButtonClick(QStringLiteral("主菜单"));
         }
+        settle();
     }
 
     // The program ended (or left no window): every window goes, and the program starts again on the

@@ -221,6 +221,13 @@ ExchangeOutcome ExchangeClassNumbers(schedule::SchedulingSession& s)
 {
     if (gClassSwapMode != 1 || !QFileInfo::exists(gTimetablePath))
         return ExchangeOutcome::NotAsked;
+    // Only a whole pair of classes of one grade is exchanged: a state whose pair is not picked yet
+    // exchanges nothing.
+    const auto classOfPair = [](int c) {
+        return gClassScheduled.inBounds({ gClassSwapGrades[0], c }) && c >= 1;
+    };
+    if (!classOfPair(gClassSwapClasses[0]) || !classOfPair(gClassSwapClasses[1]))
+        return ExchangeOutcome::NotAsked;
     if (!ConfirmAfterBackup(BackupDataFile(gTimetablePath, QStringLiteral("交换班号前自动"))))
         return ExchangeOutcome::Cancelled;
     const int g = gClassSwapGrades[0];

@@ -341,6 +341,21 @@ TEST_F(ViewDispatcherTest, AFailingBuilderEndsTheViewCleanly)
     EXPECT_TRUE(window.toolbar.empty());
 }
 
+// A file with teacher names only: no conditions read, so the grade range is still 0..0. A view of the
+// window (its mode no calendar, as another window left it) runs its builder without an internal error.
+TEST_F(ViewDispatcherTest, AViewBeforeAnyConditionsAreReadRunsItsBuilder)
+{
+    ResetModel();
+    gOperationMode = QStringLiteral("计分");
+    ASSERT_EQ(gFirstGrade, 0);
+    const ScopedViewBuilder stub({ PrintItem::UnifiedLessons, -1, &linesStub });
+    gStubLines = 3;
+    s.Xiangmu = static_cast<int>(PrintItem::UnifiedLessons);
+    Ck(s, v, window);
+    EXPECT_EQ(gStubCalls, 1);
+    EXPECT_EQ(gHeadTeacherPresence(0), 0);
+}
+
 TEST_F(ViewDispatcherTest, TheEnabledItemsAreExactlyThoseWithABuilder)
 {
     for (int i = 1; i <= 16; ++i) {

@@ -18,6 +18,7 @@
 #include "platform/VbString.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -483,9 +484,10 @@ void viewOnce(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart 
     v.mExtraFontSize = static_cast<float>(s.CMDialog1[2].pointSize);
     v.mBodyToTitleRatio = v.mTitleFontSize > 0 ? v.mBodyFontSize / v.mTitleFontSize : 1;
     if (!dispatchCalendarMode()) {
-        for (int g = gFirstGrade; g <= gLastGrade && gHeadTeacherPresence(0) != 1; ++g)
+        // Without conditions read the grade range is still 0..0: grade codes start at 1.
+        for (int g = std::max(gFirstGrade, 1); g <= gLastGrade && gHeadTeacherPresence(0) != 1; ++g)
             for (int c = 1; c <= gClassesPerGrade(g); ++c)
-                if (gHeadTeacher(g, c) > 0) {
+                if (gHeadTeacher.inBounds({ g, c }) && gHeadTeacher(g, c) > 0) {
                     gHeadTeacherPresence(0) = 1;
                     break;
                 }

@@ -14,10 +14,13 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "platform/gui/TypedText.h"
+#include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmBjszManyEdit.h"
 #include "setup/gui/FrmBjszMenus.h"
 #include "setup/gui/FrmBjszRange.h"
 #include "setup/gui/FrmBjszWorksheet.h"
+#include "setup/gui/FrmQxsz.h"
+#include "setup/gui/FrmQxszSchool.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/Menus.h"
 #include "windows/gui/WindowKit.h"
@@ -362,6 +365,14 @@ void FrmBjsz::Form_Load()
     FraJshi->setVisible(gRoomCount > 0);
     worksheet->Xssm();
 
+    // The exchange state of the conditions window before its pair was confirmed is no exchange to finish
+    // here: the conditions window leaves it (and says so), as its own next step does.
+    if (gClassSwapMode == 1 && setup::conditionsWindowState().mSwapListsExchanged == 0) {
+        if (FrmQxsz* conditions = platform::Forms::find<FrmQxsz>())
+            conditions->school().Cxjhbh();
+        else
+            gClassSwapMode = 0;
+    }
     if (gClassSwapMode == 1)
         startClassExchange();
     Xs();

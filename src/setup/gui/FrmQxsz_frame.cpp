@@ -136,8 +136,12 @@ void FrmQxsz::Form_Unload()
     ShapeModelToCounts();
     mBlocks->Scjybkhd();
     platform::Forms::unload<FrmXd>();
-    if (FrmPkb* main = platform::Forms::find<FrmPkb>())
+    if (FrmPkb* main = platform::Forms::find<FrmPkb>()) {
+        // Conditions with classes open the class data, as when they are read from their file.
+        if (gConditionsLoaded == 1)
+            main->setEntryOn(main->MnuBjsz, true);
         main->refreshEntries();
+    }
 }
 
 bool FrmQxsz::hasUnsavedChanges() const

@@ -135,7 +135,8 @@ public:
 
     // Whether an entry (menu entry, menu or toolbar button) is switched on by the program's rules. It is
     // enabled while it is on and the command it runs exists: an entry whose window is not built yet
-    // stays disabled whatever the rules say.
+    // stays disabled whatever the rules say. A menu entry that a toolbar button runs switches the
+    // button with it.
     void setEntryOn(QAction* entry, bool on);
     bool entryOn(const QAction* entry) const;
     // Applies the rules and the available windows to every entry again (after windows were registered).

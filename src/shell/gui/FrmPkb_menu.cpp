@@ -331,6 +331,11 @@ void FrmPkb::setEntryOn(QAction* entry, bool on)
         return;
     mOn.insert(entry, on);
     applyEnabled(entry);
+    for (int i = 1; i <= 27; ++i)
+        if (kButtons[i - 1].entry && this->*kButtons[i - 1].entry == entry && mButtons[i] != entry) {
+            mOn.insert(mButtons[i], on);
+            applyEnabled(mButtons[i]);
+        }
 }
 
 bool FrmPkb::entryOn(const QAction* entry) const

@@ -30,8 +30,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QTabWidget>
 #include <algorithm>
+#include <iterator>
 
 using namespace Module1;
 
@@ -226,8 +228,40 @@ void FrmXtsz::TxtDxQrmm_Change()
 
 // ---- Orientation -------------------------------------------------------------------------------------
 
+namespace {
+
+// The windows that lay their week grids out by the orientation when they open and read it again at every
+// click: the scheduling window, the floating timetable, the check window and the conditions window.
+QStringList openWindowsWithWeekGrids()
+{
+    static const char* const kinds[] = { "FrmKb", "FrmJdkb", "FrmJc", "FrmQxsz" };
+    QStringList titles;
+    for (const QWidget* w : platform::Forms::loaded())
+        if (w && w->isVisible() && std::any_of(std::begin(kinds), std::end(kinds), [w](const char* k) {
+                return qstrcmp(w->metaObject()->className(), k) == 0;
+            }))
+            titles << QStringLiteral("“") + w->windowTitle().trimmed() + QStringLiteral("”");
+    titles.sort();
+    return titles;
+}
+
+} // namespace
+
 void FrmXtsz::OptKbhs_Click(int index)
 {
+    // A grid laid out in one orientation and clicked in the other would mix days and periods: the
+    // orientation changes only while no window shows such a grid.
+    if (index != gTimetableOrientation) {
+        if (const QStringList open = openWindowsWithWeekGrids(); !open.isEmpty()) {
+            ShowInfo(QStringLiteral("　　请先关闭") + open.join(QStringLiteral("、"))
+                + QStringLiteral("窗口，再改变课表横竖。"));
+            for (int i = 0; i < 2; ++i) {
+                const QSignalBlocker quiet(OptKbhs[size_t(i)]);
+                OptKbhs[size_t(i)]->setChecked(i == (gTimetableOrientation == 1 ? 1 : 0));
+            }
+            return;
+        }
+    }
     gTimetableOrientation = index;
     if (index == 1)
         Ybhp();

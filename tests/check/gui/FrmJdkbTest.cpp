@@ -29,6 +29,7 @@
 #include "schedule/TimetableRebuild.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
+#include "shell/gui/FrmXtsz.h"
 #include "support/TestEnv.h"
 
 #include <QCheckBox>
@@ -1062,4 +1063,33 @@ TEST_F(FrmJdkbTest, SwapClicksByColumnsAndAdvisedAgainst)
     check::floatingWindow().close();
     EXPECT_EQ(session.mSwapDay1, 0);
     EXPECT_EQ(session.mSwapPeriod1, 0);
+}
+
+// The settings window keeps the timetable orientation while the floating window shows a week laid out in
+// it: the choice is refused with the window named, and a click on the week afterwards finds its cells.
+TEST_F(FrmJdkbTest, TheOrientationStaysWhileTheWeekIsShown)
+{
+    const int teacher = teacherWithLessons();
+    ASSERT_GT(teacher, 0);
+    gSelectedTeacherOrRoomCode = teacher;
+    FrmJdkb& w = openTeacherWeek(teacher, 1);
+    w.Frame1->setTitle(QStringLiteral("教师"));
+    w.Xsjdkbyzk();
+    const int before = gTimetableOrientation;
+    FrmXtsz& settings = platform::Forms::show<FrmXtsz>();
+    QRadioButton* other = settings.OptKbhs[before == 1 ? 0 : 1];
+    other->click();
+    EXPECT_EQ(gTimetableOrientation, before);
+    EXPECT_TRUE(settings.OptKbhs[before == 1 ? 1 : 0]->isChecked());
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("再改变课表横竖")));
+    // Every cell of the week takes a click without an internal error (which fails any test).
+    for (int r = 1; r < w.MSFG->rows(); ++r)
+        for (int c = 1; c < w.MSFG->cols(); ++c)
+            w.MSFG_Click(r, c);
+
+    // With the floating window closed the orientation changes.
+    platform::Forms::unload<FrmJdkb>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    other->click();
+    EXPECT_NE(gTimetableOrientation, before);
 }

@@ -15,6 +15,7 @@
 #include "platform/gui/FontNames.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsWindow.h"
 #include "setup/classdata/ClassTemplate.h"
 #include "setup/gui/FrmBjsz.h"
 #include "shell/gui/FrmPkb.h"
@@ -214,10 +215,12 @@ TEST_F(FrmBjszTest, TheClassNumberExchangeSwapsTwoClassesAndLeavesOnlyTheNextSte
     const auto rowsA = setup::RowsOfClass(a.grade, a.cls);
     const auto rowsB = setup::RowsOfClass(b.grade, b.cls);
 
+    // The pair picked and confirmed in the conditions window.
     gClassSwapMode = 1;
     gClassSwapGrades[0] = a.grade;
     gClassSwapClasses[0] = a.cls;
     gClassSwapClasses[1] = b.cls;
+    setup::conditionsWindowState().mSwapListsExchanged = 1;
     int entered = 0;
     windows::mainMenuWindows().enterSchedulingWindow = [&entered] { ++entered; };
     FrmBjsz& w = openFromMainMenu();

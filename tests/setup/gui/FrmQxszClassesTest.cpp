@@ -2,6 +2,7 @@
 // reports and refusals, the rule default and the grade choice it adapts, and deleting a class.
 #include "QxszWindowTest.h"
 
+#include "core/ClassDataReader.h"
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
@@ -10,6 +11,9 @@
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/classdata/ClassDataRows.h"
+#include "setup/gui/FrmBjsz.h"
+#include "setup/gui/FrmBjszMenus.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -167,6 +171,26 @@ TEST_F(FrmQxszClassesTest, ExportKeepsCodesAsTextAndSplitsTheHeadTeacher)
     EXPECT_EQ(sheet.text(3, 4), QStringLiteral("012"));
     EXPECT_EQ(sheet.text(3, 5), gTeacherNames(0, 12));
     EXPECT_EQ(page1(w).LblQxbjs->text(), QString::number(gTotalClassCount));
+}
+
+// The exchange state entered but no pair confirmed, and the class data opened from the main menu
+// meanwhile: the class-data window exchanges nothing; the conditions window leaves the state and says so.
+TEST_F(FrmQxszClassesTest, TheClassDataOpenedBeforeAPairIsConfirmedExchangesNothing)
+{
+    readDemo();
+    FrmQxsz& w = showConditions();
+    dialogs->answerYes();
+    page1(w).CmdJhbh->click();
+    ASSERT_EQ(gClassSwapMode, 1);
+    const int grade = gFirstGrade;
+    LoadClassData();
+    const auto before = setup::RowsOfClass(grade, 1);
+    FrmBjsz& data = platform::Forms::show<FrmBjsz>();
+    EXPECT_EQ(gClassSwapMode, 0);
+    EXPECT_EQ(page1(w).CmdJhbh->text(), QStringLiteral("交换班号"));
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("已退出交换班号状态。")));
+    EXPECT_EQ(setup::RowsOfClass(grade, 1), before);
+    EXPECT_TRUE(data.commands->MnuBc->isEnabled()) << "the ordinary window, not the exchange's";
 }
 
 TEST_F(FrmQxszClassesTest, ClassNumberExchangePicksTwoClassesOfOneGrade)

@@ -19,8 +19,10 @@
 #include "setup/gui/FrmBjsz.h"
 #include "setup/gui/FrmBjszMenus.h"
 #include "setup/gui/FrmQxszPage.h"
+#include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -284,6 +286,79 @@ TEST_F(NewSchoolRoadTest, AClassAddedBeyondTheLargestGradeInTheSameRunReachesSch
     ASSERT_FALSE(windowsModel.empty());
     expectSchedulingWindowWithClasses(7);
     expectSameSchool(windowsModel, schoolReadFromFiles());
+}
+
+// On a new file the main window's class-data entries ("班级排课数据..." and the toolbar's "班级") open
+// once the conditions window closes with classes, as after the same conditions are read from their file;
+// conditions closed without classes leave them grey.
+TEST_F(NewSchoolRoadTest, ClosingTheConditionsWithClassesOpensTheClassDataEntries)
+{
+    FrmPkb& main = platform::Forms::get<FrmPkb>();
+    main.setEntryOn(main.MnuXmsz, true); // a new file: only the teacher entries are on
+    main.setEntryOn(main.MnuQxsz, true); // as the teacher window leaves them
+    main.refreshEntries();
+    QAction* button = main.Toolbar1Button(QStringLiteral("班级"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(main.MnuBjsz->isEnabled());
+    EXPECT_TRUE(main.Toolbar1Button(QStringLiteral("全校"))->isEnabled()) << "the button follows its entry";
+
+    openNewSchool();
+    closeConditions();
+    EXPECT_EQ(gConditionsLoaded, 0);
+    EXPECT_FALSE(main.MnuBjsz->isEnabled()) << "no classes yet";
+    EXPECT_FALSE(button->isEnabled());
+
+    FrmQxsz& w = showConditions();
+    confirmGrades(w, { 2, 1, 0 });
+    closeConditions();
+    EXPECT_EQ(gConditionsLoaded, 1);
+    EXPECT_TRUE(main.MnuBjsz->isEnabled());
+    EXPECT_TRUE(button->isEnabled());
+    main.MnuBjsz_Click();
+    EXPECT_NE(platform::Forms::find<FrmBjsz>(), nullptr);
+}
+
+// The class data window's 下步 follows one rule at its opening and after every edit: it is on while a
+// class's data are complete. Clearing (清除) the one complete class greys it, and its tip says why.
+TEST_F(NewSchoolRoadTest, ClearingTheOnlyCompleteClassGreysTheNextStep)
+{
+    FrmQxsz& w = openNewSchool();
+    confirmGrades(w, { 2, 1, 0 });
+    addGradeLesson(w);
+    dialogs->answerYes(); // "现在进入“下步”吗？"
+    w.MnuXb_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FrmBjsz* data = platform::Forms::find<FrmBjsz>();
+    ASSERT_NE(data, nullptr);
+    QAction* next = data->commands->Toolbar1Button(QStringLiteral("下步"));
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->isEnabled()) << "no class is complete at the opening";
+
+    fillEveryClass(*data);
+    EXPECT_TRUE(next->isEnabled());
+    // Every class but the first cleared: the first keeps 下步 on.
+    for (int row = data->MSFGBj->rows() - 1; row >= 1; --row) {
+        data->MSFGBj->setRow(row);
+        data->MSFGBj->setCol(0);
+        data->MSFGBj_Click();
+        if (row == 1)
+            break;
+        dialogs->answerYes(); // "要清除…班的排课数据吗？"
+        data->commands->MnuQc->trigger();
+        EXPECT_TRUE(next->isEnabled()) << row;
+    }
+    dialogs->answerYes();
+    data->commands->MnuQc->trigger();
+    EXPECT_EQ(gClassesWithDataCount, 0);
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_FALSE(data->commands->MnuXb->isEnabled());
+    EXPECT_TRUE(next->toolTip().contains(QStringLiteral("至少要有一个班级的排课数据输入完整")));
+
+    // The same data opened again: the same state.
+    platform::Forms::unload<FrmBjsz>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FrmBjsz& again = platform::Forms::show<FrmBjsz>();
+    EXPECT_FALSE(again.commands->MnuXb->isEnabled());
 }
 
 } // namespace
