@@ -215,7 +215,7 @@ void setChangesFormatsAndRooms(FrmDykb& w)
     w.format().lstYrgs()->setCurrentRow(0);
     // 21. Print-format defaults and the after-period rows.
     output::fillPrintSettingDefaults(output::HLkmrz(w.options(), w.view()));
-    w.format().txtZwhg()->setText(output::printSetting(30, 51));
+    w.format().txtZwhg()->setText(output::openingRowHeightSetting());
     for (std::size_t i = 0; i < 3; ++i) {
         w.attachments().cmbJhjjc()[i]->clear();
         for (int p = 0; p <= gPeriodsPerDay; ++p)
