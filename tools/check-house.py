@@ -21,6 +21,8 @@
 4. Windows stay in parts: no class in a gui/ folder has more than 150 declarations, and no window header
    declares a friend class (a part reaches its window through a host interface), except the classes and
    headers of STILL_ALLOWED below.
+5. Functions stay short: no function of src/ is longer than 200 lines from the first line of its head to its
+   closing brace (split it into named steps), except the long tables and switches of LONG_BY_NATURE below.
 
 Usage: tools/check-house.py [repository root]
 """
@@ -401,6 +403,56 @@ def check_level_switch(rel, text, problems):
             "windows::layOutMainWindow)")
 
 
+# ---- Rule 5: functions stay short ------------------------------------------------------------------------------
+
+MAX_FUNCTION_LINES = 200
+# The functions of src/ over MAX_FUNCTION_LINES that are one long table or switch by nature, by file and name,
+# each with the reason it stays whole.
+LONG_BY_NATURE = {
+    ("src/setup/gui/FrmBjsz.cpp", "FrmBjsz::buildControls"):
+        "the window's controls made one after another in their order on the window, a table of controls",
+}
+# A function body opens with "{" alone at the start of a line (the house's format) after its head.
+FUNCTION_OPEN = re.compile(r"^\{[ \t]*$", re.M)
+FUNCTION_NAME = re.compile(r"(~?[A-Za-z_][\w:~]*(?:operator\s*\S+?)?)\s*\(")
+
+
+def long_functions(text):
+    """(name, first line, lines) of every function of the text whose definition, from the first line of its
+    head to its closing brace, is longer than MAX_FUNCTION_LINES lines."""
+    lines = text.split("\n")
+    found = []
+    for m in FUNCTION_OPEN.finditer(text):
+        open_line = text.count("\n", 0, m.start())  # 0-based
+        # The head: the lines above up to the one that starts at the margin (a template line above it aside).
+        start = open_line - 1
+        while start > 0 and lines[start][:1] in (" ", "\t") and lines[start].strip():
+            start -= 1
+        if start < 0 or not lines[start].strip() or lines[start].startswith(("#", "//", "}")):
+            continue
+        head = " ".join(l.strip() for l in lines[start:open_line])
+        name = FUNCTION_NAME.search(head)
+        if not name or re.match(r"(namespace|class|struct|enum|union)\b", head):
+            continue
+        end = next((i for i in range(open_line + 1, len(lines)) if re.match(r"^\}", lines[i])), None)
+        if end is None:
+            continue
+        count = end - start + 1
+        if count > MAX_FUNCTION_LINES:
+            found.append((name.group(1), start + 1, count))
+    return found
+
+
+def check_function_length(rel, text, problems):
+    if not rel.startswith("src/"):
+        return
+    for name, line, count in long_functions(text):
+        if (rel, name) in LONG_BY_NATURE:
+            continue
+        problems.append(f"{rel}:{line}: {name} has {count} lines, over {MAX_FUNCTION_LINES}: split it into "
+                        "named steps")
+
+
 SCANNED = ("src", "app", "bench")
 
 
@@ -428,6 +480,7 @@ def problems_in(root, notes=None):
         check_unguarded_lambdas(rel, text, problems)
         check_level_switch(rel, text, problems)
         check_window_parts(rel, text, problems, notes)
+        check_function_length(rel, text, problems)
     for (a, b), where in sorted(edges.items()):
         if (b, a) in edges and a < b:
             problems.append(f"{where}: {a} and {b} include each other (also {edges[(b, a)]})")
@@ -524,7 +577,7 @@ def main():
         print(f"check-house: {len(problems)} problem(s)")
         return 1
     print("check-house: includes follow the layers; every handler is guarded; one interface-level switch; "
-          "windows stay in parts")
+          "windows stay in parts; functions stay short")
     return 0
 
 

@@ -194,232 +194,285 @@ void listWithinCodes(qsizetype count, const QString& what)
             + QStringLiteral("个。"));
 }
 
+// The header: the file's version, the exam's name and where the candidates come from.
+int readHeader(InvigilationState& s, platform::FieldReader& in)
+{
+    const int version = VersionFromHeader(in.readLine());
+    in.readText();
+    const QString name = in.readText();
+    // A name from a file chooses the next save only when it may name a file.
+    if (examNameUsable(name))
+        s.examName = name;
+    if (version >= 1450) {
+        in.readText();
+        s.candidateSource = std::clamp(in.readInt(), 0, 2);
+    }
+    return version;
+}
+
+// The subjects of the exam.
+void readSubjects(InvigilationState& s, platform::FieldReader& in)
+{
+    in.readText();
+    s.Cmb[0].items.clear();
+    for (QString item = in.readText(); item != QLatin1String("0"); item = in.readText())
+        s.Cmb[0].items << item;
+    listWithinCodes(s.Cmb[0].items.size(), QStringLiteral("本次考试科目"));
+    s.LstKm = s.Cmb[0].items;
+    s.Cmb[0].choose(s.Cmb[0].items.isEmpty() ? -1 : 0);
+}
+
+// The invigilating teachers with their needed and actual counts.
+void readTeachers(InvigilationState& s, platform::FieldReader& in, int version)
+{
+    in.readText();
+    std::vector<TeacherRow> teachers(1, s.MSFGJs.empty() ? TeacherRow {} : s.MSFGJs[0]);
+    s.mActualTotal = 0;
+    s.mMaxActualCount = 0;
+    for (;;) {
+        const QString first = in.readText();
+        if (first == QLatin1String("0"))
+            break;
+        const int k = static_cast<int>(teachers.size());
+        TeacherRow t { k, {}, {}, {} };
+        if (version < 1690) {
+            const int width = std::max(1, gTeacherNameWidth);
+            t.name = first.mid(3, width).trimmed();
+            t.actual = first.mid(3 + width).trimmed();
+        } else {
+            t.name = first.mid(3);
+            t.needed = in.readText();
+            t.actual = in.readText();
+        }
+        s.growTeachers(k);
+        s.mTeacherGridNames[static_cast<std::size_t>(k)] = first;
+        s.mTeacherNames[static_cast<std::size_t>(k)] = t.name;
+        const QString needed = t.needed.startsWith(QLatin1Char('*')) ? t.needed.mid(1) : t.needed;
+        s.mNeededCounts[static_cast<std::size_t>(k)] = static_cast<float>(platform::Val(needed));
+        const int actual = platform::ValInt(t.actual);
+        s.mActualCounts[static_cast<std::size_t>(k)] = actual;
+        s.mMaxActualCount = std::max(s.mMaxActualCount, actual);
+        s.mActualTotal += actual;
+        teachers.push_back(t);
+        listWithinCodes(k, QStringLiteral("监考教师"));
+    }
+    // "总监考场次" shows the invigilations the file holds.
+    s.LblZsjcc = QString::number(s.mActualTotal);
+    // The window's teachers are the file's, and only the window's.
+    s.MSFGJs = teachers;
+    s.mGridTeacherCount = static_cast<int>(teachers.size()) - 1;
+    s.mTeacherNameCount = s.mGridTeacherCount;
+    s.mTeacherNameColours.assign(teachers.size(), 0);
+    s.mTeacherCurrentRow = 1;
+    if (version < 1600 && s.mInvigilatorsPerRoom == 1) {
+        in.readText();
+        while (in.readText() != QLatin1String("0")) { }
+    }
+}
+
+// The exam rooms.
+void readRooms(InvigilationState& s, platform::FieldReader& in, int version)
+{
+    in.readText();
+    s.Cmb[2].items.clear();
+    for (QString item = in.readText(); item != QLatin1String("0"); item = in.readText()) {
+        if (item.isEmpty() || item[0] < QLatin1Char('0') || item[0] > QLatin1Char('9'))
+            item = NumberZeroPadded(3, s.Cmb[2].items.size() + 1) + item;
+        s.Cmb[2].items << item;
+        listWithinCodes(s.Cmb[2].items.size(), QStringLiteral("本次考场"));
+    }
+    s.Cmb[2].choose(s.Cmb[2].items.isEmpty() ? -1 : 0);
+    if (version < 1600) {
+        in.readText();
+        in.readText();
+    }
+}
+
+// The exam's settings; returns the number of sequences (全校次数).
+int readExamSettings(InvigilationState& s, platform::FieldReader& in, int version)
+{
+    in.readText();
+    s.mInvigilatorsPerRoom = std::clamp(in.readInt(), 1, 2);
+    in.readText();
+    s.TxtZcs = in.readText();
+    const int sequences = checkedCount(platform::ValInt(s.TxtZcs), kMaxSequences, QStringLiteral("全校次数"));
+    if (version >= 1750) {
+        in.readText();
+        s.TxtQxzkcs = in.readText();
+    }
+    in.readText();
+    s.TxtZcc = in.readText();
+    checkedCount(platform::ValInt(s.TxtZcc), kMaxRoomExams, QStringLiteral("全校总场次"));
+    in.readText();
+    s.ChkGzrybjk = in.readText() == QStringLiteral("是") ? 0 : 1;
+    in.readText();
+    const QString note = in.readText();
+    s.postscript = note.isEmpty() ? QStringLiteral("请在开考前15分钟到教务处领试卷。") : note;
+    if (version >= 1450) {
+        in.readText();
+        s.mRoomsPerClass
+            = std::max(1, checkedCount(in.readInt(), kMaxRoomsPerClass, QStringLiteral("每班考场数")));
+        while (s.LstMbkcs.size() < s.mRoomsPerClass)
+            s.LstMbkcs << QString::number(s.LstMbkcs.size() + 1);
+        s.LstMbkcsIndex = s.mRoomsPerClass - 1;
+        in.readText();
+        s.mAutoRoomSize = in.readInt() ? 1 : 0;
+    }
+    in.readText();
+    s.TxtRs = in.readText();
+    if (const double seats = platform::Val(s.TxtRs); seats > kMaxSeatsPerRoom)
+        beyond(QStringLiteral("“每考场考生数”为") + s.TxtRs + QStringLiteral("，一个考场最多")
+            + QString::number(kMaxSeatsPerRoom) + QStringLiteral("人。"));
+    if (platform::Val(s.TxtRs) == 0)
+        s.TxtRs.clear();
+    return sequences;
+}
+
+// How exam numbers are given out, and the numbers of each room when they are given by room.
+void readExamNumbers(InvigilationState& s, platform::FieldReader& in)
+{
+    in.readText();
+    const QString allocation = in.readText();
+    s.examNumberAllocation = allocation == QLatin1String("1") ? 0 : allocation == QLatin1String("2") ? 1 : 2;
+    s.mRoomExamNumbers.clear();
+    if (allocation == QLatin1String("3")) {
+        in.readText();
+        const int rooms = in.readCount(10000, "rooms");
+        in.readText();
+        const int seats = in.readCount(kMaxSeatsPerRoom, "seats");
+        in.readText();
+        for (int r = 1; r <= rooms; ++r) {
+            const int room = platform::ValInt(in.readText().left(3));
+            std::vector<long long>& numbers = s.mRoomExamNumbers[room];
+            for (int seat = 1; seat <= seats; ++seat) {
+                const QString line = in.readText();
+                const int at = platform::ValInt(line.mid(1, 2));
+                if (at < 1 || at > 200)
+                    throw platform::RuntimeError(6);
+                if (static_cast<int>(numbers.size()) < at)
+                    numbers.resize(static_cast<std::size_t>(at));
+                numbers[static_cast<std::size_t>(at - 1)] = examNumberValue(line.mid(4));
+            }
+        }
+    }
+}
+
+// The options of later versions: the head teachers, the choice digits, the grades and subjects each
+// sequence avoids and the priority prompt.
+void readSequenceOptions(InvigilationState& s, platform::FieldReader& in, int version, int sequences)
+{
+    if (version >= 1600) {
+        in.readText();
+        s.ChkBbbzrhb = in.readInt() ? 1 : 0;
+        in.readText();
+        s.choiceDigits = in.readText();
+        in.readText();
+        s.mSequenceAvoidGrades.assign(static_cast<std::size_t>(sequences) + 1, QString());
+        s.mSequenceAvoidSubjects.assign(static_cast<std::size_t>(sequences) + 1, QString());
+        for (int i = 1; i <= sequences; ++i) {
+            s.mSequenceAvoidGrades[static_cast<std::size_t>(i)] = in.readText();
+            s.mSequenceAvoidSubjects[static_cast<std::size_t>(i)] = in.readText();
+        }
+        in.readText();
+        s.mNoPriorityPrompt = in.readInt() ? 1 : 0;
+    }
+}
+
+void confirmCounts(InvigilationState& s, int sequences)
+{
+    // The counts as the window confirms them, before the tables are read.
+    s.mSequenceCount = 0;
+    s.mTotalRoomExams = 0;
+    s.gInvigilationTeacherBound = std::max(s.gInvigilationTeacherBound, s.mGridTeacherCount);
+    s.mTeacherSequenceMarks.assign(static_cast<std::size_t>(s.gInvigilationTeacherBound) + 1, QString());
+    s.mRoomExamsPerSequence.assign(static_cast<std::size_t>(sequences) + 1, 0);
+    Zccqd(s, false);
+}
+
+// The staff table (page ②).
+void readStaffTable(InvigilationState& s, platform::FieldReader& in, int version)
+{
+    in.readText();
+    s.gStaffRowCount = in.readCount(1000, "staff rows", version < 1740 ? 9 : kStaffColumns);
+    const int staffColumns = version < 1740 ? 9 : kStaffColumns;
+    s.mStaffCells.assign(static_cast<std::size_t>(std::max(0, s.gStaffRowCount)) + 1, {});
+    for (int r = 0; r <= std::max(0, s.gStaffRowCount); ++r)
+        for (int c = 0; c < staffColumns; ++c)
+            s.mStaffCells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = in.readText();
+    s.MSFG1.assign(std::max<std::size_t>(1 + kStaffRows, s.mStaffCells.size()), {});
+    for (std::size_t r = 0; r < s.mStaffCells.size(); ++r)
+        s.MSFG1[r] = s.mStaffCells[r];
+    if (s.mStaffCells[0][0].isEmpty())
+        s.MSFG1[0] = s.mStaffColumnTitles;
+}
+
+// The invigilation table, each row's invigilators marked for their sequence and kept as their duties.
+void readInvigilationTable(InvigilationState& s, platform::FieldReader& in, int sequences)
+{
+    in.readText();
+    const int rows = in.readCount(kMaxRoomExams, "table rows", kInvigilationColumns);
+    s.mTableRowCount = rows;
+    s.mInvigilationCells.assign(static_cast<std::size_t>(rows) + 1, {});
+    s.mRoomExamSwapMarks.assign(static_cast<std::size_t>(rows) + 1, {});
+    for (int c = 0; c < kInvigilationColumns; ++c)
+        s.mInvigilationCells[0][static_cast<std::size_t>(c)] = in.readText();
+    for (QString& duties : s.mTeacherDutyRows)
+        duties.clear();
+    s.mCurrentSequence = 1;
+    for (int i = 1; i <= rows; ++i) {
+        auto& row = s.mInvigilationCells[static_cast<std::size_t>(i)];
+        for (int c = 0; c < kInvigilationColumns; ++c)
+            row[static_cast<std::size_t>(c)] = in.readText();
+        const int sequence = platform::ValInt(row[0]);
+        if (sequence < 1 || sequence > sequences)
+            throw platform::RuntimeError(6);
+        s.mCurrentSequence = sequence;
+        ++s.mRoomExamsPerSequence[static_cast<std::size_t>(sequence)];
+        const int roomExam = platform::ValInt(row[1]);
+        if (roomExam > kMaxRoomExamsPerSequence)
+            beyond(QStringLiteral("监考表第") + QString::number(i) + QStringLiteral("行的场次号为") + row[1]
+                + QStringLiteral("，一次考试最多") + QString::number(kMaxRoomExamsPerSequence)
+                + QStringLiteral("场。"));
+        for (int slot = 1; slot <= 2; ++slot) {
+            const QString invigilator = row[static_cast<std::size_t>(10 + slot)];
+            if (invigilator.isEmpty())
+                continue;
+            const int row0 = s.mTeacherCurrentRow;
+            const int code = Hjsxh(s, invigilator).value_or(0);
+            s.mTeacherCurrentRow = row0;
+            s.growTeachers(code);
+            QString& marks = s.mTeacherSequenceMarks[static_cast<std::size_t>(code)];
+            if (marks.size() < sequences)
+                marks += QString(sequences - marks.size(), QLatin1Char('0'));
+            marks[sequence - 1] = QLatin1Char('1');
+            s.sequenceInvigilator(sequence, std::max(1, roomExam), slot) = invigilator;
+            s.mTeacherDutyRows[static_cast<std::size_t>(code)] += NumberZeroPadded(4, i);
+        }
+    }
+    // The table shows what the file holds; the headings stay the window's.
+    const auto tableRows = std::max(s.MSFG.size(), static_cast<std::size_t>(rows) + 1);
+    const auto headings = s.MSFG.empty() ? std::array<QString, kInvigilationColumns> {} : s.MSFG[0];
+    s.MSFG.assign(tableRows, {});
+    s.MSFG[0] = headings;
+    for (int i = 1; i <= rows; ++i)
+        s.MSFG[static_cast<std::size_t>(i)] = s.mInvigilationCells[static_cast<std::size_t>(i)];
+    s.mInvigilationCells[0] = headings;
+}
+
 void readInto(InvigilationState& s, const QStringList& lines)
 {
     platform::FieldReader in(lines);
     {
-        const int version = VersionFromHeader(in.readLine());
-        in.readText();
-        const QString name = in.readText();
-        // A name from a file chooses the next save only when it may name a file.
-        if (examNameUsable(name))
-            s.examName = name;
-        if (version >= 1450) {
-            in.readText();
-            s.candidateSource = std::clamp(in.readInt(), 0, 2);
-        }
-        in.readText();
-        s.Cmb[0].items.clear();
-        for (QString item = in.readText(); item != QLatin1String("0"); item = in.readText())
-            s.Cmb[0].items << item;
-        listWithinCodes(s.Cmb[0].items.size(), QStringLiteral("本次考试科目"));
-        s.LstKm = s.Cmb[0].items;
-        s.Cmb[0].choose(s.Cmb[0].items.isEmpty() ? -1 : 0);
-
-        in.readText();
-        std::vector<TeacherRow> teachers(1, s.MSFGJs.empty() ? TeacherRow {} : s.MSFGJs[0]);
-        s.mActualTotal = 0;
-        s.mMaxActualCount = 0;
-        for (;;) {
-            const QString first = in.readText();
-            if (first == QLatin1String("0"))
-                break;
-            const int k = static_cast<int>(teachers.size());
-            TeacherRow t { k, {}, {}, {} };
-            if (version < 1690) {
-                const int width = std::max(1, gTeacherNameWidth);
-                t.name = first.mid(3, width).trimmed();
-                t.actual = first.mid(3 + width).trimmed();
-            } else {
-                t.name = first.mid(3);
-                t.needed = in.readText();
-                t.actual = in.readText();
-            }
-            s.growTeachers(k);
-            s.mTeacherGridNames[static_cast<std::size_t>(k)] = first;
-            s.mTeacherNames[static_cast<std::size_t>(k)] = t.name;
-            const QString needed = t.needed.startsWith(QLatin1Char('*')) ? t.needed.mid(1) : t.needed;
-            s.mNeededCounts[static_cast<std::size_t>(k)] = static_cast<float>(platform::Val(needed));
-            const int actual = platform::ValInt(t.actual);
-            s.mActualCounts[static_cast<std::size_t>(k)] = actual;
-            s.mMaxActualCount = std::max(s.mMaxActualCount, actual);
-            s.mActualTotal += actual;
-            teachers.push_back(t);
-            listWithinCodes(k, QStringLiteral("监考教师"));
-        }
-        // "总监考场次" shows the invigilations the file holds.
-        s.LblZsjcc = QString::number(s.mActualTotal);
-        // The window's teachers are the file's, and only the window's.
-        s.MSFGJs = teachers;
-        s.mGridTeacherCount = static_cast<int>(teachers.size()) - 1;
-        s.mTeacherNameCount = s.mGridTeacherCount;
-        s.mTeacherNameColours.assign(teachers.size(), 0);
-        s.mTeacherCurrentRow = 1;
-        if (version < 1600 && s.mInvigilatorsPerRoom == 1) {
-            in.readText();
-            while (in.readText() != QLatin1String("0")) { }
-        }
-
-        in.readText();
-        s.Cmb[2].items.clear();
-        for (QString item = in.readText(); item != QLatin1String("0"); item = in.readText()) {
-            if (item.isEmpty() || item[0] < QLatin1Char('0') || item[0] > QLatin1Char('9'))
-                item = NumberZeroPadded(3, s.Cmb[2].items.size() + 1) + item;
-            s.Cmb[2].items << item;
-            listWithinCodes(s.Cmb[2].items.size(), QStringLiteral("本次考场"));
-        }
-        s.Cmb[2].choose(s.Cmb[2].items.isEmpty() ? -1 : 0);
-        if (version < 1600) {
-            in.readText();
-            in.readText();
-        }
-
-        in.readText();
-        s.mInvigilatorsPerRoom = std::clamp(in.readInt(), 1, 2);
-        in.readText();
-        s.TxtZcs = in.readText();
-        const int sequences
-            = checkedCount(platform::ValInt(s.TxtZcs), kMaxSequences, QStringLiteral("全校次数"));
-        if (version >= 1750) {
-            in.readText();
-            s.TxtQxzkcs = in.readText();
-        }
-        in.readText();
-        s.TxtZcc = in.readText();
-        checkedCount(platform::ValInt(s.TxtZcc), kMaxRoomExams, QStringLiteral("全校总场次"));
-        in.readText();
-        s.ChkGzrybjk = in.readText() == QStringLiteral("是") ? 0 : 1;
-        in.readText();
-        const QString note = in.readText();
-        s.postscript = note.isEmpty() ? QStringLiteral("请在开考前15分钟到教务处领试卷。") : note;
-        if (version >= 1450) {
-            in.readText();
-            s.mRoomsPerClass
-                = std::max(1, checkedCount(in.readInt(), kMaxRoomsPerClass, QStringLiteral("每班考场数")));
-            while (s.LstMbkcs.size() < s.mRoomsPerClass)
-                s.LstMbkcs << QString::number(s.LstMbkcs.size() + 1);
-            s.LstMbkcsIndex = s.mRoomsPerClass - 1;
-            in.readText();
-            s.mAutoRoomSize = in.readInt() ? 1 : 0;
-        }
-        in.readText();
-        s.TxtRs = in.readText();
-        if (const double seats = platform::Val(s.TxtRs); seats > kMaxSeatsPerRoom)
-            beyond(QStringLiteral("“每考场考生数”为") + s.TxtRs + QStringLiteral("，一个考场最多")
-                + QString::number(kMaxSeatsPerRoom) + QStringLiteral("人。"));
-        if (platform::Val(s.TxtRs) == 0)
-            s.TxtRs.clear();
-        in.readText();
-        const QString allocation = in.readText();
-        s.examNumberAllocation = allocation == QLatin1String("1") ? 0
-            : allocation == QLatin1String("2")                    ? 1
-                                                                  : 2;
-        s.mRoomExamNumbers.clear();
-        if (allocation == QLatin1String("3")) {
-            in.readText();
-            const int rooms = in.readCount(10000, "rooms");
-            in.readText();
-            const int seats = in.readCount(kMaxSeatsPerRoom, "seats");
-            in.readText();
-            for (int r = 1; r <= rooms; ++r) {
-                const int room = platform::ValInt(in.readText().left(3));
-                std::vector<long long>& numbers = s.mRoomExamNumbers[room];
-                for (int seat = 1; seat <= seats; ++seat) {
-                    const QString line = in.readText();
-                    const int at = platform::ValInt(line.mid(1, 2));
-                    if (at < 1 || at > 200)
-                        throw platform::RuntimeError(6);
-                    if (static_cast<int>(numbers.size()) < at)
-                        numbers.resize(static_cast<std::size_t>(at));
-                    numbers[static_cast<std::size_t>(at - 1)] = examNumberValue(line.mid(4));
-                }
-            }
-        }
-        if (version >= 1600) {
-            in.readText();
-            s.ChkBbbzrhb = in.readInt() ? 1 : 0;
-            in.readText();
-            s.choiceDigits = in.readText();
-            in.readText();
-            s.mSequenceAvoidGrades.assign(static_cast<std::size_t>(sequences) + 1, QString());
-            s.mSequenceAvoidSubjects.assign(static_cast<std::size_t>(sequences) + 1, QString());
-            for (int i = 1; i <= sequences; ++i) {
-                s.mSequenceAvoidGrades[static_cast<std::size_t>(i)] = in.readText();
-                s.mSequenceAvoidSubjects[static_cast<std::size_t>(i)] = in.readText();
-            }
-            in.readText();
-            s.mNoPriorityPrompt = in.readInt() ? 1 : 0;
-        }
-
-        // The counts as the window confirms them, before the tables are read.
-        s.mSequenceCount = 0;
-        s.mTotalRoomExams = 0;
-        s.gInvigilationTeacherBound = std::max(s.gInvigilationTeacherBound, s.mGridTeacherCount);
-        s.mTeacherSequenceMarks.assign(static_cast<std::size_t>(s.gInvigilationTeacherBound) + 1, QString());
-        s.mRoomExamsPerSequence.assign(static_cast<std::size_t>(sequences) + 1, 0);
-        Zccqd(s, false);
-
-        in.readText();
-        s.gStaffRowCount = in.readCount(1000, "staff rows", version < 1740 ? 9 : kStaffColumns);
-        const int staffColumns = version < 1740 ? 9 : kStaffColumns;
-        s.mStaffCells.assign(static_cast<std::size_t>(std::max(0, s.gStaffRowCount)) + 1, {});
-        for (int r = 0; r <= std::max(0, s.gStaffRowCount); ++r)
-            for (int c = 0; c < staffColumns; ++c)
-                s.mStaffCells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = in.readText();
-        s.MSFG1.assign(std::max<std::size_t>(1 + kStaffRows, s.mStaffCells.size()), {});
-        for (std::size_t r = 0; r < s.mStaffCells.size(); ++r)
-            s.MSFG1[r] = s.mStaffCells[r];
-        if (s.mStaffCells[0][0].isEmpty())
-            s.MSFG1[0] = s.mStaffColumnTitles;
-
-        in.readText();
-        const int rows = in.readCount(kMaxRoomExams, "table rows", kInvigilationColumns);
-        s.mTableRowCount = rows;
-        s.mInvigilationCells.assign(static_cast<std::size_t>(rows) + 1, {});
-        s.mRoomExamSwapMarks.assign(static_cast<std::size_t>(rows) + 1, {});
-        for (int c = 0; c < kInvigilationColumns; ++c)
-            s.mInvigilationCells[0][static_cast<std::size_t>(c)] = in.readText();
-        for (QString& duties : s.mTeacherDutyRows)
-            duties.clear();
-        s.mCurrentSequence = 1;
-        for (int i = 1; i <= rows; ++i) {
-            auto& row = s.mInvigilationCells[static_cast<std::size_t>(i)];
-            for (int c = 0; c < kInvigilationColumns; ++c)
-                row[static_cast<std::size_t>(c)] = in.readText();
-            const int sequence = platform::ValInt(row[0]);
-            if (sequence < 1 || sequence > sequences)
-                throw platform::RuntimeError(6);
-            s.mCurrentSequence = sequence;
-            ++s.mRoomExamsPerSequence[static_cast<std::size_t>(sequence)];
-            const int roomExam = platform::ValInt(row[1]);
-            if (roomExam > kMaxRoomExamsPerSequence)
-                beyond(QStringLiteral("监考表第") + QString::number(i) + QStringLiteral("行的场次号为")
-                    + row[1] + QStringLiteral("，一次考试最多") + QString::number(kMaxRoomExamsPerSequence)
-                    + QStringLiteral("场。"));
-            for (int slot = 1; slot <= 2; ++slot) {
-                const QString invigilator = row[static_cast<std::size_t>(10 + slot)];
-                if (invigilator.isEmpty())
-                    continue;
-                const int row0 = s.mTeacherCurrentRow;
-                const int code = Hjsxh(s, invigilator).value_or(0);
-                s.mTeacherCurrentRow = row0;
-                s.growTeachers(code);
-                QString& marks = s.mTeacherSequenceMarks[static_cast<std::size_t>(code)];
-                if (marks.size() < sequences)
-                    marks += QString(sequences - marks.size(), QLatin1Char('0'));
-                marks[sequence - 1] = QLatin1Char('1');
-                s.sequenceInvigilator(sequence, std::max(1, roomExam), slot) = invigilator;
-                s.mTeacherDutyRows[static_cast<std::size_t>(code)] += NumberZeroPadded(4, i);
-            }
-        }
-        // The table shows what the file holds; the headings stay the window's.
-        const auto tableRows = std::max(s.MSFG.size(), static_cast<std::size_t>(rows) + 1);
-        const auto headings = s.MSFG.empty() ? std::array<QString, kInvigilationColumns> {} : s.MSFG[0];
-        s.MSFG.assign(tableRows, {});
-        s.MSFG[0] = headings;
-        for (int i = 1; i <= rows; ++i)
-            s.MSFG[static_cast<std::size_t>(i)] = s.mInvigilationCells[static_cast<std::size_t>(i)];
-        s.mInvigilationCells[0] = headings;
+        const int version = readHeader(s, in);
+        readSubjects(s, in);
+        readTeachers(s, in, version);
+        readRooms(s, in, version);
+        const int sequences = readExamSettings(s, in, version);
+        readExamNumbers(s, in);
+        readSequenceOptions(s, in, version, sequences);
+        confirmCounts(s, sequences);
+        readStaffTable(s, in, version);
+        readInvigilationTable(s, in, sequences);
     }
     s.mUnconfirmed = 0;
 }

@@ -79,6 +79,11 @@ def big_class(name, members):
         f"    void f{i}();\n" for i in range(members)) + "};\n"
 
 
+def long_function(name, lines):
+    """A definition of `lines` lines from its head to its closing brace."""
+    return f"void {name}(int a)\n{{\n" + "".join(f"    a += {i};\n" for i in range(lines - 3)) + "}\n"
+
+
 # Each planted fault: the file planted (added, or replacing the clean one) and what the check says of it.
 FAULTS = [
     ("a relative include against the order", "src/core/Bad.cpp", '#include "../schedule/Store.h"\n',
@@ -118,6 +123,12 @@ FAULTS = [
      ["src/check/Run.cpp:1: check includes setup/Conditions.h, a folder of its own rank"]),
     ("a window class over 150 declarations", "src/exams/gui/FrmJkb.h", big_class("FrmJkb", 151),
      ["src/exams/gui/FrmJkb.h:2: FrmJkb has 151 declarations, over 150"]),
+    ("a function over 200 lines", "src/exams/InvigilationFile.cpp",
+     "#include <QString>\n\nnamespace exams {\n\n" + long_function("readInto", 201) + "\n} // namespace exams\n",
+     ["src/exams/InvigilationFile.cpp:5: readInto has 201 lines, over 200"]),
+    ("a long member function with its head on two lines", "src/output/gui/FrmDykb_load.cpp",
+     "void FrmDykb::Form_Load(int a,\n    int b)\n{\n" + "".join(f"    a += {i};\n" for i in range(199)) + "}\n",
+     ["src/output/gui/FrmDykb_load.cpp:1: FrmDykb::Form_Load has 203 lines, over 200"]),
     ("a friend class in a window header", "src/adjust/gui/FrmKb.h",
      "#pragma once\nclass FrmKb {\n    friend class KbClickDispatch;\n};\n",
      ["src/adjust/gui/FrmKb.h:3: friend KbClickDispatch in a window header"]),
@@ -150,6 +161,11 @@ class HouseCheckTest(unittest.TestCase):
 
     def test_a_class_of_150_declarations_passes(self):
         code, out = run_check({**CLEAN, "src/exams/gui/FrmJkb.h": big_class("FrmJkb", 150)})
+        self.assertEqual(code, 0, out)
+
+    def test_a_function_of_200_lines_and_a_long_table_by_nature_pass(self):
+        code, out = run_check({**CLEAN, "src/exams/InvigilationFile.cpp": long_function("readInto", 200),
+                               "src/setup/gui/FrmBjsz.cpp": long_function("FrmBjsz::buildControls", 260)})
         self.assertEqual(code, 0, out)
 
     def test_the_order_must_be_drawn(self):

@@ -57,6 +57,8 @@ TEST(ViewRegistryTest, BuiltInTablesKeepTheirStoredNumbers)
         if (r.describes() && !(r.item == PrintItem::Timetables && r.kind < 0)) {
             EXPECT_TRUE(formatKinds.insert(r.formatKind).second)
                 << "format kind " << r.formatKind << " twice";
+            // The slot of the window's opening row height is no table's.
+            EXPECT_NE(r.formatKind, kOpeningRowHeightFormatKind) << static_cast<int>(r.item);
         }
 }
 

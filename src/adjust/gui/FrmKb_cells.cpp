@@ -104,6 +104,7 @@ void KbGridArea::Qyzbxs(int biaoh)
     platform::TimetableGrid* g = MSFG[size_t(biaoh)];
     g->hide();
     lbl[size_t(biaoh)]->clear();
+    mGridTeacher[size_t(biaoh)] = 0;
     const int back = biaoh == 0 ? adjust::colour::LightGrey : adjust::colour::White;
     g->setRedraw(false);
     for (int d = gFirstWeekday; d <= wholeWeekLastDay(m_session); ++d)
@@ -201,8 +202,10 @@ void KbGridArea::Xsbb(int nj, int bj, int biaoh)
         title += platform::Code(head, 3) + platform::TrimRight(gTeacherNames(0, head));
     else
         title += QStringLiteral("　").repeated(gTeacherNameWidth + 3);
-    if (biaoh > 0 || !byTeacherOrRoom)
+    if (biaoh > 0 || !byTeacherOrRoom) {
         lbl[size_t(biaoh)]->setText(title);
+        mGridTeacher[size_t(biaoh)] = 0;
+    }
 
     if (m_boxes.lstCqls()->currentRow() < 0)
         m_boxes.lstCqls()->setCurrentRow(0);

@@ -127,6 +127,9 @@ public:
     // The courses holding the six text colours of each grid, and the course short name in each corner.
     std::array<adjust::CourseSlots, kGrids> mCourseColourSlots {};
     std::array<QString, kGrids> mGridCourseShortName;
+    // The teacher whose week each grid's title names (0 none: a class, a room, an empty title), kept
+    // wherever a title is written or emptied.
+    std::array<int, kGrids> mGridTeacher {};
     QString mCellText;
 
     // ---- schedule::TimetableView --------------------------------------------------------------------------

@@ -80,6 +80,140 @@ void FrmKb::setCaption()
         + platform::TrimRight(gSchoolShortName) + QStringLiteral(" 文件名：") + gTimetablePath);
 }
 
+namespace {
+
+// The steps of Form_Load, in its order: the room commands shown or hidden by whether the school has rooms;
+// the window sized and placed; the make-up lesson commands; the teacher box; the class data and the
+// timetable read with the whole day's periods (the program ends after a class-number exchange); the hint
+// page or the first class shown.
+
+void showRoomCommands(FrmKb& w)
+{
+    if (gRoomCount < 1) {
+        w.commands().setButtonVisible(13, false);
+        hideDrops(w.commands().Toolbar1ButtonMenu(26), { 5, 6, 7 });
+        hideDrops(w.commands().Toolbar1ButtonMenu(27), { 9, 10, 11, 12 });
+        for (const char* name : { "MnuRpsb", "MnuCshi", "MnuDshi", "MnuDstsyk", "MnuDstswk", "MnuSdjshikb",
+                 "MnuJsjshikb", "MnuJshizb" })
+            w.commands().setEntryVisible(QString::fromLatin1(name), false);
+        hideDrops(w.commands().Toolbar1ButtonMenu(23), { 5 });
+        hideDrops(w.commands().Toolbar1ButtonMenu(24), { 5 });
+        w.boxes().fraJshi()->hide();
+    } else {
+        const QSignalBlocker quiet(w.boxes().lstJshi());
+        w.boxes().lstJshi()->clear();
+        for (int r = 1; r <= gRoomCount; ++r)
+            w.boxes().lstJshi()->addItem(platform::Code(r, 3) + platform::TrimRight(gRoomNames[r]));
+        w.boxes().lstJshi()->setCurrentRow(0);
+        w.boxes().fraJshi()->show();
+        for (const char* name :
+            { "MnuCshi", "MnuDshi", "MnuDstsyk", "MnuDstswk", "MnuScbjkbjshi", "MnuQcqxkbjshi" })
+            w.commands().setEntryVisible(QString::fromLatin1(name), true);
+        hideDrops(w.commands().Toolbar1ButtonMenu(26), { 5, 6, 7 }, true);
+        hideDrops(w.commands().Toolbar1ButtonMenu(21), { 5 }, true);
+        hideDrops(w.commands().Toolbar1ButtonMenu(22), { 4 }, true);
+    }
+}
+
+adjust::WindowPlace placeOnScreen(FrmKb& w)
+{
+    if (gScreenWidth <= 0 || gScreenHeight <= 0) {
+        const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+        gScreenWidth = int(platform::pixelsToTwips(avail.width()));
+        gScreenHeight = int(platform::pixelsToTwips(avail.height()));
+    }
+    const adjust::WindowPlace place = adjust::PlaceWindow(gScreenWidth, gScreenHeight, 9600);
+    w.setGeometry(px(place.left), px(place.top), px(place.width), px(place.height));
+    return place;
+}
+
+void showMakeUpCommands(FrmKb& w)
+{
+    const bool makeUp = gMakeUpSeparate >= 1;
+    w.boxes().fraKc()->setTitle(
+        makeUp ? QStringLiteral("课程全周(补课)节数") : QStringLiteral("课程及每周节数"));
+    const QString deleteText = makeUp ? QStringLiteral("删除被选班级课表、正课课表、补课课表")
+                                      : QStringLiteral("删除被选班级课表");
+    const QString clearText
+        = makeUp ? QStringLiteral("清除全校课表、正课课表、补课课表") : QStringLiteral("清除全校课表");
+    w.commands().Toolbar1ButtonMenu(21)->actions()[0]->setText(deleteText);
+    w.commands().menuEntry(QStringLiteral("MnuScbjkb"))->setText(deleteText);
+    w.commands().Toolbar1ButtonMenu(22)->actions()[0]->setText(clearText);
+    w.commands().menuEntry(QStringLiteral("MnuQcqxkb"))->setText(clearText);
+    hideDrops(w.commands().Toolbar1ButtonMenu(23), { 6, 7 }, makeUp);
+    hideDrops(w.commands().Toolbar1ButtonMenu(24), { 6, 7 }, makeUp);
+    for (const char* name : { "MnuSdbbzk", "MnuSdbbbk", "MnuJsbbzk", "MnuJsbbbk" })
+        w.commands().setEntryVisible(QString::fromLatin1(name), makeUp);
+}
+
+void fillTeacherBox(FrmKb& w)
+{
+    const QSignalBlocker quiet(w.boxes().lstJs());
+    w.boxes().lstJs()->clear();
+    for (int t = 1; t <= gTeacherCount; ++t)
+        w.boxes().lstJs()->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
+    // Columns as wide as the longest item.
+    const QFontMetrics fm(w.boxes().lstJs()->font());
+    int widest = 0;
+    for (int i = 0; i < w.boxes().lstJs()->count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(w.boxes().lstJs()->item(i)->text()));
+    w.boxes().lstJs()->setGridSize(
+        QSize(widest + fm.horizontalAdvance(QStringLiteral("　")), fm.height() + 2));
+}
+
+void readTimetablesForWindow(FrmKb& w)
+{
+    schedule::SchedulingSession& s = w.session();
+    const int periods = gPeriodsPerDay;
+    gPeriodsPerDay = s.mWholeWeekPeriods;
+    if (!TakeClassDataReadForWindow()) // read already on the way in
+        LoadClassData();
+    adjust::Jszdkch(s);
+    if (QFileInfo::exists(gTimetablePath))
+        LoadTimetableFile(gTimetablePath);
+    const adjust::ExchangeOutcome exchange = adjust::ExchangeClassNumbers(s);
+    gPeriodsPerDay = periods;
+    if (exchange == adjust::ExchangeOutcome::Done)
+        throw platform::ProgramEndRequested();
+}
+
+void showFirstView(FrmKb& w)
+{
+    if (!w.grids().lblPqts()->text().isEmpty()) {
+        w.boxes().lstBj()->clearSelection();
+        // The page covers the grid area below the band.
+        if (QLayout* l = w.layout())
+            l->activate();
+        w.grids().placeHintPage();
+        w.grids().lblPqts()->show();
+        w.grids().lblPqts()->raise();
+    } else {
+        w.grids().lblPqts()->hide();
+        w.grids().Qbkbxs();
+        w.boxes().txtJskz()->clear();
+        bool shown = false;
+        if (gScheduledClassCount < gTotalClassCount) {
+            w.boxes().optWp()->setChecked(true);
+            w.Xgypwp();
+            for (int i = 0; i < w.boxes().lstBj()->count() && !shown; ++i)
+                if (!w.boxes().lstBj()->item(i)->text().endsWith(u"未")) {
+                    w.boxes().selectOnly(schedule::ListBox::LstBj, i);
+                    shown = true;
+                }
+        }
+        if (!shown) {
+            w.boxes().optYp()->setChecked(true);
+            w.Xzsb();
+        }
+        w.startClassSelection();
+        w.MnuCb_Click();
+        w.Anzj();
+        w.commands().enableScheduling(shown && w.boxes().layerBoxIndex() == 0);
+    }
+}
+
+} // namespace
+
 void FrmKb::Form_Load()
 {
     schedule::SchedulingSession& s = m_session;
@@ -102,30 +236,7 @@ void FrmKb::Form_Load()
     else
         commands().Cjjm();
     // 4: rooms.
-    if (gRoomCount < 1) {
-        commands().setButtonVisible(13, false);
-        hideDrops(commands().Toolbar1ButtonMenu(26), { 5, 6, 7 });
-        hideDrops(commands().Toolbar1ButtonMenu(27), { 9, 10, 11, 12 });
-        for (const char* name : { "MnuRpsb", "MnuCshi", "MnuDshi", "MnuDstsyk", "MnuDstswk", "MnuSdjshikb",
-                 "MnuJsjshikb", "MnuJshizb" })
-            commands().setEntryVisible(QString::fromLatin1(name), false);
-        hideDrops(commands().Toolbar1ButtonMenu(23), { 5 });
-        hideDrops(commands().Toolbar1ButtonMenu(24), { 5 });
-        boxes().fraJshi()->hide();
-    } else {
-        const QSignalBlocker quiet(boxes().lstJshi());
-        boxes().lstJshi()->clear();
-        for (int r = 1; r <= gRoomCount; ++r)
-            boxes().lstJshi()->addItem(platform::Code(r, 3) + platform::TrimRight(gRoomNames[r]));
-        boxes().lstJshi()->setCurrentRow(0);
-        boxes().fraJshi()->show();
-        for (const char* name :
-            { "MnuCshi", "MnuDshi", "MnuDstsyk", "MnuDstswk", "MnuScbjkbjshi", "MnuQcqxkbjshi" })
-            commands().setEntryVisible(QString::fromLatin1(name), true);
-        hideDrops(commands().Toolbar1ButtonMenu(26), { 5, 6, 7 }, true);
-        hideDrops(commands().Toolbar1ButtonMenu(21), { 5 }, true);
-        hideDrops(commands().Toolbar1ButtonMenu(22), { 4 }, true);
-    }
+    showRoomCommands(*this);
     placeBand();
     // 5: no unified lessons.
     if (gUnifiedLessonCount == 0) {
@@ -134,33 +245,13 @@ void FrmKb::Form_Load()
         commands().setEntryVisible(QStringLiteral("Mnu45"), false);
     }
     // 7: size and place on the screen.
-    if (gScreenWidth <= 0 || gScreenHeight <= 0) {
-        const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
-        gScreenWidth = int(platform::pixelsToTwips(avail.width()));
-        gScreenHeight = int(platform::pixelsToTwips(avail.height()));
-    }
-    const adjust::WindowPlace place = adjust::PlaceWindow(gScreenWidth, gScreenHeight, 9600);
-    setGeometry(px(place.left), px(place.top), px(place.width), px(place.height));
+    const adjust::WindowPlace place = placeOnScreen(*this);
     placeBand();
     // 8: caption; 9: a day without morning periods.
     setCaption();
     adjust::CountFirstPartAsMorning();
     // 10: make-up lessons.
-    const bool makeUp = gMakeUpSeparate >= 1;
-    boxes().fraKc()->setTitle(
-        makeUp ? QStringLiteral("课程全周(补课)节数") : QStringLiteral("课程及每周节数"));
-    const QString deleteText = makeUp ? QStringLiteral("删除被选班级课表、正课课表、补课课表")
-                                      : QStringLiteral("删除被选班级课表");
-    const QString clearText
-        = makeUp ? QStringLiteral("清除全校课表、正课课表、补课课表") : QStringLiteral("清除全校课表");
-    commands().Toolbar1ButtonMenu(21)->actions()[0]->setText(deleteText);
-    commands().menuEntry(QStringLiteral("MnuScbjkb"))->setText(deleteText);
-    commands().Toolbar1ButtonMenu(22)->actions()[0]->setText(clearText);
-    commands().menuEntry(QStringLiteral("MnuQcqxkb"))->setText(clearText);
-    hideDrops(commands().Toolbar1ButtonMenu(23), { 6, 7 }, makeUp);
-    hideDrops(commands().Toolbar1ButtonMenu(24), { 6, 7 }, makeUp);
-    for (const char* name : { "MnuSdbbzk", "MnuSdbbbk", "MnuJsbbzk", "MnuJsbbbk" })
-        commands().setEntryVisible(QString::fromLatin1(name), makeUp);
+    showMakeUpCommands(*this);
     // 11: early self-study.
     if (gEarlyStudyFirstPeriod == 1) {
         hideDrops(commands().Toolbar1ButtonMenu(23), { 8 }, true);
@@ -183,19 +274,7 @@ void FrmKb::Form_Load()
     // 14-16: changed lists, rule codes, mode.
     adjust::PrepareLoadState();
     // 17: teacher box.
-    {
-        const QSignalBlocker quiet(boxes().lstJs());
-        boxes().lstJs()->clear();
-        for (int t = 1; t <= gTeacherCount; ++t)
-            boxes().lstJs()->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
-        // Columns as wide as the longest item.
-        const QFontMetrics fm(boxes().lstJs()->font());
-        int widest = 0;
-        for (int i = 0; i < boxes().lstJs()->count(); ++i)
-            widest = std::max(widest, fm.horizontalAdvance(boxes().lstJs()->item(i)->text()));
-        boxes().lstJs()->setGridSize(
-            QSize(widest + fm.horizontalAdvance(QStringLiteral("　")), fm.height() + 2));
-    }
+    fillTeacherBox(*this);
     // 18: unified lessons present.
     if (gUnifiedLessonCount > 0) {
         commands().setCommandOn(QStringLiteral("MnuCt"), true);
@@ -213,17 +292,7 @@ void FrmKb::Form_Load()
     // 20: grids.
     grids().sizeGrids();
     // 21-23: reading, with the whole day's periods.
-    const int periods = gPeriodsPerDay;
-    gPeriodsPerDay = s.mWholeWeekPeriods;
-    if (!TakeClassDataReadForWindow()) // read already on the way in
-        LoadClassData();
-    adjust::Jszdkch(s);
-    if (QFileInfo::exists(gTimetablePath))
-        LoadTimetableFile(gTimetablePath);
-    const adjust::ExchangeOutcome exchange = adjust::ExchangeClassNumbers(s);
-    gPeriodsPerDay = periods;
-    if (exchange == adjust::ExchangeOutcome::Done)
-        throw platform::ProgramEndRequested();
+    readTimetablesForWindow(*this);
     // 24: saving allowed.
     if (gUsagePasswordState == 2) {
         commands().setEntryOn(commands().menu(QStringLiteral("MnuQc"))->menuAction(), true);
@@ -269,37 +338,7 @@ void FrmKb::Form_Load()
     if (place.width < 16155 && !gNarrowScreenHint.isEmpty())
         ShowInfo(gNarrowScreenHint);
     // 42: final view.
-    if (!grids().lblPqts()->text().isEmpty()) {
-        boxes().lstBj()->clearSelection();
-        // The page covers the grid area below the band.
-        if (QLayout* l = layout())
-            l->activate();
-        grids().placeHintPage();
-        grids().lblPqts()->show();
-        grids().lblPqts()->raise();
-    } else {
-        grids().lblPqts()->hide();
-        grids().Qbkbxs();
-        boxes().txtJskz()->clear();
-        bool shown = false;
-        if (gScheduledClassCount < gTotalClassCount) {
-            boxes().optWp()->setChecked(true);
-            Xgypwp();
-            for (int i = 0; i < boxes().lstBj()->count() && !shown; ++i)
-                if (!boxes().lstBj()->item(i)->text().endsWith(u"未")) {
-                    boxes().selectOnly(schedule::ListBox::LstBj, i);
-                    shown = true;
-                }
-        }
-        if (!shown) {
-            boxes().optYp()->setChecked(true);
-            Xzsb();
-        }
-        startClassSelection();
-        MnuCb_Click();
-        Anzj();
-        commands().enableScheduling(shown && boxes().layerBoxIndex() == 0);
-    }
+    showFirstView(*this);
     gSchedulingWindowHidden = 0;
 }
 

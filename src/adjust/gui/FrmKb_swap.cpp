@@ -4,6 +4,7 @@
 
 #include "adjust/KbCells.h"
 #include "adjust/KbRecords.h"
+#include "adjust/KbSwapExchange.h"
 #include "adjust/KbSwapJudgement.h"
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_click.h"
@@ -63,25 +64,6 @@ QString classCellSwap(int layer, int d, int p, int grade, int cls)
                                                                  : QString();
 }
 
-// The lesson of a class cell on the layer shown.
-struct Lesson {
-    int course = 0, teacher = 0, room = 0;
-    QString kind;
-};
-
-Lesson lessonAt(int grade, int cls, int d, int p)
-{
-    Lesson l;
-    if (gClassTimetable.inBounds({ gTimetableLayer, d, p, grade, cls }))
-        DecodeClassCell(grade, cls, d, p, l.course, l.teacher, l.room, l.kind);
-    return l;
-}
-
-QString trimmedCourseName(int course)
-{
-    return gCourseNames.inBounds({ course }) ? platform::Trim(gCourseNames[course]) : QString();
-}
-
 QString shortName(int course)
 {
     return gCourseShortNames.inBounds({ course }) ? platform::TrimRight(gCourseShortNames[course])
@@ -136,17 +118,17 @@ void KbSwapMode::classGridClick()
     schedule::SwapEngine engine(w.store());
     if (gInterfaceLevel == 1)
         schedule::ParkingPlaces(engine).Lscfwzxs();
-    const Lesson clicked = lessonAt(grade, cls, d, p);
+    const adjust::ShownLesson clicked = adjust::ShownLessonAt(grade, cls, d, p);
     s.mCellKind = clicked.kind;
     s.mUnifiedLessonNo = FindUnifiedLessonAt(grade, cls, d, p);
     if (s.mUnifiedLessonNo >= 1) {
-        ShowInfo(DayPeriodText(d, p) + trimmedCourseName(clicked.course)
+        ShowInfo(DayPeriodText(d, p) + schedule::checks::courseName(clicked.course)
             + QStringLiteral("是统一课，不能调本节课！"));
         return;
     }
     const QString longTerm = classCellSwap(1, d, p, grade, cls);
     if (longTerm.mid(9, 1) == u"1" || longTerm.mid(9, 1) == u"3") {
-        ShowInfo(QStringLiteral("　　") + DayPeriodText(d, p) + trimmedCourseName(clicked.course)
+        ShowInfo(QStringLiteral("　　") + DayPeriodText(d, p) + schedule::checks::courseName(clicked.course)
             + QStringLiteral(
                 "是锁定课，不能调本节课！可以把本节课解锁后再调，如果另一被调课也是锁定课则也需要解"
                 "锁。"));
@@ -187,7 +169,7 @@ void KbSwapMode::firstClick(int grade, int cls, int d, int p)
     s.mSwapDay1 = d;
     s.mSwapPeriod1 = p;
     w.grids().Gsxs(0, d, p, adjust::colour::White, 0);
-    const Lesson chosen = lessonAt(grade, cls, d, p);
+    const adjust::ShownLesson chosen = adjust::ShownLessonAt(grade, cls, d, p);
     s.mSwapTeacher1 = chosen.teacher;
     s.mSwapRoom1 = chosen.room;
 
@@ -208,7 +190,7 @@ bool KbSwapMode::judgeWeek(int grade, int cls)
     schedule::SchedulingSession& s = m_session;
     const int d = s.mSwapDay1, p = s.mSwapPeriod1;
     schedule::SwapEngine engine(w.store());
-    const Lesson chosen = lessonAt(grade, cls, d, p);
+    const adjust::ShownLesson chosen = adjust::ShownLessonAt(grade, cls, d, p);
     // The week is judged with the class grid hidden, so that its cells are not drawn one by one.
     platform::TimetableGrid* grid = w.grids().grid(0);
     grid->hide();
@@ -222,7 +204,7 @@ bool KbSwapMode::judgeWeek(int grade, int cls)
                 continue;
             if (!gClassTimetable.inBounds({ gTimetableLayer, d2, p2, grade, cls }))
                 continue;
-            const Lesson candidate = lessonAt(grade, cls, d2, p2);
+            const adjust::ShownLesson candidate = adjust::ShownLessonAt(grade, cls, d2, p2);
             adjust::SwapCandidate c;
             c.grade = grade;
             c.cls = cls;
@@ -277,7 +259,7 @@ void KbSwapMode::reportNoPlace(int grade, int cls, int d, int p, int course)
     // and no command schedules another class while the list stands. The program goes on.
     w.commands().Jprpjz();
     ShowInfo(QStringLiteral("　　") + platform::Trim(gClassNames(grade, cls)) + QStringLiteral("的")
-        + DayPeriodText(d, p) + trimmedCourseName(course)
+        + DayPeriodText(d, p) + schedule::checks::courseName(course)
         + QStringLiteral(
             "一定要调走，但没有任何位置可以放该课程，所以无法排课！该课暂时留在冲突的位置，自动排课已"
             "停止，前几个已排班级的课表已经保存。最好用“人班”（人工编排班级课表方式）或“人师”（人工编"
@@ -291,7 +273,7 @@ void KbSwapMode::clickOnChosen(int grade, int cls, int d, int p)
     schedule::SchedulingSession& s = m_session;
     if (s.mConflictCells.isEmpty()) {
         dropChoice(grade, cls);
-        const Lesson clicked = lessonAt(grade, cls, d, p);
+        const adjust::ShownLesson clicked = adjust::ShownLessonAt(grade, cls, d, p);
         const QString name = shortName(clicked.course);
         for (int i = 1; i < s.mGridCount && i < KbGridArea::kGrids; ++i)
             if (!name.isEmpty() && platform::TrimRight(w.grids().grid(i)->textMatrix(0, 0)) == name) {
@@ -303,7 +285,7 @@ void KbSwapMode::clickOnChosen(int grade, int cls, int d, int p)
         w.boxes().Xsts(s.mSwapStateHint);
         return;
     }
-    const Lesson chosen = lessonAt(grade, cls, d, p);
+    const adjust::ShownLesson chosen = adjust::ShownLessonAt(grade, cls, d, p);
     s.mSwapTeacher1 = chosen.teacher;
     if (chosen.teacher != 0) {
         ShowError(QStringLiteral(
@@ -357,8 +339,8 @@ void KbSwapMode::secondClick(int grade, int cls, int d, int p)
         ShowInfo(QStringLiteral("请在班表（淡灰色）上选择需调课"));
         return;
     }
-    const Lesson first = lessonAt(grade, cls, s.mSwapDay1, s.mSwapPeriod1);
-    const Lesson second = lessonAt(grade, cls, d, p);
+    const adjust::ShownLesson first = adjust::ShownLessonAt(grade, cls, s.mSwapDay1, s.mSwapPeriod1);
+    const adjust::ShownLesson second = adjust::ShownLessonAt(grade, cls, d, p);
     s.mSwapTeacher1 = first.teacher;
     s.mSwapRoom1 = first.room;
     s.mSwapTeacher2 = second.teacher;
@@ -368,67 +350,23 @@ void KbSwapMode::secondClick(int grade, int cls, int d, int p)
 
 // ---- The exchange -----------------------------------------------------------------------------------------
 
-void KbSwapMode::offerSwapNotices(int grade, int cls)
-{
-    // The swap is recorded and made; its notices can be printed now or later from the record table.
-    if (!AskYesNo(QStringLiteral("　　已经保存临时调课纪录。打印临时调课通知吗？如果打印，请准备好打印机。")
-            + QStringLiteral("\r\n")
-            + QStringLiteral("　　可以用自带的打印功能打印，如果希望预览和自动分页，请导出到Excel再打印。")
-            + QStringLiteral("\r\n")
-            + QStringLiteral(
-                "　　如果现在不打印，请按“否”。以后打印时，请在“打印导出”模块选择“项目”为“临时调课表”。")))
-        return;
-    const schedule::SchedulingSession& s = m_session;
-    // A refusal has told the user why; the swap stays made and the click goes on without the notices.
-    if (changes::Lsdktzjsz(s.mCurrentChange, s.mSwapTeacher1, s.mSwapTeacher2, grade, cls) == 1)
-        return;
-    gPrintRequest = 17;
-    gSavedOperationMode = gOperationMode;
-    w.windowCalls().showPrintExportWindow(
-        platform::TrimRight(gSchoolShortName) + QStringLiteral("  打印临时调课通知"));
-}
-
 void KbSwapMode::exchange(int grade, int cls)
 {
     schedule::SchedulingSession& s = m_session;
-    const int course1 = lessonAt(grade, cls, s.mSwapDay1, s.mSwapPeriod1).course;
-    const int course2 = lessonAt(grade, cls, s.mSwapDay2, s.mSwapPeriod2).course;
-    s.mJointTeacher1 = schedule::TimetableStore::jointTeacher(grade, cls, course1);
-    s.mJointTeacher2 = schedule::TimetableStore::jointTeacher(grade, cls, course2);
-    schedule::SwapEngine engine(w.store());
-    if (w.boxes().HCqls() == 1) {
-        engine.Dk(grade, cls, s.mSwapDay1, s.mSwapPeriod1, s.mSwapDay2, s.mSwapPeriod2, s.mJointTeacher1,
-            s.mJointTeacher2);
-        w.grids().grid(0)->show();
-        w.boxes().Xsts(
-            QStringLiteral("　　已完成本次调课。按“撤调”按钮可以撤消本次调课。可以再选需调课继续调课，或按“退"
-                           "调”按钮（也可以在“班级”框单击某班级），退出调课状态。"));
-    } else {
-        if (!recordTemporarySwap(grade, cls))
-            return;
-        engine.Dk(grade, cls, s.mSwapDay1, s.mSwapPeriod1, s.mSwapDay2, s.mSwapPeriod2, s.mJointTeacher1,
-            s.mJointTeacher2);
-        platform::Forms::unload<FrmRl>();
-        offerSwapNotices(grade, cls);
-        w.boxes().Xsts(QStringLiteral(
-            "　　已完成本次调课。按“撤调”按钮可以撤消本次调课。可以再选需调课，继续调课（如果需要"
-            "更改日期范围，请单击“期限”框的“临时”），或按“退调”按钮（也可以在“班级”框单"
-            "击某班级），退出调课状态。"));
-    }
-    const int t1 = s.mSwapTeacher1, t2 = s.mSwapTeacher2;
-    for (int i = 1; i < s.mGridCount && i < KbGridArea::kGrids; ++i) {
-        const int code = platform::ValInt(w.grids().title(i)->text().left(3));
-        w.grids().setTitleColour(i,
-            code == t1       ? kCourseTitle
-                : code == t2 ? kSecondTeacherTitle
-                             : adjust::colour::White);
-    }
-    if (s.mResolvingConflicts == 0)
-        recordForUndo();
-
-    s.mSwapDay1 = s.mSwapPeriod1 = 0;
-    ++s.mConflictSwapCount;
-    s.mConflictCells.remove(0, 4);
+    adjust::SwapRequest request;
+    request.grade = grade;
+    request.cls = cls;
+    request.first = { s.mSwapDay1, s.mSwapPeriod1 };
+    request.second = { s.mSwapDay2, s.mSwapPeriod2 };
+    request.temporaryLayer = w.boxes().HCqls() != 1;
+    const int grids = std::min(s.mGridCount, int(KbGridArea::kGrids));
+    request.gridTeachers.assign(size_t(std::max(grids, 1)), 0);
+    for (int i = 1; i < grids; ++i)
+        request.gridTeachers[size_t(i)] = w.grids().mGridTeacher[size_t(i)];
+    const adjust::SwapOutcome out = adjust::ExchangeLessons(w.store(), s, request);
+    showExchange(grade, cls, out);
+    if (!out.made)
+        return;
     nextLessonToMove(grade, cls);
 
     const schedule::SchedulingSession::SwapRecord& newest = s.mSwapRecords[1];
@@ -445,7 +383,7 @@ void KbSwapMode::exchange(int grade, int cls)
     s.mUnsavedChange = QStringLiteral("1");
     if (listDone) {
         gChangedClassList += NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls);
-        gChangedTeacherList += NumberZeroPadded(3, t1) + NumberZeroPadded(3, t2);
+        gChangedTeacherList += NumberZeroPadded(3, out.teacher1) + NumberZeroPadded(3, out.teacher2);
         if (gRoomCount > 0)
             gChangedRoomList += NumberZeroPadded(3, s.mSwapRoom1) + NumberZeroPadded(3, s.mSwapRoom2);
         if (s.mResolvingConflicts == 1) {
@@ -454,68 +392,38 @@ void KbSwapMode::exchange(int grade, int cls)
         }
     }
     enableSchedulingAfterSwap();
+    schedule::SwapEngine engine(w.store());
     schedule::ParkingPlaces(engine).Lscfwzyc();
     if (w.boxes().HCqls() == 1)
         s.mChangedWhileOpen = 1;
 }
 
-bool KbSwapMode::recordTemporarySwap(int grade, int cls)
+void KbSwapMode::showExchange(int grade, int cls, const adjust::SwapOutcome& out)
 {
-    schedule::SchedulingSession& s = m_session;
-    if (gRangeStartDate > gRangeEndDate) {
-        ShowError(QStringLiteral("开始日期不可在结束日期之后！"));
-        return false;
+    if (!out.recordHint.isEmpty())
+        w.boxes().Xsts(out.recordHint);
+    if (!out.made) {
+        if (out.choiceDropped)
+            w.grids().Hfbbxs(grade, cls);
+        return;
     }
-    if (gRangeStartDate == gRangeEndDate
-        && !AskYesNo(QStringLiteral("临时调课的开始日期和结束日期已经确定了吗？")))
-        return false;
-    if (s.mSwapDay1 > s.mSwapDay2) {
-        std::swap(s.mSwapDay1, s.mSwapDay2);
-        std::swap(s.mSwapPeriod1, s.mSwapPeriod2);
-        std::swap(s.mJointTeacher1, s.mJointTeacher2);
+    if (out.closeCalendar)
+        platform::Forms::unload<FrmRl>();
+    else
+        w.grids().grid(0)->show();
+    if (out.printNotices)
+        w.windowCalls().showPrintExportWindow(out.noticesCaption);
+    w.boxes().Xsts(out.doneHint);
+    for (std::size_t i = 1; i < out.titleMarks.size(); ++i)
+        w.grids().setTitleColour(int(i),
+            out.titleMarks[i] == adjust::SwapTitleMark::FirstTeacher        ? kCourseTitle
+                : out.titleMarks[i] == adjust::SwapTitleMark::SecondTeacher ? kSecondTeacherTitle
+                                                                            : adjust::colour::White);
+    if (out.undoEntryAdded) {
+        w.grids().Gsxs(0, out.undoEntry.day1, out.undoEntry.period1, 0, kSwappedText);
+        w.grids().Gsxs(0, out.undoEntry.day2, out.undoEntry.period2, 0, kSwappedText);
+        showUndoEntries();
     }
-    // The notices name a date for each swapped weekday: a weekday the range does not hold is refused
-    // before anything is written.
-    if (!changes::SwapWeekdaysInChosenRange(s.mSwapDay1, s.mSwapDay2)) {
-        ShowInfo(QStringLiteral("　　所选临时调课的星期不在日历框选择的日期范围内，不能调课。"));
-        dropChoice(grade, cls);
-        return false;
-    }
-    const Lesson first = lessonAt(grade, cls, s.mSwapDay1, s.mSwapPeriod1);
-    const Lesson second = lessonAt(grade, cls, s.mSwapDay2, s.mSwapPeriod2);
-    s.mSwapTeacher1 = first.teacher;
-    s.mSwapRoom1 = first.room;
-    s.mSwapTeacher2 = second.teacher;
-    s.mSwapRoom2 = second.room;
-    w.boxes().Xsts(QStringLiteral("　　") + gRangeStartDate + QStringLiteral("至") + gRangeEndDate
-        + DayPeriodText(s.mSwapDay1, s.mSwapPeriod1) + schedule::checks::teacherName(first.teacher)
-        + QStringLiteral("(") + NumberZeroPadded(3, first.teacher) + QStringLiteral(")的")
-        + trimmedCourseName(first.course) + QStringLiteral("和") + DayPeriodText(s.mSwapDay2, s.mSwapPeriod2)
-        + schedule::checks::teacherName(second.teacher) + QStringLiteral("(")
-        + NumberZeroPadded(3, second.teacher) + QStringLiteral(")的") + trimmedCourseName(second.course)
-        + QStringLiteral("临时对调"));
-
-    changes::CurrentChange& change = s.mCurrentChange;
-    change = {};
-    change.changeDay1 = s.mSwapDay1;
-    change.changePeriod1 = s.mSwapPeriod1;
-    change.changeDay2 = s.mSwapDay2;
-    change.changePeriod2 = s.mSwapPeriod2;
-    change.changeTeacher1 = first.teacher;
-    change.changeCourse1 = first.course;
-    change.changeRoom1 = first.room;
-    change.changeTeacher2 = second.teacher;
-    change.changeCourse2 = second.course;
-    change.changeRoom2 = second.room;
-    change.changePartner1 = s.mJointTeacher1;
-    change.changePartner2 = s.mJointTeacher2;
-    // The record is what the temporary layer is rebuilt from: without it the swap is not made (the writer
-    // has said why).
-    if (!changes::AppendTempChangeRecord(change, grade, cls, changes::TempChangeKind::Swap).ok()) {
-        dropChoice(grade, cls);
-        return false;
-    }
-    return true;
 }
 
 void KbSwapMode::dropChoice(int grade, int cls)
@@ -526,20 +434,6 @@ void KbSwapMode::dropChoice(int grade, int cls)
 }
 
 // ---- Undo entries -----------------------------------------------------------------------------------------
-
-void KbSwapMode::recordForUndo()
-{
-    schedule::SchedulingSession& s = m_session;
-    s.mSwapUndoCount = std::min(10, s.mSwapUndoCount + 1);
-    for (int e = s.mSwapUndoCount; e >= 2; --e)
-        s.mSwapRecords[size_t(e)] = s.mSwapRecords[size_t(e - 1)];
-    s.mSwapRecords[1] = { s.mSwapDay1, s.mSwapPeriod1, s.mSwapDay2, s.mSwapPeriod2 };
-    // The menu's undo takes back the swap just made.
-    s.mSwapUndoPosition = 1;
-    w.grids().Gsxs(0, s.mSwapDay1, s.mSwapPeriod1, 0, kSwappedText);
-    w.grids().Gsxs(0, s.mSwapDay2, s.mSwapPeriod2, 0, kSwappedText);
-    showUndoEntries();
-}
 
 void KbSwapMode::dropUndoEntry(int i)
 {

@@ -7,6 +7,9 @@
 #include <QString>
 
 class KbHost;
+namespace adjust {
+struct SwapOutcome;
+}
 namespace schedule {
 struct SchedulingSession;
 }
@@ -46,20 +49,19 @@ private:
     // accepted where it is.
     void clickOnChosen(int grade, int cls, int day, int period);
     void secondClick(int grade, int cls, int day, int period);
-    // The exchange of the two cells in the swap state and everything that follows it.
+    // The exchange of the two cells in the swap state (adjust::ExchangeLessons) and everything that follows
+    // it.
     void exchange(int grade, int cls);
-    // After a temporary swap: asks whether to print its notices, composes them and opens the print window.
-    void offerSwapNotices(int grade, int cls);
-    // On the temporary layer: the dates checked and the record written before the exchange; false when the
-    // swap is not made (the first cell is then cleared unless the user only declined a question).
-    bool recordTemporarySwap(int grade, int cls);
-    void recordForUndo();
+    // What the exchange changed shown: the hints, the calendar closed and the notices' print window opened
+    // on the temporary layer, the teacher grids' titles, the swapped cells and the undo entries; the class
+    // grid drawn without colours when the choice was dropped.
+    void showExchange(int grade, int cls, const adjust::SwapOutcome& out);
+    // The choice of the first cell dropped and the class grid drawn without colours.
+    void dropChoice(int grade, int cls);
     // Swap record i leaves the undo list; the newer ones keep their places, the older ones move up.
     void dropUndoEntry(int i);
     // After a swap: the next lesson to move chosen by a click of its own, or the class finished.
     void nextLessonToMove(int grade, int cls);
-    // The choice of the first cell dropped and the class grid drawn without colours.
-    void dropChoice(int grade, int cls);
     // The teacher grids whose title names the course's short name marked, with their cell (day, period).
     void markCourseTeacherGrids(int course, int day, int period);
     // A must-move lesson that no cell can take: it stays in conflict and the runs stop.

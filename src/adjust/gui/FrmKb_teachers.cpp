@@ -160,6 +160,7 @@ void KbGridArea::Xshmrkqk(int jsh, int biaoh, int kch)
     if (!placingByTeacherOrRoom())
         mGridCourseShortName[size_t(biaoh)] = shortNameTeachers(kch);
     lbl[size_t(biaoh)]->setText(teacherGridTitle(jsh));
+    mGridTeacher[size_t(biaoh)] = jsh;
 }
 
 void KbGridArea::Xshjrk(int biaoh, int xq, int jc, int nj, int bj, int kch)
@@ -189,6 +190,7 @@ void KbGridArea::Xssbyzk(int jshih, int biaoh)
     if (biaoh < 0 || biaoh >= kGrids)
         return;
     m_session.clearCellMarks(biaoh);
+    mGridTeacher[size_t(biaoh)] = 0;
     lbl[size_t(biaoh)]->setText(
         platform::Code(jshih, 3) + (gRoomNames.inBounds({ jshih }) ? gRoomNames[jshih] : QString()));
     const int layer = std::max(1, gTimetableLayer);
@@ -369,8 +371,10 @@ void KbGridArea::Qdyrbxs()
 void KbGridArea::Qsyrbbtxs()
 {
     for (gCurrentGridIndex = 1; gCurrentGridIndex <= m_session.mGridCount - 1 && gCurrentGridIndex < kGrids;
-         ++gCurrentGridIndex)
+         ++gCurrentGridIndex) {
         lbl[size_t(gCurrentGridIndex)]->clear();
+        mGridTeacher[size_t(gCurrentGridIndex)] = 0;
+    }
     gCurrentGridIndex = m_session.mGridCount;
 }
 

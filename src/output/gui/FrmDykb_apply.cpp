@@ -45,120 +45,140 @@ template <std::size_t N> void chooseOption(const std::array<QRadioButton*, N>& o
 
 } // namespace
 
-void FrmDykb::Xsdysz()
-{
-    const int k = HXmkb();
-    if (k < 0 || k > 30)
-        return;
-    auto field = [k](int f) -> QString& { return output::printSetting(k, f); };
-    auto number = [&](int f) { return indexOf(field(f), 1 << 20); };
+namespace {
 
+// The steps of showing the print format of kind k (Xsdysz), in its order: the stored format checked against
+// what the lists can show; rows 1-22, the cells and the lists outside the table; rows 23-34, the page; rows
+// 35-45, the fonts and their buttons; rows 46 to the end.
+
+void checkShownFormat(FrmDykb& w, int k)
+{
     output::PrintFormatCheckContext c;
-    c.item = Xiangmu;
-    c.arrangement = Pl;
-    c.halfDayPeriodTotal = view().mHalfDayPeriodTotal;
+    c.item = w.Xiangmu;
+    c.arrangement = w.Pl;
+    c.halfDayPeriodTotal = w.view().mHalfDayPeriodTotal;
     c.afternoonOrEveningAsMorning = gAfternoonAsMorning == 1 || gEveningAsMorning == 1;
     c.fiveDaysWithoutEvening = gLastWeekday - gFirstWeekday + 1 <= 5 && gEveningPeriods == 0;
-    c.lastXslzc = lastIndex(format().cmbXslzc());
-    c.lastMzksxq = lastIndex(format().cmbMzksxq());
-    c.lastZjkkjs = lastIndex(attachments().cmbZjkkjs());
-    c.lastZjmgkd = lastIndex(attachments().cmbZjmgkd());
-    c.lastMpzs = lastIndex(paper().cmbMpzs());
-    c.lastMyps = lastIndex(paper().cmbMyps());
-    c.lastMlzs = lastIndex(format().cmbMlzs());
-    c.lastDqfs0 = lastIndex(format().cmbDqfs()[0]);
-    c.lastDqfs1 = lastIndex(format().cmbDqfs()[1]);
-    c.lastDswz = lastIndex(format().cmbDswz());
-    c.lastDise = lastIndex(format().cmbDise());
-    c.lastFzmh = std::min(18, lastIndex(attachments().cmbfzmhzszj()));
-    c.widthBoxBefore = paper().txtZk()->text();
-    c.heightBoxBefore = paper().txtZg()->text();
+    c.lastXslzc = lastIndex(w.format().cmbXslzc());
+    c.lastMzksxq = lastIndex(w.format().cmbMzksxq());
+    c.lastZjkkjs = lastIndex(w.attachments().cmbZjkkjs());
+    c.lastZjmgkd = lastIndex(w.attachments().cmbZjmgkd());
+    c.lastMpzs = lastIndex(w.paper().cmbMpzs());
+    c.lastMyps = lastIndex(w.paper().cmbMyps());
+    c.lastMlzs = lastIndex(w.format().cmbMlzs());
+    c.lastDqfs0 = lastIndex(w.format().cmbDqfs()[0]);
+    c.lastDqfs1 = lastIndex(w.format().cmbDqfs()[1]);
+    c.lastDswz = lastIndex(w.format().cmbDswz());
+    c.lastDise = lastIndex(w.format().cmbDise());
+    c.lastFzmh = std::min(18, lastIndex(w.attachments().cmbfzmhzszj()));
+    c.widthBoxBefore = w.paper().txtZk()->text();
+    c.heightBoxBefore = w.paper().txtZg()->text();
     output::checkPrintFormat(k, c);
+}
 
+void showCellRows(FrmDykb& w, int k)
+{
+    auto field = [k](int f) -> QString& { return output::printSetting(k, f); };
+    auto number = [&](int f) { return indexOf(field(f), 1 << 20); };
     const bool on = true;
     auto events = [](bool enabled) { gUserEventsEnabled = enabled; };
 
     // Rows 1-4: what the cells and the lists outside the table show.
     events(false);
-    attachments().chkBnfjs()->setChecked(number(1) == 1);
-    Bnfjs = attachments().chkBnfjs()->isChecked() ? 1 : 0;
+    w.attachments().chkBnfjs()->setChecked(number(1) == 1);
+    w.Bnfjs = w.attachments().chkBnfjs()->isChecked() ? 1 : 0;
     events(on);
-    attachments().chkBwfjs()->setChecked(number(2) == 1);
-    Bwfjs = attachments().chkBwfjs()->isChecked() ? 1 : 0;
-    attachments().chkBnfjshi()->setChecked(gRoomCount >= 1 && number(3) == 1);
-    attachments().chkBwfjshi()->setChecked(gRoomCount >= 1 && number(4) == 1);
-    Bnfjshi = attachments().chkBnfjshi()->isChecked() ? 1 : 0;
-    Bwfjshi = attachments().chkBwfjshi()->isChecked() ? 1 : 0;
+    w.attachments().chkBwfjs()->setChecked(number(2) == 1);
+    w.Bwfjs = w.attachments().chkBwfjs()->isChecked() ? 1 : 0;
+    w.attachments().chkBnfjshi()->setChecked(gRoomCount >= 1 && number(3) == 1);
+    w.attachments().chkBwfjshi()->setChecked(gRoomCount >= 1 && number(4) == 1);
+    w.Bnfjshi = w.attachments().chkBnfjshi()->isChecked() ? 1 : 0;
+    w.Bwfjshi = w.attachments().chkBwfjshi()->isChecked() ? 1 : 0;
     // Row 5: a value that is no whole number leaves both boxes as they are.
     const double blank = output::fieldNumber(field(5));
     if (blank == std::floor(blank)) {
         const int b = static_cast<int>(blank);
-        attachments().chkJkhfs()[1]->setChecked((b & 1) != 0);
-        attachments().chkJkhfs()[2]->setChecked((b & 2) != 0);
+        w.attachments().chkJkhfs()[1]->setChecked((b & 1) != 0);
+        w.attachments().chkJkhfs()[2]->setChecked((b & 2) != 0);
     }
     // Row 6: the record query, or the week number.
-    if (itemIn({ Item::LessonChanges, Item::Substitutions }))
-        chooseOption(recordFilters().optXzjlfs(), field(6));
-    else if (itemIn({ Item::ActivityCalendar, Item::TeachingProgress }))
-        format().cmbXslzc()->setCurrentIndex(indexOf(field(6), lastIndex(format().cmbXslzc())));
-    attachments().chkBwzfbfjs()->setChecked(number(7) == 1);
-    attachments().chkBhjm()->setChecked(number(8) == 1);
-    if (view().mHalfDayPeriodTotal < 20)
-        attachments().cmbZjkkjs()->setCurrentIndex(indexOf(field(9), lastIndex(attachments().cmbZjkkjs())));
-    attachments().cmbZjmgkd()->setCurrentIndex(indexOf(field(10), lastIndex(attachments().cmbZjmgkd())));
-    chooseOption(format().optXqm(), field(11));
-    chooseOption(attachments().optQdbtnrfs(), field(54));
-    Bt(k);
-    format().cmbMzksxq()->setCurrentIndex(indexOf(field(15), lastIndex(format().cmbMzksxq())));
-    chooseOption(format().optPl(), field(17));
-    Pl = format().optPl()[1]->isChecked() ? 1 : 0;
-    if (!itemIn({ Item::LessonChanges, Item::Substitutions, Item::TeacherNames })) {
-        Jsm = number(18);
-        chooseOption(format().optJsm(), field(18));
+    if (w.itemIn({ Item::LessonChanges, Item::Substitutions }))
+        chooseOption(w.recordFilters().optXzjlfs(), field(6));
+    else if (w.itemIn({ Item::ActivityCalendar, Item::TeachingProgress }))
+        w.format().cmbXslzc()->setCurrentIndex(indexOf(field(6), lastIndex(w.format().cmbXslzc())));
+    w.attachments().chkBwzfbfjs()->setChecked(number(7) == 1);
+    w.attachments().chkBhjm()->setChecked(number(8) == 1);
+    if (w.view().mHalfDayPeriodTotal < 20)
+        w.attachments().cmbZjkkjs()->setCurrentIndex(
+            indexOf(field(9), lastIndex(w.attachments().cmbZjkkjs())));
+    w.attachments().cmbZjmgkd()->setCurrentIndex(indexOf(field(10), lastIndex(w.attachments().cmbZjmgkd())));
+    chooseOption(w.format().optXqm(), field(11));
+    chooseOption(w.attachments().optQdbtnrfs(), field(54));
+    w.Bt(k);
+    w.format().cmbMzksxq()->setCurrentIndex(indexOf(field(15), lastIndex(w.format().cmbMzksxq())));
+    chooseOption(w.format().optPl(), field(17));
+    w.Pl = w.format().optPl()[1]->isChecked() ? 1 : 0;
+    if (!w.itemIn({ Item::LessonChanges, Item::Substitutions, Item::TeacherNames })) {
+        w.Jsm = number(18);
+        chooseOption(w.format().optJsm(), field(18));
     }
-    Bjm = number(19);
-    chooseOption(format().optBjm(), field(19));
-    Kcm = number(20);
-    chooseOption(format().optKcm(), field(20));
-    Jshim = number(21);
-    chooseOption(format().optJshim(), field(21));
-    chooseOption(attachments().optXxm(), field(22));
+    w.Bjm = number(19);
+    chooseOption(w.format().optBjm(), field(19));
+    w.Kcm = number(20);
+    chooseOption(w.format().optKcm(), field(20));
+    w.Jshim = number(21);
+    chooseOption(w.format().optJshim(), field(21));
+    chooseOption(w.attachments().optXxm(), field(22));
+}
+
+void showPageRows(FrmDykb& w, int k)
+{
+    auto field = [k](int f) -> QString& { return output::printSetting(k, f); };
+    auto number = [&](int f) { return indexOf(field(f), 1 << 20); };
+    const bool on = true;
+    auto events = [](bool enabled) { gUserEventsEnabled = enabled; };
 
     // Rows 23-33 with user events off.
     events(false);
-    paper().cmbMpzs()->setCurrentIndex(indexOf(field(23), lastIndex(paper().cmbMpzs())));
-    paper().cmbMyps()->setCurrentIndex(indexOf(field(24), lastIndex(paper().cmbMyps())));
-    Mpzs = paper().cmbMpzs()->currentText().toInt();
-    Myps = paper().cmbMyps()->currentText().toInt();
-    Th = number(25);
-    format().chkTh()->setChecked(Th == 1);
-    paper().txtZbj()->setText(field(26));
-    paper().txtSbj()->setText(field(27));
-    paper().txtSpjj()->setText(field(28));
-    paper().txtSzjj()->setText(field(29));
-    if (itemIn({ Item::TeacherAssignments, Item::RoomUsage, Item::SchoolCalendar, Item::ActivityCalendar,
+    w.paper().cmbMpzs()->setCurrentIndex(indexOf(field(23), lastIndex(w.paper().cmbMpzs())));
+    w.paper().cmbMyps()->setCurrentIndex(indexOf(field(24), lastIndex(w.paper().cmbMyps())));
+    w.Mpzs = w.paper().cmbMpzs()->currentText().toInt();
+    w.Myps = w.paper().cmbMyps()->currentText().toInt();
+    w.Th = number(25);
+    w.format().chkTh()->setChecked(w.Th == 1);
+    w.paper().txtZbj()->setText(field(26));
+    w.paper().txtSbj()->setText(field(27));
+    w.paper().txtSpjj()->setText(field(28));
+    w.paper().txtSzjj()->setText(field(29));
+    if (w.itemIn({ Item::TeacherAssignments, Item::RoomUsage, Item::SchoolCalendar, Item::ActivityCalendar,
             Item::TeachingProgress, Item::YearCalendar }))
-        format().cmbMlzs()->setCurrentIndex(item() == Item::YearCalendar
-                ? std::min(6, lastIndex(format().cmbMlzs()))
-                : indexOf(field(30), lastIndex(format().cmbMlzs())));
-    paper().txtZk()->setText(field(31));
-    paper().txtZg()->setText(field(32));
+        w.format().cmbMlzs()->setCurrentIndex(w.item() == Item::YearCalendar
+                ? std::min(6, lastIndex(w.format().cmbMlzs()))
+                : indexOf(field(30), lastIndex(w.format().cmbMlzs())));
+    w.paper().txtZk()->setText(field(31));
+    w.paper().txtZg()->setText(field(32));
     // The paper list follows the size: the entry whose width and height are those of the boxes.
-    const float width = static_cast<float>(platform::Val(paper().txtZk()->text()));
-    const float height = static_cast<float>(platform::Val(paper().txtZg()->text()));
-    for (int i = 0; i < paper().cmbZx()->count(); ++i) {
-        const std::optional<output::PaperSize> size = output::paperSize(paper().cmbZx()->itemText(i));
+    const float width = static_cast<float>(platform::Val(w.paper().txtZk()->text()));
+    const float height = static_cast<float>(platform::Val(w.paper().txtZg()->text()));
+    for (int i = 0; i < w.paper().cmbZx()->count(); ++i) {
+        const std::optional<output::PaperSize> size = output::paperSize(w.paper().cmbZx()->itemText(i));
         if (size && static_cast<float>(size->width) == width && static_cast<float>(size->height) == height) {
-            paper().cmbZx()->setCurrentIndex(i);
+            w.paper().cmbZx()->setCurrentIndex(i);
             break;
         }
     }
     events(on);
-    format().cmbDqfs()[0]->setCurrentIndex(indexOf(field(33), lastIndex(format().cmbDqfs()[0])));
-    format().cmbDqfs()[1]->setCurrentIndex(indexOf(field(34), lastIndex(format().cmbDqfs()[1])));
+    w.format().cmbDqfs()[0]->setCurrentIndex(indexOf(field(33), lastIndex(w.format().cmbDqfs()[0])));
+    w.format().cmbDqfs()[1]->setCurrentIndex(indexOf(field(34), lastIndex(w.format().cmbDqfs()[1])));
+}
+
+void showFontRows(FrmDykb& w, int k)
+{
+    auto field = [k](int f) -> QString& { return output::printSetting(k, f); };
+    auto number = [&](int f) { return indexOf(field(f), 1 << 20); };
 
     // Rows 36-43: the three fonts and their buttons.
-    output::PrintWindowState& s = *mState;
+    output::PrintWindowState& s = w.storedOptions();
     auto font = [](platform::FontChoice& f, const QString& name, const QString& size, bool bold) {
         f.name = name;
         f.pointSize = platform::Val(size);
@@ -167,50 +187,60 @@ void FrmDykb::Xsdysz()
     font(s.CMDialog1[0], field(35), field(36), field(37) == u"True");
     font(s.CMDialog1[1], field(39), field(40), field(41) == u"True");
     font(s.CMDialog1[2], field(38), field(42), s.CMDialog1[2].bold);
-    paper().cmdZt()[0]->setText(
-        QStringLiteral("选择标题字体，现为") + HDyzt(35) + field(36) + QStringLiteral("号"));
-    paper().cmdZt()[1]->setText(
-        QStringLiteral("选择正文字体，现为") + HDyzt(39) + field(40) + QStringLiteral("号"));
-    paper().cmdZt()[2]->setText(
-        QStringLiteral("选择附加内容字体，现为") + HDyzt(38) + field(42) + QStringLiteral("号"));
+    w.paper().cmdZt()[0]->setText(
+        QStringLiteral("选择标题字体，现为") + w.HDyzt(35) + field(36) + QStringLiteral("号"));
+    w.paper().cmdZt()[1]->setText(
+        QStringLiteral("选择正文字体，现为") + w.HDyzt(39) + field(40) + QStringLiteral("号"));
+    w.paper().cmdZt()[2]->setText(
+        QStringLiteral("选择附加内容字体，现为") + w.HDyzt(38) + field(42) + QStringLiteral("号"));
 
-    attachments().chkFzxsj()->setChecked(gAppendBellSchedule != 0 && field(43) == u"1");
-    attachments().chkFjsjshidm()->setChecked(number(44) == 1);
-    view().mAppendHeadOrCode = attachments().chkFjsjshidm()->isChecked() ? 1 : 0;
-    attachments().chkLpkhb()->setChecked(number(45) == 1);
+    w.attachments().chkFzxsj()->setChecked(gAppendBellSchedule != 0 && field(43) == u"1");
+    w.attachments().chkFjsjshidm()->setChecked(number(44) == 1);
+    w.view().mAppendHeadOrCode = w.attachments().chkFjsjshidm()->isChecked() ? 1 : 0;
+    w.attachments().chkLpkhb()->setChecked(number(45) == 1);
+}
+
+void showLaterRows(FrmDykb& w, int k)
+{
+    auto field = [k](int f) -> QString& { return output::printSetting(k, f); };
+    auto number = [&](int f) { return indexOf(field(f), 1 << 20); };
+    const bool on = true;
+    auto events = [](bool enabled) { gUserEventsEnabled = enabled; };
 
     // Rows 47 to the end with user events off.
     events(false);
-    if (!itemIn({ Item::SchoolCalendar, Item::YearCalendar })) {
-        if (item() == Item::TeacherAssignments)
-            objectSelection().optXzjsfs()[0]->setChecked(true);
+    if (!w.itemIn({ Item::SchoolCalendar, Item::YearCalendar })) {
+        if (w.item() == Item::TeacherAssignments)
+            w.objectSelection().optXzjsfs()[0]->setChecked(true);
         else
-            chooseOption(objectSelection().optXzjsfs(), field(46));
+            chooseOption(w.objectSelection().optXzjsfs(), field(46));
     }
-    if (item() == Item::RoomUsage)
-        objectSelection().chkQbjshi()->setChecked(true);
-    paper().chkZdjz()[0]->setChecked(number(47) == 1);
-    paper().chkZdjz()[1]->setChecked(number(48) == 1);
-    attachments().chkJbt()->setChecked(field(49) != u"0");
-    chooseOption(format().optZwhg(), field(50));
+    if (w.item() == Item::RoomUsage)
+        w.objectSelection().chkQbjshi()->setChecked(true);
+    w.paper().chkZdjz()[0]->setChecked(number(47) == 1);
+    w.paper().chkZdjz()[1]->setChecked(number(48) == 1);
+    w.attachments().chkJbt()->setChecked(field(49) != u"0");
+    chooseOption(w.format().optZwhg(), field(50));
     const bool customHeight = field(50) != u"0";
-    format().txtZwhg()->setEnabled(customHeight);
-    format().txtZwhg()->setText(
-        customHeight ? field(51) : NumberText(std::lround(output::HHg(options(), view()))));
-    attachments().chkBwftyk()->setChecked(field(52) == u"1");
-    if (itemIn({ Item::LessonChanges, Item::Substitutions }))
-        chooseOption(format().optJsm(), field(53));
-    format().cmbDswz()->setCurrentIndex(indexOf(field(55), lastIndex(format().cmbDswz())));
-    format().cmbDise()->setCurrentIndex(indexOf(field(56), lastIndex(format().cmbDise())));
-    attachments().chkBnfkc()->setChecked(field(57) == u"1");
-    chooseOption(format().optZwlk(), field(59));
+    w.format().txtZwhg()->setEnabled(customHeight);
+    w.format().txtZwhg()->setText(
+        customHeight ? field(51) : NumberText(std::lround(output::HHg(w.options(), w.view()))));
+    w.attachments().chkBwftyk()->setChecked(field(52) == u"1");
+    if (w.itemIn({ Item::LessonChanges, Item::Substitutions }))
+        chooseOption(w.format().optJsm(), field(53));
+    w.format().cmbDswz()->setCurrentIndex(indexOf(field(55), lastIndex(w.format().cmbDswz())));
+    w.format().cmbDise()->setCurrentIndex(indexOf(field(56), lastIndex(w.format().cmbDise())));
+    w.attachments().chkBnfkc()->setChecked(field(57) == u"1");
+    chooseOption(w.format().optZwlk(), field(59));
     const bool customWidth = field(59) != u"0";
-    format().txtZwlk()->setEnabled(customWidth);
-    format().txtZwlk()->setText(customWidth ? field(60) : NumberText(output::HLkmrz(options(), view())));
+    w.format().txtZwlk()->setEnabled(customWidth);
+    w.format().txtZwlk()->setText(
+        customWidth ? field(60) : NumberText(output::HLkmrz(w.options(), w.view())));
     // The box's change stores its text as field 60, also when the code set it.
-    field(60) = format().txtZwlk()->text();
-    TxtFz->setText(field(61));
-    attachments().cmbfzmhzszj()->setCurrentIndex(indexOf(field(62), lastIndex(attachments().cmbfzmhzszj())));
+    field(60) = w.format().txtZwlk()->text();
+    w.txtFz()->setText(field(61));
+    w.attachments().cmbfzmhzszj()->setCurrentIndex(
+        indexOf(field(62), lastIndex(w.attachments().cmbfzmhzszj())));
     // The three after-period rows of the class timetables live in kind 0 whatever the current kind.
     for (int i = 0; i < 3; ++i) {
         const QString row = output::printSetting(0, 63 + i);
@@ -218,13 +248,27 @@ void FrmDykb::Xsdysz()
             continue;
         const auto r = static_cast<std::size_t>(i);
         const int period = static_cast<int>(platform::Val(row.left(2)));
-        if (period >= 0 && period < attachments().cmbJhjjc()[r]->count())
-            attachments().cmbJhjjc()[r]->setCurrentIndex(period);
-        attachments().cmbJhjnr()[r]->setEditText(row.mid(2));
+        if (period >= 0 && period < w.attachments().cmbJhjjc()[r]->count())
+            w.attachments().cmbJhjjc()[r]->setCurrentIndex(period);
+        w.attachments().cmbJhjnr()[r]->setEditText(row.mid(2));
     }
-    itemLists().chkHwkkb()->setChecked(field(66) == u"1");
+    w.itemLists().chkHwkkb()->setChecked(field(66) == u"1");
     // Whatever the state before, user events act again afterwards.
     events(on);
+}
+
+} // namespace
+
+void FrmDykb::Xsdysz()
+{
+    const int k = HXmkb();
+    if (k < 0 || k > 30)
+        return;
+    checkShownFormat(*this, k);
+    showCellRows(*this, k);
+    showPageRows(*this, k);
+    showFontRows(*this, k);
+    showLaterRows(*this, k);
 }
 
 void FrmDykb::Bt(int kind)

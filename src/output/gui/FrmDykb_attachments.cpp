@@ -21,6 +21,7 @@
 #include "output/state/PrintFormatCheck.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintOptions.h"
+#include "output/state/TableKinds.h"
 #include "platform/Clock.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
@@ -462,10 +463,11 @@ void DykbAttachmentsPage::outdated() const
 
 void DykbAttachmentsPage::ChkBnfkc_Click()
 {
-    const int k = w.Kbzl;
-    const bool own = k == 1 || k == 2 || k == 4 || k == 5 || k == 6;
+    const Kind k = w.kind();
+    const bool own = k == Kind::Teacher || k == Kind::Room || k == Kind::TeacherOverview
+        || k == Kind::RoomOverview || k == Kind::SchoolOverview;
     w.Bnfkc = own ? ticked(ChkBnfkc) : 1;
-    if (k == 6 && w.Bnfkc == 0)
+    if (k == Kind::SchoolOverview && w.Bnfkc == 0)
         ChkBnfjs->setChecked(true);
     if (w.Bnfkc == 0) {
         // Without the course the cells show the class.
@@ -616,7 +618,8 @@ void DykbAttachmentsPage::ChkJkhfs_Click()
 void DykbAttachmentsPage::CmbXslzc_Click()
 {
     const int kind = w.HXmkb();
-    if (kind != 22 && kind != 23)
+    if (kind != output::formatKind(Item::ActivityCalendar)
+        && kind != output::formatKind(Item::TeachingProgress))
         return;
     field(6) = NumberText(w.format().cmbXslzc()->currentIndex());
     outdated();

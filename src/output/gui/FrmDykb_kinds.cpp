@@ -87,38 +87,28 @@ QString attachmentNote(Kind kind, bool roomsInCells)
 
 } // namespace
 
-void FrmDykb::CmbKbzl_Click()
-{
-    if (item() != Item::Timetables)
-        return;
-    DykbAttachmentsPage& a = attachments();
-    DykbFormatPage& f = format();
-    DykbPaperPage& p = paper();
-    Kbzl = static_cast<int>(itemLists().listedKind(itemLists().cmbKbzl()->currentIndex()));
-    // The merged timetable's choice runs once: a choice of it made again while it runs (by the rules it
-    // sets off) is the same choice.
-    if (kind() == Kind::Merged && mAskingMerge)
-        return;
-    const QScopedValueRollback<bool> merging(mAskingMerge, mAskingMerge || kind() == Kind::Merged);
-    toolbarPart().endReplacement();
-    view().mClassTableCount = 0;
-    Xsdysz();
-    const Kind k = kind();
-    const bool advanced = gInterfaceLevel == 1;
-    if (k == Kind::Teacher)
-        objectSelection().optXzjsfs()[0]->setChecked(true);
+namespace {
 
+// The steps of a kind change (CmbKbzl_Click), in its order: the pages' controls shown for the kind; how
+// teachers, rooms and classes are chosen; the page position and the frames of the level; the captions that
+// name the kind's objects; the attachment choices kept and the output enabled for the mode.
+
+void showControlsOfKind(FrmDykb& w, Kind k)
+{
+    DykbAttachmentsPage& a = w.attachments();
+    DykbFormatPage& f = w.format();
+    DykbPaperPage& p = w.paper();
     a.Gnjkhxsyc();
     f.Kbfbfsxsyc();
-    output::Jsmyps(options(), view());
-    output::Jsmpzs(options(), view());
+    output::Jsmyps(w.options(), w.view());
+    output::Jsmpzs(w.options(), w.view());
     a.Jhjxsycyxjz();
-    itemLists().Yktjxsycyxjz();
+    w.itemLists().Yktjxsycyxjz();
     p.Mypsmpzsxsyc();
     p.Spjgjjxsyc();
     p.Szjgjjxsyc();
     p.Gbbgwzsmxsyc();
-    itemLists().Bxsxsyc();
+    w.itemLists().Bxsxsyc();
     f.Zwhgkxsyc();
     a.Lpkhbxsyc();
     p.Fjztxsyc();
@@ -145,28 +135,33 @@ void FrmDykb::CmbKbzl_Click()
     f.lblTh()[2]->setVisible(k == Kind::Teacher);
     gPrintHintFlag = k == Kind::Class ? 1 : (k == Kind::Teacher ? 2 : 3);
     f.fraSzbqj()->hide();
-    objectSelection().Njbjxsyc();
-    objectSelection().Kcxsyc();
+    w.objectSelection().Njbjxsyc();
+    w.objectSelection().Kcxsyc();
     a.Bwzfbfjsxsyc();
     a.Bwfbfjskmc();
+}
 
+void showObjectChoiceOfKind(FrmDykb& w, Kind k, bool advanced)
+{
+    DykbAttachmentsPage& a = w.attachments();
+    DykbPaperPage& p = w.paper();
     // How teachers are chosen.
     if (k == Kind::Teacher || k == Kind::TeacherOverview) {
-        objectSelection().optXzjsfs()[1]->setChecked(true);
-        objectSelection().fraXzjsfs()->show();
-        objectSelection().cmdYdjsk()->setVisible(advanced);
-        objectSelection().chkQbkc()->setEnabled(true);
-        if (objectSelection().lstKc()->count() > 1)
-            objectSelection().lstKc()->item(1)->setSelected(true);
-        objectSelection().fraJs()->hide();
-        objectSelection().fraJshi()->hide();
+        w.objectSelection().optXzjsfs()[1]->setChecked(true);
+        w.objectSelection().fraXzjsfs()->show();
+        w.objectSelection().cmdYdjsk()->setVisible(advanced);
+        w.objectSelection().chkQbkc()->setEnabled(true);
+        if (w.objectSelection().lstKc()->count() > 1)
+            w.objectSelection().lstKc()->item(1)->setSelected(true);
+        w.objectSelection().fraJs()->hide();
+        w.objectSelection().fraJshi()->hide();
     } else {
-        objectSelection().fraXzjsfs()->hide();
-        objectSelection().chkQbkc()->setEnabled(k == Kind::SubjectOverview);
+        w.objectSelection().fraXzjsfs()->hide();
+        w.objectSelection().chkQbkc()->setEnabled(k == Kind::SubjectOverview);
     }
     if (k == Kind::Room || k == Kind::RoomOverview) {
-        objectSelection().fraJs()->hide();
-        objectSelection().fraJshi()->show();
+        w.objectSelection().fraJs()->hide();
+        w.objectSelection().fraJshi()->show();
     }
     if (k == Kind::Class) {
         a.chkBhjm()->setText(QStringLiteral("班主任附“老师”"));
@@ -185,11 +180,17 @@ void FrmDykb::CmbKbzl_Click()
         a.ChkBnfbj_Click();
     }
     if (k <= Kind::SchoolOverview)
-        p.lblDcsd()->setText(attachmentNote(k, Bnfjshi == 1));
-    dayPeriods().Wbxs();
-    p.cmdZt()[0]->setText(output::fontButtonCaption(options(), output::FontButton::Title));
-    p.cmdZt()[1]->setText(output::fontButtonCaption(options(), output::FontButton::Body));
+        p.lblDcsd()->setText(attachmentNote(k, w.Bnfjshi == 1));
+    w.dayPeriods().Wbxs();
+    p.cmdZt()[0]->setText(output::fontButtonCaption(w.options(), output::FontButton::Title));
+    p.cmdZt()[1]->setText(output::fontButtonCaption(w.options(), output::FontButton::Body));
+}
 
+void showPagePositionOfKind(FrmDykb& w, Kind k, bool advanced)
+{
+    DykbAttachmentsPage& a = w.attachments();
+    DykbFormatPage& f = w.format();
+    DykbPaperPage& p = w.paper();
     // The page position.
     if (k <= Kind::Room || k == Kind::Blank) {
         a.chkJbt()->setChecked(platform::ValInt(output::printSetting(output::formatKind(k), 49)) != 0);
@@ -215,30 +216,38 @@ void FrmDykb::CmbKbzl_Click()
         p.label5()[4]->hide();
     }
     if (k == Kind::Teacher && gOutputToExcel == 1)
-        f.txtZwhg()->setText(NumberText(std::lround(output::HHg(options(), view()))));
+        f.txtZwhg()->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
     if (advanced) {
         a.cmbZjkkjs()->show();
         a.lblZjkk()->show();
     } else {
-        dayPeriods().fraXq()->hide();
+        w.dayPeriods().fraXq()->hide();
         a.cmbZjkkjs()->setCurrentIndex(0);
         a.cmbZjkkjs()->hide();
         a.lblZjkk()->hide();
     }
     if (k == Kind::Blank) {
         f.fraBjm()->hide();
-        itemLists().fraQx()->hide();
-        itemLists().fraKkbzs()->show();
+        w.itemLists().fraQx()->hide();
+        w.itemLists().fraKkbzs()->show();
     } else {
-        itemLists().fraQx()->show();
-        itemLists().fraKkbzs()->hide();
+        w.itemLists().fraQx()->show();
+        w.itemLists().fraKkbzs()->hide();
     }
+}
+
+void showCaptionsOfKind(FrmDykb& w, Kind k)
+{
+    DykbAttachmentsPage& a = w.attachments();
+    DykbFormatPage& f = w.format();
+    DykbPaperPage& p = w.paper();
     if (k == Kind::Teacher || k == Kind::TeacherOverview)
         a.chkFjsjshidm()->setText(QStringLiteral("附教师代码"));
     else if (k == Kind::Room || k == Kind::RoomOverview)
         a.chkFjsjshidm()->setText(QStringLiteral("附教室代码"));
     // Field 44 is the kind's own option; the head-teacher fact of the school stays as it is.
-    view().mAppendHeadOrCode = platform::ValInt(output::printSetting(output::formatKind(k), 44)) != 0 ? 1 : 0;
+    w.view().mAppendHeadOrCode
+        = platform::ValInt(output::printSetting(output::formatKind(k), 44)) != 0 ? 1 : 0;
     a.chkBwfjs()->setVisible(k == Kind::Class || k == Kind::Teacher || k == Kind::TeacherOverview);
     if (k == Kind::Class || k == Kind::Room)
         a.chkBwfjs()->setText(QStringLiteral("课表外附教师"));
@@ -253,9 +262,9 @@ void FrmDykb::CmbKbzl_Click()
         a.chkFzxsj()->hide();
     else if (gHasBellSchedule == 1)
         a.chkFzxsj()->show();
-    dayPeriods().chkQz()->setChecked(true);
-    dayPeriods().chkQz()->setEnabled(true);
-    dayPeriods().lstXq()->setCurrentRow(-1);
+    w.dayPeriods().chkQz()->setChecked(true);
+    w.dayPeriods().chkQz()->setEnabled(true);
+    w.dayPeriods().lstXq()->setCurrentRow(-1);
     p.lblMpzs()->setText(k >= Kind::TeacherOverview && k <= Kind::SchoolOverview
             ? QStringLiteral("　　每横排天数")
             : QStringLiteral("每横排含课表张数"));
@@ -269,6 +278,57 @@ void FrmDykb::CmbKbzl_Click()
         f.optPl()[1]->setText(QStringLiteral("横（行星期列节次）"));
         f.optPl()[0]->setText(QStringLiteral("竖（行节次列星期）"));
     }
+}
+
+void keepAttachmentChoicesAndEnableOutput(FrmDykb& w)
+{
+    DykbAttachmentsPage& a = w.attachments();
+    w.Bnfbj = a.chkBnfbj()->isChecked() ? 1 : 0;
+    w.Bnfkc = a.chkBnfkc()->isChecked() ? 1 : 0;
+    w.Bnfjs = a.chkBnfjs()->isChecked() ? 1 : 0;
+    w.Bwfjs = a.chkBwfjs()->isChecked() ? 1 : 0;
+    w.Bnfjshi = a.chkBnfjshi()->isChecked() ? 1 : 0;
+    w.Bwfjshi = a.chkBwfjshi()->isChecked() ? 1 : 0;
+    const bool comparing = gOperationMode == u"比较课表" || gOperationMode == u"合并正课补课课表";
+    if (!comparing) {
+        w.toolbarButton(gOutputToExcel == 1 ? 3 : 1)->setEnabled(true);
+        if (gPeriodsPerDay < 20)
+            a.cmbZjkkjs()->setEnabled(true);
+    } else {
+        if (gTimetableFileDays == gDaysPerWeek && gTimetableFilePeriods == gPeriodsPerDay)
+            w.toolbarButton(1)->setEnabled(false);
+        if (gPeriodsPerDay < 20) {
+            a.cmbZjkkjs()->setCurrentIndex(0);
+            a.cmbZjkkjs()->setEnabled(false);
+        }
+    }
+}
+
+} // namespace
+
+void FrmDykb::CmbKbzl_Click()
+{
+    if (item() != Item::Timetables)
+        return;
+    DykbPaperPage& p = paper();
+    Kbzl = static_cast<int>(itemLists().listedKind(itemLists().cmbKbzl()->currentIndex()));
+    // The merged timetable's choice runs once: a choice of it made again while it runs (by the rules it
+    // sets off) is the same choice.
+    if (kind() == Kind::Merged && mAskingMerge)
+        return;
+    const QScopedValueRollback<bool> merging(mAskingMerge, mAskingMerge || kind() == Kind::Merged);
+    toolbarPart().endReplacement();
+    view().mClassTableCount = 0;
+    Xsdysz();
+    const Kind k = kind();
+    const bool advanced = gInterfaceLevel == 1;
+    if (k == Kind::Teacher)
+        objectSelection().optXzjsfs()[0]->setChecked(true);
+
+    showControlsOfKind(*this, k);
+    showObjectChoiceOfKind(*this, k, advanced);
+    showPagePositionOfKind(*this, k, advanced);
+    showCaptionsOfKind(*this, k);
     p.Btxsyc();
     if (k == Kind::Merged) {
         if (!startMergedTimetable())
@@ -287,31 +347,12 @@ void FrmDykb::CmbKbzl_Click()
     if (k != Kind::Blank && k != Kind::Merged)
         itemLists().refreshCount();
 
-    Bnfbj = a.chkBnfbj()->isChecked() ? 1 : 0;
-    Bnfkc = a.chkBnfkc()->isChecked() ? 1 : 0;
-    Bnfjs = a.chkBnfjs()->isChecked() ? 1 : 0;
-    Bwfjs = a.chkBwfjs()->isChecked() ? 1 : 0;
-    Bnfjshi = a.chkBnfjshi()->isChecked() ? 1 : 0;
-    Bwfjshi = a.chkBwfjshi()->isChecked() ? 1 : 0;
-    const bool comparing = gOperationMode == u"比较课表" || gOperationMode == u"合并正课补课课表";
-    if (!comparing) {
-        toolbarButton(gOutputToExcel == 1 ? 3 : 1)->setEnabled(true);
-        if (gPeriodsPerDay < 20)
-            a.cmbZjkkjs()->setEnabled(true);
-    } else {
-        if (gTimetableFileDays == gDaysPerWeek && gTimetableFilePeriods == gPeriodsPerDay)
-            toolbarButton(1)->setEnabled(false);
-        if (gPeriodsPerDay < 20) {
-            a.cmbZjkkjs()->setCurrentIndex(0);
-            a.cmbZjkkjs()->setEnabled(false);
-        }
-    }
+    keepAttachmentChoicesAndEnableOutput(*this);
     // The rules that read what the applied format and the steps above set; a box they hide keeps no tick.
     itemChoice().runRulesAfterFormat();
     Dydcjz();
     ProgressBar1->setValue(0);
 }
-
 void FrmDykb::kindRules()
 {
     DykbAttachmentsPage& a = attachments();

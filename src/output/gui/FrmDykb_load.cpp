@@ -99,6 +99,276 @@ QString FrmDykb::HDyzt(int field) const
     return output::HDyzt(*mState, field);
 }
 
+namespace {
+
+// The steps of Form_Load, in its order (its numbered comments name them).
+
+void chooseYearCalendar(FrmDykb& w, const QString& mode)
+{
+    if (mode == u"年历") {
+        constexpr int yearCalendar = static_cast<int>(output::PrintItem::YearCalendar);
+        w.Xiangmu = yearCalendar;
+        w.itemLists().cmbXiangmu()->setCurrentIndex(w.itemLists().itemRow(output::PrintItem::YearCalendar));
+        w.Xiangmu = yearCalendar;
+        w.recordFilters().Ksjsrq();
+    }
+}
+
+void showOwnPrintingGuide(FrmDykb& w)
+{
+    w.ownPrintingGuide
+        = u16(u"　　用自带的打印功能打印：选择“①内容”、“②附加”、“③格式”、“④页面”各选项后按“查看”按钮，"
+              u"再按“打印”或“保存”按钮。按“查看”按钮后在大框里显示的表格有左边距和水平间距，没有上边距和竖直"
+              u"间距，"
+              u"打印时有左边距、上边距、水平间距、竖直间距。按“查看”按钮后在大框里显示的表格的竖线有可能是虚"
+              u"线，"
+              u"打印时是实线。")
+        + QStringLiteral("\r\n")
+        + u16(u"　　在“④页面”按“选择正文字体”按钮，改变正文字号的大小，就可以改变表格的大小。")
+        + QStringLiteral("\r\n")
+        + u16(u"　　预览打印效果：先按“查看”按钮，再按“打印”按钮，在“打印”对话框的“选择打印机”框里，"
+              u"如果选择打印到文件（PDF）的打印机，再按“打印”-“保存”，就可以预览打印效果；如果选择电脑外接的"
+              u"打印机，再按“打印”，就可以打印。")
+        + QStringLiteral("\r\n");
+    w.lblSm()[0]->setText(w.ownPrintingGuide);
+}
+
+void setStartingValues(FrmDykb& w)
+{
+    // 11. Starting values.
+    gUserEventsEnabled = true;
+    w.Pl = gTimetableOrientation;
+    w.itemLists().cmbKkbzs()->setCurrentIndex(9);
+    w.Bnfkc = 1;
+    w.Jsm = 0;
+    gPrintTeacherNameWidth = gTeacherNameWidth;
+    w.Bjm = 1;
+    gPrintClassNameWidth = gClassNameWidth;
+    w.format().optKcm()[0]->setText(NumberText(gCourseShortNameLength) + QStringLiteral("字简称"));
+    w.Kcm = 1;
+    gPrintCourseNameWidth = gCourseNameWidth;
+    w.Jshim = 1;
+    gPrintRoomNameWidth = gRoomNameWidth;
+    w.Th = 0;
+    w.borderStyleA = 9;
+    w.borderStyleB = 3;
+    w.Myps = 2;
+    // 12. The number lists, quietly.
+    gUserEventsEnabled = false;
+    w.paper().cmbMpzs()->clear();
+    w.paper().cmbMpzs()->addItems(output::tablesPerRowEntries());
+    w.paper().cmbMyps()->clear();
+    w.paper().cmbMyps()->addItems(output::rowsPerPageEntries());
+    w.paper().cmbMyps()->setCurrentIndex(0);
+    w.Mpzs = 1;
+    w.paper().cmbMpzs()->setCurrentIndex(w.paper().cmbMpzs()->count() >= 2 ? 1 : 0);
+    gUserEventsEnabled = true;
+}
+
+void fillChoiceLists(FrmDykb& w)
+{
+    // 14. Fill colour places: "正课" and "补课" only where a week has more than five days or evenings.
+    if (gDaysPerWeek < 6 && gEveningPeriods == 0) {
+        w.format().cmbDswz()->removeItem(6);
+        w.format().cmbDswz()->removeItem(5);
+    }
+    w.format().cmbDswz()->setCurrentIndex(0);
+    w.format().cmbDise()->setCurrentIndex(0);
+    // 15. Weekdays and periods.
+    w.dayPeriods().lstXq()->clear();
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        w.dayPeriods().lstXq()->addItem(gDayLabels.inBounds({ 0, d }) ? gDayLabels(0, d) : QString());
+    w.dayPeriods().lstJc()->clear();
+    if (gEarlyStudyFirstPeriod == 1)
+        w.dayPeriods().lstJc()->addItem(QStringLiteral("早"));
+    for (int p = 1; p <= gPeriodsPerDay - gEarlyStudyFirstPeriod; ++p)
+        w.dayPeriods().lstJc()->addItem(NumberText(p));
+    // 16.
+    w.attachments().cmbZjkkjs()->clear();
+    for (int i = 0; i <= 9 - gAfternoonPeriods; ++i)
+        w.attachments().cmbZjkkjs()->addItem(NumberText(i));
+    w.attachments().cmbZjkkjs()->setCurrentIndex(0);
+    w.attachments().cmbZjkkjs()->setEnabled(gPeriodsPerDay < 20);
+    // 17. The name lists run down in columns as wide as their longest name and code.
+    const int lineHeight = w.objectSelection().lstKc()->fontMetrics().height() + 2;
+    w.objectSelection().lstKc()->setGridSize(
+        QSize(windows::twipsToPixels((gCourseNameWidth + 2) * 200), lineHeight));
+    w.objectSelection().lstJs()->setGridSize(
+        QSize(windows::twipsToPixels((gTeacherNameWidth + 2) * 200), lineHeight));
+    w.objectSelection().lstJshi()->setGridSize(
+        QSize(windows::twipsToPixels((gRoomNameWidth + 2) * 200), lineHeight));
+    // 18.
+    if (gEveningPeriods == 0 && gEveningAsMorning == 0)
+        w.dayPeriods().chkWb()[2]->setEnabled(false);
+}
+
+void setChangesFormatsAndRooms(FrmDykb& w)
+{
+    // 19. Long-term changes.
+    if (gTempChangedClassList.isEmpty() && gChangedClassList.isEmpty()) {
+        w.objectSelection().chkddkbj()->setEnabled(false);
+        w.objectSelection().chkddkjs()->setEnabled(false);
+        w.objectSelection().chkddkjshi()->setEnabled(false);
+    } else
+        RemoveDuplicatePackedCodes(gTempChangedClassList, 4);
+    // 20. The paper sizes are in the view state.
+    w.format().lstYrgs()->setCurrentRow(0);
+    // 21. Print-format defaults and the after-period rows.
+    output::fillPrintSettingDefaults(output::HLkmrz(w.options(), w.view()));
+    w.format().txtZwhg()->setText(output::openingRowHeightSetting());
+    for (std::size_t i = 0; i < 3; ++i) {
+        w.attachments().cmbJhjjc()[i]->clear();
+        for (int p = 0; p <= gPeriodsPerDay; ++p)
+            w.attachments().cmbJhjjc()[i]->addItem(NumberText(p));
+        w.attachments().cmbJhjjc()[i]->setCurrentIndex(0);
+        w.attachments().cmbJhjnr()[i]->setCurrentIndex(0);
+    }
+    // 22. Arrangement and rooms.
+    w.format().optPl()[w.Pl == 1 ? 1 : 0]->setChecked(true);
+    if (gRoomCount < 1) {
+        w.attachments().chkBnfjshi()->setChecked(false);
+        w.attachments().chkBwfjshi()->setChecked(false);
+        w.recordFilters().optXzjlfs()[5]->setEnabled(false);
+        w.recordFilters().optXzjlfs()[8]->setEnabled(false);
+    } else {
+        w.attachments().chkBnfjshi()->setChecked(output::printSetting(w.HXmkb(), 3) == u"1");
+        w.attachments().chkBwfjshi()->setChecked(output::printSetting(w.HXmkb(), 4) == u"1");
+    }
+    w.Bnfjshi = w.attachments().chkBnfjshi()->isChecked() ? 1 : 0;
+    w.Bwfjshi = w.attachments().chkBwfjshi()->isChecked() ? 1 : 0;
+}
+
+void showBellScheduleChoice(FrmDykb& w)
+{
+    if (gHasBellSchedule == 1)
+        w.attachments().chkFzxsj()->show();
+    else {
+        gAppendBellSchedule = 0;
+        w.attachments().chkFzxsj()->setChecked(false);
+        w.attachments().chkFzxsj()->hide();
+    }
+    if (gAppendBellSchedule == 1)
+        w.attachments().chkFzxsj()->setChecked(true);
+}
+
+void showRangeDates(FrmDykb& w, const QString& mode, const QDate& termStart)
+{
+    if (mode == u"年历") {
+        // The year calendar keeps the year its range was set to in step 2: the boxes show the table's dates.
+        const bool was = gUserEventsEnabled;
+        gUserEventsEnabled = false;
+        w.recordFilters().dtPicker1()->setDate(
+            QDate::fromString(gRangeStartDate, QStringLiteral("yyyy/MM/dd")));
+        w.recordFilters().dtPicker2()->setDate(
+            QDate::fromString(gRangeEndDate, QStringLiteral("yyyy/MM/dd")));
+        gUserEventsEnabled = was;
+    } else {
+        w.recordFilters().dtPicker1()->setDate(termStart);
+        w.recordFilters().dtPicker2()->setDate(termStart);
+    }
+}
+
+void showStartDateChoice(FrmDykb& w, const QDate& termStart)
+{
+    if (DateTextSlashed(platform::today()) < DateTextSlashed(termStart))
+        w.attachments().optQyrq()[0]->setChecked(true);
+    else
+        w.attachments().optQyrq()[1]->setChecked(true);
+    w.attachments().fraQyrq()->show();
+    w.format().fraSzbqj()->hide();
+    w.Xczcqsxq();
+    // 27.
+    w.attachments().cmbZjmgkd()->clear();
+    for (int i = 0; i <= 9; ++i)
+        w.attachments().cmbZjmgkd()->addItem(NumberText(i));
+    w.attachments().cmbZjmgkd()->setCurrentIndex(0);
+    if (gSchoolType == 9 || gSchoolType == 10)
+        w.format().Bjjcbxyc();
+}
+
+void fillSelections(FrmDykb& w, const QString& mode, const QDate& termStart)
+{
+    w.facts.schoolTypeNames.assign(14, QString());
+    for (int i = 0; i < w.cmbXxlx()->count() && i < 13; ++i)
+        w.facts.schoolTypeNames[static_cast<std::size_t>(i + 1)] = w.cmbXxlx()->itemText(i);
+    // 30 to 33. Grades, classes, scope options, courses, teachers and rooms.
+    w.objectSelection().fillSelectionLists();
+    w.itemLists().enableBuiltEntries();
+    // 34.
+    w.attachments().dtPickerQyrq()->setDate(
+        w.attachments().optQyrq()[1]->isChecked() ? platform::today() : termStart);
+    w.attachments().cmbZjkkjs()->setEnabled(gPeriodsPerDay < 20);
+    if (mode == u"班级设置" || mode == u"全校设置")
+        w.objectSelection().optQx()->setChecked(true);
+}
+
+void showFontButtons(FrmDykb& w)
+{
+    const int kind = w.HXmkb();
+    w.paper().cmdZt()[0]->setText(QStringLiteral("选择标题字体，现为") + w.HDyzt(35)
+        + output::printSetting(kind, 36) + QStringLiteral("号"));
+    w.paper().cmdZt()[1]->setText(QStringLiteral("选择正文字体，现为") + w.HDyzt(39)
+        + output::printSetting(kind, 40) + QStringLiteral("号"));
+    w.paper().cmdZt()[2]->setText(QStringLiteral("选择附加内容字体，现为") + w.HDyzt(38)
+        + output::printSetting(kind, 42) + QStringLiteral("号"));
+}
+
+void showHalfDayBoxes(FrmDykb& w)
+{
+    if (gAfternoonAsMorning == 1 || gEveningAsMorning == 1)
+        w.dayPeriods().chkWb()[0]->hide();
+    if (gAfternoonPeriods == 0 && gAfternoonAsMorning == 0)
+        w.dayPeriods().chkWb()[1]->hide();
+    if (gEveningPeriods == 0 && gEveningAsMorning == 0)
+        w.dayPeriods().chkWb()[2]->hide();
+    if (gAfternoonAsMorning == 1)
+        w.dayPeriods().chkWb()[1]->setEnabled(false);
+    if (gEveningAsMorning == 1)
+        w.dayPeriods().chkWb()[2]->setEnabled(false);
+    if (gEveningPeriods > 0 || gEveningAsMorning == 1)
+        w.attachments().lblZjkk()->setText(QStringLiteral("晚上增加空课节数"));
+    else if (gAfternoonPeriods > 0 || gAfternoonAsMorning == 1)
+        w.attachments().lblZjkk()->setText(QStringLiteral("下午增加空课节数"));
+    else
+        w.attachments().lblZjkk()->setText(QStringLiteral("上午增加空课节数"));
+}
+
+void restoreKindZeroChoices(FrmDykb& w)
+{
+    w.attachments().chkLpkhb()->setChecked(output::printSetting(0, 45) == u"1");
+    w.objectSelection().optXzjsfs()[output::printSetting(0, 46) == u"1" ? 1 : 0]->setChecked(true);
+    gUserEventsEnabled = false;
+    w.paper().chkZdjz()[0]->setChecked(output::printSetting(0, 47) == u"1");
+    w.paper().chkZdjz()[1]->setChecked(output::printSetting(0, 48) == u"1");
+    w.Bt(0);
+    w.format().optZwhg()[output::printSetting(0, 50) == u"1" ? 1 : 0]->setChecked(true);
+    if (output::printSetting(0, 50) == u"1")
+        w.format().txtZwhg()->setText(output::printSetting(0, 51));
+    w.attachments().chkBwftyk()->setChecked(output::printSetting(0, 52) == u"1");
+    w.Bwftyk = w.attachments().chkBwftyk()->isChecked() ? 1 : 0;
+    gUserEventsEnabled = true;
+}
+
+void showChosenDaysAndWidths(FrmDykb& w, const QString& mode)
+{
+    if (!isOneOf(mode, { u"班级设置", u"全校设置", u"查班" }))
+        w.objectSelection().optXzjsfs()[1]->setEnabled(true);
+    else
+        w.Xiangmu = gPrintRequest;
+    // 40. The chosen weekdays and periods.
+    w.dayPeriods().Bxxq();
+    w.dayPeriods().Bxjc();
+    // The count of the chosen tables shows from the start, not only after the first change of a choice.
+    if (!w.itemLists().lblBxkbzs()[1]->isHidden())
+        w.itemLists().refreshCount();
+    // 41.
+    w.format().optZwlk()[output::printSetting(0, 59) == u"1" ? 1 : 0]->setChecked(true);
+    w.format().txtZwlk()->setText(output::printSetting(0, 60));
+    w.attachments().Jhjxsycyxjz();
+}
+
+} // namespace
+
 void FrmDykb::Form_Load()
 {
     loadStoppedAfter = 0;
@@ -107,13 +377,7 @@ void FrmDykb::Form_Load()
     facts.substituteCounts.assign(static_cast<std::size_t>(std::max(0, gTeacherCount) + 1), 0);
     facts.substitutedCounts.assign(static_cast<std::size_t>(std::max(0, gTeacherCount) + 1), 0);
     // 2. The year calendar.
-    if (mode == u"年历") {
-        constexpr int yearCalendar = static_cast<int>(output::PrintItem::YearCalendar);
-        Xiangmu = yearCalendar;
-        itemLists().cmbXiangmu()->setCurrentIndex(itemLists().itemRow(output::PrintItem::YearCalendar));
-        Xiangmu = yearCalendar;
-        recordFilters().Ksjsrq();
-    }
+    chooseYearCalendar(*this, mode);
     // 3. The record files open with the pages folded away.
     const bool records = mode == u"查调" || mode == u"查代";
     if (records) {
@@ -154,21 +418,7 @@ void FrmDykb::Form_Load()
     OptDyfs[static_cast<std::size_t>(gOutputToExcel)]->setChecked(true);
     gPrintHintFlag = 1;
     // 8. The guide for own printing.
-    ownPrintingGuide
-        = u16(u"　　用自带的打印功能打印：选择“①内容”、“②附加”、“③格式”、“④页面”各选项后按“查看”按钮，"
-              u"再按“打印”或“保存”按钮。按“查看”按钮后在大框里显示的表格有左边距和水平间距，没有上边距和竖直"
-              u"间距，"
-              u"打印时有左边距、上边距、水平间距、竖直间距。按“查看”按钮后在大框里显示的表格的竖线有可能是虚"
-              u"线，"
-              u"打印时是实线。")
-        + QStringLiteral("\r\n")
-        + u16(u"　　在“④页面”按“选择正文字体”按钮，改变正文字号的大小，就可以改变表格的大小。")
-        + QStringLiteral("\r\n")
-        + u16(u"　　预览打印效果：先按“查看”按钮，再按“打印”按钮，在“打印”对话框的“选择打印机”框里，"
-              u"如果选择打印到文件（PDF）的打印机，再按“打印”-“保存”，就可以预览打印效果；如果选择电脑外接的"
-              u"打印机，再按“打印”，就可以打印。")
-        + QStringLiteral("\r\n");
-    LblSm[0]->setText(ownPrintingGuide);
+    showOwnPrintingGuide(*this);
     // 9.
     LstWjzl->setCurrentRow(0);
     // 10. Head teachers.
@@ -178,105 +428,18 @@ void FrmDykb::Form_Load()
         attachments().chkFjsjshidm()->setChecked(false);
         attachments().chkFjsjshidm()->hide();
     }
-    // 11. Starting values.
-    gUserEventsEnabled = true;
-    Pl = gTimetableOrientation;
-    itemLists().cmbKkbzs()->setCurrentIndex(9);
-    Bnfkc = 1;
-    Jsm = 0;
-    gPrintTeacherNameWidth = gTeacherNameWidth;
-    Bjm = 1;
-    gPrintClassNameWidth = gClassNameWidth;
-    format().optKcm()[0]->setText(NumberText(gCourseShortNameLength) + QStringLiteral("字简称"));
-    Kcm = 1;
-    gPrintCourseNameWidth = gCourseNameWidth;
-    Jshim = 1;
-    gPrintRoomNameWidth = gRoomNameWidth;
-    Th = 0;
-    borderStyleA = 9;
-    borderStyleB = 3;
-    Myps = 2;
-    // 12. The number lists, quietly.
-    gUserEventsEnabled = false;
-    paper().cmbMpzs()->clear();
-    paper().cmbMpzs()->addItems(output::tablesPerRowEntries());
-    paper().cmbMyps()->clear();
-    paper().cmbMyps()->addItems(output::rowsPerPageEntries());
-    paper().cmbMyps()->setCurrentIndex(0);
-    Mpzs = 1;
-    paper().cmbMpzs()->setCurrentIndex(paper().cmbMpzs()->count() >= 2 ? 1 : 0);
-    gUserEventsEnabled = true;
+    // 11 and 12. Starting values and the number lists.
+    setStartingValues(*this);
     // 13.
     const QDate termStart = dateOf(gTermStartDate);
     recordFilters().dtPicker1()->setDate(termStart);
     recordFilters().dtPicker2()->setDate(termStart);
     format().cmbDqfs()[0]->setCurrentIndex(1);
     format().cmbDqfs()[1]->setCurrentIndex(0);
-    // 14. Fill colour places: "正课" and "补课" only where a week has more than five days or evenings.
-    if (gDaysPerWeek < 6 && gEveningPeriods == 0) {
-        format().cmbDswz()->removeItem(6);
-        format().cmbDswz()->removeItem(5);
-    }
-    format().cmbDswz()->setCurrentIndex(0);
-    format().cmbDise()->setCurrentIndex(0);
-    // 15. Weekdays and periods.
-    dayPeriods().lstXq()->clear();
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        dayPeriods().lstXq()->addItem(gDayLabels.inBounds({ 0, d }) ? gDayLabels(0, d) : QString());
-    dayPeriods().lstJc()->clear();
-    if (gEarlyStudyFirstPeriod == 1)
-        dayPeriods().lstJc()->addItem(QStringLiteral("早"));
-    for (int p = 1; p <= gPeriodsPerDay - gEarlyStudyFirstPeriod; ++p)
-        dayPeriods().lstJc()->addItem(NumberText(p));
-    // 16.
-    attachments().cmbZjkkjs()->clear();
-    for (int i = 0; i <= 9 - gAfternoonPeriods; ++i)
-        attachments().cmbZjkkjs()->addItem(NumberText(i));
-    attachments().cmbZjkkjs()->setCurrentIndex(0);
-    attachments().cmbZjkkjs()->setEnabled(gPeriodsPerDay < 20);
-    // 17. The name lists run down in columns as wide as their longest name and code.
-    const int lineHeight = objectSelection().lstKc()->fontMetrics().height() + 2;
-    objectSelection().lstKc()->setGridSize(
-        QSize(windows::twipsToPixels((gCourseNameWidth + 2) * 200), lineHeight));
-    objectSelection().lstJs()->setGridSize(
-        QSize(windows::twipsToPixels((gTeacherNameWidth + 2) * 200), lineHeight));
-    objectSelection().lstJshi()->setGridSize(
-        QSize(windows::twipsToPixels((gRoomNameWidth + 2) * 200), lineHeight));
-    // 18.
-    if (gEveningPeriods == 0 && gEveningAsMorning == 0)
-        dayPeriods().chkWb()[2]->setEnabled(false);
-    // 19. Long-term changes.
-    if (gTempChangedClassList.isEmpty() && gChangedClassList.isEmpty()) {
-        objectSelection().chkddkbj()->setEnabled(false);
-        objectSelection().chkddkjs()->setEnabled(false);
-        objectSelection().chkddkjshi()->setEnabled(false);
-    } else
-        RemoveDuplicatePackedCodes(gTempChangedClassList, 4);
-    // 20. The paper sizes are in the view state.
-    format().lstYrgs()->setCurrentRow(0);
-    // 21. Print-format defaults and the after-period rows.
-    output::fillPrintSettingDefaults(output::HLkmrz(options(), view()));
-    format().txtZwhg()->setText(output::printSetting(30, 51));
-    for (std::size_t i = 0; i < 3; ++i) {
-        attachments().cmbJhjjc()[i]->clear();
-        for (int p = 0; p <= gPeriodsPerDay; ++p)
-            attachments().cmbJhjjc()[i]->addItem(NumberText(p));
-        attachments().cmbJhjjc()[i]->setCurrentIndex(0);
-        attachments().cmbJhjnr()[i]->setCurrentIndex(0);
-    }
-    // 22. Arrangement and rooms.
-    format().optPl()[Pl == 1 ? 1 : 0]->setChecked(true);
-    if (gRoomCount < 1) {
-        attachments().chkBnfjshi()->setChecked(false);
-        attachments().chkBwfjshi()->setChecked(false);
-        recordFilters().optXzjlfs()[5]->setEnabled(false);
-        recordFilters().optXzjlfs()[8]->setEnabled(false);
-    } else {
-        attachments().chkBnfjshi()->setChecked(output::printSetting(HXmkb(), 3) == u"1");
-        attachments().chkBwfjshi()->setChecked(output::printSetting(HXmkb(), 4) == u"1");
-    }
-    Bnfjshi = attachments().chkBnfjshi()->isChecked() ? 1 : 0;
-    Bwfjshi = attachments().chkBwfjshi()->isChecked() ? 1 : 0;
+    // 14 to 18. The choice lists of the school.
+    fillChoiceLists(*this);
+    // 19 to 22. Changes, print formats and rooms.
+    setChangesFormatsAndRooms(*this);
     // 23. The record lists keep their item, so that the locked item list names what the preview shows.
     if (item() != output::PrintItem::YearCalendar && !records)
         Xiangmu = static_cast<int>(output::PrintItem::Timetables);
@@ -286,15 +449,7 @@ void FrmDykb::Form_Load()
     facts.afternoonPeriods = gAfternoonPeriods;
     facts.eveningPeriods = gEveningPeriods;
     // 24. Bell schedule.
-    if (gHasBellSchedule == 1)
-        attachments().chkFzxsj()->show();
-    else {
-        gAppendBellSchedule = 0;
-        attachments().chkFzxsj()->setChecked(false);
-        attachments().chkFzxsj()->hide();
-    }
-    if (gAppendBellSchedule == 1)
-        attachments().chkFzxsj()->setChecked(true);
+    showBellScheduleChoice(*this);
     // 25. Notices of a change or substitution.
     if (isOneOf(mode, { u"代课", u"调课", u"修改" })) {
         itemLists().addNoticesEntry(QStringLiteral("临时") + mode + QStringLiteral("通知"));
@@ -310,38 +465,14 @@ void FrmDykb::Form_Load()
     attachments().chkLpkhb()->setChecked(gSchoolType < 2);
     paper().Spjgjjxsyc();
     paper().Szjgjjxsyc();
-    if (mode == u"年历") {
-        // The year calendar keeps the year its range was set to in step 2: the boxes show the table's dates.
-        const bool was = gUserEventsEnabled;
-        gUserEventsEnabled = false;
-        recordFilters().dtPicker1()->setDate(
-            QDate::fromString(gRangeStartDate, QStringLiteral("yyyy/MM/dd")));
-        recordFilters().dtPicker2()->setDate(QDate::fromString(gRangeEndDate, QStringLiteral("yyyy/MM/dd")));
-        gUserEventsEnabled = was;
-    } else {
-        recordFilters().dtPicker1()->setDate(termStart);
-        recordFilters().dtPicker2()->setDate(termStart);
-    }
+    showRangeDates(*this, mode, termStart);
     if (isOneOf(mode, { u"行事历", u"校历", u"进度表", u"年历", u"调课" })) {
         // The caller sets the caption, reads the print formats and chooses the item.
         loadStoppedAfter = 25;
         return;
     }
     // 26. Start date of the timetable.
-    if (DateTextSlashed(platform::today()) < DateTextSlashed(termStart))
-        attachments().optQyrq()[0]->setChecked(true);
-    else
-        attachments().optQyrq()[1]->setChecked(true);
-    attachments().fraQyrq()->show();
-    format().fraSzbqj()->hide();
-    Xczcqsxq();
-    // 27.
-    attachments().cmbZjmgkd()->clear();
-    for (int i = 0; i <= 9; ++i)
-        attachments().cmbZjmgkd()->addItem(NumberText(i));
-    attachments().cmbZjmgkd()->setCurrentIndex(0);
-    if (gSchoolType == 9 || gSchoolType == 10)
-        format().Bjjcbxyc();
+    showStartDateChoice(*this, termStart);
     // 28. Caption and preview by the mode.
     if (records) {
         loadRecordFile();
@@ -361,80 +492,23 @@ void FrmDykb::Form_Load()
         format().fraSzbqj()->show();
     }
     // 29. School types.
-    facts.schoolTypeNames.assign(14, QString());
-    for (int i = 0; i < CmbXxlx->count() && i < 13; ++i)
-        facts.schoolTypeNames[static_cast<std::size_t>(i + 1)] = CmbXxlx->itemText(i);
-    // 30 to 33. Grades, classes, scope options, courses, teachers and rooms.
-    objectSelection().fillSelectionLists();
-    itemLists().enableBuiltEntries();
-    // 34.
-    attachments().dtPickerQyrq()->setDate(
-        attachments().optQyrq()[1]->isChecked() ? platform::today() : termStart);
-    attachments().cmbZjkkjs()->setEnabled(gPeriodsPerDay < 20);
-    if (mode == u"班级设置" || mode == u"全校设置")
-        objectSelection().optQx()->setChecked(true);
+    fillSelections(*this, mode, termStart);
     // 35. Font buttons of the current kind.
-    const int kind = HXmkb();
-    paper().cmdZt()[0]->setText(QStringLiteral("选择标题字体，现为") + HDyzt(35)
-        + output::printSetting(kind, 36) + QStringLiteral("号"));
-    paper().cmdZt()[1]->setText(QStringLiteral("选择正文字体，现为") + HDyzt(39)
-        + output::printSetting(kind, 40) + QStringLiteral("号"));
-    paper().cmdZt()[2]->setText(QStringLiteral("选择附加内容字体，现为") + HDyzt(38)
-        + output::printSetting(kind, 42) + QStringLiteral("号"));
+    showFontButtons(*this);
     // 36. The print-format file.
     output::migrateOlderPrintSettingsFile();
     Dkdydcgs();
     // 37. Half-day boxes.
-    if (gAfternoonAsMorning == 1 || gEveningAsMorning == 1)
-        dayPeriods().chkWb()[0]->hide();
-    if (gAfternoonPeriods == 0 && gAfternoonAsMorning == 0)
-        dayPeriods().chkWb()[1]->hide();
-    if (gEveningPeriods == 0 && gEveningAsMorning == 0)
-        dayPeriods().chkWb()[2]->hide();
-    if (gAfternoonAsMorning == 1)
-        dayPeriods().chkWb()[1]->setEnabled(false);
-    if (gEveningAsMorning == 1)
-        dayPeriods().chkWb()[2]->setEnabled(false);
-    if (gEveningPeriods > 0 || gEveningAsMorning == 1)
-        attachments().lblZjkk()->setText(QStringLiteral("晚上增加空课节数"));
-    else if (gAfternoonPeriods > 0 || gAfternoonAsMorning == 1)
-        attachments().lblZjkk()->setText(QStringLiteral("下午增加空课节数"));
-    else
-        attachments().lblZjkk()->setText(QStringLiteral("上午增加空课节数"));
+    showHalfDayBoxes(*this);
     // 38. Kind 0's stored choices.
-    attachments().chkLpkhb()->setChecked(output::printSetting(0, 45) == u"1");
-    objectSelection().optXzjsfs()[output::printSetting(0, 46) == u"1" ? 1 : 0]->setChecked(true);
-    gUserEventsEnabled = false;
-    paper().chkZdjz()[0]->setChecked(output::printSetting(0, 47) == u"1");
-    paper().chkZdjz()[1]->setChecked(output::printSetting(0, 48) == u"1");
-    Bt(0);
-    format().optZwhg()[output::printSetting(0, 50) == u"1" ? 1 : 0]->setChecked(true);
-    if (output::printSetting(0, 50) == u"1")
-        format().txtZwhg()->setText(output::printSetting(0, 51));
-    attachments().chkBwftyk()->setChecked(output::printSetting(0, 52) == u"1");
-    Bwftyk = attachments().chkBwftyk()->isChecked() ? 1 : 0;
-    gUserEventsEnabled = true;
+    restoreKindZeroChoices(*this);
     // 39.
-    if (!isOneOf(mode, { u"班级设置", u"全校设置", u"查班" }))
-        objectSelection().optXzjsfs()[1]->setEnabled(true);
-    else
-        Xiangmu = gPrintRequest;
-    // 40. The chosen weekdays and periods.
-    dayPeriods().Bxxq();
-    dayPeriods().Bxjc();
-    // The count of the chosen tables shows from the start, not only after the first change of a choice.
-    if (!itemLists().lblBxkbzs()[1]->isHidden())
-        itemLists().refreshCount();
-    // 41.
-    format().optZwlk()[output::printSetting(0, 59) == u"1" ? 1 : 0]->setChecked(true);
-    format().txtZwlk()->setText(output::printSetting(0, 60));
-    attachments().Jhjxsycyxjz();
+    showChosenDaysAndWidths(*this, mode);
     // 42.
     if (mPlacement.widthTwips > 0 && mPlacement.widthTwips < output::kNarrowWindowTwips)
         ShowInfo(gNarrowScreenHint);
     gUserEventsEnabled = true;
 }
-
 void FrmDykb::loadRecordFile()
 {
     const bool changes = gOperationMode == u"查调";

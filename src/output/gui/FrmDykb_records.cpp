@@ -13,6 +13,7 @@
 #include "output/gui/FrmDykb_recordfilters.h"
 #include "output/reports/RecordQueryOptions.h"
 #include "output/state/PrintFormatSettings.h"
+#include "output/state/TableKinds.h"
 #include "platform/Clock.h"
 #include "windows/gui/WindowKit.h"
 
@@ -104,7 +105,7 @@ void DykbRecordsPart::OptXzjlfs_Click(int index)
 void DykbRecordsPart::Xzjlfs(int index)
 {
     const int kind = w.HXmkb();
-    if (kind == 11 || kind == 12) {
+    if (kind == output::formatKind(Item::LessonChanges) || kind == output::formatKind(Item::Substitutions)) {
         if (w.recordFilters().optXzjlfs()[static_cast<std::size_t>(index)]->isChecked())
             output::printSetting(kind, 6) = QString::number(index);
         if (QAction* print = w.toolbarButton(2))

@@ -240,6 +240,47 @@ void teacherRoomBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWin
     Zbdcjgs(s, v, w, r); // the block row's formats, once everything in it is written
 }
 
+// The room text of a teacher timetable's lesson or the teacher text of a room timetable's lesson, as
+// the cells show them ("" when they show neither).
+QString roomOrTeacherText(const PrintWindowState& s, PrintViewState& v, const QString& raw, bool teachers,
+    bool unified, int lessonNumber, int W, int xq, int jc)
+{
+    QString R;
+    if (teachers && gRoomCount > 0 && v.mCellShowsRoom == 1) {
+        if (unified) {
+            QString rooms;
+            if (lessonNumber >= 1 && lessonNumber <= gUnifiedLessons.ubound(2))
+                rooms = gUnifiedLessons(6, lessonNumber);
+            const QStringList codes = PackedItems(rooms, 3);
+            if (codes.size() == 1)
+                R = HJshim(v, codes[0].toInt());
+            else if (codes.size() > 1)
+                R = teacherCellRoomCount(static_cast<int>(codes.size()), W);
+        } else {
+            R = HJshim(v, static_cast<int>(platform::Val(platform::Mid(raw, 8, 3))));
+        }
+    } else if (!teachers && v.mCellShowsTeacher == 1) {
+        const QString teacher = platform::Mid(raw, 8, 3);
+        if (teacher == QStringLiteral("999")) {
+            QString named;
+            if (lessonNumber >= 1 && lessonNumber <= gUnifiedLessons.ubound(2))
+                named = gUnifiedLessons(5, lessonNumber);
+            if (named == QStringLiteral("班主任"))
+                R = W == 1   ? QStringLiteral("班")
+                    : W == 2 ? QStringLiteral("主任")
+                             : QStringLiteral("班主任");
+            else
+                R = HJsmjh(s, v, named);
+        } else if (unified) {
+            R = HJsm(v, teacher.toInt());
+        } else {
+            R = HRkjsmc(s, v, static_cast<int>(platform::Val(platform::Mid(raw, 4, 2))),
+                static_cast<int>(platform::Val(platform::Mid(raw, 6, 2))), xq, jc);
+        }
+    }
+    return R;
+}
+
 } // namespace
 
 QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, int p, int xq, int jc)
@@ -325,38 +366,7 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
     // 6. The room (teacher timetables) or teacher (room timetables) text.
     QString R;
     if (lesson) {
-        if (teachers && gRoomCount > 0 && v.mCellShowsRoom == 1) {
-            if (unified) {
-                QString rooms;
-                if (lessonNumber >= 1 && lessonNumber <= gUnifiedLessons.ubound(2))
-                    rooms = gUnifiedLessons(6, lessonNumber);
-                const QStringList codes = PackedItems(rooms, 3);
-                if (codes.size() == 1)
-                    R = HJshim(v, codes[0].toInt());
-                else if (codes.size() > 1)
-                    R = teacherCellRoomCount(static_cast<int>(codes.size()), W);
-            } else {
-                R = HJshim(v, static_cast<int>(platform::Val(platform::Mid(raw, 8, 3))));
-            }
-        } else if (!teachers && v.mCellShowsTeacher == 1) {
-            const QString teacher = platform::Mid(raw, 8, 3);
-            if (teacher == QStringLiteral("999")) {
-                QString named;
-                if (lessonNumber >= 1 && lessonNumber <= gUnifiedLessons.ubound(2))
-                    named = gUnifiedLessons(5, lessonNumber);
-                if (named == QStringLiteral("班主任"))
-                    R = W == 1   ? QStringLiteral("班")
-                        : W == 2 ? QStringLiteral("主任")
-                                 : QStringLiteral("班主任");
-                else
-                    R = HJsmjh(s, v, named);
-            } else if (unified) {
-                R = HJsm(v, teacher.toInt());
-            } else {
-                R = HRkjsmc(s, v, static_cast<int>(platform::Val(platform::Mid(raw, 4, 2))),
-                    static_cast<int>(platform::Val(platform::Mid(raw, 6, 2))), xq, jc);
-            }
-        }
+        R = roomOrTeacherText(s, v, raw, teachers, unified, lessonNumber, W, xq, jc);
         if (!excel)
             R = filledTeacherRoomText(R, W);
         // The room (teacher) text has a line of its own only when the cells show rooms (teachers); a

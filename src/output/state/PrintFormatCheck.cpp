@@ -1,6 +1,7 @@
 #include "output/state/PrintFormatCheck.h"
 
 #include "output/state/PrintFormatSettings.h"
+#include "output/state/TableKinds.h"
 #include "platform/VbString.h"
 
 #include <functional>
@@ -192,7 +193,8 @@ std::vector<PrintFormatRepair> checkPrintFormat(int kind, const PrintFormatCheck
         bool ok = check.accepts(stored, context);
         // The title may be switched off only for class, teacher, room and blank timetables.
         if (check.field == 49 && ok && stored == u"0")
-            ok = kind == 0 || kind == 1 || kind == 2 || kind == 7;
+            ok = kind == formatKind(TimetableKind::Class) || kind == formatKind(TimetableKind::Teacher)
+                || kind == formatKind(TimetableKind::Room) || kind == formatKind(TimetableKind::Blank);
         if (!ok) {
             const QString repaired = check.repair(context);
             repairs.push_back({ check.field, stored, repaired });

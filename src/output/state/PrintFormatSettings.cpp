@@ -262,6 +262,11 @@ QString& printSetting(int kind, int field)
     return gPrintSettings[field * kKinds + kind];
 }
 
+QString& openingRowHeightSetting()
+{
+    return printSetting(kOpeningRowHeightFormatKind, 51);
+}
+
 void fillPrintSettingDefaults(int defaultColumnWidth)
 {
     printSetting(formatKind(PrintItem::SchoolCalendar), 10) = QStringLiteral("1");
@@ -275,15 +280,17 @@ void fillPrintSettingDefaults(int defaultColumnWidth)
         const QString zero = QStringLiteral("0"), one = QStringLiteral("1");
         for (int f = 1; f <= 6; ++f)
             set(f, zero);
-        if (k == 0)
+        if (k == formatKind(TimetableKind::Class))
             set(2, one);
-        if (k <= 5)
+        if (k <= formatKind(TimetableKind::RoomOverview))
             set(7, zero);
         set(8, one);
         set(11, QStringLiteral("2"));
         set(12, zero);
         set(13, zero);
-        const bool vertical = k <= 2 || k == 7 || k == 14 || k == 18 || k == 19;
+        const bool vertical = k <= formatKind(TimetableKind::Room) || k == formatKind(TimetableKind::Blank)
+            || k == formatKind(PrintItem::HeadTeachers) || k == formatKind(PrintItem::TeachersBySubject)
+            || k == formatKind(PrintItem::TeachersByGrade);
         set(17, vertical ? zero : one);
         set(18, zero);
         set(19, one);
@@ -295,9 +302,9 @@ void fillPrintSettingDefaults(int defaultColumnWidth)
         set(27, one);
         set(28, QStringLiteral("2"));
         set(29, QStringLiteral("2"));
-        if (k == 16 || k == 17)
+        if (k == formatKind(PrintItem::TeacherAssignments) || k == formatKind(PrintItem::RoomUsage))
             set(30, zero);
-        if (k >= 21 && k <= 23)
+        if (k >= formatKind(PrintItem::SchoolCalendar) && k <= formatKind(PrintItem::TeachingProgress))
             set(30, QStringLiteral("7"));
         set(31, QStringLiteral("21"));
         set(32, QStringLiteral("29.7"));
@@ -308,14 +315,14 @@ void fillPrintSettingDefaults(int defaultColumnWidth)
         set(38, QStringLiteral("宋体"));
         set(39, QStringLiteral("宋体"));
 
-        const bool timetable = k <= 2 || k == 10;
+        const bool timetable = k <= formatKind(TimetableKind::Room) || k == formatKind(PrintItem::Timetables);
         int bodySize = 9;
         if (timetable)
             bodySize = gCourseNameWidth == 2 ? 14 : (gCourseNameWidth > 4 ? 10 : 12);
-        else if (k == 26)
+        else if (k == formatKind(PrintItem::DailyTimes))
             bodySize = 12;
         set(40, num(bodySize));
-        set(36, num(timetable ? bodySize + 2 : (k == 26 ? 16 : 14)));
+        set(36, num(timetable ? bodySize + 2 : (k == formatKind(PrintItem::DailyTimes) ? 16 : 14)));
         set(41, QStringLiteral("False"));
         set(42, num(bodySize));
         set(43, num(gHasBellSchedule));

@@ -18,6 +18,9 @@ QString printSettingsFilePath();
 // Field 1 to 90 of table kind 0 to 30 (field 0 exists but is never used). Any other pair raises error 9,
 // so that a bad kind cannot reach another kind's field.
 QString& printSetting(int kind, int field);
+// The body row height the print window's row-height box shows when the window opens: field 51 of the format
+// kind kOpeningRowHeightFormatKind (TableKinds.h), which belongs to no table.
+QString& openingRowHeightSetting();
 
 // Puts the starting values into the table, as the print-and-export window does each time it loads, before
 // the file is read. defaultColumnWidth is the body column width of the kind current at that moment (field

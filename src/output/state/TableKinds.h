@@ -49,6 +49,12 @@ constexpr int formatKind(PrintItem item)
     return static_cast<int>(item) + 10;
 }
 
+// Format kind 30 belongs to no table: it is the slot of one setting of the print window, the body row height
+// its row-height box shows when the window opens (field 51 of the slot, where every kind keeps its row
+// height). It keeps that place in the print-format file; no table takes it as its format kind. The format
+// kinds no table uses yet, free for a new one, are 9, 28 and 29.
+inline constexpr int kOpeningRowHeightFormatKind = 30;
+
 // The three overviews (teachers, rooms, the school), whose tables have the days across in blocks.
 constexpr bool isOverview(TimetableKind kind)
 {
