@@ -3,6 +3,7 @@
 #include "platform/gui/QtDialogs.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -124,19 +126,34 @@ TEST(CommonDialogs, FileSizesAreInChineseUnits)
     EXPECT_TRUE(cells.contains(QString())) << "a folder has no size";
 }
 
-// On a small screen (1000x700: the dialog takes at most nine tenths of it) and at the size the dialog
-// chooses for itself, every column of the file list shows its whole texts, the name column keeps room, the
-// list does not scroll sideways and the buttons stand inside the dialog.
+// On a small screen (1000x700: the dialog takes at most nine tenths of it), smaller, and at the size the
+// dialog chooses for itself, with a list long enough to scroll, every column of the file list shows its whole
+// texts, the name column keeps room, the list does not scroll sideways and the buttons stand inside the
+// dialog.
 TEST(CommonDialogs, TheFileDialogFitsItsColumnsAndButtons)
 {
     QTemporaryDir dir;
-    for (const char* name : { "2026学年第一学期课表.xlsx", "课表.txt", "图.jpeg" }) {
+    for (const char* name : { "2026学年第一学期课表.xlsx", "课表.txt", "图.jpeg", "课表.xlsx.backup" }) {
         QFile f(dir.filePath(QString::fromUtf8(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(35000, 'x'));
     }
+    // Enough files for the list to scroll up and down: its scroll bar takes room from the columns.
+    for (int i = 1; i <= 60; ++i) {
+        QFile f(dir.filePath(QStringLiteral("初一%1班课表.txt").arg(i)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
     QDir(dir.path()).mkdir(QStringLiteral("子文件夹"));
-    for (const QSize size : { QSize(), QSize(900, 630), QSize(1000, 700) }) {
+    // A dialog used before with a wide name column: Qt keeps the columns' widths for the next dialog.
+    {
+        QFileDialog before(nullptr, QStringLiteral("保存"), dir.path());
+        platform::chineseFileDialog(before, QFileDialog::AcceptSave);
+        if (auto* list = before.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            list->header()->setSectionResizeMode(QHeaderView::Interactive);
+            list->header()->resizeSection(0, 1200);
+        }
+    }
+    for (const QSize size : { QSize(), QSize(600, 420), QSize(900, 630), QSize(1000, 700) }) {
         SCOPED_TRACE(size.width());
         QFileDialog dialog(nullptr, QStringLiteral("保存"), dir.path());
         platform::chineseFileDialog(dialog, QFileDialog::AcceptSave);
@@ -154,11 +171,14 @@ TEST(CommonDialogs, TheFileDialogFitsItsColumnsAndButtons)
         const QHeaderView* header = list->header();
         EXPECT_LE(header->length(), list->viewport()->width());
         EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        // Each column as wide as its heading and its widest cell shown, margins included: no text elided.
+        QStyleOptionViewItem cell;
+        cell.initFrom(list);
         for (int column = 1; column <= 3; ++column) {
             int widest = header->sectionSizeHint(column);
             for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r) {
-                const QString text = list->model()->index(r, column, list->rootIndex()).data().toString();
-                widest = std::max(widest, list->fontMetrics().horizontalAdvance(text));
+                const QModelIndex at = list->model()->index(r, column, list->rootIndex());
+                widest = std::max(widest, list->itemDelegateForIndex(at)->sizeHint(cell, at).width());
             }
             EXPECT_GE(header->sectionSize(column), widest) << column;
         }
