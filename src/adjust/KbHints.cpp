@@ -81,20 +81,6 @@ bool needsTeacher(int course)
 }
 
 } // namespace
-
-int HBjtykjs(int nj, int bj)
-{
-    int count = 0;
-    for (int n = 1; n <= gUnifiedLessonCount && gUnifiedLessons.inBounds({ 2, n }); ++n) {
-        const QString& scope = gUnifiedLessons(2, n);
-        for (const QString& group : PackedItems(scope, 4))
-            if (scope == u"0000"
-                || (platform::ValInt(group.left(2)) == nj && platform::ValInt(group.mid(2, 2)) == bj))
-                ++count;
-    }
-    return count;
-}
-
 QString CheckTextHints()
 {
     QString out;

@@ -8,9 +8,6 @@
 
 namespace adjust {
 
-// HBjtykjs: the unified-lesson scope groups that concern the class (a whole-school lesson counts once).
-int HBjtykjs(int nj, int bj);
-
 // The reports of lessons on a teacher's unified lesson or blocked period with their advice; "" when both
 // check texts are empty.
 QString CheckTextHints();

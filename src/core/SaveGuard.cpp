@@ -83,11 +83,6 @@ OwnFile ownFileOf(const QString& path)
 
 } // namespace
 
-QString OwnFileKind(const QString& path)
-{
-    return ownFileOf(path).kind;
-}
-
 QString SaveTargetRefusal(const QString& path)
 {
     const OwnFile own = ownFileOf(path);

@@ -6,16 +6,13 @@
 
 namespace Module1 {
 
-// Which of the program's own files path names, in the user's words, or "" when it is none of them: the
-// open school's data and record files ("课表文件", "教师姓名文件", "临时调课记录文件", ... and any other
-// "<base>_<letters>.txt" or "<base>_<letters>_….txt" of it: "数据文件"), a file in a folder of its backups
-// ("备份文件"), and the files of the
-// side-file folder ("打印导出格式文件", "设置文件"). Names are compared as a disk that ignores case would
-// (platform::sameFileName).
-QString OwnFileKind(const QString& path);
-
 // The message that refuses path as the target of a save, or "" when it may be saved to:
-// "　　“X_Kb.txt”是本排课文件的课表文件，不能用来保存别的内容，……".
+// "　　“X_Kb.txt”是本排课文件的课表文件，不能用来保存别的内容，……". Refused are the program's own files,
+// named in the user's words: the open school's data and record files ("课表文件", "教师姓名文件",
+// "临时调课记录文件", ... and any other "<base>_<letters>.txt" or "<base>_<letters>_….txt" of it:
+// "数据文件"), a file in a folder of its backups ("备份文件"), and the files of the side-file folder
+// ("打印导出格式文件", "设置文件"). Names are compared as a disk that ignores case would
+// (platform::sameFileName).
 QString SaveTargetRefusal(const QString& path);
 
 // The save dialog of every save the user names: shows the dialog at proposedPath (folder and name; the

@@ -116,63 +116,6 @@ QString HXm(const QString& name)
     return normal.name;
 }
 
-int HLbt(const InvigilationState& state, const QString& title)
-{
-    if (state.MSFG.empty())
-        return kInvigilationColumns;
-    for (int c = 0; c < kInvigilationColumns; ++c)
-        if (state.MSFG[0][static_cast<std::size_t>(c)] == title)
-            return c;
-    return kInvigilationColumns;
-}
-
-QString HDygs(const QString& text, int width)
-{
-    QString out;
-    for (QChar ch : text) {
-        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
-            out += gFullWidthDigits[ch.unicode() - u'0'];
-        else if (ch == QLatin1Char(':'))
-            out += QStringLiteral("：");
-        else if (ch == QLatin1Char('-'))
-            out += QStringLiteral("－");
-        else if (ch == QLatin1Char('~'))
-            out += QStringLiteral("～");
-        else
-            out += ch;
-    }
-    if (out.size() < width)
-        out += Repeat(kFullBlank, width - static_cast<int>(out.size()));
-    return out;
-}
-
-QString HYhx(const InvigilationState& state, const QString& start, const QString& joint, const QString& end)
-{
-    QString line = start;
-    for (int c = 3; c <= 12; ++c) {
-        int width = state.mColumnTitleLengths[static_cast<std::size_t>(c)];
-        if (c == 3 || c == 4)
-            width = 5;
-        else if (c == 5 || c == 7)
-            width = gClassNameWidth;
-        else if (c == 10)
-            width = gCourseNameWidth;
-        line += Repeat(QChar(0x2501), width);
-        line += c < 12 ? joint : end;
-    }
-    return line;
-}
-
-QString HJkcc(const InvigilationState& state, const QString& name)
-{
-    int count = 0;
-    for (int row = 1; row <= state.mTableRowCount && row < static_cast<int>(state.MSFG.size()); ++row)
-        for (int c : { 11, 12 })
-            if (state.MSFG[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)] == name)
-                ++count;
-    return QString::number(count);
-}
-
 void setNumberColumnTitles(InvigilationState& state, int length)
 {
     static const char16_t* titles[]

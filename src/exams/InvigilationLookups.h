@@ -27,15 +27,6 @@ bool HSfyygxm(const InvigilationState& state, int list);
 // FrmJkb::HXm: the normal form of a teacher name; an empty, one-character or over-long name is refused
 // with a message and gives "".
 QString HXm(const QString& name);
-// FrmJkb::HLbt: the column whose heading is the title; 13 when none is.
-int HLbt(const InvigilationState& state, const QString& title);
-// FrmJkb::HDygs: digits, ":", "-" and "~" in full width, padded with "　" to the width (never cut).
-QString HDygs(const QString& text, int width);
-// FrmJkb::HYhx: a rule line over columns 3 to 12: the start, "━" for each column's width, the joint
-// between two columns and the end after the last.
-QString HYhx(const InvigilationState& state, const QString& start, const QString& joint, const QString& end);
-// FrmJkb::HJkcc: how often the name stands in the invigilator columns of the filled rows, as text.
-QString HJkcc(const InvigilationState& state, const QString& name);
 // The print titles of the first- and last-number columns for first numbers of `length` characters, and
 // their widths.
 void setNumberColumnTitles(InvigilationState& state, int length);

@@ -166,20 +166,6 @@ TEST_F(KbHintsTest, OneClassMeetingHintAndTheLongDayHint)
             << c.periods << c.makeUp;
     }
 }
-
-TEST_F(KbHintsTest, UnifiedLessonScopeGroupsOfAClass)
-{
-    load();
-    gUnifiedLessonCount = 3;
-    gUnifiedLessons.redim({ { 1, 7 }, { 1, 3 } });
-    gUnifiedLessons(2, 1) = QStringLiteral("0000"); // the whole school: once
-    gUnifiedLessons(2, 2) = QStringLiteral("07010702");
-    gUnifiedLessons(2, 3) = QStringLiteral("0802");
-    EXPECT_EQ(adjust::HBjtykjs(7, 1), 2);
-    EXPECT_EQ(adjust::HBjtykjs(8, 2), 2);
-    EXPECT_EQ(adjust::HBjtykjs(9, 1), 1);
-}
-
 TEST_F(KbHintsTest, HintPageOfTheDemonstrationSchool)
 {
     load();

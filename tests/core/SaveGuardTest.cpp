@@ -155,7 +155,7 @@ TEST_F(SaveGuardTest, WithoutASchoolOnlyTheProgramsOwnFilesAreRefused)
     gFileBaseName.clear();
     EXPECT_EQ(SaveTargetRefusal(gTimetablePath), QString());
     EXPECT_FALSE(SaveTargetRefusal(printFormats).isEmpty());
-    EXPECT_EQ(OwnFileKind(printFormats), QStringLiteral("打印导出格式文件"));
+    EXPECT_TRUE(SaveTargetRefusal(printFormats).contains(QStringLiteral("打印导出格式文件")));
 }
 
 // An export asks where to save its workbook: the school's folder and a new name first; a name typed without

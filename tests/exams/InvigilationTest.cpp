@@ -104,11 +104,6 @@ TEST_F(InvigilationTest, ListsFindNamesTypedInEitherWidth)
 
 TEST_F(InvigilationTest, HeadingsAndPrintForms)
 {
-    EXPECT_EQ(HLbt(state, QStringLiteral("人数")), 6);
-    EXPECT_EQ(HLbt(state, QStringLiteral("监考１")), 11);
-    EXPECT_EQ(HLbt(state, QStringLiteral("考号")), 13);
-    EXPECT_EQ(HDygs(QStringLiteral("8:00"), 6), QStringLiteral("８：００　　"));
-    EXPECT_EQ(HDygs(QStringLiteral("26-12~3"), 2), QStringLiteral("２６－１２～３"));
     EXPECT_EQ(state.mTableColumnTitles[5], QStringLiteral("班　　　级"));
 
     setNumberColumnTitles(state, 8);
@@ -122,23 +117,6 @@ TEST_F(InvigilationTest, HeadingsAndPrintForms)
     }
     setNumberColumnTitles(state, 3);
     EXPECT_EQ(state.mTableColumnTitles[8], QStringLiteral("起始考号"));
-
-    setNumberColumnTitles(state, 6);
-    const QString rule = HYhx(state, QStringLiteral("┏"), QStringLiteral("┳"), QStringLiteral("┓"));
-    EXPECT_EQ(rule.count(QStringLiteral("┳")), 9);
-    EXPECT_TRUE(rule.endsWith(QStringLiteral("┓")));
-    EXPECT_EQ(rule.size(), 1 + 5 + 5 + 5 + 2 + 5 + 6 + 6 + 2 + 3 + 3 + 10);
-}
-
-TEST_F(InvigilationTest, CountsOfInvigilations)
-{
-    state.mTableRowCount = 2;
-    state.MSFG.resize(4);
-    state.MSFG[1][11] = QStringLiteral("李小明");
-    state.MSFG[2][12] = QStringLiteral("李小明");
-    state.MSFG[3][11] = QStringLiteral("李小明"); // beyond the filled rows
-    EXPECT_EQ(HJkcc(state, QStringLiteral("李小明")), QStringLiteral("2"));
-    EXPECT_EQ(HJkcc(state, QStringLiteral("张　三")), QStringLiteral("0"));
 }
 
 TEST_F(InvigilationTest, RoomDataOfARow)

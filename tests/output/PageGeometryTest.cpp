@@ -206,10 +206,6 @@ TEST_F(PageGeometryTest, LeftMarginCases)
     EXPECT_EQ(Hzbj(s, v, window), 0);
     gOutputToExcel = 0;
 
-    v.mTableGapChars = 2;
-    EXPECT_EQ(HSpjjkg(v), QStringLiteral("　　"));
-    v.mTableGapChars = -1;
-    EXPECT_EQ(HSpjjkg(v), QString());
     v.mPaperWidthChars = 0;
     s.ChkZdjz[0].value = 1;
     EXPECT_EQ(Hzbj(s, v, window), 0) << "no paper: nothing done";
@@ -217,7 +213,6 @@ TEST_F(PageGeometryTest, LeftMarginCases)
     s.TxtZk = QStringLiteral("21");
     s.TxtZg = QStringLiteral("29.7cm");
     EXPECT_DOUBLE_EQ(HZkd(s), 21 * 567.0);
-    EXPECT_DOUBLE_EQ(HZgd(s), 29.7 * 567.0);
 }
 
 TEST_F(PageGeometryTest, BodyRowHeight)

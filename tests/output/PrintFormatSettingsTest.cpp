@@ -476,30 +476,3 @@ TEST_F(PrintFormatSettingsTest, ScoreWindowsWriteTheirOwnHeaderAndAllFields)
     EXPECT_EQ(output::readPrintSettingsFile().fieldsPerKind, 90);
     EXPECT_EQ(printSetting(27, 88), "k27f88");
 }
-
-TEST_F(PrintFormatSettingsTest, AfterPeriodRowsReadingAsZeroGetTheirStartingValues)
-{
-    gMorningPeriods = 4;
-    gPeriodsPerDay = 7;
-    struct Case {
-        const char* row0;
-        const char* row1;
-        const char* row2;
-        const char* want0;
-        const char* want1;
-        const char* want2;
-    };
-    const Case cases[] = {
-        { "0", "", "00不加", "00不加", "04不加", "07不加" },
-        { "03加课间操", "加午休", "06加眼保健操", "03加课间操", "04不加", "06加眼保健操" },
-    };
-    for (const Case& c : cases) {
-        printSetting(0, 63) = QString::fromUtf8(c.row0);
-        printSetting(0, 64) = QString::fromUtf8(c.row1);
-        printSetting(0, 65) = QString::fromUtf8(c.row2);
-        output::Jhjmrz();
-        EXPECT_EQ(printSetting(0, 63), QString::fromUtf8(c.want0));
-        EXPECT_EQ(printSetting(0, 64), QString::fromUtf8(c.want1));
-        EXPECT_EQ(printSetting(0, 65), QString::fromUtf8(c.want2));
-    }
-}

@@ -218,24 +218,6 @@ TEST_F(SelectionSetsTest, CourseSetFollowsTheListAndGradeTeachersFollowTheCourse
     Csbjxkjsjh(s, v);
     EXPECT_EQ(v.mClassCourseTeacherCodes, QString());
     EXPECT_EQ(v.mSelectedTeacherCount, 0);
-
-    // The teachers of a grade, course by course in the set's order, each once; the count is kept per group.
-    gGradeCourseTeachers.redim({ { 7, 8 }, { 0, kCourses } });
-    gGradeCourseTeachers(7, 1) = QStringLiteral("001");
-    gGradeCourseTeachers(7, 3) = QStringLiteral("003002");
-    gGradeCourseTeachers(7, 5) = QStringLiteral("002005");
-    v.mSelectedCourseCodes = QStringLiteral("005003001");
-    v.mGroupCount = 2;
-    std::vector<int> counts;
-    EXPECT_EQ(Csbjjshjh(v, 7, counts), QStringLiteral("002005003001"));
-    EXPECT_EQ(v.mGroupTeacherCount, 4);
-    ASSERT_EQ(counts.size(), 3u);
-    EXPECT_EQ(counts[2], 4);
-    v.mGroupCount = 1;
-    EXPECT_EQ(Csbjjshjh(v, 8, counts), QString()) << "a grade whose classes have none of the courses";
-    EXPECT_EQ(counts[1], 0);
-    v.mSelectedCourseCodes = QStringLiteral("099");
-    EXPECT_EQ(Csbjjshjh(v, 7, counts), QString()) << "a course outside the index";
 }
 
 TEST_F(SelectionSetsTest, NumberOfTablesByItemAndKind)

@@ -7,7 +7,6 @@
 #include "core/Model.h"
 #include "output/TimetableSheetFixture.h"
 #include "output/layout/FirstColumns.h"
-#include "output/sheets/SheetBodyFormat.h"
 #include "output/view/ViewRegistry.h"
 #include "platform/Errors.h"
 #include "platform/Workbook.h"
@@ -291,39 +290,6 @@ TEST_F(ViewDispatcherTest, ConsecutiveDatesStepByTheCycle)
     Xqsrq(v, 1, 2);
     EXPECT_EQ((v.mDateLabels[{ 1, 2 }]), QStringLiteral("　７月２０日"));
 }
-
-TEST_F(ViewDispatcherTest, RuleLinesAndBodyFontOfAWorksheet)
-{
-    gOutputToExcel = 1;
-    ASSERT_TRUE(StartExcel(tempDir.path()));
-    platform::Worksheet& sheet = *gExcelSheet;
-    Scxx(1, 2, 1, 2, 2);
-    Scxx(4, 4, 1, 1, 3);
-    Scxx(5, 5, 1, 1, 1);
-    Scxx(3, 2, 1, 1, 2); // reversed: nothing
-    for (int r : { 1, 2 })
-        for (int c : { 1, 2 }) {
-            const platform::Border b = sheet.format(r, c).border(platform::BorderIndex::Right);
-            EXPECT_EQ(b.style, platform::LineStyle::Continuous);
-            EXPECT_EQ(b.weight, platform::BorderWeight::Medium);
-        }
-    EXPECT_EQ(sheet.format(4, 1).border(platform::BorderIndex::Right).weight, platform::BorderWeight::Thick);
-    EXPECT_EQ(sheet.format(5, 1).border(platform::BorderIndex::Right).style, platform::LineStyle::Continuous);
-    EXPECT_EQ(sheet.format(3, 1).border(platform::BorderIndex::Right).style, platform::LineStyle::None);
-
-    v.mTableRowCount = 40;
-    v.mBodyFontName = QStringLiteral("黑体");
-    v.mBodyFontSize = 11;
-    EXPECT_EQ(bodyBlockAddress(v, 28), QStringLiteral("A2:AB40"));
-    A2Xztzhyhzd(v, 28);
-    EXPECT_EQ(sheet.format(40, 28).font.name, QStringLiteral("黑体"));
-    EXPECT_EQ(sheet.format(2, 1).font.size, 11);
-    EXPECT_NE(sheet.format(1, 1).font.name, QStringLiteral("黑体"));
-    EXPECT_NE(sheet.format(41, 28).font.name, QStringLiteral("黑体"));
-    EXPECT_NE(sheet.format(40, 29).font.name, QStringLiteral("黑体"));
-    EndFailedExcelExport();
-}
-
 TEST_F(ViewDispatcherTest, AFailingBuilderEndsTheViewCleanly)
 {
     const testkit::ExpectRuntimeErrors expected; // the builder fails on purpose

@@ -182,11 +182,6 @@ double HZkd(const PrintWindowState& s)
 {
     return platform::Val(s.TxtZk) * 567;
 }
-double HZgd(const PrintWindowState& s)
-{
-    return platform::Val(s.TxtZg) * 567;
-}
-
 int HSbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     for (;;) {
@@ -377,12 +372,6 @@ QString HZbjkg(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         return blanks(halfUp(static_cast<double>(v.mPaperWidthChars) - v.mTableWidthChars));
     return blanks(Hzbj(s, v, w));
 }
-
-QString HSpjjkg(const PrintViewState& v)
-{
-    return blanks(v.mTableGapChars);
-}
-
 double HHg(const PrintWindowState& s, const PrintViewState& v)
 {
     if (s.OptZwhg != 0)

@@ -13,8 +13,6 @@ namespace output {
 
 // Paper width in twips (the centimetres typed × 567).
 double HZkd(const PrintWindowState& s);
-// Paper height in twips (the centimetres typed × 567).
-double HZgd(const PrintWindowState& s);
 
 // The top margin in lines (possibly negative; 0 when there is none) and the vertical fit of the rows of
 // timetables; writes the margin into TxtSbj and the gap into TxtSzjj.
@@ -28,8 +26,6 @@ QString HSzjjkh(const PrintViewState& v);
 int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 // The left-margin blanks: centred by hand for one table per row, else Hzbj's margin; never negative.
 QString HZbjkg(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
-// mTableGapChars blanks; empty for 0 or less.
-QString HSpjjkg(const PrintViewState& v);
 // The body row height in points: the typed height, or the body size × (cell lines + 0.5), three-line
 // cells a little more.
 double HHg(const PrintWindowState& s, const PrintViewState& v);

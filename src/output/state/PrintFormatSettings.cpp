@@ -450,15 +450,4 @@ bool savePrintFormats(const PrintWindowState& state, bool titleAttached, const Q
         printSetting(state.HXmkb(), 14) = titleText;
     return savePrintSettingsFile(PrintSettingsWriter::PrintWindow);
 }
-
-void Jhjmrz()
-{
-    const int starts[3] = { 0, gMorningPeriods, gPeriodsPerDay };
-    for (int i = 0; i < 3; ++i) {
-        QString& v = printSetting(formatKind(TimetableKind::Class), 63 + i);
-        if (platform::Val(v) == 0)
-            v = afterPeriodStart(starts[i]);
-    }
-}
-
 } // namespace output

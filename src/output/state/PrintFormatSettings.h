@@ -64,8 +64,4 @@ bool savePrintSettingsFile(PrintSettingsWriter writer);
 // then the file is saved.
 bool savePrintFormats(const PrintWindowState& state, bool titleAttached, const QString& titleText);
 
-// FrmDykb::Jhjmrz: each of the three after-period rows of kind 0 that reads as the number 0 is set back to
-// its starting value ("00不加", the last morning period, the last period, each followed by "不加").
-void Jhjmrz();
-
 } // namespace output

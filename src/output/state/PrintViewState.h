@@ -156,7 +156,7 @@ struct PrintViewState {
     QString mSelectedCourseCodes; // 3-digit codes of the chosen courses, 空课 never among them (Csbxkcjh)
     QString mSelectedClassCodes; // 4-digit codes of the classes of the last Csbjxkjsjh
     int mGroupCount = 0; // the group (grade or course) of a teachers-by-group table being built, from 1
-    int mGroupTeacherCount = 0; // teachers of the group just built (Csbjjshjh)
+    int mGroupTeacherCount = 0; // teachers of the group just built
     QString mMovedTeacherCodes; // teachers chosen for the view (Bxjsjh)
     int mSelectedRoomCount = 0; // rooms chosen for the view (Bxjshis)
     int mAllCoursesCount = 0; // 1 when every course is chosen (Qbkcs)

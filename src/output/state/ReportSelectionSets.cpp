@@ -29,22 +29,4 @@ void Csbjxkjsjh(const PrintWindowState& s, PrintViewState& v)
     v.mClassCourseTeacherCodes = teachers;
     v.mSelectedTeacherCount = s.OptQx && s.ChkQbkc ? gTeacherCount : static_cast<int>(teachers.size()) / 3;
 }
-
-QString Csbjjshjh(PrintViewState& v, int grade, std::vector<int>& groupTeacherCounts)
-{
-    QString teachers;
-    for (const QString& course : PackedItems(v.mSelectedCourseCodes, 3)) {
-        const int k = course.toInt();
-        if (gGradeCourseTeachers.inBounds({ grade, k }))
-            teachers += gGradeCourseTeachers(grade, k);
-    }
-    RemoveDuplicatePackedCodes(teachers, 3);
-    v.mGroupTeacherCount = static_cast<int>(teachers.size()) / 3;
-    const std::size_t slot = static_cast<std::size_t>(std::max(v.mGroupCount, 0));
-    if (groupTeacherCounts.size() <= slot)
-        groupTeacherCounts.resize(slot + 1, 0);
-    groupTeacherCounts[slot] = v.mGroupTeacherCount;
-    return teachers;
-}
-
 } // namespace output

@@ -16,9 +16,5 @@ void Csbxkcjh(const PrintWindowState& s, PrintViewState& v);
 // chosen course in each chosen class from the class data, each once at its first place; and
 // mSelectedTeacherCount: every teacher of the school for "全校" with "全部" courses, else the set's size.
 void Csbjxkjsjh(const PrintWindowState& s, PrintViewState& v);
-// The teachers of a grade for the chosen courses: for each course of mSelectedCourseCodes in order the
-// teachers who teach it in a class of the grade (gGradeCourseTeachers), each once at his first place.
-// Their number goes into mGroupTeacherCount and into groupTeacherCounts at mGroupCount (grown as needed).
-QString Csbjjshjh(PrintViewState& v, int grade, std::vector<int>& groupTeacherCounts);
 
 } // namespace output
