@@ -112,27 +112,31 @@ void showCourseBox(BoxesView& boxes, const std::vector<CourseItem>& items)
         boxes.addListItem(ListBox::LstKc, item.text());
 }
 
-CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
-{
-    CourseOrder order;
-    const int rows = gClassCourseCount(Nj, Bj);
-    const int lastDay = s.mWholeWeekLastWeekday > 0 ? s.mWholeWeekLastWeekday : gLastWeekday;
-    const int dayPeriods = s.mWholeWeekPeriods > 0 ? s.mWholeWeekPeriods : gPeriodsPerDay;
-    std::vector<double> score(std::size_t(rows + 2), 0.0);
+namespace {
 
-    // Slot scan: cells at which few of the class's teachers are free make their course urgent.
+// The slot scan of the course order: cells at which few of the class's teachers are free make their
+// course urgent (scores 99, 90 and 85 into `score`, by row) and are remembered in the session's critical
+// cells.
+void scoreScarceCells(
+    SchedulingSession& s, int Nj, int Bj, int lastDay, int dayPeriods, std::vector<double>& score)
+{
+    const int rows = gClassCourseCount(Nj, Bj);
     int k = rows + 1;
     for (int r = 1; r <= rows; ++r)
         if (gClassCourseData(r, 2, Nj, Bj) == 0) {
             k = r;
             break;
         }
+    // The teacher of each row, read once for the scan of every cell.
+    std::vector<int> rowTeacher(std::size_t(rows + 1), 0);
+    for (int r = 1; r <= rows; ++r)
+        rowTeacher[std::size_t(r)] = gClassCourseData(r, 2, Nj, Bj);
     for (int d = gFirstWeekday; d <= lastDay; ++d) {
         for (int e = 1; e <= dayPeriods; ++e) {
             int j = 0;
             int last = 0;
             for (int r = 1; r <= rows; ++r) {
-                const int t = gClassCourseData(r, 2, Nj, Bj);
+                const int t = rowTeacher[std::size_t(r)];
                 if (t > 0 && gTeacherTimetable(1, d, e, t).isEmpty()) {
                     ++j;
                     last = r;
@@ -152,6 +156,19 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
             }
         }
     }
+}
+
+} // namespace
+
+CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
+{
+    CourseOrder order;
+    const int rows = gClassCourseCount(Nj, Bj);
+    const int lastDay = s.mWholeWeekLastWeekday > 0 ? s.mWholeWeekLastWeekday : gLastWeekday;
+    const int dayPeriods = s.mWholeWeekPeriods > 0 ? s.mWholeWeekPeriods : gPeriodsPerDay;
+    std::vector<double> score(std::size_t(rows + 2), 0.0);
+
+    scoreScarceCells(s, Nj, Bj, lastDay, dayPeriods, score);
 
     const int P = gPeriodsPerDay;
     const int D = gDaysPerWeek;

@@ -57,9 +57,16 @@ bool Scheduler::lessonPass()
         }
     }
     auto otherTeacherFree = [&](int d, int p, bool exceptOwn) {
-        for (const int rt : m_rowTeachers)
-            if (rt >= 1 && !(exceptOwn && rt == t) && teacherCell(rt, d, p).isEmpty())
+        // The teachers' cells of the time lie side by side: located once for the class's teachers.
+        const QString* row = m_teacherWeeks.find(d, p);
+        for (const int rt : m_rowTeachers) {
+            if (rt < 1 || (exceptOwn && rt == t))
+                continue;
+            const bool located
+                = row && Located::within(rt, m_teacherWeeks.teacherLo, m_teacherWeeks.teacherHi);
+            if ((located ? row[rt - m_teacherWeeks.teacherLo] : teacherCell(rt, d, p)).isEmpty())
                 return true;
+        }
         return false;
     };
     // A course without a teacher first takes the cells none of the class's teachers can use.
