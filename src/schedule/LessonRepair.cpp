@@ -333,21 +333,28 @@ bool Scheduler::placeByRepair(bool loose)
 {
     if (gTimetableLayer != 1)
         return false;
-    // The free cells of the class, the fewest preferences given up first (then day and period).
+    // The free cells of the class, the fewest preferences given up first. A cell that gives up the
+    // period or spread preferences (`loss`) comes after those that keep them, and of those a cell that
+    // keeps the course's spread over the week (its day below the even share) before one that does not;
+    // then the weighted preferences, the fewest free periods added to the teacher's day, day and period.
     struct Candidate {
-        bool loss;
-        int cost, day, period;
+        bool loss, overShare;
+        int cost, gaps, day, period;
     };
+    const int days = std::max(1, gDaysPerWeek);
+    const int share = (std::max(1, m_st.weekly) + days - 1) / days;
     std::vector<Candidate> free;
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p)
             if (classCell(d, p).isEmpty()) {
                 bool loss = false;
                 const int cost = preferenceCost(d, p, loss);
-                free.push_back({ loss, cost, d, p });
+                const bool overShare
+                    = m_s.mCourse != 0 && HDtbbmkjs(m_st.grade, m_st.cls, d, m_s.mCourse) >= share;
+                free.push_back({ loss, overShare, cost, addedTeacherGaps(d, p), d, p });
             }
     std::stable_sort(free.begin(), free.end(), [](const Candidate& a, const Candidate& b) {
-        return std::tie(a.loss, a.cost) < std::tie(b.loss, b.cost);
+        return std::tie(a.loss, a.overShare, a.cost, a.gaps) < std::tie(b.loss, b.overShare, b.cost, b.gaps);
     });
     const auto take = [&](int d, int p) {
         m_st.currentDay = d;

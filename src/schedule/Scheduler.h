@@ -215,6 +215,10 @@ private:
     bool courseHolds(int day, int q) const;
     // The period search's next candidate after p was refused: false when the day is refused.
     bool nextCandidate(int day, int& p);
+    // The free periods between the first and last lesson of the day that the lesson in hand adds to its
+    // teacher's day at (day, period): 1 or more when it stands apart from his lessons, 0 beside them (or
+    // without a teacher), -1 when it fills a gap.
+    int addedTeacherGaps(int day, int period) const;
     void forcePlacement(int day, int period);
 
     // ---- The repairs of the last resort (LessonRepair.cpp) ----------------------------------------------
