@@ -299,33 +299,45 @@ bool Scheduler::makeRoomInClass(int d, int p, bool allowQualityLoss)
 {
     const int Nj = m_st.grade, Bj = m_st.cls;
     const int c = m_s.mCourse, t = m_s.mCourseTeacher, r = m_s.mCourseRoom;
+    // The class's cells whose lesson might make way, those that add the fewest free periods to the
+    // teacher's day first (then day and period).
+    struct Cell {
+        int gaps, day, period;
+    };
+    std::vector<Cell> cellsOfClass;
     for (int d2 = gFirstWeekday; d2 <= gLastWeekday; ++d2)
-        for (int p2 = 1; p2 <= gPeriodsPerDay; ++p2) {
-            StandingLesson L;
-            if (!L.read(Nj, Bj, d2, p2) || L.course == c || inConflictList(d2, p2)
-                || !repairSamePart(d2, p2, d, p))
-                continue;
-            // The lesson in hand would take L's cell: its teacher and room must be free there but for L.
-            if (t >= 1 && t != L.teacher && t != L.joint && !teacherCell(t, d2, p2).isEmpty())
-                continue;
-            if (r >= 1 && r != L.room && HJshik(d2, p2, r) != 0)
-                continue;
-            if (inBlock(L) || !freeFor(L, d, p) || !keepsPreferences(L, d, p, shareOf(Nj, Bj, L.course)))
-                continue;
-            exchangeCells(Nj, Bj, d2, p2, d, p);
-            bool loss = false;
-            const bool fits = hardCheck(d2, p2) && (preferenceCost(d2, p2, loss), allowQualityLoss || !loss)
-                && LessonRuleBreak(m_store, Nj, Bj, d, p, true) == RuleBreak::None;
-            if (fits) {
-                m_runExchanges.push_back({ Nj, Bj, d2, p2, d, p });
-                ++m_repairExchanges;
-                m_st.currentDay = d2;
-                place(d2, p2);
-                endOfPass();
-                return true;
-            }
-            exchangeCells(Nj, Bj, d2, p2, d, p);
+        for (int p2 = 1; p2 <= gPeriodsPerDay; ++p2)
+            if (!classCell(d2, p2).isEmpty())
+                cellsOfClass.push_back({ addedTeacherGaps(d2, p2), d2, p2 });
+    std::stable_sort(cellsOfClass.begin(), cellsOfClass.end(),
+        [](const Cell& a, const Cell& b) { return a.gaps < b.gaps; });
+    for (const Cell& k : cellsOfClass) {
+        const int d2 = k.day, p2 = k.period;
+        StandingLesson L;
+        if (!L.read(Nj, Bj, d2, p2) || L.course == c || inConflictList(d2, p2)
+            || !repairSamePart(d2, p2, d, p))
+            continue;
+        // The lesson in hand would take L's cell: its teacher and room must be free there but for L.
+        if (t >= 1 && t != L.teacher && t != L.joint && !teacherCell(t, d2, p2).isEmpty())
+            continue;
+        if (r >= 1 && r != L.room && HJshik(d2, p2, r) != 0)
+            continue;
+        if (inBlock(L) || !freeFor(L, d, p) || !keepsPreferences(L, d, p, shareOf(Nj, Bj, L.course)))
+            continue;
+        exchangeCells(Nj, Bj, d2, p2, d, p);
+        bool loss = false;
+        const bool fits = hardCheck(d2, p2) && (preferenceCost(d2, p2, loss), allowQualityLoss || !loss)
+            && LessonRuleBreak(m_store, Nj, Bj, d, p, true) == RuleBreak::None;
+        if (fits) {
+            m_runExchanges.push_back({ Nj, Bj, d2, p2, d, p });
+            ++m_repairExchanges;
+            m_st.currentDay = d2;
+            place(d2, p2);
+            endOfPass();
+            return true;
         }
+        exchangeCells(Nj, Bj, d2, p2, d, p);
+    }
     return false;
 }
 

@@ -62,9 +62,9 @@ TEST_P(QuickSchedulingFileTest, SameSchoolAndSeedGiveTheSameTimetableFile)
 
 INSTANTIATE_TEST_SUITE_P(Schools, QuickSchedulingFileTest,
     ::testing::Values(FileCase { 0, 129, "f59c6c21f559fac80c5043b09633f0f51e3ff4a7" },
-        FileCase { 0, 7, "8b2266dd6158d1410a045fd1d1552900aa52547e" },
+        FileCase { 0, 7, "05aa8182689ca2f3966d43b9cf56e2a427a263f0" },
         FileCase { 6, 2026, "217d5c9e906fd96056c361dd13f8e35386b0b56a" },
         FileCase { 6, 1, "80cb65dafcc3f8774a3b51c9dd31e2f90c536bf0" },
-        FileCase { 24, 2026, "ce6912a51d5c4712e5dfc360b6913f0047c52dea" }));
+        FileCase { 24, 2026, "60cf91dc8545663cbf250c35e268e3f0dd313090" }));
 
 } // namespace
