@@ -158,6 +158,51 @@ void scoreScarceCells(
     }
 }
 
+// Takes the lessons already in the class's timetable off the items to place. A course with two rows (two
+// teachers) is taken off the row of the lesson's teacher, so that each row keeps its own lessons to place;
+// a lesson no row has room for marks the order over-placed.
+void subtractPlacedLessons(int Nj, int Bj, int lastDay, int dayPeriods, CourseOrder& order)
+{
+    for (int d = gFirstWeekday; d <= lastDay; ++d) {
+        for (int p = 1; p <= dayPeriods; ++p) {
+            const QString& cell = gClassTimetable(1, d, p, Nj, Bj);
+            if (cell.isEmpty() || !cells::isClassLesson(cell))
+                continue;
+            const int course = cells::classCourse(cell);
+            const int teacher = cells::classTeacher(cell);
+            CourseItem* target = nullptr;
+            CourseItem* first = nullptr;
+            for (CourseItem& item : order.items) {
+                if (item.course != course)
+                    continue;
+                if (!first)
+                    first = &item;
+                if (item.teacher == teacher && item.lessons > 0 && !target)
+                    target = &item;
+            }
+            if (!target)
+                for (CourseItem& item : order.items)
+                    if (item.course == course && item.lessons > 0) {
+                        target = &item;
+                        break;
+                    }
+            if (!first)
+                continue;
+            if (!target) {
+                order.overPlaced = true;
+                continue;
+            }
+            --target->lessons;
+            if (gMakeUpSeparate == 1 && (d > gRegularLastWeekday || p > gRegularLastPeriod))
+                target->makeUp = std::max(0, target->makeUp - 1);
+        }
+    }
+    // The make-up lessons still to place are part of all lessons still to place: when regular lessons
+    // beyond the regular count took the place of make-up ones, no more are placed in the make-up periods.
+    for (CourseItem& item : order.items)
+        item.makeUp = std::min(item.makeUp, std::max(0, item.lessons));
+}
+
 } // namespace
 
 CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
@@ -268,48 +313,8 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
     for (const Keyed& k2 : keyed)
         order.items.push_back(k2.item);
 
-    if (!subtractPlaced)
-        return order;
-    // Lessons already in the timetable. A course with two rows (two teachers) is taken off the row of the
-    // lesson's teacher, so that each row keeps its own lessons to place.
-    for (int d = gFirstWeekday; d <= lastDay; ++d) {
-        for (int p = 1; p <= dayPeriods; ++p) {
-            const QString& cell = gClassTimetable(1, d, p, Nj, Bj);
-            if (cell.isEmpty() || !cells::isClassLesson(cell))
-                continue;
-            const int course = cells::classCourse(cell);
-            const int teacher = cells::classTeacher(cell);
-            CourseItem* target = nullptr;
-            CourseItem* first = nullptr;
-            for (CourseItem& item : order.items) {
-                if (item.course != course)
-                    continue;
-                if (!first)
-                    first = &item;
-                if (item.teacher == teacher && item.lessons > 0 && !target)
-                    target = &item;
-            }
-            if (!target)
-                for (CourseItem& item : order.items)
-                    if (item.course == course && item.lessons > 0) {
-                        target = &item;
-                        break;
-                    }
-            if (!first)
-                continue;
-            if (!target) {
-                order.overPlaced = true;
-                continue;
-            }
-            --target->lessons;
-            if (gMakeUpSeparate == 1 && (d > gRegularLastWeekday || p > gRegularLastPeriod))
-                target->makeUp = std::max(0, target->makeUp - 1);
-        }
-    }
-    // The make-up lessons still to place are part of all lessons still to place: when regular lessons
-    // beyond the regular count took the place of make-up ones, no more are placed in the make-up periods.
-    for (CourseItem& item : order.items)
-        item.makeUp = std::min(item.makeUp, std::max(0, item.lessons));
+    if (subtractPlaced)
+        subtractPlacedLessons(Nj, Bj, lastDay, dayPeriods, order);
     return order;
 }
 
