@@ -24,7 +24,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <utility>
@@ -176,6 +178,9 @@ struct RunSummary {
     int rulebreaks = 0;
     int avoided = 0; // lessons of finished classes in a period their course avoids
     int repeats = 0; // lessons of a course on a day beyond its even share of the week, ⌈weekly / days⌉
+    // Free periods of a teacher between his first and last lesson of a day, over the regular days and
+    // periods, from the class timetables (every class, finished or not)
+    int gaps = 0;
     double seconds = 0; // of the run, the saves left out
     double saveSeconds = 0; // of the saves after each finished class and at the end of the run
     bool consistent = false;
@@ -186,8 +191,8 @@ struct RunSummary {
     QString line() const
     {
         return QStringLiteral("classes=%1 lessons=%2 placed=%3 forced=%4 conflicts=%5 unfinished=%6 "
-                              "rulebreaks=%7 avoided=%8 repeats=%9 doubled=%10 seconds=%11 save_seconds=%12 "
-                              "consistent=%13")
+                              "rulebreaks=%7 avoided=%8 repeats=%9 gaps=%10 doubled=%11 seconds=%12 "
+                              "save_seconds=%13 consistent=%14")
             .arg(classes)
             .arg(lessons)
             .arg(placed)
@@ -197,6 +202,7 @@ struct RunSummary {
             .arg(rulebreaks)
             .arg(avoided)
             .arg(repeats)
+            .arg(gaps)
             .arg(doubled)
             .arg(QString::number(seconds, 'f', 4))
             .arg(QString::number(saveSeconds, 'f', 4))
@@ -268,6 +274,37 @@ inline RunSummary RunQuickScheduling(HeadlessWindow& w, schedule::RandomSource& 
     out.saveSeconds = schedule::timetableSaveSeconds() - savedBefore;
     out.seconds = seconds - out.saveSeconds;
     return out;
+}
+
+// The free periods of every teacher between his first and last lesson of a day, over the regular days and
+// periods of the class timetables.
+inline int TeacherGaps()
+{
+    using namespace Module1;
+    const int lastDay = gRegularLastWeekday >= gFirstWeekday ? gRegularLastWeekday : gLastWeekday;
+    const int periods = schedule::RegularPeriodsPerDay();
+    // taught[teacher][day]: one bit per period with a lesson of the teacher
+    std::vector<std::vector<std::uint64_t>> taught(
+        std::size_t(std::max(0, gTeacherCount)) + 1, std::vector<std::uint64_t>(std::size_t(lastDay) + 1));
+    for (const int g : schedule::checks::gradesWithClasses())
+        for (int c = 1; c <= schedule::checks::classesOf(g); ++c)
+            for (int d = gFirstWeekday; d <= lastDay; ++d)
+                for (int p = 1; p <= periods && p <= 64; ++p) {
+                    const QString& cell = gClassTimetable(1, d, p, g, c);
+                    if (!schedule::cells::isClassLesson(cell))
+                        continue;
+                    const int t = schedule::cells::classTeacher(cell);
+                    if (t >= 1 && t <= gTeacherCount)
+                        taught[std::size_t(t)][std::size_t(d)] |= std::uint64_t(1) << (p - 1);
+                }
+    int gaps = 0;
+    for (const auto& days : taught)
+        for (const std::uint64_t bits : days)
+            if (bits != 0) {
+                const int first = std::countr_zero(bits), last = 63 - std::countl_zero(bits);
+                gaps += last - first + 1 - std::popcount(bits);
+            }
+    return gaps;
 }
 
 // Fills in unfinished, rulebreaks, avoided and repeats over the regular days and periods.
@@ -367,6 +404,7 @@ inline void CountAndCheck(HeadlessWindow& w, RunSummary& out)
         out.inconsistency = doubled.firstMismatch;
     out.consistent = out.inconsistency.isEmpty();
     CountRuleBreaks(w, out);
+    out.gaps = TeacherGaps();
 }
 
 } // namespace schoolgen

@@ -120,13 +120,14 @@ int usage()
         "      对“班级”框里全部未排班级“快排”（“快排”的提问回答“是”，其余提问按默认按钮），然后输出一行：\n"
         "        classes=N lessons=L placed=P forced=F conflicts=C unfinished=U rulebreaks=R avoided=A "
         "repeats=Q\n"
-        "        doubled=B seconds=S save_seconds=V consistent=yes|no\n"
+        "        gaps=G doubled=B seconds=S save_seconds=V consistent=yes|no\n"
         "      N 全校班级数；L 班级数据要求的每周节数之和；P 班级课表中本班的课（不含统一课，含强排的课）；\n"
         "      F 某班“快排”停在冲突上时，留在排课规则不允许节次上的课数；C 结束时仍有冲突记录的课数（该节\n"
         "      教师或教室已有别的课）；U 班级数据完整而没有排完的班级数；R 已排完班级中落在严格检查不允许的\n"
         "      节次上的课数（该节教师或教室不空、教师“上午最后一节和下午第一节”要求或两人不同时排的限制，\n"
         "      以及已排完班级的课超出教师每天最多节数的部分）；A 已排完班级中排在本课程尽量不排节次的课数；\n"
         "      Q 某班某课程在一天里超过平均每天应排节数（每周节数除以天数，进位取整）的课数；\n"
+        "      G 各教师每天第一节和最后一节课之间的空节数之和（正常上课的天和节次，由各班课表数出）；\n"
         "      B 由各班课表直接数出的教师或教室同一节多上的课数（含强排的课）；\n"
         "      S “快排”用的秒数（不含保存课表）；V 每排完一班和排完全部班级时保存课表所用的秒数；\n"
         "      consistent 教师和教室课表与由班级课表重建的相同\n"
@@ -393,6 +394,7 @@ private:
         sum.rulebreaks += run.rulebreaks;
         sum.avoided += run.avoided;
         sum.repeats += run.repeats;
+        sum.gaps += run.gaps;
         sum.doubled += run.doubled;
         sum.seconds += run.seconds;
         sum.saveSeconds += run.saveSeconds;

@@ -42,35 +42,59 @@ LessonFields splitLessonCell(const QString& cell)
     return f;
 }
 
-// Appends the code as Code() writes it. The timetable store builds these texts for every lesson it places,
-// so they are written into one buffer rather than joined from formatted pieces.
-void appendCode(QString& text, int n, int width)
-{
-    if (n < 0) {
-        text += Code(n, width);
-        return;
+// Cell texts of up to four codes, written into one buffer of characters and made a text once: the
+// timetable store builds them for every lesson it places. A negative code is written as Code() writes it.
+class CellTextBuffer {
+public:
+    void append(int n, int width)
+    {
+        if (n < 0) {
+            for (const QChar ch : Code(n, width))
+                put(ch.unicode());
+            return;
+        }
+        char16_t digits[10];
+        int count = 0;
+        do {
+            digits[count++] = char16_t(u'0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        for (int i = count; i < width; ++i)
+            put(u'0');
+        while (count > 0)
+            put(digits[--count]);
     }
-    char16_t digits[10];
-    int count = 0;
-    do {
-        digits[count++] = char16_t(u'0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    for (int i = count; i < width; ++i)
-        text += QLatin1Char('0');
-    while (count > 0)
-        text += QChar(digits[--count]);
-}
+    void append(QChar ch) { put(ch.unicode()); }
+    QString text() const
+    {
+        return m_spill.isEmpty() ? QString(reinterpret_cast<const QChar*>(m_chars), m_size) : m_spill;
+    }
+
+private:
+    static constexpr int kCapacity = 48;
+    void put(char16_t ch)
+    {
+        if (m_spill.isEmpty() && m_size < kCapacity) {
+            m_chars[m_size++] = ch;
+            return;
+        }
+        if (m_spill.isEmpty())
+            m_spill = QString(reinterpret_cast<const QChar*>(m_chars), m_size);
+        m_spill += QChar(ch);
+    }
+    char16_t m_chars[kCapacity]; // the first m_size are written
+    int m_size = 0;
+    QString m_spill; // the text once it outgrows the buffer
+};
 
 QString lessonCellText(int course, int grade, int cls, int last)
 {
-    QString text;
-    text.reserve(kCellCodeLength);
-    appendCode(text, course, 3);
-    appendCode(text, grade, 2);
-    appendCode(text, cls, 2);
-    appendCode(text, last, 3);
-    return text;
+    CellTextBuffer text;
+    text.append(course, 3);
+    text.append(grade, 2);
+    text.append(cls, 2);
+    text.append(last, 3);
+    return text.text();
 }
 
 QString unifiedCellText(int course, int unifiedLesson, int last)
@@ -122,13 +146,12 @@ QString ClassCell::text() const
 
 QString ClassCellText(int course, int teacherOrLesson, int room, QChar kind)
 {
-    QString text;
-    text.reserve(kCellCodeLength);
-    appendCode(text, course, 3);
-    appendCode(text, teacherOrLesson, 3);
-    appendCode(text, room, 3);
-    text += kind;
-    return text;
+    CellTextBuffer text;
+    text.append(course, 3);
+    text.append(teacherOrLesson, 3);
+    text.append(room, 3);
+    text.append(kind);
+    return text.text();
 }
 
 void DecodeClassCell(

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -570,17 +571,34 @@ QByteArray encodedClassNameLine(int g, int c)
     return out;
 }
 
+// The bytes of a number field and its line end (" 5 \r\n", "-1 \r\n"), as GbkTextWriter::numberField writes
+// it.
+void appendNumberLine(QByteArray& out, long long n)
+{
+    char digits[24];
+    int count = 0;
+    unsigned long long v
+        = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    do {
+        digits[count++] = char('0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    out += n < 0 ? '-' : ' ';
+    while (count > 0)
+        out += digits[--count];
+    out += " \r\n";
+}
+
 // The rest of a class's part: its scheduled flag and its week, each line ended by CR LF.
 QByteArray encodedClassWeek(int g, int c)
 {
-    using platform::GbkTextWriter;
     static const QByteArray weekdayWord = platform::gbk::encode(QStringLiteral("星期"));
     QByteArray out;
     out.reserve(qsizetype(gLastWeekday - gFirstWeekday + 1) * (16 + std::max(0, gPeriodsPerDay) * 14) + 8);
-    appendGbkOfTimetableText(out, GbkTextWriter::numberField(gClassScheduled(g, c)) + kCrLf);
+    appendNumberLine(out, gClassScheduled(g, c));
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
         out += weekdayWord;
-        appendGbkOfTimetableText(out, GbkTextWriter::numberField(d) + kCrLf);
+        appendNumberLine(out, d);
         for (int p = 1; p <= gPeriodsPerDay; ++p) {
             appendGbkOfTimetableText(out, gClassTimetable(1, d, p, g, c));
             out += "\r\n";
@@ -600,7 +618,9 @@ struct EncodedPart {
 };
 
 struct EncodedFile {
-    QString head;
+    // The head's bytes and what they were made from: the version, the days and the periods.
+    QString headVersion;
+    int headDays = -1, headPeriods = -1;
     QByteArray headBytes;
     // The saved week, the timetable's bounds and the saved classes (grade by grade, from the first grade)
     // that the copies and the parts were taken with.
@@ -611,6 +631,9 @@ struct EncodedFile {
     // period, grade, class), which share their text with the model's cells.
     std::vector<QString> cells;
     std::vector<EncodedPart> parts; // by grade and class, in the timetable's order
+    // The pieces handed out by the last save: an entry that still shares its bytes with its part is
+    // kept, so that a save after one class replaces one entry, not the whole list.
+    QList<QByteArray> pieces;
 };
 
 EncodedFile& encodedFile()
@@ -683,8 +706,20 @@ void markChangedClasses(EncodedFile& file)
             for (std::size_t gi = 0; gi < counts.size(); ++gi) {
                 const QString* cell = period + std::ptrdiff_t(gi) * classStride;
                 EncodedPart* part = file.parts.data() + firstClass + std::ptrdiff_t(gi) * classStride;
+                // The grade's cells of the period lie side by side, as their copies do: when every copy
+                // still is the cell itself (the same text at the same place, byte for byte), the whole
+                // row is passed over at once. A run of quick scheduling changes one class between saves.
+                if (std::memcmp(static_cast<const void*>(copy), static_cast<const void*>(cell),
+                        std::size_t(counts[gi]) * sizeof(QString))
+                    == 0) {
+                    copy += counts[gi];
+                    continue;
+                }
                 for (int k = 0; k < counts[gi]; ++k, ++copy) {
-                    if (sameCellWithoutReading(*copy, cell[k]))
+                    if (std::memcmp(static_cast<const void*>(copy), static_cast<const void*>(cell + k),
+                            sizeof(QString))
+                            == 0
+                        || sameCellWithoutReading(*copy, cell[k]))
                         continue;
                     if (*copy != cell[k])
                         part[k].bytes.clear();
@@ -712,14 +747,23 @@ QList<QByteArray> encodedTimetableFile(QString& refusal)
         return !refusal.isEmpty();
     };
     EncodedFile& file = encodedFile();
-    const QString head = timetableFileHead();
-    if (head != file.head || file.headBytes.isEmpty()) {
-        file.headBytes = platform::gbk::encode(head);
-        file.head = head;
+    if (file.headBytes.isEmpty() || file.headDays != gDaysPerWeek || file.headPeriods != gPeriodsPerDay
+        || file.headVersion != gVersionText) {
+        file.headBytes = platform::gbk::encode(timetableFileHead());
+        file.headVersion = gVersionText;
+        file.headDays = gDaysPerWeek;
+        file.headPeriods = gPeriodsPerDay;
     }
-    QList<QByteArray> pieces;
-    pieces.reserve(qsizetype(file.parts.size()) + 1);
-    pieces += file.headBytes;
+    QList<QByteArray>& pieces = file.pieces;
+    qsizetype at = 0;
+    const auto put = [&pieces, &at](const QByteArray& bytes) {
+        if (at == pieces.size())
+            pieces.append(bytes);
+        else if (!pieces.at(at).isSharedWith(bytes))
+            pieces[at] = bytes;
+        ++at;
+    };
+    put(file.headBytes);
     const std::array<platform::Bounds, 2> flags { { { gFirstGrade, gLastGrade },
         { 1, gMaxClassesPerGrade } } };
     if (gClassScheduled.empty() || gClassScheduled.bounds() != flags)
@@ -731,7 +775,7 @@ QList<QByteArray> encodedTimetableFile(QString& refusal)
             if (!part) {
                 if (nameRefused(gClassNames(g, c)))
                     return {};
-                pieces += encodedClassNameLine(g, c) + encodedClassWeek(g, c);
+                put(encodedClassNameLine(g, c) + encodedClassWeek(g, c));
                 continue;
             }
             const QString& name = gClassNames(g, c);
@@ -743,12 +787,15 @@ QList<QByteArray> encodedTimetableFile(QString& refusal)
                 part->name = name;
                 part->bytes.clear();
             }
-            if (part->bytes.isEmpty() || part->scheduled != gClassScheduled(g, c)) {
+            const int scheduled = gClassScheduled(g, c);
+            if (part->bytes.isEmpty() || part->scheduled != scheduled) {
                 part->bytes = part->nameLine + encodedClassWeek(g, c);
-                part->scheduled = gClassScheduled(g, c);
+                part->scheduled = scheduled;
             }
-            pieces += part->bytes;
+            put(part->bytes);
         }
+    if (at < pieces.size())
+        pieces.resize(at);
     return pieces;
 }
 

@@ -15,15 +15,27 @@ QString ClassCodeLegend()
         = QStringLiteral("\r\n　　如果希望改变课表每格内字的大小和个数，请在主菜单按“设置”按钮。");
     const bool manyGrades = gConditionsReadState.inBounds({ 0 }) && gConditionsReadState[0] > 9;
     if ((gMaxClassesPerGrade > 9 && gClassCodeDigits == 2) || manyGrades) {
+        // The legend of the class characters is made once for the code settings it depends on: "快排"
+        // shows it after every class.
+        struct Made {
+            int maxClasses = -1, digits = -1;
+            QString text;
+        };
+        static Made made;
+        if (made.maxClasses == gMaxClassesPerGrade && made.digits == gClassCodeDigits && !made.text.isEmpty())
+            return made.text;
         auto pairs = [](int from, int to) {
             QStringList items;
             for (int n = from; n <= to; ++n)
                 items << HJbdm(n) + QString::number(n);
             return items.join(QStringLiteral("，"));
         };
-        return QStringLiteral("　　教师课表年级班级代码 ") + pairs(10, 16) + QStringLiteral("，...，")
+        made.text = QStringLiteral("　　教师课表年级班级代码 ") + pairs(10, 16) + QStringLiteral("，...，")
             + pairs(19, 40)
             + QStringLiteral("，a41，...，z66，A67，...，Z92。例如：3$表示第3个年级第14个班。");
+        made.maxClasses = gMaxClassesPerGrade;
+        made.digits = gClassCodeDigits;
+        return made.text;
     }
     if (gMaxClassesPerGrade > 9 && gClassCodeDigits == 3)
         return QStringLiteral(

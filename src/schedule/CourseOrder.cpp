@@ -112,27 +112,31 @@ void showCourseBox(BoxesView& boxes, const std::vector<CourseItem>& items)
         boxes.addListItem(ListBox::LstKc, item.text());
 }
 
-CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
-{
-    CourseOrder order;
-    const int rows = gClassCourseCount(Nj, Bj);
-    const int lastDay = s.mWholeWeekLastWeekday > 0 ? s.mWholeWeekLastWeekday : gLastWeekday;
-    const int dayPeriods = s.mWholeWeekPeriods > 0 ? s.mWholeWeekPeriods : gPeriodsPerDay;
-    std::vector<double> score(std::size_t(rows + 2), 0.0);
+namespace {
 
-    // Slot scan: cells at which few of the class's teachers are free make their course urgent.
+// The slot scan of the course order: cells at which few of the class's teachers are free make their
+// course urgent (scores 99, 90 and 85 into `score`, by row) and are remembered in the session's critical
+// cells.
+void scoreScarceCells(
+    SchedulingSession& s, int Nj, int Bj, int lastDay, int dayPeriods, std::vector<double>& score)
+{
+    const int rows = gClassCourseCount(Nj, Bj);
     int k = rows + 1;
     for (int r = 1; r <= rows; ++r)
         if (gClassCourseData(r, 2, Nj, Bj) == 0) {
             k = r;
             break;
         }
+    // The teacher of each row, read once for the scan of every cell.
+    std::vector<int> rowTeacher(std::size_t(rows + 1), 0);
+    for (int r = 1; r <= rows; ++r)
+        rowTeacher[std::size_t(r)] = gClassCourseData(r, 2, Nj, Bj);
     for (int d = gFirstWeekday; d <= lastDay; ++d) {
         for (int e = 1; e <= dayPeriods; ++e) {
             int j = 0;
             int last = 0;
             for (int r = 1; r <= rows; ++r) {
-                const int t = gClassCourseData(r, 2, Nj, Bj);
+                const int t = rowTeacher[std::size_t(r)];
                 if (t > 0 && gTeacherTimetable(1, d, e, t).isEmpty()) {
                     ++j;
                     last = r;
@@ -152,6 +156,64 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
             }
         }
     }
+}
+
+// Takes the lessons already in the class's timetable off the items to place. A course with two rows (two
+// teachers) is taken off the row of the lesson's teacher, so that each row keeps its own lessons to place;
+// a lesson no row has room for marks the order over-placed.
+void subtractPlacedLessons(int Nj, int Bj, int lastDay, int dayPeriods, CourseOrder& order)
+{
+    for (int d = gFirstWeekday; d <= lastDay; ++d) {
+        for (int p = 1; p <= dayPeriods; ++p) {
+            const QString& cell = gClassTimetable(1, d, p, Nj, Bj);
+            if (cell.isEmpty() || !cells::isClassLesson(cell))
+                continue;
+            const int course = cells::classCourse(cell);
+            const int teacher = cells::classTeacher(cell);
+            CourseItem* target = nullptr;
+            CourseItem* first = nullptr;
+            for (CourseItem& item : order.items) {
+                if (item.course != course)
+                    continue;
+                if (!first)
+                    first = &item;
+                if (item.teacher == teacher && item.lessons > 0 && !target)
+                    target = &item;
+            }
+            if (!target)
+                for (CourseItem& item : order.items)
+                    if (item.course == course && item.lessons > 0) {
+                        target = &item;
+                        break;
+                    }
+            if (!first)
+                continue;
+            if (!target) {
+                order.overPlaced = true;
+                continue;
+            }
+            --target->lessons;
+            if (gMakeUpSeparate == 1 && (d > gRegularLastWeekday || p > gRegularLastPeriod))
+                target->makeUp = std::max(0, target->makeUp - 1);
+        }
+    }
+    // The make-up lessons still to place are part of all lessons still to place: when regular lessons
+    // beyond the regular count took the place of make-up ones, no more are placed in the make-up periods.
+    for (CourseItem& item : order.items)
+        item.makeUp = std::min(item.makeUp, std::max(0, item.lessons));
+}
+
+} // namespace
+
+CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
+{
+    CourseOrder order;
+    const int rows = gClassCourseCount(Nj, Bj);
+    const int lastDay = s.mWholeWeekLastWeekday > 0 ? s.mWholeWeekLastWeekday : gLastWeekday;
+    const int dayPeriods = s.mWholeWeekPeriods > 0 ? s.mWholeWeekPeriods : gPeriodsPerDay;
+    std::vector<double> score(std::size_t(rows + 2), 0.0);
+
+    scoreScarceCells(s, Nj, Bj, lastDay, dayPeriods, score);
 
     const int P = gPeriodsPerDay;
     const int D = gDaysPerWeek;
@@ -251,48 +313,8 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
     for (const Keyed& k2 : keyed)
         order.items.push_back(k2.item);
 
-    if (!subtractPlaced)
-        return order;
-    // Lessons already in the timetable. A course with two rows (two teachers) is taken off the row of the
-    // lesson's teacher, so that each row keeps its own lessons to place.
-    for (int d = gFirstWeekday; d <= lastDay; ++d) {
-        for (int p = 1; p <= dayPeriods; ++p) {
-            const QString& cell = gClassTimetable(1, d, p, Nj, Bj);
-            if (cell.isEmpty() || !cells::isClassLesson(cell))
-                continue;
-            const int course = cells::classCourse(cell);
-            const int teacher = cells::classTeacher(cell);
-            CourseItem* target = nullptr;
-            CourseItem* first = nullptr;
-            for (CourseItem& item : order.items) {
-                if (item.course != course)
-                    continue;
-                if (!first)
-                    first = &item;
-                if (item.teacher == teacher && item.lessons > 0 && !target)
-                    target = &item;
-            }
-            if (!target)
-                for (CourseItem& item : order.items)
-                    if (item.course == course && item.lessons > 0) {
-                        target = &item;
-                        break;
-                    }
-            if (!first)
-                continue;
-            if (!target) {
-                order.overPlaced = true;
-                continue;
-            }
-            --target->lessons;
-            if (gMakeUpSeparate == 1 && (d > gRegularLastWeekday || p > gRegularLastPeriod))
-                target->makeUp = std::max(0, target->makeUp - 1);
-        }
-    }
-    // The make-up lessons still to place are part of all lessons still to place: when regular lessons
-    // beyond the regular count took the place of make-up ones, no more are placed in the make-up periods.
-    for (CourseItem& item : order.items)
-        item.makeUp = std::min(item.makeUp, std::max(0, item.lessons));
+    if (subtractPlaced)
+        subtractPlacedLessons(Nj, Bj, lastDay, dayPeriods, order);
     return order;
 }
 

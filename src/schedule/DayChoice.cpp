@@ -70,9 +70,14 @@ void Scheduler::noteBusiestMorningDay()
     int max = 1;
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
         int n = 0;
+        // The teacher's morning cells of the day, located once when they all lie in the located range.
+        const QString* first = gMorningPeriods >= 1 ? m_teacherWeeks.find(d, 1, t < 0 ? 0 : t) : nullptr;
+        const bool located
+            = first && Located::within(gMorningPeriods, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi);
         for (int p = 1; p <= gMorningPeriods; ++p) {
             // A lesson, or a block code 5 to 9 (numeric value above 4).
-            const QString& cell = teacherCell(t, d, p);
+            const QString& cell
+                = located ? first[(p - 1) * m_teacherWeeks.periodStride] : teacherCell(t, d, p);
             n += teacherHasLesson(cell) || (cell.size() == 1 && cell.at(0) > u'4' && cell.at(0) <= u'9') ? 1
                                                                                                          : 0;
         }

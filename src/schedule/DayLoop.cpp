@@ -10,6 +10,8 @@
 #include "schedule/CellFields.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace schedule {
 
@@ -57,9 +59,16 @@ bool Scheduler::lessonPass()
         }
     }
     auto otherTeacherFree = [&](int d, int p, bool exceptOwn) {
-        for (const int rt : m_rowTeachers)
-            if (rt >= 1 && !(exceptOwn && rt == t) && teacherCell(rt, d, p).isEmpty())
+        // The teachers' cells of the time lie side by side: located once for the class's teachers.
+        const QString* row = m_teacherWeeks.find(d, p);
+        for (const int rt : m_rowTeachers) {
+            if (rt < 1 || (exceptOwn && rt == t))
+                continue;
+            const bool located
+                = row && Located::within(rt, m_teacherWeeks.teacherLo, m_teacherWeeks.teacherHi);
+            if ((located ? row[rt - m_teacherWeeks.teacherLo] : teacherCell(rt, d, p)).isEmpty())
                 return true;
+        }
         return false;
     };
     // A course without a teacher first takes the cells none of the class's teachers can use.
@@ -167,6 +176,23 @@ bool Scheduler::relaxedCheck(int d, int p) const
         && (t == 0 || gTeacherDailyLessonLimit < 1 || HDtrbykjs(d, t) < gTeacherDailyLessonLimit);
 }
 
+int Scheduler::addedTeacherGaps(int d, int p) const
+{
+    const int t = m_s.mCourseTeacher;
+    const int P = std::min(gPeriodsPerDay, 63);
+    if (t < 1 || p < 1 || p > P)
+        return 0;
+    std::uint64_t taught = 0;
+    for (int q = 1; q <= P; ++q)
+        if (teacherTeaches(t, d, q))
+            taught |= std::uint64_t(1) << q;
+    const auto gaps = [](std::uint64_t bits) {
+        return bits == 0 ? 0
+                         : (63 - std::countl_zero(bits)) - std::countr_zero(bits) + 1 - std::popcount(bits);
+    };
+    return gaps(taught | (std::uint64_t(1) << p)) - gaps(taught);
+}
+
 bool Scheduler::lastResort()
 {
     const int Nj = m_st.grade, Bj = m_st.cls;
@@ -194,21 +220,34 @@ bool Scheduler::lastResort()
     // Between the second and the third walk the repairs try the cells that keep the course's periods and
     // spread at the cost of a preference of another kind (a course-pair day): a lesson in a period its
     // course avoids is the last thing given up before the hard rules.
+    // Of the cells a walk allows, the one that leaves the teacher's day with the fewest free periods
+    // between his lessons is taken (the first of those in the week's order).
     for (int walk = 0; walk < 3; ++walk) {
         if (walk == 2 && placeByRepair(false))
             return true;
-        for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+        int bestDay = 0, bestPeriod = 0, bestGaps = 0;
+        for (int d = gFirstWeekday; d <= gLastWeekday && !(bestDay > 0 && bestGaps < 0); ++d) {
             // (A free cell reads as the empty lesson: its share says nothing.)
             if (walk == 0 && c != 0 && HDtbbmkjs(Nj, Bj, d, c) >= share)
                 continue;
             for (int p = 1; p <= P; ++p) {
                 if (!classCell(d, p).isEmpty() || (walk < 2 && AvoidsPeriod(c, p)) || !relaxedCheck(d, p))
                     continue;
-                m_st.currentDay = d;
-                place(d, p);
-                endOfPass();
-                return true;
+                const int gaps = addedTeacherGaps(d, p);
+                if (bestDay == 0 || gaps < bestGaps) {
+                    bestDay = d;
+                    bestPeriod = p;
+                    bestGaps = gaps;
+                }
+                if (bestGaps < 0)
+                    break; // filling a gap is the best a cell can do
             }
+        }
+        if (bestDay > 0) {
+            m_st.currentDay = bestDay;
+            place(bestDay, bestPeriod);
+            endOfPass();
+            return true;
         }
     }
     // The preferences give way before the hard rules: a cell that keeps the hard rules, or one that the

@@ -9,6 +9,8 @@
 #include "schedule/BoxItemCounts.h"
 #include "schedule/CellFields.h"
 
+#include <cstddef>
+
 namespace schedule {
 
 using namespace Module1;
@@ -45,10 +47,22 @@ void TimetableStore::Clbbyjk(int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh, i
 {
     // A new day for the course unless it has an ordinary lesson that weekday already; locked lessons and
     // lessons placed on a busy teacher do not count.
+    const auto ordinaryOfCourse = [Kch](const QString& cell) {
+        return cells::classKind(cell) == kKindOrdinary && cells::classCourse(cell) == Kch;
+    };
     bool courseOnDay = false;
-    for (int p = 1; p <= gPeriodsPerDay && !courseOnDay; ++p) {
-        const QString& cell = gClassTimetable(Cqls, Xq, p, Nj, Bj);
-        courseOnDay = cells::classKind(cell) == kKindOrdinary && cells::classCourse(cell) == Kch;
+    const int P = gPeriodsPerDay;
+    if (P >= 1 && gClassTimetable.inBounds({ Cqls, Xq, 1, Nj, Bj })
+        && gClassTimetable.inBounds({ Cqls, Xq, P, Nj, Bj })) {
+        // The day's cells of the class lie at equal distances in the storage.
+        const auto& b = gClassTimetable.bounds();
+        const std::ptrdiff_t stride = std::ptrdiff_t(b[3].size()) * b[4].size();
+        const QString* first = &gClassTimetable(Cqls, Xq, 1, Nj, Bj);
+        for (int p = 0; p < P && !courseOnDay; ++p)
+            courseOnDay = ordinaryOfCourse(first[p * stride]);
+    } else {
+        for (int p = 1; p <= P && !courseOnDay; ++p)
+            courseOnDay = ordinaryOfCourse(gClassTimetable(Cqls, Xq, p, Nj, Bj));
     }
     if (!courseOnDay)
         ++Ypts;

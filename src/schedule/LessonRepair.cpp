@@ -299,33 +299,45 @@ bool Scheduler::makeRoomInClass(int d, int p, bool allowQualityLoss)
 {
     const int Nj = m_st.grade, Bj = m_st.cls;
     const int c = m_s.mCourse, t = m_s.mCourseTeacher, r = m_s.mCourseRoom;
+    // The class's cells whose lesson might make way, those that add the fewest free periods to the
+    // teacher's day first (then day and period).
+    struct Cell {
+        int gaps, day, period;
+    };
+    std::vector<Cell> cellsOfClass;
     for (int d2 = gFirstWeekday; d2 <= gLastWeekday; ++d2)
-        for (int p2 = 1; p2 <= gPeriodsPerDay; ++p2) {
-            StandingLesson L;
-            if (!L.read(Nj, Bj, d2, p2) || L.course == c || inConflictList(d2, p2)
-                || !repairSamePart(d2, p2, d, p))
-                continue;
-            // The lesson in hand would take L's cell: its teacher and room must be free there but for L.
-            if (t >= 1 && t != L.teacher && t != L.joint && !teacherCell(t, d2, p2).isEmpty())
-                continue;
-            if (r >= 1 && r != L.room && HJshik(d2, p2, r) != 0)
-                continue;
-            if (inBlock(L) || !freeFor(L, d, p) || !keepsPreferences(L, d, p, shareOf(Nj, Bj, L.course)))
-                continue;
-            exchangeCells(Nj, Bj, d2, p2, d, p);
-            bool loss = false;
-            const bool fits = hardCheck(d2, p2) && (preferenceCost(d2, p2, loss), allowQualityLoss || !loss)
-                && LessonRuleBreak(m_store, Nj, Bj, d, p, true) == RuleBreak::None;
-            if (fits) {
-                m_runExchanges.push_back({ Nj, Bj, d2, p2, d, p });
-                ++m_repairExchanges;
-                m_st.currentDay = d2;
-                place(d2, p2);
-                endOfPass();
-                return true;
-            }
-            exchangeCells(Nj, Bj, d2, p2, d, p);
+        for (int p2 = 1; p2 <= gPeriodsPerDay; ++p2)
+            if (!classCell(d2, p2).isEmpty())
+                cellsOfClass.push_back({ addedTeacherGaps(d2, p2), d2, p2 });
+    std::stable_sort(cellsOfClass.begin(), cellsOfClass.end(),
+        [](const Cell& a, const Cell& b) { return a.gaps < b.gaps; });
+    for (const Cell& k : cellsOfClass) {
+        const int d2 = k.day, p2 = k.period;
+        StandingLesson L;
+        if (!L.read(Nj, Bj, d2, p2) || L.course == c || inConflictList(d2, p2)
+            || !repairSamePart(d2, p2, d, p))
+            continue;
+        // The lesson in hand would take L's cell: its teacher and room must be free there but for L.
+        if (t >= 1 && t != L.teacher && t != L.joint && !teacherCell(t, d2, p2).isEmpty())
+            continue;
+        if (r >= 1 && r != L.room && HJshik(d2, p2, r) != 0)
+            continue;
+        if (inBlock(L) || !freeFor(L, d, p) || !keepsPreferences(L, d, p, shareOf(Nj, Bj, L.course)))
+            continue;
+        exchangeCells(Nj, Bj, d2, p2, d, p);
+        bool loss = false;
+        const bool fits = hardCheck(d2, p2) && (preferenceCost(d2, p2, loss), allowQualityLoss || !loss)
+            && LessonRuleBreak(m_store, Nj, Bj, d, p, true) == RuleBreak::None;
+        if (fits) {
+            m_runExchanges.push_back({ Nj, Bj, d2, p2, d, p });
+            ++m_repairExchanges;
+            m_st.currentDay = d2;
+            place(d2, p2);
+            endOfPass();
+            return true;
         }
+        exchangeCells(Nj, Bj, d2, p2, d, p);
+    }
     return false;
 }
 
@@ -333,21 +345,28 @@ bool Scheduler::placeByRepair(bool loose)
 {
     if (gTimetableLayer != 1)
         return false;
-    // The free cells of the class, the fewest preferences given up first (then day and period).
+    // The free cells of the class, the fewest preferences given up first. A cell that gives up the
+    // period or spread preferences (`loss`) comes after those that keep them, and of those a cell that
+    // keeps the course's spread over the week (its day below the even share) before one that does not;
+    // then the weighted preferences, the fewest free periods added to the teacher's day, day and period.
     struct Candidate {
-        bool loss;
-        int cost, day, period;
+        bool loss, overShare;
+        int cost, gaps, day, period;
     };
+    const int days = std::max(1, gDaysPerWeek);
+    const int share = (std::max(1, m_st.weekly) + days - 1) / days;
     std::vector<Candidate> free;
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p)
             if (classCell(d, p).isEmpty()) {
                 bool loss = false;
                 const int cost = preferenceCost(d, p, loss);
-                free.push_back({ loss, cost, d, p });
+                const bool overShare
+                    = m_s.mCourse != 0 && HDtbbmkjs(m_st.grade, m_st.cls, d, m_s.mCourse) >= share;
+                free.push_back({ loss, overShare, cost, addedTeacherGaps(d, p), d, p });
             }
     std::stable_sort(free.begin(), free.end(), [](const Candidate& a, const Candidate& b) {
-        return std::tie(a.loss, a.cost) < std::tie(b.loss, b.cost);
+        return std::tie(a.loss, a.overShare, a.cost, a.gaps) < std::tie(b.loss, b.overShare, b.cost, b.gaps);
     });
     const auto take = [&](int d, int p) {
         m_st.currentDay = d;

@@ -9,12 +9,41 @@
 #include "schedule/CourseRuleCodes.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace schedule {
 
 using namespace Module1;
 
 namespace {
+
+// The cells of periods 1..gPeriodsPerDay of one class (or one teacher) on a weekday of layer 1 lie at
+// equal distances in the timetable's storage: the first of them and the distance, so that a day is read
+// without the checked access of every index. Null when a cell of the day lies outside the timetable
+// (the checked access then reports it as before).
+struct DayCells {
+    const QString* first = nullptr;
+    std::ptrdiff_t stride = 0;
+};
+
+DayCells classDayCells(int Nj, int Bj, int Xq)
+{
+    const int P = gPeriodsPerDay;
+    if (P < 1 || !gClassTimetable.inBounds({ 1, Xq, 1, Nj, Bj })
+        || !gClassTimetable.inBounds({ 1, Xq, P, Nj, Bj }))
+        return {};
+    const auto& b = gClassTimetable.bounds();
+    return { &gClassTimetable(1, Xq, 1, Nj, Bj), std::ptrdiff_t(b[3].size()) * b[4].size() };
+}
+
+DayCells teacherDayCells(int Xq, int Jsh)
+{
+    const int P = gPeriodsPerDay;
+    if (P < 1 || !gTeacherTimetable.inBounds({ 1, Xq, 1, Jsh })
+        || !gTeacherTimetable.inBounds({ 1, Xq, P, Jsh }))
+        return {};
+    return { &gTeacherTimetable(1, Xq, 1, Jsh), std::ptrdiff_t(gTeacherTimetable.bounds()[3].size()) };
+}
 
 const QString& classCellText(int Nj, int Bj, int Xq, int Jc)
 {
@@ -82,12 +111,6 @@ bool isStageLastGrade(int grade)
     return grade == primaryLastGrade() || grade == juniorLastGrade() || grade == finalGrade();
 }
 
-bool teacherHasLesson(const QString& cell)
-{
-    // Lessons are 10 digits; block codes are one digit from 2 to 9.
-    return cell.size() >= 2 && cells::isTaken(cell);
-}
-
 QString courseName(int course)
 {
     return gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
@@ -98,16 +121,22 @@ bool courseNameStarts(int course, const QString& prefix)
     return courseName(course).startsWith(prefix);
 }
 
+// The course names are read in place: the prefixes hold no blanks, so a name starts with one exactly when
+// the name without its trailing blanks does.
 bool isMeetingCourse(int course)
 {
-    const QString name = courseName(course);
+    if (!gCourseNames.inBounds({ course }))
+        return false;
+    const QString& name = gCourseNames[course];
     return name.startsWith(u"班会") || name.startsWith(u"校会") || name.startsWith(u"晨会")
         || name.startsWith(u"校班会");
 }
 
 bool isSelfStudy(int course)
 {
-    const QString name = courseName(course);
+    if (!gCourseNames.inBounds({ course }))
+        return false;
+    const QString& name = gCourseNames[course];
     return name.startsWith(u"自习") || name.startsWith(u"自修");
 }
 
@@ -219,6 +248,11 @@ int HBjymkc(int Nj, int Bj, int X)
 int HDtbbkkjs(int Nj, int Bj, int Xq)
 {
     int n = 0;
+    if (const DayCells day = classDayCells(Nj, Bj, Xq); day.first) {
+        for (int p = 0; p < gPeriodsPerDay; ++p)
+            n += day.first[p * day.stride].isEmpty() ? 1 : 0;
+        return n;
+    }
     for (int p = 1; p <= gPeriodsPerDay; ++p)
         n += classCellText(Nj, Bj, Xq, p).isEmpty() ? 1 : 0;
     return n;
@@ -227,6 +261,11 @@ int HDtbbkkjs(int Nj, int Bj, int Xq)
 int HDtbbmkjs(int Nj, int Bj, int Xq, int Kch)
 {
     int n = 0;
+    if (const DayCells day = classDayCells(Nj, Bj, Xq); day.first) {
+        for (int p = 0; p < gPeriodsPerDay; ++p)
+            n += courseOf(day.first[p * day.stride]) == Kch ? 1 : 0;
+        return n;
+    }
     for (int p = 1; p <= gPeriodsPerDay; ++p)
         n += courseOf(classCellText(Nj, Bj, Xq, p)) == Kch ? 1 : 0;
     return n;
@@ -257,6 +296,11 @@ int HDtbbmkjszsxq(int Nj, int Bj, int Kch)
 int HDtrbykjs(int Xq, int Jsh)
 {
     int n = 0;
+    if (const DayCells day = teacherDayCells(Xq, Jsh); day.first) {
+        for (int p = 0; p < gPeriodsPerDay; ++p)
+            n += teacherHasLesson(day.first[p * day.stride]) ? 1 : 0;
+        return n;
+    }
     for (int p = 1; p <= gPeriodsPerDay; ++p)
         n += teacherHasLesson(gTeacherTimetable(1, Xq, p, Jsh)) ? 1 : 0;
     return n;

@@ -1,6 +1,7 @@
 #pragma once
 // The rule predicates of the scheduling window: read-only questions over the long-term class, teacher and
 // room timetables and the course rules, asked by the scheduler, the swap checks and the course box.
+#include "schedule/CellFields.h"
 #include "schedule/SchedulingSession.h"
 
 #include <QString>
@@ -59,8 +60,12 @@ int primaryLastGrade();
 int juniorLastGrade();
 int finalGrade();
 bool isStageLastGrade(int grade);
-// A teacher cell holds a lesson (numeric value above 9: block codes and empty cells do not count).
-bool teacherHasLesson(const QString& cell);
+// A teacher cell holds a lesson (numeric value above 9: block codes and empty cells do not count). Lessons
+// are 10 digits; block codes are one digit from 2 to 9.
+inline bool teacherHasLesson(const QString& cell)
+{
+    return cell.size() >= 2 && cells::isTaken(cell);
+}
 // The course name without trailing blanks; "" outside the course table.
 QString courseName(int course);
 bool courseNameStarts(int course, const QString& prefix);

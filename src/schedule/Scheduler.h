@@ -110,6 +110,32 @@ public:
     RuleVerdict freeBlockDay();
     // The period search from candidate p: true when the lesson was written, false when the day is refused.
     bool periodSearch(int day, int p);
+    // The named rules of a period of the search, in the order periodRefusal asks them. Each answers 1 and
+    // its reason when it refuses the period for the lesson in hand, 0 when it lets it pass.
+    // A single lesson of a course of blocks (rule 2) does not stand beside one of its lessons.
+    RuleVerdict besideBlockRule(int day, int p);
+    // The class, the teacher and the room are free and the course's classes at one time below their limit.
+    RuleVerdict takenCellRule(int day, int p);
+    // A course holds the first period on at most two days.
+    RuleVerdict firstPeriodRule(int day, int p);
+    // A course holds the last period on at most one day (two for some courses).
+    RuleVerdict lastPeriodRule(int day, int p);
+    // The teacher's last morning periods, his lessons of the half and his daily maximum; a course
+    // without a teacher keeps near its share of the day. Notes the teacher's lessons of the half.
+    RuleVerdict teacherLoadRule(int day, int p);
+    // The course's period mask allows the period.
+    RuleVerdict periodMaskRule(int day, int p);
+    // The joint-teaching teacher is free.
+    RuleVerdict jointTeacherRule(int day, int p);
+    // A teacher of the lists of the periods around noon and around the evening break has one of the two.
+    RuleVerdict aroundBreakRule(int day, int p);
+    // The teacher's partner of a pair that must not teach at one time (or in the last morning period) is
+    // free.
+    RuleVerdict teacherPairRule(int day, int p);
+    // With fewer free days than lessons left the lesson does not stand beside one of its course.
+    RuleVerdict besideOwnLessonRule(int day, int p);
+    // The first named rule that refuses the period, or 0 when the period keeps every rule.
+    RuleVerdict periodRefusal(int day, int p);
     // Start period of a block on the day (may move the day).
     int blockStart(int& day);
     // The block search from start s: true when the block was written.
@@ -185,6 +211,14 @@ private:
     // The relaxed check of the last resort at a free cell of the class: true when the lesson may be
     // written there normally.
     bool relaxedCheck(int day, int period) const;
+    // The class holds the course in hand at (day, q); false outside the day's periods.
+    bool courseHolds(int day, int q) const;
+    // The period search's next candidate after p was refused: false when the day is refused.
+    bool nextCandidate(int day, int& p);
+    // The free periods between the first and last lesson of the day that the lesson in hand adds to its
+    // teacher's day at (day, period): 1 or more when it stands apart from his lessons, 0 beside them (or
+    // without a teacher), -1 when it fills a gap.
+    int addedTeacherGaps(int day, int period) const;
     void forcePlacement(int day, int period);
 
     // ---- The repairs of the last resort (LessonRepair.cpp) ----------------------------------------------
@@ -293,6 +327,9 @@ private:
     }
     const QString& teacherCellChecked(int teacher, int day, int period) const;
     bool teacherTeaches(int teacher, int day, int period) const;
+    // The unified lesson at the class's cell (FindUnifiedLessonAt), looked up once a run: the unified
+    // lessons do not change while a class is scheduled.
+    int unifiedLessonAt(int day, int period);
     int wrapDay(int day) const;
     bool isMain(int course) const;
     bool isFinalGrade() const;
@@ -310,6 +347,10 @@ private:
     std::vector<Exchange> m_runExchanges;
     int m_repairExchanges = 0;
     Located m_classWeek, m_teacherWeeks;
+    // unifiedLessonAt's answers by day * kUnifiedPeriods + period, read from the unified lessons at its
+    // first question of a run; empty before
+    static constexpr int kUnifiedDays = 16, kUnifiedPeriods = 64;
+    std::vector<int> m_unifiedAt;
 };
 
 } // namespace schedule

@@ -56,6 +56,34 @@ int itemClass(const QString& item)
     return platform::ValInt(item.mid(2, 2));
 }
 
+// The class has a free cell for every lesson still to place, over the week and over its regular lessons;
+// otherwise the user is told so.
+bool lessonsFitFreeCells(int Nj, int Bj, const std::vector<CourseItem>& items)
+{
+    const int regularPeriods = RegularPeriodsPerDay();
+    int freeWeek = 0, freeRegular = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            if (gClassTimetable(1, d, p, Nj, Bj).isEmpty()) {
+                ++freeWeek;
+                if (d <= gRegularLastWeekday && p <= regularPeriods)
+                    ++freeRegular;
+            }
+    int lessons = 0, makeUp = 0;
+    for (const CourseItem& item : items) {
+        lessons += std::max(0, item.lessons);
+        makeUp += std::max(0, item.makeUp);
+    }
+    const int regularLessons = gMakeUpSeparate >= 1 ? lessons - makeUp : lessons;
+    if (lessons > freeWeek || regularLessons > freeRegular) {
+        ShowInfo(QStringLiteral("　　") + platform::Trim(gClassNames(Nj, Bj))
+            + QStringLiteral("班级需要排的节数大于课表中的空格数，不能排课！请修改该班的排课数据或先删除该班"
+                             "课表中的部分课程。"));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Scheduler::Scheduler(TimetableStore& store, RandomSource& draws)
@@ -113,6 +141,38 @@ const QString& Scheduler::teacherCellChecked(int teacher, int day, int period) c
 bool Scheduler::teacherTeaches(int teacher, int day, int period) const
 {
     return teacherHasLesson(teacherCell(teacher, day, period));
+}
+
+int Scheduler::unifiedLessonAt(int day, int period)
+{
+    if (gUnifiedLessonCount < 1)
+        return 0;
+    if (m_st.grade < 0 || m_st.grade > 99 || m_st.cls < 0 || m_st.cls > 99 || day < 0 || day >= kUnifiedDays
+        || period < 0 || period >= kUnifiedPeriods)
+        return FindUnifiedLessonAt(m_st.grade, m_st.cls, day, period);
+    if (m_unifiedAt.empty()) {
+        // Every unified lesson of the class at once, the lowest number last so that it is the one kept:
+        // FindUnifiedLessonAt answers the first that names the class at that time.
+        m_unifiedAt.assign(std::size_t(kUnifiedDays * kUnifiedPeriods), 0);
+        const QString classCode = platform::Code(m_st.grade, 2) + platform::Code(m_st.cls, 2);
+        const auto digit = [](QChar ch) { return ch >= u'0' && ch <= u'9' ? ch.unicode() - u'0' : -1; };
+        for (int i = gUnifiedLessonCount; i >= 1; --i) {
+            const QString& classes = gUnifiedLessons(2, i);
+            if (!(classes == QLatin1String("0000") || PackedListContains(classes, classCode, 4)))
+                continue;
+            const QString& times = gUnifiedLessons(3, i);
+            for (qsizetype k = 0; k + 4 <= times.size(); k += 4) {
+                const int d1 = digit(times[k]), d2 = digit(times[k + 1]);
+                const int p1 = digit(times[k + 2]), p2 = digit(times[k + 3]);
+                if (d1 < 0 || d2 < 0 || p1 < 0 || p2 < 0)
+                    continue;
+                const int d = d1 * 10 + d2, p = p1 * 10 + p2;
+                if (d < kUnifiedDays && p < kUnifiedPeriods)
+                    m_unifiedAt[std::size_t(d * kUnifiedPeriods + p)] = i;
+            }
+        }
+    }
+    return m_unifiedAt[std::size_t(day * kUnifiedPeriods + period)];
 }
 
 int Scheduler::wrapDay(int day) const
@@ -312,6 +372,7 @@ void Scheduler::beginClass(int Nj, int Bj)
     m_st.grade = Nj;
     m_st.cls = Bj;
     locateCells();
+    m_unifiedAt.clear();
     m_journal.clear();
     m_runExchanges.clear();
     m_rowTeachers.clear();
@@ -349,27 +410,8 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
             "　　已排的某些课程节数大于该课程应该排的节数，系统将把该班级课表删除，然后重新编排。"));
         return RunStatus::OverPlaced;
     }
-    const int regularPeriods = RegularPeriodsPerDay();
-    int freeWeek = 0, freeRegular = 0;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        for (int p = 1; p <= gPeriodsPerDay; ++p)
-            if (gClassTimetable(1, d, p, Nj, Bj).isEmpty()) {
-                ++freeWeek;
-                if (d <= gRegularLastWeekday && p <= regularPeriods)
-                    ++freeRegular;
-            }
-    int lessons = 0, makeUp = 0;
-    for (const CourseItem& item : order.items) {
-        lessons += std::max(0, item.lessons);
-        makeUp += std::max(0, item.makeUp);
-    }
-    const int regularLessons = gMakeUpSeparate >= 1 ? lessons - makeUp : lessons;
-    if (lessons > freeWeek || regularLessons > freeRegular) {
-        ShowInfo(QStringLiteral("　　") + platform::Trim(gClassNames(Nj, Bj))
-            + QStringLiteral("班级需要排的节数大于课表中的空格数，不能排课！请修改该班的排课数据或先删除该班"
-                             "课表中的部分课程。"));
+    if (!lessonsFitFreeCells(Nj, Bj, order.items))
         return RunStatus::Refused;
-    }
 
     // Set-up of the run.
     gOperationMode = QStringLiteral("机排");

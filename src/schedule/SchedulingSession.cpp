@@ -4,6 +4,7 @@
 #include "platform/VbString.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace schedule {
 
@@ -122,11 +123,15 @@ QString ForcedLessonCells(int grade, int cls)
     if (gClassTimetable.empty())
         return list;
     const auto& b = gClassTimetable.bounds();
+    if (!b[0].contains(1) || !b[3].contains(grade) || !b[4].contains(cls))
+        return list;
+    // The class's cells lie at equal distances in the storage: located from its first cell.
+    const std::ptrdiff_t periodStride = std::ptrdiff_t(b[3].size()) * b[4].size();
+    const std::ptrdiff_t dayStride = std::ptrdiff_t(b[2].size()) * periodStride;
+    const QString* origin = &gClassTimetable(1, b[1].lo, b[2].lo, grade, cls);
     for (int d = std::max(b[1].lo, gFirstWeekday); d <= b[1].hi; ++d)
         for (int p = std::max(b[2].lo, 1); p <= b[2].hi; ++p) {
-            if (!gClassTimetable.inBounds({ 1, d, p, grade, cls }))
-                continue;
-            const QString& cell = gClassTimetable(1, d, p, grade, cls);
+            const QString& cell = origin[(d - b[1].lo) * dayStride + (p - b[2].lo) * periodStride];
             if (cell.size() >= 10 && cell.at(9) == u'2')
                 list += platform::Code(d, 2) + platform::Code(p, 2);
         }

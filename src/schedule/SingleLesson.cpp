@@ -1,5 +1,5 @@
-// A single lesson on a day: the day checks, the first candidate period and the period search that walks
-// the morning backwards and the afternoon and evening forwards until a period passes every test.
+// A single lesson on a day: the day checks and the first candidate period (the period search that walks on
+// from it is in PeriodSearch.cpp).
 #include "schedule/RulePredicates.h"
 #include "schedule/Scheduler.h"
 
@@ -33,9 +33,7 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
     if (c >= 1)
         for (int p = 1; p <= P; ++p) {
             const QString& cell = classCell(d, p);
-            s += !cell.isEmpty() && cells::classCourse(cell) == c && FindUnifiedLessonAt(Nj, Bj, d, p) == 0
-                ? 1
-                : 0;
+            s += !cell.isEmpty() && cells::classCourse(cell) == c && unifiedLessonAt(d, p) == 0 ? 1 : 0;
         }
     if (m_s.mSchedulingPhase < 2 && Nj > gNoConsecutiveGrade && c >= 1) {
         if (hasRule(c, 4) || (hasRule(c, 3) && Nj == gHighestClassGrade)) {
@@ -362,189 +360,6 @@ int Scheduler::firstCandidate(int d)
     m_st.firstRefusal = false;
     m_st.afternoonExhausted = false;
     return p;
-}
-
-bool Scheduler::periodSearch(int d, int p)
-{
-    const int Nj = m_st.grade;
-    const int c = m_s.mCourse, room = m_s.mCourseRoom;
-    const int M = gMorningPeriods, A = gAfternoonPeriods, E = gEveningPeriods, P = gPeriodsPerDay;
-    const int D = gDaysPerWeek, W = m_st.weekly;
-    const int kind = gCourseKind.inBounds({ c }) ? gCourseKind[c] : 2;
-    auto holds = [&](int day, int q) {
-        return q >= 1 && q <= P && !classCell(day, q).isEmpty() && courseAt(day, q) == c;
-    };
-    // Three half passes of at most P candidates each end every search; the bound keeps it so whatever
-    // the counters carried over from earlier lessons.
-    for (int guard = 0; guard < 4 * P + 8; ++guard) {
-        const int t = m_s.mCourseTeacher;
-        if (p < 1)
-            p = 1;
-        if (p > P)
-            p -= P;
-        if (p < 1 || p > P)
-            p = 1;
-        if (m_candidates)
-            m_candidates->emplace_back(d, p);
-        bool ok = true;
-        if (hasRule(c, 2) && m_s.mCourseBlocksPlaced >= 1
-            && ((p >= 2 && holds(d, p - 1)) || (p < P && holds(d, p + 1))))
-            ok = false;
-        if (ok
-            && (!classCell(d, p).isEmpty() || (t >= 1 && !teacherCell(t, d, p).isEmpty())
-                || HJshik(d, p, room) == 1 || H5l6lnfp(m_s, d, p, Nj, c) == 1))
-            ok = false;
-        if (ok && p == 1) {
-            int n = 0;
-            for (int day = gFirstWeekday; day <= gLastWeekday; ++day)
-                n += holds(day, 1) ? 1 : 0;
-            if (n == 2 && M != 1 && (kind >= 2 || Nj > primaryLastGrade()))
-                ok = false;
-        }
-        if (ok && p == P && c >= 1 && !isSelfStudy(c)) {
-            int n = 0;
-            for (int day = gFirstWeekday; day <= gLastWeekday; ++day)
-                n += holds(day, P) ? 1 : 0;
-            const int allowed = hasRule(c, 3) || maskAt(c, M + 1) == u'0' || kind == 3 ? 2 : 1;
-            bool onlyLast = maskAt(c, P) == u'1';
-            for (int k = 1; k < P && onlyLast; ++k)
-                onlyLast = maskAt(c, k) == u'0';
-            if (n == allowed && m_s.mSchedulingPhase < 2 && E != 1 && gEveningAsMorning == 0 && !onlyLast)
-                ok = false;
-        }
-        if (ok) {
-            if (t < 1) {
-                if (m_st.itemIndex < m_st.itemCount - 1 && D > 0) {
-                    int n = 0;
-                    for (int q = 1; q <= P; ++q)
-                        n += holds(d, q) ? 1 : 0;
-                    if (n > W / D + 1)
-                        ok = false;
-                }
-            } else {
-                if (p == M) {
-                    int n = 0;
-                    for (int day = gFirstWeekday; day <= gLastWeekday; ++day)
-                        n += teacherTeaches(t, day, M) ? 1 : 0;
-                    if (n > (kind == 3 ? D / 2.0 + 2 : D / 2.0))
-                        ok = false;
-                }
-                if (ok && p > M) {
-                    int n = 0;
-                    for (int q = M + 1; q <= P; ++q)
-                        n += teacherTeaches(t, d, q) ? 1 : 0;
-                    m_st.teacherAfternoonCount = n;
-                    if (n > (E == 0 ? 2 : 3))
-                        ok = false;
-                } else if (ok) {
-                    int n = 0;
-                    for (int q = 1; q <= M; ++q)
-                        n += teacherTeaches(t, d, q) ? 1 : 0;
-                    m_st.teacherMorningCount = n;
-                    if (n > D / 2.0)
-                        ok = false;
-                }
-                if (ok && P >= gTeacherDailyLessonLimit && HDtrbykjs(d, t) == gTeacherDailyLessonLimit)
-                    ok = false;
-            }
-        }
-        if (ok && maskAt(c, p) == u'0')
-            ok = false;
-        if (ok && gJointTeachingCount >= 1 && m_st.jointTeacher >= 1
-            && !teacherCell(m_st.jointTeacher, d, p).isEmpty())
-            ok = false;
-        auto inList = [&](int list) {
-            const int count = gTeacherRuleCounts[list];
-            if (count < 1)
-                return false;
-            if (count == gTeacherCount)
-                return true;
-            for (int i = 1; i <= count; ++i)
-                if (gTeacherRuleMembers.inBounds({ list, i }) && gTeacherRuleMembers(list, i) == t)
-                    return true;
-            return false;
-        };
-        auto busy = [&](int q) { return q >= 1 && q <= P && !teacherCell(t, d, q).isEmpty(); };
-        if (ok && t >= 1 && (p == M || p == M + 1) && inList(1)
-            && ((p == M && busy(M + 1)) || (p == M + 1 && busy(M))))
-            ok = false;
-        if (ok && t >= 1 && (p == M + A || p == M + A + 1) && inList(2)
-            && ((p == M + A && busy(M + A + 1)) || (p == M + A + 1 && busy(M + A))))
-            ok = false;
-        auto pairBusy = [&](const IntArray2& table, int pairs) {
-            for (int i = 1; i <= pairs; ++i) {
-                if (!table.inBounds({ 2, i }))
-                    break;
-                const int a = table(1, i), b = table(2, i);
-                const int other = a == t ? b : b == t ? a : 0;
-                if (other >= 1 && !teacherCell(other, d, p).isEmpty())
-                    return true;
-            }
-            return false;
-        };
-        if (ok && t >= 1 && p == M && pairBusy(gTeacherPairsMorningLastTable, gTeacherPairsNotMorningLast))
-            ok = false;
-        if (ok && t >= 1 && pairBusy(gTeacherPairsSamePeriodTable, gTeacherPairsNotSamePeriod))
-            ok = false;
-        if (ok && c >= 1 && m_st.availableDays < m_s.mLessonsLeft[c]
-            && ((p >= 2 && holds(d, p - 1)) || (p < P && holds(d, p + 1))))
-            ok = false;
-
-        if (ok) {
-            place(d, p);
-            m_st.referencePeriod = p;
-            m_st.currentDay = d;
-            return true;
-        }
-
-        // The next candidate.
-        bool anyAllowed = false;
-        for (int k = 1; k <= P - 1 && !anyAllowed; ++k)
-            anyAllowed = maskAt(c, k) == u'1';
-        if (!m_st.firstRefusal && anyAllowed) {
-            m_st.firstRefusal = true;
-            if (m_s.mSchedulingPhase < 2)
-                p = p - 1 < 1 ? P : p - 1;
-            else
-                p = p <= M + A && gRegularLastWeekday == D ? p + E : p + 1;
-            continue;
-        }
-        if (p > M) {
-            ++p;
-            if (p > P) {
-                if (m_s.mSchedulingPhase < 2)
-                    p = M + 1;
-                else
-                    p = p - P + (d <= gRegularLastWeekday ? M + A : 0);
-            }
-            if (++m_st.attempts >= A + E) {
-                m_st.attempts = 0;
-                m_st.afternoonExhausted = true;
-                if (m_s.mSchedulingPhase == 2 || hasRule(c, 7))
-                    return false;
-                p = M < 1 ? P : M;
-            }
-        } else {
-            --p;
-            if (p < 1) {
-                const bool mainOutsideFinal = kind == 1 && !isFinalGrade() && m_s.mSecondRound == 0;
-                if (hasRule(c, 1) || mainOutsideFinal) {
-                    p = m_s.mPlacedCount >= 1 ? m_st.referencePeriod + 1 : M - 1;
-                    if (p > M)
-                        p -= M;
-                } else {
-                    p = M < 1 ? P : M;
-                }
-            }
-            if (++m_st.attempts >= M) {
-                m_st.attempts = 0;
-                if (m_st.afternoonExhausted || hasRule(c, 7) || A + E < 1 || M + 1 > P)
-                    return false;
-                p = M + 1;
-            }
-        }
-    }
-    return false;
 }
 
 } // namespace schedule

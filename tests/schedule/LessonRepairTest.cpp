@@ -104,6 +104,29 @@ INSTANTIATE_TEST_SUITE_P(InTheWay, LessonRepairMoves,
         MoveCase { "the teacher's daily maximum is reached that day", 0,
             { { 3, 1, LessonRepair::kMaths, 2, 0 }, { 3, 3, LessonRepair::kMaths, 2, 0 } }, 2 }));
 
+// Of the free cells the last resort may take, the one that leaves the teacher's day with the fewest free
+// periods between his lessons: here the cell between two of his lessons, not the earlier one of a day
+// he does not teach.
+TEST_F(LessonRepair, TheLastResortTakesTheCellThatLeavesTheTeacherFewestGaps)
+{
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 6; ++p)
+            if (!(d == 1 && p == 5) && !(d == 3 && p == 2))
+                classCell(1, d, p, 7, 1) = repairCellText(kChinese, 0, u'1');
+    setRow(7, 1, 1, kMaths, 2, 1);
+    setRow(7, 1, 2, kChinese, 0, 28);
+    showClassBox(0);
+    // The course avoids both free periods, so that only the last resort's last walk takes one.
+    gCoursePeriodMask[kMaths] = QStringLiteral("101101") + QString(14, u'1');
+    place(7, 2, 3, 1, kChinese, 2, 0);
+    place(7, 2, 3, 3, kChinese, 2, 0);
+    Scheduler scheduler(store, seeded);
+    EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Finished);
+    EXPECT_EQ(cells::classCourse(classCell(1, 3, 2, 7, 1)), kMaths);
+    EXPECT_TRUE(classCell(1, 1, 5, 7, 1).isEmpty());
+    EXPECT_TRUE(keepsEveryRule(store, 7, 1));
+}
+
 TEST_F(LessonRepair, NothingMovesWhenTheLessonInTheWayCannotGoElsewhere)
 {
     fillAllButOneCell(0);

@@ -1,5 +1,5 @@
-// The named rules of the scheduler's first day and first candidate period: each case sets a few cells of
-// the tiny school and expects the value chosen and the rule that chose it.
+// The named rules of the scheduler's first day, first candidate period and period search: each case sets a
+// few cells of the tiny school and expects the value chosen and the rule that chose it.
 #include "SchedulerFixture.h"
 
 #include "core/Model.h"
@@ -158,6 +158,57 @@ TEST_F(SchedulerTest, OwnDayOfASubjectByRule)
         EXPECT_STREQ(v.rule, c.day > 0 ? "the subject's own day" : "no own day of the subject is free of it");
         for (const Cell& cell : c.held)
             remove(7, 1, cell.day, cell.period);
+    }
+}
+
+TEST_F(SchedulerTest, PeriodRefusedByRule)
+{
+    struct Case {
+        const char* what;
+        std::vector<Cell> classMaths; // maths lessons of the class (teacher 2)
+        std::vector<Cell> teaching; // lessons of teacher 2 in another class
+        int day, period;
+        QString mask;
+        int dailyMaximum;
+        int refused;
+        const char* rule;
+    };
+    const QString open(20, u'1');
+    const Case cases[] = {
+        { "a free period", {}, {}, 1, 3, open, 6, 0, "the period keeps every rule" },
+        { "the class's cell", { { 1, 3 } }, {}, 1, 3, open, 6, 1, "the class has a lesson then" },
+        { "the teacher elsewhere", {}, { { 1, 3 } }, 1, 3, open, 6, 1,
+            "the teacher is taken or blocked then" },
+        { "first period on two days", { { 2, 1 }, { 3, 1 } }, {}, 1, 1, open, 6, 1,
+            "the course holds the first period on two days" },
+        { "last period once", { { 2, 6 } }, {}, 1, 6, open, 6, 1,
+            "the course holds the last period as often as it may" },
+        { "a full morning", {}, { { 1, 1 }, { 1, 2 }, { 1, 4 } }, 1, 3, open, 6, 1,
+            "the teacher's morning is full" },
+        { "the daily maximum", {}, { { 1, 5 }, { 1, 6 } }, 1, 3, open, 2, 1,
+            "the teacher has his daily maximum" },
+        { "the mask", {}, {}, 1, 3, QStringLiteral("110") + QString(17, u'1'), 6, 1,
+            "the course avoids the period" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gCoursePeriodMask[kMaths] = c.mask;
+        gTeacherDailyLessonLimit = c.dailyMaximum;
+        for (const Cell& cell : c.classMaths)
+            place(7, 1, cell.day, cell.period, kMaths, 2, 0);
+        for (const Cell& cell : c.teaching)
+            place(8, 1, cell.day, cell.period, kChinese, 2, 0);
+        Scheduler scheduler(store, scripted);
+        scheduler.beginClass(7, 1);
+        setRow(7, 1, 1, kMaths, 2, 5);
+        scheduler.beginCourse({ 1, kMaths, 2, 0, 5, 0 }, 5);
+        const RuleVerdict v = scheduler.periodRefusal(c.day, c.period);
+        EXPECT_EQ(v.value, c.refused);
+        EXPECT_STREQ(v.rule, c.rule);
+        for (const Cell& cell : c.classMaths)
+            remove(7, 1, cell.day, cell.period);
+        for (const Cell& cell : c.teaching)
+            remove(8, 1, cell.day, cell.period);
     }
 }
 

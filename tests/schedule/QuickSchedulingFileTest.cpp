@@ -61,10 +61,10 @@ TEST_P(QuickSchedulingFileTest, SameSchoolAndSeedGiveTheSameTimetableFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Schools, QuickSchedulingFileTest,
-    ::testing::Values(FileCase { 0, 129, "61ee25766cf028550d8d24382a0d436628bb4ef5" },
-        FileCase { 0, 7, "027fc450ed74e5c066ba3e8afe151b155b07010b" },
-        FileCase { 6, 2026, "d94178321ebfa5b1655c2512b9f0f6c99b1243a3" },
-        FileCase { 6, 1, "89970ecdad2a460c64cb14ded7e816199af9087f" },
-        FileCase { 24, 2026, "5934a636661088f7696c8341e473f1a76dbdf0d2" }));
+    ::testing::Values(FileCase { 0, 129, "f59c6c21f559fac80c5043b09633f0f51e3ff4a7" },
+        FileCase { 0, 7, "05aa8182689ca2f3966d43b9cf56e2a427a263f0" },
+        FileCase { 6, 2026, "217d5c9e906fd96056c361dd13f8e35386b0b56a" },
+        FileCase { 6, 1, "80cb65dafcc3f8774a3b51c9dd31e2f90c536bf0" },
+        FileCase { 24, 2026, "60cf91dc8545663cbf250c35e268e3f0dd313090" }));
 
 } // namespace
