@@ -14,8 +14,10 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <map>
@@ -86,6 +88,15 @@ protected:
             shown[w.grids().title(g)->text()] = s;
         }
         return shown;
+    }
+    // On a real screen the whole screen, the tip beside the window included.
+    static void saveScreen(const QString& name)
+    {
+        if (QGuiApplication::platformName() == u"offscreen")
+            return;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
+            QCoreApplication::applicationDirPath() + QLatin1Char('/') + name));
     }
     static const QAbstractScrollArea* gridScroll(const FrmKb& w)
     {
@@ -252,6 +263,7 @@ TEST_P(FrmKbTipPlaceTest, FinishedTimetablesTipCoversNoGridNorBandControl)
     EXPECT_EQ(tip->windowTitle(), QStringLiteral("操作向导12"));
     expectTipClear(*w, "after 快排");
     saveScreenshot(*w, QStringLiteral("FrmKb_tip12_%1.png").arg(QString::fromLatin1(k.name)));
+    saveScreen(QStringLiteral("FrmKb_tip12_%1_screen.png").arg(QString::fromLatin1(k.name)));
     const QSize other = k.width > 1000 ? QSize(1000, 700) : QSize(1200, 700);
     resizeAndSettle(*w, other.width(), other.height());
     if (platform::Forms::find<FrmXd>())
@@ -281,6 +293,7 @@ TEST_P(FrmKbTipPlaceTest, HandOverTipCoversNoGridNorBandControl)
     EXPECT_EQ(tip->windowTitle(), QStringLiteral("操作向导14"));
     expectTipClear(*w, "at the hand-over");
     saveScreenshot(*w, QStringLiteral("FrmKb_tip14_%1.png").arg(QString::fromLatin1(k.name)));
+    saveScreen(QStringLiteral("FrmKb_tip14_%1_screen.png").arg(QString::fromLatin1(k.name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FrmKbTipPlaceTest,
