@@ -210,7 +210,10 @@ void KbGridArea::Xsbb(int nj, int bj, int biaoh)
     if (m_boxes.lstCqls()->currentRow() < 0)
         m_boxes.lstCqls()->setCurrentRow(0);
     const int layer = m_boxes.lstCqls()->currentRow() + 1;
-    const int n = adjust::CourseCharsOfStyle(m_session.mClassGridStyle);
+    // The weeks of the classes beside the teacher's (room's) in "人师"/"人室" take a small grid each: their
+    // lessons show by the course's first short-name character, as the teacher grids show theirs, so that
+    // the grid's cells hold them whole.
+    const int n = biaoh > 0 && byTeacherOrRoom ? 1 : adjust::CourseCharsOfStyle(m_session.mClassGridStyle);
     platform::TimetableGrid* g = MSFG[size_t(biaoh)];
     g->setRedraw(false);
     for (int d = gFirstWeekday; d <= wholeWeekLastDay(m_session); ++d)

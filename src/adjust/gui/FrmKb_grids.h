@@ -187,6 +187,7 @@ private:
     std::array<TitleClass, kGrids> mTitleClasses {};
     std::map<int, GridPicture> mSetAside; // by grid number
     size_t mSetAsideKey = 0; // shownKey() when they were set aside
+    bool mKeepClassGrid = false; // while regrid lays the grids out: no redraw of the class grid
     QWidget& m_window;
     KbBoxesBand& m_boxes;
     QWidget* m_area = nullptr;

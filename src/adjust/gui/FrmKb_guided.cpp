@@ -1033,9 +1033,9 @@ void KbGuidedPlacing::putLessonBack(
     const QString text = ClassCellText(course, teacher, room, kind);
     gClassTimetable(1, d, p, g, c) = text;
     gClassTimetable(2, d, p, g, c) = text;
+    // The class's week in grid k shows the lesson as the grid's drawing does (KbGridArea::Xsbb).
     if (k >= 1 && k < KbGridArea::kGrids)
-        w.grids().Xskmrs(
-            k, d, p, gCourseShortNames.inBounds({ course }) ? gCourseShortNames[course] : QString());
+        w.grids().Xskmrs(k, d, p, adjust::ClassCellCourseText(text, 1));
     w.store().Sjjrbjshib(teacher, d, p, course, room, g, c, 1);
     w.grids().Xsrbhjdyz(0, d, p, g, c, course, gOperationMode == u"人师" ? teacher : room);
     w.grids().Gsxs(0, d, p, adjust::guided::Orange, 0);

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolTip>
@@ -253,8 +254,12 @@ bool KbGridArea::regrid()
         MSFG[size_t(g)]->hide();
         lbl[size_t(g)]->hide();
     }
-    // Sized and laid out as the load does for this size.
-    sizeGrids();
+    // Sized and laid out as the load does for this size; the class grid keeps its picture.
+    {
+        mKeepClassGrid = true;
+        const auto kept = qScopeGuard([this] { mKeepClassGrid = false; });
+        sizeGrids();
+    }
     const int count = std::min(m_session.mGridCount, kGrids);
     // Each timetable back in its grid where that grid has a place beside the class grid; the others wait.
     const QRect classPlace = mDesign.value(MSFG[0]);
@@ -422,6 +427,9 @@ void KbGridArea::placeParking(const adjust::ParkingRow& row)
 
 void KbGridArea::redrawSelectedClass(int n)
 {
+    // Sized anew after a resize, the class grid keeps what it shows (its current cell, marks and colours).
+    if (mKeepClassGrid)
+        return;
     if (MSFG[0]->rows() > 1 && MSFG[0]->cols() > 1) {
         MSFG[0]->setRow(1);
         MSFG[0]->setCol(1);

@@ -481,6 +481,37 @@ TEST_F(FrmKbGuidedTeacherTest, SeniorSchoolTeacherShowsTheWeeksOfHisClassesBesid
     }
 }
 
+// "人室" at 1000 x 700: the weeks of the classes beside the room's hold every lesson whole in their cells.
+TEST_F(FrmKbGuidedTeacherTest, ClassWeeksBesideTheRoomHoldTheirLessonsWholeAtTheSmallestWindow)
+{
+    adjusttest::setScreen(1000 * 15, 700 * 15);
+    adjusttest::copyDemoSchool(tempDir.path());
+    gUsagePasswordState = 2;
+    gInterfaceLevel = 1;
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    w->show();
+    clickFirstClass(*w);
+    choose(*w, false, { 1 });
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("人室"));
+    ASSERT_EQ(gOperationMode, QStringLiteral("人室"));
+    QCoreApplication::processEvents();
+    int shown = 0;
+    for (int g = 1; g < w->session().mGridCount; ++g) {
+        const platform::TimetableGrid* grid = w->grids().grid(g);
+        if (!grid->isVisible())
+            continue;
+        ++shown;
+        for (int r = 1; r < grid->rows(); ++r)
+            for (int c = 1; c < grid->cols(); ++c)
+                EXPECT_LE(grid->textWidth(grid->textMatrix(r, c)), grid->columnWidth(c))
+                    << g << " " << r << "," << c << " " << grid->textMatrix(r, c).toStdString();
+    }
+    EXPECT_GE(shown, 2);
+    saveScreenshot(*w, QStringLiteral("FrmKb_guided_by_room_1000x700.png"));
+}
+
 // The band while "人师" or "人室" lasts, on the windows of several screens.
 struct BandCase {
     const char* name;

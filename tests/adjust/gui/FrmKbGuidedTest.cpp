@@ -216,10 +216,13 @@ TEST_F(FrmKbGuidedTest, AClassDeletedIsFilledByClicksTakenBackOnceAndFinished)
     const QSize size = w->size();
     w->resize(size.width() - 200, size.height());
     QCoreApplication::processEvents();
+    // The grids sized anew for the narrower window keep the week being placed, verdicts included.
+    w->grids().settleResize();
     EXPECT_EQ(w->boxes().cmdTC()->geometry(), w->boxes().fraQx()->geometry());
     EXPECT_EQ(w->boxes().cmdTC()->text().remove('\n'), QStringLiteral("退出人排班级课表"));
     w->resize(size);
     QCoreApplication::processEvents();
+    w->grids().settleResize();
     ASSERT_GT(w->boxes().lstRbkc()->count(), 0);
     ASSERT_EQ(w->boxes().lstRbkc()->currentRow(), 0);
 

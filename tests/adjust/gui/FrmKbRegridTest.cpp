@@ -14,8 +14,10 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <map>
@@ -68,24 +70,38 @@ protected:
         w.grids().settleResize();
         QApplication::processEvents();
     }
+    // What grid g shows: its cells' texts and colours.
+    static Shown shownIn(const FrmKb& w, int g)
+    {
+        const platform::TimetableGrid* grid = w.grids().grid(g);
+        Shown s;
+        for (int r = 0; r < grid->rows(); ++r)
+            for (int c = 0; c < grid->cols(); ++c) {
+                s.texts.push_back(grid->textMatrix(r, c));
+                s.colours.push_back(grid->cellBackColor(r, c));
+                s.colours.push_back(grid->cellForeColor(r, c));
+            }
+        s.colours.push_back(grid->row());
+        s.colours.push_back(grid->col());
+        return s;
+    }
     // The timetables shown in the small grids, by title.
     static std::map<QString, Shown> shownGrids(const FrmKb& w)
     {
         std::map<QString, Shown> shown;
-        for (int g = 1; g < w.session().mGridCount; ++g) {
-            const platform::TimetableGrid* grid = w.grids().grid(g);
-            if (!grid->isVisible())
-                continue;
-            Shown s;
-            for (int r = 0; r < grid->rows(); ++r)
-                for (int c = 0; c < grid->cols(); ++c) {
-                    s.texts.push_back(grid->textMatrix(r, c));
-                    s.colours.push_back(grid->cellBackColor(r, c));
-                    s.colours.push_back(grid->cellForeColor(r, c));
-                }
-            shown[w.grids().title(g)->text()] = s;
-        }
+        for (int g = 1; g < w.session().mGridCount; ++g)
+            if (w.grids().grid(g)->isVisible())
+                shown[w.grids().title(g)->text()] = shownIn(w, g);
         return shown;
+    }
+    // On a real screen the whole screen, the tip beside the window included.
+    static void saveScreen(const QString& name)
+    {
+        if (QGuiApplication::platformName() == u"offscreen")
+            return;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
+            QCoreApplication::applicationDirPath() + QLatin1Char('/') + name));
     }
     static const QAbstractScrollArea* gridScroll(const FrmKb& w)
     {
@@ -160,6 +176,7 @@ TEST_F(FrmKbRegridTest, SettledResizeSizesTheGridsAnewAndKeepsTheTimetablesShown
     const int count = w->session().mGridCount;
     const QSize gridSize = w->grids().grid(1)->size();
     const QString classTitle = w->grids().title(0)->text();
+    const Shown classGrid = shownIn(*w, 0);
     const std::map<QString, Shown> opened = shownGrids(*w);
     std::map<int, QString> openedTitles;
     for (int g = 1; g < count; ++g)
@@ -174,6 +191,7 @@ TEST_F(FrmKbRegridTest, SettledResizeSizesTheGridsAnewAndKeepsTheTimetablesShown
         EXPECT_LT(w->session().mGridCount, count);
         expectGridsFillTheView(*w);
         EXPECT_EQ(w->grids().title(0)->text(), classTitle);
+        EXPECT_TRUE(shownIn(*w, 0) == classGrid) << "the class grid as it was";
         const std::map<QString, Shown> small = shownGrids(*w);
         EXPECT_GE(small.size(), 1u);
         EXPECT_LT(small.size(), opened.size());
@@ -191,6 +209,7 @@ TEST_F(FrmKbRegridTest, SettledResizeSizesTheGridsAnewAndKeepsTheTimetablesShown
         EXPECT_EQ(w->grids().grid(1)->size(), gridSize);
         expectGridsFillTheView(*w);
         EXPECT_EQ(w->grids().title(0)->text(), classTitle);
+        EXPECT_TRUE(shownIn(*w, 0) == classGrid) << "the class grid as it was";
         EXPECT_TRUE(shownGrids(*w) == opened);
         for (const auto& [g, title] : openedTitles)
             EXPECT_EQ(w->grids().title(g)->text(), title) << g;
@@ -252,6 +271,7 @@ TEST_P(FrmKbTipPlaceTest, FinishedTimetablesTipCoversNoGridNorBandControl)
     EXPECT_EQ(tip->windowTitle(), QStringLiteral("操作向导12"));
     expectTipClear(*w, "after 快排");
     saveScreenshot(*w, QStringLiteral("FrmKb_tip12_%1.png").arg(QString::fromLatin1(k.name)));
+    saveScreen(QStringLiteral("FrmKb_tip12_%1_screen.png").arg(QString::fromLatin1(k.name)));
     const QSize other = k.width > 1000 ? QSize(1000, 700) : QSize(1200, 700);
     resizeAndSettle(*w, other.width(), other.height());
     if (platform::Forms::find<FrmXd>())
@@ -281,6 +301,7 @@ TEST_P(FrmKbTipPlaceTest, HandOverTipCoversNoGridNorBandControl)
     EXPECT_EQ(tip->windowTitle(), QStringLiteral("操作向导14"));
     expectTipClear(*w, "at the hand-over");
     saveScreenshot(*w, QStringLiteral("FrmKb_tip14_%1.png").arg(QString::fromLatin1(k.name)));
+    saveScreen(QStringLiteral("FrmKb_tip14_%1_screen.png").arg(QString::fromLatin1(k.name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FrmKbTipPlaceTest,
