@@ -220,6 +220,15 @@ TEST_F(KbLoadTest, ClassNumberExchangeSwapsBothLayersAndSavesOrReportsWhy)
                      .entryList({ QStringLiteral("*交换班号前自动备份.txt") }, QDir::Files)
                      .isEmpty());
 
+    // The exchange state without its pair picked (the conditions window's "交换班号" pressed only):
+    // nothing is exchanged and nothing asked.
+    gClassSwapClasses[0] = gClassSwapClasses[1] = 0;
+    gClassSwapGrades[0] = 0;
+    dialogs->prompts.clear();
+    EXPECT_EQ(adjust::ExchangeClassNumbers(session), adjust::ExchangeOutcome::NotAsked);
+    EXPECT_EQ(gClassTimetable(1, 1, 1, 8, 1), a);
+    EXPECT_TRUE(dialogs->prompts.empty());
+
     // Without a timetable file nothing happens.
     QFile::remove(gTimetablePath);
     EXPECT_EQ(adjust::ExchangeClassNumbers(session), adjust::ExchangeOutcome::NotAsked);

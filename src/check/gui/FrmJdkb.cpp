@@ -160,6 +160,7 @@ void FrmJdkb::setMasterLayout(bool master)
         mBottomBar->insertWidget(0, CmdDc);
     }
     mSingleControls->setVisible(!master);
+    mMasterLaidOut = master;
 }
 
 check::FloatingView FrmJdkb::currentView() const
@@ -288,7 +289,15 @@ void registerFloatingWindow()
         w.CmdGb->hide();
         w.LstCqls->hide();
     };
-    calls.show = [] { platform::Forms::show<FrmJdkb>(); };
+    calls.show = [] {
+        const FrmJdkb* open = platform::Forms::find<FrmJdkb>();
+        const bool wasMaster = open && open->laidOutAsMasterTable();
+        FrmJdkb& w = platform::Forms::show<FrmJdkb>();
+        // A window open on a master table asked for a week (a grid title's click in the scheduling
+        // window) lays itself out for the week first: its grid has the master table's shape.
+        if (open && wasMaster && !check::isMasterTableMode(gOperationMode))
+            w.Form_Load();
+    };
     calls.setListCaption = [](const QString& caption) {
         if (FrmJdkb* w = platform::Forms::find<FrmJdkb>())
             w->Frame1->setTitle(caption);

@@ -65,6 +65,8 @@ public:
 
     // ---- Events -------------------------------------------------------------------------------------------
     void Form_Load();
+    // Whether the window is laid out for a master table (else for a single week).
+    bool laidOutAsMasterTable() const { return mMasterLaidOut; }
     void Form_Unload();
     void CmdGb_Click();
     void LstCqls_Click();
@@ -126,6 +128,7 @@ private:
     check::FloatingView currentView() const;
     void writeWeekCell(const check::WeekCell& c, bool classWeek);
     void setMasterLayout(bool master);
+    bool mMasterLaidOut = false;
     // The columns of the item list as wide as the items the mode lists.
     void sizeListColumns();
     // The branches of the grid's click: blocking a teacher's periods, a master table, a week.

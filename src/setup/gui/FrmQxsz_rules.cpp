@@ -224,7 +224,7 @@ void QxszRulesPage::Qxsz3mrsz()
     gUserEventsEnabled = 0;
     CmbBlpnj->clear();
     CmbBlpnj->addItem(QStringLiteral("无"));
-    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+    for (int g = gFirstGrade; g <= gLastGrade && g >= 1; ++g) // no grades before the range is set
         if (gClassesPerGrade[g] > 0)
             CmbBlpnj->addItem(NumberText(g) + gGradeNames[g]);
     CmbBlpnj->setCurrentIndex(0);
@@ -252,7 +252,7 @@ void QxszRulesPage::refillNoConsecutiveGrades()
     const QSignalBlocker quiet(CmbBlpnj);
     CmbBlpnj->clear();
     CmbBlpnj->addItem(QStringLiteral("无"));
-    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+    for (int g = gFirstGrade; g <= gLastGrade && g >= 1; ++g) // no grades before the range is set
         if (gClassesPerGrade[g] > 0)
             CmbBlpnj->addItem(NumberZeroPadded(2, g) + gGradeNames[g]);
     // The grade chosen before stays chosen while it is listed; new conditions start from the school's own
@@ -457,7 +457,7 @@ void QxszRulesPage::CmbBlpnj_Click()
     gNoConsecutiveGrade = g;
     if (g == 0) {
         FraLxkc[4]->setEnabled(true);
-        if (gClassesPerGrade[gLastGrade] > 0)
+        if (gLastGrade >= 1 && gClassesPerGrade[gLastGrade] > 0)
             FraLxkc[3]->setEnabled(true);
     } else {
         clearRuleList(4);
@@ -528,7 +528,7 @@ void QxszRulesPage::fillFromModel()
     }
     CmbBlpnj->clear();
     CmbBlpnj->addItem(QStringLiteral("无"));
-    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+    for (int g = gFirstGrade; g <= gLastGrade && g >= 1; ++g) // no grades before the range is set
         if (gClassesPerGrade[g] > 0)
             CmbBlpnj->addItem(NumberZeroPadded(2, g) + gGradeNames[g]);
     FraBksflp->setVisible(gMakeUpSeparate != 0);

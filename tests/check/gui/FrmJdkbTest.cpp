@@ -1093,3 +1093,31 @@ TEST_F(FrmJdkbTest, TheOrientationStaysWhileTheWeekIsShown)
     other->click();
     EXPECT_NE(gTimetableOrientation, before);
 }
+
+// The window open on a master table, then a teacher's week asked for by a grid title's click in the
+// scheduling window: the window lays itself out for the week, and the week's cells are written into it.
+TEST_F(FrmJdkbTest, AWeekAskedForOverAMasterTableGetsTheWeeksGrid)
+{
+    const int teacher = teacherWithLessons();
+    ASSERT_GT(teacher, 0);
+    gOperationMode = QStringLiteral("查班");
+    check::floatingWindow().openMasterTable(check::masterTableWords().back());
+    FrmJdkb* w = platform::Forms::find<FrmJdkb>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->laidOutAsMasterTable());
+    // As the scheduling window's title click does.
+    gSavedOperationMode = gOperationMode;
+    gOperationMode = QStringLiteral("查师");
+    gCurrentGridIndex = 1;
+    check::floatingWindow().show();
+    EXPECT_FALSE(w->laidOutAsMasterTable());
+    const bool periodsDown = gTimetableOrientation != 1;
+    EXPECT_EQ(w->MSFG->rows(), periodsDown ? gPeriodsPerDay + 1 : gDaysPerWeek + 1);
+    w->Frame1->setTitle(QStringLiteral("教师"));
+    w->List1->clear();
+    for (int t = 1; t <= gTeacherCount; ++t)
+        w->List1->addItem(NumberZeroPadded(3, t) + gTeacherNames(0, t));
+    w->List1->setCurrentRow(teacher - 1);
+    w->List1_Click();
+    EXPECT_EQ(gSelectedTeacherOrRoomCode, teacher);
+}

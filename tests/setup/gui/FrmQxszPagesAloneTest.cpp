@@ -122,6 +122,21 @@ TEST_F(FrmQxszPagesAloneTest, RulesPageGetsItsDefaultsOnceAndKeepsTheModelInStep
     EXPECT_EQ(host.edits, 1);
 }
 
+// Conditions read without their grades (a file that ends before them) leave the grade range at 0..0: the
+// rules page fills from them without an internal error (which fails any test), its grade box holding "无"
+// only.
+TEST_F(FrmQxszPagesAloneTest, RulesPageFillsWithoutAGradeRange)
+{
+    gSchoolType = 4;
+    gDaysPerWeek = 5;
+    gPeriodsPerDay = 8;
+    ASSERT_EQ(gFirstGrade, 0);
+    setup::QxszRulesPage page(host);
+    page.connectHandlers();
+    page.fillFromModel();
+    EXPECT_EQ(QxszPageAccess::controls(page).CmbBlpnj->count(), 1);
+}
+
 TEST_F(FrmQxszPagesAloneTest, PasteBoxWidensTheWindowAndHandsOnWhatIsPasted)
 {
     QWidget window;
