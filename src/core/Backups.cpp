@@ -21,7 +21,7 @@ QString BackupFolderForToday()
     return folder + DateTextShortYear(platform::today()) + kBackupFolderSuffix;
 }
 
-BackupResult BackupDataFile(const QString& sourcePath, const QString& label)
+BackupResult BackupDataFile(const QString& sourcePath, const QString& label, BackupDurability durability)
 {
     BackupResult r;
     const QFileInfo source(sourcePath);
@@ -39,7 +39,10 @@ BackupResult BackupDataFile(const QString& sourcePath, const QString& label)
     // The name comes from the file's own name, whatever its folder or the length of its extension.
     const QString target = folder + QLatin1Char('/') + source.completeBaseName() + QLatin1Char('_')
         + NowTextShortYear() + label + QStringLiteral("备份.txt");
-    if (const platform::SaveResult copied = platform::copyFileAtomically(sourcePath, target); !copied) {
+    const platform::SaveResult copied = durability == BackupDurability::BeforeReturn
+        ? platform::copyFileAtomically(sourcePath, target)
+        : platform::copyFileAtomicallyInBackground(sourcePath, target);
+    if (!copied) {
         r.errorText = QStringLiteral("　　无法把文件“%1”复制到“%2”。").arg(source.fileName(), folder)
             + copied.errorText;
         return r;

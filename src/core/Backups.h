@@ -15,10 +15,15 @@ struct BackupResult {
     explicit operator bool() const { return ok; }
 };
 
+// When a backup is on the disk: before BackupDataFile returns (a backup made before data is changed), or
+// later, put there by the writer thread (a backup that only records a state, such as a finished school's).
+enum class BackupDurability { BeforeReturn, Later };
+
 // Copies the data file at sourcePath into "<gFileFolder><date>的备份文件（只供还原，不能打开）/" under the
 // name "<file name without .txt>_<date and time><label>备份.txt", replacing a copy of the same name. The
 // day's folder is created first, even when the source turns out to be missing.
-BackupResult BackupDataFile(const QString& sourcePath, const QString& label);
+BackupResult BackupDataFile(const QString& sourcePath, const QString& label,
+    BackupDurability durability = BackupDurability::BeforeReturn);
 
 // The folder of today's backups.
 QString BackupFolderForToday();

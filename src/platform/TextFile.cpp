@@ -503,7 +503,9 @@ SaveResult saveBytesAtomically(const QString& path, const QByteArray& bytes)
     return saveAtomically(path, QList<QByteArray> { bytes }, true);
 }
 
-SaveResult copyFileAtomically(const QString& source, const QString& target)
+namespace {
+
+SaveResult copyFile(const QString& source, const QString& target, bool force)
 {
     SaveResult r;
     QByteArray bytes;
@@ -527,7 +529,22 @@ SaveResult copyFileAtomically(const QString& source, const QString& target)
                   .arg(source, error == ENOENT ? QStringLiteral("文件不存在") : fileErrorReason(error));
         return r;
     }
-    return saveBytesAtomically(target, bytes);
+    return saveAtomically(target, QList<QByteArray> { bytes }, force);
+}
+
+} // namespace
+
+SaveResult copyFileAtomically(const QString& source, const QString& target)
+{
+    return copyFile(source, target, true);
+}
+
+SaveResult copyFileAtomicallyInBackground(const QString& source, const QString& target)
+{
+    const SaveResult r = copyFile(source, target, false);
+    if (r)
+        forceToDiskInBackground(target);
+    return r;
 }
 
 SaveResult saveBytesAtomicallyUnforced(const QString& path, const QByteArray& bytes)

@@ -78,6 +78,9 @@ int removeLeftSchoolTemporaries(const QString& basePath);
 
 // Copies the file at source to target through saveBytesAtomically (backups, restores).
 SaveResult copyFileAtomically(const QString& source, const QString& target);
+// The same through saveBytesAtomicallyUnforced, with the copy put on the disk by the writer thread
+// (forceToDiskInBackground): for a copy that only keeps a record, with no change of data waiting on it.
+SaveResult copyFileAtomicallyInBackground(const QString& source, const QString& target);
 
 // Why a file operation failed, for the message box: the system's error number in the program's words.
 QString fileErrorReason(int errorNumber);

@@ -98,9 +98,14 @@ void forceUnforcedSave(SchedulingSession& s)
 void checkFinishedSchool(SchedulingSession& s, TimetableView& view)
 {
     const int found = g_checks ? g_checks(s, view) : 0;
+    // The copy is of the file as the last class left it: a save of the run still being written is waited
+    // for (and handed to the writer thread for the disk). The copy only records the finished state, so the
+    // writer thread puts it on the disk too.
+    forceUnforcedSave(s);
     // A timetable the checks found fault with is not backed up as a finished one.
     const BackupResult backup = BackupDataFile(gTimetablePath,
-        found > 0 ? QStringLiteral("排完课表检查发现问题后自动") : QStringLiteral("排完课表后自动"));
+        found > 0 ? QStringLiteral("排完课表检查发现问题后自动") : QStringLiteral("排完课表后自动"),
+        BackupDurability::Later);
     if (!backup.ok && !backup.errorText.isEmpty())
         ShowError(backup.errorText);
 }
@@ -145,12 +150,11 @@ ClassFinishedResult Pkwc(SchedulingSession& s, TimetableView& view, int Nj, int 
             + (gRoomCount >= 1 ? QStringLiteral("，在教室框显示该课程的教室") : QString())
             + QStringLiteral("。"));
 
-    // Inside a continuous run that goes on with another class the save only replaces the file whole; the
-    // run's last save waits for the disk (here, or when the run stops: forceUnforcedSave).
-    const bool runGoesOn = s.mQuickScheduling == 1 && gScheduledClassCount != gTotalClassCount
-        && (gMakeUpSeparate == 0 || s.mSchedulingPhase == 2);
-    r.saved
-        = saveTimetableWholeWeek(s, runGoesOn ? TimetableSaveForce::Unforced : TimetableSaveForce::Forced);
+    // Inside a continuous run the save only replaces the file whole; when the run ends (its last class
+    // done, or stopped) the writer thread puts the last save on the disk (forceUnforcedSave), and the program
+    // waits for that before it ends.
+    const bool inRun = s.mQuickScheduling == 1 && (gMakeUpSeparate == 0 || s.mSchedulingPhase == 2);
+    r.saved = saveTimetableWholeWeek(s, inRun ? TimetableSaveForce::Unforced : TimetableSaveForce::Forced);
     view.windowCalls().classFinished(Nj, Bj);
 
     if (gScheduledClassCount == 1 && s.mQuickScheduling != 1) {
