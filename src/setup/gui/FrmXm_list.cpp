@@ -216,13 +216,15 @@ void FrmXm::MnuSc_Click()
     BackupDataFile(
         gTeacherNamesPath, QStringLiteral("删除教师") + gDeletedTeacherName + QStringLiteral("前自动"));
     MSFGJs->removeItem(r);
-    --gTeacherCount;
+    // The table is the list being edited: the count follows it, also when a file read while the window was
+    // open left the model's count apart from it.
+    gTeacherCount = MSFGJs->rows() - 1;
     TxtRs->setText(NumberText(gTeacherCount));
     setup::TeacherRows rows = gridRows();
     setup::Cxbh(rows);
     for (size_t i = 0; i < rows.size(); ++i)
         MSFGJs->setTextMatrix(int(i) + 1, 0, rows[i].code);
-    MSFGJs->setRow(std::min(r, gTeacherCount));
+    MSFGJs->setRow(std::min(r, MSFGJs->rows() - 1));
     const bool keep = gTeacherCount > 1 && OptJspx[0]->isChecked();
     if (!keep) {
         MnuJh->setEnabled(false);

@@ -263,6 +263,20 @@ TEST_F(FrmXmListTest, DeleteMoveAndSwap)
     EXPECT_EQ(w.MSFGJs->cellBackColor(4, 2), 255);
 }
 
+// The model's count apart from the list shown (a file read while the window was open): deleting the last
+// row keeps the count and the selection to the list.
+TEST_F(FrmXmListTest, DeletingTheLastRowWhenTheCountIsApartFromTheList)
+{
+    makeFive();
+    FrmXm& w = showWindow();
+    gTeacherCount = 9;
+    w.MSFGJs->setRow(5);
+    w.MnuSc_Click();
+    EXPECT_EQ(names(w), QStringList({ "甲乙丙", "丁戊己", "庚辛壬", "癸子丑" }));
+    EXPECT_EQ(gTeacherCount, 4);
+    EXPECT_EQ(w.MSFGJs->row(), 4);
+}
+
 TEST_F(FrmXmListTest, CommandsFollowTheSelectedRow)
 {
     makeFive();
