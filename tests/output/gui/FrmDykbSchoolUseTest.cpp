@@ -1258,6 +1258,18 @@ TEST_F(FrmDykbSchoolUseTest, TheWindowFitsAScreenOf1000By700)
         }
         showPage(w, 0);
     }
+    // Export to the spreadsheet program shows other controls ("复制格式", the fill colours): they fit too.
+    w.optDyfs()[1]->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gOutputToExcel, 1);
+    for (const int width : { 940, 1600 })
+        for (int page = 0; page < 4; ++page) {
+            SCOPED_TRACE(testing::Message() << "export " << width << " page " << page);
+            w.resize(width, 700);
+            showPage(w, page);
+            expectPageFits(w, w.picDykb()[static_cast<std::size_t>(page)]);
+        }
+    w.optDyfs()[0]->click();
 }
 
 } // namespace
