@@ -346,10 +346,11 @@ void FrmDykb::declareLeastSize()
     least->addSpacerItem(new QSpacerItem(width, height, QSizePolicy::Fixed, QSizePolicy::Fixed));
 }
 
-// The pages take the window's width but for the footnote column at the right, at least 14655 twips.
+// The pages take the window's width but for the footnote column at the right, at least 14655 twips; in a
+// window narrower than that they take its width but for the margins, their contents fitting it.
 int FrmDykb::pageWidth() const
 {
-    return std::max(px(14655), width() - px(60) - px(4200));
+    return std::min(std::max(px(14655), width() - px(60) - px(4200)), width() - px(60));
 }
 
 void FrmDykb::placePages()

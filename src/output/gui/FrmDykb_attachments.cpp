@@ -289,7 +289,7 @@ void DykbAttachmentsPage::build(QWidget* page)
         g->addWidget(DTPickerQyrq, 0, 0, 1, 3);
         g->addWidget(OptQyrq[0], 1, 0);
         g->addWidget(OptQyrq[1], 1, 1);
-        g->addWidget(OptQyrq[2], 1, 2);
+        g->addWidget(OptQyrq[2], 2, 0, 1, 2);
     }
     column(cols, { FraQyrq, FraJhj });
 
@@ -316,14 +316,16 @@ void DykbAttachmentsPage::build(QWidget* page)
     }
     {
         QGridLayout* g = grid(FraBgbt);
+        // The three ways of the title in two rows, the school's name below them: the page's columns fit a
+        // narrow window.
         g->addWidget(ChkJbt, 0, 0);
         g->addWidget(OptQdbtnrfs[0], 0, 1);
         g->addWidget(OptQdbtnrfs[1], 0, 2);
-        g->addWidget(OptQdbtnrfs[2], 0, 3);
-        g->addWidget(LblBtnr, 1, 0);
-        g->addWidget(TxtBtnr, 1, 1, 1, 3);
-        g->addWidget(FraXm, 0, 4, 2, 1);
-        g->setColumnStretch(3, 1);
+        g->addWidget(OptQdbtnrfs[2], 1, 1);
+        g->addWidget(FraXm, 1, 2, 2, 1);
+        g->addWidget(LblBtnr, 2, 0);
+        g->addWidget(TxtBtnr, 2, 1);
+        g->setColumnStretch(2, 1);
     }
     FraBgsfyhzh = frame(page, "FraBgsfyhzh", u"每张表格上方一行");
     ChkBty1g[0] = chk(FraBgsfyhzh, "ChkBty1g(0)", u"标题左移1格");
@@ -340,8 +342,8 @@ void DykbAttachmentsPage::build(QWidget* page)
     Cmbfzmhzszj->setToolTip(u16(u"增大表格宽度"));
     column(cols, { FraBgbt, FraBgsfyhzh }, 1);
     column(cols,
-        { FraJkh, row(page, { LblZjkk, CmbZjkkjs }), row(page, { LblZjmgkd, CmbZjmgkd }),
-            row(page, { LblFzmhzs, Cmbfzmhzszj }) });
+        { FraJkh, LblZjkk, row(page, { CmbZjkkjs }), LblZjmgkd, row(page, { CmbZjmgkd }), LblFzmhzs,
+            row(page, { Cmbfzmhzszj }) });
 }
 
 void DykbAttachmentsPage::arrangeForOutputMethod()

@@ -322,8 +322,8 @@ void DykbFormatPage::build(QWidget* page)
     CmbXslzc->hide();
     column(cols, { FraJshim, FraSzbqj, ChkTh, ChkSclzxmkg });
     column(cols,
-        { row(page, { LblDqfs[0], CmbDqfs[0] }), row(page, { LblDqfs[1], CmbDqfs[1] }), FraDise, FraMzksxq,
-            row(page, { LblMlkd, CmbMlzs, LblXslzc, CmbXslzc }) });
+        { LblDqfs[0], row(page, { CmbDqfs[0] }), LblDqfs[1], row(page, { CmbDqfs[1] }), FraDise, FraMzksxq,
+            row(page, { LblMlkd, CmbMlzs }), row(page, { LblXslzc, CmbXslzc }) });
 
     FraZwhg = frame(page, "FraZwhg", u"正文行高");
     OptZwhg[0] = opt(FraZwhg, "OptZwhg(0)", u"取默认值");
@@ -331,11 +331,11 @@ void DykbFormatPage::build(QWidget* page)
     OptZwhg[0]->setChecked(true);
     TxtZwhg = txt(FraZwhg, "TxtZwhg", 5);
     {
-        auto* h = new QHBoxLayout(FraZwhg);
-        h->setContentsMargins(3, 1, 3, 1);
-        h->addWidget(OptZwhg[0]);
-        h->addWidget(OptZwhg[1]);
-        h->addWidget(TxtZwhg);
+        // The default above, the own value with its box below: the page's columns fit a narrow window.
+        QGridLayout* g = grid(FraZwhg);
+        g->addWidget(OptZwhg[0], 0, 0);
+        g->addWidget(OptZwhg[1], 1, 0);
+        g->addWidget(TxtZwhg, 1, 1);
     }
     FraZwlk = frame(page, "FraZwlk", u"正文列宽(字数)");
     OptZwlk[0] = opt(FraZwlk, "OptZwlk(0)", u"取默认值");
@@ -343,11 +343,11 @@ void DykbFormatPage::build(QWidget* page)
     OptZwlk[0]->setChecked(true);
     TxtZwlk = txt(FraZwlk, "TxtZwlk", 5);
     {
-        auto* h = new QHBoxLayout(FraZwlk);
-        h->setContentsMargins(3, 1, 3, 1);
-        h->addWidget(OptZwlk[0]);
-        h->addWidget(OptZwlk[1]);
-        h->addWidget(TxtZwlk);
+        // The default above, the own value with its box below: the page's columns fit a narrow window.
+        QGridLayout* g = grid(FraZwlk);
+        g->addWidget(OptZwlk[0], 0, 0);
+        g->addWidget(OptZwlk[1], 1, 0);
+        g->addWidget(TxtZwlk, 1, 1);
     }
     FraKbfbfs = frame(page, "FraKbfbfs", u"课表分布方式");
     CmbKbfbfs = combo(FraKbfbfs, "CmbKbfbfs",
@@ -384,16 +384,16 @@ void DykbFormatPage::build(QWidget* page)
     CmdCz->setToolTip(u16(u"按“查看”按钮后再按本按钮查找"));
     {
         QGridLayout* g = grid(FraTh);
+        // The texts and their boxes, then the choices and the button a row each: the page's columns fit a
+        // narrow window.
         g->addWidget(LblTh[0], 0, 0);
         g->addWidget(TxtCz[0], 0, 1);
-        g->addWidget(ChkTsth, 0, 2);
         g->addWidget(LblTh[1], 1, 0);
         g->addWidget(TxtCz[1], 1, 1);
-        g->addWidget(ChkGs, 1, 2);
-        g->addWidget(row(FraTh, { OptCz[0], OptCz[1], OptCz[2] }), 2, 0, 1, 2);
-        g->addWidget(row(FraTh, { LblTh[3], CmbThjs }), 2, 2);
-        g->addWidget(CmdCz, 3, 0, 1, 2);
-        g->addWidget(LblTh[2], 3, 2);
+        g->addWidget(row(FraTh, { ChkTsth, ChkGs }), 2, 0, 1, 2);
+        g->addWidget(row(FraTh, { OptCz[0], OptCz[1], OptCz[2], LblTh[3], CmbThjs }), 3, 0, 1, 2);
+        g->addWidget(CmdCz, 4, 0, 1, 2, Qt::AlignLeft);
+        g->addWidget(LblTh[2], 5, 0, 1, 2);
         LblTh[1]->hide();
         TxtCz[1]->hide();
         LblTh[2]->hide();

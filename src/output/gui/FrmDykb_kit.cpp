@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -120,9 +121,21 @@ QHBoxLayout* pageColumns(QWidget* page)
     page->setStyleSheet(
         QStringLiteral("QGroupBox { margin-top: 1.1em; padding-top: 0px; }"
                        "QGroupBox::title { subcontrol-origin: margin; left: 4px; padding: 0 1px; }"));
-    auto* h = new QHBoxLayout(page);
+    // The columns stand in a body that scrolls down inside the page when they are taller than it, never
+    // across: each page's columns are made to fit the page's width.
+    auto* scroll = new QScrollArea(page);
+    scroll->setObjectName(QStringLiteral("PageBody"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto* body = new QWidget;
+    auto* h = new QHBoxLayout(body);
     h->setContentsMargins(2, 2, 2, 2);
     h->setSpacing(4);
+    scroll->setWidget(body);
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
     return h;
 }
 

@@ -291,12 +291,9 @@ void FrmDykb::TabDykb_Click()
         mPlacement.pageLeftTwips[i] = on ? 30 : -20000;
         PicDykb[i]->setEnabled(on);
     }
-    TabDykb->resize(windows::twipsToPixels(13335), TabDykb->height());
-    if (!view().mOutputText.isEmpty()) {
+    placeControls(); // the tabs as wide as the window leaves them beside the footnote box and buttons
+    if (!view().mOutputText.isEmpty())
         CmdYcxx->show();
-        ProgressBar1->setGeometry(windows::twipsToPixels(30), windows::twipsToPixels(3180),
-            windows::twipsToPixels(14655), windows::twipsToPixels(180));
-    }
     for (QWidget* p : PicDykb)
         p->show();
     if (gInterfaceLevel == 1) {

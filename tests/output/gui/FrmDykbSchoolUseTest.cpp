@@ -36,6 +36,9 @@
 #include "windows/gui/PrintJob.h"
 #include "windows/gui/ScreenFit.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QCheckBox>
@@ -141,6 +144,52 @@ protected:
     {
         w.tabDykb()->setCurrentIndex(page);
         QCoreApplication::processEvents();
+    }
+    // The controls a page shows (not the parts inside a list, a box or a date picker): each lies across
+    // within the page's width the window shows, is as wide as its caption needs, and overlaps no other.
+    static void expectPageFits(FrmDykb& w, QWidget* page)
+    {
+        const QRect pageAt(page->mapTo(&w, QPoint(0, 0)), page->size());
+        const QRect shownPage = pageAt & w.rect();
+        ASSERT_FALSE(shownPage.isEmpty());
+        const auto isControl = [](const QWidget* c) {
+            return qobject_cast<const QAbstractButton*>(c) || qobject_cast<const QLabel*>(c)
+                || qobject_cast<const QComboBox*>(c) || qobject_cast<const QLineEdit*>(c)
+                || qobject_cast<const QAbstractItemView*>(c) || qobject_cast<const QAbstractSpinBox*>(c)
+                || qobject_cast<const QGroupBox*>(c);
+        };
+        const auto inAControl = [&](const QWidget* c) {
+            for (const QWidget* a = c->parentWidget(); a && a != page; a = a->parentWidget())
+                if (isControl(a) && !qobject_cast<const QGroupBox*>(a))
+                    return true;
+            return false;
+        };
+        QList<QWidget*> controls;
+        for (QWidget* c : page->findChildren<QWidget*>()) {
+            if (!c->isVisible() || !isControl(c) || inAControl(c))
+                continue;
+            const QRect at(c->mapTo(&w, QPoint(0, 0)), c->size());
+            const QString name = c->objectName() + QLatin1Char(' ') + c->property("text").toString();
+            EXPECT_GE(at.left(), shownPage.left()) << name.toStdString();
+            EXPECT_LE(at.right(), shownPage.right()) << name.toStdString() << " at " << at.left() << "+"
+                                                     << at.width() << " in " << shownPage.right();
+            auto* label = qobject_cast<QLabel*>(c);
+            if (label && label->wordWrap()) { // a wrapping text is whole in its lines
+                EXPECT_GE(c->height(), c->heightForWidth(c->width())) << name.toStdString();
+            } else if (qobject_cast<QAbstractButton*>(c) || label) {
+                EXPECT_GE(c->width(), c->sizeHint().width())
+                    << name.toStdString() << " " << c->width() << " < " << c->sizeHint().width();
+            }
+            if (!qobject_cast<QGroupBox*>(c))
+                controls << c;
+        }
+        for (int i = 0; i + 1 < controls.size(); ++i)
+            for (int j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(
+                    QRect(controls[i]->mapTo(&w, QPoint(0, 0)), controls[i]->size())
+                        .intersects(QRect(controls[j]->mapTo(&w, QPoint(0, 0)), controls[j]->size())))
+                    << controls[i]->objectName().toStdString() << " on "
+                    << controls[j]->objectName().toStdString();
     }
     // Chooses one entry of a list by its text's start, the "全部" box cleared.
     static void chooseOnly(QCheckBox* all, QListWidget* list, const QString& start)
@@ -1191,7 +1240,36 @@ TEST_F(FrmDykbSchoolUseTest, TheWindowFitsAScreenOf1000By700)
                     << i << " " << j;
         w.grab().save(
             QCoreApplication::applicationDirPath() + QStringLiteral("/FrmDykb-%1x700.png").arg(width));
+        // Each of the four pages: its controls within the page's part the window shows, every caption
+        // whole, no two controls on each other.
+        for (int page = 0; page < 4; ++page) {
+            SCOPED_TRACE(page);
+            showPage(w, page);
+            QWidget* p = w.picDykb()[static_cast<std::size_t>(page)];
+            ASSERT_TRUE(p->isVisible());
+            expectPageFits(w, p);
+            // A tab chosen leaves the tabs beside the footnote box and the buttons, not over them.
+            const QRect tabsAt(w.tabDykb()->mapTo(&w, QPoint(0, 0)), w.tabDykb()->size());
+            for (QWidget* c : commands)
+                EXPECT_FALSE(QRect(c->mapTo(&w, QPoint(0, 0)), c->size()).intersects(tabsAt))
+                    << c->property("text").toString().toStdString();
+            w.grab().save(QCoreApplication::applicationDirPath()
+                + QStringLiteral("/FrmDykb-page%1-%2x700.png").arg(page + 1).arg(width));
+        }
+        showPage(w, 0);
     }
+    // Export to the spreadsheet program shows other controls ("复制格式", the fill colours): they fit too.
+    w.optDyfs()[1]->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gOutputToExcel, 1);
+    for (const int width : { 940, 1600 })
+        for (int page = 0; page < 4; ++page) {
+            SCOPED_TRACE(testing::Message() << "export " << width << " page " << page);
+            w.resize(width, 700);
+            showPage(w, page);
+            expectPageFits(w, w.picDykb()[static_cast<std::size_t>(page)]);
+        }
+    w.optDyfs()[0]->click();
 }
 
 } // namespace
