@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -76,8 +77,10 @@ public:
     QSize minimumSizeHint() const override
     {
         const int least = textIndent() + fontMetrics().horizontalAdvance(QString(8, QChar(0x56FD)));
-        // One line high: the layouts ask for the height at the width they give (heightForWidth).
-        return { std::min(least, sizeHint().width()), QRadioButton::sizeHint().height() };
+        // As high as its text needs at the width it has now: not every layout asks for a height for a
+        // width; a change of width asks again (resizeEvent).
+        const int now = width() > least ? width() : sizeHint().width();
+        return { std::min(least, sizeHint().width()), heightForWidth(now) };
     }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override
@@ -100,6 +103,12 @@ protected:
             caption, QPalette::WindowText);
     }
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QRadioButton::resizeEvent(event);
+        if (heightForWidth(event->size().width()) != heightForWidth(event->oldSize().width()))
+            updateGeometry();
+    }
 
 private:
     int textIndent() const
