@@ -19,6 +19,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,26 +77,22 @@ QxszTeachersPage::QxszTeachersPage(QxszHost& host, QWidget* parent)
     const QStringList titles { QStringLiteral("同一天上午末节和下午首节不都排"),
         QStringLiteral("同一天下午末节和晚上首节不都排"), QStringLiteral("半天内尽量连续排课"),
         QStringLiteral("连排课尽量排在同一天") };
-    // The four lists in a row while the page is wide, two by two when it is narrow.
-    QBoxLayout* four = turningRow();
-    QHBoxLayout* pairs[2] = { new QHBoxLayout, new QHBoxLayout };
+    // The four lists two by two, the two pair lists under them: the page fits a narrow screen.
+    auto* grid = new QGridLayout;
     for (int m = 1; m <= 4; ++m) {
         FraBpRhrm[size_t(m)] = listFrame(titles[m - 1], LstBpRhrm[size_t(m)], page);
         ToolbarBplxp[size_t(m)] = addRemoveBar(FraBpRhrm[size_t(m)]);
         FraBpRhrm[size_t(m)]->layout()->addWidget(ToolbarBplxp[size_t(m)]);
-        pairs[(m - 1) / 2]->addWidget(FraBpRhrm[size_t(m)]);
+        grid->addWidget(FraBpRhrm[size_t(m)], (m - 1) / 2, (m - 1) % 2);
     }
-    four->addLayout(pairs[0]);
-    four->addLayout(pairs[1]);
-    auto* twoPeople = new QHBoxLayout;
     FraBts4rhrm = listFrame(QStringLiteral("两人不同时排在同一天的上午末节"), LstBts4rhrm, page);
     ToolbarBts4 = addRemoveBar(FraBts4rhrm);
     FraBts4rhrm->layout()->addWidget(ToolbarBts4);
-    twoPeople->addWidget(FraBts4rhrm);
+    grid->addWidget(FraBts4rhrm, 2, 0);
     QGroupBox* anyPeriod = listFrame(QStringLiteral("两人不同时排在同一天的任意节"), LstBts0rhrm, page);
     ToolbarBts0 = addRemoveBar(anyPeriod);
     anyPeriod->layout()->addWidget(ToolbarBts0);
-    twoPeople->addWidget(anyPeriod);
+    grid->addWidget(anyPeriod, 2, 1);
     CmbMtjszdz = combo(page);
     ChkPbzrk[0] = new QCheckBox(QStringLiteral("首日首节(非早自习)排班主任的课"), page);
     ChkPbzrk[1] = new QCheckBox(QStringLiteral("末日(非双休日)白天末节排班主任的课"), page);
@@ -112,8 +109,7 @@ QxszTeachersPage::QxszTeachersPage(QxszHost& host, QWidget* parent)
     LblNjbhzzx->hide();
     auto* right = new QVBoxLayout;
     right->addWidget(LblNjbhzzx);
-    right->addLayout(four, 2);
-    right->addLayout(twoPeople, 1);
+    right->addLayout(grid, 1);
     right->addLayout(row);
     auto* l = new QHBoxLayout(page);
     const PickerColumn column = pickerColumn(LstJs[4], 4, true);
