@@ -13,6 +13,7 @@
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/Picker.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,8 +24,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Module1;
 
@@ -61,9 +68,151 @@ QString periodHeader(int p)
     return NumberText(p);
 }
 
+// A radio button that draws its text word-wrapped beside the indicator.
+class WrappingOption final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+    QSize sizeHint() const override { return QRadioButton::sizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        const int least = textIndent() + fontMetrics().horizontalAdvance(QString(8, QChar(0x56FD)));
+        // As high as its text needs at the width it has now: not every layout asks for a height for a
+        // width; a change of width asks again (resizeEvent).
+        const int now = width() > least ? width() : sizeHint().width();
+        return { std::min(least, sizeHint().width()), heightForWidth(now) };
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const int text = textRect(width).height();
+        return std::max(QRadioButton::sizeHint().height(), text + 4);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QString caption = opt.text;
+        opt.text.clear();
+        p.drawControl(QStyle::CE_RadioButton, opt);
+        const QRect r = textRect(width()).translated(0, (height() - textRect(width()).height()) / 2);
+        p.drawItemText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, palette(), isEnabled(),
+            caption, QPalette::WindowText);
+    }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QRadioButton::resizeEvent(event);
+        if (heightForWidth(event->size().width()) != heightForWidth(event->oldSize().width()))
+            updateGeometry();
+    }
+
+private:
+    int textIndent() const
+    {
+        return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this)
+            + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this) + 2;
+    }
+    QRect textRect(int width) const
+    {
+        const int indent = textIndent();
+        const QRect room(indent, 0, std::max(width - indent, 1), 10000);
+        const QRect used = fontMetrics().boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, text());
+        return { indent, 0, room.width(), used.height() };
+    }
+};
+
+// Parts side by side while the width allows, else under each other.
+class TurningRow final : public QBoxLayout {
+public:
+    TurningRow()
+        : QBoxLayout(QBoxLayout::LeftToRight)
+    {
+    }
+
+    QSize sizeHint() const override { return { sideBySideWidth(), heightForWidth(sideBySideWidth()) }; }
+    QSize minimumSize() const override
+    {
+        int least = 0;
+        for (int i = 0; i < count(); ++i)
+            least = std::max(least, itemAt(i)->minimumSize().width());
+        const QMargins m = contentsMargins();
+        // As high as side by side: the layouts ask for the height at the width they give (heightForWidth).
+        return { least + m.left() + m.right(), heightForWidth(sideBySideWidth()) };
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int minimumHeightForWidth(int width) const override { return heightForWidth(width); }
+    // The least height: the box layouts take a height for a width as the least one.
+    int heightForWidth(int width) const override
+    {
+        const QMargins m = contentsMargins();
+        const bool side = width >= sideBySideWidth();
+        const int inner = std::max(width - m.left() - m.right(), 1);
+        int h = 0;
+        int shown = 0;
+        for (int i = 0; i < count(); ++i) {
+            QLayoutItem* item = itemAt(i);
+            if (item->isEmpty())
+                continue;
+            const int w = side ? item->sizeHint().width() : inner;
+            const int ih = item->hasHeightForWidth()
+                ? std::max(item->minimumSize().height(), item->heightForWidth(w))
+                : item->minimumSize().height();
+            h = side ? std::max(h, ih) : h + ih;
+            ++shown;
+        }
+        if (!side && shown > 1)
+            h += (shown - 1) * std::max(spacing(), 0);
+        return h + m.top() + m.bottom();
+    }
+    void setGeometry(const QRect& r) override
+    {
+        const auto turned
+            = r.width() >= sideBySideWidth() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (direction() != turned)
+            setDirection(turned);
+        QBoxLayout::setGeometry(r);
+    }
+
+private:
+    int sideBySideWidth() const
+    {
+        int w = 0;
+        int shown = 0;
+        for (int i = 0; i < count(); ++i) {
+            QLayoutItem* item = itemAt(i);
+            if (item->isEmpty())
+                continue;
+            w += item->sizeHint().width();
+            ++shown;
+        }
+        const QMargins m = contentsMargins();
+        return w + std::max(shown - 1, 0) * std::max(spacing(), 0) + m.left() + m.right();
+    }
+};
+
 } // namespace
 
 namespace setup {
+
+QBoxLayout* turningRow()
+{
+    return new TurningRow;
+}
+
+QRadioButton* wrappingOption(const QString& text, QWidget* parent)
+{
+    auto* option = new WrappingOption(text, parent);
+    // Narrower than its text on one line is allowed: the text wraps.
+    QSizePolicy policy = option->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    option->setSizePolicy(policy);
+    return option;
+}
 
 QLabel* wrapped(const QString& text, QWidget* parent)
 {
@@ -77,6 +226,8 @@ QComboBox* combo(QWidget* parent, const QStringList& items)
     auto* c = new QComboBox(parent);
     c->addItems(items);
     c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Never narrower than its items: a squeezed combo cuts its numbers off.
+    c->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     return c;
 }
 
@@ -212,7 +363,7 @@ QGroupBox* pasteModeFrame(
     auto* box = new QGroupBox(title, parent);
     auto* l = new QVBoxLayout(box);
     for (int i = 0; i < captions.size(); ++i) {
-        options[i] = new QRadioButton(captions[i], box);
+        options[i] = wrappingOption(captions[i], box);
         l->addWidget(options[i]);
     }
     options[0]->setChecked(true);

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
@@ -72,6 +73,12 @@ QGroupBox* pasteModeFrame(
 // "添加", button 2 "删除", both disabled until the picker offers something), the four mode options of
 // pages ⑥ and ⑦ in a row ("查询", "添加", "修改", "删除", exclusive among themselves only).
 QLabel* wrapped(const QString& text, QWidget* parent);
+// An option (radio button) whose text wraps onto more lines when its column is narrow: its least width is
+// that of a few characters, its height follows the width it is given.
+QRadioButton* wrappingOption(const QString& text, QWidget* parent);
+// A layout of parts that stand side by side while the row's width allows and
+// under each other when it does not: its least width is that of its widest part.
+QBoxLayout* turningRow();
 QComboBox* combo(QWidget* parent, const QStringList& items = {});
 QStringList numbers(int from, int to, int width = 0);
 // A combo refilled with the numbers from..to as the interface writes them.

@@ -90,9 +90,10 @@ void QxszRoomsPage::buildRoomControls()
             QStringLiteral("从剪贴板批量粘贴教室名称（每行一个教室，不含代码、简称）") },
         OptSrjshifs.data());
     FraSrjshi = new QGroupBox(QStringLiteral("待选专用教学楼或教室"), page);
-    OptJxl = new QRadioButton(
+    // The long option texts wrap in a narrow column.
+    OptJxl = wrappingOption(
         QStringLiteral("教学楼（以教学楼为单位输入全楼教室，教学楼名后自动加层号与室号）"), FraSrjshi);
-    OptJshi = new QRadioButton(
+    OptJshi = wrappingOption(
         QStringLiteral("教室（以教室为单位逐个输入教室，教室名后不自动加层号与室号）"), FraSrjshi);
     OptJxl->setChecked(true);
     const QString green = QStringLiteral("QLineEdit { background: #C0FFC0; }");
@@ -139,13 +140,10 @@ void QxszRoomsPage::buildRoomControls()
     roomsPerFloor->addWidget(CmbMcjs2);
     roomsPerFloor->addWidget(roomPageLabel(QStringLiteral("室"), FraJxlcs));
     roomsPerFloor->addStretch();
-    // Floors and rooms side by side, so that the frame needs only two lines of the page's height.
+    // Floors over rooms, so that the frame fits a narrow column.
     auto* floorBox = new QVBoxLayout(FraJxlcs);
-    auto* pickers = new QHBoxLayout;
-    pickers->addLayout(floors);
-    pickers->addSpacing(12);
-    pickers->addLayout(roomsPerFloor);
-    floorBox->addLayout(pickers);
+    floorBox->addLayout(floors);
+    floorBox->addLayout(roomsPerFloor);
     floorBox->addWidget(roomPageLabel(QStringLiteral("不用的教室可以添加后在右表中删除"), FraJxlcs));
 
     ToolbarJshi = new QToolBar(FraSrjshi);
@@ -198,8 +196,9 @@ void QxszRoomsPage::buildRoomControls()
     commands->addStretch();
     commands->addWidget(CmdQc);
     input->addLayout(commands);
-    // The input frame always gets the height its controls need; the texts below it share what is left.
-    FraSrjshi->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // The input frame always gets the height its controls need at its width (its options wrap); the texts
+    // below it share what is left.
+    FraSrjshi->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
 
     Label31 = roomPageLabel(
         QStringLiteral("　　专用教室是专门用来给指定班级上指定课程的场地，例如实验室、电脑室、音乐室、舞蹈房"

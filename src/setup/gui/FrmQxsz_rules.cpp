@@ -20,6 +20,7 @@
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -106,15 +107,18 @@ QxszRulesPage::QxszRulesPage(QxszHost& host, QWidget* parent)
                                         "如果每周节数大于每周天数，系统自动安排连排。例如，每周上课5天，某科"
                                         "每周8节，系统自动安排3天该科2节连排。"),
         page));
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("n值"), page));
-    row->addWidget(CmbNz);
-    row->addWidget(CmbBlpnj);
-    row->addWidget(Label46);
-    row->addWidget(FraBksflp);
-    row->addWidget(ChkYw1clp);
-    row->addStretch();
-    row->addWidget(CmdCymrz[1]);
+    // The n value and its options, then the defaults button: one line, or two in a narrow page.
+    QBoxLayout* row = turningRow();
+    auto* values = new QHBoxLayout;
+    values->addWidget(new QLabel(QStringLiteral("n值"), page));
+    values->addWidget(CmbNz);
+    values->addWidget(CmbBlpnj);
+    values->addWidget(Label46);
+    values->addWidget(FraBksflp);
+    values->addWidget(ChkYw1clp);
+    values->addStretch();
+    row->addLayout(values);
+    row->addWidget(CmdCymrz[1], 0, Qt::AlignRight);
     l->addLayout(row);
     auto* body = new QHBoxLayout(page);
     const PickerColumn courses = pickerColumn(LstKc[2], 2, false);

@@ -25,6 +25,7 @@
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -178,10 +179,19 @@ void QxszSchoolPage::buildPage1()
     JsPickers[0] = teachers.picker;
     LblJsqjz1 = teachers.refusedHint;
     bjGrid->addWidget(teachers.box, 0, 4, 3, 1);
-    bjGrid->addWidget(ToolbarBjmbzr, 1, 0);
-    bjGrid->addWidget(ChkBmjkh, 1, 1);
-    bjGrid->addWidget(ChkBmjbz, 1, 2);
-    bjGrid->addWidget(CmdJhbh, 1, 3);
+    // The commands under the table: one line while the frame is wide, two when it is narrow.
+    QBoxLayout* commands = turningRow();
+    auto* names = new QHBoxLayout;
+    names->addWidget(ToolbarBjmbzr);
+    names->addWidget(ChkBmjkh);
+    names->addStretch();
+    auto* exchange = new QHBoxLayout;
+    exchange->addWidget(ChkBmjbz);
+    exchange->addWidget(CmdJhbh);
+    exchange->addStretch();
+    commands->addLayout(names);
+    commands->addLayout(exchange);
+    bjGrid->addLayout(commands, 1, 0, 1, 4);
     auto* countRow = new QHBoxLayout;
     countRow->addWidget(new QLabel(QStringLiteral("全校班数"), FraBj));
     countRow->addWidget(LblQxbjs);

@@ -16,6 +16,7 @@
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -76,30 +77,34 @@ QxszTeachersPage::QxszTeachersPage(QxszHost& host, QWidget* parent)
     const QStringList titles { QStringLiteral("同一天上午末节和下午首节不都排"),
         QStringLiteral("同一天下午末节和晚上首节不都排"), QStringLiteral("半天内尽量连续排课"),
         QStringLiteral("连排课尽量排在同一天") };
+    // The four lists two by two, the two pair lists under them: the page fits a narrow screen.
     auto* grid = new QGridLayout;
     for (int m = 1; m <= 4; ++m) {
         FraBpRhrm[size_t(m)] = listFrame(titles[m - 1], LstBpRhrm[size_t(m)], page);
         ToolbarBplxp[size_t(m)] = addRemoveBar(FraBpRhrm[size_t(m)]);
         FraBpRhrm[size_t(m)]->layout()->addWidget(ToolbarBplxp[size_t(m)]);
-        grid->addWidget(FraBpRhrm[size_t(m)], 0, m - 1);
+        grid->addWidget(FraBpRhrm[size_t(m)], (m - 1) / 2, (m - 1) % 2);
     }
     FraBts4rhrm = listFrame(QStringLiteral("两人不同时排在同一天的上午末节"), LstBts4rhrm, page);
     ToolbarBts4 = addRemoveBar(FraBts4rhrm);
     FraBts4rhrm->layout()->addWidget(ToolbarBts4);
-    grid->addWidget(FraBts4rhrm, 1, 0, 1, 2);
+    grid->addWidget(FraBts4rhrm, 2, 0);
     QGroupBox* anyPeriod = listFrame(QStringLiteral("两人不同时排在同一天的任意节"), LstBts0rhrm, page);
     ToolbarBts0 = addRemoveBar(anyPeriod);
     anyPeriod->layout()->addWidget(ToolbarBts0);
-    grid->addWidget(anyPeriod, 1, 2, 1, 2);
+    grid->addWidget(anyPeriod, 2, 1);
     CmbMtjszdz = combo(page);
     ChkPbzrk[0] = new QCheckBox(QStringLiteral("首日首节(非早自习)排班主任的课"), page);
     ChkPbzrk[1] = new QCheckBox(QStringLiteral("末日(非双休日)白天末节排班主任的课"), page);
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("教师每天最多上课节数"), page));
-    row->addWidget(CmbMtjszdz);
-    row->addWidget(ChkPbzrk[0]);
+    // The daily limit and the head-teacher options on one line, or two in a narrow page.
+    QBoxLayout* row = turningRow();
+    auto* limit = new QHBoxLayout;
+    limit->addWidget(new QLabel(QStringLiteral("教师每天最多上课节数"), page));
+    limit->addWidget(CmbMtjszdz);
+    limit->addWidget(ChkPbzrk[0]);
+    limit->addStretch();
+    row->addLayout(limit);
     row->addWidget(ChkPbzrk[1]);
-    row->addStretch();
     LblNjbhzzx = new QLabel(QStringLiteral("下面四框中的“n节”不含早自习。"), page);
     LblNjbhzzx->hide();
     auto* right = new QVBoxLayout;
