@@ -7,6 +7,7 @@
 #include "core/Model.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
+#include "platform/PageFit.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 
@@ -71,8 +72,7 @@ void finishTable()
     ExcelAutoFitColumns();
     gExcelSheet->select(CellRange::cell(1, 1));
     pageSetUp();
-    gExcelSheet->pageSetup().printTitleFirstRow = 2;
-    gExcelSheet->pageSetup().printTitleLastRow = 2;
+    platform::repeatHeadingRows(*gExcelSheet, 2, 2);
 }
 
 // The last staff row with an entry; a row left empty between entries does not cut the rows below it.

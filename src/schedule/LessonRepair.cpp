@@ -295,23 +295,24 @@ bool Scheduler::clearCell(int d, int p)
     return true;
 }
 
-bool Scheduler::makeRoomInClass(int d, int p, bool allowQualityLoss)
+std::vector<Scheduler::ClassCell> Scheduler::classCellsByGaps() const
+{
+    std::vector<ClassCell> cells;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            if (!classCell(d, p).isEmpty())
+                cells.push_back({ addedTeacherGaps(d, p), d, p });
+    std::stable_sort(
+        cells.begin(), cells.end(), [](const ClassCell& a, const ClassCell& b) { return a.gaps < b.gaps; });
+    return cells;
+}
+
+bool Scheduler::makeRoomInClass(
+    int d, int p, bool allowQualityLoss, const std::vector<ClassCell>& cellsOfClass)
 {
     const int Nj = m_st.grade, Bj = m_st.cls;
     const int c = m_s.mCourse, t = m_s.mCourseTeacher, r = m_s.mCourseRoom;
-    // The class's cells whose lesson might make way, those that add the fewest free periods to the
-    // teacher's day first (then day and period).
-    struct Cell {
-        int gaps, day, period;
-    };
-    std::vector<Cell> cellsOfClass;
-    for (int d2 = gFirstWeekday; d2 <= gLastWeekday; ++d2)
-        for (int p2 = 1; p2 <= gPeriodsPerDay; ++p2)
-            if (!classCell(d2, p2).isEmpty())
-                cellsOfClass.push_back({ addedTeacherGaps(d2, p2), d2, p2 });
-    std::stable_sort(cellsOfClass.begin(), cellsOfClass.end(),
-        [](const Cell& a, const Cell& b) { return a.gaps < b.gaps; });
-    for (const Cell& k : cellsOfClass) {
+    for (const ClassCell& k : cellsOfClass) {
         const int d2 = k.day, p2 = k.period;
         StandingLesson L;
         if (!L.read(Nj, Bj, d2, p2) || L.course == c || inConflictList(d2, p2)
@@ -379,8 +380,11 @@ bool Scheduler::placeByRepair(bool loose)
             return take(k.day, k.period);
     // The class's own lessons make way first: the classes already finished are touched only when that
     // does not help.
+    // A failed attempt takes its exchange back, so the class's cells stay the same from one free cell to
+    // the next.
+    const std::vector<ClassCell> cellsOfClass = classCellsByGaps();
     for (const Candidate& k : free)
-        if (makeRoomInClass(k.day, k.period, loose))
+        if (makeRoomInClass(k.day, k.period, loose, cellsOfClass))
             return true;
     for (const Candidate& k : free)
         if ((loose || !k.loss) && clearCell(k.day, k.period))

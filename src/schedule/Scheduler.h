@@ -260,9 +260,17 @@ private:
     // Moves the other classes' lessons out of the way of the lesson in hand at the free cell (day,
     // period); true when the cell then keeps the hard rules (otherwise every move is taken back).
     bool clearCell(int day, int period);
-    // Moves a lesson of the class itself into the free cell (day, period) so that the lesson in hand
-    // can take its place; true when the lesson in hand was placed.
-    bool makeRoomInClass(int day, int period, bool allowQualityLoss);
+    // A lesson of the class that might make way: its cell, and the free periods it adds to the teacher's day.
+    struct ClassCell {
+        int gaps, day, period;
+    };
+    // The class's lessons that might make way, those that add the fewest free periods to the teacher's day
+    // first (then day and period).
+    std::vector<ClassCell> classCellsByGaps() const;
+    // Moves a lesson of the class itself (one of `cellsOfClass`) into the free cell (day, period) so that
+    // the lesson in hand can take its place; true when the lesson in hand was placed.
+    bool makeRoomInClass(
+        int day, int period, bool allowQualityLoss, const std::vector<ClassCell>& cellsOfClass);
     // The repairs in order, the fewest preferences given up first; true when the lesson was placed. Only
     // when `loose` may the lesson land in a period its course avoids or on a day that already holds its
     // even share.

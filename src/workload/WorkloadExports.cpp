@@ -7,6 +7,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/Errors.h"
+#include "platform/PageFit.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 
@@ -302,8 +303,7 @@ QString ExportWorkloadSheet(const QString& title, const std::function<void(const
         gExcelSheet->pageSetup().printGridlines = true;
         gExcelSheet->pageSetup().centerHorizontally = true;
         // Every table's heading row (row 3) stands on every printed page.
-        gExcelSheet->pageSetup().printTitleFirstRow = 3;
-        gExcelSheet->pageSetup().printTitleLastRow = 3;
+        platform::repeatHeadingRows(*gExcelSheet, 3, 3);
         failed = false;
     } catch (const platform::RuntimeError&) {
     } catch (const std::bad_alloc&) {

@@ -418,8 +418,7 @@ void FrmDykb::showPrintedPages(int pages)
     if (pages > 0)
         text += QStringLiteral("，共") + NumberText(pages) + QStringLiteral("页");
     mTopLine = text;
-    Text1->setText(text);
-    placeControls();
+    placeControls(); // shows mTopLine, shortened to the room it has
 }
 
 void FrmDykb::Dydcjz()

@@ -15,6 +15,7 @@
 #include "output/state/ReportSelectionSets.h"
 #include "output/state/SelectionSets.h"
 #include "platform/Errors.h"
+#include "platform/PageFit.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
@@ -251,8 +252,7 @@ void writeSubjectTeacherSheet(
         if (lastColumn > 1)
             sheet.merge(CellRange(1, 1, 1, lastColumn));
         // The subjects and their counts head every printed page of a long table.
-        sheet.pageSetup().printTitleFirstRow = 2;
-        sheet.pageSetup().printTitleLastRow = 3;
+        platform::repeatHeadingRows(sheet, 2, 3);
         writeTeacherGroupLegendRow(s, v.mTableRowCount, lastColumn, kSubjectTeacherLegend);
         sheet.setHorizontalAlignment(CellRange::rows(2, 2), platform::hAlignFromExcel(3));
         subjectSheetBodyFont(v, lastColumn);
