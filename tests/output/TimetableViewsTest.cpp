@@ -250,7 +250,7 @@ TEST_F(TimetableViewsTest, WorksheetPageBreaksFollowTheRowsRealHeights)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(StartExcel(tempDir.path()));
-        const double room = sheetPrintableHeight(s, *gExcelSheet);
+        const double room = sheetPrintableHeight(*gExcelSheet);
         EXPECT_NEAR(room, 841.89 - 108, 0.01);
         for (int m = 0; m < 4; ++m)
             gExcelSheet->setRowHeight(10 * m + 1, 10 * m + 9, c.rowHeight);

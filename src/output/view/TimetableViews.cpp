@@ -510,16 +510,11 @@ int unifiedLessonRows(const PrintWindowState& s, const PrintViewState& v, int ta
     return most;
 }
 
-double sheetPrintableHeight(const PrintWindowState& s, const platform::Worksheet& sheet)
+double sheetPrintableHeight(const platform::Worksheet& sheet)
 {
-    // The papers of the worksheet list in its order (A4, A3, B4, B5), in points, turned as the sheet's
-    // page is; any other entry keeps the sheet's A4.
-    static const double heights[] = { 841.89, 1190.55, 1003.46, 728.5 };
-    static const double widths[] = { 595.28, 841.89, 708.66, 515.91 };
-    const int paperIndex = s.CmbZx >= 0 && s.CmbZx < 4 ? s.CmbZx : 0;
     const platform::PageSetup& page = sheet.pageSetup();
-    const double paper = page.landscape ? widths[paperIndex] : heights[paperIndex];
-    return paper - page.topMargin - page.bottomMargin;
+    const QSizeF paper = platform::paperPoints(page.paperSize);
+    return (page.landscape ? paper.width() : paper.height()) - page.topMargin - page.bottomMargin;
 }
 
 void layOutSheetPages(const PrintWindowState& s, const PrintViewState& v, int blockRows, int progressFrom,
@@ -533,7 +528,7 @@ void layOutSheetPages(const PrintWindowState& s, const PrintViewState& v, int bl
         sheet.pageSetup().paperSize = paperCodes[s.CmbZx];
     platform::fitToPageWidth(sheet);
     const int perPage = std::max(v.mRowsPerPage, 1);
-    const double room = sheetPrintableHeight(s, sheet);
+    const double room = sheetPrintableHeight(sheet);
     const double gap = v.mExcelBodyRowHeight * v.mTableGapLines;
     // The height of row of tables m without its gap row, the last of its block.
     const auto contentHeight = [&](int m) {

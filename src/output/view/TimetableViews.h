@@ -46,9 +46,9 @@ int unifiedLessonRows(const PrintWindowState& s, const PrintViewState& v, int ta
 // from the rows' real heights: a row of tables never runs over a page's end unless it is taller than a page.
 void layOutSheetPages(const PrintWindowState& s, const PrintViewState& v, int blockRows, int progressFrom,
     int progressSpan, PrintWindow& w);
-// The height in points a worksheet page prints on: the chosen paper upright, less the sheet's top and
-// bottom margins.
-double sheetPrintableHeight(const PrintWindowState& s, const platform::Worksheet& sheet);
+// The height in points a worksheet page prints on: the sheet's paper as its page is turned, less its top
+// and bottom margins.
+double sheetPrintableHeight(const platform::Worksheet& sheet);
 
 // Merges the runs of consecutive lessons recorded in mMergeCells on the worksheet ("连排课合并"): across
 // in the horizontal arrangement, down in the vertical one. A run that would cut another merged area is
