@@ -13,6 +13,7 @@
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
+#include <QCheckBox>
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -415,28 +416,53 @@ void KbBoxesBand::showWizardTip(const QString& text, const QString& caption)
     FrmXd& tip = platform::Forms::get<FrmXd>();
     tip.setWindowTitle(caption);
     tip.LblTs->setText(text);
+    // The user goes on working on the grids, which the tip leaves in view (the stuck lesson's teacher
+    // among them).
     if (caption.endsWith(u"11")) {
         tip.LblTs->setFixedWidth(px(5030));
-        ShowWizard(gScreenWidth / 2, 2940, 0, 0, &m_window);
+        showPlacedTip(gScreenWidth / 2, 2940, 0, 0);
     } else if (!m_tipGrid || !m_tipTitle) {
-        ShowWizard(gScreenWidth / 2, 2940, 0, 0, &m_window);
+        showPlacedTip(gScreenWidth / 2, 2940, 0, 0);
     } else if (caption.endsWith(u"14")) {
         // The lessons left to move: at the screen's right edge, level with the class grid, so that the
         // grid stays in view.
         const int width = int(platform::pixelsToTwips(tip.width()));
         const int top = int(platform::pixelsToTwips(m_tipGrid->mapToGlobal(QPoint(0, 0)).y()));
-        ShowWizard(gScreenWidth - width, top, 4600, 3200, &m_window);
+        showPlacedTip(gScreenWidth - width, top, 4600, 3200);
     } else {
         // Beside the class grid, or at the screen's right edge when there is no room.
         const int classWidth = int(platform::pixelsToTwips(m_tipGrid->width()));
         const int left = classWidth + 360 + 4740 > gScreenWidth ? gScreenWidth - 4740 : classWidth + 360;
         const int top = int(platform::pixelsToTwips(m_tipTitle->mapToGlobal(QPoint(0, 0)).y())) + 750;
         // The timetables finished (12): the tip takes the height its text needs.
-        ShowWizard(left, top, 4740,
-            caption.endsWith(u"12") ? 0 : int(platform::pixelsToTwips(m_tipGrid->height())), &m_window);
+        showPlacedTip(
+            left, top, 4740, caption.endsWith(u"12") ? 0 : int(platform::pixelsToTwips(m_tipGrid->height())));
     }
-    // The user goes on working on the grids, which the tip leaves in view (the stuck lesson's teacher
-    // among them).
+}
+
+bool KbBoxesBand::showTip(int n, const QString& text, int left, int top, int width, int height)
+{
+    if (!windows::showTip(n, text, left, top, width, height, &m_window))
+        return false;
+    mLastWizardTip = text;
+    placeTipClear();
+    return true;
+}
+
+void KbBoxesBand::showAnswers(const QString& caption, const QString& text)
+{
+    FrmXd& tip = platform::Forms::get<FrmXd>();
+    tip.setWindowTitle(caption);
+    tip.LblTs->setText(text);
+    tip.LblTs->move(tip.LblTs->x(), 0);
+    showPlacedTip(std::max(0, windows::pixelsToTwips(m_window.width()) - 6340), 2940, 7500, 6340, false);
+}
+
+void KbBoxesBand::showPlacedTip(int left, int top, int width, int height, bool switchable)
+{
+    ShowWizard(left, top, width, height, &m_window);
+    if (!switchable)
+        platform::Forms::get<FrmXd>().ChkTsbxs->hide();
     placeTipClear();
 }
 

@@ -111,14 +111,21 @@ public:
     void enableClassBox(bool on) override;
     void enableClassFrame(bool on) override;
     void showWizardTip(const QString& text, const QString& caption) override;
+    // Tip n (caption "操作向导" and two digits) with its text, when the tip is on: shown at left, top with
+    // width and height in twips as ShowWizard takes them, then placed clear (placeTipClear). True when shown.
+    // Every tip of the window is shown through it or showWizardTip.
+    bool showTip(int n, const QString& text, int left, int top, int width, int height);
+    // Answers (not a tip: no box to switch them off) in the tip window at the window's right, placed clear.
+    void showAnswers(const QString& caption, const QString& text);
     // Entering a state that works on the grids: the tip of the finished timetables closes when it covers
     // a grid shown.
     void tipGivesWayToGrids();
     // The tip this window shows placed where it covers no grid shown and no control of the band: at a free
     // place of the screen nearest to where it stands, else at one beside the band's controls, else made
     // smaller (narrower or wider, its text in a smaller type) until such a place holds it. A tip that no
-    // place holds keeps its place. Every tip of the window goes through it, and so does every settled
-    // resize.
+    // place holds keeps its place. Every tip shown goes through it (showTip, showWizardTip, showAnswers);
+    // callers call it themselves only when the grids under a tip standing have changed (a settled resize,
+    // the end of a run).
     void placeTipClear();
     void Xsywpbjs() override;
     // The captions "未排 n" and "已排 n" of the class counts as they stand (the box is left as it is).
@@ -133,6 +140,9 @@ public:
     QListWidget* box(schedule::ListBox b) const;
 
 private:
+    // The tip window, its caption and text set, shown at left, top (twips, as ShowWizard) and placed clear;
+    // without the box that switches a tip off when switchable is false.
+    void showPlacedTip(int left, int top, int width, int height, bool switchable = true);
     static void fillFrame(QWidget* list, int width, int height, int left, int top, int rightGap = 80);
     void placeCourseFrame(int width, int height);
     void placeTeacherFrame(int width, int height);

@@ -19,7 +19,6 @@
 #include "schedule/ParkingPlaces.h"
 #include "schedule/RecordReplay.h"
 #include "schedule/SwapEngine.h"
-#include "windows/gui/FrmXd.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -131,8 +130,7 @@ void FrmKb::Ckbb()
         tip += QStringLiteral("　　如果希望班级课表竖排，就按“关闭”按钮，回到主菜单（有教学楼照片的），按“设"
                               "置”按钮，在“课表横竖”框选择"
                               "“课表竖排”，再按“确定”按钮。");
-    if (windows::showTip(9, tip, gScreenWidth - 5310, int(platform::pixelsToTwips(y())), 4530, 2890, this))
-        boxes().placeTipClear();
+    boxes().showTip(9, tip, gScreenWidth - 5310, int(platform::pixelsToTwips(y())), 4530, 2890);
 }
 
 void FrmKb::Cbqh()

@@ -29,7 +29,6 @@
 #include "shell/gui/FrmPkb.h"
 #include "windows/InterfaceLevel.h"
 #include "windows/MainMenuWindows.h"
-#include "windows/gui/FrmXd.h"
 #include "windows/gui/Manual.h"
 #include "windows/gui/RunLater.h"
 #include "windows/gui/WindowKit.h"
@@ -57,18 +56,6 @@ const QString kParkedText = QStringLiteral("　　关闭前一定要把所有“
 const QString kBlocksNotKeptText
     = QStringLiteral("　　用“不排”指定或取消的教师不排节次不入排课数据，关闭“排课调课”模块后不再保留。需要"
                      "一直不排的节次，请在“全校排课条件”的“⑥教师指定位置不排”页设置。");
-
-// "常见问题解答": the answers in the tip window, with its "don't show again" box hidden (they are answers,
-// not a tip), at the right of the scheduling window.
-void showFrequentQuestions(QWidget* owner)
-{
-    FrmXd& xd = platform::Forms::get<FrmXd>();
-    xd.setWindowTitle(QStringLiteral("常见问题解答"));
-    xd.LblTs->setText(adjust::SchedulingFaqText());
-    xd.LblTs->move(xd.LblTs->x(), 0);
-    ShowWizard(std::max(0, windows::pixelsToTwips(owner->width()) - 6340), 2940, 7500, 6340, owner);
-    xd.ChkTsbxs->hide();
-}
 
 // What the timetable checks ask of the windows, forwarded to the scheduling window (no checking window
 // is open while they run from here, so its lists take nothing).
@@ -611,10 +598,9 @@ void FrmKb::connectCommands()
     commands().setCommand(QStringLiteral("MnuSb"), [this] { MnuSb_Click(); });
     commands().setCommand(QStringLiteral("MnuFzpqts"), [this] { MnuFzpqts_Click(); });
     commands().setCommand(QStringLiteral("MnuBz"), [this] { MnuBz_Click(); });
-    commands().setCommand(QStringLiteral("MnuCjwtjd"), [this] {
-        showFrequentQuestions(this);
-        boxes().placeTipClear();
-    });
+    // "常见问题解答": the answers in the tip window, at the right of the scheduling window.
+    commands().setCommand(QStringLiteral("MnuCjwtjd"),
+        [this] { boxes().showAnswers(QStringLiteral("常见问题解答"), adjust::SchedulingFaqText()); });
     commands().setCommand(QStringLiteral("MnuTc"), [this] { MnuTc_Click(); });
     commands().setCommand(QStringLiteral("MnuLxpk"), [this] { MnuLxpk_Click(); });
     commands().setCommand(QStringLiteral("MnuZbpk"), [this] { MnuZbpk_Click(); });

@@ -7,7 +7,6 @@
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
-#include "windows/gui/FrmXd.h"
 
 using namespace Module1;
 
@@ -71,6 +70,5 @@ void FrmKb::Jsjshikdxsts()
     if (text.isEmpty())
         return;
     const int top = int(platform::pixelsToTwips(y()));
-    if (windows::showTip(24, text, gScreenWidth - 5310, top, 4530, 2890, this))
-        boxes().placeTipClear();
+    boxes().showTip(24, text, gScreenWidth - 5310, top, 4530, 2890);
 }

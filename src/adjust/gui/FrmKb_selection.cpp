@@ -16,6 +16,7 @@
 #include "schedule/ParkingPlaces.h"
 #include "schedule/SwapEngine.h"
 #include "schedule/TimetableStore.h"
+#include "windows/Tips.h"
 #include "windows/gui/FrmXd.h"
 
 #include <QGroupBox>
@@ -115,19 +116,14 @@ void FrmKb::Anzj()
                     "　　因为在开始排课以后又回过头来反复修改班级数据，该班的某些课程的未排节数出现负值，"
                     "表示课表有误，必须删除该班课表重新编排！"));
             const QString blocked = adjust::BlockedPeriodsText(g, c);
-            if (!blocked.isEmpty()
-                && (gShowAllWizardTips == 1
-                    || (gWizardTipFlags.size() >= 13 && gWizardTipFlags.at(12) == u'1'))) {
-                FrmXd& tip = platform::Forms::get<FrmXd>();
-                tip.LblTs->setText(blocked
-                    + QStringLiteral("本班的任课教师中超过一半不能排课，为了保证排课质量，建议先用“人班”方式"
-                                     "把这节课排好，再“机排”其他课。"));
-                tip.setWindowTitle(QStringLiteral("操作向导13"));
-                boxes().mLastWizardTip = tip.LblTs->text();
-                ShowWizard(gScreenWidth - int(platform::pixelsToTwips(tip.width())),
-                    int(platform::pixelsToTwips(grids().grid(0)->mapToGlobal(QPoint(0, 0)).y())), 4600, 3200,
-                    this);
-                boxes().placeTipClear();
+            if (!blocked.isEmpty() && windows::tipIsOn(13)) {
+                const int tipWidth = int(platform::pixelsToTwips(platform::Forms::get<FrmXd>().width()));
+                boxes().showTip(13,
+                    blocked
+                        + QStringLiteral("本班的任课教师中超过一半不能排课，为了保证排课质量，建议先用“人班”"
+                                         "方式把这节课排好，再“机排”其他课。"),
+                    gScreenWidth - tipWidth,
+                    int(platform::pixelsToTwips(grids().grid(0)->mapToGlobal(QPoint(0, 0)).y())), 4600, 3200);
             }
         }
     }

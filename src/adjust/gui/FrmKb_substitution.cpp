@@ -22,7 +22,6 @@
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/ChecksSupport.h"
 #include "windows/MainMenuWindows.h"
-#include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QComboBox>
@@ -475,13 +474,11 @@ void KbSubstitution::candidateGridClick(int k)
         w.boxes().Xsts(
             QStringLiteral("　　在代课教师课表选择其他代课节次。如果需要更换另一批待选代课教师或已为该请假"
                            "教师安排好全部代课就按“代课确定”按钮。"));
-        windows::showTip(25,
+        w.boxes().showTip(25,
             QStringLiteral(
                 "　　请按照屏幕左上角“提示”内容操作！不要每安排一节代课就按一次“代课确定”按钮，应该在"
                 "完成该教师的所有代课后再按“代课确定”按钮，否则打印出的“临时代课通知”会有重复内容！"),
-            gScreenWidth - 5310, int(platform::pixelsToTwips(w.frameWidget().y())), 4530, 2890,
-            &w.frameWidget());
-        w.boxes().placeTipClear();
+            gScreenWidth - 5310, int(platform::pixelsToTwips(w.frameWidget().y())), 4530, 2890);
     }
 }
 

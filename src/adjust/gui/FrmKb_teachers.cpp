@@ -335,15 +335,13 @@ void KbGridArea::Xsqbrb(int nj, int bj)
         Pdbbz();
         if (MSFG[0]->width() > m_window.width()) {
             const int tipWidth = int(platform::pixelsToTwips(platform::Forms::get<FrmXd>().width()));
-            const bool shown = windows::showTip(14,
+            m_boxes.showTip(14,
                 QStringLiteral("　　因为班级课表太大，班级课表和教师课表的内容可能没有全部显示，如果是这样，"
                                "请在“系统设置”模块的“排课"
                                "调课”页的“教师课表格内显示”框里把教师课表字号减小或在“班级课表格内显示”框里选"
                                "择较少的字数或选择小字或"
                                "不选“班级课表附教师”。"),
-                gScreenWidth - tipWidth, int(platform::pixelsToTwips(m_window.y())), 0, 0, &m_window);
-            if (shown)
-                m_boxes.placeTipClear();
+                gScreenWidth - tipWidth, int(platform::pixelsToTwips(m_window.y())), 0, 0);
             return;
         }
         a += C;
