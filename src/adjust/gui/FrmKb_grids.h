@@ -78,10 +78,15 @@ public:
     platform::TimetableGrid* grid(int i) const { return MSFG[size_t(i)]; }
     platform::ClickLabel* title(int i) const { return lbl[size_t(i)]; } // lbl: the grids' titles
 
+    // What laying the grids out does with the class grid's picture: drawn anew for the class selected, or
+    // kept as it stands (a resize sizes the grids anew and keeps the current cell, marks and colours).
+    enum class ClassPicture { Redraw, Keep };
     // Chooses the layout of the grids (large or small) and places the grids and their titles.
-    void Pdbbz();
-    void Mgngdz(int n); // the large layout: the class grid two rows of small grids high
-    void Mgngxz(int n); // the small layout: one row high
+    void Pdbbz(ClassPicture classPicture = ClassPicture::Redraw);
+    // The large layout: the class grid two rows of small grids high.
+    void Mgngdz(int n, ClassPicture classPicture = ClassPicture::Redraw);
+    // The small layout: one row high.
+    void Mgngxz(int n, ClassPicture classPicture = ClassPicture::Redraw);
     // Small grids that teacher timetables may use beside the class grid.
     int mTeacherGridCapacity = 0;
     int gridRows() const { return mGridRows; }
@@ -159,12 +164,12 @@ public:
     void setClassGridCurrentCell(int row, int col) override;
     void MSFG_Click(int index) override;
 
-    void sizeGrids();
+    void sizeGrids(ClassPicture classPicture = ClassPicture::Redraw);
     void spreadCells(int index);
     void writeHeaders(int n);
     void placeGrids(const std::vector<adjust::GridPlace>& places);
     void placeParking(const adjust::ParkingRow& row);
-    void redrawSelectedClass(int n);
+    void redrawSelectedClass(int n, ClassPicture classPicture);
     QStringList keptCorners() const;
 
 private:
@@ -187,7 +192,6 @@ private:
     std::array<TitleClass, kGrids> mTitleClasses {};
     std::map<int, GridPicture> mSetAside; // by grid number
     size_t mSetAsideKey = 0; // shownKey() when they were set aside
-    bool mKeepClassGrid = false; // while regrid lays the grids out: no redraw of the class grid
     QWidget& m_window;
     KbBoxesBand& m_boxes;
     QWidget* m_area = nullptr;

@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
-#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolTip>
@@ -255,11 +254,7 @@ bool KbGridArea::regrid()
         lbl[size_t(g)]->hide();
     }
     // Sized and laid out as the load does for this size; the class grid keeps its picture.
-    {
-        mKeepClassGrid = true;
-        const auto kept = qScopeGuard([this] { mKeepClassGrid = false; });
-        sizeGrids();
-    }
+    sizeGrids(ClassPicture::Keep);
     const int count = std::min(m_session.mGridCount, kGrids);
     // Each timetable back in its grid where that grid has a place beside the class grid; the others wait.
     const QRect classPlace = mDesign.value(MSFG[0]);
@@ -335,7 +330,7 @@ void KbGridArea::spreadCells(int index)
     g->setRowHeights(heights);
 }
 
-void KbGridArea::sizeGrids()
+void KbGridArea::sizeGrids(ClassPicture classPicture)
 {
     // The band grows with a taller window; the grids count only the height left below it.
     if (hooks.placeBand)
@@ -380,22 +375,22 @@ void KbGridArea::sizeGrids()
         }
     }
     lbl[0]->resize(lbl[0]->width(), px(mTitleHeight));
-    Pdbbz();
+    Pdbbz(classPicture);
     for (int i = 0; i < m_session.mGridCount; ++i)
         Bthbjs(i);
     Xsk00(0, adjust::colour::White, 0, gTimetableLayer == 2 ? QStringLiteral("临") : QStringLiteral("长"));
 }
 
-void KbGridArea::Pdbbz()
+void KbGridArea::Pdbbz(ClassPicture classPicture)
 {
     const int n = gClassTimetableCourseChars;
     // The large layout's two-row class grid needs two rows of places.
     const bool large = gTeacherTimetableFontSize < gClassTimetableFontSize && mGridRows >= 2;
     m_session.mClassGridStyle = (large ? QStringLiteral("Dz") : QStringLiteral("Xz")) + QString::number(n);
     if (large)
-        Mgngdz(n);
+        Mgngdz(n, classPicture);
     else
-        Mgngxz(n);
+        Mgngxz(n, classPicture);
 }
 
 void KbGridArea::writeHeaders(int n)
@@ -425,10 +420,10 @@ void KbGridArea::placeParking(const adjust::ParkingRow& row)
         placeAt(LblZswz[size_t(k)], row.lefts[k - 1], row.top, row.width, 225);
 }
 
-void KbGridArea::redrawSelectedClass(int n)
+void KbGridArea::redrawSelectedClass(int n, ClassPicture classPicture)
 {
     // Sized anew after a resize, the class grid keeps what it shows (its current cell, marks and colours).
-    if (mKeepClassGrid)
+    if (classPicture == ClassPicture::Keep)
         return;
     if (MSFG[0]->rows() > 1 && MSFG[0]->cols() > 1) {
         MSFG[0]->setRow(1);
@@ -450,7 +445,7 @@ QStringList KbGridArea::keptCorners() const
     return corners;
 }
 
-void KbGridArea::Mgngdz(int n)
+void KbGridArea::Mgngdz(int n, ClassPicture classPicture)
 {
     Qbkbyc();
     const QStringList corners = keptCorners();
@@ -491,11 +486,11 @@ void KbGridArea::Mgngdz(int n)
     MSFG[0]->setTextMatrix(0, 0, gTimetableLayer == 1 ? QStringLiteral("长") : QStringLiteral("临"));
     for (int g = 0; g < m_session.mGridCount; ++g)
         spreadCells(g);
-    redrawSelectedClass(n);
+    redrawSelectedClass(n, classPicture);
     refit();
 }
 
-void KbGridArea::Mgngxz(int n)
+void KbGridArea::Mgngxz(int n, ClassPicture classPicture)
 {
     Qbkbyc();
     const QFont teacherFont = platform::fontByName(QStringLiteral("宋体"), gTeacherTimetableFontSize);
@@ -539,7 +534,7 @@ void KbGridArea::Mgngxz(int n)
     MSFG[0]->setTextMatrix(0, 0, gTimetableLayer == 1 ? QStringLiteral("长") : QStringLiteral("临"));
     for (int g = 0; g < m_session.mGridCount; ++g)
         spreadCells(g);
-    redrawSelectedClass(n);
+    redrawSelectedClass(n, classPicture);
     Qbkbxs();
     refit();
 }
