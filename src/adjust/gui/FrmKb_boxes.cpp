@@ -251,9 +251,8 @@ void FrmKb::Jskazj()
         = g > 0 && c > 0 && !gOperationMode.startsWith(u"多") && classHasTeacherOrRoom(g, c, 2, chosen);
     for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
         grids().setTitleColour(h,
-            teachesClass && current && grids().title(size_t(h))->text().left(3) == current->text().left(3)
-                ? adjust::highlight::Lesson
-                : adjust::colour::White);
+            teachesClass && chosen > 0 && grids().gridCode(h) == chosen ? adjust::highlight::Lesson
+                                                                        : adjust::colour::White);
     static const QStringList keepCourse { QStringLiteral("人师"), QStringLiteral("人班"),
         QStringLiteral("人室"), QStringLiteral("查班"), QStringLiteral("强行改课") };
     if (!teachesClass && !keepCourse.contains(gOperationMode)) {
@@ -279,7 +278,7 @@ void FrmKb::Jskazj()
         const int next = cursor + 1;
         bool shown = false;
         for (int i = 1; i <= m_session.mGridCount - 1 && i < kGrids && !shown; ++i)
-            shown = grids().title(size_t(i))->text().left(3) == platform::Code(h, 3);
+            shown = h > 0 && grids().gridCode(i) == h;
         if (shown)
             return;
         if (next + 1 <= m_session.mGridCount - 1 && next + 1 < kGrids && next <= 30) {
@@ -306,10 +305,8 @@ void FrmKb::Jskazj()
             return;
         }
         for (int h = 1; h <= grids().mClassCourseRows && h < kGrids; ++h)
-            grids().setTitleColour(h,
-                platform::ValInt(grids().title(size_t(h))->text().left(3)) == gSelectedTeacherOrRoomCode
-                    ? adjust::highlight::Lesson
-                    : -1);
+            grids().setTitleColour(
+                h, grids().gridCode(h) == gSelectedTeacherOrRoomCode ? adjust::highlight::Lesson : -1);
         if (boxes().lstBj()->selectedItems().isEmpty())
             return;
         grids().Hfbbxs(grade, classNo);
@@ -367,7 +364,7 @@ void FrmKb::Jshikazj()
         && classHasTeacherOrRoom(g, c, 5, gSelectedTeacherOrRoomCode);
     for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
         grids().setTitleColour(h,
-            usedByClass && current && grids().title(size_t(h))->text().left(3) == current->text().left(3)
+            usedByClass && gSelectedTeacherOrRoomCode > 0 && grids().gridCode(h) == gSelectedTeacherOrRoomCode
                 ? adjust::highlight::Lesson
                 : adjust::colour::White);
     static const QStringList keepCourse { QStringLiteral("人师"), QStringLiteral("人班"),
@@ -404,7 +401,7 @@ void FrmKb::Jshikazj()
         }
         for (int h = 1; h <= grids().mClassCourseRows && h < kGrids; ++h)
             for (const int t : found.teachers)
-                if (platform::ValInt(grids().title(size_t(h))->text().left(3)) == t)
+                if (grids().gridCode(h) == t)
                     grids().setTitleColour(h, adjust::highlight::Lesson);
     }
 }
@@ -477,7 +474,7 @@ void FrmKb::LstKc_Click()
                 grids().Qbrbbtdsbb();
                 for (const QListWidgetItem* t : boxes().lstJs()->selectedItems())
                     for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
-                        if (grids().title(size_t(h))->text().left(3) == t->text().left(3))
+                        if (boxItemCode(t) > 0 && grids().gridCode(h) == boxItemCode(t))
                             grids().setTitleColour(h, adjust::highlight::Lesson);
             }
             if (gRoomCount >= 1) {

@@ -103,8 +103,7 @@ void KbGridArea::Qyzbxs(int biaoh)
         return;
     platform::TimetableGrid* g = MSFG[size_t(biaoh)];
     g->hide();
-    lbl[size_t(biaoh)]->clear();
-    mGridTeacher[size_t(biaoh)] = 0;
+    clearGridTitle(biaoh);
     const int back = biaoh == 0 ? adjust::colour::LightGrey : adjust::colour::White;
     g->setRedraw(false);
     for (int d = gFirstWeekday; d <= wholeWeekLastDay(m_session); ++d)
@@ -184,6 +183,97 @@ void KbGridArea::Xskmrs(int biaoh, int xq, int jc, const QString& ming)
     g->setTextMatrix(a.row, a.col, ming);
 }
 
+QString KbGridArea::classGridTitle(int grade, int cls)
+{
+    if (!gClassNames.inBounds({ grade, cls }))
+        return QString();
+    QString title = platform::TrimRight(gClassNames(grade, cls));
+    title = title.size() >= gClassNameWidth
+        ? title + QStringLiteral("　")
+        : title + QStringLiteral("　").repeated(gClassNameWidth - title.size());
+    const int head = gHeadTeacher.inBounds({ grade, cls }) ? gHeadTeacher(grade, cls) : 0;
+    if (head > 0)
+        title += platform::Code(head, 3) + platform::TrimRight(gTeacherNames(0, head));
+    else
+        title += QStringLiteral("　").repeated(gTeacherNameWidth + 3);
+    return title;
+}
+
+KbGridArea::GridTitle KbGridArea::GridTitle::teacher(int code, bool joint)
+{
+    GridTitle t;
+    t.names = Names::Teacher;
+    t.code = code;
+    t.joint = joint;
+    return t;
+}
+
+KbGridArea::GridTitle KbGridArea::GridTitle::room(int code)
+{
+    GridTitle t;
+    t.names = Names::Room;
+    t.code = code;
+    return t;
+}
+
+KbGridArea::GridTitle KbGridArea::GridTitle::ofClass(int grade, int cls)
+{
+    GridTitle t;
+    t.names = Names::Class;
+    t.code = grade;
+    t.cls = cls;
+    return t;
+}
+
+KbGridArea::GridTitle KbGridArea::GridTitle::text(const QString& caption)
+{
+    GridTitle t;
+    t.names = Names::Caption;
+    t.caption = caption;
+    return t;
+}
+
+QString KbGridArea::titleText(const GridTitle& title) const
+{
+    switch (title.names) {
+    case GridTitle::Names::Teacher:
+        return teacherGridTitle(title.code) + (title.joint ? QStringLiteral("(合教)") : QString());
+    case GridTitle::Names::Room:
+        return platform::Code(title.code, 3)
+            + (gRoomNames.inBounds({ title.code }) ? gRoomNames[title.code] : QString());
+    case GridTitle::Names::Class:
+        return classGridTitle(title.code, title.cls);
+    case GridTitle::Names::Caption:
+        return title.caption;
+    case GridTitle::Names::Nothing:
+        break;
+    }
+    return QString();
+}
+
+void KbGridArea::setGridTitle(int g, const GridTitle& title)
+{
+    if (g < 0 || g >= kGrids)
+        return;
+    mTitles[size_t(g)] = title;
+    lbl[size_t(g)]->setText(titleText(title));
+}
+
+int KbGridArea::gridCode(int g) const
+{
+    if (g < 0 || g >= kGrids)
+        return 0;
+    const GridTitle& t = mTitles[size_t(g)];
+    return t.names == GridTitle::Names::Teacher || t.names == GridTitle::Names::Room ? t.code : 0;
+}
+
+int KbGridArea::gridTeacher(int g) const
+{
+    return g >= 0 && g < kGrids && mTitles[size_t(g)].names == GridTitle::Names::Teacher
+        ? mTitles[size_t(g)].code
+        : 0;
+}
+
 void KbGridArea::Xsbb(int nj, int bj, int biaoh)
 {
     if (biaoh < 0 || biaoh >= kGrids || !gClassNames.inBounds({ nj, bj }))
@@ -192,20 +282,8 @@ void KbGridArea::Xsbb(int nj, int bj, int biaoh)
     // In "人师"/"人室" grid 0 shows the teacher's (room's) week and keeps it, with its verdict marks.
     if (biaoh > 0 || !byTeacherOrRoom)
         m_session.clearCellMarks(biaoh);
-    // Title: the class name padded to the name width, then the head teacher.
-    QString title = platform::TrimRight(gClassNames(nj, bj));
-    title = title.size() >= gClassNameWidth
-        ? title + QStringLiteral("　")
-        : title + QStringLiteral("　").repeated(gClassNameWidth - title.size());
-    const int head = gHeadTeacher.inBounds({ nj, bj }) ? gHeadTeacher(nj, bj) : 0;
-    if (head > 0)
-        title += platform::Code(head, 3) + platform::TrimRight(gTeacherNames(0, head));
-    else
-        title += QStringLiteral("　").repeated(gTeacherNameWidth + 3);
-    if (biaoh > 0 || !byTeacherOrRoom) {
-        lbl[size_t(biaoh)]->setText(title);
-        mGridTeacher[size_t(biaoh)] = 0;
-    }
+    if (biaoh > 0 || !byTeacherOrRoom)
+        setGridTitle(biaoh, GridTitle::ofClass(nj, bj));
 
     if (m_boxes.lstCqls()->currentRow() < 0)
         m_boxes.lstCqls()->setCurrentRow(0);

@@ -101,7 +101,8 @@ void FrmKb::MnuCb_Click()
     if (boxes().lstKc()->currentRow() >= 0)
         for (const QListWidgetItem* teacher : boxes().lstJs()->selectedItems())
             for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
-                if (grids().title(size_t(h))->text().left(3) == teacher->text().left(3))
+                if (platform::ValInt(teacher->text().left(3)) > 0
+                    && grids().gridCode(h) == platform::ValInt(teacher->text().left(3)))
                     platform::setStyleSheetIfChanged(
                         grids().title(size_t(h)), QStringLiteral("background:#ff80ff;"));
 }

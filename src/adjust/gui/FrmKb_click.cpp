@@ -204,13 +204,12 @@ void KbClickDispatch::selectLessonInBoxes(int grade, int cls, int course, int te
         }
         gUserEventsEnabled = events;
         if (courses->count() > 0) {
-            const QString current
-                = teachers->currentItem() ? teachers->currentItem()->text().left(3) : QString();
+            const int current
+                = teachers->currentItem() ? platform::ValInt(teachers->currentItem()->text().left(3)) : 0;
             for (int h = 1; h <= m_session.mGridCount - 1 && h < KbGridArea::kGrids; ++h)
                 w.grids().setTitleColour(h,
-                    !current.isEmpty() && w.grids().title(h)->text().left(3) == current
-                        ? adjust::colour::Pink
-                        : adjust::colour::White);
+                    current > 0 && w.grids().gridCode(h) == current ? adjust::colour::Pink
+                                                                    : adjust::colour::White);
         }
     }
     // The room box: the rooms whose cell holds this lesson.
@@ -242,7 +241,7 @@ void KbClickDispatch::furtherGridClick(int index)
     if (!adjust::DayPeriodOf(grid->row(), grid->col(), at) || at.day < 0 || at.period < 1)
         return;
     const QString mode = gOperationMode;
-    const int code = platform::ValInt(w.grids().title(index)->text().left(3));
+    const int code = w.grids().gridCode(index);
     int teacher = 0, room = 0;
     QString lesson;
     if (mode == u"人班" || mode == u"机排" || mode == u"调课" || mode == u"查班" || mode == u"多师") {

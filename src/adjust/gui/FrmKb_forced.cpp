@@ -239,7 +239,7 @@ void KbForcedCommands::Xstykxqjcjh()
     mView = adjust::WholeSchoolViewOf(mUnifiedPositions);
     m_session.clearCellMarks(0);
     if (w.grids().title(0)->text() != kWholeSchoolTitle)
-        w.grids().title(0)->setText(kWholeSchoolTitle);
+        w.grids().setGridTitle(0, KbGridArea::GridTitle::text(kWholeSchoolTitle));
     // The unified lessons are painted again also under a title that already reads so: an exchange on the
     // same view must show where they are now.
     for (int d = week.firstDay; d <= week.lastDay; ++d)
@@ -432,7 +432,7 @@ void KbForcedCommands::MnuQxtk_Click()
             w.grids().title(i)->hide();
         }
     }
-    w.grids().title(0)->setText(kWholeSchoolTitle);
+    w.grids().setGridTitle(0, KbGridArea::GridTitle::text(kWholeSchoolTitle));
     w.grids().title(0)->show();
     w.grids().grid(0)->show();
     gOperationMode = kPairMode;

@@ -132,9 +132,30 @@ public:
     // The courses holding the six text colours of each grid, and the course short name in each corner.
     std::array<adjust::CourseSlots, kGrids> mCourseColourSlots {};
     std::array<QString, kGrids> mGridCourseShortName;
-    // The teacher whose week each grid's title names (0 none: a class, a room, an empty title), kept
-    // wherever a title is written or emptied.
-    std::array<int, kGrids> mGridTeacher {};
+    // What a grid's title names. The title's text is made from it (setGridTitle), so that the teacher or
+    // room a grid stands for is read here and never back from the text.
+    struct GridTitle {
+        enum class Names { Nothing, Teacher, Room, Class, Caption };
+        Names names = Names::Nothing;
+        int code = 0; // the teacher's or room's code; the grade of a class
+        int cls = 0; // the class
+        bool joint = false; // a teacher of a joint lesson: "(合教)" after the title
+        QString caption; // Names::Caption: the title as it reads
+        static GridTitle teacher(int code, bool joint = false);
+        static GridTitle room(int code);
+        static GridTitle ofClass(int grade, int cls);
+        static GridTitle text(const QString& caption);
+    };
+    // Grid g's title: what it names, and the text made from that shown.
+    void setGridTitle(int g, const GridTitle& title);
+    void clearGridTitle(int g) { setGridTitle(g, {}); }
+    const GridTitle& gridTitleOf(int g) const { return mTitles[size_t(g)]; }
+    // The teacher or room whose week grid g's title names (0: a class, a caption, an empty title).
+    int gridCode(int g) const;
+    // The teacher whose week grid g's title names (0: none).
+    int gridTeacher(int g) const;
+    // "初一１班　　001张三": the class name padded to the name width, then the head teacher.
+    static QString classGridTitle(int grade, int cls);
     QString mCellText;
 
     // ---- schedule::TimetableView --------------------------------------------------------------------------
@@ -175,7 +196,8 @@ public:
 private:
     // What a small grid shows: its title, its cells with their colours, and their tips.
     struct GridPicture {
-        QString title, titleStyle, titleTip, tip;
+        GridTitle title;
+        QString titleStyle, titleTip, tip;
         int rows = 0, cols = 0;
         std::vector<QString> texts;
         std::vector<int> backs, fores;
@@ -190,6 +212,8 @@ private:
         int grade = 0, cls = 0;
     };
     std::array<TitleClass, kGrids> mTitleClasses {};
+    std::array<GridTitle, kGrids> mTitles {};
+    QString titleText(const GridTitle& title) const;
     std::map<int, GridPicture> mSetAside; // by grid number
     size_t mSetAsideKey = 0; // shownKey() when they were set aside
     QWidget& m_window;

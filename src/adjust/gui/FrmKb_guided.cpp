@@ -319,7 +319,7 @@ void KbGuidedPlacing::courseClickOneClass()
         // The titles of the course's teachers pink, the others white.
         if (!w.grids().title(0)->text().isEmpty())
             for (int j = 1; j <= m_session.mGridCount - 1 && j < KbGridArea::kGrids; ++j) {
-                const int shown = platform::ValInt(w.grids().title(j)->text().left(3));
+                const int shown = w.grids().gridCode(j);
                 const bool ofCourse = shown > 0
                     && (shown == m_session.mManualPlacingTeachers[0]
                         || shown == m_session.mManualPlacingTeachers[1]);

@@ -36,7 +36,7 @@ void FrmKb::markTeacherRuleBlocks()
             continue;
         const int first = list == 1 ? gMorningPeriods : gMorningPeriods + gAfternoonPeriods;
         for (int i = 1; i <= m_session.mGridCount - 1 && i < kGrids; ++i) {
-            const int t = platform::ValInt(grids().gridTitle(i).left(3));
+            const int t = grids().gridCode(i);
             if (t < 1 || t > gTeacherCount || !inRuleList(list, t))
                 continue;
             for (int d = gFirstWeekday; d <= gLastWeekday; ++d)

@@ -153,7 +153,7 @@ KbGridArea::GridPicture KbGridArea::picture(int g) const
     const platform::TimetableGrid* grid = MSFG[size_t(g)];
     const QLabel* title = lbl[size_t(g)];
     GridPicture p;
-    p.title = title->text();
+    p.title = mTitles[size_t(g)];
     p.titleStyle = title->styleSheet();
     p.titleTip = title->toolTip();
     p.tip = grid->toolTip();
@@ -176,7 +176,7 @@ void KbGridArea::showPicture(int g, const GridPicture& p)
 {
     platform::TimetableGrid* grid = MSFG[size_t(g)];
     QLabel* title = lbl[size_t(g)];
-    title->setText(p.title);
+    setGridTitle(g, p.title);
     platform::setStyleSheetIfChanged(title, p.titleStyle);
     title->setToolTip(p.titleTip);
     grid->setToolTip(p.tip);
@@ -268,7 +268,7 @@ bool KbGridArea::regrid()
         }
         if (it != shown.end())
             mSetAside.insert(*it);
-        lbl[size_t(g)]->clear();
+        clearGridTitle(g);
         MSFG[size_t(g)]->hide();
         lbl[size_t(g)]->hide();
     }

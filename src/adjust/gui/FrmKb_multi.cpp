@@ -151,7 +151,7 @@ void showTeacherOrRoomScreenfuls(FrmKb& w, const MultiView& v, const std::vector
                 w.grids().title(i + 1)->show();
                 w.grids().grid(i + 1)->show();
             } else {
-                w.grids().title(i + 1)->clear();
+                w.grids().clearGridTitle(i + 1);
                 w.grids().Qyzbxs(g);
                 w.grids().title(i + 1)->hide();
                 w.grids().grid(i + 1)->hide();
@@ -521,14 +521,14 @@ void FrmKb::lbl_Click(int index)
         return;
     }
     if (opens == Opens::Room) {
-        gSelectedTeacherOrRoomCode = platform::ValInt(title.left(3));
+        gSelectedTeacherOrRoomCode = grids().gridCode(index);
         f.show();
         f.setListCaption(schoolCaption(u"教室"));
         fillFloatingList(true, mode == u"人室");
         chooseFloatingItem(gSelectedTeacherOrRoomCode);
         return;
     }
-    const int teacher = platform::ValInt(title.left(3));
+    const int teacher = grids().gridCode(index);
     if (mode == u"查师" && index > 0) {
         for (int i = 1; i <= grids().mClassCourseRows && i < kGrids; ++i)
             grids().title(size_t(i))->setStyleSheet(

@@ -172,7 +172,7 @@ void KbSubstitution::MnuDaike_Click()
     grids.grid(1)->setTextMatrix(0, 0, QStringLiteral("假"));
     grids.grid(1)->setEnabled(false);
     for (int g = 2; g <= m_session.mGridCount - 1 && g < KbGridArea::kGrids; ++g) {
-        grids.title(size_t(g))->clear();
+        grids.clearGridTitle(g);
         grids.Qyzbxs(g);
         grids.grid(size_t(g))->hide();
         grids.title(size_t(g))->hide();

@@ -362,7 +362,7 @@ void KbSwapMode::exchange(int grade, int cls)
     const int grids = std::min(s.mGridCount, int(KbGridArea::kGrids));
     request.gridTeachers.assign(size_t(std::max(grids, 1)), 0);
     for (int i = 1; i < grids; ++i)
-        request.gridTeachers[size_t(i)] = w.grids().mGridTeacher[size_t(i)];
+        request.gridTeachers[size_t(i)] = w.grids().gridTeacher(i);
     const adjust::SwapOutcome out = adjust::ExchangeLessons(w.store(), s, request);
     showExchange(grade, cls, out);
     if (!out.made)

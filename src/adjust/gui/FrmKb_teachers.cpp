@@ -111,7 +111,7 @@ bool KbGridArea::drawTeacherCell(int biaoh, int xq, int jc, int kch, int jsjshih
         return false;
     if (biaoh < 0 || biaoh > m_session.mGridCount - 1 || jsjshih == 0)
         return false;
-    if (jsjshih != platform::ValInt(gridTitle(biaoh).left(3)) && gOperationMode != u"人室")
+    if (jsjshih != gridCode(biaoh) && gOperationMode != u"人室")
         return false;
     Xsrbyjk(biaoh, xq, jc, kch, jsjshih);
     return gOperationMode != u"人师" && gOperationMode != u"多师" && gOperationMode != u"人室";
@@ -159,8 +159,7 @@ void KbGridArea::Xshmrkqk(int jsh, int biaoh, int kch)
         Xsk00(biaoh, adjust::colour::White, 0, shortNameTeachers(kch));
     if (!placingByTeacherOrRoom())
         mGridCourseShortName[size_t(biaoh)] = shortNameTeachers(kch);
-    lbl[size_t(biaoh)]->setText(teacherGridTitle(jsh));
-    mGridTeacher[size_t(biaoh)] = jsh;
+    setGridTitle(biaoh, GridTitle::teacher(jsh));
 }
 
 void KbGridArea::Xshjrk(int biaoh, int xq, int jc, int nj, int bj, int kch)
@@ -175,9 +174,7 @@ void KbGridArea::Xshjrk(int biaoh, int xq, int jc, int nj, int bj, int kch)
         if (g == biaoh || mGridCourseShortName[size_t(g)] != shortNameTeachers(kch))
             continue;
         Xshmrkqk(j, g, kch);
-        QLabel* title = lbl[size_t(g)];
-        if (!title->text().endsWith(QStringLiteral("(合教)")))
-            title->setText(title->text() + QStringLiteral("(合教)"));
+        setGridTitle(g, GridTitle::teacher(j, true));
         Xsrbyjk(g, xq, jc, kch, j);
         const bool uneven = !schedule::CheckTeachingProgress(j, kch, nj).isEmpty();
         Xsk00(g, uneven ? adjust::colour::Red : adjust::colour::Grey, adjust::colour::White,
@@ -190,9 +187,7 @@ void KbGridArea::Xssbyzk(int jshih, int biaoh)
     if (biaoh < 0 || biaoh >= kGrids)
         return;
     m_session.clearCellMarks(biaoh);
-    mGridTeacher[size_t(biaoh)] = 0;
-    lbl[size_t(biaoh)]->setText(
-        platform::Code(jshih, 3) + (gRoomNames.inBounds({ jshih }) ? gRoomNames[jshih] : QString()));
+    setGridTitle(biaoh, GridTitle::room(jshih));
     const int layer = std::max(1, gTimetableLayer);
     const bool commonPeriods = gOperationMode == u"多室同时有课" || gOperationMode == u"多室同时无课";
     const adjust::CommonPeriodLists lists { gPeriodsNotCommonList, gPeriodsBlockedList };
@@ -370,8 +365,7 @@ void KbGridArea::Qsyrbbtxs()
 {
     for (gCurrentGridIndex = 1; gCurrentGridIndex <= m_session.mGridCount - 1 && gCurrentGridIndex < kGrids;
          ++gCurrentGridIndex) {
-        lbl[size_t(gCurrentGridIndex)]->clear();
-        mGridTeacher[size_t(gCurrentGridIndex)] = 0;
+        clearGridTitle(gCurrentGridIndex);
     }
     gCurrentGridIndex = m_session.mGridCount;
 }

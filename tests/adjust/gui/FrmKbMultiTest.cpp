@@ -206,6 +206,11 @@ TEST_F(FrmKbTitleClickTest, StateSwitchAndWhatEachTitleOpens)
     const int teacher = platform::ValInt(teacherTitle.left(3));
     ASSERT_GT(teacher, 0);
     const QString roomTitle = NumberZeroPadded(3, 2) + gRoomNames[2];
+    // What each title names: the class and teacher shown at the open, and room 2.
+    using GridTitle = KbGridArea::GridTitle;
+    const GridTitle classNamed = w->grids().gridTitleOf(0);
+    const GridTitle teacherNamed = w->grids().gridTitleOf(1);
+    const GridTitle roomNamed = GridTitle::room(2);
     enum What { Class, Teacher, Room };
     struct Case {
         const char* state;
@@ -231,11 +236,15 @@ TEST_F(FrmKbTitleClickTest, StateSwitchAndWhatEachTitleOpens)
         closeFloatingWindow();
         gOperationMode = QString::fromUtf8(c.state);
         gSavedOperationMode = QStringLiteral("先前");
-        w->grids()
-            .title(size_t(c.index))
-            ->setText(c.opens == Class   ? classTitle
-                    : c.opens == Teacher ? teacherTitle
-                                         : roomTitle);
+        w->grids().setGridTitle(c.index,
+            c.opens == Class         ? classNamed
+                : c.opens == Teacher ? teacherNamed
+                                     : roomNamed);
+        ASSERT_EQ(w->grids().title(c.index)->text(),
+            c.opens == Class         ? classTitle
+                : c.opens == Teacher ? teacherTitle
+                                     : roomTitle)
+            << c.state;
         w->lbl_Click(c.index);
         EXPECT_EQ(gOperationMode, QString::fromUtf8(c.after)) << c.state;
         EXPECT_EQ(gSavedOperationMode, QString::fromUtf8(c.saved)) << c.state;
@@ -272,7 +281,7 @@ TEST_F(FrmKbTitleClickTest, StateSwitchAndWhatEachTitleOpens)
     }
     // In "人室" the class grid's title refills the list with every room each time.
     gOperationMode = QStringLiteral("人室");
-    w->grids().title(0)->setText(roomTitle);
+    w->grids().setGridTitle(0, roomNamed);
     w->lbl_Click(0);
     const FrmJdkb* f = platform::Forms::find<FrmJdkb>();
     ASSERT_NE(f, nullptr);
@@ -288,15 +297,17 @@ TEST_F(FrmKbTitleClickTest, EmptyTitlesAndTheTeacherMarksInTheClassGrid)
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(gOperationMode, QStringLiteral("查班"));
     const QString classTitle = w->grids().title(0)->text();
+    const KbGridArea::GridTitle classNamed = w->grids().gridTitleOf(0);
     // An empty title: the message; the switched state stays.
-    w->grids().title(0)->clear();
+    w->grids().clearGridTitle(0);
     gSavedOperationMode = QStringLiteral("先前");
     w->lbl_Click(0);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("框内有内容，单击才有效！")));
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_EQ(gSavedOperationMode, QStringLiteral("查班"));
     EXPECT_FALSE(platform::Forms::isLoaded<FrmJdkb>());
-    w->grids().title(0)->setText(classTitle);
+    w->grids().setGridTitle(0, classNamed);
+    EXPECT_EQ(w->grids().title(0)->text(), classTitle);
 
     // A unified lesson of the class that teacher 1's title will name among its teachers.
     const int nj = w->boxes().HNj(), bj = w->boxes().HBj();
@@ -345,8 +356,8 @@ TEST_F(FrmKbTitleClickTest, EmptyTitlesAndTheTeacherMarksInTheClassGrid)
         EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     }
 
-    // A teacher title without a code: its message, and no window.
-    w->grids().title(3)->setText(QStringLiteral("000无"));
+    // A title that names no teacher: its message, and no window.
+    w->grids().setGridTitle(3, KbGridArea::GridTitle::text(QStringLiteral("000无")));
     w->lbl_Click(3);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教师框内选择教师！")));
     EXPECT_FALSE(platform::Forms::isLoaded<FrmJdkb>());

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -225,6 +226,47 @@ TEST_F(FrmKbRegridTest, SettledResizeSizesTheGridsAnewAndKeepsTheTimetablesShown
     resizeAndSettle(*w, openedSize.width(), openedSize.height());
     for (const auto& [title, shown] : shownGrids(*w))
         EXPECT_TRUE(other.count(title) == 1 || opened.count(title) == 0) << title.toStdString();
+}
+
+// What each grid's title names is what it reads: a teacher's or room's grid titled with its code, an empty
+// title naming nobody; at the open, when a smaller window sets timetables aside (their titles emptied) and
+// when they come back.
+TEST_F(FrmKbRegridTest, TitlesNameWhatTheyReadThroughAResize)
+{
+    FrmKb* w = openOn(1600, 1000, true);
+    ASSERT_NE(w, nullptr);
+    clickFirstClass(*w);
+    QApplication::processEvents();
+    const QSize openedSize = w->size();
+    const auto teachersNamed = [w] {
+        std::vector<int> teachers;
+        for (int g = 0; g < KbGridArea::kGrids; ++g) {
+            const QString title = w->grids().title(g)->text();
+            const int code = w->grids().gridCode(g);
+            if (title.isEmpty()) {
+                EXPECT_EQ(code, 0) << g;
+                EXPECT_EQ(w->grids().gridTeacher(g), 0) << g;
+            } else if (code > 0) {
+                EXPECT_TRUE(title.startsWith(platform::Code(code, 3))) << g << " " << title.toStdString();
+            }
+            teachers.push_back(w->grids().gridTeacher(g));
+        }
+        return teachers;
+    };
+    const std::vector<int> opened = teachersNamed();
+    EXPECT_GE(std::count_if(opened.begin(), opened.end(), [](int t) { return t > 0; }), 4);
+    resizeAndSettle(*w, 1000, 700);
+    {
+        SCOPED_TRACE("1000 x 700");
+        const std::vector<int> small = teachersNamed();
+        EXPECT_LT(std::count_if(small.begin(), small.end(), [](int t) { return t > 0; }),
+            std::count_if(opened.begin(), opened.end(), [](int t) { return t > 0; }));
+    }
+    resizeAndSettle(*w, openedSize.width(), openedSize.height());
+    {
+        SCOPED_TRACE("1600 x 1000 again");
+        EXPECT_EQ(teachersNamed(), opened);
+    }
 }
 
 // The hint page of the load stays in front of the grids through a resize, over the whole grid area.
