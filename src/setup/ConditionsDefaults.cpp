@@ -46,7 +46,7 @@ void applyDefaultCourses()
     const int before = gCourseCount;
     gCourseCount = count;
     if (count > before || gCourseNames.ubound() < count)
-        resizeCourseArrays(count);
+        ShapeModelToCounts();
     for (int k = 0; k < count; ++k) {
         const CourseEntry e = parseCourseEntry(entries[k]);
         gCourseNames[k] = e.name;
@@ -54,21 +54,6 @@ void applyDefaultCourses()
         gCourseKind[k] = e.kind;
     }
     gCourseShortNameLength = 2;
-}
-
-void resizeCourseArrays(int count)
-{
-    gCourseNames.redimPreserve({ { 0, count } });
-    gCourseShortNames.redimPreserve({ { 0, count } });
-    gCourseKind.redimPreserve({ { 0, count } });
-    gCourseWatchMark.redimPreserve({ { 0, count } });
-    gCoursePeriodMask.redimPreserve({ { 0, std::max(count, 50) } });
-    gCourseBlockPeriods.redimPreserve({ { 0, 2 }, { 1, 2 }, { 0, count } });
-    gCourseBlockCount.redimPreserve({ { 0, 2 }, { 0, count } });
-    gCourseRuleTable.redimPreserve({ { 1, 9 }, { 0, count } });
-    gCourseRuleN.redimPreserve({ { 1, 9 }, { 1, count } });
-    gCourseRulePairs.redimPreserve({ { 7, 8 }, { 1, 2 }, { 1, count } });
-    ShapeModelToCounts();
 }
 
 void resizeCourseRuleModel()

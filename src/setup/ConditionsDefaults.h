@@ -24,10 +24,6 @@ CourseEntry parseCourseEntry(const QString& entry);
 // length 2.
 void applyDefaultCourses();
 
-// Every per-course array sized to count courses, contents kept: names, short names, kinds, watch marks
-// (0..count), periods to avoid (0..max(count, 50)), the stage blocks and the course-rule model.
-void resizeCourseArrays(int count);
-
 // The course-rule model sized to the course count, its contents kept: the table by types 1..9 and items
 // 0..gCourseCount, n by types 1..9 and items 1..gCourseCount, the pairs by types 7..8, members 1..2 and
 // items 1..gCourseCount.

@@ -104,25 +104,11 @@ bool roomLaterWorkExists()
         || (!gTimetablePath.isEmpty() && QFile::exists(gTimetablePath)) || gUnifiedLessonCount > 0;
 }
 
-void resizeRoomTables(int count)
-{
-    const int n = std::max(count, 0);
-    gRoomNames.redimPreserve({ { 0, n } });
-    gRoomShortNames.redimPreserve({ { 0, n } });
-    gRoomCapacity.redimPreserve({ { 0, n } });
-    gRoomLessonCount.redimPreserve({ { 0, n } });
-    gRoomUnifiedLessonCount.redimPreserve({ { 0, n } });
-    gRoomTimetable.redimPreserve({ { 1, 2 }, { 0, 15 }, { 0, 20 }, { 0, n + 2 } });
-    ShapeModelToCounts();
-}
-
 void roomRowsIntoTables(const std::vector<RoomRow>& rows)
 {
     if (gRoomCount <= 0)
         return;
-    gRoomNames.redimPreserve({ { 0, gRoomCount } });
-    gRoomShortNames.redimPreserve({ { 0, gRoomCount } });
-    gRoomCapacity.redimPreserve({ { 0, gRoomCount } });
+    ShapeModelToCounts();
     for (int i = 1; i <= gRoomCount; ++i) {
         const RoomRow row = size_t(i) <= rows.size() ? rows[size_t(i - 1)] : RoomRow {};
         gRoomNames[i] = row.name;

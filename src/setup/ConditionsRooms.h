@@ -63,10 +63,6 @@ int roomCapacityValue(const QString& text);
 // Inserting, deleting and clearing rooms would then make those codes name other rooms.
 bool roomLaterWorkExists();
 
-// Every per-room table resized to rooms 0..count with its contents kept: names, short names, capacities,
-// lesson counts, unified-lesson counts and the room timetable (rooms 0..count + 2).
-void resizeRoomTables(int count);
-
 // The room tables from the grid's rows (rows[i] is room i + 1); gRoomCount rows are read. The name and
 // short-name widths are only raised. Nothing happens while gRoomCount is 0.
 void roomRowsIntoTables(const std::vector<RoomRow>& rows);

@@ -4,6 +4,7 @@
 #include "support/TestEnv.h"
 
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "setup/ConditionsBells.h"
 #include "setup/ConditionsRooms.h"
 
@@ -116,7 +117,7 @@ TEST_F(ConditionsRoomsTest, GridRowsIntoTablesWithCapacitiesAndWidths)
     gRoomCount = 3;
     gRoomNameWidth = 6;
     gRoomShortNameWidth = 0;
-    setup::resizeRoomTables(gRoomCount);
+    ShapeModelToCounts();
     EXPECT_EQ(gRoomTimetable.ubound(4), 5) << "rooms 0..count + 2";
     EXPECT_EQ(gRoomLessonCount.ubound(), 3);
     setup::roomRowsIntoTables({ { u"实验１０１"_s, u"实１０１"_s, u"48"_s }, { u"琴房"_s, u"琴"_s, u"abc"_s },

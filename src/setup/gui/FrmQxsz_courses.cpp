@@ -408,7 +408,7 @@ void QxszCoursesPage::Tj()
             return;
     }
     ++gCourseCount;
-    resizeCourseArrays(gCourseCount);
+    ShapeModelToCounts();
     const int rows = gCourseCount == 100 ? 201 : gCourseCount == 200 ? 401 : gCourseCount == 400 ? 1000 : 0;
     if (rows > MSFGQxkc->rows())
         MSFGQxkc->setRows(rows);
@@ -472,7 +472,7 @@ void QxszCoursesPage::insertCourse()
     for (int p = 1; p <= gPeriodsPerDay; ++p)
         MSFGQxkc->setTextMatrix(at, p + 3, QString());
     ++gCourseCount;
-    resizeCourseArrays(gCourseCount);
+    ShapeModelToCounts();
     LblQxkcs->setText(NumberText(gCourseCount));
     Cdkcdm();
     // Pairs of courses name them by code: later codes move with their courses.
@@ -787,7 +787,7 @@ void QxszCoursesPage::Qxkcqd()
 {
     ConditionsWindowState& st = conditionsWindowState();
     const int count = gCourseCount;
-    resizeCourseArrays(count);
+    ShapeModelToCounts();
     // The filter shows names and short names only: names went into the tables when typed, short names
     // are taken from its rows.
     if (mFilterShown) {
@@ -962,7 +962,7 @@ void QxszCoursesPage::Dkkcm(const QStringList& items)
     }
     const int first = keep ? gCourseCount : 1;
     gCourseCount = first + int(read.names.size());
-    resizeCourseArrays(gCourseCount);
+    ShapeModelToCounts();
     MSFGQxkc->setRedraw(false);
     if (!keep) {
         MSFGQxkc->clear();

@@ -8,6 +8,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "core/WizardTips.h"
 #include "platform/Errors.h"
 #include "platform/VbString.h"
@@ -525,7 +526,7 @@ void QxszRoomsPage::addRooms()
     MSFGJshi->setRedraw(false);
     for (const setup::NewRoom& room : rooms) {
         ++gRoomCount;
-        setup::resizeRoomTables(gRoomCount);
+        ShapeModelToCounts();
         st.mRoomGridRow = gRoomCount + 1;
         MSFGJshi->setRows(gRoomCount + 1);
         MSFGJshi->setTextMatrix(gRoomCount, 0, NumberZeroPadded(3, gRoomCount));
@@ -564,7 +565,7 @@ void QxszRoomsPage::insertRooms()
             MSFGJshi->setTextMatrix(r + d, c, MSFGJshi->textMatrix(r, c));
     gRoomCount += d;
     LblQxjshis->setText(NumberText(gRoomCount));
-    setup::resizeRoomTables(gRoomCount);
+    ShapeModelToCounts();
     const QString capacity = platform::Trim(TxtJshirl->text());
     for (int i = 0; i < d; ++i) {
         MSFGJshi->setTextMatrix(at + i, 1, rooms[size_t(i)].name);
@@ -638,7 +639,7 @@ void QxszRoomsPage::deleteRoom()
     st.mRoomGridRow = std::clamp(at, 1, std::max(gRoomCount, 1));
     LblQxjshis->setText(NumberText(gRoomCount));
     Jsmjcjsz();
-    setup::resizeRoomTables(gRoomCount);
+    ShapeModelToCounts();
     for (int r = 1; r <= gRoomCount; ++r)
         MSFGJshi->setTextMatrix(r, 0, NumberZeroPadded(3, r));
     if (gRoomCount == 0) {
@@ -663,7 +664,7 @@ void QxszRoomsPage::CmdQc_Click()
     Qxjshibg();
     LblQxjshis->setText(QStringLiteral("0"));
     gRoomCount = 0;
-    setup::resizeRoomTables(0);
+    ShapeModelToCounts();
     enableRoomButtons(false, false);
     // Closing makes its dated backup, so the rooms can be taken back.
     mHost.markEdited();
@@ -787,7 +788,7 @@ void QxszRoomsPage::pastedText(const QString& text)
         OptSrjshifs[0]->setChecked(true);
         OptJshi->setChecked(true);
     }
-    resizeRoomTables(gRoomCount);
+    ShapeModelToCounts();
 }
 
 void QxszRoomsPage::Dkjshim(const QStringList& items)
@@ -802,7 +803,7 @@ void QxszRoomsPage::Dkjshim(const QStringList& items)
         return;
     }
     gRoomCount = int(read.names.size());
-    resizeRoomTables(gRoomCount);
+    ShapeModelToCounts();
     for (int d = 1; d <= gRoomCount; ++d) {
         gRoomNames[d] = read.names[d - 1];
         gRoomShortNames[d] = QString();

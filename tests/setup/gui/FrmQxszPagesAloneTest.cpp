@@ -4,6 +4,7 @@
 #include "QxszWindowTest.h"
 
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsDefaults.h"
@@ -85,7 +86,7 @@ TEST_F(FrmQxszPagesAloneTest, RulesPageGetsItsDefaultsOnceAndKeepsTheModelInStep
     gPeriodsPerDay = 8;
     gCourseRuleTypeCount = 8;
     gCourseCount = 3;
-    setup::resizeCourseArrays(gCourseCount);
+    ShapeModelToCounts();
     gCourseNames[0] = QStringLiteral("空课");
     gCourseNames[1] = QStringLiteral("语文");
     gCourseNames[2] = QStringLiteral("数学");
