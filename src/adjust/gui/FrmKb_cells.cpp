@@ -199,40 +199,6 @@ QString KbGridArea::classGridTitle(int grade, int cls)
     return title;
 }
 
-KbGridArea::GridTitle KbGridArea::GridTitle::teacher(int code, bool joint)
-{
-    GridTitle t;
-    t.names = Names::Teacher;
-    t.code = code;
-    t.joint = joint;
-    return t;
-}
-
-KbGridArea::GridTitle KbGridArea::GridTitle::room(int code)
-{
-    GridTitle t;
-    t.names = Names::Room;
-    t.code = code;
-    return t;
-}
-
-KbGridArea::GridTitle KbGridArea::GridTitle::ofClass(int grade, int cls)
-{
-    GridTitle t;
-    t.names = Names::Class;
-    t.code = grade;
-    t.cls = cls;
-    return t;
-}
-
-KbGridArea::GridTitle KbGridArea::GridTitle::text(const QString& caption)
-{
-    GridTitle t;
-    t.names = Names::Caption;
-    t.caption = caption;
-    return t;
-}
-
 QString KbGridArea::titleText(const GridTitle& title) const
 {
     switch (title.names) {

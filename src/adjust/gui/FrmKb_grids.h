@@ -141,10 +141,13 @@ public:
         int cls = 0; // the class
         bool joint = false; // a teacher of a joint lesson: "(合教)" after the title
         QString caption; // Names::Caption: the title as it reads
-        static GridTitle teacher(int code, bool joint = false);
-        static GridTitle room(int code);
-        static GridTitle ofClass(int grade, int cls);
-        static GridTitle text(const QString& caption);
+        static GridTitle teacher(int code, bool joint = false)
+        {
+            return { Names::Teacher, code, 0, joint, {} };
+        }
+        static GridTitle room(int code) { return { Names::Room, code, 0, false, {} }; }
+        static GridTitle ofClass(int grade, int cls) { return { Names::Class, grade, cls, false, {} }; }
+        static GridTitle text(const QString& caption) { return { Names::Caption, 0, 0, false, caption }; }
     };
     // Grid g's title: what it names, and the text made from that shown.
     void setGridTitle(int g, const GridTitle& title);
