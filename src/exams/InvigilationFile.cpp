@@ -14,6 +14,8 @@
 #include "platform/TextFile.h"
 #include "platform/VbString.h"
 
+#include <QByteArrayView>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
@@ -79,9 +81,49 @@ QString fileValue(const QString& value)
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
-QStringList invigilationFileLines(const InvigilationState& s)
+namespace {
+
+// Where the writer's lines go: `out << a << b` hands a, then b, to the function.
+class LineSink {
+public:
+    explicit LineSink(const std::function<void(const QString&)>& line)
+        : m_line(line)
+    {
+    }
+    LineSink& operator<<(const QString& text)
+    {
+        m_line(text);
+        return *this;
+    }
+
+private:
+    const std::function<void(const QString&)>& m_line;
+};
+
+} // namespace
+
+QStringList invigilationFileLines(const InvigilationState& state)
 {
-    QStringList out;
+    QStringList lines;
+    forEachInvigilationFileLine(state, [&lines](const QString& line) { lines << line; });
+    return lines;
+}
+
+QByteArray invigilationFileDigest(const InvigilationState& state)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    forEachInvigilationFileLine(state, [&hash](const QString& line) {
+        // Each line's length first, so that no two different lists of lines run together alike.
+        const qint64 size = line.size();
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(&size), sizeof size));
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(line.utf16()), line.size() * 2));
+    });
+    return hash.result();
+}
+
+void forEachInvigilationFileLine(const InvigilationState& s, const std::function<void(const QString&)>& line)
+{
+    LineSink out(line);
     auto labelled = [&out](const QString& label, const QString& value) { out << label << value; };
     out << QStringLiteral("'Kelvora") + gVersionText
             + QStringLiteral("版监考表文件（用户不能修改、删除、隐藏、改名、改路径！否则可能运行出错！）");
@@ -163,7 +205,6 @@ QStringList invigilationFileLines(const InvigilationState& s)
                                                      : QString(kInvigilationColumns - 1, QLatin1Char(',')));
         }
     }
-    return out;
 }
 
 namespace {

@@ -4,7 +4,9 @@
 // older versions included.
 #include "exams/InvigilationState.h"
 
+#include <QByteArray>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace exams {
@@ -22,6 +24,11 @@ QString fileValue(const QString& value);
 // FrmJkb::Bcnr: the lines of the file. While the tables are unconfirmed the invigilation table is written
 // empty ("0" and one row of 13 empty cells).
 QStringList invigilationFileLines(const InvigilationState& state);
+// The same lines handed one by one to `line`, none of them kept.
+void forEachInvigilationFileLine(
+    const InvigilationState& state, const std::function<void(const QString&)>& line);
+// A digest of the file's lines, made without holding them: the same digest, the same file.
+QByteArray invigilationFileDigest(const InvigilationState& state);
 
 // Reads the lines of a file into the state, by the version of its header. The window's teachers become
 // exactly the file's (the shared teacher table is never written); an unknown invigilator counts for

@@ -190,8 +190,6 @@ struct InvigilationState {
     // ---- Editing state
     // -------------------------------------------------------------------------------------
     int mUnconfirmed = 0; // tables changed since the last confirmation
-    // The file lines of the window at its last load, open or save: the close saves only when they changed.
-    QStringList mSavedFileLines;
     int mNeedEditPending = 0;
     int mFirstCellRow = 0, mFirstCellColumn = 0, mFirstCellSequence = 0, mFirstCellRoomExam = 0,
         mFirstCellTeacher = 0;

@@ -305,7 +305,7 @@ void FrmJkb::Form_Unload()
     }
     // With confirmed tables changed since the last load, open or save the invigilation file is saved;
     // after a partial read only by the user's 保存. A window only looked at writes nothing.
-    if (st.mUnconfirmed == 0 && fileLinesNow() != st.mSavedFileLines
+    if (st.mUnconfirmed == 0 && fileDigestNow() != mSavedFileDigest
         && MaySaveSchoolFile(SchoolFile::Derived, SaveRequest::Unasked))
         MnuBc_Click();
 }

@@ -10,6 +10,7 @@
 #include "exams/InvigilationState.h"
 #include "exams/gui/FrmJkbPage.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -212,9 +213,12 @@ private:
     void Form_Load();
     // The unload steps after a close was accepted.
     void Form_Unload();
-    // The lines the invigilation file would get now, and taking them as what the file holds.
-    QStringList fileLinesNow();
+    // The digest of the file the window would write now (its settings taken from the controls), and
+    // taking it as what the file holds.
+    QByteArray fileDigestNow();
     void rememberSavedFile();
+    // The digest at the window's last load, open or save: the close saves only when it changed.
+    QByteArray mSavedFileDigest;
 
     std::unique_ptr<exams::JkbMenus> mMenus;
     std::unique_ptr<exams::JkbListsBand> mLists;

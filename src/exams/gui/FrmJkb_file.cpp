@@ -96,21 +96,19 @@ void FrmJkb::MnuBc_Click()
         ShowError(
             QStringLiteral("　　不能保存监考表文件“") + *path + QStringLiteral("”！") + saved.errorText);
     else
-        st.mSavedFileLines = lines;
+        mSavedFileDigest = exams::invigilationFileDigest(st);
 }
 
-QStringList FrmJkb::fileLinesNow()
+QByteArray FrmJkb::fileDigestNow()
 {
+    // The file holds the teacher table in code order whatever the order shown: the digest needs no sorting.
     takeSettings();
-    exams::InvigilationState copy = st;
-    exams::Jsdmsxpl(copy);
-    copy.ChkSx = copy.ChkJx = 0;
-    return exams::invigilationFileLines(copy);
+    return exams::invigilationFileDigest(st);
 }
 
 void FrmJkb::rememberSavedFile()
 {
-    st.mSavedFileLines = fileLinesNow();
+    mSavedFileDigest = fileDigestNow();
 }
 
 void FrmJkb::MnuDk_Click()

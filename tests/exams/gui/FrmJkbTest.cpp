@@ -33,6 +33,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <vector>
 
 using namespace Module1;
 
@@ -245,6 +246,48 @@ TEST_F(FrmJkbTest, OpenedAndClosedUnchangedAsksNothingAndWritesNothing)
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("考试学校_Jkb_期中考试.txt"))))
         << folder.entryList(QDir::Files).join(u' ').toStdString();
 }
+
+// What the close does with the confirmed window's note (附言) after each way of touching it: the close
+// writes the exam's file, without a question, only when the file would read otherwise than at the open.
+struct CloseCase {
+    const char* name;
+    std::vector<QString> notes; // the notes typed one after the other
+    bool written;
+};
+
+class FrmJkbCloseTest : public examstest::JkbWindowTest, public testing::WithParamInterface<CloseCase> { };
+
+TEST_P(FrmJkbCloseTest, WritesTheFileOnlyWhenItWouldChange)
+{
+    const CloseCase& c = GetParam();
+    openSchool();
+    const QString file
+        = QFileInfo(gFileBasePath).absolutePath() + QStringLiteral("/考试学校_Jkb_期中考试.txt");
+    ASSERT_FALSE(QFile::exists(file));
+    dialogs->prompts.clear();
+    FrmJkb& w = openWindow();
+    ASSERT_EQ(w.st.mUnconfirmed, 0);
+    const QString before = page1(w).CmbFy->currentText();
+    for (const QString& note : c.notes)
+        page1(w).CmbFy->setCurrentText(note.isEmpty() ? before : note);
+    w.menus().MnuGb->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(platform::Forms::find<FrmJkb>(), nullptr);
+    EXPECT_EQ(QFile::exists(file), c.written) << c.name;
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("保存"))) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("关闭吗")));
+}
+
+// An empty note stands for the note the window opened with.
+INSTANTIATE_TEST_SUITE_P(Notes, FrmJkbCloseTest,
+    testing::Values(CloseCase { "untouched", {}, false },
+        CloseCase { "changed", { QStringLiteral("请提前到场") }, true },
+        CloseCase { "changed and changed back", { QStringLiteral("请提前到场"), QString() }, false }),
+    [](const testing::TestParamInfo<CloseCase>& info) {
+        QString name = QString::fromUtf8(info.param.name);
+        name.replace(u' ', u'_');
+        return name.toStdString();
+    });
 
 TEST_F(FrmJkbTest, HelpAndAnswersUseTheProgramsOwnWords)
 {
