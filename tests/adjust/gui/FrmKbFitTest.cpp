@@ -150,6 +150,9 @@ TEST_F(FrmKbFitTest, GridsFollowEveryResizeAndScrollWhereTheyCannotFit)
         FrmKb* w = openOn(c.openWidth, c.openHeight);
         ASSERT_NE(w, nullptr);
         w->show();
+        // What is checked is the stretch that follows the resize at once; the re-fit a moment later (which
+        // a slow run could reach inside processEvents) is FrmKbRegridTest's.
+        w->grids().hooks.mayRegrid = [] { return false; };
         // A window is made larger on a screen that holds it: the kit caps every window at the screen.
         adjusttest::setScreen(std::max(c.openWidth, c.width) * 15, std::max(c.openHeight, c.height) * 15);
         w->resize(c.width, c.height);
