@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -138,6 +139,14 @@ TEST_F(FrmQxszScreenFitTest, EveryPageFitsTheSmallestScreenOpenedFromTheMenu)
                     << "body " << body->widget()->minimumSizeHint().height() << " high in a viewport "
                     << body->viewport()->height() << " high";
                 EXPECT_EQ(body->horizontalScrollBar()->maximum(), 0);
+            } else {
+                // Without a scrolling body the window is as high as its controls need at its width.
+                const QLayout* l = w.layout();
+                ASSERT_NE(l, nullptr);
+                EXPECT_LE(l->totalMinimumSize().height(), w.height());
+                if (l->hasHeightForWidth()) {
+                    EXPECT_LE(l->totalMinimumHeightForWidth(w.width()), w.height());
+                }
             }
             EXPECT_EQ(misplacedControls(w, *w.Pages->currentWidget()).join(u'\n').toStdString(), "");
             if (page == 3) {
