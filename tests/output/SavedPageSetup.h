@@ -13,14 +13,12 @@
 
 namespace testkit {
 
-inline platform::PageSetup savedPageSetup(const QString& folder, int sheet = 1)
+// The page set-up of `sheet` of the workbook saved to an .xlsx file in `folder` and read back.
+inline platform::PageSetup savedPageSetup(
+    const platform::Workbook& book, const QString& folder, int sheet = 1)
 {
     const QString path = QDir(folder).filePath(QStringLiteral("导出.xlsx"));
-    if (!Module1::gExcelWorkbook) {
-        ADD_FAILURE() << "no export workbook";
-        return {};
-    }
-    EXPECT_TRUE(platform::saveXlsx(*Module1::gExcelWorkbook, path));
+    EXPECT_TRUE(platform::saveXlsx(book, path));
     QString error;
     const std::shared_ptr<platform::Workbook> back = platform::readXlsx(path, &error);
     if (!back || back->sheetCount() < sheet) {
@@ -28,6 +26,15 @@ inline platform::PageSetup savedPageSetup(const QString& folder, int sheet = 1)
         return {};
     }
     return back->sheet(sheet).pageSetup();
+}
+
+inline platform::PageSetup savedPageSetup(const QString& folder, int sheet = 1)
+{
+    if (!Module1::gExcelWorkbook) {
+        ADD_FAILURE() << "no export workbook";
+        return {};
+    }
+    return savedPageSetup(*Module1::gExcelWorkbook, folder, sheet);
 }
 
 // The rows repeated at the top of every printed page, "first-last", "" for none.

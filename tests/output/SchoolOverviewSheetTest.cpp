@@ -5,6 +5,7 @@
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Model.h"
+#include "output/SavedPageSetup.h"
 #include "output/TimetableSheetFixture.h"
 #include "output/layout/NameHelpers.h"
 #include "output/reports/SchoolOverview.h"
@@ -19,6 +20,8 @@
 #include "schedule/TimetableView.h"
 #include "support/RecordingPrintWindow.h"
 #include "support/TestEnv.h"
+
+#include <QTemporaryDir>
 
 using namespace Module1;
 using namespace output;
@@ -503,6 +506,44 @@ TEST_F(SchoolOverviewSheetTest, AttachedFontOnlyWhenItDiffers)
     EXPECT_EQ(sheet().format(6, 2).font.name, QStringLiteral("宋体"));
     EXPECT_EQ(sheet().format(6, 2).font.size, 12);
     EXPECT_TRUE(sheet().fontRuns(6, 2).isEmpty());
+}
+
+// The title and the heading rows above the first class or period row print on every page, as the saved
+// workbook keeps them: one strip of days across with its weekday, half-day and period rows (and the time
+// row with bell times); several strips only the title, each strip bringing its own weekdays; days down the
+// class headings.
+TEST_F(SchoolOverviewSheetTest, HeadingRowsRepeatOnEveryPrintedPage)
+{
+    fillBellSchedule(8);
+    struct Case {
+        int layout, tablesPerRow, bells;
+        bool twoDays;
+        std::string rows;
+    };
+    const Case cases[] = {
+        { 1, 3, 0, false, "1-5" },
+        { 1, 3, 1, false, "1-6" },
+        { 1, 1, 0, true, "1-2" },
+        { 0, 1, 0, true, "1-3" },
+        { 0, 1, 1, false, "1-3" },
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.layout << ' ' << c.tablesPerRow << ' ' << c.bells);
+        book = std::make_shared<platform::Workbook>();
+        gExcelSheet = book->sheetRef(1);
+        s.Pl = c.layout;
+        v.mTablesPerRow = c.tablesPerRow;
+        gAppendBellSchedule = c.bells;
+        if (c.twoDays)
+            selectWeekdays({ 1, 2 });
+        else
+            selectWeekdays({ 1 });
+        selectPeriods({ 1, 2 }, { 5 }, {});
+        exportSheet();
+        EXPECT_EQ(testkit::headingRows(testkit::savedPageSetup(*book, dir.path())), c.rows);
+    }
 }
 
 } // namespace

@@ -5,12 +5,15 @@
 
 #include "core/Formatting.h"
 #include "core/Model.h"
+#include "output/SavedPageSetup.h"
 #include "output/TimetableSheetFixture.h"
 #include "output/sheets/SheetColumns.h"
 #include "platform/Workbook.h"
 #include "platform/XlsxReader.h"
 #include "platform/XlsxWriter.h"
 #include "support/GoldenText.h"
+
+#include <QTemporaryDir>
 
 using namespace output;
 using namespace Module1;
@@ -638,6 +641,28 @@ TEST_F(SubjectOverviewSheetTest, FillPositions)
                 c.colour != 0)
                 << c.position;
         }
+    }
+}
+
+// The title and the heading rows above the first weekday or period row print on every page, as the saved
+// workbook keeps them: across the half-day and period rows (and the time row with bell times); down the
+// weekday row.
+TEST_F(SubjectOverviewSheetTest, HeadingRowsRepeatOnEveryPrintedPage)
+{
+    fillBellSchedule(8);
+    struct Case {
+        int layout, bells;
+        std::string rows;
+    };
+    const Case cases[] = { { 1, 0, "1-4" }, { 1, 1, "1-5" }, { 0, 0, "1-3" }, { 0, 1, "1-3" } };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.layout << ' ' << c.bells);
+        s.Pl = c.layout;
+        gAppendBellSchedule = c.bells;
+        build();
+        EXPECT_EQ(testkit::headingRows(testkit::savedPageSetup(dir.path())), c.rows);
     }
 }
 

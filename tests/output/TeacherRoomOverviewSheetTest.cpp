@@ -4,6 +4,7 @@
 // others; the unified-lesson lines between their borders.
 #include "core/Labels.h"
 #include "core/Model.h"
+#include "output/SavedPageSetup.h"
 #include "output/TeacherRoomOverviewFixture.h"
 #include "output/sheets/SheetColumns.h"
 #include "platform/Workbook.h"
@@ -302,6 +303,36 @@ TEST_F(TeacherRoomOverviewSheetTest, SavedWorkbookKeepsRowsColumnsAndMerges)
             EXPECT_EQ(back.mergeArea(4, 1), CellRange(4, 1, 6, 1));
         }
         EXPECT_EQ(back.text(1, 1), s.TxtBtnr);
+    }
+}
+
+// The title and the heading rows above the first teacher or weekday row print on every page, as the saved
+// workbook keeps them: one block across with its weekday, half-day and period rows (and the time row with
+// bell times); several blocks only the title, each block bringing its own weekdays; weekdays down the name
+// headings.
+TEST_F(TeacherRoomOverviewSheetTest, HeadingRowsRepeatOnEveryPrintedPage)
+{
+    fillBellSchedule(8);
+    struct Case {
+        int layout, days, bells;
+        std::string rows;
+    };
+    const Case cases[] = {
+        { 1, 5, 0, "1-5" },
+        { 1, 5, 1, "1-6" },
+        { 1, 2, 0, "1-2" },
+        { 0, 5, 0, "1-3" },
+        { 0, 5, 1, "1-3" },
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.layout << ' ' << c.days << ' ' << c.bells);
+        s.Pl = c.layout;
+        perBlock(c.days);
+        gAppendBellSchedule = c.bells;
+        build();
+        EXPECT_EQ(testkit::headingRows(testkit::savedPageSetup(dir.path())), c.rows);
     }
 }
 

@@ -6,11 +6,14 @@
 #include "core/CellCoding.h"
 #include "core/Labels.h"
 #include "core/Model.h"
+#include "output/SavedPageSetup.h"
 #include "output/TeacherRoomOverviewFixture.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 #include "schedule/TimetableRebuild.h"
 #include "support/GoldenText.h"
+
+#include <QTemporaryDir>
 
 using namespace output;
 using namespace Module1;
@@ -307,6 +310,36 @@ TEST_F(TeacherStatisticsTest, DaysPerPeriodWorksheet)
     EXPECT_EQ(sheet.format(5, 4).border(platform::BorderIndex::Bottom).weight, platform::BorderWeight::Thick);
     EXPECT_EQ(sheet.format(6, 5).border(platform::BorderIndex::Right).weight, platform::BorderWeight::Medium);
     EXPECT_EQ(sheet.format(7, 1).border(platform::BorderIndex::Right).weight, platform::BorderWeight::Thick);
+}
+
+// The title and the heading rows above the first teacher row print on every page, as the saved workbook
+// keeps them: the weekday row of the lessons per weekday; the half-day and period rows (and the time row
+// with bell times) of the days per period.
+TEST_F(TeacherStatisticsTest, HeadingRowsRepeatOnEveryPrintedPage)
+{
+    gOutputToExcel = 1;
+    fillBellSchedule(8);
+    struct Case {
+        bool perDay;
+        int bells;
+        std::string rows;
+    };
+    const Case cases[] = {
+        { true, 0, "1-3" },
+        { true, 1, "1-3" },
+        { false, 0, "1-4" },
+        { false, 1, "1-5" },
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.perDay << ' ' << c.bells);
+        s.ChkGtykjstj.value = c.perDay ? 1 : 0;
+        s.ChkGjyktstj.value = c.perDay ? 0 : 1;
+        gAppendBellSchedule = c.bells;
+        build();
+        EXPECT_EQ(testkit::headingRows(testkit::savedPageSetup(dir.path())), c.rows);
+    }
 }
 
 TEST_F(TeacherStatisticsTest, NoTimetableIsWritten)

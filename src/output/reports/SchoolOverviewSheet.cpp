@@ -14,6 +14,7 @@
 #include "output/sheets/SheetColumns.h"
 #include "output/sheets/SheetFormatting.h"
 #include "output/sheets/WorksheetTitleRows.h"
+#include "platform/PageFit.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 
@@ -258,6 +259,9 @@ void formatDaysAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, co
     sheet.setVerticalAlignment(corner, platform::VAlign::Justify);
     mergeIfWide(1, 1, 1, Cmax);
     mergeIfWide(2, 1, 2, Cmax);
+    // The title and the strip's heading rows on every printed page; strips after the first bring their own
+    // weekdays, so a sheet of several strips repeats the title only.
+    platform::repeatHeadingRows(sheet, 1, k.S == 1 ? F - 1 : 2);
     w.setProgress(75);
     if (k.S > 1) {
         const int height = k.n + k.g + 3;
@@ -429,6 +433,7 @@ void formatClassesAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
     }
     sheet.autoFitRows(CellRange::rows(2, last));
     sheet.setRowHeight(3, 3, 2.5 * static_cast<double>(v.mBodyFontSize));
+    platform::repeatHeadingRows(sheet, 1, 3); // the title and the class headings on every printed page
     sheet.setColumnWidth(1, 1, HXzlk(v, v.mConsecutiveDates == 1 ? 4 : 1));
     sheet.setColumnWidth(2, 3, HXzlk(v, 1.6));
     if (k.g == 1)

@@ -18,6 +18,7 @@
 #include "output/sheets/WorksheetTitleRows.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/SelectionSets.h"
+#include "platform/PageFit.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
@@ -404,6 +405,7 @@ void subjectOverviewSheetAcross(PrintWindowState& s, PrintViewState& v, PrintWin
         sheet.setColumnWidth(2, Q, HXzlk(v, v.mColumnWidthChars));
     sheet.autoFitRows(CellRange::rows(1, L));
     sheet.setRowHeight(4, 4, static_cast<double>(v.mBodyFontSize) * 2);
+    platform::repeatHeadingRows(sheet, 1, 4 + g); // the title and the period headings on every page
     sheet.select(CellRange::cell(1, 1));
     w.setProgress(100);
 }
@@ -513,6 +515,7 @@ void subjectOverviewSheetDown(PrintWindowState& s, PrintViewState& v, PrintWindo
     sheet.autoFitRows(CellRange::rows(1, L));
     if (v.mConsecutiveDates != 1)
         sheet.setRowHeight(3, 3, static_cast<double>(v.mBodyFontSize) * 2.6);
+    platform::repeatHeadingRows(sheet, 1, 3); // the title and the weekday headings on every page
     sheet.select(CellRange::cell(1, 1));
     w.setProgress(100);
     v.mTableRowCount = L + 1;

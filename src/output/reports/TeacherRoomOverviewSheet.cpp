@@ -20,6 +20,7 @@
 #include "output/sheets/SheetColumns.h"
 #include "output/sheets/SheetFormatting.h"
 #include "output/sheets/WorksheetTitleRows.h"
+#include "platform/PageFit.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 
@@ -190,6 +191,9 @@ void formatAcross(const PrintWindowState& s, PrintViewState& v, int n, int block
     fillAcross(s, v, n, last, lastColumn, perBlock);
     ovMerge(1, 1, 1, lastColumn);
     ovMerge(2, 1, 2, lastColumn);
+    // The title and the block's heading rows on every printed page; blocks after the first bring their own
+    // weekdays, so a sheet of several blocks repeats the title only.
+    platform::repeatHeadingRows(ovSheet(), 1, blocks == 1 ? 5 + g : 2);
     if (blocks > 1 && last >= blockEnd + 1)
         ovSheet().copyFormats(
             CellRange(3, 1, blockEnd, lastColumn), CellRange(blockEnd + 1, 1, last, lastColumn));
@@ -337,6 +341,7 @@ void formatDown(const PrintWindowState& s, PrintViewState& v, PrintWindow& w, in
         ovSheet().autoFitRows(CellRange::rows(2, last));
     }
     ovRowHeights(3, 3, 3.0 * v.mBodyFontSize);
+    platform::repeatHeadingRows(ovSheet(), 1, 3); // the title and the name headings on every printed page
     ovSheet().select(CellRange::cell(1, 1));
 }
 

@@ -19,6 +19,7 @@
 #include "output/sheets/SheetFormatting.h"
 #include "output/sheets/WorksheetTitleRows.h"
 #include "output/state/SelectionSets.h"
+#include "platform/PageFit.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
@@ -230,6 +231,7 @@ void writeLessonsPerDaySheet(PrintWindowState& s, PrintViewState& v, PrintWindow
     ExcelColumnRightBorders(3, last, totalColumn - 1, kExcelLineThick);
     statSheet().merge(CellRange(1, 1, 1, totalColumn));
     statSheet().merge(CellRange(2, 1, 2, totalColumn));
+    platform::repeatHeadingRows(statSheet(), 1, 3); // the title and the weekday headings on every page
     v.mTableRowCount = last + 1;
     Bgjw(s, v, w);
     statSheet().setWrapText(CellRange::rows(v.mTableRowCount, v.mTableRowCount), false);
@@ -281,6 +283,7 @@ void writeDaysPerPeriodSheet(PrintWindowState& s, PrintViewState& v, PrintWindow
     if (lastColumn >= 2)
         statSheet().setColumnWidth(2, lastColumn, HXzlk(v, v.mColumnWidthChars));
     w.setProgress(85);
+    platform::repeatHeadingRows(statSheet(), 1, 4 + g); // the title and the period headings on every page
     statSheet().select(CellRange::cell(1, 1));
     v.mTableRowCount = last + 1;
     Bgjw(s, v, w);

@@ -52,10 +52,11 @@ namespace {
 
 const QString kWindowNameFrmQxsz = QStringLiteral("全校条件模块");
 
-// The holder of one page in the page stack. A stack asks every page for the height it needs at a width and
-// takes the largest; a page not in view answers nothing here, so that the word-wrapped texts of the pages
-// not shown never make the window taller than the page in view needs (a page shown below a blank area
-// screens tall, its commands out of sight).
+// The holder of one page in the page stack. A stack asks every page for its height at a width, takes the
+// largest, and the window takes that as the least height it may have. The page in view answers the least
+// height its controls need at that width (not the height its lists would like at their full length, which
+// would ask thousands of pixels of a window with long lists); a page not in view answers nothing, so that
+// the word-wrapped texts of the pages not shown never make the window taller than the page in view needs.
 class PageHolder final : public QWidget {
 public:
     PageHolder(QWidget* page, QStackedWidget* stack)
@@ -68,7 +69,7 @@ public:
     }
     int heightForWidth(int width) const override
     {
-        return m_stack->currentWidget() == this ? QWidget::heightForWidth(width) : -1;
+        return m_stack->currentWidget() == this ? layout()->totalMinimumHeightForWidth(width) : -1;
     }
 
 private:
@@ -110,7 +111,12 @@ FrmQxsz::FrmQxsz()
                 Pages->addWidget(new PageHolder(page, Pages));
             mSchool->buildControls();
             mPasteBox = std::make_unique<setup::QxszPasteBox>(this);
+            // Narrow margins and spacings: every pixel of height goes to the pages on a low screen.
+            for (QWidget* page : PicOptions)
+                page->layout()->setContentsMargins(4, 4, 4, 4);
             auto* outer = new QVBoxLayout(this);
+            outer->setContentsMargins(4, 2, 4, 4);
+            outer->setSpacing(2);
             outer->setMenuBar(MenuBar);
             outer->addWidget(Toolbar1);
             outer->addWidget(tbsOptions);

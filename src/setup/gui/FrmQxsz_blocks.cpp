@@ -116,6 +116,7 @@ QxszBlocksPage::QxszBlocksPage(QxszHost& host, QWidget* parent)
         CmdBpdc[i]->setEnabled(false);
     }
     auto* right = new QVBoxLayout;
+    right->setSpacing(4); // close rows, so that the page fits a low screen
     right->addLayout(modeRow(OptBpzt, page));
     right->addWidget(Label14);
     right->addWidget(MSFG[5], 1);
@@ -126,6 +127,7 @@ QxszBlocksPage::QxszBlocksPage(QxszHost& host, QWidget* parent)
     listColumn->addWidget(LstBpxh, 1);
     listRow->addLayout(listColumn);
     auto* commands = new QVBoxLayout;
+    commands->setSpacing(3); // close rows, so that the page fits a low screen
     commands->addStretch();
     // The reason stands beside the confirm button, which waits for it.
     commands->addWidget(new QLabel(QStringLiteral("不排原因"), page));

@@ -164,7 +164,7 @@ void QxszRoomsPage::buildRoomControls()
         a->setToolTip(QString::fromUtf16(b.tip));
     }
     enableRoomButtons(false, false);
-    CmdQc = new QPushButton(QStringLiteral("清除所有专用教室"), FraSrjshi);
+    CmdQc = new QPushButton(QStringLiteral("清除所有专用教室"), page);
 
     auto* input = new QVBoxLayout(FraSrjshi);
     input->addWidget(OptJxl);
@@ -192,10 +192,10 @@ void QxszRoomsPage::buildRoomControls()
     length->addStretch();
     input->addLayout(length);
     input->addWidget(FraJxlcs);
+    // The room toolbar has its row to itself, so that its five buttons show in a narrow column.
     auto* commands = new QHBoxLayout;
     commands->addWidget(ToolbarJshi);
     commands->addStretch();
-    commands->addWidget(CmdQc);
     input->addLayout(commands);
     // The input frame always gets the height its controls need at its width (its options wrap); the texts
     // below it share what is left.
@@ -217,8 +217,6 @@ void QxszRoomsPage::buildRoomControls()
     auto* left = new QVBoxLayout;
     left->addWidget(FraSrjshifs);
     left->addWidget(FraSrjshi);
-    left->addWidget(Label31);
-    left->addWidget(Label39);
     left->addStretch();
 
     FraQxjshi = new QGroupBox(QStringLiteral("全校专用教室及其简称"), page);
@@ -239,13 +237,17 @@ void QxszRoomsPage::buildRoomControls()
     count->addWidget(roomPageLabel(QStringLiteral("全校专用教室数"), FraQxjshi));
     count->addWidget(LblQxjshis);
     count->addStretch();
+    count->addWidget(CmdQc);
     gridBox->addLayout(count);
 
     auto* l = static_cast<QBoxLayout*>(page->layout());
-    // The advice on room clashes stands under the room grid, which has height to spare, so that the input
-    // frame keeps the height its floor and room pickers need.
+    // What special rooms are for, the restart they may need and the advice on room clashes stand under the
+    // room grid, which has height to spare, so that the input frame keeps the height its floor and room
+    // pickers need and the page fits a low screen.
     auto* middle = new QVBoxLayout;
     middle->addWidget(FraQxjshi, 1);
+    middle->addWidget(Label31);
+    middle->addWidget(Label39);
     middle->addWidget(Label2);
     l->addLayout(left, 5);
     l->addLayout(middle, 4);

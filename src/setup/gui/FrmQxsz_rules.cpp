@@ -24,7 +24,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,6 +34,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 using namespace Module1;
 
@@ -60,7 +60,12 @@ QxszRulesPage::QxszRulesPage(QxszHost& host, QWidget* parent)
         QStringLiteral("例：体育课和体育活动不排在同一天") };
     LstKc[2] = new QListWidget(page);
     LstKc[2]->setFixedWidth(140);
-    auto* grid = new QGridLayout;
+    // Two rows of four frames with the notes between them; rows of box layouts, not a grid, so that the
+    // frames' lists need no more than their least height (a grid takes the height a frame would like,
+    // its list's full height, as its least).
+    std::array<QHBoxLayout*, 3> rows {};
+    for (QHBoxLayout*& r : rows)
+        r = new QHBoxLayout;
     for (int i = 1; i <= 8; ++i) {
         FraLxkc[size_t(i)] = listFrame(titles[i - 1], LstKcyq[size_t(i)], page);
         CmdKclxtj[size_t(i)] = new QPushButton(QStringLiteral("添加"), FraLxkc[size_t(i)]);
@@ -75,15 +80,16 @@ QxszRulesPage::QxszRulesPage(QxszHost& host, QWidget* parent)
         QListWidget* list = LstKcyq[size_t(i)];
         QPushButton* del = CmdKclxsc[size_t(i)];
         guard.onClick(list, [list, del] { del->setEnabled(list->currentRow() >= 0); });
-        grid->addWidget(FraLxkc[size_t(i)], i <= 4 ? 0 : 2, (i - 1) % 4);
+        rows[i <= 4 ? 0 : 2]->addWidget(FraLxkc[size_t(i)], 1);
     }
     // Above frames 5 and 6, and above the pair frames 7 and 8.
-    grid->addWidget(wrapped(QStringLiteral("　　下面两框，如果器材场地数量足够，n值应尽量大，这样课表容易排。"
-                                           "如果n值太小有可能排不下需排的这课程，要算一下。"),
-                        page),
-        1, 0, 1, 2);
-    grid->addWidget(
-        wrapped(QStringLiteral("　　请在课程框中按<Ctrl>键选择２个课程后按“添加”。"), page), 1, 2, 1, 2);
+    rows[1]->addWidget(
+        wrapped(QStringLiteral("　　下面两框，如果器材场地数量足够，n值应尽量大，这样课表容易排。"
+                               "如果n值太小有可能排不下需排的这课程，要算一下。"),
+            page),
+        1);
+    rows[1]->addWidget(
+        wrapped(QStringLiteral("　　请在课程框中按<Ctrl>键选择２个课程后按“添加”。"), page), 1);
     CmbNz = combo(page);
     CmbBlpnj = combo(page);
     Label46 = new QLabel(QStringLiteral("该年级的课程不连排"), page);
@@ -102,7 +108,9 @@ QxszRulesPage::QxszRulesPage(QxszHost& host, QWidget* parent)
             "    "
             "右边各框添加方法：在左边课程框选课程，在n值框选n值，按“添加”。修改方法：删除旧的，添加新的。"),
         page));
-    l->addLayout(grid, 1);
+    l->addLayout(rows[0], 1);
+    l->addLayout(rows[1]);
+    l->addLayout(rows[2], 1);
     l->addWidget(wrapped(QStringLiteral("    "
                                         "如果每周节数大于每周天数，系统自动安排连排。例如，每周上课5天，某科"
                                         "每周8节，系统自动安排3天该科2节连排。"),

@@ -173,12 +173,16 @@ void QxszSchoolPage::buildPage1()
     LstJs[0] = new QListWidget(FraBj);
     LstJs[0]->setFixedWidth(140);
     Qbjbg();
-    auto* bjGrid = new QGridLayout(FraBj);
-    bjGrid->addWidget(MSFGBjmbzr, 0, 0, 1, 4);
+    // The class table with its commands and counts, the teacher picker beside them, the input options
+    // below (added with the paste option). Box layouts, not a grid: a grid takes the height the picker
+    // would like, its list's full height, as its least, and the page then outgrows a low screen.
+    auto* bjBox = new QVBoxLayout(FraBj);
+    auto* bjTop = new QHBoxLayout;
+    auto* bjTable = new QVBoxLayout;
+    bjTable->addWidget(MSFGBjmbzr, 1);
     const PickerColumn teachers = pickerColumn(LstJs[0], 0, true);
     JsPickers[0] = teachers.picker;
     LblJsqjz1 = teachers.refusedHint;
-    bjGrid->addWidget(teachers.box, 0, 4, 3, 1);
     // The commands under the table: one line while the frame is wide, two when it is narrow.
     QBoxLayout* commands = turningRow();
     auto* names = new QHBoxLayout;
@@ -191,7 +195,7 @@ void QxszSchoolPage::buildPage1()
     exchange->addStretch();
     commands->addLayout(names);
     commands->addLayout(exchange);
-    bjGrid->addLayout(commands, 1, 0, 1, 4);
+    bjTable->addLayout(commands);
     auto* countRow = new QHBoxLayout;
     countRow->addWidget(new QLabel(QStringLiteral("全校班数"), FraBj));
     countRow->addWidget(LblQxbjs);
@@ -199,8 +203,10 @@ void QxszSchoolPage::buildPage1()
     countRow->addWidget(LblBmzdzs);
     countRow->addWidget(ChkBm1wg2w);
     countRow->addStretch();
-    bjGrid->addLayout(countRow, 2, 0, 1, 4);
-    bjGrid->setRowStretch(0, 1);
+    bjTable->addLayout(countRow);
+    bjTop->addLayout(bjTable, 1);
+    bjTop->addWidget(teachers.box);
+    bjBox->addLayout(bjTop, 1);
 
     DTPicker1 = new QDateEdit(page);
     DTPicker1->setDisplayFormat(QStringLiteral("yyyy/M/d"));
@@ -280,6 +286,8 @@ void QxszSchoolPage::buildPage1()
     left->addWidget(FraZkfw, r++, 0, 1, 2);
     left->addWidget(ChkYbk, r++, 0, 1, 2);
     left->setRowStretch(r, 1); // what height is left goes below the controls
+    left->setVerticalSpacing(3); // close rows, so that the column fits a low screen
+    FraZkfw->layout()->setContentsMargins(6, 2, 6, 2);
     auto* body = new QHBoxLayout(page);
     body->addLayout(left, 0);
     body->addWidget(FraBj, 1);
@@ -392,8 +400,8 @@ void QxszSchoolPage::buildPasteOption()
         FraXgfs);
     LblBzrff->setWordWrap(true);
     FraXgfs->layout()->addWidget(LblBzrff);
-    if (auto* grid = qobject_cast<QGridLayout*>(FraBj->layout()))
-        grid->addWidget(FraXgfs, grid->rowCount(), 0, 1, 4);
+    if (auto* box = qobject_cast<QBoxLayout*>(FraBj->layout()))
+        box->addWidget(FraXgfs);
 }
 
 void QxszSchoolPage::connectPicker()

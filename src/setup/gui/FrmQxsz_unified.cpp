@@ -122,6 +122,7 @@ QxszUnifiedPage::QxszUnifiedPage(QxszHost& host, QWidget* parent)
     CmdTykqd->setEnabled(false);
     CmdTykqx->setEnabled(false);
     auto* right = new QVBoxLayout;
+    right->setSpacing(4); // close rows, so that the page fits a low screen
     right->addLayout(modeRow(OptTykzt, page));
     right->addWidget(FraQdjcfs);
     right->addWidget(MSFG[6], 1);

@@ -64,10 +64,12 @@ void scrollInside(QWidget& window)
 {
     QLayout* const layout = window.layout();
     QWidget* const menuBar = layout ? layout->menuBar() : nullptr;
-    const QSize least = leastSizeOf(window);
     // What the layout does not ask for itself: the room every control needs where it stands, without a
-    // layout; a least width or height the window set beyond its layout's.
+    // layout; a least width or height the window set beyond its layout's. The height word-wrapped texts
+    // need at a width is not fixed here: the layout goes on asking for it in the scroll area at the width
+    // the area gives it, and a height fixed at the window's width of now is wrong at any other.
     const QSize layoutLeast = layout ? layout->totalMinimumSize() : QSize(0, 0);
+    const QSize least = layout ? window.minimumSize().expandedTo(layoutLeast) : leastSizeOf(window);
     const int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;
     const QSize bodyLeast(least.width() > layoutLeast.width() ? least.width() : 0,
         least.height() > layoutLeast.height() ? std::max(0, least.height() - menuHeight) : 0);
