@@ -1,5 +1,5 @@
 #pragma once
-// The runner's side of the 26 checks without widgets: what a check reads (the selection sets, the
+// The runner's side of the checks without widgets: what a check reads (the selection sets, the
 // occupancy threshold, the model and the parameters of the window's controls) and what it gives back
 // (findings split into their parts, the heading, the summary, the nothing-found text and the hint).
 // FrmJc fills CheckParameters from its controls and shows a CheckRun.

@@ -571,22 +571,11 @@ QByteArray encodedClassNameLine(int g, int c)
     return out;
 }
 
-// The bytes of a number field and its line end (" 5 \r\n", "-1 \r\n"), as GbkTextWriter::numberField writes
-// it.
+// The bytes of a number field and its line end (" 5 \r\n", "-1 \r\n"): the field GbkTextWriter writes.
 void appendNumberLine(QByteArray& out, long long n)
 {
-    char digits[24];
-    int count = 0;
-    unsigned long long v
-        = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-    do {
-        digits[count++] = char('0' + v % 10);
-        v /= 10;
-    } while (v > 0);
-    out += n < 0 ? '-' : ' ';
-    while (count > 0)
-        out += digits[--count];
-    out += " \r\n";
+    out += platform::GbkTextWriter::numberField(n).toLatin1();
+    out += "\r\n";
 }
 
 // The rest of a class's part: its scheduled flag and its week, each line ended by CR LF.

@@ -698,31 +698,43 @@ QByteArray copyRowFormatsInSheetXml(const QByteArray& sheetXml, const RowFormatC
 FormatCopyResult copyRowFormats(const QString& path, const RowFormatCopy& copy)
 {
     FormatCopyResult result;
-    const QString fileName = QFileInfo(path).fileName();
+    const QFileInfo info(path);
+    const QString fileName = info.fileName();
     if (copy.height < 1 || copy.source.firstRow < 1 || copy.source.firstRow > kMaxSheetRows
         || std::any_of(copy.targets.begin(), copy.targets.end(),
             [](const RowBlock& t) { return t.firstRow < 1 || t.firstRow > kMaxSheetRows; })) {
         result.errorText = QStringLiteral("要复制格式的行不在工作表之内。");
         return result;
     }
-    // The file must read as a workbook, within the reader's limits, before anything is done to it.
-    if (!readXlsx(path, &result.errorText))
+    // The file is read once: the check before the copy, the copy kept beside it and the edit all take these
+    // bytes, so a file saved again meanwhile is neither half checked nor lost.
+    if (!info.isFile()) {
+        result.errorText = QStringLiteral("文件“%1”不存在。").arg(path);
         return result;
+    }
+    if (info.size() > xlsxLimits().fileBytes) {
+        result.errorText = QStringLiteral("文件“%1”太大，不像是本软件能读的Excel表格。").arg(fileName);
+        return result;
+    }
     QString error;
     const QByteArray bytes = fileBytes(path, error);
     if (!error.isEmpty()) {
         result.errorText = error;
         return result;
     }
+    // The copy under the same name, so that what the reader says of it names the user's file.
+    QTemporaryDir temp;
+    const QString edited = temp.filePath(fileName);
+    if (!temp.isValid() || !writeFile(edited, bytes)) {
+        result.errorText = QStringLiteral("临时文件夹无法写入，没有改变文件“%1”。").arg(fileName);
+        return result;
+    }
+    // The file must read as a workbook, within the reader's limits, before anything is done to it.
+    if (!readXlsx(edited, &result.errorText))
+        return result;
     if (!bytes.startsWith("PK\x03\x04")) {
         result.errorText
             = QStringLiteral("文件“%1”是旧的.xls工作簿，只能复制.xlsx工作簿的格式。").arg(fileName);
-        return result;
-    }
-    QTemporaryDir temp;
-    const QString edited = temp.filePath(QStringLiteral("book.xlsx"));
-    if (!temp.isValid() || !writeFile(edited, bytes)) {
-        result.errorText = QStringLiteral("临时文件夹无法写入，没有改变文件“%1”。").arg(fileName);
         return result;
     }
     if (const QString problem = copyInPackage(edited, fileName, copy); !problem.isEmpty()) {

@@ -32,15 +32,18 @@ struct FormatCopyResult {
     explicit operator bool() const { return ok; }
 };
 
-// Copies the formats in the file at path. The file is read whole (as readXlsx reads it, within its limits);
-// a missing, damaged or too large file, or a worksheet the copy names that the workbook does not have, is
-// refused with errorText and nothing is written. Otherwise the file as it was is first kept beside it as
-// "<name>_复制格式前.xlsx" (with "(2)", "(3)", ... when that name is taken: no file is replaced), then the
+// Copies the formats in the file at path. The file is read once, whole: its bytes are checked as readXlsx
+// checks a workbook (within its limits), then kept and edited; a missing, damaged or too large file, or a
+// worksheet the copy names that the workbook does not have, is refused with errorText and nothing is
+// written. The edited workbook must read again as one. Then the file as it was is kept beside it as
+// "<name>_复制格式前.xlsx" (with "(2)", "(3)", ... when that name is taken: no file is replaced), and the
 // new content replaces the file in one step (saveBytesAtomically): the file is always whole, old or new.
 FormatCopyResult copyRowFormats(const QString& path, const RowFormatCopy& copy);
 
 // The worksheet part's XML with the copy made inside it: source and targets are all on this worksheet
-// (their sheet numbers are not looked at). Empty with errorText when the XML cannot be read.
+// (their sheet numbers are not looked at). Empty with errorText when the XML cannot be read. This is the
+// rewrite copyRowFormats makes in every worksheet part it edits, on its own: the many ways other programs
+// write a sheet's XML are tried on it part by part, without a workbook around each.
 QByteArray copyRowFormatsInSheetXml(
     const QByteArray& sheetXml, const RowFormatCopy& copy, QString* errorText);
 

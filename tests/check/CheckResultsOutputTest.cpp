@@ -9,15 +9,18 @@
 #include "platform/FileOpener.h"
 #include "platform/Workbook.h"
 #include "platform/XlsxReader.h"
+#include "support/CheckItems.h"
 #include "support/TestEnv.h"
 
 #include <QFileInfo>
 
 using namespace Module1;
+using check::CheckId;
 using platform::BorderIndex;
 using platform::BorderWeight;
 using platform::CellRange;
 using platform::LineStyle;
+using testkit::checkItem;
 
 namespace {
 
@@ -108,7 +111,7 @@ TEST_F(CheckResultsOutputTest, TeacherFindingsGoIntoCodeNameAndResultColumns)
 
 TEST_F(CheckResultsOutputTest, SubjectAndGradeChecksDropTheSeparatingBlank)
 {
-    for (int item : { 8, 9 }) {
+    for (int item : { checkItem(CheckId::CrossSubject), checkItem(CheckId::CrossGrade) }) {
         const std::vector<check::Finding> findings {
             { QStringLiteral("003"), QStringLiteral("李四　"), kBlank + QStringLiteral("语文、数学") },
         };

@@ -5,12 +5,14 @@
 #include "check/CheckDef.h"
 
 #include "core/Model.h"
+#include "support/CheckItems.h"
 #include "support/TestEnv.h"
 
 using namespace Module1;
 using check::CheckId;
 using check::CheckingChoices;
 using check::CheckObjects;
+using testkit::checkItem;
 
 namespace {
 
@@ -159,20 +161,21 @@ TEST_F(CheckingSetupTest, NListsAndTheirChosenValues)
 TEST_F(CheckingSetupTest, CourseGroupThresholds)
 {
     struct Row {
-        int item, periods, days, t1, t2, maximum;
+        CheckId item;
+        int periods, days, t1, t2, maximum;
         const char16_t* unit;
     };
     const Row rows[] = {
-        { 0, 8, 5, 3, 4, 5, u"天" },
-        { 0, 8, 2, 2, 1, 2, u"天" },
-        { 0, 8, 1, 1, 1, 1, u"天" },
-        { 1, 8, 5, 4, 5, 8, u"节" },
-        { 1, 6, 5, 3, 4, 6, u"节" },
+        { CheckId::WeeklyPeriodExcess, 8, 5, 3, 4, 5, u"天" },
+        { CheckId::WeeklyPeriodExcess, 8, 2, 2, 1, 2, u"天" },
+        { CheckId::WeeklyPeriodExcess, 8, 1, 1, 1, 1, u"天" },
+        { CheckId::DailyLessonExcess, 8, 5, 4, 5, 8, u"节" },
+        { CheckId::DailyLessonExcess, 6, 5, 3, 4, 6, u"节" },
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.item * 100 + r.periods * 10 + r.days);
+        SCOPED_TRACE(checkItem(r.item) * 100 + r.periods * 10 + r.days);
         dayShape(r.periods, r.days, 4, r.periods - 4, 0);
-        const check::CheckItemSetup s = check::checkItemSetup(r.item);
+        const check::CheckItemSetup s = check::checkItemSetup(checkItem(r.item));
         EXPECT_TRUE(s.setThresholds);
         EXPECT_EQ(s.threshold1, r.t1);
         EXPECT_EQ(s.threshold2, r.t2);
@@ -248,9 +251,9 @@ TEST_F(CheckingSetupTest, PeriodPickerInBothOrientations)
     EXPECT_EQ(check::pickerCellDayAndPeriod(7, 2).day, 4);
     EXPECT_EQ(check::pickerCellDayAndPeriod(7, 2).period, 7);
 
-    EXPECT_EQ(check::pickerMarkOf(6), QStringLiteral("●"));
-    EXPECT_EQ(check::pickerMarkOf(7), QStringLiteral("×"));
-    EXPECT_EQ(check::pickerMarkOf(14), QString());
+    EXPECT_EQ(check::pickerMarkOf(checkItem(CheckId::BusyInMarkedPeriods)), QStringLiteral("●"));
+    EXPECT_EQ(check::pickerMarkOf(checkItem(CheckId::FreeInMarkedPeriods)), QStringLiteral("×"));
+    EXPECT_EQ(check::pickerMarkOf(checkItem(CheckId::CommonBusyTeachers)), QString());
 }
 
 TEST_F(CheckingSetupTest, TeachersOfChosenClassesAndCourses)

@@ -7,10 +7,13 @@
 
 #include "core/Labels.h"
 #include "core/Model.h"
+#include "support/CheckItems.h"
 #include "support/TestEnv.h"
 
 using namespace Module1;
+using check::CheckId;
 using check::CheckRun;
+using testkit::checkItem;
 
 namespace {
 
@@ -120,7 +123,7 @@ TEST_F(RequirementChecksTest, Check19FindsTheLessonsOnTheirTeachersBlockedPeriod
             + DayPeriodText(day, period) + QStringLiteral("不排（") + reason + QStringLiteral("），现排了")
             + QStringLiteral("初一(%1)").arg(cls) + QStringLiteral("的") + course + QStringLiteral("。\r\n");
     };
-    const auto report = [] { return run(18).richText; };
+    const auto report = [] { return run(checkItem(CheckId::TeacherRequests)).richText; };
 
     EXPECT_TRUE(report().isEmpty());
     taught(3, 1, 2, kYuwen, 1); // beside the meeting: free
@@ -133,7 +136,7 @@ TEST_F(RequirementChecksTest, Check19FindsTheLessonsOnTheirTeachersBlockedPeriod
     taught(3, 4, 5, kYuwen, 3); // every teacher
     taught(3, 5, 6, kShuxue, 3);
     gTeacherTimetable(1, 5, 6, 3) = QStringLiteral("2"); // a lesson forced over a block that stayed
-    CheckRun r = run(18);
+    CheckRun r = run(checkItem(CheckId::TeacherRequests));
     EXPECT_EQ(r.richText,
         line(3, 4, 5, QStringLiteral("其他原因"), 3, QStringLiteral("语文"))
             + line(3, 5, 6, QStringLiteral("教师要求"), 3, QStringLiteral("数学"))
@@ -147,16 +150,16 @@ TEST_F(RequirementChecksTest, Check19FindsTheLessonsOnTheirTeachersBlockedPeriod
     check::CheckSets sets;
     sets.week.lastWeekday = 5;
     sets.week.periods = 8;
-    EXPECT_EQ(check::runCheck(18, sets, 9, gModel, {}).richText, r.richText);
+    EXPECT_EQ(check::runCheck(checkItem(CheckId::TeacherRequests), sets, 9, gModel, {}).richText, r.richText);
     sets.week = {};
-    EXPECT_EQ(check::runCheck(18, sets, 9, gModel, {}).richText,
+    EXPECT_EQ(check::runCheck(checkItem(CheckId::TeacherRequests), sets, 9, gModel, {}).richText,
         line(1, 1, 1, QStringLiteral("会议"), 12, QStringLiteral("数学"))
             + line(2, 2, 3, QStringLiteral("会议"), 12, QStringLiteral("体育")));
 
     gClassTimetable.fill(QString());
-    r = run(18);
+    r = run(checkItem(CheckId::TeacherRequests));
     ASSERT_TRUE(r.nothingFound);
-    EXPECT_EQ(check::nothingFoundSummary(18, r.nothingFoundText),
+    EXPECT_EQ(check::nothingFoundSummary(checkItem(CheckId::TeacherRequests), r.nothingFoundText),
         QStringLiteral("在全校的教师中没有教师在指定位置要求不排的节次排了课的教师。"));
 }
 
@@ -169,7 +172,7 @@ TEST_F(RequirementChecksTest, Check20GroupsByCourseAndReadsTheLongTermLayerOnly)
     lesson(3, 2, 1, kYuwen);
     lesson(3, 3, 8, kTiyu, 0, 2); // the temporary layer is not read
     lesson(12, 4, 1, kShuxue); // a course that avoids nothing
-    CheckRun r = run(19);
+    CheckRun r = run(checkItem(CheckId::CourseAvoidances));
     EXPECT_EQ(lines(r),
         (QStringList { QStringLiteral("0703初一(3) 星期二第1节 语文(该课程要求该节尽量不排)"),
             QStringLiteral("0703初一(3) 星期一第7节 体育(该课程要求该节尽量不排)"),
@@ -178,13 +181,13 @@ TEST_F(RequirementChecksTest, Check20GroupsByCourseAndReadsTheLongTermLayerOnly)
     EXPECT_EQ(r.findings[0].code, QStringLiteral("0703"));
 
     gPeriodsPerDay = 10;
-    EXPECT_EQ(
-        lines(run(19)).value(1), QStringLiteral("0703初一(3) 星期一第 7节 体育(该课程要求该节尽量不排)"));
+    EXPECT_EQ(lines(run(checkItem(CheckId::CourseAvoidances))).value(1),
+        QStringLiteral("0703初一(3) 星期一第 7节 体育(该课程要求该节尽量不排)"));
 
     gClassTimetable(1, 1, 7, kGrade, 3).clear();
     gClassTimetable(1, 1, 7, kGrade, 12).clear();
     gClassTimetable(1, 2, 1, kGrade, 3).clear();
-    r = run(19);
+    r = run(checkItem(CheckId::CourseAvoidances));
     EXPECT_TRUE(r.findings.empty());
     EXPECT_TRUE(r.nothingFound);
     EXPECT_EQ(r.nothingFoundText, QStringLiteral("课程在指定位置尽量不排的节次排了课的班级。"));
@@ -194,40 +197,42 @@ TEST_F(RequirementChecksTest, Check20LeavesOutTheSpareCourseSlot)
 {
     gCoursePeriodMask(gCourseCount) = QStringLiteral("0");
     lesson(3, 1, 1, gCourseCount);
-    EXPECT_TRUE(run(19).findings.empty());
+    EXPECT_TRUE(run(checkItem(CheckId::CourseAvoidances)).findings.empty());
 }
 
 TEST_F(RequirementChecksTest, Check21ListsDaysWithOnlyOneCourseOfAPairPresentInTheWeek)
 {
-    EXPECT_EQ(run(20).nothingFoundText, QStringLiteral("在“全校条件”模块设置“两科尽量排在同天”的要求。"));
+    EXPECT_EQ(run(checkItem(CheckId::SameDayPairs)).nothingFoundText,
+        QStringLiteral("在“全校条件”模块设置“两科尽量排在同天”的要求。"));
     pairRule(7, kYuwen, kShuxue);
     lesson(3, 1, 1, kYuwen);
     lesson(3, 1, 2, kShuxue);
     lesson(3, 2, 3, kShuxue);
     lesson(12, 1, 1, kYuwen); // no 数学 in the week: skipped
     lesson(12, 3, 1, kYuwen);
-    CheckRun r = run(20);
+    CheckRun r = run(checkItem(CheckId::SameDayPairs));
     EXPECT_EQ(lines(r), QStringList { QStringLiteral("0703初一(3)星期二有数学无语文") });
     EXPECT_TRUE(r.summary.contains(QStringLiteral("两科尽量排在同天")));
 
     gClassTimetable(1, 2, 3, kGrade, 3).clear();
-    r = run(20);
+    r = run(checkItem(CheckId::SameDayPairs));
     EXPECT_TRUE(r.nothingFound);
     EXPECT_EQ(r.nothingFoundText, QStringLiteral("不符合“两科尽量排在同天”要求的班级。"));
 }
 
 TEST_F(RequirementChecksTest, Check22ListsDaysWithBothCoursesOnce)
 {
-    EXPECT_EQ(run(21).nothingFoundText, QStringLiteral("在“全校条件”模块设置“两科尽量不排同天”的要求。"));
+    EXPECT_EQ(run(checkItem(CheckId::ApartDayPairs)).nothingFoundText,
+        QStringLiteral("在“全校条件”模块设置“两科尽量不排同天”的要求。"));
     pairRule(8, kYuwen, kShuxue);
     lesson(3, 3, 1, kShuxue);
     lesson(3, 3, 2, kYuwen);
     lesson(3, 3, 4, kYuwen);
     lesson(3, 4, 1, kYuwen);
-    CheckRun r = run(21);
+    CheckRun r = run(checkItem(CheckId::ApartDayPairs));
     EXPECT_EQ(lines(r), QStringList { QStringLiteral("0703初一(3)星期三有语文和数学") });
     EXPECT_TRUE(r.summary.contains(QStringLiteral("两科尽量不排同天")));
-    EXPECT_TRUE(run(21, {}).nothingFound); // no class selected
+    EXPECT_TRUE(run(checkItem(CheckId::ApartDayPairs), {}).nothingFound); // no class selected
 }
 
 class MakeUpCountTest : public RequirementChecksTest {
@@ -262,8 +267,9 @@ TEST_F(MakeUpCountTest, Check23ComparesMakeUpLessonsWithTheClassData)
     lesson(3, 3, 8, kYuwen, 5);
     for (int p = 1; p <= 3; ++p)
         lesson(3, 1, p, kYuwen);
-    EXPECT_TRUE(run(22).nothingFound);
-    EXPECT_EQ(run(22).nothingFoundText, QStringLiteral("某课程补课节数不合要求的班级。"));
+    EXPECT_TRUE(run(checkItem(CheckId::MakeUpCounts)).nothingFound);
+    EXPECT_EQ(run(checkItem(CheckId::MakeUpCounts)).nothingFoundText,
+        QStringLiteral("某课程补课节数不合要求的班级。"));
 
     // Two findings in class 3 (数学: none wanted, one placed; 语文: one more) and one in class 12.
     lesson(3, 4, 7, kShuxue);
@@ -271,7 +277,7 @@ TEST_F(MakeUpCountTest, Check23ComparesMakeUpLessonsWithTheClassData)
     lesson(12, 1, 8, kShuxue);
     lesson(12, 2, 7, kShuxue, 0, 2); // the temporary layer is not read
     gClassCourseData(2, 4, kGrade, 12) = 2;
-    const CheckRun r = run(22);
+    const CheckRun r = run(checkItem(CheckId::MakeUpCounts));
     EXPECT_TRUE(r.summary.isEmpty());
     const QString indent(gClassNameWidth + 3, QChar(0x3000));
     EXPECT_EQ(lines(r),
@@ -285,7 +291,7 @@ TEST_F(MakeUpCountTest, Check23ComparesMakeUpLessonsWithTheClassData)
     gClassScheduled(kGrade, 3) = 0;
     gClassScheduled(kGrade, 12) = 1;
     gClassTimetable(1, 5, 1, kGrade, 12).clear();
-    EXPECT_EQ(run(22).findings.size(), 2U);
+    EXPECT_EQ(run(checkItem(CheckId::MakeUpCounts)).findings.size(), 2U);
 }
 
 TEST_F(MakeUpCountTest, Check26ComparesTheWeeksLessonsOfEveryFullWeek)
@@ -302,7 +308,7 @@ TEST_F(MakeUpCountTest, Check26ComparesTheWeeksLessonsOfEveryFullWeek)
     gClassTimetable(1, 5, 8, kGrade, 12).clear();
     gClassScheduled(kGrade, 3) = 0;
     const QStringList found { QStringLiteral("0703初一(3)数学需排2节，实排1节") };
-    CheckRun r = run(25);
+    CheckRun r = run(checkItem(CheckId::WeeklyCounts));
     ASSERT_EQ(lines(r), found);
     EXPECT_EQ(r.findings[0].name, gClassNames(kGrade, 3));
     EXPECT_EQ(r.findings[0].result, QStringLiteral("数学需排2节，实排1节"));
@@ -311,13 +317,13 @@ TEST_F(MakeUpCountTest, Check26ComparesTheWeeksLessonsOfEveryFullWeek)
     gLastWeekday = 4;
     check::CheckSets sets;
     sets.week = { 5, 5, 8 };
-    EXPECT_EQ(lines(check::runCheck(25, sets, 9, gModel, {})), found);
+    EXPECT_EQ(lines(check::runCheck(checkItem(CheckId::WeeklyCounts), sets, 9, gModel, {})), found);
 
     gLastWeekday = 5;
     lesson(3, 2, 3, kShuxue);
-    r = run(25);
+    r = run(checkItem(CheckId::WeeklyCounts));
     EXPECT_TRUE(r.nothingFound) << lines(r).join(u'\n').toStdString();
-    EXPECT_EQ(check::nothingFoundSummary(25, r.nothingFoundText),
+    EXPECT_EQ(check::nothingFoundSummary(checkItem(CheckId::WeeklyCounts), r.nothingFoundText),
         QStringLiteral("在被选的班级中没有课表中各科节数和班级数据的设置不一致的班级。"));
 }
 
@@ -325,9 +331,10 @@ TEST_F(MakeUpCountTest, Check23WithoutSeparateMakeUpLessonsEndsAtOnce)
 {
     gMakeUpSeparate = 0;
     lesson(3, 1, 8, kShuxue);
-    const CheckRun r = run(22);
+    const CheckRun r = run(checkItem(CheckId::MakeUpCounts));
     EXPECT_TRUE(r.findings.empty());
-    EXPECT_EQ(check::nothingFoundSummary(22, r.nothingFoundText), QStringLiteral("在被选的班级中没有补课。"));
+    EXPECT_EQ(check::nothingFoundSummary(checkItem(CheckId::MakeUpCounts), r.nothingFoundText),
+        QStringLiteral("在被选的班级中没有补课。"));
 }
 
 } // namespace

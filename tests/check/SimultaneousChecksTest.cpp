@@ -6,13 +6,16 @@
 
 #include "core/Model.h"
 #include "schedule/CommonPeriods.h"
+#include "support/CheckItems.h"
 #include "support/TestEnv.h"
 
 using namespace Module1;
+using check::CheckId;
 using check::CheckRun;
 using schedule::kCommonOrange;
 using schedule::kCommonRed;
 using schedule::kCommonWhite;
+using testkit::checkItem;
 
 namespace {
 
@@ -73,7 +76,7 @@ protected:
 TEST_F(SimultaneousChecksTest, ColoursCounterAndListsOfTheTeacherChecks)
 {
     struct Case {
-        int item;
+        CheckId item;
         const char* days[3]; // teachers 1 to 3
         QString codes;
         std::vector<int> colours;
@@ -81,26 +84,26 @@ TEST_F(SimultaneousChecksTest, ColoursCounterAndListsOfTheTeacherChecks)
         QString notCommon, blocked;
     } cases[] = {
         // 15: a free member after an earlier member's meeting makes the period white.
-        { 14, { "6LL", ".LL", "LL6" }, QStringLiteral("001002"), { W, R, R }, 2, QStringLiteral("0101"),
-            QStringLiteral("0101") },
+        { CheckId::CommonBusyTeachers, { "6LL", ".LL", "LL6" }, QStringLiteral("001002"), { W, R, R }, 2,
+            QStringLiteral("0101"), QStringLiteral("0101") },
         // Orange where nobody is free and one has an activity; the code stands once for two activities.
-        { 14, { "6LL", "6L2", "LL6" }, QStringLiteral("001002003"), { O, R, O }, 3, {},
-            QStringLiteral("01010103") },
+        { CheckId::CommonBusyTeachers, { "6LL", "6L2", "LL6" }, QStringLiteral("001002003"), { O, R, O }, 3,
+            {}, QStringLiteral("01010103") },
         // 16: a lesson makes the period white; free with an activity is orange.
-        { 15, { "..2", "L..", "..." }, QStringLiteral("001002"), { W, R, O }, 2, QStringLiteral("0101"),
-            QStringLiteral("0103") },
+        { CheckId::CommonFreeTeachers, { "..2", "L..", "..." }, QStringLiteral("001002"), { W, R, O }, 2,
+            QStringLiteral("0101"), QStringLiteral("0103") },
         // One member is a group of its own.
-        { 15, { "L.6", "", "" }, QStringLiteral("001"), { W, R, O }, 2, QStringLiteral("0101"),
-            QStringLiteral("0103") },
-        { 14, { "L.6", "", "" }, QStringLiteral("001"), { R, W, O }, 2, QStringLiteral("0102"),
-            QStringLiteral("0103") },
+        { CheckId::CommonFreeTeachers, { "L.6", "", "" }, QStringLiteral("001"), { W, R, O }, 2,
+            QStringLiteral("0101"), QStringLiteral("0103") },
+        { CheckId::CommonBusyTeachers, { "L.6", "", "" }, QStringLiteral("001"), { R, W, O }, 2,
+            QStringLiteral("0102"), QStringLiteral("0103") },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.codes.toStdString() + " " + std::to_string(c.item));
+        SCOPED_TRACE(c.codes.toStdString() + " " + std::to_string(checkItem(c.item)));
         gTeacherTimetable.fill(QString());
         for (int t = 0; t < 3; ++t)
             teacherDay(t + 1, c.days[t]);
-        const CheckRun r = check::runCheck(c.item, members(c.codes), 9, gModel, {});
+        const CheckRun r = check::runCheck(checkItem(c.item), members(c.codes), 9, gModel, {});
         ASSERT_TRUE(r.built);
         ASSERT_TRUE(r.common.has_value());
         EXPECT_EQ(colours(r), c.colours);
@@ -125,24 +128,24 @@ TEST_F(SimultaneousChecksTest, TextsWithoutACommonPeriod)
     sets.teacherCodes = QStringLiteral("001002");
     sets.roomCodes = QStringLiteral("001002");
     struct Case {
-        int item;
+        CheckId item;
         bool nothingFound;
         const char16_t* nothingText;
         const char16_t* summary;
     } cases[] = {
-        { 14, false, u"", u"　　被选中教师没有同时有课的节次。" },
-        { 15, false, u"", u"　　被选中教师没有同时无课的节次。" },
-        { 16, true, u"同时有课的教室。", u"　　被选中教室没有同时有课的节次。" },
-        { 17, true, u"同时无课的教室。", u"　　被选中教室没有同时无课的节次。" },
+        { CheckId::CommonBusyTeachers, false, u"", u"　　被选中教师没有同时有课的节次。" },
+        { CheckId::CommonFreeTeachers, false, u"", u"　　被选中教师没有同时无课的节次。" },
+        { CheckId::CommonBusyRooms, true, u"同时有课的教室。", u"　　被选中教室没有同时有课的节次。" },
+        { CheckId::CommonFreeRooms, true, u"同时无课的教室。", u"　　被选中教室没有同时无课的节次。" },
     };
     for (const Case& c : cases) {
-        const CheckRun r = check::runCheck(c.item, sets, 9, gModel, {});
-        EXPECT_TRUE(r.findings.empty()) << c.item;
-        EXPECT_EQ(colours(r), (std::vector<int> { W, W, W })) << c.item;
+        const CheckRun r = check::runCheck(checkItem(c.item), sets, 9, gModel, {});
+        EXPECT_TRUE(r.findings.empty()) << checkItem(c.item);
+        EXPECT_EQ(colours(r), (std::vector<int> { W, W, W })) << checkItem(c.item);
         EXPECT_EQ(r.common->count, 0);
-        EXPECT_EQ(r.nothingFound, c.nothingFound) << c.item;
-        EXPECT_EQ(r.nothingFoundText, QString::fromUtf16(c.nothingText)) << c.item;
-        EXPECT_EQ(r.summary, QString::fromUtf16(c.summary)) << c.item;
+        EXPECT_EQ(r.nothingFound, c.nothingFound) << checkItem(c.item);
+        EXPECT_EQ(r.nothingFoundText, QString::fromUtf16(c.nothingText)) << checkItem(c.item);
+        EXPECT_EQ(r.summary, QString::fromUtf16(c.summary)) << checkItem(c.item);
         EXPECT_TRUE(r.hint.isEmpty());
     }
 }
@@ -154,13 +157,13 @@ TEST_F(SimultaneousChecksTest, RoomsInUseAtEveryPeriodAndTheTemporaryLayer)
             gRoomTimetable(2, 1, j, room) = QStringLiteral("0020701001");
     const check::CheckSets sets = members({}, QStringLiteral("002001"));
     // The long-term layer is empty: both rooms are free throughout.
-    CheckRun r = check::runCheck(16, sets, 9, gModel, {});
+    CheckRun r = check::runCheck(checkItem(CheckId::CommonBusyRooms), sets, 9, gModel, {});
     EXPECT_EQ(colours(r), (std::vector<int> { W, W, W }));
-    r = check::runCheck(17, sets, 9, gModel, {});
+    r = check::runCheck(checkItem(CheckId::CommonFreeRooms), sets, 9, gModel, {});
     EXPECT_EQ(colours(r), (std::vector<int> { R, R, R }));
     // The temporary layer, when chosen, has both rooms in use at every period.
     gTimetableLayer = 2;
-    r = check::runCheck(16, sets, 9, gModel, {});
+    r = check::runCheck(checkItem(CheckId::CommonBusyRooms), sets, 9, gModel, {});
     EXPECT_EQ(colours(r), (std::vector<int> { R, R, R }));
     EXPECT_EQ(r.common->count, 3);
     QStringList lines;
@@ -178,14 +181,16 @@ TEST_F(SimultaneousChecksTest, TwoWeekCycleAndPeriodsAsRows)
     gPeriodsPerDay = 2;
     for (int d = 1; d <= 14; ++d)
         teacherDay(1, d == 14 ? ".L" : "L.", d);
-    CheckRun r = check::runCheck(14, members(QStringLiteral("001")), 9, gModel, {});
+    CheckRun r = check::runCheck(
+        checkItem(CheckId::CommonBusyTeachers), members(QStringLiteral("001")), 9, gModel, {});
     ASSERT_EQ(r.common->cellColours.size(), 14u);
     EXPECT_EQ(r.common->cellColours[0], (std::vector<int> { R, W }));
     EXPECT_EQ(r.common->cellColours[13], (std::vector<int> { W, R }));
     EXPECT_EQ(r.common->count, 14);
     // Rows are periods: row j, column day.
     gTimetableOrientation = 0;
-    r = check::runCheck(14, members(QStringLiteral("001")), 9, gModel, {});
+    r = check::runCheck(
+        checkItem(CheckId::CommonBusyTeachers), members(QStringLiteral("001")), 9, gModel, {});
     ASSERT_EQ(r.common->cellColours.size(), 2u);
     ASSERT_EQ(r.common->cellColours[0].size(), 14u);
     EXPECT_EQ(r.common->cellColours[0][0], R);

@@ -8,11 +8,14 @@
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "schedule/Checks.h"
+#include "support/CheckItems.h"
 #include "support/TestEnv.h"
 
 using namespace Module1;
+using check::CheckId;
 using check::CheckParameters;
 using check::CheckRun;
+using testkit::checkItem;
 
 namespace {
 
@@ -119,19 +122,20 @@ TEST_F(SubjectGradeChecksTest, SubjectsAndGradesOfATeacher)
         SCOPED_TRACE(c.items.toStdString());
         gTeacherCourseGrades(2) = c.items;
         const QString head = QStringLiteral("002李四　　");
-        for (const auto& [it, text] : { std::pair { 8, c.subjects }, std::pair { 9, c.grades } }) {
+        for (const auto& [it, text] : { std::pair { checkItem(CheckId::CrossSubject), c.subjects },
+                 std::pair { checkItem(CheckId::CrossGrade), c.grades } }) {
             const CheckRun r = run(it);
             ASSERT_TRUE(r.built);
             EXPECT_EQ(lines(r), text.isEmpty() ? QStringList() : QStringList { head + text }) << it;
             EXPECT_EQ(r.nothingFound, text.isEmpty());
         }
     }
-    EXPECT_EQ(run(8).nothingFoundText, u"跨学科任课的教师。");
-    EXPECT_EQ(run(9).nothingFoundText, u"跨年级任课的教师。");
+    EXPECT_EQ(run(checkItem(CheckId::CrossSubject)).nothingFoundText, u"跨学科任课的教师。");
+    EXPECT_EQ(run(checkItem(CheckId::CrossGrade)).nothingFoundText, u"跨年级任课的教师。");
     // The name field is filled to the print width; a longer name stays whole. Lines follow the selection.
     gTeacherCourseGrades(4) = item(kMaths, 7) + item(kPhysics, 8);
     gTeacherCourseGrades(1) = item(kMaths, 7) + item(kPhysics, 8);
-    const CheckRun r = run(9, QStringLiteral("004001"));
+    const CheckRun r = run(checkItem(CheckId::CrossGrade), QStringLiteral("004001"));
     EXPECT_EQ(lines(r),
         (QStringList { QStringLiteral("004欧阳小明　初一　初二"), QStringLiteral("001张三　　初一　初二") }));
     EXPECT_EQ(r.findings[0].name, u"欧阳小明");
@@ -152,12 +156,13 @@ TEST_F(SubjectGradeChecksTest, ProgressIsTestedForEveryCourseAndGrade)
     gTeacherCourseGrades(3) = item(kPhysics, 7) + item(kMaths, 8);
     place(3, kPhysics, 7, 1, { 1, 1, 2, 1, 2, 2 });
     place(3, kMaths, 8, 3, { 1, 1, 2, 1, 2, 2 });
-    const CheckRun r = run(10);
+    const CheckRun r = run(checkItem(CheckId::UnevenProgress));
     ASSERT_TRUE(r.built);
     EXPECT_EQ(lines(r),
         (QStringList { QStringLiteral("001张三　　初二　数学"), QStringLiteral("003王五　　初一　物理") }));
-    EXPECT_TRUE(run(10, QStringLiteral("002004")).nothingFound);
-    EXPECT_EQ(run(10, QStringLiteral("002")).nothingFoundText, u"同年级同课程的各班级进度不同的教师。");
+    EXPECT_TRUE(run(checkItem(CheckId::UnevenProgress), QStringLiteral("002004")).nothingFound);
+    EXPECT_EQ(run(checkItem(CheckId::UnevenProgress), QStringLiteral("002")).nothingFoundText,
+        u"同年级同课程的各班级进度不同的教师。");
 }
 
 TEST_F(SubjectGradeChecksTest, GapsInsideAHalfDay)
@@ -172,20 +177,21 @@ TEST_F(SubjectGradeChecksTest, GapsInsideAHalfDay)
     lesson(4, 3, 3);
     lessons(4, 3, { 5, 7 }); // a second gap the same day: the day is recorded once
     lessons(4, 5, { 5, 7 });
-    CheckRun r = run(11);
+    CheckRun r = run(checkItem(CheckId::BrokenHalfDays));
     EXPECT_EQ(lines(r),
         (QStringList { QStringLiteral("001张三　星期一"), QStringLiteral("004欧阳小明　星期三五") }));
     // A meeting in period 2 closes teacher 1's gap when meetings count.
     gTeacherTimetable(1, 1, 2, 1) = QStringLiteral("6");
-    EXPECT_EQ(run(11, QStringLiteral("001"), 9).findings.size(), 1u);
-    EXPECT_TRUE(run(11, QStringLiteral("001"), 5).nothingFound);
+    EXPECT_EQ(run(checkItem(CheckId::BrokenHalfDays), QStringLiteral("001"), 9).findings.size(), 1u);
+    EXPECT_TRUE(run(checkItem(CheckId::BrokenHalfDays), QStringLiteral("001"), 5).nothingFound);
     // A request block (2) never counts as busy.
     gTeacherTimetable(1, 1, 2, 1) = QStringLiteral("2");
-    EXPECT_EQ(run(11, QStringLiteral("001"), 5).findings.size(), 1u);
-    EXPECT_EQ(run(11, QStringLiteral("002")).nothingFoundText, u"半天内的不连续课的教师。");
+    EXPECT_EQ(run(checkItem(CheckId::BrokenHalfDays), QStringLiteral("001"), 5).findings.size(), 1u);
+    EXPECT_EQ(run(checkItem(CheckId::BrokenHalfDays), QStringLiteral("002")).nothingFoundText,
+        u"半天内的不连续课的教师。");
     // The long-term layer is read whatever layer the window shows.
     gTimetableLayer = 2;
-    EXPECT_EQ(run(11, QStringLiteral("001")).findings.size(), 1u);
+    EXPECT_EQ(run(checkItem(CheckId::BrokenHalfDays), QStringLiteral("001")).findings.size(), 1u);
 }
 
 TEST_F(SubjectGradeChecksTest, BusyPeriodsInAHalfDay)
@@ -219,7 +225,7 @@ TEST_F(SubjectGradeChecksTest, BusyPeriodsInAHalfDay)
         SCOPED_TRACE(c.n);
         params.nText = QString::number(c.n);
         params.greaterEqual = c.greaterEqual;
-        const CheckRun r = run(12);
+        const CheckRun r = run(checkItem(CheckId::HalfDayCount));
         EXPECT_EQ(lines(r), c.lines) << c.greaterEqual;
         EXPECT_TRUE(r.headingSet);
         EXPECT_EQ(r.heading, c.heading);
@@ -261,12 +267,13 @@ TEST_F(SubjectGradeChecksTest, RunsOfNInsideAHalfDay)
         params.nText = QString::number(c.n);
         std::copy(std::begin(c.halfDays), std::end(c.halfDays), std::begin(params.halfDays));
         params.sameCourseClass = c.sameCourseClass;
-        const CheckRun r = run(13);
+        const CheckRun r = run(checkItem(CheckId::HalfDayRun));
         EXPECT_EQ(lines(r), c.lines) << c.sameCourseClass;
         EXPECT_EQ(r.nothingFound, c.lines.isEmpty());
         EXPECT_FALSE(r.headingSet);
     }
-    EXPECT_EQ(run(13, QStringLiteral("004")).nothingFoundText, u"半天内连续上n节课的教师。");
+    EXPECT_EQ(run(checkItem(CheckId::HalfDayRun), QStringLiteral("004")).nothingFoundText,
+        u"半天内连续上n节课的教师。");
 
     // n above the morning's length skips the morning; the afternoon is still examined.
     dayShape(2, 4, 0);
@@ -277,11 +284,12 @@ TEST_F(SubjectGradeChecksTest, RunsOfNInsideAHalfDay)
     params.sameCourseClass = false;
     std::fill(std::begin(params.halfDays), std::end(params.halfDays), false);
     params.halfDays[0] = true;
-    EXPECT_EQ(lines(run(13)), QStringList { QStringLiteral("001张三　星期二下午") });
+    EXPECT_EQ(
+        lines(run(checkItem(CheckId::HalfDayRun))), QStringList { QStringLiteral("001张三　星期二下午") });
     // A meeting inside the run counts when meetings count; the long-term layer whatever layer is shown.
     lessons(1, 4, { 3, 5 });
     gTeacherTimetable(1, 4, 4, 1) = QStringLiteral("6");
     gTimetableLayer = 2;
-    EXPECT_EQ(lines(run(13, QStringLiteral("001"), 5)),
+    EXPECT_EQ(lines(run(checkItem(CheckId::HalfDayRun), QStringLiteral("001"), 5)),
         QStringList { QStringLiteral("001张三　星期二下午星期四下午") });
 }

@@ -7,11 +7,14 @@
 #include "check/CheckRunner.h"
 
 #include "core/Model.h"
+#include "support/CheckItems.h"
 #include "support/TestEnv.h"
 
 using namespace Module1;
+using check::CheckId;
 using check::CheckParameters;
 using check::CheckRun;
+using testkit::checkItem;
 
 namespace {
 
@@ -108,8 +111,9 @@ TEST_F(TimePatternChecksTest, BusyThresholdCountsMeetingsOnlyWhenAsked)
     block(2, 1, 1, 2);
     params.nText = QStringLiteral("1");
     params.periodCodes = QStringLiteral("01");
-    EXPECT_EQ(codes(run(2, kAll, 5)), QStringList { QStringLiteral("001") });
-    EXPECT_TRUE(run(2, kAll, 9).findings.empty());
+    EXPECT_EQ(codes(run(checkItem(CheckId::LessonsInChosenPeriods), kAll, 5)),
+        QStringList { QStringLiteral("001") });
+    EXPECT_TRUE(run(checkItem(CheckId::LessonsInChosenPeriods), kAll, 9).findings.empty());
 }
 
 TEST_F(TimePatternChecksTest, CheckOneWeighsSecondGroupLessonsInPeriodN)
@@ -126,7 +130,7 @@ TEST_F(TimePatternChecksTest, CheckOneWeighsSecondGroupLessonsInPeriodN)
         lesson(3, d, 2, 1); // group 1: 3
     lesson(4, 1, 3); // another period
 
-    const CheckRun r = run(0, kAll, 5);
+    const CheckRun r = run(checkItem(CheckId::WeeklyPeriodExcess), kAll, 5);
     EXPECT_TRUE(r.built);
     EXPECT_EQ(lines(r),
         (QStringList { QStringLiteral("001张三　3.0标准节"), QStringLiteral("003王五　3.0标准节") }));
@@ -136,9 +140,9 @@ TEST_F(TimePatternChecksTest, CheckOneWeighsSecondGroupLessonsInPeriodN)
     EXPECT_FALSE(r.nothingFound);
     EXPECT_EQ(r.summary, QStringLiteral("　　在被选的教师中有2个一周内第2节过多的教师。"));
 
-    const CheckRun none = run(0, QStringLiteral("002004"));
+    const CheckRun none = run(checkItem(CheckId::WeeklyPeriodExcess), QStringLiteral("002004"));
     EXPECT_TRUE(none.nothingFound);
-    EXPECT_EQ(check::nothingFoundSummary(0, none.nothingFoundText),
+    EXPECT_EQ(check::nothingFoundSummary(checkItem(CheckId::WeeklyPeriodExcess), none.nothingFoundText),
         QStringLiteral("在被选的教师中没有一周内第2节过多的教师。"));
 }
 
@@ -160,15 +164,15 @@ TEST_F(TimePatternChecksTest, CheckTwoRoundsAsItGoesAndTakesTheFirstDay)
         lesson(1, 4, j); // 3.0 on Thursday: not listed again
     for (int j = 1; j <= 3; ++j)
         lesson(2, 2, j); // 1.5: not enough
-    CheckRun r = run(1);
+    CheckRun r = run(checkItem(CheckId::DailyLessonExcess));
     EXPECT_EQ(lines(r), QStringList { QStringLiteral("001张三　　2.0标准节") }) << "gPrintTeacherNameWidth";
 
     // Standards 1 and 4: each addition is rounded at once, 0.25 giving 0.3, so four lessons reach 1.2
     // (unrounded they would make 1.0), and three stay below (0.9).
     params.standard1 = 1;
-    EXPECT_EQ(
-        lines(run(1, QStringLiteral("001002"))), QStringList { QStringLiteral("001张三　　1.2标准节") });
-    r = run(1, QStringLiteral("002"));
+    EXPECT_EQ(lines(run(checkItem(CheckId::DailyLessonExcess), QStringLiteral("001002"))),
+        QStringList { QStringLiteral("001张三　　1.2标准节") });
+    r = run(checkItem(CheckId::DailyLessonExcess), QStringLiteral("002"));
     EXPECT_TRUE(r.findings.empty());
     EXPECT_EQ(r.nothingFoundText, QStringLiteral("一天内节数过多的教师。"));
 }
@@ -182,27 +186,28 @@ TEST_F(TimePatternChecksTest, CheckThreeCountsBusyCellsInTheChosenDaysAndPeriods
     params.weekdaySelected = { false, true, false, false, false };
     params.periodCodes = QStringLiteral("0102");
     params.nText = QStringLiteral("0");
-    CheckRun r = run(2);
+    CheckRun r = run(checkItem(CheckId::LessonsInChosenPeriods));
     EXPECT_EQ(codes(r), (QStringList { "002", "003", "004", "005" }));
     EXPECT_EQ(r.findings[0].result, QString());
     EXPECT_EQ(r.heading, QStringLiteral("某几天的某几节内共有0节课的教师"));
     EXPECT_TRUE(r.periodCodesSet);
     EXPECT_EQ(r.periodCodes, QStringLiteral("0102"));
     params.nText = QStringLiteral("1");
-    EXPECT_EQ(codes(run(2)), QStringList { "001" });
+    EXPECT_EQ(codes(run(checkItem(CheckId::LessonsInChosenPeriods))), QStringList { "001" });
     params.wholeWeek = true;
-    EXPECT_TRUE(run(2).findings.empty()) << "teacher 1 has two with the whole week";
+    EXPECT_TRUE(run(checkItem(CheckId::LessonsInChosenPeriods)).findings.empty())
+        << "teacher 1 has two with the whole week";
 
     // No day and no period: every teacher for n = 0, none otherwise.
     params.wholeWeek = false;
     params.weekdaySelected.assign(5, false);
     params.periodCodes.clear();
-    r = run(2);
+    r = run(checkItem(CheckId::LessonsInChosenPeriods));
     EXPECT_TRUE(r.findings.empty());
-    EXPECT_EQ(check::nothingFoundSummary(2, r.nothingFoundText),
+    EXPECT_EQ(check::nothingFoundSummary(checkItem(CheckId::LessonsInChosenPeriods), r.nothingFoundText),
         QStringLiteral("在被选的教师中没有在这几天这几节内有1节课的教师。"));
     params.nText = QStringLiteral("0");
-    EXPECT_EQ(run(2).findings.size(), size_t(kTeachers));
+    EXPECT_EQ(run(checkItem(CheckId::LessonsInChosenPeriods)).findings.size(), size_t(kTeachers));
 }
 
 TEST_F(TimePatternChecksTest, ChecksFourAndFivePreconditionsAndDays)
@@ -216,31 +221,35 @@ TEST_F(TimePatternChecksTest, ChecksFourAndFivePreconditionsAndDays)
     block(2, 2, 5, 6); // a meeting after lunch
     lesson(3, 1, 7);
     lesson(3, 1, 8);
-    EXPECT_EQ(lines(run(3)), QStringList { QStringLiteral("001张三　　星期一三五") });
-    EXPECT_EQ(codes(run(3, kAll, 5)), (QStringList { "001", "002" }));
-    EXPECT_EQ(lines(run(4)), QStringList { QStringLiteral("003王五　　星期一") });
+    EXPECT_EQ(lines(run(checkItem(CheckId::MorningAfternoonJoin))),
+        QStringList { QStringLiteral("001张三　　星期一三五") });
+    EXPECT_EQ(codes(run(checkItem(CheckId::MorningAfternoonJoin), kAll, 5)), (QStringList { "001", "002" }));
+    EXPECT_EQ(lines(run(checkItem(CheckId::AfternoonEveningJoin))),
+        QStringList { QStringLiteral("003王五　　星期一") });
 
     struct Case {
-        int item, afternoon, evening, afternoonAsMorning, eveningAsMorning;
+        CheckId item;
+        int afternoon, evening, afternoonAsMorning, eveningAsMorning;
         const char16_t* text;
     } cases[] = {
-        { 3, 3, 1, 1, 0, u"上午无课！" },
-        { 3, 3, 1, 0, 1, u"上午无课！" },
-        { 3, 0, 1, 0, 0, u"下午无课！" },
-        { 4, 0, 1, 0, 0, u"下午的课！" },
-        { 4, 3, 0, 0, 0, u"晚上的课！" },
+        { CheckId::MorningAfternoonJoin, 3, 1, 1, 0, u"上午无课！" },
+        { CheckId::MorningAfternoonJoin, 3, 1, 0, 1, u"上午无课！" },
+        { CheckId::MorningAfternoonJoin, 0, 1, 0, 0, u"下午无课！" },
+        { CheckId::AfternoonEveningJoin, 0, 1, 0, 0, u"下午的课！" },
+        { CheckId::AfternoonEveningJoin, 3, 0, 0, 0, u"晚上的课！" },
     };
     for (const Case& c : cases) {
         gAfternoonPeriods = c.afternoon;
         gEveningPeriods = c.evening;
         gAfternoonAsMorning = c.afternoonAsMorning;
         gEveningAsMorning = c.eveningAsMorning;
-        const CheckRun r = run(c.item);
+        const CheckRun r = run(checkItem(c.item));
         EXPECT_TRUE(r.findings.empty());
         EXPECT_TRUE(r.nothingFound);
         EXPECT_EQ(r.nothingFoundText, QString::fromUtf16(c.text));
     }
-    EXPECT_EQ(check::nothingFoundSummary(3, QStringLiteral("上午无课！")),
+    EXPECT_EQ(
+        check::nothingFoundSummary(checkItem(CheckId::MorningAfternoonJoin), QStringLiteral("上午无课！")),
         QStringLiteral("在被选的教师中没有上午无课！"));
 }
 
@@ -265,7 +274,7 @@ TEST_F(TimePatternChecksTest, CheckSixHalfDayOptions)
     };
     for (const Case& c : cases) {
         params.rangeOption = c.option;
-        const CheckRun r = run(5);
+        const CheckRun r = run(checkItem(CheckId::HalfOrWholeDays));
         EXPECT_EQ(codes(r), c.found) << c.option;
         // The summary counts the teachers found, in the words of the nothing-found text.
         EXPECT_TRUE(
@@ -275,19 +284,20 @@ TEST_F(TimePatternChecksTest, CheckSixHalfDayOptions)
     }
     params.rangeOption = -1;
     params.rangeCaption = QStringLiteral("上午、下午、晚上都有课");
-    EXPECT_EQ(check::preambleHeading(5, params), QStringLiteral("一天内上午、下午、晚上都有课的教师"));
-    EXPECT_EQ(run(5, QStringLiteral("002")).nothingFoundText,
+    EXPECT_EQ(check::preambleHeading(checkItem(CheckId::HalfOrWholeDays), params),
+        QStringLiteral("一天内上午、下午、晚上都有课的教师"));
+    EXPECT_EQ(run(checkItem(CheckId::HalfOrWholeDays), QStringLiteral("002")).nothingFoundText,
         QStringLiteral("一天内上午、下午、晚上都有课的教师及天数。"));
 
     // A school without evening periods: "只有晚上有课" finds nothing.
     dayShape(7, 4, 3, 0);
     params.rangeOption = 3;
     params.rangeCaption = QStringLiteral("只有晚上有课");
-    const CheckRun r = run(5);
+    const CheckRun r = run(checkItem(CheckId::HalfOrWholeDays));
     EXPECT_TRUE(r.findings.empty());
     EXPECT_EQ(r.nothingFoundText, QStringLiteral("一天内只有晚上有课的教师及天数。"));
     params.rangeOption = 2;
-    EXPECT_EQ(codes(run(5)), (QStringList { "004" }));
+    EXPECT_EQ(codes(run(checkItem(CheckId::HalfOrWholeDays))), (QStringList { "004" }));
 }
 
 TEST_F(TimePatternChecksTest, ChecksSevenAndEightMarkedPeriods)
@@ -312,20 +322,20 @@ TEST_F(TimePatternChecksTest, ChecksSevenAndEightMarkedPeriods)
 
     markCells(QStringLiteral("×"));
     params.markOption = 0;
-    CheckRun r = run(7, QStringLiteral("002001004"));
+    CheckRun r = run(checkItem(CheckId::FreeInMarkedPeriods), QStringLiteral("002001004"));
     EXPECT_EQ(lines(r), (QStringList { QStringLiteral("002李四　　3节"), QStringLiteral("004赵六　　3节") }))
         << "in selection order";
     EXPECT_EQ(r.periodCodes, QStringLiteral("010101020201"));
     EXPECT_EQ(r.heading, QStringLiteral("全部被选节次都无课的教师（不含会议和活动）"));
     params.markOption = 1;
     params.meetingsTicked = true;
-    r = run(7, kAll, 5);
+    r = run(checkItem(CheckId::FreeInMarkedPeriods), kAll, 5);
     EXPECT_EQ(codes(r), (QStringList { "001", "002", "004", "005" }));
     EXPECT_EQ(r.findings[0].result, QStringLiteral("2节"));
     EXPECT_EQ(r.heading, QStringLiteral("全部或部分被选节次无课的教师（含会议和活动）"));
 
     // Check 7 reads "●"; the "×" marks are not its own.
-    r = run(6);
+    r = run(checkItem(CheckId::BusyInMarkedPeriods));
     EXPECT_TRUE(r.findings.empty());
     EXPECT_FALSE(r.nothingFound);
     EXPECT_EQ(r.info, QStringLiteral("按本提示的“确定”按钮后，请在小课表内选择有课的节次！"));
@@ -333,19 +343,21 @@ TEST_F(TimePatternChecksTest, ChecksSevenAndEightMarkedPeriods)
     EXPECT_EQ(r.periodCodes, QString());
     markCells(QStringLiteral("●"));
     params.markOption = 0;
-    EXPECT_EQ(codes(run(6, kAll, 5)), QStringList { "003" });
-    EXPECT_TRUE(run(6, kAll, 9).findings.empty()) << "the meeting is free without 含会议和活动";
+    EXPECT_EQ(codes(run(checkItem(CheckId::BusyInMarkedPeriods), kAll, 5)), QStringList { "003" });
+    EXPECT_TRUE(run(checkItem(CheckId::BusyInMarkedPeriods), kAll, 9).findings.empty())
+        << "the meeting is free without 含会议和活动";
     params.markOption = 1;
-    EXPECT_EQ(
-        lines(run(6)), (QStringList { QStringLiteral("001张三　　1节"), QStringLiteral("003王五　　2节") }));
-    EXPECT_EQ(run(6, QStringLiteral("005")).nothingFoundText, QStringLiteral("被选节次有课的教师。"));
+    EXPECT_EQ(lines(run(checkItem(CheckId::BusyInMarkedPeriods))),
+        (QStringList { QStringLiteral("001张三　　1节"), QStringLiteral("003王五　　2节") }));
+    EXPECT_EQ(run(checkItem(CheckId::BusyInMarkedPeriods), QStringLiteral("005")).nothingFoundText,
+        QStringLiteral("被选节次有课的教师。"));
 
     // Rows are days when the timetable is laid out that way.
     gTimetableOrientation = 1;
     params.pickerCells.assign(5, QStringList(8, QString()));
     params.pickerCells[1][0] = QStringLiteral("●"); // Tuesday 1
-    EXPECT_EQ(run(6, kAll, 5).periodCodes, QStringLiteral("0201"));
-    EXPECT_EQ(codes(run(6, kAll, 5)), QStringList { "003" });
+    EXPECT_EQ(run(checkItem(CheckId::BusyInMarkedPeriods), kAll, 5).periodCodes, QStringLiteral("0201"));
+    EXPECT_EQ(codes(run(checkItem(CheckId::BusyInMarkedPeriods), kAll, 5)), QStringList { "003" });
 }
 
 TEST_F(TimePatternChecksTest, SecondWeekDayMarksAndLongNames)
@@ -357,38 +369,46 @@ TEST_F(TimePatternChecksTest, SecondWeekDayMarksAndLongNames)
         lesson(5, d, 4);
         lesson(5, d, 5);
     }
-    const CheckRun r = run(3);
+    const CheckRun r = run(checkItem(CheckId::MorningAfternoonJoin));
     EXPECT_EQ(lines(r), QStringList { QStringLiteral("005欧阳小明星期一㈠㈢") })
         << "a long name is kept whole";
 }
 
 TEST_F(TimePatternChecksTest, RunnerTexts)
 {
-    EXPECT_EQ(check::preambleRefusal(0, 0, 3), QStringLiteral("请在教师框选择一个或若干个教师！"));
-    EXPECT_EQ(check::preambleRefusal(15, 0, 3), QStringLiteral("请在教师框选择一个或若干个教师！"));
-    EXPECT_EQ(check::preambleRefusal(16, 5, 0), QStringLiteral("请在教室框选择一个或若干个教室！"));
-    EXPECT_EQ(check::preambleRefusal(16, 0, 1), QString());
-    EXPECT_EQ(check::preambleRefusal(19, 0, 0), QString()) << "class checks pass";
-    EXPECT_EQ(check::preambleHeading(2, params), QStringLiteral("( 3)某几天的某几节内共有n节课的教师"));
-    EXPECT_EQ(check::preambleHeading(16, params), QString());
-    EXPECT_EQ(check::nothingFoundSummary(18, QStringLiteral("x")), QStringLiteral("在全校的教师中没有x"));
-    EXPECT_EQ(check::nothingFoundSummary(17, QStringLiteral("x")), QStringLiteral("在被选的教室中没有x"));
-    EXPECT_EQ(check::nothingFoundSummary(19, QStringLiteral("x")), QStringLiteral("在被选的班级中没有x"));
+    EXPECT_EQ(check::preambleRefusal(checkItem(CheckId::WeeklyPeriodExcess), 0, 3),
+        QStringLiteral("请在教师框选择一个或若干个教师！"));
+    EXPECT_EQ(check::preambleRefusal(checkItem(CheckId::CommonFreeTeachers), 0, 3),
+        QStringLiteral("请在教师框选择一个或若干个教师！"));
+    EXPECT_EQ(check::preambleRefusal(checkItem(CheckId::CommonBusyRooms), 5, 0),
+        QStringLiteral("请在教室框选择一个或若干个教室！"));
+    EXPECT_EQ(check::preambleRefusal(checkItem(CheckId::CommonBusyRooms), 0, 1), QString());
+    EXPECT_EQ(check::preambleRefusal(checkItem(CheckId::CourseAvoidances), 0, 0), QString())
+        << "class checks pass";
+    EXPECT_EQ(check::preambleHeading(checkItem(CheckId::LessonsInChosenPeriods), params),
+        QStringLiteral("( 3)某几天的某几节内共有n节课的教师"));
+    EXPECT_EQ(check::preambleHeading(checkItem(CheckId::CommonBusyRooms), params), QString());
+    EXPECT_EQ(check::nothingFoundSummary(checkItem(CheckId::TeacherRequests), QStringLiteral("x")),
+        QStringLiteral("在全校的教师中没有x"));
+    EXPECT_EQ(check::nothingFoundSummary(checkItem(CheckId::CommonFreeRooms), QStringLiteral("x")),
+        QStringLiteral("在被选的教室中没有x"));
+    EXPECT_EQ(check::nothingFoundSummary(checkItem(CheckId::CourseAvoidances), QStringLiteral("x")),
+        QStringLiteral("在被选的班级中没有x"));
     struct Hint {
-        int item;
+        CheckId item;
         const char16_t* text;
     } hints[] = {
-        { 0, u"选择上框中某教师则显示该教师课表" },
-        { 13, u"选择上框中某教师则显示该教师课表" },
-        { 14, u"" },
-        { 15, u"" },
-        { 17, u"选择上框中某教室则显示该教室课表" },
-        { 18, u"选择上框中某班级则显示该班级课表" },
-        { 22, u"" },
-        { 25, u"选择上框中某班级则显示该班级课表" },
+        { CheckId::WeeklyPeriodExcess, u"选择上框中某教师则显示该教师课表" },
+        { CheckId::HalfDayRun, u"选择上框中某教师则显示该教师课表" },
+        { CheckId::CommonBusyTeachers, u"" },
+        { CheckId::CommonFreeTeachers, u"" },
+        { CheckId::CommonFreeRooms, u"选择上框中某教室则显示该教室课表" },
+        { CheckId::TeacherRequests, u"选择上框中某班级则显示该班级课表" },
+        { CheckId::MakeUpCounts, u"" },
+        { CheckId::WeeklyCounts, u"选择上框中某班级则显示该班级课表" },
     };
     for (const Hint& h : hints)
-        EXPECT_EQ(check::findingsHint(h.item), QString::fromUtf16(h.text)) << h.item;
+        EXPECT_EQ(check::findingsHint(checkItem(h.item)), QString::fromUtf16(h.text)) << checkItem(h.item);
     EXPECT_FALSE(run(check::checkCount()).built) << "an item beyond the list runs nothing";
 }
 

@@ -309,8 +309,17 @@ TEST_F(XlsxFormatCopyTest, FilesThatCannotBeCopiedInChangeNothing)
             path(QFileInfo(c.file).completeBaseName() + QStringLiteral("_复制格式前.xlsx"))));
     }
 
-    // A save that fails half way leaves the file as it was.
+    // A file beyond the reader's limits is refused before it is read.
     const QByteArray was = bytesOf(good);
+    const XlsxLimits limits = xlsxLimits();
+    xlsxLimits().fileBytes = was.size() - 1;
+    const FormatCopyResult tooLarge = copyRowFormats(good, blocksOnOneSheet(2));
+    xlsxLimits() = limits;
+    EXPECT_FALSE(tooLarge);
+    EXPECT_TRUE(tooLarge.errorText.contains(QStringLiteral("太大"))) << tooLarge.errorText.toStdString();
+    EXPECT_EQ(bytesOf(good), was);
+
+    // A save that fails half way leaves the file as it was.
     int saves = 0;
     setWriteFaultForTests([&saves] { return ++saves == 2; }); // the backup is written, the file is not
     const FormatCopyResult failed = copyRowFormats(good, blocksOnOneSheet(2));

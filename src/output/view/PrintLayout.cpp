@@ -5,6 +5,7 @@
 #include "output/layout/PageGeometry.h"
 #include "output/layout/Titles.h"
 #include "output/state/SelectionSets.h"
+#include "platform/TypedNumbers.h"
 #include "platform/VbString.h"
 #include "platform/Workbook.h"
 
@@ -172,7 +173,7 @@ int printedTimetableCount(const PrintWindowState& s, PrintViewState& v)
 
 int printCopies(const QString& typed)
 {
-    return std::max(platform::CInt(platform::Val(typed)), 0);
+    return std::max(platform::CInt(platform::Val(platform::halfWidthNumberText(typed))), 0);
 }
 
 bool printsByPages(const PrintWindowState& s)

@@ -27,7 +27,8 @@ struct PrintPiece {
 // What goes to the printer between two ends of a document.
 using PrintDocument = std::vector<PrintPiece>;
 
-// The copies typed in "打印份数", rounded (halves to even); below 1 nothing is printed.
+// The copies typed in "打印份数" (full-width digits read as digits), rounded (halves to even); below 1
+// nothing is printed.
 int printCopies(const QString& typed);
 
 // True when the preview holds timetables laid out in rows of tables (item 0 with kinds 0, 1, 2 and 7),

@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/state/TableKinds.h"
+#include "platform/TypedNumbers.h"
 #include "platform/Workbook.h"
 #include "platform/XlsxFormatCopy.h"
 #include "platform/XlsxReader.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 using namespace Module1;
@@ -25,19 +25,6 @@ const QString kLineEnd = QStringLiteral("\r\n");
 QString shownPath(const QString& path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// A typed whole number (full-width digits count as digits); nothing when the text is not one.
-std::optional<double> typedWholeNumber(QString text)
-{
-    for (QChar& c : text)
-        if (c.unicode() >= 0xFF10 && c.unicode() <= 0xFF19)
-            c = QChar(u'0' + (c.unicode() - 0xFF10));
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || std::floor(value) != value)
-        return std::nullopt;
-    return value;
 }
 
 // The saved workbook still has the export's shape: a sheet for every table, or on the first sheet rows
@@ -117,17 +104,17 @@ void copyRowOfTablesFormat(const PrintViewState& v)
     if (answer.isEmpty())
         return;
     const QString range = QStringLiteral("请输入1到") + NumberText(n) + QStringLiteral("之间的整数。");
-    const std::optional<double> typed = typedWholeNumber(answer);
-    if (!typed) {
+    if (!platform::isWholeNumber(answer)) {
         ShowInfo(QStringLiteral("　　“") + answer + QStringLiteral("”不是整数，没有复制格式。") + range);
         return;
     }
-    if (*typed < 1 || *typed > n) {
+    const std::optional<int> chosen = platform::parseWholeNumber(answer, 1, n);
+    if (!chosen) {
         ShowInfo(QStringLiteral("　　共有") + NumberText(n) + QStringLiteral("排课表，没有第") + answer
             + QStringLiteral("排，没有复制格式。") + range);
         return;
     }
-    const int k = static_cast<int>(*typed);
+    const int k = *chosen;
     if (platform::workbookOpenElsewhere(path)
         && !AskYesNoDefaultNo(QStringLiteral("　　工作簿“") + shownPath(path)
             + QStringLiteral(

@@ -14,13 +14,14 @@
 #include "output/view/TimetableViews.h"
 #include "output/view/ViewRegistry.h"
 #include "platform/Errors.h"
+#include "platform/TypedNumbers.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 
 #include <QDate>
 #include <algorithm>
-#include <cmath>
 #include <exception>
+#include <initializer_list>
 
 using namespace Module1;
 
@@ -403,9 +404,7 @@ QString paperSizeProblem(const PrintWindowState& s)
     for (const Box& b : boxes) {
         if (!b.used || b.typed.trimmed().isEmpty())
             continue;
-        bool ok = false;
-        const double value = b.typed.trimmed().toDouble(&ok);
-        if (ok && value >= 0 && value < b.below && value == std::floor(value))
+        if (platform::parseWholeNumber(b.typed, 0, b.below - 1))
             continue;
         return QStringLiteral("　　“④页面”的“") + QString::fromUtf16(b.name) + QStringLiteral("”框里的“")
             + b.typed.trimmed() + QStringLiteral("”不对，必须是0到") + NumberText(std::max(b.below - 1, 0))
@@ -420,9 +419,7 @@ QString paperSizeProblem(const PrintWindowState& s)
 
 QString copiesProblem(const QString& typed)
 {
-    bool ok = false;
-    const double copies = typed.trimmed().toDouble(&ok);
-    if (ok && copies >= 1 && copies <= kMostCopies && copies == std::floor(copies))
+    if (platform::parseWholeNumber(typed, 1, kMostCopies))
         return {};
     return QStringLiteral("　　“④页面”的“打印份数”框里的“") + typed.trimmed()
         + QStringLiteral("”不对，必须是1到") + NumberText(kMostCopies)
@@ -461,6 +458,10 @@ void viewOnce(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart 
         v.mViewCancelled = 1;
         return;
     }
+    // The margins and gaps, checked above as whole numbers that may have full-width digits, are read as
+    // half-width numbers by every table.
+    for (QString* typed : { &s.TxtZbj, &s.TxtSbj, &s.TxtSpjj, &s.TxtSzjj })
+        *typed = platform::halfWidthNumberText(*typed);
     // Steps 1 to 19: the start of every view.
     if (gOperationMode == u"年历") {
         s.DTPicker1 = gRangeStartDate;

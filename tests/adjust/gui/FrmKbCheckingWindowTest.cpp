@@ -8,6 +8,7 @@
 #include "check/gui/FrmJc.h"
 #include "check/gui/JcPartAccess.h"
 #include "schedule/CellFields.h"
+#include "support/CheckItems.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -17,8 +18,10 @@
 #include <QTextEdit>
 
 using namespace Module1;
+using check::CheckId;
 using jctest::jcResults;
 using jctest::jcSelection;
+using testkit::checkItem;
 
 TEST_F(FrmKbTest, CheckingWindowRunsChecks19To26AndCheck25ClosesBothWindows)
 {
@@ -34,7 +37,7 @@ TEST_F(FrmKbTest, CheckingWindowRunsChecks19To26AndCheck25ClosesBothWindows)
     FrmJc* w = platform::Forms::find<FrmJc>();
     ASSERT_NE(w, nullptr);
 
-    for (int item = 18; item <= 25; ++item) {
+    for (int item = checkItem(CheckId::TeacherRequests); item <= checkItem(CheckId::WeeklyCounts); ++item) {
         jcSelection(*w).LstJcxm->setCurrentRow(item);
         w->LstJcxm_Click();
         w->toolbarButton(1)->trigger();
@@ -61,7 +64,7 @@ TEST_F(FrmKbTest, CheckingWindowRunsChecks19To26AndCheck25ClosesBothWindows)
     ASSERT_GT(grade, 0);
     dialogs->answerYes();
     const size_t prompts = dialogs->prompts.size();
-    jcSelection(*w).LstJcxm->setCurrentRow(24);
+    jcSelection(*w).LstJcxm->setCurrentRow(checkItem(CheckId::TimetableConsistency));
     w->LstJcxm_Click();
     w->toolbarButton(1)->trigger();
     EXPECT_TRUE(dialogs->allAnswersUsed());

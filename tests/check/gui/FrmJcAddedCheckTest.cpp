@@ -1,4 +1,4 @@
-// A check added to the table after the 26 built-in ones, driven offscreen on the demonstration school: it
+// A check added to the table after the built-in ones, driven offscreen on the demonstration school: it
 // stands last in the check list, choosing it sets the window up for teachers, its run lists what its
 // runner found under its heading with the teachers' hint, and a click on a finding opens that teacher.
 #include "check/CheckDef.h"

@@ -21,6 +21,7 @@
 #include "platform/gui/Forms.h"
 #include "schedule/CellFields.h"
 #include "schedule/ForcedChange.h"
+#include "support/CheckItems.h"
 #include "support/ShellWindowTest.h"
 #include "windows/MainMenuWindows.h"
 
@@ -35,8 +36,10 @@
 #include <QTextEdit>
 
 using namespace Module1;
+using check::CheckId;
 using jctest::jcResults;
 using jctest::jcSelection;
+using testkit::checkItem;
 
 namespace {
 
@@ -134,7 +137,7 @@ TEST_F(FrmJcOnSchedulingWindowTest, Check19FindsALessonForcedIntoTheHeadTeachers
 {
     FrmKb& kb = enter();
     FrmJc& w = openChecks(kb);
-    run(w, 18);
+    run(w, checkItem(CheckId::TeacherRequests));
     EXPECT_EQ(jcResults(w).LblTs->text(),
         QStringLiteral("在全校的教师中没有教师在指定位置要求不排的节次排了课的教师。"))
         << jcResults(w).RichTextBox1->toPlainText().toStdString();
@@ -150,7 +153,7 @@ TEST_F(FrmJcOnSchedulingWindowTest, Check19FindsALessonForcedIntoTheHeadTeachers
     ASSERT_GT(course, 0);
     force(kb, 7, 1, 1, 8, course, head);
 
-    run(w, 18);
+    run(w, checkItem(CheckId::TeacherRequests));
     const QString report = jcResults(w).RichTextBox1->toPlainText();
     EXPECT_TRUE(jcResults(w).RichTextBox1->isVisibleTo(&w));
     EXPECT_EQ(report.count(QStringLiteral("设定")), 1) << report.toStdString();
@@ -181,7 +184,7 @@ TEST_F(FrmJcOnSchedulingWindowTest, Check19FindsALessonForcedIntoTheHeadTeachers
             other = r;
     ASSERT_GT(other, 0);
     force(kb, 7, 1, 1, 8, gClassCourseData(other, 1, 7, 1), gClassCourseData(other, 2, 7, 1));
-    run(w, 18);
+    run(w, checkItem(CheckId::TeacherRequests));
     EXPECT_FALSE(jcResults(w).RichTextBox1->isVisibleTo(&w));
 }
 
@@ -211,7 +214,7 @@ TEST_F(FrmJcOnSchedulingWindowTest, ADoubleBookingNamesBothClassesAndTheCountsNa
     // Check 25: both classes named, each with the teacher and the period; the comparison line that named
     // only the class the teacher's cell lost is left out. The classes are kept.
     dialogs->answerNo();
-    run(w, 24);
+    run(w, checkItem(CheckId::TimetableConsistency));
     EXPECT_TRUE(dialogs->allAnswersUsed());
     const QStringList found = lines(jcResults(w).LstJcjg);
     const QString teacherText = NumberZeroPadded(3, teacher) + gTeacherNames(0, teacher);
@@ -251,7 +254,7 @@ TEST_F(FrmJcOnSchedulingWindowTest, ADoubleBookingNamesBothClassesAndTheCountsNa
     // one line for each of its two courses.
     EXPECT_EQ(gClassScheduled(7, 1), 1) << "marked at load";
     gClassScheduled(7, 1) = 0; // as the load marks a week that holds a forced lesson
-    run(w, 25);
+    run(w, checkItem(CheckId::WeeklyCounts));
     const QStringList counted = lines(jcResults(w).LstJcjg);
     ASSERT_EQ(counted.size(), 2) << counted.join(u'\n').toStdString();
     const QString head = classCode(7, 1) + gClassNames(7, 1);

@@ -22,6 +22,7 @@
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
+#include "support/CheckItems.h"
 #include "support/ShellWindowTest.h"
 #include "windows/gui/PrintJob.h"
 
@@ -39,8 +40,10 @@
 #include <set>
 
 using namespace Module1;
+using check::CheckId;
 using jctest::jcResults;
 using jctest::jcSelection;
+using testkit::checkItem;
 
 namespace {
 
@@ -129,7 +132,7 @@ protected:
     // Check 3 with n = teacher 1's lessons: the teachers with that many lessons in the chosen periods.
     static void runCheckThree(FrmJc& w)
     {
-        clickLine(jcSelection(w).LstJcxm, 2);
+        clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::LessonsInChosenPeriods));
         const int threshold = check::busyThresholdFor(jcSelection(w).ChkHhyhd->isChecked());
         int lessons = 0;
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
@@ -259,7 +262,7 @@ TEST_F(FrmJcOutputTest, ExportsTheFindingsBesideTheSchedulingFile)
 TEST_F(FrmJcOutputTest, TheRequirementCheckCopiesItsText)
 {
     FrmJc& w = open();
-    clickLine(jcSelection(w).LstJcxm, 18);
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::TeacherRequests));
     const QString text = QStringLiteral("初一（1）班\n　语文　要求5节，排了4节\n\n初一（2）班");
     jcResults(w).RichTextBox1->setPlainText(text);
     w.toolbarButton(3)->setEnabled(true);

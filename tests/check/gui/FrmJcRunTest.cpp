@@ -1,6 +1,7 @@
 // The check runner driven offscreen on the demonstration school: the refusals of every toolbar key, a run
 // of each of checks 1 to 8 with its heading, findings, summary and hint, the print and export buttons
 // after later runs, and a click on a finding that opens the floating window on that teacher.
+#include "check/CheckDef.h"
 #include "check/CheckRunner.h"
 #include "check/CheckingSetup.h"
 #include "check/FloatingWindowLink.h"
@@ -21,6 +22,7 @@
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
+#include "support/CheckItems.h"
 #include "support/ShellWindowTest.h"
 #include "windows/gui/FrmSysm.h"
 
@@ -35,8 +37,10 @@
 #include <algorithm>
 
 using namespace Module1;
+using check::CheckId;
 using jctest::jcResults;
 using jctest::jcSelection;
+using testkit::checkItem;
 
 namespace {
 
@@ -97,7 +101,7 @@ protected:
 TEST_F(FrmJcRunTest, NoTeacherChosenRefusesEveryKey)
 {
     FrmJc& w = open();
-    clickLine(jcSelection(w).LstJcxm, 2);
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::LessonsInChosenPeriods));
     jcSelection(w).ChkQbjs->click(); // "全部" cleared, nothing selected
     jcSelection(w).LstJs->clearSelection();
     // Print and export stay disabled until a run finds something; 检查, 帮助 and 关闭 are refused.
@@ -110,17 +114,17 @@ TEST_F(FrmJcRunTest, NoTeacherChosenRefusesEveryKey)
     }
     EXPECT_TRUE(platform::Forms::isLoaded<FrmJc>()) << "the window stays after 关闭";
     EXPECT_EQ(w.selectedTeacherCount, 0);
-    EXPECT_EQ(gCheckItemIndex, 2);
+    EXPECT_EQ(gCheckItemIndex, checkItem(CheckId::LessonsInChosenPeriods));
 
     // A room check with no room chosen is refused; with teachers again, 帮助 shows its note.
-    clickLine(jcSelection(w).LstJcxm, 16);
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::CommonBusyRooms));
     if (jcSelection(w).ChkQbjshi->isChecked())
         jcSelection(w).ChkQbjshi->click();
     jcSelection(w).LstJshi->clearSelection();
     press(w, 1);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教室框选择一个或若干个教室！")));
     EXPECT_EQ(w.selectedRoomCount, 0);
-    clickLine(jcSelection(w).LstJcxm, 0);
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::WeeklyPeriodExcess));
     jcSelection(w).ChkQbjs->click();
     size_t prompts = dialogs->prompts.size();
     press(w, 4);
@@ -130,7 +134,7 @@ TEST_F(FrmJcRunTest, NoTeacherChosenRefusesEveryKey)
     platform::Forms::unload<FrmSysm>();
 
     // A class check with no class chosen passes.
-    clickLine(jcSelection(w).LstJcxm, 19);
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::CourseAvoidances));
     jcSelection(w).OptBj->click();
     jcSelection(w).LstBj->clearSelection();
     prompts = dialogs->prompts.size();
@@ -143,7 +147,7 @@ TEST_F(FrmJcRunTest, ChecksOneToEightRunAndAFindingOpensTheTeacher)
 {
     FrmJc& w = open();
     // Check 3 with n = 0 over the whole week and day: teachers without a lesson.
-    clickLine(jcSelection(w).LstJcxm, 2);
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::LessonsInChosenPeriods));
     jcSelection(w).LstNz->setCurrentRow(0);
     ASSERT_EQ(jcSelection(w).LstNz->currentItem()->text(), QStringLiteral("0"));
     press(w, 1);
@@ -192,7 +196,7 @@ TEST_F(FrmJcRunTest, ChecksOneToEightRunAndAFindingOpensTheTeacher)
     EXPECT_TRUE(w.toolbarButton(3)->isEnabled());
 
     // Check 1 at period 1 with the standards the window offers: the heading names the period.
-    clickLine(jcSelection(w).LstJcxm, 0);
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::WeeklyPeriodExcess));
     EXPECT_FALSE(w.toolbarButton(2)->isEnabled()) << "an item click disables printing";
     jcSelection(w).LstNz->setCurrentRow(0);
     press(w, 1);
@@ -214,7 +218,9 @@ TEST_F(FrmJcRunTest, ChecksOneToEightRunAndAFindingOpensTheTeacher)
     saveScreenshot(*f, QStringLiteral("jc-finding-floating.png"));
 
     // Checks 2, 4, 5, 6 run and show either findings with the hint or the summary of nothing found.
-    for (int item : { 1, 3, 4, 5 }) {
+    for (CheckId id : { CheckId::DailyLessonExcess, CheckId::MorningAfternoonJoin,
+             CheckId::AfternoonEveningJoin, CheckId::HalfOrWholeDays }) {
+        const int item = checkItem(id);
         clickLine(jcSelection(w).LstJcxm, item);
         jcSelection(w).ChkHhyhd->setChecked(true);
         press(w, 1);
@@ -231,7 +237,7 @@ TEST_F(FrmJcRunTest, ChecksOneToEightRunAndAFindingOpensTheTeacher)
     }
 
     // Checks 7 and 8: no mark gives the message, a mark runs.
-    clickLine(jcSelection(w).LstJcxm, 7);
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::FreeInMarkedPeriods));
     size_t before = dialogs->prompts.size();
     press(w, 1);
     EXPECT_EQ(dialogs->prompts.size(), before + 1);
@@ -259,9 +265,9 @@ TEST_F(FrmJcRunTest, FindingClicksOnRoomsClassesAndLinesWithoutCodes)
     FrmJc& w = open();
     ASSERT_GT(gRoomCount, 1);
     // A room line of check 17 opens that room on the long-term layer, also after "临时" was chosen.
-    clickLine(jcSelection(w).LstJcxm, 16);
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::CommonBusyRooms));
     press(w, 1);
-    EXPECT_EQ(gCheckItemIndex, 16);
+    EXPECT_EQ(gCheckItemIndex, checkItem(CheckId::CommonBusyRooms));
     jcResults(w).LstJcjg->clear();
     jcResults(w).LstJcjg->addItem(NumberZeroPadded(3, 2) + gRoomNames(2));
     check::floatingWindow().show();
@@ -274,8 +280,8 @@ TEST_F(FrmJcRunTest, FindingClicksOnRoomsClassesAndLinesWithoutCodes)
     EXPECT_EQ(f->List1->currentRow(), 1);
 
     // A line without leading digits shows the window with nothing chosen.
-    clickLine(jcSelection(w).LstJcxm, 0);
-    gCheckItemIndex = 0;
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::WeeklyPeriodExcess));
+    gCheckItemIndex = checkItem(CheckId::WeeklyPeriodExcess);
     jcResults(w).LstJcjg->clear();
     jcResults(w).LstJcjg->show();
     jcResults(w).LstJcjg->addItem(QStringLiteral("无代码"));
@@ -285,7 +291,7 @@ TEST_F(FrmJcRunTest, FindingClicksOnRoomsClassesAndLinesWithoutCodes)
     EXPECT_TRUE(f->isVisible());
 
     // A class line that matches no class does nothing more than fill the list.
-    gCheckItemIndex = 20;
+    gCheckItemIndex = checkItem(CheckId::SameDayPairs);
     jcResults(w).LstJcjg->clear();
     jcResults(w).LstJcjg->addItem(QStringLiteral("9999没有的班级"));
     clickLine(jcResults(w).LstJcjg, 0);
@@ -298,7 +304,7 @@ TEST_F(FrmJcRunTest, CommonPeriodsPaintThePickerAndHalfDayChecksRun)
     FrmJc& w = open();
     // Check 15 with three teachers: every picker cell by the members' long-term cells (white where one
     // is free, orange where none is and one has an activity, red otherwise), the members listed.
-    clickLine(jcSelection(w).LstJcxm, 14);
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::CommonBusyTeachers));
     if (jcSelection(w).ChkQbjs->isChecked())
         jcSelection(w).ChkQbjs->click();
     jcSelection(w).LstJs->clearSelection();
@@ -339,7 +345,7 @@ TEST_F(FrmJcRunTest, CommonPeriodsPaintThePickerAndHalfDayChecksRun)
     saveScreenshot(w, QStringLiteral("jc-check15.png"));
 
     // Check 18 with one room: its free periods are red, the room is listed with the room hint.
-    clickLine(jcSelection(w).LstJcxm, 17);
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::CommonFreeRooms));
     if (jcSelection(w).ChkQbjshi->isChecked())
         jcSelection(w).ChkQbjshi->click();
     jcSelection(w).LstJshi->clearSelection();
@@ -366,13 +372,13 @@ TEST_F(FrmJcRunTest, CommonPeriodsPaintThePickerAndHalfDayChecksRun)
     EXPECT_EQ(jcResults(w).Label4->text(), QStringLiteral("选择上框中某教室则显示该教室课表"));
 
     // Check 12 on every teacher, then check 13 with "=": the heading names n without "等于或大于".
-    clickLine(jcSelection(w).LstJcxm, 11);
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::BrokenHalfDays));
     if (!jcSelection(w).ChkQbjs->isChecked())
         jcSelection(w).ChkQbjs->click();
     press(w, 1);
     EXPECT_TRUE(jcResults(w).LstJcjg->count() > 0
         || jcResults(w).LblTs->text().endsWith(QStringLiteral("半天内的不连续课的教师。")));
-    clickLine(jcSelection(w).LstJcxm, 12);
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::HalfDayCount));
     jcSelection(w).LstNz->setCurrentRow(1);
     jcSelection(w).OptDydy[0]->click();
     press(w, 1);
@@ -382,18 +388,21 @@ TEST_F(FrmJcRunTest, CommonPeriodsPaintThePickerAndHalfDayChecksRun)
 
     // Checks 9, 10, 11 and 14 on every teacher, 16 and 17 on the teachers and rooms still chosen: each
     // either lists findings or says what it did not find.
-    for (int item : { 8, 9, 10, 13, 15, 16 }) {
+    for (CheckId id : { CheckId::CrossSubject, CheckId::CrossGrade, CheckId::UnevenProgress,
+             CheckId::HalfDayRun, CheckId::CommonFreeTeachers, CheckId::CommonBusyRooms }) {
+        const int item = checkItem(id);
+        const bool common = check::checkGroupOf(item) == check::CheckGroup::CommonPeriods;
         SCOPED_TRACE(item);
         clickLine(jcSelection(w).LstJcxm, item);
-        if (item == 16) {
+        if (id == CheckId::CommonBusyRooms) {
             jcSelection(w).LstJshi->item(0)->setSelected(true);
             jcSelection(w).LstJshi->item(1)->setSelected(true);
         }
         press(w, 1);
         EXPECT_TRUE(jcResults(w).LstJcjg->count() > 0 || !jcResults(w).LblTs->text().isEmpty());
-        EXPECT_TRUE(item < 14 || !jcResults(w).LblTs->text().isEmpty())
+        EXPECT_TRUE(!common || !jcResults(w).LblTs->text().isEmpty())
             << "checks 15 to 18 always explain the picker";
-        if (jcResults(w).LstJcjg->count() > 0 && item < 14) {
+        if (jcResults(w).LstJcjg->count() > 0 && !common) {
             // A check without a summary of its own counts its lines.
             EXPECT_EQ(jcResults(w).LblTs->text(),
                 QStringLiteral("　　共查出") + QString::number(jcResults(w).LstJcjg->count())
@@ -408,19 +417,23 @@ TEST_F(FrmJcRunTest, CommonPeriodChecksOfEveryTeacherWarnFirstAndStillRun)
 {
     FrmJc& w = open();
     struct Case {
-        int item;
+        CheckId id;
         bool all;
         const char16_t* warning; // nullptr: no word before the run
     };
     const Case cases[] = {
-        { 14, true, u"　　全体教师在同一节都有课，这种情况不会有吧？不选“全体”，在教师框中选择若干教师。" },
-        { 15, true, u"　　全体教师在同一节都无课，这种情况不会有吧？不选“全体”，在教师框中选择若干教师。" },
-        { 14, false, nullptr }, { 15, false, nullptr },
-        { 11, true, nullptr }, // a check of teachers outside the common periods says nothing
+        { CheckId::CommonBusyTeachers, true,
+            u"　　全体教师在同一节都有课，这种情况不会有吧？不选“全体”，在教师框中选择若干教师。" },
+        { CheckId::CommonFreeTeachers, true,
+            u"　　全体教师在同一节都无课，这种情况不会有吧？不选“全体”，在教师框中选择若干教师。" },
+        { CheckId::CommonBusyTeachers, false, nullptr }, { CheckId::CommonFreeTeachers, false, nullptr },
+        { CheckId::BrokenHalfDays, true,
+            nullptr }, // a check of teachers outside the common periods says nothing
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.item << (c.all ? " all" : " chosen"));
-        clickLine(jcSelection(w).LstJcxm, c.item);
+        const int item = checkItem(c.id);
+        SCOPED_TRACE(testing::Message() << item << (c.all ? " all" : " chosen"));
+        clickLine(jcSelection(w).LstJcxm, item);
         if (jcSelection(w).ChkQbjs->isChecked() != c.all)
             jcSelection(w).ChkQbjs->click();
         if (!c.all) {
@@ -440,7 +453,7 @@ TEST_F(FrmJcRunTest, CommonPeriodChecksOfEveryTeacherWarnFirstAndStillRun)
             EXPECT_FALSE(warned);
         }
         // The run goes on after the word: the picker of common periods is shown and explained.
-        if (c.item >= 14) {
+        if (check::checkGroupOf(item) == check::CheckGroup::CommonPeriods) {
             EXPECT_TRUE(shown(jcSelection(w).MSFG, w));
             EXPECT_FALSE(jcResults(w).LblTs->text().isEmpty());
         }
@@ -460,11 +473,12 @@ TEST_F(FrmJcRunTest, PeriodPickerKeepsTheWindowAndTheCheckListInPlace)
         w.show();
         w.resize(size);
         QCoreApplication::processEvents();
-        clickLine(jcSelection(w).LstJcxm, 0);
+        clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::WeeklyPeriodExcess));
         QCoreApplication::processEvents();
         const QSize before = w.size();
         const QRect listBefore = jcSelection(w).LstJcxm->geometry();
-        for (int item : { 6, 7 }) {
+        for (CheckId id : { CheckId::BusyInMarkedPeriods, CheckId::FreeInMarkedPeriods }) {
+            const int item = checkItem(id);
             clickLine(jcSelection(w).LstJcxm, item);
             QCoreApplication::processEvents();
             EXPECT_EQ(w.size(), before) << item;

@@ -20,6 +20,7 @@
 #include "schedule/TimetableRebuild.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
+#include "support/CheckItems.h"
 #include "support/ShellWindowTest.h"
 
 #include <QAction>
@@ -35,8 +36,10 @@
 #include <QTextEdit>
 
 using namespace Module1;
+using check::CheckId;
 using jctest::jcResults;
 using jctest::jcSelection;
+using testkit::checkItem;
 
 namespace {
 
@@ -127,7 +130,7 @@ protected:
 TEST_F(FrmJcSchedulingChecksTest, Check19ReadsTheTimetableAsItStandsForTheWholeSchool)
 {
     FrmJc& w = open();
-    run(w, 18);
+    run(w, checkItem(CheckId::TeacherRequests));
     EXPECT_FALSE(shown(jcResults(w).RichTextBox1, w));
     EXPECT_EQ(jcResults(w).LblTs->text(),
         QStringLiteral("在全校的教师中没有教师在指定位置要求不排的节次排了课的教师。"));
@@ -140,7 +143,7 @@ TEST_F(FrmJcSchedulingChecksTest, Check19ReadsTheTimetableAsItStandsForTheWholeS
     const Lesson l = firstLesson();
     ASSERT_GT(l.teacher, 0);
     gTeacherTimetable(1, l.day, l.period, l.teacher) = QStringLiteral("2");
-    run(w, 18);
+    run(w, checkItem(CheckId::TeacherRequests));
     const QString report = jcResults(w).RichTextBox1->toPlainText();
     EXPECT_EQ(report.count(QStringLiteral("设定")), 1) << report.toStdString();
     EXPECT_TRUE(report.startsWith(QStringLiteral("　　设定") + NumberZeroPadded(3, l.teacher)));
@@ -171,7 +174,7 @@ TEST_F(FrmJcSchedulingChecksTest, CommonPeriodsCoverTheWholeWeekWhileTheViewIsNa
             if (check::isBusyCell(gTeacherTimetable(1, lastWeekday, p, t), 9))
                 teacher = t;
     ASSERT_GT(teacher, 0);
-    jcSelection(w).LstJcxm->setCurrentRow(14);
+    jcSelection(w).LstJcxm->setCurrentRow(checkItem(CheckId::CommonBusyTeachers));
     w.LstJcxm_Click();
     if (jcSelection(w).ChkQbjs->isChecked())
         jcSelection(w).ChkQbjs->click();
@@ -202,7 +205,7 @@ TEST_F(FrmJcSchedulingChecksTest, CommonPeriodsCoverTheWholeWeekWhileTheViewIsNa
     EXPECT_EQ(gLastWeekday, lastWeekday - 1);
     EXPECT_EQ(gDaysPerWeek, days - 1);
     EXPECT_EQ(gPeriodsPerDay, periods - 2);
-    jcSelection(w).LstJcxm->setCurrentRow(7);
+    jcSelection(w).LstJcxm->setCurrentRow(checkItem(CheckId::FreeInMarkedPeriods));
     w.LstJcxm_Click();
     EXPECT_EQ(jcSelection(w).MSFG->rows() - 1, rowsAreDays ? days - 1 : periods - 2);
     EXPECT_EQ(jcSelection(w).MSFG->cols() - 1, rowsAreDays ? periods - 2 : days - 1);
@@ -221,7 +224,7 @@ TEST_F(FrmJcSchedulingChecksTest, Checks24And26ListWhatTheRoutinesFind)
         if (gClassCourseData(r, 1, l.grade, l.cls) == course)
             gClassCourseData(r, 3, l.grade, l.cls) += 1;
     size_t prompts = dialogs->prompts.size();
-    run(w, 25);
+    run(w, checkItem(CheckId::WeeklyCounts));
     ASSERT_GE(jcResults(w).LstJcjg->count(), 1);
     bool named = false;
     for (int i = 0; i < jcResults(w).LstJcjg->count(); ++i)
@@ -243,14 +246,14 @@ TEST_F(FrmJcSchedulingChecksTest, Checks24And26ListWhatTheRoutinesFind)
     // Check 24: no rule of type 5 or 6 finds nothing; 全校同节最多0班 for the course finds its periods.
     gCourseRuleTable(5, 0) = QStringLiteral("0");
     gCourseRuleTable(6, 0) = QStringLiteral("0");
-    run(w, 23);
+    run(w, checkItem(CheckId::SamePeriodCounts));
     EXPECT_EQ(jcResults(w).LstJcjg->count(), 0);
     EXPECT_EQ(jcResults(w).LblTs->text(),
         QStringLiteral("在被选的班级中没有全年级或全校同节同课程的班级数大于设定值。"));
     gCourseRuleTable(6, 0) = QStringLiteral("1");
     gCourseRuleTable(6, 1) = gCourseNames(course);
     gCourseRuleN(6, 1) = 0;
-    run(w, 23);
+    run(w, checkItem(CheckId::SamePeriodCounts));
     ASSERT_GE(jcResults(w).LstJcjg->count(), 1);
     EXPECT_TRUE(jcResults(w).LstJcjg->item(0)->text().startsWith(QStringLiteral("全校的")));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("出现了全年级或全校同节同课程的班级数大于设定值")));
@@ -261,10 +264,10 @@ TEST_F(FrmJcSchedulingChecksTest, Check25ListsOnNoAndEndsAtOnceAfterADeletion)
     FrmJc& w = open();
     const int rooms = gRoomCount;
     gRoomCount = 0; // a school without rooms: only the teacher timetables are named
-    run(w, 24);
+    run(w, checkItem(CheckId::TimetableConsistency));
     EXPECT_EQ(jcResults(w).LblTs->text(), QStringLiteral("在被选的班级中没有班级课表和教师课表不一致的课。"));
     gRoomCount = rooms;
-    run(w, 24);
+    run(w, checkItem(CheckId::TimetableConsistency));
     EXPECT_EQ(jcResults(w).LstJcjg->count(), 0) << "the demonstration school agrees with itself";
     EXPECT_EQ(jcResults(w).LblTs->text(),
         QStringLiteral("在被选的班级中没有班级课表和教师")
@@ -276,7 +279,7 @@ TEST_F(FrmJcSchedulingChecksTest, Check25ListsOnNoAndEndsAtOnceAfterADeletion)
     const QString code
         = QStringLiteral("%1%2").arg(l.grade, 2, 10, QChar(u'0')).arg(l.cls, 2, 10, QChar(u'0'));
     dialogs->answerNo();
-    run(w, 24);
+    run(w, checkItem(CheckId::TimetableConsistency));
     EXPECT_TRUE(dialogs->allAnswersUsed());
     ASSERT_GE(jcResults(w).LstJcjg->count(), 1);
     EXPECT_TRUE(jcResults(w).LstJcjg->item(0)->text().startsWith(code));
@@ -289,7 +292,7 @@ TEST_F(FrmJcSchedulingChecksTest, Check25ListsOnNoAndEndsAtOnceAfterADeletion)
     const QPointer<FrmJc> alive(&w);
     dialogs->answerYes();
     const size_t prompts = dialogs->prompts.size();
-    run(w, 24);
+    run(w, checkItem(CheckId::TimetableConsistency));
     EXPECT_TRUE(dialogs->allAnswersUsed());
     EXPECT_EQ(dialogs->prompts.size(), prompts + 1) << dialogs->texts().join(u'\n').toStdString();
     EXPECT_EQ(backups().size(), 1);

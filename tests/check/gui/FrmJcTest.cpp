@@ -14,6 +14,7 @@
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "support/CheckItems.h"
 #include "support/ShellWindowTest.h"
 
 #include <QAction>
@@ -30,11 +31,15 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 using namespace Module1;
+using check::CheckId;
 using jctest::jcResults;
 using jctest::jcSelection;
+using testkit::checkItem;
 
 namespace {
 
@@ -151,6 +156,10 @@ TEST_F(FrmJcTest, OpensFromTheSchedulingWindowAndGivesTheModeBack)
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
 }
 
+// The checks whose set-up is kept as a screenshot.
+constexpr CheckId kScreenshotChecks[] = { CheckId::WeeklyPeriodExcess, CheckId::LessonsInChosenPeriods,
+    CheckId::BusyInMarkedPeriods, CheckId::CommonBusyRooms, CheckId::CourseAvoidances };
+
 TEST_F(FrmJcTest, EveryCheckItemSetsUpTheWindow)
 {
     FrmJc& w = openFromSchedulingWindow();
@@ -179,17 +188,21 @@ TEST_F(FrmJcTest, EveryCheckItemSetsUpTheWindow)
         EXPECT_EQ(shown(jcSelection(w).Frame1, w), s.courseGroupsShown);
         EXPECT_EQ(shown(jcSelection(w).MSFG, w), s.pickerShown);
         EXPECT_EQ(shown(jcSelection(w).OptQbbf[0], w), s.markOptionsShown);
-        EXPECT_EQ(shown(jcResults(w).RichTextBox1, w), item == 18);
-        EXPECT_EQ(shown(jcResults(w).LstJcjg, w), item != 18);
-        EXPECT_EQ(w.toolbarButton(3)->text(), item == 18 ? QStringLiteral("复制") : QStringLiteral("导出"));
+        const bool report = check::isCheck(item, CheckId::TeacherRequests);
+        EXPECT_EQ(shown(jcResults(w).RichTextBox1, w), report);
+        EXPECT_EQ(shown(jcResults(w).LstJcjg, w), !report);
+        EXPECT_EQ(w.toolbarButton(3)->text(), report ? QStringLiteral("复制") : QStringLiteral("导出"));
         EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
-        if (item == 0 || item == 2 || item == 6 || item == 16 || item == 19)
+        if (std::any_of(std::begin(kScreenshotChecks), std::end(kScreenshotChecks),
+                [item](CheckId id) { return check::isCheck(item, id); }))
             saveScreenshot(w, QStringLiteral("jc-check-%1.png").arg(item + 1));
     }
     // Checks 1 and 2 write their thresholds into the labels and the bars.
-    clickLine(jcSelection(w).LstJcxm, 0, {});
-    EXPECT_EQ(jcSelection(w).LblGdbz1->text(), QString::number(check::checkItemSetup(0).threshold1));
-    EXPECT_EQ(jcSelection(w).HScroll2->value(), check::checkItemSetup(0).threshold2);
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::WeeklyPeriodExcess), {});
+    EXPECT_EQ(jcSelection(w).LblGdbz1->text(),
+        QString::number(check::checkItemSetup(checkItem(CheckId::WeeklyPeriodExcess)).threshold1));
+    EXPECT_EQ(jcSelection(w).HScroll2->value(),
+        check::checkItemSetup(checkItem(CheckId::WeeklyPeriodExcess)).threshold2);
     EXPECT_EQ(jcSelection(w).HScroll1->maximum(), gDaysPerWeek);
     EXPECT_EQ(jcSelection(w).LblTianjie1->text(), QStringLiteral("天"));
     jcSelection(w).HScroll1->setValue(1);
@@ -197,24 +210,24 @@ TEST_F(FrmJcTest, EveryCheckItemSetsUpTheWindow)
 
     // A grade choice, then check 23 forces "全校" and all courses; check 20 keeps "全校" but frees the
     // others.
-    clickLine(jcSelection(w).LstJcxm, 19, {});
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::CourseAvoidances), {});
     jcSelection(w).OptNj->setChecked(true);
     EXPECT_TRUE(jcSelection(w).LstNj->isEnabled());
     EXPECT_EQ(selectedCount(jcSelection(w).LstNj), 1);
-    clickLine(jcSelection(w).LstJcxm, 22, {});
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::MakeUpCounts), {});
     EXPECT_TRUE(jcSelection(w).OptQx->isChecked());
     EXPECT_FALSE(jcSelection(w).OptNj->isEnabled());
     EXPECT_TRUE(jcSelection(w).ChkQbkc->isChecked());
     EXPECT_FALSE(jcSelection(w).ChkQbkc->isEnabled());
     EXPECT_EQ(selectedCount(jcSelection(w).LstNj), 0);
     EXPECT_TRUE(shown(jcSelection(w).FraNjbj, w)); // the class frame stays for the class check
-    clickLine(jcSelection(w).LstJcxm, 19, {});
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::CourseAvoidances), {});
     EXPECT_TRUE(jcSelection(w).OptQx->isChecked());
     EXPECT_TRUE(jcSelection(w).OptNj->isEnabled());
     EXPECT_TRUE(jcSelection(w).OptBj->isEnabled());
 
     // Check 14: ticking "含会议和活动" clears "同课程同班级".
-    clickLine(jcSelection(w).LstJcxm, 13, {});
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::HalfDayRun), {});
     jcSelection(w).ChkTkcbj->setChecked(true);
     jcSelection(w).ChkHhyhd->setChecked(true);
     EXPECT_FALSE(jcSelection(w).ChkTkcbj->isChecked());
@@ -223,7 +236,8 @@ TEST_F(FrmJcTest, EveryCheckItemSetsUpTheWindow)
 TEST_F(FrmJcTest, WholeDayHalfDaysAndPeriodsOneByOne)
 {
     FrmJc& w = openFromSchedulingWindow();
-    clickLine(jcSelection(w).LstJcxm, 2, {}); // check 3 shows the day and period frames
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::LessonsInChosenPeriods),
+        {}); // check 3 shows the day and period frames
     QString all;
     for (int p = 1; p <= gPeriodsPerDay; ++p)
         all += NumberZeroPadded(2, p);
@@ -338,11 +352,12 @@ TEST_F(FrmJcTest, PickerMarksAndCourseGroups)
     EXPECT_EQ(jcSelection(w).MSFG->rows(), (daysDown ? gDaysPerWeek : gPeriodsPerDay) + 1);
     EXPECT_EQ(jcSelection(w).MSFG->cols(), (daysDown ? gPeriodsPerDay : gDaysPerWeek) + 1);
     struct Row {
-        int item;
+        CheckId id;
         const char16_t* mark;
     };
-    for (const Row r : { Row { 6, u"●" }, Row { 7, u"×" } }) {
-        clickLine(jcSelection(w).LstJcxm, r.item, {});
+    for (const Row r :
+        { Row { CheckId::BusyInMarkedPeriods, u"●" }, Row { CheckId::FreeInMarkedPeriods, u"×" } }) {
+        clickLine(jcSelection(w).LstJcxm, checkItem(r.id), {});
         ASSERT_TRUE(jcSelection(w).MSFG->isVisible());
         clickCell(jcSelection(w).MSFG, 2, 3);
         EXPECT_EQ(jcSelection(w).MSFG->textMatrix(2, 3), QString::fromUtf16(r.mark));
@@ -351,7 +366,7 @@ TEST_F(FrmJcTest, PickerMarksAndCourseGroups)
         EXPECT_EQ(jcSelection(w).MSFG->textMatrix(1, 1), QString());
     }
     // The marks are gone when another check is chosen; a click there marks nothing.
-    clickLine(jcSelection(w).LstJcxm, 14, {});
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::CommonBusyTeachers), {});
     EXPECT_EQ(jcSelection(w).MSFG->textMatrix(2, 3), QString());
     jcSelection(w).MSFG->setRow(2);
     jcSelection(w).MSFG->setCol(3);
@@ -359,7 +374,7 @@ TEST_F(FrmJcTest, PickerMarksAndCourseGroups)
     EXPECT_EQ(jcSelection(w).MSFG->textMatrix(2, 3), QString());
 
     // Course groups: a line clicked in group 1 enables the move, which sends it to group 2 in code order.
-    clickLine(jcSelection(w).LstJcxm, 0, {});
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::WeeklyPeriodExcess), {});
     ASSERT_GT(jcSelection(w).LstKc1->count(), 0);
     EXPECT_FALSE(jcSelection(w).CmdYou->isEnabled());
     const QString moved = jcSelection(w).LstKc1->item(0)->text();
@@ -410,7 +425,7 @@ TEST_F(FrmJcTest, TeachersByClassesAndCourses)
     EXPECT_FALSE(teachers.isEmpty());
     EXPECT_LT(teachers.size(), 3 * gTeacherCount);
     // With "全天" cleared the chosen periods come along.
-    clickLine(jcSelection(w).LstJcxm, 2, {});
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::LessonsInChosenPeriods), {});
     jcSelection(w).ChkWb[0]->click();
     w.HBxykjsjh();
     QString morning;
@@ -427,7 +442,7 @@ TEST_F(FrmJcTest, TeachersByClassesAndCourses)
     EXPECT_TRUE(jcSelection(w).ChkQbjs->isChecked());
 
     // Rooms: all of them, or the selected ones.
-    clickLine(jcSelection(w).LstJcxm, 16, {});
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::CommonBusyRooms), {});
     EXPECT_TRUE(shown(jcSelection(w).FraXzjshi, w));
     EXPECT_EQ(jcSelection(w).LstJshi->count(), gRoomCount);
     jcSelection(w).ChkQbjshi->click();
