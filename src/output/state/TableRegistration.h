@@ -104,6 +104,7 @@ struct ViewRegistration {
     bool withoutLessonsBox = false; // ChkHwkkb shown: teachers or rooms without lessons included
     bool partialBox = false; // ChkBwzfbfjs shown (its caption below, if any)
     bool presetTicks = false; // ChkBwzfbfjs and ChkBhjm ticked and stored so whenever it is chosen
+    bool blankLines = false; // the frame of blank lines in the cells (own printing, advanced level)
     bool teacherNamesAlways = false; // "教师名" shown at every level (other name frames: nameFrames)
     bool fixedTeacherNames
         = false; // prints names and short names: the stored "教师名" choice is not restored

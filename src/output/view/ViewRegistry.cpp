@@ -177,6 +177,7 @@ void addClassAndTeacherReports(std::vector<ViewRegistration>& t)
                 .alignmentLists = true,
                 .partialBox = true,
                 .presetTicks = true,
+                .blankLines = true,
                 .across = u"行班级列课程",
                 .down = u"列班级行课程",
                 .totalsCaption = u"附各科每周节数",
