@@ -285,7 +285,9 @@ void DykbAttachmentsPage::build(QWidget* page)
         g->addWidget(OptQyrq[1], 1, 1);
         g->addWidget(OptQyrq[2], 2, 0, 1, 2);
     }
-    column(cols, { FraQyrq, FraJhj });
+    // The cells' blank lines (own printing only) under the start date, so that no column is taller than the
+    // page.
+    column(cols, { FraQyrq, FraJhj, FraJkh });
 
     FraBgbt = frame(page, "FraBgbt", u"表格标题");
     ChkJbt = chk(FraBgbt, "ChkJbt", u"附标题");
@@ -336,7 +338,7 @@ void DykbAttachmentsPage::build(QWidget* page)
     Cmbfzmhzszj->setToolTip(u16(u"增大表格宽度"));
     column(cols, { FraBgbt, FraBgsfyhzh }, 1);
     column(cols,
-        { FraJkh, LblZjkk, row(page, { CmbZjkkjs }), LblZjmgkd, row(page, { CmbZjmgkd }), LblFzmhzs,
+        { LblZjkk, row(page, { CmbZjkkjs }), LblZjmgkd, row(page, { CmbZjmgkd }), LblFzmhzs,
             row(page, { Cmbfzmhzszj }) });
 }
 

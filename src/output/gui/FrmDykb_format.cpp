@@ -277,7 +277,8 @@ void DykbFormatPage::build(QWidget* page)
     ChkTh = chk(page, "ChkTh", u"格内课程教师同行");
     ChkSclzxmkg = chk(page, "ChkSclzxmkg", u"删两字姓名中空格");
     ChkSclzxmkg->hide();
-    column(cols, { FraXqm, FraBjm, FraKcm, FraJsm });
+    // Three frames to a column at most, so that no column is taller than the page.
+    column(cols, { FraXqm, FraBjm, FraJsm });
 
     LblDqfs[0] = label(page, "LblDqfs(0)", u"格　　内水平对齐");
     CmbDqfs[0] = combo(
@@ -315,10 +316,10 @@ void DykbFormatPage::build(QWidget* page)
     CmbXslzc = combo(page, "CmbXslzc", numbers(1, 30));
     LblXslzc->hide();
     CmbXslzc->hide();
-    column(cols, { FraJshim, FraSzbqj, ChkTh, ChkSclzxmkg });
+    column(cols, { FraKcm, FraJshim, FraSzbqj, ChkSclzxmkg });
     column(cols,
         { LblDqfs[0], row(page, { CmbDqfs[0] }), LblDqfs[1], row(page, { CmbDqfs[1] }), FraDise, FraMzksxq,
-            row(page, { LblMlkd, CmbMlzs }), row(page, { LblXslzc, CmbXslzc }) });
+            row(page, { LblMlkd, CmbMlzs }), row(page, { LblXslzc, CmbXslzc }), ChkTh });
 
     FraZwhg = frame(page, "FraZwhg", u"正文行高");
     OptZwhg[0] = opt(FraZwhg, "OptZwhg(0)", u"取默认值");
