@@ -21,7 +21,14 @@ void noTable(PrintWindowState&, PrintViewState&, PrintWindow&)
 {
 }
 
-constexpr auto kNewItem = static_cast<PrintItem>(18);
+// A table number no registered table has (the built-in ones and any added to the table after them).
+PrintItem unusedItem()
+{
+    int n = static_cast<int>(PrintItem::Notices) + 1;
+    while (itemHasBuilder(static_cast<PrintItem>(n)) || describedItem(static_cast<PrintItem>(n)))
+        ++n;
+    return static_cast<PrintItem>(n);
+}
 
 TEST(ViewRegistryTest, BuiltInTablesKeepTheirStoredNumbers)
 {
@@ -42,11 +49,16 @@ TEST(ViewRegistryTest, BuiltInTablesKeepTheirStoredNumbers)
         EXPECT_EQ(r->formatKind, k);
     }
     // The lists in their order; the notices are not listed (their caption comes with the caller's mode).
+    // The built-in items are listed first, by number; a table added later follows them.
     const std::vector<ViewRegistration> items = listedItems();
-    ASSERT_EQ(items.size(), 17u);
+    const std::size_t builtIn = static_cast<std::size_t>(PrintItem::Notices);
+    ASSERT_GE(items.size(), builtIn);
     for (std::size_t i = 0; i < items.size(); ++i) {
         EXPECT_EQ(static_cast<std::size_t>(items[i].row), i);
-        EXPECT_EQ(static_cast<std::size_t>(items[i].item), i); // the built-in items are listed by number
+        if (i < builtIn)
+            EXPECT_EQ(static_cast<std::size_t>(items[i].item), i);
+        else
+            EXPECT_GT(items[i].item, PrintItem::Notices);
     }
     EXPECT_EQ(QString::fromUtf16(items[4].caption), QStringLiteral("班主任和人数"));
     const std::vector<ViewRegistration> kinds = listedKinds();
@@ -72,25 +84,27 @@ protected:
 TEST_F(ViewRegistryTitleTest, AnAddedRowDescribesItsTableAndStandsAsideAfterwards)
 {
     gOperationMode = QStringLiteral("打印");
+    const PrintItem kNewItem = unusedItem();
+    const std::size_t listed = listedItems().size();
     s.Xiangmu = static_cast<int>(kNewItem);
     {
         const ScopedViewBuilder added({ .item = kNewItem,
             .builder = &noTable,
             .caption = u"新统计表",
-            .row = 17,
+            .row = static_cast<int>(listed),
             .titleWord = u"新统计表",
-            .formatKind = 28 });
-        EXPECT_EQ(s.HXmkb(), 28);
+            .formatKind = 29 });
+        EXPECT_EQ(s.HXmkb(), 29);
         EXPECT_TRUE(itemHasBuilder(kNewItem));
         EXPECT_EQ(findItemBuilder(kNewItem, OutputMethod::Worksheet), &noTable);
-        ASSERT_EQ(listedItems().size(), 18u);
+        ASSERT_EQ(listedItems().size(), listed + 1);
         EXPECT_EQ(listedItems().back().item, kNewItem);
         Xsbtnr(s, v, window);
         EXPECT_TRUE(v.mAutoTitle.endsWith(QStringLiteral("新统计表"))) << v.mAutoTitle.toStdString();
     }
     EXPECT_FALSE(itemHasBuilder(kNewItem));
     EXPECT_EQ(describedItem(kNewItem), nullptr);
-    EXPECT_EQ(listedItems().size(), 17u);
+    EXPECT_EQ(listedItems().size(), listed);
     // Without a row the table has no word: the title is the school and year part alone.
     Xsbtnr(s, v, window);
     EXPECT_FALSE(v.mAutoTitle.endsWith(QStringLiteral("新统计表")));
@@ -101,7 +115,7 @@ TEST_F(ViewRegistryTitleTest, AnAddedRowDescribesItsTableAndStandsAsideAfterward
     EXPECT_EQ(QString::fromUtf16(describedItem(PrintItem::HeadTeachers)->titleWord),
         QStringLiteral("班主任和人数表"));
     EXPECT_EQ(findItemBuilder(PrintItem::HeadTeachers, OutputMethod::OwnPrinting), &noTable);
-    EXPECT_EQ(listedItems().size(), 17u);
+    EXPECT_EQ(listedItems().size(), listed);
 }
 
 } // namespace

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-bool DykbHost::itemIn(std::initializer_list<output::PrintItem> items) const
-{
-    return std::find(items.begin(), items.end(), item()) != items.end();
-}
-
 bool DykbHost::timetablesOf(std::initializer_list<output::TimetableKind> kinds) const
 {
     return item() == output::PrintItem::Timetables

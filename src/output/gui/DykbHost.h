@@ -80,8 +80,9 @@ public:
     output::TimetableKind kind() const { return static_cast<output::TimetableKind>(Kbzl); }
     // The format kind of the chosen table (printSetting's first subscript).
     int HXmkb() const { return output::formatKindOf(item(), kind()); }
-    // The item is one of these.
-    bool itemIn(std::initializer_list<output::PrintItem> items) const;
+    // The registration row of the chosen item (output/state/TableRegistration.h): the objects it chooses, the
+    // frames and boxes it shows and their captions. The pages' rules read the row, never a list of items.
+    const output::ViewRegistration& table() const { return output::itemRow(item()); }
     // The item is "课表" and the timetable kind one of these.
     bool timetablesOf(std::initializer_list<output::TimetableKind> kinds) const;
     // The item is "课表" with the class, teacher or room timetables.

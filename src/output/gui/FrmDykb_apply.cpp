@@ -102,9 +102,9 @@ void showCellRows(FrmDykb& w, int k)
         w.attachments().chkJkhfs()[2]->setChecked((b & 2) != 0);
     }
     // Row 6: the record query, or the week number.
-    if (w.itemIn({ Item::LessonChanges, Item::Substitutions }))
+    if (w.table().isRecordTable())
         chooseOption(w.recordFilters().optXzjlfs(), field(6));
-    else if (w.itemIn({ Item::ActivityCalendar, Item::TeachingProgress }))
+    else if (w.table().calendar == output::CalendarKind::Plan)
         w.format().cmbXslzc()->setCurrentIndex(indexOf(field(6), lastIndex(w.format().cmbXslzc())));
     w.attachments().chkBwzfbfjs()->setChecked(number(7) == 1);
     w.attachments().chkBhjm()->setChecked(number(8) == 1);
@@ -118,7 +118,7 @@ void showCellRows(FrmDykb& w, int k)
     w.format().cmbMzksxq()->setCurrentIndex(indexOf(field(15), lastIndex(w.format().cmbMzksxq())));
     chooseOption(w.format().optPl(), field(17));
     w.Pl = w.format().optPl()[1]->isChecked() ? 1 : 0;
-    if (!w.itemIn({ Item::LessonChanges, Item::Substitutions, Item::TeacherNames })) {
+    if (!w.table().isRecordTable() && !w.table().fixedTeacherNames) {
         w.Jsm = number(18);
         chooseOption(w.format().optJsm(), field(18));
     }
@@ -150,9 +150,8 @@ void showPageRows(FrmDykb& w, int k)
     w.paper().txtSbj()->setText(field(27));
     w.paper().txtSpjj()->setText(field(28));
     w.paper().txtSzjj()->setText(field(29));
-    if (w.itemIn({ Item::TeacherAssignments, Item::RoomUsage, Item::SchoolCalendar, Item::ActivityCalendar,
-            Item::TeachingProgress, Item::YearCalendar }))
-        w.format().cmbMlzs()->setCurrentIndex(w.item() == Item::YearCalendar
+    if (w.table().lastColumnBox || w.table().isCalendar())
+        w.format().cmbMlzs()->setCurrentIndex(w.table().calendar == output::CalendarKind::Year
                 ? std::min(6, lastIndex(w.format().cmbMlzs()))
                 : indexOf(field(30), lastIndex(w.format().cmbMlzs())));
     w.paper().txtZk()->setText(field(31));
@@ -209,13 +208,15 @@ void showLaterRows(FrmDykb& w, int k)
 
     // Rows 47 to the end with user events off.
     events(false);
-    if (!w.itemIn({ Item::SchoolCalendar, Item::YearCalendar })) {
-        if (w.item() == Item::TeacherAssignments)
+    const output::ViewRegistration& table = w.table();
+    if (!table.isDayCalendar()) {
+        // A table of teachers takes them by code or name unless it keeps the mode in its format.
+        if (table.chooses(output::kTeachers) && table.teacherChoice != output::TeacherChoice::ModeStored)
             w.objectSelection().optXzjsfs()[0]->setChecked(true);
         else
             chooseOption(w.objectSelection().optXzjsfs(), field(46));
     }
-    if (w.item() == Item::RoomUsage)
+    if (table.chooses(output::kRooms))
         w.objectSelection().chkQbjshi()->setChecked(true);
     w.paper().chkZdjz()[0]->setChecked(number(47) == 1);
     w.paper().chkZdjz()[1]->setChecked(number(48) == 1);
@@ -226,7 +227,7 @@ void showLaterRows(FrmDykb& w, int k)
     w.format().txtZwhg()->setText(
         customHeight ? field(51) : NumberText(std::lround(output::HHg(w.options(), w.view()))));
     w.attachments().chkBwftyk()->setChecked(field(52) == u"1");
-    if (w.itemIn({ Item::LessonChanges, Item::Substitutions }))
+    if (table.isRecordTable())
         chooseOption(w.format().optJsm(), field(53));
     w.format().cmbDswz()->setCurrentIndex(indexOf(field(55), lastIndex(w.format().cmbDswz())));
     w.format().cmbDise()->setCurrentIndex(indexOf(field(56), lastIndex(w.format().cmbDise())));

@@ -90,7 +90,7 @@ void DykbAttachmentsPage::Bwftykxsyc()
 void DykbAttachmentsPage::Gnjkhxsyc()
 {
     FraJkh->setVisible(gOutputToExcel == 0 && gInterfaceLevel == 1
-        && (w.weekTimetables() || w.timetablesOf({ Kind::Blank }) || w.item() == Item::ClassCourses));
+        && (w.weekTimetables() || w.timetablesOf({ Kind::Blank }) || w.table().blankLines));
 }
 
 void DykbAttachmentsPage::Btydxsyc()
@@ -103,8 +103,7 @@ void DykbAttachmentsPage::Btydxsyc()
 void DykbAttachmentsPage::Bhjmxsyc()
 {
     bool on = false;
-    if (w.itemIn({ Item::ClassCourses, Item::TeacherAssignments, Item::RoomUsage, Item::TeachersBySubject,
-            Item::TeachersByGrade }))
+    if (w.table().totalsCaption)
         on = true;
     else if (w.timetablesOf({ Kind::Class }))
         on = gInterfaceLevel == 1 && ChkFjsjshidm->isChecked();
@@ -120,12 +119,10 @@ void DykbAttachmentsPage::Fjsdmxsyc()
     if (w.timetablesOf({ Kind::Class }) && gHeadTeacherPresence(0) == 1)
         caption = QStringLiteral("附班主任姓名");
     else if (w.timetablesOf(
-                 { Kind::Teacher, Kind::Room, Kind::TeacherOverview, Kind::RoomOverview, Kind::Merged })
-        || w.itemIn({ Item::HeadTeachers, Item::ClassCourses, Item::TeacherAssignments,
-            Item::TeachersBySubject, Item::TeachersByGrade, Item::TeacherNames }))
+                 { Kind::Teacher, Kind::Room, Kind::TeacherOverview, Kind::RoomOverview, Kind::Merged }))
         caption = QStringLiteral("附教师代码");
-    else if (w.item() == Item::RoomUsage)
-        caption = QStringLiteral("附教室代码");
+    else if (w.table().codesCaption)
+        caption = QString::fromUtf16(w.table().codesCaption);
     if (!caption.isEmpty())
         ChkFjsjshidm->setText(caption);
     showOrUntick(ChkFjsjshidm, !caption.isEmpty());
@@ -133,39 +130,36 @@ void DykbAttachmentsPage::Fjsdmxsyc()
 
 void DykbAttachmentsPage::Zhlsdktzxsyc()
 {
-    ChkZhlsdktz->setVisible(w.itemIn({ Item::LessonChanges, Item::Substitutions }));
+    ChkZhlsdktz->setVisible(w.table().isRecordTable());
 }
 
 void DykbAttachmentsPage::Bwzfbfjsxsyc()
 {
-    const bool shown = (w.timetablesOf({ Kind::Class }) && w.Bwfjs > 0)
-        || w.itemIn({ Item::LessonChanges, Item::Substitutions, Item::ClassCourses, Item::TeacherAssignments,
-            Item::RoomUsage, Item::TeachersBySubject, Item::TeachersByGrade })
-        || (w.itemIn({ Item::SchoolCalendar, Item::YearCalendar }) && w.recordFilters().datesBefore2021());
+    const bool shown = (w.timetablesOf({ Kind::Class }) && w.Bwfjs > 0) || w.table().partialBox
+        || (w.table().isDayCalendar() && w.recordFilters().datesBefore2021());
     showOrUntick(ChkBwzfbfjs, shown);
 }
 
 void DykbAttachmentsPage::Bwfbfjskmc()
 {
+    const output::ViewRegistration& table = w.table();
     if (w.timetablesOf({ Kind::Class }))
         ChkBwzfbfjs->setText(QStringLiteral("表外只附部分教师"));
-    else if (w.itemIn({ Item::LessonChanges, Item::Substitutions }))
+    else if (table.isRecordTable())
         w.itemLists().chkHwkkb()->hide();
-    else if (w.item() == Item::ClassCourses)
-        ChkBwzfbfjs->setText(QStringLiteral("包含全校所有课程"));
-    else if (w.item() == Item::RoomUsage)
-        w.itemLists().chkHwkkb()->setText(QStringLiteral("包含无课教室"));
-    else if (w.itemIn({ Item::TeachersBySubject, Item::TeachersByGrade }))
-        ChkBwzfbfjs->setText(QStringLiteral("同一教师可在多组"));
+    else if (table.partialCaption)
+        ChkBwzfbfjs->setText(QString::fromUtf16(table.partialCaption));
+    else if (table.withoutLessonsCaption)
+        w.itemLists().chkHwkkb()->setText(QString::fromUtf16(table.withoutLessonsCaption));
     // The lunar dates are offered while both chosen dates lie before 2021, the caption with the box.
-    else if (w.itemIn({ Item::SchoolCalendar, Item::YearCalendar }) && w.recordFilters().datesBefore2021())
+    else if (table.isDayCalendar() && w.recordFilters().datesBefore2021())
         ChkBwzfbfjs->setText(QStringLiteral("附农历"));
 }
 
 void DykbAttachmentsPage::Bwfjshixsyc()
 {
-    if (w.item() == Item::TeacherAssignments) {
-        ChkBwfjshi->setText(QStringLiteral("每行加表格项目"));
+    if (w.table().rowItemsCaption) {
+        ChkBwfjshi->setText(QString::fromUtf16(w.table().rowItemsCaption));
         ChkBwfjshi->show();
     } else if (gRoomCount > 0
         && (w.timetablesOf({ Kind::Class }) || (w.timetablesOf({ Kind::Teacher }) && gOutputToExcel == 0))) {
@@ -201,7 +195,7 @@ void DykbAttachmentsPage::Lpkhbxsyc()
 {
     ChkLpkhb->setVisible((w.item() == Item::Timetables && gOutputToExcel == 1
                              && !w.timetablesOf({ Kind::SubjectOverview, Kind::Blank }))
-        || w.item() == Item::TeacherAssignments);
+        || w.table().mergedCaption);
 }
 
 void DykbAttachmentsPage::build(QWidget* page)
@@ -291,7 +285,9 @@ void DykbAttachmentsPage::build(QWidget* page)
         g->addWidget(OptQyrq[1], 1, 1);
         g->addWidget(OptQyrq[2], 2, 0, 1, 2);
     }
-    column(cols, { FraQyrq, FraJhj });
+    // The cells' blank lines (own printing only) under the start date, so that no column is taller than the
+    // page.
+    column(cols, { FraQyrq, FraJhj, FraJkh });
 
     FraBgbt = frame(page, "FraBgbt", u"表格标题");
     ChkJbt = chk(FraBgbt, "ChkJbt", u"附标题");
@@ -342,7 +338,7 @@ void DykbAttachmentsPage::build(QWidget* page)
     Cmbfzmhzszj->setToolTip(u16(u"增大表格宽度"));
     column(cols, { FraBgbt, FraBgsfyhzh }, 1);
     column(cols,
-        { FraJkh, LblZjkk, row(page, { CmbZjkkjs }), LblZjmgkd, row(page, { CmbZjmgkd }), LblFzmhzs,
+        { LblZjkk, row(page, { CmbZjkkjs }), LblZjmgkd, row(page, { CmbZjmgkd }), LblFzmhzs,
             row(page, { Cmbfzmhzszj }) });
 }
 
@@ -372,7 +368,7 @@ void DykbAttachmentsPage::arrangeForOutputMethod()
         LblZjkk->show();
         CmbZjkkjs->show();
     }
-    if (w.itemIn({ Item::ActivityCalendar, Item::TeachingProgress })) {
+    if (w.table().calendar == output::CalendarKind::Plan) {
         LblZjkk->setText(QStringLiteral("该周增加空白行数"));
         for (QWidget* c : std::initializer_list<QWidget*> { LblZjmgkd, CmbZjmgkd, LblZjkk, CmbZjkkjs })
             c->show();
@@ -619,9 +615,7 @@ void DykbAttachmentsPage::ChkJkhfs_Click()
 
 void DykbAttachmentsPage::CmbXslzc_Click()
 {
-    const int kind = w.HXmkb();
-    if (kind != output::formatKind(Item::ActivityCalendar)
-        && kind != output::formatKind(Item::TeachingProgress))
+    if (w.table().calendar != output::CalendarKind::Plan)
         return;
     field(6) = NumberText(w.format().cmbXslzc()->currentIndex());
     outdated();

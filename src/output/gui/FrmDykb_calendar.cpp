@@ -15,9 +15,7 @@ void connectWeekBlankLines(DykbHost& w)
 {
     QComboBox* lines = w.attachments().cmbZjkkjs();
     w.guard().connect(lines, &QComboBox::activated, [&w, lines] {
-        const PrintItem item = w.item();
-        if ((item != PrintItem::ActivityCalendar && item != PrintItem::TeachingProgress)
-            || Module1::gOutputToExcel != 0)
+        if (w.table().calendar != CalendarKind::Plan || Module1::gOutputToExcel != 0)
             return;
         const int week = w.format().cmbXslzc()->currentText().toInt();
         const int count = lines->currentText().toInt();

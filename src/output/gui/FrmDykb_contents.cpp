@@ -73,7 +73,6 @@ void DykbContentsPage::Ckyc()
              a.chkBnfjs(), a.chkBnfjshi(), a.chkBnfbj(), a.chkBnfkc(), a.chkFzxsj(), f.fraKcm(), f.fraBjm(),
              f.fraJshim(), f.fraXqm(), a.lblZjkk(), a.cmbZjkkjs() })
         c->hide();
-    a.chkBwfjs()->setVisible(w.itemIn({ Item::Timetables, Item::TeacherAssignments }));
-    f.fraJsm()->setVisible(w.itemIn(
-        { Item::Timetables, Item::TeacherAssignments, Item::TeachersBySubject, Item::TeachersByGrade }));
+    a.chkBwfjs()->setVisible(w.table().belowCaption != nullptr);
+    f.fraJsm()->setVisible(w.table().teacherNamesAlways);
 }

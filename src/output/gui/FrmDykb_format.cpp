@@ -63,8 +63,7 @@ void DykbFormatPage::Spdqfsxsyc()
             on = (w.kind() != Kind::SubjectOverview && w.kind() != Kind::Blank)
                 || (gOutputToExcel == 1 && w.kind() == Kind::SubjectOverview);
         else
-            on = gOutputToExcel == 1
-                && w.itemIn({ Item::ClassCourses, Item::SchoolCalendar, Item::YearCalendar });
+            on = gOutputToExcel == 1 && w.table().alignmentLists;
     }
     LblDqfs[0]->setVisible(on);
     CmbDqfs[0]->setVisible(on);
@@ -73,8 +72,7 @@ void DykbFormatPage::Spdqfsxsyc()
 void DykbFormatPage::Szdqfsxsyc()
 {
     const bool on = gInterfaceLevel == 1 && gOutputToExcel == 1
-        && ((w.item() == Item::Timetables && w.kind() != Kind::Blank)
-            || w.itemIn({ Item::ClassCourses, Item::SchoolCalendar, Item::YearCalendar }));
+        && ((w.item() == Item::Timetables && w.kind() != Kind::Blank) || w.table().alignmentLists);
     LblDqfs[1]->setVisible(on);
     CmbDqfs[1]->setVisible(on);
 }
@@ -92,8 +90,7 @@ void DykbFormatPage::CmdFzgs_Click()
 void DykbFormatPage::Bwjslszj()
 {
     const bool teacherColumns = w.timetablesOf({ Kind::Class }) && w.Bwfjs == 1;
-    const bool calendars = w.itemIn(
-        { Item::SchoolCalendar, Item::ActivityCalendar, Item::TeachingProgress, Item::YearCalendar });
+    const bool calendars = w.table().isCalendar();
     if ((!teacherColumns && !calendars) || gInterfaceLevel != 1) {
         CmbMzksxq->setEditText(QStringLiteral("0"));
         FraMzksxq->hide();
@@ -157,7 +154,7 @@ void DykbFormatPage::Bjjcbxyc()
 
 void DykbFormatPage::Thxsyc()
 {
-    const bool shown = w.item() == Item::TeacherAssignments
+    const bool shown = w.table().sameLineCaption
         || (w.timetablesOf({ Kind::Class, Kind::SchoolOverview, Kind::Blank }) && w.Bnfjs == 1)
         || (w.timetablesOf(
                 { Kind::Teacher, Kind::Room, Kind::TeacherOverview, Kind::RoomOverview, Kind::Merged })
@@ -177,8 +174,7 @@ void DykbFormatPage::Bfthxsyc()
 
 void DykbFormatPage::Slkxsyc()
 {
-    const bool calendars = w.itemIn(
-        { Item::SchoolCalendar, Item::ActivityCalendar, Item::TeachingProgress, Item::YearCalendar });
+    const bool calendars = w.table().isCalendar();
     const bool shown = gInterfaceLevel == 1 && (w.item() == Item::Timetables || calendars);
     FraXqrq->setVisible(shown);
     if (!shown)
@@ -196,7 +192,7 @@ void DykbFormatPage::Slkxsyc()
     LstYrgs->show();
     OptXqrq[0]->hide();
     OptXqrq[1]->hide();
-    if (w.itemIn({ Item::ActivityCalendar, Item::TeachingProgress })) {
+    if (w.table().calendar == output::CalendarKind::Plan) {
         LstYrgs->clear();
         LstYrgs->addItems({ QStringLiteral("×月×日"), QStringLiteral("×月×") });
         LstYrgs->setCurrentRow(0);
@@ -208,8 +204,7 @@ void DykbFormatPage::Zwhgkxsyc()
 {
     const bool consecutive = OptXqrq[1]->isChecked();
     const bool shown = gOutputToExcel == 1
-        && ((w.weekTimetables() && (!consecutive || w.Pl == 0))
-            || w.itemIn({ Item::SchoolCalendar, Item::YearCalendar }));
+        && ((w.weekTimetables() && (!consecutive || w.Pl == 0)) || w.table().isDayCalendar());
     FraZwhg->setVisible(shown);
     if (shown)
         TxtZwhg->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
@@ -282,7 +277,8 @@ void DykbFormatPage::build(QWidget* page)
     ChkTh = chk(page, "ChkTh", u"格内课程教师同行");
     ChkSclzxmkg = chk(page, "ChkSclzxmkg", u"删两字姓名中空格");
     ChkSclzxmkg->hide();
-    column(cols, { FraXqm, FraBjm, FraKcm, FraJsm });
+    // Three frames to a column at most, so that no column is taller than the page.
+    column(cols, { FraXqm, FraBjm, FraJsm });
 
     LblDqfs[0] = label(page, "LblDqfs(0)", u"格　　内水平对齐");
     CmbDqfs[0] = combo(
@@ -320,10 +316,10 @@ void DykbFormatPage::build(QWidget* page)
     CmbXslzc = combo(page, "CmbXslzc", numbers(1, 30));
     LblXslzc->hide();
     CmbXslzc->hide();
-    column(cols, { FraJshim, FraSzbqj, ChkTh, ChkSclzxmkg });
+    column(cols, { FraKcm, FraJshim, FraSzbqj, ChkSclzxmkg });
     column(cols,
         { LblDqfs[0], row(page, { CmbDqfs[0] }), LblDqfs[1], row(page, { CmbDqfs[1] }), FraDise, FraMzksxq,
-            row(page, { LblMlkd, CmbMlzs }), row(page, { LblXslzc, CmbXslzc }) });
+            row(page, { LblMlkd, CmbMlzs }), row(page, { LblXslzc, CmbXslzc }), ChkTh });
 
     FraZwhg = frame(page, "FraZwhg", u"正文行高");
     OptZwhg[0] = opt(FraZwhg, "OptZwhg(0)", u"取默认值");
@@ -408,10 +404,7 @@ void DykbFormatPage::arrangeForOutputMethod()
     const bool worksheets = gOutputToExcel == 1;
     const bool advanced = gInterfaceLevel == 1;
     // The last column's width: report tables in both methods, the calendars in own printing only.
-    LblMlkd->setVisible(w.itemIn({ Item::TeacherAssignments, Item::RoomUsage })
-        || (!worksheets
-            && w.itemIn({ Item::SchoolCalendar, Item::ActivityCalendar, Item::TeachingProgress,
-                Item::YearCalendar })));
+    LblMlkd->setVisible(w.table().lastColumnBox || (!worksheets && w.table().isCalendar()));
     CmbMlzs->setVisible(LblMlkd->isVisibleTo(LblMlkd->parentWidget()));
     if (worksheets) {
         FraSzbqj->setEnabled(true);
@@ -435,7 +428,7 @@ void DykbFormatPage::arrangeForOutputMethod()
         return;
     OptCz[0]->setEnabled(true);
     ChkTsth->setEnabled(true);
-    if (w.itemIn({ Item::ActivityCalendar, Item::TeachingProgress }))
+    if (w.table().calendar == output::CalendarKind::Plan)
         w.itemChoice().showWeekBox(); // the weeks of the range, from the first
 }
 
@@ -568,7 +561,7 @@ void DykbFormatPage::OptBjm_Click(int i)
     output::printSetting(w.HXmkb(), 19) = fieldIndex(i);
     w.Bjm = i;
     gPrintClassNameWidth = output::printClassNameWidth(i, gSchoolType, gClassNameWidth);
-    if (w.itemIn({ Item::TeacherAssignments, Item::RoomUsage })) {
+    if (w.table().lastColumnBox) {
         const int was = std::max(0, CmbMlzs->currentIndex());
         {
             const QSignalBlocker quiet(CmbMlzs);
@@ -603,10 +596,10 @@ void DykbFormatPage::OptKcm_Click(int i)
 void DykbFormatPage::OptJsm_Click(int i)
 {
     const int kind = w.HXmkb();
-    if (w.itemIn({ Item::LessonChanges, Item::Substitutions })) {
+    if (w.table().isRecordTable()) {
         w.Jsm = i == 2 ? 1 : i;
         output::printSetting(kind, 53) = fieldIndex(i);
-    } else if (w.itemIn({ Item::SchoolCalendar, Item::YearCalendar })) {
+    } else if (w.table().isDayCalendar()) {
         w.Jsm = i;
         output::printSetting(kind, 53) = fieldIndex(i);
     } else {

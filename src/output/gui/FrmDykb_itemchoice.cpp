@@ -189,7 +189,7 @@ void DykbItemChoice::CmbXiangmu_Click()
     w.Xsdysz();
     runRulesAfterFormat();
     // The record tables show the selection frames of their query, whatever the rules above showed.
-    if (w.itemIn({ Item::LessonChanges, Item::Substitutions }))
+    if (w.table().isRecordTable())
         for (int i = 0; i < static_cast<int>(w.recordFilters().optXzjlfs().size()); ++i)
             if (w.recordFilters().optXzjlfs()[static_cast<std::size_t>(i)]->isChecked())
                 w.records().Xzjlfs(i);
@@ -198,12 +198,12 @@ void DykbItemChoice::CmbXiangmu_Click()
 void DykbItemChoice::forceOutputMethod()
 {
     const std::array<QRadioButton*, 2>& method = w.optDyfs();
-    if (w.item() == Item::SchoolConditions) {
+    if (w.table().ownPrintingOnly()) {
         method[0]->setEnabled(true);
         choose(method[0]);
         method[1]->setEnabled(false);
         gOutputToExcel = 0;
-    } else if (w.item() == Item::ClassCourses) {
+    } else if (w.table().worksheetOnly()) {
         method[0]->setEnabled(false);
         method[1]->setEnabled(true);
         choose(method[1]);
@@ -269,11 +269,10 @@ void DykbItemChoice::levelLayout()
 void DykbItemChoice::enableByItem()
 {
     // 8. The notices and the conditions are saved as plain text.
-    if (w.itemIn({ Item::SchoolConditions, Item::Notices }))
+    if (w.table().plainText)
         w.lstWjzl()->setCurrentRow(0);
     // 9, 10.
-    const bool byClass = w.itemIn({ Item::Timetables, Item::LessonChanges, Item::Substitutions,
-        Item::ClassCourses, Item::TeacherAssignments });
+    const bool byClass = w.table().chooses(output::kClasses);
     w.objectSelection().optBj()->setEnabled(byClass);
     const bool changed = byClass && !gTempChangedClassList.isEmpty();
     w.objectSelection().chkddkbj()->setEnabled(changed);
@@ -284,7 +283,8 @@ void DykbItemChoice::enableByItem()
 void DykbItemChoice::placeSelectionFrames()
 {
     DykbFormatPage& f = w.format();
-    const bool records = w.itemIn({ Item::LessonChanges, Item::Substitutions });
+    const output::ViewRegistration& table = w.table();
+    const bool records = table.isRecordTable();
     w.recordFilters().fraXzjlfs()->setVisible(records);
     w.recordFilters().fraBtqxjl()->setVisible(records);
     if (records) {
@@ -302,7 +302,7 @@ void DykbItemChoice::placeSelectionFrames()
         f.optJsm()[2]->hide();
         f.optJsm()[0]->setText(QStringLiteral("年-月-日"));
         choose(w.objectSelection().optQx());
-        recordQueryFrames(w.item() == Item::Substitutions);
+        recordQueryFrames(QString::fromUtf16(table.recordWord));
         return;
     }
     limitWidth(w.objectSelection().fraJs(), 0);
@@ -313,15 +313,14 @@ void DykbItemChoice::placeSelectionFrames()
     f.optJsm()[0]->setText(QStringLiteral("姓名"));
     choose(w.objectSelection().optQx());
     w.recordFilters().cmdScgqjl()->hide();
-    if (w.itemIn({ Item::TeacherAssignments, Item::TeacherNames }))
+    if (table.chooses(output::kTeachers))
         columnsByName(w.objectSelection().lstJs(), gTeacherNameWidth);
-    if (w.item() == Item::RoomUsage && gRoomCount > 0)
+    if (table.chooses(output::kRooms) && gRoomCount > 0)
         columnsByName(w.objectSelection().lstJshi(), gRoomNameWidth);
 }
 
-void DykbItemChoice::recordQueryFrames(bool substitutions)
+void DykbItemChoice::recordQueryFrames(const QString& x)
 {
-    const QString x = substitutions ? QStringLiteral("代") : QStringLiteral("调");
     const QString records = QStringLiteral("课记录");
     w.recordFilters().cmdScgqjl()->setText(QStringLiteral("删除今天已过期的临时") + x + records);
     w.recordFilters().fraBtqxjl()->setTitle(QStringLiteral("不同期限的临时") + x + records);
@@ -330,7 +329,8 @@ void DykbItemChoice::recordQueryFrames(bool substitutions)
     w.recordFilters().chkBtqxjl()[2]->setText(QStringLiteral("今天未到期的临时") + x + records);
     w.attachments().chkZhlsdktz()->setText(QStringLiteral("转换成临时") + x + QStringLiteral("课通知"));
     w.recordFilters().fraXzjlfs()->setTitle(QStringLiteral("查询临时") + x + QStringLiteral("课记录的方式"));
-    w.recordFilters().cmdScgqjl()->setVisible(!substitutions);
+    // Only the changes' records can be deleted once past.
+    w.recordFilters().cmdScgqjl()->setVisible(x == u"调");
     // For the record tables the partial-list box adds the column of the dates the records were written.
     w.attachments().chkBwzfbfjs()->setText(QStringLiteral("附安排日期"));
     // The query stored for the table chosen, then applied.
@@ -344,65 +344,55 @@ void DykbItemChoice::recordQueryFrames(bool substitutions)
 void DykbItemChoice::attachmentCaptions()
 {
     QCheckBox* below = w.attachments().chkBwfjs();
-    below->setVisible(w.itemIn({ Item::Timetables, Item::TeacherAssignments }));
-    if (w.item() == Item::TeacherAssignments)
-        below->setText(QStringLiteral("班主任加1节班会"));
-    else if (w.item() == Item::Timetables)
-        below->setText(
-            w.kind() == Kind::TeacherOverview ? QStringLiteral("附班主任") : QStringLiteral("课表外附教师"));
+    const char16_t* caption = w.table().belowCaption;
+    below->setVisible(caption != nullptr);
+    if (w.timetablesOf({ Kind::TeacherOverview }))
+        below->setText(QStringLiteral("附班主任"));
+    else if (caption)
+        below->setText(QString::fromUtf16(caption));
 }
 
 void DykbItemChoice::singleItemOptions()
 {
     DykbAttachmentsPage& a = w.attachments();
     DykbFormatPage& f = w.format();
-    // 15.
-    switch (w.item()) {
-    case Item::SchoolConditions:
+    const output::ViewRegistration& table = w.table();
+    const auto text = [](const char16_t* caption, const char16_t* otherwise) {
+        return QString::fromUtf16(caption ? caption : otherwise);
+    };
+    // 15. A table made in one output method only chooses it.
+    if (table.ownPrintingOnly()) {
         choose(w.optDyfs()[0]);
         gOutputToExcel = 0;
-        break;
-    case Item::ClassCourses:
-        a.chkBhjm()->setText(QStringLiteral("附各科每周节数"));
+    }
+    if (table.totalsCaption)
+        a.chkBhjm()->setText(QString::fromUtf16(table.totalsCaption));
+    if (table.presetTicks) {
         output::printSetting(w.HXmkb(), 8) = QStringLiteral("1");
         output::printSetting(w.HXmkb(), 7) = QStringLiteral("1");
         a.chkBwzfbfjs()->setChecked(true);
+    }
+    if (table.worksheetOnly()) {
         choose(w.optDyfs()[1]);
         gOutputToExcel = 1;
-        break;
-    case Item::TeacherAssignments:
-        a.chkBhjm()->setText(QStringLiteral("附各班每周节数"));
-        break;
-    case Item::RoomUsage:
-        a.chkBhjm()->setText(QStringLiteral("附各室每周节数"));
-        break;
-    case Item::TeachersBySubject:
-    case Item::TeachersByGrade:
-        a.chkBhjm()->setText(QStringLiteral("附同一教师多组出现标志"));
-        break;
-    default:
-        break;
     }
-    // 16. How teachers are chosen.
-    if (w.item() == Item::TeacherAssignments) {
+    // 16. How teachers are chosen: the mode frame for a table that keeps its mode; the tables of whole
+    // rooms take the teachers by code or name.
+    if (table.chooses(output::kTeachers) && table.teacherChoice == output::TeacherChoice::ModeByNameFirst) {
         w.objectSelection().fraXzjsfs()->show();
         choose(w.objectSelection().optXzjsfs()[0]);
         w.objectSelection().chkQbkc()->setEnabled(true);
-    } else if (w.item() == Item::RoomUsage) {
+    } else {
         w.objectSelection().fraXzjsfs()->hide();
-        choose(w.objectSelection().optXzjsfs()[0]);
-    } else
-        w.objectSelection().fraXzjsfs()->hide();
+        if (table.chooses(output::kRooms))
+            choose(w.objectSelection().optXzjsfs()[0]);
+    }
     // 17.
-    const bool assignments = w.item() == Item::TeacherAssignments;
-    a.chkLpkhb()->setText(assignments ? QStringLiteral("统一课代码代替班级") : QStringLiteral("连排课合并"));
-    f.chkTh()->setText(assignments ? QStringLiteral("每位教师占用一行") : QStringLiteral("格内课程教师同行"));
+    a.chkLpkhb()->setText(text(table.mergedCaption, u"连排课合并"));
+    f.chkTh()->setText(text(table.sameLineCaption, u"格内课程教师同行"));
     // 18.
-    if (w.item() == Item::RoomUsage)
-        a.chkFjsjshidm()->setText(QStringLiteral("附教室代码"));
-    else if (w.itemIn({ Item::HeadTeachers, Item::ClassCourses, Item::TeacherAssignments,
-                 Item::TeachersBySubject, Item::TeachersByGrade }))
-        a.chkFjsjshidm()->setText(QStringLiteral("附教师代码"));
+    if (table.codesCaption)
+        a.chkFjsjshidm()->setText(QString::fromUtf16(table.codesCaption));
     a.Fjsdmxsyc();
 }
 
@@ -411,11 +401,12 @@ void DykbItemChoice::widthsAndLastColumn()
     DykbAttachmentsPage& a = w.attachments();
     DykbFormatPage& f = w.format();
     const bool ownPrinting = gOutputToExcel == 0;
-    const bool plans = w.itemIn({ Item::ActivityCalendar, Item::TeachingProgress });
+    const output::ViewRegistration& table = w.table();
+    const bool plans = table.calendar == output::CalendarKind::Plan;
     // 19.
+    a.lblZjmgkd()->setText(
+        QStringLiteral("增加") + QString::fromUtf16(table.widthWord ? table.widthWord : u"每格宽度字数"));
     if (plans) {
-        a.lblZjmgkd()->setText(w.item() == Item::ActivityCalendar ? QStringLiteral("增加工作安排宽度")
-                                                                  : QStringLiteral("增加教学内容宽度"));
         if (ownPrinting) {
             a.lblZjkk()->setText(QStringLiteral("该周增加空白行数"));
             if (f.cmbXslzc()->count() > 0)
@@ -425,28 +416,25 @@ void DykbItemChoice::widthsAndLastColumn()
                          a.lblZjmgkd(), a.cmbZjmgkd(), a.lblZjkk(), a.cmbZjkkjs() })
                     x->show();
         }
-    } else
-        a.lblZjmgkd()->setText(QStringLiteral("增加每格宽度字数"));
+    }
     // 20.
-    const bool calendars = w.itemIn(
-        { Item::SchoolCalendar, Item::ActivityCalendar, Item::TeachingProgress, Item::YearCalendar });
-    const bool lastColumn
-        = w.itemIn({ Item::TeacherAssignments, Item::RoomUsage }) || (calendars && ownPrinting);
+    const bool calendars = table.isCalendar();
+    const bool lastColumn = table.lastColumnBox || (calendars && ownPrinting);
     f.lblMlkd()->setVisible(lastColumn);
     f.cmbMlzs()->setVisible(lastColumn);
-    if (w.itemIn({ Item::TeacherAssignments, Item::RoomUsage }))
+    if (table.lastColumnBox)
         refillList(f.cmbMlzs(), output::lastColumnEntries(gPrintClassNameWidth), 0);
     if (calendars)
-        w.itemLists().fraKszc()->setVisible(w.item() != Item::YearCalendar);
+        w.itemLists().fraKszc()->setVisible(table.isTermCalendar());
 }
 
 void DykbItemChoice::dateRangeAndWidthLists()
 {
     DykbAttachmentsPage& a = w.attachments();
     DykbFormatPage& f = w.format();
-    const bool calendars = w.itemIn(
-        { Item::SchoolCalendar, Item::ActivityCalendar, Item::TeachingProgress, Item::YearCalendar });
-    const bool plans = w.itemIn({ Item::ActivityCalendar, Item::TeachingProgress });
+    const output::ViewRegistration& table = w.table();
+    const bool calendars = table.isCalendar();
+    const bool plans = table.calendar == output::CalendarKind::Plan;
     // 21.
     if (calendars) {
         w.recordFilters().fraRqfw()->show();
@@ -459,14 +447,13 @@ void DykbItemChoice::dateRangeAndWidthLists()
         f.fraSzbqj()->hide();
     }
     // 22.
-    w.recordFilters().fraRqfw()->setTitle(w.itemIn({ Item::LessonChanges, Item::Substitutions })
-            ? QStringLiteral("筛选的日期范围")
-            : QStringLiteral("日期范围"));
-    // 23. Term calendars may narrow their cells; the other tables only widen them.
-    const bool termCalendars = calendars && w.item() != Item::YearCalendar;
-    if (termCalendars) {
+    w.recordFilters().fraRqfw()->setTitle(
+        table.isRecordTable() ? QStringLiteral("筛选的日期范围") : QStringLiteral("日期范围"));
+    // 23. Term calendars may narrow their cells (a day's cell by one character, a plan's column by five);
+    // the other tables only widen them.
+    if (table.isTermCalendar()) {
         refillList(a.cmbZjkkjs(), dykbkit::numbers(0, 5), -1);
-        refillList(a.cmbZjmgkd(), dykbkit::numbers(w.item() == Item::SchoolCalendar ? -1 : -5, 9), -1);
+        refillList(a.cmbZjmgkd(), dykbkit::numbers(plans ? -5 : -1, 9), -1);
         storedIndexInto(a.cmbZjmgkd(), w.HXmkb(), 10);
     } else
         refillList(a.cmbZjmgkd(), dykbkit::numbers(0, 9), -1);
@@ -479,22 +466,20 @@ void DykbItemChoice::dateRangeAndWidthLists()
     }
     // 25.
     DykbPaperPage& p = w.paper();
-    if (w.itemIn({ Item::TeacherAssignments, Item::TeacherNames })) {
-        w.itemLists().chkHwkkb()->setText(QStringLiteral("含无课的教师"));
-        if (w.item() == Item::TeacherNames)
-            p.lblMpzs()->setText(QStringLiteral("　　每行人数"));
-    } else if (w.item() == Item::RoomUsage)
-        w.itemLists().chkHwkkb()->setText(QStringLiteral("含无课的教室"));
-    else {
+    if (table.withoutLessonsCaption) {
+        w.itemLists().chkHwkkb()->setText(QString::fromUtf16(table.withoutLessonsCaption));
+        if (table.perRowCaption)
+            p.lblMpzs()->setText(QString::fromUtf16(table.perRowCaption));
+    } else {
         w.itemLists().chkHwkkb()->setText(QStringLiteral("含无课的课表"));
         p.lblMpzs()->setText(QStringLiteral("每横排含课表张数"));
     }
     // 26.
     storedIndexInto(a.cmbZjmgkd(), w.HXmkb(), 10);
     f.Fzgsxsyc();
-    // The table of teachers and their short names starts with every teacher, whatever the teacher box
-    // kept from the table before it.
-    if (w.item() == Item::TeacherNames) {
+    // A table of teachers chosen by code or name starts with every teacher, whatever the teacher box kept
+    // from the table before it.
+    if (table.chooses(output::kTeachers) && table.teacherChoice != output::TeacherChoice::ModeByNameFirst) {
         DykbObjectSelection& o = w.objectSelection();
         o.optXzjsfs()[0]->setChecked(true);
         o.OptXzjsfs_Click(0);
@@ -518,30 +503,30 @@ void DykbItemChoice::showWeekBox()
 
 void DykbItemChoice::itemFrames()
 {
-    switch (w.item()) {
-    case Item::Timetables:
+    if (w.item() == Item::Timetables) {
         timetableFrames();
+        return;
+    }
+    switch (w.table().calendar) {
+    case output::CalendarKind::None:
+        reportFrames();
         break;
-    case Item::SchoolCalendar:
+    case output::CalendarKind::Term:
         w.format().Bwjslszj();
         takeCalendarModeWord();
         dayFormatOfSchoolCalendar();
         break;
-    case Item::ActivityCalendar:
-    case Item::TeachingProgress:
+    case output::CalendarKind::Plan:
         takeCalendarModeWord();
         break;
-    case Item::YearCalendar:
+    case output::CalendarKind::Year:
         w.format().Bwjslszj();
         w.contents().Ckyc();
         w.recordFilters().Ksjsrq();
         takeCalendarModeWord();
-        storedIndexInto(w.format().cmbMzksxq(), output::formatKind(Item::YearCalendar), 15);
+        storedIndexInto(w.format().cmbMzksxq(), w.HXmkb(), 15);
         // The year calendar writes its days as the school calendar does.
         dayFormatOfSchoolCalendar();
-        break;
-    default:
-        reportFrames();
         break;
     }
 }
@@ -617,99 +602,75 @@ void DykbItemChoice::timetableFrames()
 
 void DykbItemChoice::reportFrames()
 {
-    DykbContentsPage& c = w.contents();
-    DykbFormatPage& f = w.format();
-    const auto arrangement = [&f, this](const QString& across, const QString& down) {
-        f.fraPlfs()->show();
-        choose(f.optPl()[0]);
-        f.optPl()[1]->setText(QStringLiteral("横（") + across + QStringLiteral("）"));
-        f.optPl()[0]->setText(QStringLiteral("竖（") + down + QStringLiteral("）"));
-    };
-    c.Ckyc();
-    switch (w.item()) {
-    case Item::LessonChanges:
-    case Item::Substitutions: {
+    const output::ViewRegistration& table = w.table();
+    DykbObjectSelection& o = w.objectSelection();
+    w.contents().Ckyc();
+    if (table.datesChosen)
         w.recordFilters().Ksjsrq();
-        w.objectSelection().chkQbkc()->setEnabled(true);
-        w.objectSelection().chkddkbj()->setChecked(false);
+    if (table.isRecordTable()) {
+        o.chkQbkc()->setEnabled(true);
+        o.chkddkbj()->setChecked(false);
         const QString query = output::printSetting(w.HXmkb(), 6);
         if (!query.isEmpty())
             w.records().Xzjlfs(std::clamp(storedIndex(w.HXmkb(), 6), 0, 8));
-        break;
-    }
-    case Item::HeadTeachers:
-    case Item::ClassCourses: {
-        const bool heads = w.item() == Item::HeadTeachers;
-        if (heads)
-            w.objectSelection().fraJs()->hide();
-        w.objectSelection().lstNj()->setEnabled(false);
-        choose(w.objectSelection().optQx());
-        w.objectSelection().Cgzyx();
-        if (heads)
-            arrangement(QStringLiteral("行年级列班级"), QStringLiteral("列年级行班级"));
+    } else if (table.chooses(output::kGrades)) {
+        // The tables of the school's classes or courses by grade start with the whole school.
+        if (!table.chooses(output::kCourses))
+            o.lstNj()->setEnabled(false);
+        choose(o.optQx());
+        if (table.chooses(output::kCourses))
+            o.Xskck();
         else
-            arrangement(QStringLiteral("行班级列课程"), QStringLiteral("列班级行课程"));
-        break;
+            o.Cgzyx();
     }
-    case Item::TeacherAssignments:
-        if (w.objectSelection().optXzjsfs()[0]->isChecked()) {
-            w.objectSelection().fraJs()->show();
-            w.objectSelection().chkddkjs()->setChecked(false);
-            w.objectSelection().chkQbjs()->setChecked(true);
-        } else {
-            w.objectSelection().fraJs()->hide();
-            w.objectSelection().chkddkbj()->setChecked(false);
-            choose(w.objectSelection().optQx());
-        }
-        break;
-    case Item::RoomUsage:
-        w.objectSelection().fraJshi()->show();
-        w.objectSelection().chkQbjshi()->setChecked(true);
-        break;
-    case Item::TeachersBySubject:
-    case Item::TeachersByGrade: {
-        const bool bySubject = w.item() == Item::TeachersBySubject;
-        choose(w.objectSelection().optQx());
-        w.objectSelection().Xskck();
-        const QString rows = bySubject ? QStringLiteral("课程") : QStringLiteral("年级");
-        if (!bySubject)
-            f.fraKcm()->hide();
-        w.objectSelection().fraJs()->hide();
-        arrangement(QStringLiteral("行") + rows + QStringLiteral("列教师"),
-            QStringLiteral("列") + rows + QStringLiteral("行教师"));
-        break;
+    teacherFrames(table);
+    if (table.chooses(output::kRooms)) {
+        o.fraJshi()->show();
+        o.chkQbjshi()->setChecked(true);
     }
-    case Item::UnifiedLessons:
-        w.objectSelection().fraJs()->hide();
-        f.fraPlfs()->hide();
-        break;
-    case Item::TeacherNames:
-        w.dayPeriods().fraJc()->hide();
-        w.objectSelection().fraJs()->show();
-        w.objectSelection().fraXzjsfs()->show();
-        choose(w.objectSelection().optXzjsfs()[0]);
-        w.objectSelection().chkQbkc()->setEnabled(true);
-        w.objectSelection().chkQbkc()->setChecked(true);
-        storedIndexInto(w.paper().cmbMyps(), output::formatKind(Item::TeacherNames), 24);
-        storedIndexInto(w.paper().cmbMpzs(), output::formatKind(Item::TeacherNames), 23);
-        break;
-    case Item::Notices:
-        w.recordFilters().Ksjsrq();
-        break;
-    case Item::SchoolConditions:
-    case Item::DailyTimes:
-        break;
-    case Item::Timetables:
-    case Item::SchoolCalendar:
-    case Item::ActivityCalendar:
-    case Item::TeachingProgress:
-    case Item::YearCalendar:
-        break; // chosen by itemFrames, not as reports
+    if (table.across && table.down) {
+        DykbFormatPage& f = w.format();
+        f.fraPlfs()->show();
+        choose(f.optPl()[0]);
+        f.optPl()[1]->setText(
+            QStringLiteral("横（") + QString::fromUtf16(table.across) + QStringLiteral("）"));
+        f.optPl()[0]->setText(QStringLiteral("竖（") + QString::fromUtf16(table.down) + QStringLiteral("）"));
     }
     // The name frames the table shows at the advanced level; the rooms' only when there are rooms.
-    const output::ViewRegistration* table = output::describedItem(w.item());
-    if (table && gInterfaceLevel == 1)
-        showNameFrames(table->nameFrames);
+    if (table.describes() && gInterfaceLevel == 1)
+        showNameFrames(table.nameFrames);
+}
+
+void DykbItemChoice::teacherFrames(const output::ViewRegistration& table)
+{
+    if (!table.chooses(output::kTeachers))
+        return;
+    DykbObjectSelection& o = w.objectSelection();
+    if (table.teacherChoice == output::TeacherChoice::ModeByNameFirst) {
+        // By class and course the courses of the chosen classes stand for the teachers.
+        if (o.optXzjsfs()[0]->isChecked()) {
+            o.fraJs()->show();
+            o.chkddkjs()->setChecked(false);
+            o.chkQbjs()->setChecked(true);
+        } else {
+            o.fraJs()->hide();
+            o.chkddkbj()->setChecked(false);
+            choose(o.optQx());
+        }
+        return;
+    }
+    // By code or name, every teacher at first; the periods do not apply to whole teachers.
+    w.dayPeriods().fraJc()->hide();
+    o.fraJs()->show();
+    o.fraXzjsfs()->setVisible(table.teacherChoice == output::TeacherChoice::ModeStored);
+    choose(o.optXzjsfs()[0]);
+    o.chkQbkc()->setEnabled(true);
+    o.chkQbkc()->setChecked(true);
+    // A table of names by rows keeps its rows per page and names per row with its print format.
+    if (table.perRowCaption) {
+        storedIndexInto(w.paper().cmbMyps(), w.HXmkb(), 24);
+        storedIndexInto(w.paper().cmbMpzs(), w.HXmkb(), 23);
+    }
 }
 
 void DykbItemChoice::showNameFrames(unsigned frames)
@@ -729,7 +690,7 @@ void DykbItemChoice::showNameFrames(unsigned frames)
 
 void DykbItemChoice::calendarFrames()
 {
-    if (!w.itemIn({ Item::SchoolCalendar, Item::ActivityCalendar, Item::TeachingProgress }))
+    if (!w.table().isTermCalendar())
         return;
     DykbFormatPage& f = w.format();
     w.contents().Ckyc();

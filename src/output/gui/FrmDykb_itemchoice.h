@@ -13,6 +13,10 @@ class QLabel;
 class QListWidget;
 class QRadioButton;
 
+namespace output {
+struct ViewRegistration;
+}
+
 class DykbItemChoice : public QObject {
 public:
     // Made with the frame: the note of the tables counted from the class data goes under the footnote box.
@@ -45,7 +49,9 @@ private:
     void levelLayout();
     void enableByItem();
     void placeSelectionFrames();
-    void recordQueryFrames(bool substitutions);
+    // The captions of the record frames with the record word ("调" or "代"), and the stored query applied.
+    // The captions of the record frames with the record word ("调" or "代"); the stored query applied.
+    void recordQueryFrames(const QString& x);
     void attachmentCaptions();
     void singleItemOptions();
     void widthsAndLastColumn();
@@ -53,6 +59,8 @@ private:
     void itemFrames();
     void timetableFrames();
     void reportFrames();
+    // The teacher frame of a table that chooses teachers, by the way it chooses them.
+    void teacherFrames(const output::ViewRegistration& table);
     void calendarFrames();
     // Shows the name frames of page ③ a table shows (output::NameFrame bits).
     void showNameFrames(unsigned frames);

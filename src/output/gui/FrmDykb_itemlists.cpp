@@ -116,30 +116,29 @@ void DykbItemLists::Yktjxsycyxjz()
 
 void DykbItemLists::Bxsxsyc()
 {
-    const bool labels = (w.item() == Item::Timetables && w.kind() != Kind::Blank)
-        || w.itemIn({ Item::HeadTeachers, Item::ClassCourses, Item::TeacherAssignments, Item::RoomUsage,
-            Item::TeachersBySubject, Item::TeachersByGrade, Item::TeacherNames });
+    const output::ViewRegistration& table = w.table();
+    const bool timetables = w.item() == Item::Timetables;
+    const bool labels = timetables ? w.kind() != Kind::Blank : table.countNoun != nullptr;
     LblBxkbzs[0]->setVisible(labels);
     LblBxkbzs[1]->setVisible(labels);
-    ChkHwkkb->setVisible((w.item() == Item::Timetables && w.kind() <= Kind::SchoolOverview)
-        || w.itemIn({ Item::TeacherAssignments, Item::RoomUsage }));
+    ChkHwkkb->setVisible((timetables && w.kind() <= Kind::SchoolOverview) || table.withoutLessonsBox);
     if (!labels)
         return;
     const QString prefix = w.item() != Item::Timetables || ChkHwkkb->isChecked()
         ? QStringLiteral("被选的")
         : QStringLiteral("被选的有课");
     QString noun;
-    if (w.weekTimetables())
+    if (!timetables)
+        noun = QString::fromUtf16(table.countNoun);
+    else if (w.weekTimetables())
         noun = QStringLiteral("课表数");
-    else if (w.timetablesOf({ Kind::SubjectOverview }) || w.item() == Item::TeachersBySubject)
+    else if (w.kind() == Kind::SubjectOverview)
         noun = QStringLiteral("课程数");
-    else if (w.timetablesOf({ Kind::TeacherOverview })
-        || w.itemIn({ Item::TeacherAssignments, Item::TeacherNames }))
+    else if (w.kind() == Kind::TeacherOverview)
         noun = QStringLiteral("教师数");
-    else if (w.timetablesOf({ Kind::RoomOverview }) || w.item() == Item::RoomUsage)
+    else if (w.kind() == Kind::RoomOverview)
         noun = QStringLiteral("教室数");
-    else if (w.timetablesOf({ Kind::SchoolOverview })
-        || w.itemIn({ Item::HeadTeachers, Item::ClassCourses, Item::TeachersByGrade }))
+    else if (w.kind() == Kind::SchoolOverview)
         noun = QStringLiteral("班级数");
     if (!noun.isEmpty())
         LblBxkbzs[0]->setText(prefix + noun);

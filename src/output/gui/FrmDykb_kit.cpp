@@ -130,7 +130,7 @@ QHBoxLayout* pageColumns(QWidget* page)
     scroll->setWidgetResizable(true);
     auto* body = new QWidget;
     auto* h = new QHBoxLayout(body);
-    h->setContentsMargins(2, 2, 2, 2);
+    h->setContentsMargins(2, 0, 2, 0); // the frames' titles stand in their own top margin
     h->setSpacing(4);
     scroll->setWidget(body);
     auto* outer = new QVBoxLayout(page);

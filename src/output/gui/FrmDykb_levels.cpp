@@ -113,13 +113,13 @@ void FrmDykb::Gjjm()
                  objectSelection().cmdYdjsk(), format().fraXqrq(), dayPeriods().fraXq(), dayPeriods().fraJc(),
                  attachments().lblZjkk(), attachments().cmbZjkkjs() })
             w->show();
-    if (itemIn({ Item::LessonChanges, Item::Substitutions })) {
+    if (table().isRecordTable()) {
         // The item list shows the chosen record list while it is locked.
         itemLists().fraXiangmu()->show();
         selectQuietly(itemLists().cmbXiangmu(), itemLists().itemRow(item()));
         itemLists().cmbXiangmu()->setEnabled(false);
     }
-    if (itemIn({ Item::ActivityCalendar, Item::TeachingProgress })) {
+    if (table().calendar == output::CalendarKind::Plan) {
         attachments().lblZjmgkd()->show();
         attachments().cmbZjmgkd()->show();
     }

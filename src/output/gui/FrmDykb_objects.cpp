@@ -235,27 +235,26 @@ void DykbObjectSelection::fillSelectionLists()
 
 bool DykbObjectSelection::teachersByClassAndCourse() const
 {
-    return (w.timetablesOf({ Kind::Teacher, Kind::TeacherOverview })
-               || w.itemIn({ Item::TeacherAssignments, Item::TeacherNames }))
-        && OptXzjsfs[1]->isChecked();
+    const output::ViewRegistration& table = w.table();
+    const bool modes
+        = table.chooses(output::kTeachers) && table.teacherChoice != output::TeacherChoice::ByName;
+    return (w.timetablesOf({ Kind::Teacher, Kind::TeacherOverview }) || modes) && OptXzjsfs[1]->isChecked();
 }
 
 void DykbObjectSelection::Njbjxsyc()
 {
     FraNjbj->setVisible(w.timetablesOf({ Kind::Class, Kind::SubjectOverview, Kind::SchoolOverview })
-        || teachersByClassAndCourse()
-        || w.itemIn({ Item::LessonChanges, Item::Substitutions, Item::HeadTeachers, Item::ClassCourses,
-            Item::TeachersBySubject, Item::TeachersByGrade }));
+        || teachersByClassAndCourse() || w.table().chooses(output::kGrades));
 }
 
 void DykbObjectSelection::Kcxsyc()
 {
     FraKc->setVisible((w.timetablesOf({ Kind::Class }) && w.attachments().chkBwzfbfjs()->isChecked())
         || teachersByClassAndCourse() || w.timetablesOf({ Kind::SubjectOverview })
-        || (w.itemIn({ Item::LessonChanges, Item::Substitutions })
+        || (w.table().isRecordTable()
             && (w.recordFilters().optXzjlfs()[3]->isChecked()
                 || w.recordFilters().optXzjlfs()[6]->isChecked()))
-        || w.itemIn({ Item::TeachersBySubject, Item::TeachersByGrade }));
+        || w.table().chooses(output::kCourses));
 }
 
 void DykbObjectSelection::Cgzyx()
@@ -345,10 +344,8 @@ void DykbObjectSelection::ChkQbkc_Click()
         deselectAll(LstKc, LstKc->count());
         LstKc->setEnabled(false);
         // Every course of the whole school means every teacher.
-        if (w.kind() != Kind::SubjectOverview
-            && !w.itemIn(
-                { Item::LessonChanges, Item::Substitutions, Item::TeachersBySubject, Item::TeachersByGrade })
-            && OptQx->isChecked()) {
+        if (w.kind() != Kind::SubjectOverview && !w.table().isRecordTable()
+            && !w.table().chooses(output::kCourses) && OptQx->isChecked()) {
             OptXzjsfs[0]->setChecked(true);
             ChkQbjs->setChecked(true);
         }
@@ -486,7 +483,7 @@ void DykbObjectSelection::OptXzjsfs_Click(int index)
     FraJs->show();
     Chkddkjs->setChecked(false);
     if (advanced
-        && !(w.itemIn({ Item::TeacherAssignments, Item::RoomUsage, Item::TeacherNames })
+        && !(w.table().chooses(output::kTeachers) || w.table().chooses(output::kRooms)
             || w.kind() == Kind::Teacher || w.kind() == Kind::TeacherOverview
             || w.kind() == Kind::RoomOverview))
         w.dayPeriods().fraJc()->show();
@@ -609,7 +606,8 @@ void DykbObjectSelection::Njbjbxjz()
 void DykbObjectSelection::OptQx_Click()
 {
     Njbjbxjz();
-    if (!w.itemIn({ Item::TeachersBySubject, Item::TeachersByGrade })) {
+    // A table of courses keeps the classes of the last changes and its teachers as they are.
+    if (!w.table().chooses(output::kCourses)) {
         Chkddkbj->setChecked(false);
         if (OptQx->isChecked() && ChkQbkc->isChecked())
             ChkQbjs->setChecked(true);
@@ -670,7 +668,7 @@ void DykbObjectSelection::Xskck()
 {
     Kcxsyc();
     fillAllCourses();
-    if (w.itemIn({ Item::TeachersBySubject, Item::TeachersByGrade }))
+    if (w.table().chooses(output::kCourses))
         ChkQbkc->setChecked(true);
     else {
         for (int i = 0; i < LstKc->count(); ++i)

@@ -134,8 +134,7 @@ void DykbPaperPage::Hskxsyc()
 void DykbPaperPage::Btxsyc()
 {
     CmdZt[0]->setVisible(w.attachments().chkJbt()->isChecked() && w.item() != Item::Notices
-        && !(w.itemIn({ Item::LessonChanges, Item::Substitutions })
-            && w.attachments().chkZhlsdktz()->isChecked()));
+        && !(w.table().isRecordTable() && w.attachments().chkZhlsdktz()->isChecked()));
 }
 
 void DykbPaperPage::Mypsmpzsxsyc()
@@ -143,7 +142,7 @@ void DykbPaperPage::Mypsmpzsxsyc()
     const bool rows = w.weekTimetables() || w.timetablesOf({ Kind::Blank });
     const bool perRow = rows
         || (w.timetablesOf({ Kind::TeacherOverview, Kind::RoomOverview, Kind::SchoolOverview }) && w.Pl == 1)
-        || w.item() == Item::TeacherNames;
+        || w.table().perRowCaption;
     LblMyps->setVisible(rows);
     CmbMyps->setVisible(rows);
     if (rows)
@@ -188,8 +187,7 @@ void DykbPaperPage::Fjztxsyc()
             show(false, false);
         return;
     }
-    if (w.itemIn({ Item::SchoolCalendar, Item::YearCalendar })
-        && w.attachments().chkBwzfbfjs()->isChecked()) {
+    if (w.table().isDayCalendar() && w.attachments().chkBwzfbfjs()->isChecked()) {
         CmdZt[2]->setEnabled(true);
         CmdZt[2]->show();
         return;

@@ -105,7 +105,7 @@ void DykbRecordsPart::OptXzjlfs_Click(int index)
 void DykbRecordsPart::Xzjlfs(int index)
 {
     const int kind = w.HXmkb();
-    if (kind == output::formatKind(Item::LessonChanges) || kind == output::formatKind(Item::Substitutions)) {
+    if (w.table().isRecordTable()) {
         if (w.recordFilters().optXzjlfs()[static_cast<std::size_t>(index)]->isChecked())
             output::printSetting(kind, 6) = QString::number(index);
         if (QAction* print = w.toolbarButton(2))
@@ -180,7 +180,7 @@ void DykbRecordsPart::DTPicker2_Change()
         setPickerQuietly(false, pick.end);
     }
     w.recordFilters().lblBxts()->setText(QString::number(pick.dayCount));
-    if (w.itemIn({ Item::SchoolCalendar, Item::YearCalendar })) {
+    if (w.table().isDayCalendar()) {
         const QString limit = QStringLiteral("2021/01/01");
         dykbkit::showOrUntick(
             w.attachments().chkBwzfbfjs(), gRangeStartDate < limit && gRangeEndDate < limit);

@@ -128,7 +128,7 @@ void DykbViewPart::viewItemAtOnce(int item)
     if (items->currentIndex() != row)
         items->setCurrentIndex(row);
     items->setEnabled(false);
-    const int method = static_cast<output::PrintItem>(item) == output::PrintItem::ClassCourses ? 1 : 0;
+    const int method = output::itemRow(static_cast<output::PrintItem>(item)).worksheetOnly() ? 1 : 0;
     w.optDyfs()[static_cast<std::size_t>(method)]->setChecked(true);
     w.OptDyfs_Click(method);
     w.lstWjzl()->setCurrentRow(0);

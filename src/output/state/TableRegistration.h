@@ -1,9 +1,12 @@
 #pragma once
 // What the print-and-export window knows of each table it offers: one registration row per table (an item
 // of the item list, or a timetable kind of item 0 "课表") with its entry in the lists, the word that ends
-// its automatic title, its print-format kind, the name frames it shows, the hint of its height message and
-// the builder that makes it. The item list, the kind list, the titles, the choice of an item and the view
-// read the rows; nothing else keeps a table's caption, word or number.
+// its automatic title, its print-format kind, the name frames it shows, the hint of its height message, the
+// builder that makes it, and how the window offers it: the objects the user chooses for it, the frames and
+// boxes it shows and their captions. The item list, the kind list, the titles, the choice of an item, the
+// control rules of the window's pages and the view read the rows; nothing else keeps a table's caption,
+// word, number or frames. For item 0 the row "课表" holds what all timetables share; the timetable kind
+// decides the rest in the window.
 //
 // The table of rows stands in output/view/ViewRegistry.cpp beside the builders it names; the lookups below
 // are defined there, so that code below the views (titles, print options) reads the same rows.
@@ -28,6 +31,34 @@ enum NameFrame : unsigned {
     kCourseNames = 2,
     kTeacherNames = 4,
     kRoomNames = 8,
+};
+
+// The objects of page ① a table is made of. Choosing the table shows their frames and fills their lists
+// (every teacher, every room at first); its builder reads the user's choice from the window's state
+// (PrintWindowState::LstNj/LstBj, LstKc and ChkQbkc, LstJs and ChkQbjs, LstJshi and ChkQbjshi).
+enum ChosenObjects : unsigned {
+    kNoObjects = 0,
+    kGrades = 1, // the scope frame: the whole school, a part of it, grades (FraNjbj)
+    kClasses = 2, // single classes (the option "班级", and the boxes of the classes, teachers and rooms with
+                  // changes)
+    kCourses = 4, // the course frame (FraKc), every course at first; the table groups its teachers by course
+    kTeachers = 8, // the teacher frame (FraJs) by code or name, every teacher at first
+    kRooms = 16, // the room frame (FraJshi), every room at first
+};
+
+// How a table with teachers (kTeachers) lets them be chosen beside code or name ("选择教师方式").
+enum class TeacherChoice {
+    ByName, // by code or name only, every teacher at first; the mode frame stays hidden
+    ModeStored, // the mode frame shown; the mode its print format keeps, every teacher at first
+    ModeByNameFirst, // the mode frame shown; by code or name each time the table is chosen
+};
+
+// The calendar tables, whose dates come from a date range.
+enum class CalendarKind {
+    None,
+    Term, // the days of a term (校历)
+    Plan, // a plan by weeks: a column of the week's work (行事历, 教学进度表)
+    Year, // the days of a year (年历)
 };
 
 // How the message about a table too high for the paper ends: what the user can do besides higher paper.
@@ -57,7 +88,55 @@ struct ViewRegistration {
     bool fromClassData = false; // counted from the class data, not from the timetable (a note says so)
     const char16_t* modeWord = nullptr; // the calendars: the mode word that stands while the item is chosen
 
+    // ---- How the window offers it (rows of items)
+    // ----------------------------------------------------------
+    unsigned objects = kNoObjects; // ChosenObjects bits
+    TeacherChoice teacherChoice = TeacherChoice::ByName; // with kTeachers
+    // The record tables: "调" (temporary lesson changes) or "代" (substitutions) in the captions of their
+    // query frames; the table is chosen by a record query (FraXzjlfs), its dates filter the records, and its
+    // "教师名" options are the dates' forms. None for every other table.
+    const char16_t* recordWord = nullptr;
+    CalendarKind calendar = CalendarKind::None;
+    bool datesChosen = false; // its start and end dates are set when it is chosen (records, notices)
+    bool plainText = false; // saved as plain text only
+    bool alignmentLists = false; // the worksheet's two alignment lists at the advanced level
+    bool lastColumnBox = false; // the width list of its last column ("最后一列宽度"), sized by class names
+    bool withoutLessonsBox = false; // ChkHwkkb shown: teachers or rooms without lessons included
+    bool partialBox = false; // ChkBwzfbfjs shown (its caption below, if any)
+    bool presetTicks = false; // ChkBwzfbfjs and ChkBhjm ticked and stored so whenever it is chosen
+    bool blankLines = false; // the frame of blank lines in the cells (own printing, advanced level)
+    bool teacherNamesAlways = false; // "教师名" shown at every level (other name frames: nameFrames)
+    bool fixedTeacherNames
+        = false; // prints names and short names: the stored "教师名" choice is not restored
+    // The arrangement's two options "横（…）" and "竖（…）"; none: the arrangement frame stays hidden.
+    const char16_t* across = nullptr;
+    const char16_t* down = nullptr;
+    // Captions of the boxes the table uses in its own sense; none: the box is hidden (or keeps its caption).
+    const char16_t* belowCaption = nullptr; // ChkBwfjs, shown with it ("课表外附教师")
+    const char16_t* totalsCaption = nullptr; // ChkBhjm, shown with it ("附各科每周节数")
+    const char16_t* codesCaption = nullptr; // ChkFjsjshidm ("附教师代码")
+    const char16_t* partialCaption = nullptr; // ChkBwzfbfjs ("同一教师可在多组")
+    const char16_t* withoutLessonsCaption = nullptr; // ChkHwkkb; none: "含无课的课表"
+    const char16_t* countNoun
+        = nullptr; // "被选的" + it: the count of chosen objects ("教师数"); none: no count
+    const char16_t* perRowCaption = nullptr; // LblMpzs, its entries per row a paper setting ("　　每行人数")
+    const char16_t* mergedCaption = nullptr; // ChkLpkhb, shown with it ("统一课代码代替班级")
+    const char16_t* sameLineCaption = nullptr; // ChkTh, shown with it ("每位教师占用一行")
+    const char16_t* rowItemsCaption = nullptr; // ChkBwfjshi, shown with it ("每行加表格项目")
+    const char16_t* widthWord
+        = nullptr; // after "增加" in the cell-width list's caption; none: "每格宽度字数"
+
     bool describes() const { return formatKind >= 0; }
+    // Made in one output method only: the window chooses it and disables the other.
+    bool ownPrintingOnly() const { return ownPrinting && !worksheet; }
+    bool worksheetOnly() const { return worksheet && !ownPrinting; }
+    bool chooses(ChosenObjects o) const { return (objects & o) != 0; }
+    bool isRecordTable() const { return recordWord != nullptr; }
+    bool isCalendar() const { return calendar != CalendarKind::None; }
+    // The school and the year calendars: a cell per day.
+    bool isDayCalendar() const { return calendar == CalendarKind::Term || calendar == CalendarKind::Year; }
+    // The calendars of a term: the school calendar and the plans.
+    bool isTermCalendar() const { return calendar == CalendarKind::Term || calendar == CalendarKind::Plan; }
 };
 
 // Every registration: the rows a test added (latest first), then the table's.
@@ -66,6 +145,8 @@ std::vector<ViewRegistration> viewRegistrations();
 // The row that describes an item (kind -1) or a timetable kind of item 0; nullptr when there is none.
 const ViewRegistration* describedItem(PrintItem item);
 const ViewRegistration* describedKind(TimetableKind kind);
+// The row of an item, or an empty row (no objects, no traits) when none describes it.
+const ViewRegistration& itemRow(PrintItem item);
 
 // The rows of the item list (item 0 "课表" and every listed item) or of the kind list, in list order.
 std::vector<ViewRegistration> listedItems();

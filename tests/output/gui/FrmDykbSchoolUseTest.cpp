@@ -56,6 +56,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSizeF>
 #include <QTabBar>
 #include <QTextBlock>
@@ -1248,6 +1250,10 @@ TEST_F(FrmDykbSchoolUseTest, TheWindowFitsAScreenOf1000By700)
             QWidget* p = w.picDykb()[static_cast<std::size_t>(page)];
             ASSERT_TRUE(p->isVisible());
             expectPageFits(w, p);
+            // The page's controls stand whole in its height: its body does not scroll.
+            const auto* body = p->findChild<QScrollArea*>(QStringLiteral("PageBody"));
+            ASSERT_NE(body, nullptr);
+            EXPECT_EQ(body->verticalScrollBar()->maximum(), 0);
             // A tab chosen leaves the tabs beside the footnote box and the buttons, not over them.
             const QRect tabsAt(w.tabDykb()->mapTo(&w, QPoint(0, 0)), w.tabDykb()->size());
             for (QWidget* c : commands)

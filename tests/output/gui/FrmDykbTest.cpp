@@ -7,6 +7,7 @@
 #include "core/Model.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintWindowLink.h"
+#include "output/state/TableRegistration.h"
 #include "platform/Gbk.h"
 #include "platform/Settings.h"
 #include "platform/TextFile.h"
@@ -33,6 +34,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QToolBar>
+#include <vector>
 
 using namespace Module1;
 
@@ -238,7 +240,12 @@ TEST_F(FrmDykbTest, OpensOnTimetablesWithTheTimetableCaption)
             + gSchoolShortName.trimmed() + QStringLiteral("　课表文件名：") + gTimetablePath);
     // No page count before a table is shown.
     EXPECT_EQ(w.text1()->text(), gVersionEditionText.left(5) + QStringLiteral("版打印导出模块"));
-    EXPECT_EQ(entries(w.itemLists().cmbXiangmu()).size(), 17);
+    // Every listed table in its row's place.
+    const std::vector<output::ViewRegistration> listed = output::listedItems();
+    ASSERT_EQ(entries(w.itemLists().cmbXiangmu()).size(), static_cast<int>(listed.size()));
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        EXPECT_EQ(
+            w.itemLists().cmbXiangmu()->itemText(static_cast<int>(i)), QString::fromUtf16(listed[i].caption));
     EXPECT_EQ(w.itemLists().cmbXiangmu()->currentIndex(), 0);
     EXPECT_EQ(w.Xiangmu, 0);
     EXPECT_EQ(w.Kbzl, 0);
@@ -279,18 +286,20 @@ TEST_F(FrmDykbTest, ReportsOfTheConditionsWindowOpenOnTheAskedItem)
 
 TEST_F(FrmDykbTest, NoticesAddTheirItemAndLockTheList)
 {
+    // The notices come after every listed table.
+    const int notices = static_cast<int>(output::listedItems().size());
     FrmDykb& change = openIn(QStringLiteral("调课"));
-    EXPECT_EQ(change.itemLists().cmbXiangmu()->count(), 18);
-    EXPECT_EQ(change.itemLists().cmbXiangmu()->itemText(17), QStringLiteral("临时调课通知"));
-    EXPECT_EQ(change.itemLists().cmbXiangmu()->currentIndex(), 17);
-    EXPECT_EQ(change.Xiangmu, 17);
+    EXPECT_EQ(change.itemLists().cmbXiangmu()->count(), notices + 1);
+    EXPECT_EQ(change.itemLists().cmbXiangmu()->itemText(notices), QStringLiteral("临时调课通知"));
+    EXPECT_EQ(change.itemLists().cmbXiangmu()->currentIndex(), notices);
+    EXPECT_EQ(change.item(), output::PrintItem::Notices);
     EXPECT_FALSE(change.itemLists().cmbXiangmu()->isEnabled());
     EXPECT_TRUE(change.toolbarButton(1)->isEnabled());
     EXPECT_EQ(change.loadStoppedAfter, 25);
     EXPECT_EQ(change.objectSelection().lstJs()->count(), 0); // the load stopped before the lists
     close();
     FrmDykb& substitution = openIn(QStringLiteral("代课"));
-    EXPECT_EQ(substitution.itemLists().cmbXiangmu()->itemText(17), QStringLiteral("临时代课通知"));
+    EXPECT_EQ(substitution.itemLists().cmbXiangmu()->itemText(notices), QStringLiteral("临时代课通知"));
     EXPECT_EQ(substitution.loadStoppedAfter, 0);
     EXPECT_EQ(substitution.objectSelection().lstJs()->count(), gTeacherCount);
 }
