@@ -53,24 +53,24 @@ bool samePeriodFull(const SchedulingSession& s, int type, int Nj, int d, int p, 
 
 namespace {
 
-// The number filled to the width in front with the fill character, the sign kept in front (the form of
-// NumberZeroPadded and NumberBlankPadded), appended without building strings on the way.
-void appendPadded(QString& out, int n, int width, char16_t fill)
+// Writes the number filled to the width in front with the fill character, the sign kept in front (the
+// form of NumberZeroPadded and NumberBlankPadded), without building strings on the way.
+void writePadded(char16_t*& out, int n, int width, char16_t fill)
 {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
     const char* first = digits;
     int length = int(end - digits);
     if (n < 0) {
-        out += u'-';
+        *out++ = u'-';
         ++first;
         --length;
         --width;
     }
     for (int k = length; k < width; ++k)
-        out += QChar(fill);
+        *out++ = fill;
     for (const char* c = first; c != end; ++c)
-        out += QLatin1Char(*c);
+        *out++ = char16_t(*c);
 }
 
 } // namespace
@@ -79,20 +79,22 @@ QString CourseItem::text() const
 {
     static const QString none;
     const QString& name = gCourseNames.inBounds({ course }) ? gCourseNames[course] : none;
-    QString t;
-    t.reserve(20);
-    appendPadded(t, course, 3, u'0');
+    // At most 11 characters a number, 9 of the name and the brackets.
+    char16_t text[64];
+    char16_t* out = text;
+    writePadded(out, course, 3, u'0');
     // The name cut or filled with "　" to 9 characters.
-    t += QStringView(name).left(9);
+    const QStringView shown = QStringView(name).left(9);
+    out = std::copy(shown.utf16(), shown.utf16() + shown.size(), out);
     for (qsizetype k = name.size(); k < 9; ++k)
-        t += u'　';
-    appendPadded(t, lessons, 2, u' ');
+        *out++ = u'　';
+    writePadded(out, lessons, 2, u' ');
     if (gMakeUpSeparate > 0) {
-        t += u'(';
-        appendPadded(t, makeUp, 2, u' ');
-        t += u')';
+        *out++ = u'(';
+        writePadded(out, makeUp, 2, u' ');
+        *out++ = u')';
     }
-    return t;
+    return QString(reinterpret_cast<const QChar*>(text), out - text);
 }
 
 std::vector<CourseItem> Cbxskc(int Nj, int Bj)

@@ -350,6 +350,7 @@ private:
     // The teacher of each row of the class's course data (row 1 first), read when the class begins: the
     // scheduler does not change the class data.
     std::vector<int> m_rowTeachers;
+    std::vector<std::ptrdiff_t> m_otherTeacherPlaces; // scratch of lessonPass, kept for its capacity
     std::vector<std::pair<int, int>>* m_candidates = nullptr;
     // The exchanges the repairs made in this run, in order: a run taken back takes them back too.
     std::vector<Exchange> m_runExchanges;
