@@ -7,8 +7,10 @@
 #include "schedule/TimetableStore.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 
 namespace schedule {
 
@@ -32,6 +34,29 @@ QString hint(int course, int teacher, int day, int period)
 {
     return NumberZeroPadded(3, course) + NumberZeroPadded(3, teacher) + NumberZeroPadded(2, day)
         + NumberZeroPadded(2, period);
+}
+
+// The cells of periods 1..P of one day of layer 1, read through the cell of period 1: the periods lie at
+// equal distances in the storage. Null when the day's first or last period lies outside the timetable.
+struct DayOf {
+    const QString& at(int period) const { return first[std::ptrdiff_t(period - 1) * stride]; }
+    const QString* first = nullptr;
+    std::ptrdiff_t stride = 0;
+};
+
+DayOf teacherDayOf(int d, int t, int P)
+{
+    if (!gTeacherTimetable.inBounds({ 1, d, 1, t }) || !gTeacherTimetable.inBounds({ 1, d, P, t }))
+        return {};
+    return { &gTeacherTimetable(1, d, 1, t), std::ptrdiff_t(gTeacherTimetable.bounds()[3].size()) };
+}
+
+DayOf classDayOf(int d, int Nj, int Bj, int P)
+{
+    if (!gClassTimetable.inBounds({ 1, d, 1, Nj, Bj }) || !gClassTimetable.inBounds({ 1, d, P, Nj, Bj }))
+        return {};
+    const auto& b = gClassTimetable.bounds();
+    return { &gClassTimetable(1, d, 1, Nj, Bj), std::ptrdiff_t(b[3].size()) * b[4].size() };
 }
 
 bool samePeriodFull(const SchedulingSession& s, int type, int Nj, int d, int p, int c)
@@ -133,13 +158,20 @@ void scoreScarceCells(
     std::vector<int> rowTeacher(std::size_t(rows + 1), 0);
     for (int r = 1; r <= rows; ++r)
         rowTeacher[std::size_t(r)] = gClassCourseData(r, 2, Nj, Bj);
+    std::vector<DayOf> rowDay(std::size_t(rows + 1));
     for (int d = gFirstWeekday; d <= lastDay; ++d) {
+        // Each row's teacher's cells of the day, read through the located first period.
+        for (int r = 1; r <= rows; ++r) {
+            const int t = rowTeacher[std::size_t(r)];
+            rowDay[std::size_t(r)] = t > 0 && dayPeriods >= 1 ? teacherDayOf(d, t, dayPeriods) : DayOf {};
+        }
         for (int e = 1; e <= dayPeriods; ++e) {
             int j = 0;
             int last = 0;
             for (int r = 1; r <= rows; ++r) {
                 const int t = rowTeacher[std::size_t(r)];
-                if (t > 0 && gTeacherTimetable(1, d, e, t).isEmpty()) {
+                const DayOf& day = rowDay[std::size_t(r)];
+                if (t > 0 && (day.first ? day.at(e) : gTeacherTimetable(1, d, e, t)).isEmpty()) {
                     ++j;
                     last = r;
                 }
@@ -237,12 +269,16 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
                 int full = 0;
                 const int joint = TimetableStore::jointTeacher(Nj, Bj, c);
                 for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+                    const DayOf teacherDay = P >= 1 ? teacherDayOf(d, t, P) : DayOf {};
+                    const DayOf classDay = P >= 1 ? classDayOf(d, Nj, Bj, P) : DayOf {};
                     for (int p = 1; p <= P; ++p) {
                         if (maskAt(c, p) == u'0') {
                             blocked += t > 0 ? 1 : 0.5;
                             sc += 1;
-                        } else if (!gTeacherTimetable(1, d, p, t).isEmpty()
-                            || !gClassTimetable(1, d, p, Nj, Bj).isEmpty()) {
+                        } else if (!(teacherDay.first ? teacherDay.at(p) : gTeacherTimetable(1, d, p, t))
+                                        .isEmpty()
+                            || !(classDay.first ? classDay.at(p) : gClassTimetable(1, d, p, Nj, Bj))
+                                    .isEmpty()) {
                             blocked += 1;
                             sc += 1;
                         } else if (gJointTeachingCount > 0 && joint > 0
@@ -304,12 +340,18 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
         QString text;
         CourseItem item;
     };
+    // Only items that share their key with another are ordered by their text.
     std::vector<Keyed> keyed;
+    std::array<int, 901> sharing {};
     for (int i = 1; i <= rows; ++i) {
         CourseItem item = rowItem(Nj, Bj, i);
         item.key = std::clamp(900 - int(std::floor(score[std::size_t(i)] + 0.5)), 0, 900);
-        keyed.push_back({ item.key, item.text(), item });
+        ++sharing[std::size_t(item.key)];
+        keyed.push_back({ item.key, QString(), item });
     }
+    for (Keyed& k : keyed)
+        if (sharing[std::size_t(k.key)] > 1)
+            k.text = k.item.text();
     std::stable_sort(keyed.begin(), keyed.end(),
         [](const Keyed& a, const Keyed& b) { return a.key != b.key ? a.key < b.key : a.text < b.text; });
     for (const Keyed& k2 : keyed)

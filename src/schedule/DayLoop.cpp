@@ -96,21 +96,24 @@ bool Scheduler::lessonPass()
             located = located && Located::within(rt, m_teacherWeeks.teacherLo, m_teacherWeeks.teacherHi);
             others.push_back(rt - m_teacherWeeks.teacherLo);
         }
-        const auto someOtherFree = [&](int d, int p) {
-            const QString* row = located ? m_teacherWeeks.find(d, p) : nullptr;
-            if (!row)
-                return otherTeacherFree(d, p, true);
-            for (const std::ptrdiff_t at : others)
-                if (row[at].isEmpty())
-                    return true;
-            return false;
-        };
+        const bool teacherPeriods = Located::within(P, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi);
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
             const QString* week = m_classWeek.find(d, 1);
             const bool dayLocated = week && Located::within(P, m_classWeek.periodLo, m_classWeek.periodHi);
+            // The teachers' cells of the day's first period; a later period's lie periodStride further on.
+            const QString* rows = located && teacherPeriods ? m_teacherWeeks.find(d, 1) : nullptr;
+            const auto someOtherFree = [&](int p) {
+                if (!rows)
+                    return otherTeacherFree(d, p, true);
+                const QString* row = rows + (p - 1) * m_teacherWeeks.periodStride;
+                for (const std::ptrdiff_t at : others)
+                    if (row[at].isEmpty())
+                        return true;
+                return false;
+            };
             for (int p = 1; p <= P; ++p)
                 if ((dayLocated ? week[(p - 1) * m_classWeek.periodStride] : classCell(d, p)).isEmpty()
-                    && !someOtherFree(d, p)) {
+                    && !someOtherFree(p)) {
                     m_st.currentDay = m_st.startDay = d;
                     return dayLoop(Entry::PeriodSearch, d, p);
                 }

@@ -119,6 +119,8 @@ void Scheduler::locateCells()
         w.dayHi = cb[1].hi;
         w.periodLo = cb[2].lo;
         w.periodHi = cb[2].hi;
+        w.daySpan = unsigned(w.dayHi - w.dayLo);
+        w.periodSpan = unsigned(w.periodHi - w.periodLo);
         w.periodStride = std::ptrdiff_t(cb[3].size()) * cb[4].size();
         w.dayStride = std::ptrdiff_t(cb[2].size()) * w.periodStride;
     }
@@ -133,6 +135,8 @@ void Scheduler::locateCells()
         w.dayHi = tb[1].hi;
         w.periodLo = tb[2].lo;
         w.periodHi = tb[2].hi;
+        w.daySpan = unsigned(w.dayHi - w.dayLo);
+        w.periodSpan = unsigned(w.periodHi - w.periodLo);
         w.teacherLo = tb[3].lo;
         w.teacherHi = tb[3].hi;
         w.periodStride = tb[3].size();
@@ -566,18 +570,22 @@ void Scheduler::beginCourse(const CourseItem& item, int lessonsLeft)
             for (int p = 1; p <= gRegularLastPeriod; ++p)
                 m_s.mPlacedCount += courseAt(d, p) == item.course && !classCell(d, p).isEmpty() ? 1 : 0;
     }
+    // Days with a lesson of the course, and free days: days with at least one empty cell.
     m_st.daysWithCourse = 0;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        for (int p = 1; p <= gPeriodsPerDay; ++p)
-            if (!classCell(d, p).isEmpty() && courseAt(d, p) == item.course) {
-                ++m_st.daysWithCourse;
-                break;
-            }
-    // Free days: days with at least one empty cell.
     m_st.freeDays = 0;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        if (HDtbbkkjs(m_st.grade, m_st.cls, d) > 0)
-            ++m_st.freeDays;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+        bool course = false, free = false;
+        const QString* day = classDay(d, gPeriodsPerDay);
+        for (int p = 1; p <= gPeriodsPerDay && !(course && free); ++p) {
+            const QString& cell = classCellOf(day, d, p);
+            if (cell.isEmpty())
+                free = true;
+            else if (cells::classCourse(cell) == item.course)
+                course = true;
+        }
+        m_st.daysWithCourse += course ? 1 : 0;
+        m_st.freeDays += free ? 1 : 0;
+    }
     m_s.mLessonsLeft[item.course] = lessonsLeft;
 }
 

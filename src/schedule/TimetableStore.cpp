@@ -105,8 +105,14 @@ bool TimetableStore::inRuleList(int list, int teacher)
     if (count == gTeacherCount)
         return true; // the list is the whole staff
     const int last = std::min(count, gTeacherRuleMembers.ubound(2));
+    if (last < 1)
+        return false;
+    // The members of a list lie side by side in the storage: read from its first one.
+    const int* members = &gTeacherRuleMembers(list, 1);
+    if (!gTeacherRuleMembers.inBounds({ list, last }))
+        members = nullptr;
     for (int i = 1; i <= last; ++i)
-        if (gTeacherRuleMembers(list, i) == teacher)
+        if ((members ? members[i - 1] : gTeacherRuleMembers(list, i)) == teacher)
             return true;
     return false;
 }
