@@ -67,10 +67,10 @@ public:
         }
         m_selected = position < m_items.size() ? position : -1;
     }
-    // Leaves the class out of the box from now on.
-    void setAside(int grade, int cls)
+    // Leaves the classes out of the box from now on.
+    void setAside(const std::vector<std::pair<int, int>>& classes)
     {
-        m_setAside.insert({ grade, cls });
+        m_setAside.insert(classes.begin(), classes.end());
         refill();
     }
     void deselect() { m_selected = -1; }
@@ -128,7 +128,18 @@ public:
         if (box == ListBox::LstBj)
             m_items.clear(), m_selected = -1;
     }
-    void classFinished(int, int) override { refill(); }
+    // While a continuous run goes on with another class the box keeps its items, as the window's does (the
+    // run passes over the classes it finished); otherwise it is filled anew from the flags.
+    void classFinished(int, int) override
+    {
+        using namespace Module1;
+        const bool runGoesOn
+            = m_session && m_session->mQuickScheduling == 1 && gScheduledClassCount < gTotalClassCount;
+        if (!runGoesOn)
+            refill();
+    }
+    // The session whose continuous runs the box follows.
+    void follow(const schedule::SchedulingSession& session) { m_session = &session; }
 
 private:
     // Every class's item, built at the first fill: names and data do not change while "快排" runs.
@@ -141,10 +152,14 @@ private:
     int m_selected = -1;
     std::set<std::pair<int, int>> m_setAside;
     std::vector<std::pair<int, int>> m_attempted;
+    const schedule::SchedulingSession* m_session = nullptr;
 };
 
 // The scheduling window's state without the window: its session, its class box and the timetable store.
 struct HeadlessWindow {
+    HeadlessWindow() { view.follow(session); }
+    HeadlessWindow(const HeadlessWindow&) = delete;
+    HeadlessWindow& operator=(const HeadlessWindow&) = delete;
     schedule::SchedulingSession session;
     ClassBoxView view;
     schedule::TimetableStore store { session, view };
@@ -267,8 +282,7 @@ inline RunSummary RunQuickScheduling(HeadlessWindow& w, schedule::RandomSource& 
         } else if (status == schedule::RunStatus::Failed) {
             out.stops << QStringLiteral("%1：排课失败，本次排入的课已撤销。").arg(name);
         }
-        for (const auto& [grade, cls] : attempted)
-            w.view.setAside(grade, cls);
+        w.view.setAside(attempted);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     out.saveSeconds = schedule::timetableSaveSeconds() - savedBefore;

@@ -19,8 +19,10 @@
 #include "schedule/ClassFinished.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
@@ -266,6 +268,13 @@ int roundtrip(const QStringList& args)
     return 0;
 }
 
+// The bytes of the file, empty when it cannot be read.
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Reads the school at base (its timetable too, unless fresh), runs "快排" over every unscheduled class with
 // the seed and fills in the summary; with save the timetable is written to base's _Kb.txt. Returns 0, or
 // the exit code of a failure.
@@ -305,9 +314,16 @@ int scheduleSchool(
         err(QStringLiteral("【不一致】") + summary.inconsistency);
 
     if (save) {
+        const QString runFile = Module1::gTimetablePath;
         schoolgen::SetFilePaths(base);
         if (!schedule::saveTimetableWholeWeek(window.session)) {
             err(QStringLiteral("“%1”没有保存。").arg(Module1::gTimetablePath));
+            return kExitFailed;
+        }
+        // The run saved after each class, looking only at the classes it wrote since its last save; when
+        // every class finished, its last save must be the file the whole school gives.
+        if (summary.stops.isEmpty() && readBytes(runFile) != readBytes(Module1::gTimetablePath)) {
+            err(QStringLiteral("【保存】“快排”最后保存的课表与全校重新保存的不同。"));
             return kExitFailed;
         }
     }

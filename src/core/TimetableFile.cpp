@@ -578,20 +578,49 @@ void appendNumberLine(QByteArray& out, long long n)
     out += "\r\n";
 }
 
-// The rest of a class's part: its scheduled flag and its week, each line ended by CR LF.
+// Appends the cell's line: its GBK bytes and CR LF. A cell of characters below 0x80 (every cell the
+// scheduler writes) is copied byte for byte into the room the caller reserved.
+void appendCellLine(QByteArray& out, const QString& cell)
+{
+    const qsizetype at = out.size();
+    const qsizetype n = cell.size();
+    out.resize(at + n + 2);
+    char* to = out.data() + at;
+    const QChar* from = cell.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (from[i].unicode() >= 0x80) {
+            out.truncate(at);
+            out += platform::gbk::encode(cell);
+            out += "\r\n";
+            return;
+        }
+        to[i] = char(from[i].unicode());
+    }
+    to[n] = '\r';
+    to[n + 1] = '\n';
+}
+
+// The rest of a class's part: its scheduled flag and its week, each line ended by CR LF. A day's cells are
+// read through the located cell of its first period (the periods of the class lie one row of the school
+// apart).
 QByteArray encodedClassWeek(int g, int c)
 {
     static const QByteArray weekdayWord = platform::gbk::encode(QStringLiteral("星期"));
+    const qsizetype periods = std::max(0, gPeriodsPerDay);
     QByteArray out;
-    out.reserve(qsizetype(gLastWeekday - gFirstWeekday + 1) * (16 + std::max(0, gPeriodsPerDay) * 14) + 8);
+    out.reserve(qsizetype(gLastWeekday - gFirstWeekday + 1) * (16 + periods * 14) + 8);
     appendNumberLine(out, gClassScheduled(g, c));
+    const auto& b = gClassTimetable.bounds();
+    const std::ptrdiff_t periodStride = std::ptrdiff_t(b[3].size()) * std::ptrdiff_t(b[4].size());
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
         out += weekdayWord;
         appendNumberLine(out, d);
-        for (int p = 1; p <= gPeriodsPerDay; ++p) {
-            appendGbkOfTimetableText(out, gClassTimetable(1, d, p, g, c));
-            out += "\r\n";
-        }
+        if (periods == 0)
+            continue;
+        const QString* first = &gClassTimetable(1, d, 1, g, c);
+        const bool located = gClassTimetable.inBounds({ 1, d, gPeriodsPerDay, g, c });
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            appendCellLine(out, located ? first[(p - 1) * periodStride] : gClassTimetable(1, d, p, g, c));
     }
     return out;
 }
@@ -639,13 +668,20 @@ bool sameCellWithoutReading(const QString& copy, const QString& cell)
         && (copy.isEmpty() || (copy.isSharedWith(cell) && copy.constData() == cell.constData()));
 }
 
-// Compares the saved classes' cells of layer 1 over the saved week with the copies of the last save, in
-// the order the cells lie in the storage, and marks the parts of the classes whose cells changed; the
-// copies take the model's cells. A save after one class of a run thus looks at each cell of the school
-// once, most of them without reading their text. When the week, the timetable's bounds or the classes
-// changed, every part is encoded anew; when a saved class lies outside the timetable, nothing is kept
-// (every class is encoded through the checked access).
-void markChangedClasses(EncodedFile& file)
+// The storage's cell of the first saved grade's class 1 on the first day's period 1, and the distances
+// between the cells of neighbouring classes, periods and days.
+struct CellLayout {
+    const QString* first = nullptr;
+    std::ptrdiff_t classStride = 0, periodStride = 0, dayStride = 0;
+    std::ptrdiff_t firstClass = 0; // the part of the first saved grade's class 1
+    std::size_t perPeriod = 0; // the saved classes of the school
+};
+
+// Checks that the saved classes lie inside the timetable and that the copies and parts were taken with
+// this week, these bounds and these classes; when they were not, the copies and parts start afresh (every
+// part is encoded anew). False when a saved class lies outside the timetable: nothing is kept then (every
+// class is encoded through the checked access).
+bool keepLayout(EncodedFile& file, CellLayout& at)
 {
     const auto& b = gClassTimetable.bounds();
     const int days = gLastWeekday - gFirstWeekday + 1;
@@ -667,7 +703,7 @@ void markChangedClasses(EncodedFile& file)
         file.parts.clear();
         file.classCounts.clear();
         file.bounds = {};
-        return;
+        return false;
     }
     const std::size_t row = std::size_t(b[3].size()) * std::size_t(b[4].size());
     const std::size_t cells = std::size_t(days) * std::size_t(gPeriodsPerDay) * perPeriod;
@@ -681,41 +717,71 @@ void markChangedClasses(EncodedFile& file)
         file.classCounts = counts;
         file.cells.assign(cells, QString());
         file.parts.assign(row, EncodedPart());
+        file.pieces.clear();
     }
-    const std::ptrdiff_t classStride = b[4].size();
-    const std::ptrdiff_t periodStride = std::ptrdiff_t(row);
-    const std::ptrdiff_t dayStride = std::ptrdiff_t(b[2].size()) * periodStride;
-    // The cell of the first saved grade's class 1, on the first day's period 1.
-    const std::ptrdiff_t firstClass = (firstGrade - b[3].lo) * classStride + (1 - b[4].lo);
-    const QString* const first = &gClassTimetable(1, gFirstWeekday, 1, b[3].lo, b[4].lo) + firstClass;
+    at.classStride = b[4].size();
+    at.periodStride = std::ptrdiff_t(row);
+    at.dayStride = std::ptrdiff_t(b[2].size()) * at.periodStride;
+    at.firstClass = (firstGrade - b[3].lo) * at.classStride + (1 - b[4].lo);
+    at.first = &gClassTimetable(1, gFirstWeekday, 1, b[3].lo, b[4].lo) + at.firstClass;
+    at.perPeriod = perPeriod;
+    return true;
+}
+
+// Takes the model's cell into its copy; the part's bytes are dropped when the text differs.
+void takeCell(QString& copy, const QString& cell, EncodedPart& part)
+{
+    if (std::memcmp(static_cast<const void*>(&copy), static_cast<const void*>(&cell), sizeof(QString)) == 0
+        || sameCellWithoutReading(copy, cell))
+        return;
+    if (copy != cell)
+        part.bytes.clear();
+    copy = cell;
+}
+
+// Compares the saved classes' cells of layer 1 over the saved week with the copies of the last save, in
+// the order the cells lie in the storage, and marks the parts of the classes whose cells changed; the
+// copies take the model's cells. Most cells are passed over without reading their text.
+void markChangedClasses(EncodedFile& file, const CellLayout& at)
+{
+    const int days = gLastWeekday - gFirstWeekday + 1;
+    const std::vector<int>& counts = file.classCounts;
     QString* copy = file.cells.data();
     for (int d = 0; d < days; ++d)
         for (int p = 0; p < gPeriodsPerDay; ++p) {
-            const QString* period = first + d * dayStride + p * periodStride;
+            const QString* period = at.first + d * at.dayStride + p * at.periodStride;
             for (std::size_t gi = 0; gi < counts.size(); ++gi) {
-                const QString* cell = period + std::ptrdiff_t(gi) * classStride;
-                EncodedPart* part = file.parts.data() + firstClass + std::ptrdiff_t(gi) * classStride;
+                const QString* cell = period + std::ptrdiff_t(gi) * at.classStride;
+                EncodedPart* part = file.parts.data() + at.firstClass + std::ptrdiff_t(gi) * at.classStride;
                 // The grade's cells of the period lie side by side, as their copies do: when every copy
                 // still is the cell itself (the same text at the same place, byte for byte), the whole
-                // row is passed over at once. A run of quick scheduling changes one class between saves.
+                // row is passed over at once.
                 if (std::memcmp(static_cast<const void*>(copy), static_cast<const void*>(cell),
                         std::size_t(counts[gi]) * sizeof(QString))
                     == 0) {
                     copy += counts[gi];
                     continue;
                 }
-                for (int k = 0; k < counts[gi]; ++k, ++copy) {
-                    if (std::memcmp(static_cast<const void*>(copy), static_cast<const void*>(cell + k),
-                            sizeof(QString))
-                            == 0
-                        || sameCellWithoutReading(*copy, cell[k]))
-                        continue;
-                    if (*copy != cell[k])
-                        part[k].bytes.clear();
-                    *copy = cell[k];
-                }
+                for (int k = 0; k < counts[gi]; ++k, ++copy)
+                    takeCell(*copy, cell[k], part[k]);
             }
         }
+}
+
+// The same for one saved class only.
+void markChangedClass(EncodedFile& file, const CellLayout& at, int g, int c)
+{
+    const int firstGrade = std::max(1, gFirstGrade);
+    std::size_t before = 0; // the saved classes ahead of it in a period's row of copies
+    for (int k = firstGrade; k < g; ++k)
+        before += std::size_t(file.classCounts[std::size_t(k - firstGrade)]);
+    const std::ptrdiff_t offset = std::ptrdiff_t(g - firstGrade) * at.classStride + (c - 1);
+    EncodedPart& part = file.parts[std::size_t(at.firstClass + offset)];
+    const int days = gLastWeekday - gFirstWeekday + 1;
+    QString* copy = file.cells.data() + before + std::size_t(c - 1);
+    for (int d = 0; d < days; ++d)
+        for (int p = 0; p < gPeriodsPerDay; ++p, copy += at.perPeriod)
+            takeCell(*copy, at.first[d * at.dayStride + p * at.periodStride + offset], part);
 }
 
 // The part of the class, null when the class lies outside the parts kept.
@@ -727,14 +793,151 @@ EncodedPart* partOf(EncodedFile& file, int g, int c)
     return &file.parts[std::size_t(g - b[3].lo) * std::size_t(b[4].size()) + std::size_t(c - b[4].lo)];
 }
 
+// The first lines of the classes' parts, their names encoded in one call of the encoder (GBK encodes
+// character by character; a line feed, which parts the names there, never lies inside a character's
+// bytes). Empty when a name holds a line feed or a character GBK cannot hold: the lines are then encoded
+// one by one, so that the refusal names the first such name.
+std::vector<QByteArray> encodedNameLines(const std::vector<std::pair<int, int>>& classes)
+{
+    QString names;
+    for (const auto& [g, c] : classes) {
+        const QString& name = gClassNames(g, c);
+        if (name.contains(QLatin1Char('\n')))
+            return {};
+        names += name;
+        names += QLatin1Char('\n');
+    }
+    bool lossy = false;
+    const QByteArray bytes = platform::gbk::encode(names, &lossy);
+    if (lossy)
+        return {};
+    static const QByteArray gradeWord = platform::gbk::encode(QStringLiteral("年级"));
+    static const QByteArray classWord = platform::gbk::encode(QStringLiteral("班,"));
+    std::vector<QByteArray> lines;
+    lines.reserve(classes.size());
+    qsizetype from = 0;
+    for (const auto& [g, c] : classes) {
+        const qsizetype end = bytes.indexOf('\n', from);
+        if (end < 0)
+            return {};
+        QByteArray line = Code(g, 2).toLatin1();
+        line += gradeWord;
+        line += Code(c, 2).toLatin1();
+        line += classWord;
+        line += QByteArrayView(bytes).sliced(from, end - from);
+        line += "\r\n";
+        lines.push_back(std::move(line));
+        from = end + 1;
+    }
+    return lines;
+}
+
+// The pieces of the file: the head, then each class's part.
+class FilePieces {
+public:
+    explicit FilePieces(QList<QByteArray>& pieces)
+        : m_pieces(pieces)
+    {
+    }
+    // The next piece: an entry that still shares its bytes with it is kept.
+    void put(const QByteArray& bytes)
+    {
+        if (m_at == m_pieces.size())
+            m_pieces.append(bytes);
+        else if (!m_pieces.at(m_at).isSharedWith(bytes))
+            m_pieces[m_at] = bytes;
+        ++m_at;
+    }
+    void end()
+    {
+        if (m_at < m_pieces.size())
+            m_pieces.resize(m_at);
+    }
+
+private:
+    QList<QByteArray>& m_pieces;
+    qsizetype m_at = 0;
+};
+
+// Encodes the class's part again when its name, flag or cells changed; false when its new name cannot be
+// written (refusal says why).
+bool refreshPart(EncodedPart& part, int g, int c, const QByteArray* nameLine, QString& refusal)
+{
+    const QString& name = gClassNames(g, c);
+    if (part.nameLine.isEmpty() || !(sameCellWithoutReading(part.name, name) || part.name == name)) {
+        if (nameLine) {
+            part.nameLine = *nameLine;
+        } else {
+            refusal = platform::gbk::refusalOfText(QStringLiteral("班级名称"), name);
+            if (!refusal.isEmpty())
+                return false;
+            part.nameLine = encodedClassNameLine(g, c);
+        }
+        part.name = name;
+        part.bytes.clear();
+    }
+    const int scheduled = gClassScheduled(g, c);
+    if (part.bytes.isEmpty() || part.scheduled != scheduled) {
+        part.bytes = part.nameLine + encodedClassWeek(g, c);
+        part.scheduled = scheduled;
+    }
+    return true;
+}
+
+// The classes whose part needs a new first line, with the lines encoded together.
+void encodeNewNameLines(
+    EncodedFile& file, std::vector<std::pair<int, int>>& named, std::vector<QByteArray>& lines)
+{
+    for (int g = std::max(1, gFirstGrade); g <= gLastGrade; ++g)
+        for (int c = 1; c <= gClassesPerGrade[g]; ++c) {
+            const EncodedPart* part = partOf(file, g, c);
+            if (part
+                && (part->nameLine.isEmpty()
+                    || !(sameCellWithoutReading(part->name, gClassNames(g, c))
+                        || part->name == gClassNames(g, c))))
+                named.emplace_back(g, c);
+        }
+    lines = named.empty() ? std::vector<QByteArray>() : encodedNameLines(named);
+    if (lines.size() != named.size()) {
+        named.clear();
+        lines.clear();
+    }
+}
+
+// The pieces of a save that knows every class whose cells, name or flag may have changed since the last
+// save: only their cells are compared and their parts encoded. False when the last save's pieces do not
+// fit this school (the whole school is then looked at).
+bool refreshChangedPieces(EncodedFile& file, const CellLayout& at,
+    const std::vector<std::pair<int, int>>& changed, QString& refusal, bool& refused)
+{
+    const int firstGrade = std::max(1, gFirstGrade);
+    if (file.pieces.size() != qsizetype(at.perPeriod) + 1
+        || !file.pieces.front().isSharedWith(file.headBytes))
+        return false;
+    for (const auto& [g, c] : changed) {
+        if (g < firstGrade || g > gLastGrade || c < 1 || c > gClassesPerGrade[g])
+            continue;
+        markChangedClass(file, at, g, c);
+        EncodedPart* part = partOf(file, g, c);
+        if (!part || !refreshPart(*part, g, c, nullptr, refusal)) {
+            refused = part != nullptr;
+            return refused;
+        }
+        qsizetype index = 1 + (c - 1);
+        for (int k = firstGrade; k < g; ++k)
+            index += file.classCounts[std::size_t(k - firstGrade)];
+        if (!file.pieces.at(index).isSharedWith(part->bytes))
+            file.pieces[index] = part->bytes;
+    }
+    return true;
+}
+
 // The file in pieces: the head, then each class's part, shared with the parts kept (not copied). A
 // class name that GBK cannot hold is never written as "?": refusal then names it, and no pieces are made.
-QList<QByteArray> encodedTimetableFile(QString& refusal)
+// With `changed`, the classes whose cells, name or flag may have changed since the last save, only those
+// are looked at.
+QList<QByteArray> encodedTimetableFile(QString& refusal, const std::vector<std::pair<int, int>>* changed)
 {
-    const auto nameRefused = [&refusal](const QString& name) {
-        refusal = platform::gbk::refusalOfText(QStringLiteral("班级名称"), name);
-        return !refusal.isEmpty();
-    };
     EncodedFile& file = encodedFile();
     if (file.headBytes.isEmpty() || file.headDays != gDaysPerWeek || file.headPeriods != gPeriodsPerDay
         || file.headVersion != gVersionText) {
@@ -743,49 +946,44 @@ QList<QByteArray> encodedTimetableFile(QString& refusal)
         file.headDays = gDaysPerWeek;
         file.headPeriods = gPeriodsPerDay;
     }
-    QList<QByteArray>& pieces = file.pieces;
-    qsizetype at = 0;
-    const auto put = [&pieces, &at](const QByteArray& bytes) {
-        if (at == pieces.size())
-            pieces.append(bytes);
-        else if (!pieces.at(at).isSharedWith(bytes))
-            pieces[at] = bytes;
-        ++at;
-    };
-    put(file.headBytes);
     const std::array<platform::Bounds, 2> flags { { { gFirstGrade, gLastGrade },
         { 1, gMaxClassesPerGrade } } };
     if (gClassScheduled.empty() || gClassScheduled.bounds() != flags)
         gClassScheduled.redimPreserve(flags);
-    markChangedClasses(file);
+    CellLayout at;
+    const bool kept = keepLayout(file, at);
+    if (kept && changed) {
+        bool refused = false;
+        if (refreshChangedPieces(file, at, *changed, refusal, refused))
+            return refused ? QList<QByteArray>() : file.pieces;
+    }
+    if (kept)
+        markChangedClasses(file, at);
+    std::vector<std::pair<int, int>> named;
+    std::vector<QByteArray> lines;
+    encodeNewNameLines(file, named, lines);
+    std::size_t nextNamed = 0;
+    FilePieces pieces(file.pieces);
+    pieces.put(file.headBytes);
     for (int g = std::max(1, gFirstGrade); g <= gLastGrade; ++g)
         for (int c = 1; c <= gClassesPerGrade[g]; ++c) {
             EncodedPart* part = partOf(file, g, c);
             if (!part) {
-                if (nameRefused(gClassNames(g, c)))
+                refusal = platform::gbk::refusalOfText(QStringLiteral("班级名称"), gClassNames(g, c));
+                if (!refusal.isEmpty())
                     return {};
-                put(encodedClassNameLine(g, c) + encodedClassWeek(g, c));
+                pieces.put(encodedClassNameLine(g, c) + encodedClassWeek(g, c));
                 continue;
             }
-            const QString& name = gClassNames(g, c);
-            if (part->nameLine.isEmpty()
-                || !(sameCellWithoutReading(part->name, name) || part->name == name)) {
-                if (nameRefused(name))
-                    return {};
-                part->nameLine = encodedClassNameLine(g, c);
-                part->name = name;
-                part->bytes.clear();
-            }
-            const int scheduled = gClassScheduled(g, c);
-            if (part->bytes.isEmpty() || part->scheduled != scheduled) {
-                part->bytes = part->nameLine + encodedClassWeek(g, c);
-                part->scheduled = scheduled;
-            }
-            put(part->bytes);
+            const QByteArray* line = nullptr;
+            if (nextNamed < named.size() && named[nextNamed] == std::pair(g, c))
+                line = &lines[nextNamed++];
+            if (!refreshPart(*part, g, c, line, refusal))
+                return {};
+            pieces.put(part->bytes);
         }
-    if (at < pieces.size())
-        pieces.resize(at);
-    return pieces;
+    pieces.end();
+    return file.pieces;
 }
 
 } // namespace
@@ -866,7 +1064,8 @@ TimetableLoadResult LoadTimetableFile(const QString& path)
     return result;
 }
 
-TimetableSaveResult SaveTimetableFile(TimetableSaveForce force)
+TimetableSaveResult SaveTimetableFile(
+    TimetableSaveForce force, const std::vector<std::pair<int, int>>* changedClasses)
 {
     TimetableSaveResult result;
     if (gMergedTimetable) {
@@ -908,7 +1107,7 @@ TimetableSaveResult SaveTimetableFile(TimetableSaveForce force)
     }
 
     QString refusal;
-    const QList<QByteArray> pieces = encodedTimetableFile(refusal);
+    const QList<QByteArray> pieces = encodedTimetableFile(refusal, changedClasses);
     if (!refusal.isEmpty()) {
         ShowError(
             QStringLiteral("　　课表文件没有保存！") + refusal + QStringLiteral("原来的文件没有改变。"));

@@ -3,6 +3,9 @@
 // repairs every cell against the model, and the writer of layer 1 of the class timetable.
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace Module1 {
 
 enum class TimetableLoadStatus {
@@ -49,8 +52,12 @@ enum class TimetableSaveForce { Forced, Unforced };
 // replaces is copied to the dated backups first. Each class's part of the file is encoded once and used
 // again as long as the class's name, flag and cells stay the same. An unforced save is handed to a writer
 // thread and the call returns at once (FinishTimetableSaves waits for it); a forced save first waits for
-// the unforced ones, so that none of them lands after it.
-TimetableSaveResult SaveTimetableFile(TimetableSaveForce force = TimetableSaveForce::Forced);
+// the unforced ones, so that none of them lands after it. A caller that knows every class whose cells of
+// layer 1, name or scheduled flag may have changed since the last save (grade and class) names them in
+// `changedClasses`: only those classes are then compared and encoded (a school whose classes or week
+// changed is still looked at whole). A class changed but not named would keep its old part in the file.
+TimetableSaveResult SaveTimetableFile(TimetableSaveForce force = TimetableSaveForce::Forced,
+    const std::vector<std::pair<int, int>>* changedClasses = nullptr);
 
 // Waits until the unforced saves are written. When one failed, shows why ("课表文件没有保存！…") and
 // returns false; the file it was to replace stayed whole.

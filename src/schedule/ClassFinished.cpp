@@ -70,12 +70,19 @@ bool saveTimetableWholeWeek(SchedulingSession& s, TimetableSaveForce force)
     const int lastDay = gLastWeekday, days = gDaysPerWeek, periods = gPeriodsPerDay;
     WidenToWholeWeek(s);
     gTimetableWritePath = gTimetablePath;
-    const TimetableSaveResult result = SaveTimetableFile(force);
+    // Between two saves of one continuous run only the scheduler writes, through the store, which notes
+    // the classes it writes: the save then looks at those classes alone.
+    const bool tracked = force == TimetableSaveForce::Unforced && s.mWritesTrackedSinceSave;
+    const TimetableSaveResult result
+        = SaveTimetableFile(force, tracked ? &s.mClassesWrittenSinceSave : nullptr);
     gLastWeekday = lastDay;
     gDaysPerWeek = days;
     gPeriodsPerDay = periods;
+    s.mWritesTrackedSinceSave
+        = result.ok() && force == TimetableSaveForce::Unforced && s.mQuickScheduling == 1;
     if (result.ok()) {
         s.mUnsavedChange.clear();
+        s.mClassesWrittenSinceSave.clear();
         unforcedSavePath() = force == TimetableSaveForce::Unforced ? gTimetableWritePath : QString();
     }
     return result.ok();
@@ -83,6 +90,7 @@ bool saveTimetableWholeWeek(SchedulingSession& s, TimetableSaveForce force)
 
 void forceUnforcedSave(SchedulingSession& s)
 {
+    s.mWritesTrackedSinceSave = false; // the run is over: others may write before the next save
     if (unforcedSavePath().isEmpty())
         return;
     const SaveClock clock;
@@ -154,6 +162,7 @@ ClassFinishedResult Pkwc(SchedulingSession& s, TimetableView& view, int Nj, int 
     // done, or stopped) the writer thread puts the last save on the disk (forceUnforcedSave), and the program
     // waits for that before it ends.
     const bool inRun = s.mQuickScheduling == 1 && (gMakeUpSeparate == 0 || s.mSchedulingPhase == 2);
+    s.noteClassWritten(Nj, Bj); // its scheduled flag
     r.saved = saveTimetableWholeWeek(s, inRun ? TimetableSaveForce::Unforced : TimetableSaveForce::Forced);
     view.windowCalls().classFinished(Nj, Bj);
 

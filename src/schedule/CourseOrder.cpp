@@ -7,8 +7,10 @@
 #include "schedule/TimetableStore.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 
 namespace schedule {
 
@@ -34,6 +36,29 @@ QString hint(int course, int teacher, int day, int period)
         + NumberZeroPadded(2, period);
 }
 
+// The cells of periods 1..P of one day of layer 1, read through the cell of period 1: the periods lie at
+// equal distances in the storage. Null when the day's first or last period lies outside the timetable.
+struct DayOf {
+    const QString& at(int period) const { return first[std::ptrdiff_t(period - 1) * stride]; }
+    const QString* first = nullptr;
+    std::ptrdiff_t stride = 0;
+};
+
+DayOf teacherDayOf(int d, int t, int P)
+{
+    if (!gTeacherTimetable.inBounds({ 1, d, 1, t }) || !gTeacherTimetable.inBounds({ 1, d, P, t }))
+        return {};
+    return { &gTeacherTimetable(1, d, 1, t), std::ptrdiff_t(gTeacherTimetable.bounds()[3].size()) };
+}
+
+DayOf classDayOf(int d, int Nj, int Bj, int P)
+{
+    if (!gClassTimetable.inBounds({ 1, d, 1, Nj, Bj }) || !gClassTimetable.inBounds({ 1, d, P, Nj, Bj }))
+        return {};
+    const auto& b = gClassTimetable.bounds();
+    return { &gClassTimetable(1, d, 1, Nj, Bj), std::ptrdiff_t(b[3].size()) * b[4].size() };
+}
+
 bool samePeriodFull(const SchedulingSession& s, int type, int Nj, int d, int p, int c)
 {
     const auto& byCourse = type == 5 ? s.gradeRuleItemsOfCourse : s.schoolRuleItemsOfCourse;
@@ -53,24 +78,24 @@ bool samePeriodFull(const SchedulingSession& s, int type, int Nj, int d, int p, 
 
 namespace {
 
-// The number filled to the width in front with the fill character, the sign kept in front (the form of
-// NumberZeroPadded and NumberBlankPadded), appended without building strings on the way.
-void appendPadded(QString& out, int n, int width, char16_t fill)
+// Writes the number filled to the width in front with the fill character, the sign kept in front (the
+// form of NumberZeroPadded and NumberBlankPadded), without building strings on the way.
+void writePadded(char16_t*& out, int n, int width, char16_t fill)
 {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
     const char* first = digits;
     int length = int(end - digits);
     if (n < 0) {
-        out += u'-';
+        *out++ = u'-';
         ++first;
         --length;
         --width;
     }
     for (int k = length; k < width; ++k)
-        out += QChar(fill);
+        *out++ = fill;
     for (const char* c = first; c != end; ++c)
-        out += QLatin1Char(*c);
+        *out++ = char16_t(*c);
 }
 
 } // namespace
@@ -79,20 +104,22 @@ QString CourseItem::text() const
 {
     static const QString none;
     const QString& name = gCourseNames.inBounds({ course }) ? gCourseNames[course] : none;
-    QString t;
-    t.reserve(20);
-    appendPadded(t, course, 3, u'0');
+    // At most 11 characters a number, 9 of the name and the brackets.
+    char16_t text[64];
+    char16_t* out = text;
+    writePadded(out, course, 3, u'0');
     // The name cut or filled with "　" to 9 characters.
-    t += QStringView(name).left(9);
+    const QStringView shown = QStringView(name).left(9);
+    out = std::copy(shown.utf16(), shown.utf16() + shown.size(), out);
     for (qsizetype k = name.size(); k < 9; ++k)
-        t += u'　';
-    appendPadded(t, lessons, 2, u' ');
+        *out++ = u'　';
+    writePadded(out, lessons, 2, u' ');
     if (gMakeUpSeparate > 0) {
-        t += u'(';
-        appendPadded(t, makeUp, 2, u' ');
-        t += u')';
+        *out++ = u'(';
+        writePadded(out, makeUp, 2, u' ');
+        *out++ = u')';
     }
-    return t;
+    return QString(reinterpret_cast<const QChar*>(text), out - text);
 }
 
 std::vector<CourseItem> Cbxskc(int Nj, int Bj)
@@ -131,13 +158,20 @@ void scoreScarceCells(
     std::vector<int> rowTeacher(std::size_t(rows + 1), 0);
     for (int r = 1; r <= rows; ++r)
         rowTeacher[std::size_t(r)] = gClassCourseData(r, 2, Nj, Bj);
+    std::vector<DayOf> rowDay(std::size_t(rows + 1));
     for (int d = gFirstWeekday; d <= lastDay; ++d) {
+        // Each row's teacher's cells of the day, read through the located first period.
+        for (int r = 1; r <= rows; ++r) {
+            const int t = rowTeacher[std::size_t(r)];
+            rowDay[std::size_t(r)] = t > 0 && dayPeriods >= 1 ? teacherDayOf(d, t, dayPeriods) : DayOf {};
+        }
         for (int e = 1; e <= dayPeriods; ++e) {
             int j = 0;
             int last = 0;
             for (int r = 1; r <= rows; ++r) {
                 const int t = rowTeacher[std::size_t(r)];
-                if (t > 0 && gTeacherTimetable(1, d, e, t).isEmpty()) {
+                const DayOf& day = rowDay[std::size_t(r)];
+                if (t > 0 && (day.first ? day.at(e) : gTeacherTimetable(1, d, e, t)).isEmpty()) {
                     ++j;
                     last = r;
                 }
@@ -235,12 +269,16 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
                 int full = 0;
                 const int joint = TimetableStore::jointTeacher(Nj, Bj, c);
                 for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+                    const DayOf teacherDay = P >= 1 ? teacherDayOf(d, t, P) : DayOf {};
+                    const DayOf classDay = P >= 1 ? classDayOf(d, Nj, Bj, P) : DayOf {};
                     for (int p = 1; p <= P; ++p) {
                         if (maskAt(c, p) == u'0') {
                             blocked += t > 0 ? 1 : 0.5;
                             sc += 1;
-                        } else if (!gTeacherTimetable(1, d, p, t).isEmpty()
-                            || !gClassTimetable(1, d, p, Nj, Bj).isEmpty()) {
+                        } else if (!(teacherDay.first ? teacherDay.at(p) : gTeacherTimetable(1, d, p, t))
+                                        .isEmpty()
+                            || !(classDay.first ? classDay.at(p) : gClassTimetable(1, d, p, Nj, Bj))
+                                    .isEmpty()) {
                             blocked += 1;
                             sc += 1;
                         } else if (gJointTeachingCount > 0 && joint > 0
@@ -302,12 +340,18 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
         QString text;
         CourseItem item;
     };
+    // Only items that share their key with another are ordered by their text.
     std::vector<Keyed> keyed;
+    std::array<int, 901> sharing {};
     for (int i = 1; i <= rows; ++i) {
         CourseItem item = rowItem(Nj, Bj, i);
         item.key = std::clamp(900 - int(std::floor(score[std::size_t(i)] + 0.5)), 0, 900);
-        keyed.push_back({ item.key, item.text(), item });
+        ++sharing[std::size_t(item.key)];
+        keyed.push_back({ item.key, QString(), item });
     }
+    for (Keyed& k : keyed)
+        if (sharing[std::size_t(k.key)] > 1)
+            k.text = k.item.text();
     std::stable_sort(keyed.begin(), keyed.end(),
         [](const Keyed& a, const Keyed& b) { return a.key != b.key ? a.key < b.key : a.text < b.text; });
     for (const Keyed& k2 : keyed)

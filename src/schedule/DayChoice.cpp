@@ -18,9 +18,12 @@ int Scheduler::Jskkzd(int a, int b, int periods)
     int best = -1;
     for (int d = a; d <= b; ++d) {
         int n = 0;
+        const QString* day = classDay(d, periods);
         for (int p = 1; p <= periods; ++p) {
-            const QString& cell = classCell(d, p);
-            n += cell.isEmpty() || (courseAt(d, p) == 0 && cell.size() >= 10 && cell.at(9) < u'5') ? 1 : 0;
+            const QString& cell = classCellOf(day, d, p);
+            n += cell.isEmpty() || (cells::classCourse(cell) == 0 && cell.size() >= 10 && cell.at(9) < u'5')
+                ? 1
+                : 0;
         }
         counts.push_back(n);
         best = std::max(best, n);
@@ -40,8 +43,11 @@ int Scheduler::Jsykzd(int a, int b, int periods)
     int day = 0;
     for (int d = a; d <= b; ++d) {
         int n = 0;
-        for (int p = 1; p <= periods; ++p)
-            n += !classCell(d, p).isEmpty() && courseAt(d, p) != 0 ? 1 : 0;
+        const QString* cellsOfDay = classDay(d, periods);
+        for (int p = 1; p <= periods; ++p) {
+            const QString& cell = classCellOf(cellsOfDay, d, p);
+            n += !cell.isEmpty() && cells::classCourse(cell) != 0 ? 1 : 0;
+        }
         if (n > best) {
             best = n;
             day = d;

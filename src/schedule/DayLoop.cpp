@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 namespace schedule {
 
@@ -85,12 +86,38 @@ bool Scheduler::lessonPass()
     }
     // A single lesson first tries a cell where no other teacher of the class is free.
     if (mode != Mode::Block) {
-        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        // The other teachers' places in a time's row of teacher cells, when every one of them is located.
+        std::vector<std::ptrdiff_t>& others = m_otherTeacherPlaces;
+        others.clear();
+        bool located = true;
+        for (const int rt : m_rowTeachers) {
+            if (rt < 1 || rt == t)
+                continue;
+            located = located && Located::within(rt, m_teacherWeeks.teacherLo, m_teacherWeeks.teacherHi);
+            others.push_back(rt - m_teacherWeeks.teacherLo);
+        }
+        const bool teacherPeriods = Located::within(P, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi);
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+            const QString* week = m_classWeek.find(d, 1);
+            const bool dayLocated = week && Located::within(P, m_classWeek.periodLo, m_classWeek.periodHi);
+            // The teachers' cells of the day's first period; a later period's lie periodStride further on.
+            const QString* rows = located && teacherPeriods ? m_teacherWeeks.find(d, 1) : nullptr;
+            const auto someOtherFree = [&](int p) {
+                if (!rows)
+                    return otherTeacherFree(d, p, true);
+                const QString* row = rows + (p - 1) * m_teacherWeeks.periodStride;
+                for (const std::ptrdiff_t at : others)
+                    if (row[at].isEmpty())
+                        return true;
+                return false;
+            };
             for (int p = 1; p <= P; ++p)
-                if (classCell(d, p).isEmpty() && !otherTeacherFree(d, p, true)) {
+                if ((dayLocated ? week[(p - 1) * m_classWeek.periodStride] : classCell(d, p)).isEmpty()
+                    && !someOtherFree(p)) {
                     m_st.currentDay = m_st.startDay = d;
                     return dayLoop(Entry::PeriodSearch, d, p);
                 }
+        }
     }
     const int day = chooseDay(mode);
     return dayLoop(mode == Mode::Block ? Entry::BlockStart : Entry::DayChecks, day, 0);

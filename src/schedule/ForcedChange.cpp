@@ -142,8 +142,10 @@ bool Xg(TimetableStore& store, int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh,
     } else {
         const QString cell = ClassCellText(0, 0, 0, kKindLocked);
         gClassTimetable(layer, Xq, Jc, Nj, Bj) = cell;
-        if (layer == 1)
+        if (layer == 1) {
             gClassTimetable(2, Xq, Jc, Nj, Bj) = cell;
+            s.noteClassWritten(Nj, Bj);
+        }
         view.grids().Xskmrs(0, Xq, Jc, QStringLiteral("╳"));
         view.grids().Xskmrs(gCurrentGridIndex, Xq, Jc, QStringLiteral("╳"));
     }

@@ -73,10 +73,12 @@ void TimetableStore::Clbbyjk(int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh, i
     // A lesson without a teacher never finds its teacher busy.
     if (isTeacher(Jsh) && cells::isTaken(gTeacherTimetable(Cqls, Xq, Jc, Jsh)))
         kind = kKindTeacherBusy;
-    const QString text = ClassCellText(Kch, Jsh, Jshih, kind);
+    const QString& text = classCellText(Kch, Jsh, Jshih, kind);
     gClassTimetable(Cqls, Xq, Jc, Nj, Bj) = text;
-    if (Cqls == 1)
+    if (Cqls == 1) {
         gClassTimetable(2, Xq, Jc, Nj, Bj) = text;
+        m_session.noteClassWritten(Nj, Bj);
+    }
 
     ++m_session.mPlacedCount;
     --m_session.mLessonsLeft[Kch];

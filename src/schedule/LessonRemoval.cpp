@@ -23,6 +23,7 @@ void removeFromTimetables(TimetableStore& store, int Nj, int Bj, int Xq, int Jc,
     releaseTemporaryLesson(store, Nj, Bj, Xq, Jc);
     gClassTimetable(1, Xq, Jc, Nj, Bj).clear();
     gClassTimetable(2, Xq, Jc, Nj, Bj).clear();
+    store.session().noteClassWritten(Nj, Bj);
     store.Qrbjshibyjk(Jsh, Xq, Jc, Kch, Jshih, Nj, Bj, 1);
     // A forced lesson taken out by hand leaves the other class's lessons where they are (the eraser only
     // empties cells holding this lesson); its conflict record must go too, or a later exchange or check

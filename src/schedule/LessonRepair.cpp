@@ -235,9 +235,20 @@ void Scheduler::undoExchanges(std::vector<Exchange>& done)
 
 bool Scheduler::inConflictList(int d, int p) const
 {
-    const QString code = NumberZeroPadded(2, d) + NumberZeroPadded(2, p);
-    for (int i = 0; i + 4 <= m_s.mConflictCells.size(); i += 4)
-        if (m_s.mConflictCells.mid(i, 4) == code)
+    const QString& list = m_s.mConflictCells;
+    if (d < 0 || d > 99 || p < 0 || p > 99) {
+        const QString code = NumberZeroPadded(2, d) + NumberZeroPadded(2, p);
+        for (int i = 0; i + 4 <= list.size(); i += 4)
+            if (list.mid(i, 4) == code)
+                return true;
+        return false;
+    }
+    // The list's 4-digit codes compared in place with the day's and the period's two digits.
+    const char16_t code[4] = { char16_t(u'0' + d / 10), char16_t(u'0' + d % 10), char16_t(u'0' + p / 10),
+        char16_t(u'0' + p % 10) };
+    const QChar* at = list.constData();
+    for (qsizetype i = 0; i + 4 <= list.size(); i += 4)
+        if (at[i] == code[0] && at[i + 1] == code[1] && at[i + 2] == code[2] && at[i + 3] == code[3])
             return true;
     return false;
 }

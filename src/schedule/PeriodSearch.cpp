@@ -196,14 +196,19 @@ RuleVerdict Scheduler::besideOwnLessonRule(int d, int p)
 
 RuleVerdict Scheduler::periodRefusal(int d, int p)
 {
-    using Rule = RuleVerdict (Scheduler::*)(int, int);
-    static constexpr Rule kRules[] = { &Scheduler::besideBlockRule, &Scheduler::takenCellRule,
-        &Scheduler::firstPeriodRule, &Scheduler::lastPeriodRule, &Scheduler::teacherLoadRule,
-        &Scheduler::periodMaskRule, &Scheduler::jointTeacherRule, &Scheduler::aroundBreakRule,
-        &Scheduler::teacherPairRule, &Scheduler::besideOwnLessonRule };
-    for (const Rule rule : kRules)
-        if (const RuleVerdict v = (this->*rule)(d, p); v.value != 0)
-            return v;
+    // The rules in their order; each is named where it is called, so that the compiler may inline it.
+    RuleVerdict v;
+    const auto refuses = [&](RuleVerdict(Scheduler::*rule)(int, int)) __attribute__((always_inline))
+    {
+        v = (this->*rule)(d, p);
+        return v.value != 0;
+    };
+    if (refuses(&Scheduler::besideBlockRule) || refuses(&Scheduler::takenCellRule)
+        || refuses(&Scheduler::firstPeriodRule) || refuses(&Scheduler::lastPeriodRule)
+        || refuses(&Scheduler::teacherLoadRule) || refuses(&Scheduler::periodMaskRule)
+        || refuses(&Scheduler::jointTeacherRule) || refuses(&Scheduler::aroundBreakRule)
+        || refuses(&Scheduler::teacherPairRule) || refuses(&Scheduler::besideOwnLessonRule))
+        return v;
     return { 0, "the period keeps every rule" };
 }
 

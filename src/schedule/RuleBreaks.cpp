@@ -21,6 +21,20 @@ bool holds(const QString& cell, int course, int nj, int bj)
     return cells::holdsLesson(cell, course, nj, bj);
 }
 
+// The first of course rules 5 and 6 whose limit the course's lesson at that time exceeds (the excess in
+// `excess`, the classes counted in `classes`); 0 when it keeps both.
+int exceededClassLimit(
+    const TimetableStore& store, int nj, int c, int day, int period, int& excess, int& classes)
+{
+    for (const int type : { 5, 6 }) {
+        classes = 0;
+        excess = samePeriodExcess(store.session(), type, day, period, nj, c, classes);
+        if (excess >= 0)
+            return type;
+    }
+    return 0;
+}
+
 } // namespace
 
 RuleBreak LessonRuleBreak(const TimetableStore& store, int nj, int bj, int day, int period, bool dailyMaximum)
@@ -31,7 +45,7 @@ RuleBreak LessonRuleBreak(const TimetableStore& store, int nj, int bj, int day, 
     const int c = cells::classCourse(cell);
     int t = cells::classTeacher(cell);
     // A meeting course's lesson may stand in its head teacher's cell instead.
-    if (isTeacher(t) && isMeetingCourse(c) && !holds(gTeacherTimetable(1, day, period, t), c, nj, bj)
+    if (isTeacher(t) && !holds(gTeacherTimetable(1, day, period, t), c, nj, bj) && isMeetingCourse(c)
         && gHeadTeacher.inBounds({ nj, bj }))
         t = gHeadTeacher(nj, bj);
     if (isTeacher(t) && !holds(gTeacherTimetable(1, day, period, t), c, nj, bj))
@@ -48,7 +62,8 @@ RuleBreak LessonRuleBreak(const TimetableStore& store, int nj, int bj, int day, 
     if (dailyMaximum && isTeacher(t) && gTeacherDailyLessonLimit >= 1
         && HDtrbykjs(day, t) > gTeacherDailyLessonLimit)
         return RuleBreak::DailyMaximum;
-    if (!ClassLimitBreakText(store, nj, bj, day, period).isEmpty())
+    int excess = 0, classes = 0;
+    if (exceededClassLimit(store, nj, c, day, period, excess, classes) != 0)
         return RuleBreak::ClassLimit;
     return RuleBreak::None;
 }
@@ -59,11 +74,9 @@ QString ClassLimitBreakText(const TimetableStore& store, int nj, int bj, int day
     if (!cells::isClassLesson(cell))
         return {};
     const int c = cells::classCourse(cell);
-    for (const int type : { 5, 6 }) {
-        int classes = 0;
-        if (const int n = samePeriodExcess(store.session(), type, day, period, nj, c, classes); n >= 0)
-            return samePeriodExcessText(type, nj, c, day, period, classes, n);
-    }
+    int excess = 0, classes = 0;
+    if (const int type = exceededClassLimit(store, nj, c, day, period, excess, classes); type != 0)
+        return samePeriodExcessText(type, nj, c, day, period, classes, excess);
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "schedule/CourseRuleCodes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace schedule {
@@ -26,23 +27,36 @@ struct DayCells {
     std::ptrdiff_t stride = 0;
 };
 
+// The cell at an index inside the timetable's bounds, read from its storage (row-major, the last index
+// fastest) without checking the index again.
+template <class Timetable, std::size_t N>
+const QString* cellInside(const Timetable& timetable, const std::array<int, N>& idx)
+{
+    const auto& b = timetable.bounds();
+    std::size_t off = 0;
+    for (std::size_t d = 0; d < N; ++d)
+        off = off * std::size_t(b[d].size()) + std::size_t(idx[d] - b[d].lo);
+    return timetable.raw().data() + off;
+}
+
 DayCells classDayCells(int Nj, int Bj, int Xq)
 {
     const int P = gPeriodsPerDay;
-    if (P < 1 || !gClassTimetable.inBounds({ 1, Xq, 1, Nj, Bj })
-        || !gClassTimetable.inBounds({ 1, Xq, P, Nj, Bj }))
-        return {};
     const auto& b = gClassTimetable.bounds();
-    return { &gClassTimetable(1, Xq, 1, Nj, Bj), std::ptrdiff_t(b[3].size()) * b[4].size() };
+    if (P < 1 || !gClassTimetable.inBounds({ 1, Xq, 1, Nj, Bj }) || !b[2].contains(P))
+        return {};
+    return { cellInside(gClassTimetable, std::array<int, 5> { 1, Xq, 1, Nj, Bj }),
+        std::ptrdiff_t(b[3].size()) * b[4].size() };
 }
 
 DayCells teacherDayCells(int Xq, int Jsh)
 {
     const int P = gPeriodsPerDay;
-    if (P < 1 || !gTeacherTimetable.inBounds({ 1, Xq, 1, Jsh })
-        || !gTeacherTimetable.inBounds({ 1, Xq, P, Jsh }))
+    const auto& b = gTeacherTimetable.bounds();
+    if (P < 1 || !gTeacherTimetable.inBounds({ 1, Xq, 1, Jsh }) || !b[2].contains(P))
         return {};
-    return { &gTeacherTimetable(1, Xq, 1, Jsh), std::ptrdiff_t(gTeacherTimetable.bounds()[3].size()) };
+    return { cellInside(gTeacherTimetable, std::array<int, 4> { 1, Xq, 1, Jsh }),
+        std::ptrdiff_t(b[3].size()) };
 }
 
 const QString& classCellText(int Nj, int Bj, int Xq, int Jc)

@@ -300,15 +300,17 @@ private:
         const QString* origin = nullptr; // the cell at the lowest day and period (and teacher)
         int dayLo = 0, dayHi = -1, periodLo = 0, periodHi = -1, teacherLo = 0, teacherHi = -1;
         std::ptrdiff_t dayStride = 0, periodStride = 0;
+        // hi - lo of the days and periods located (each range holds at least one index once located).
+        unsigned daySpan = 0, periodSpan = 0;
 
         static bool within(int i, int lo, int hi) { return i >= lo && i <= hi; }
         // The cell, or null when the storage moved or the cell lies outside the located range.
         const QString* find(int day, int period) const
         {
-            if (!storage || storage != array->data() || !within(day, dayLo, dayHi)
-                || !within(period, periodLo, periodHi))
+            const unsigned d = unsigned(day) - unsigned(dayLo), p = unsigned(period) - unsigned(periodLo);
+            if (!storage || storage != array->data() || d > daySpan || p > periodSpan)
                 return nullptr;
-            return origin + ((day - dayLo) * dayStride + (period - periodLo) * periodStride);
+            return origin + (std::ptrdiff_t(d) * dayStride + std::ptrdiff_t(p) * periodStride);
         }
         const QString* find(int day, int period, int teacher) const
         {
@@ -327,6 +329,17 @@ private:
         return at ? *at : classCellChecked(day, period);
     }
     const QString& classCellChecked(int day, int period) const;
+    // The class's cell of period 1 of the day when periods 1..P of the day are located (period p's cell
+    // lies (p - 1) * m_classWeek.periodStride further on); null otherwise.
+    const QString* classDay(int day, int P) const
+    {
+        const QString* first = m_classWeek.find(day, 1);
+        return first && Located::within(P, m_classWeek.periodLo, m_classWeek.periodHi) ? first : nullptr;
+    }
+    const QString& classCellOf(const QString* day, int d, int p) const
+    {
+        return day ? day[(p - 1) * m_classWeek.periodStride] : classCell(d, p);
+    }
     int courseAt(int day, int period) const { return cells::classCourse(classCell(day, period)); }
     const QString& teacherCell(int teacher, int day, int period) const
     {
@@ -350,6 +363,7 @@ private:
     // The teacher of each row of the class's course data (row 1 first), read when the class begins: the
     // scheduler does not change the class data.
     std::vector<int> m_rowTeachers;
+    std::vector<std::ptrdiff_t> m_otherTeacherPlaces; // scratch of lessonPass, kept for its capacity
     std::vector<std::pair<int, int>>* m_candidates = nullptr;
     // The exchanges the repairs made in this run, in order: a run taken back takes them back too.
     std::vector<Exchange> m_runExchanges;

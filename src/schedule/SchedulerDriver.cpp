@@ -17,6 +17,8 @@
 #include "schedule/CellFields.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <set>
 
 namespace schedule {
@@ -47,13 +49,23 @@ private:
     int m_last, m_days, m_periods;
 };
 
+// The value of the item's two characters from `at`: two digits read directly, anything else as Val reads it.
+int itemCode(const QString& item, int at)
+{
+    if (item.size() >= at + 2) {
+        const char16_t a = item.at(at).unicode(), b = item.at(at + 1).unicode();
+        if (a >= u'0' && a <= u'9' && b >= u'0' && b <= u'9')
+            return (a - u'0') * 10 + (b - u'0');
+    }
+    return platform::ValInt(item.mid(at, 2));
+}
 int itemGrade(const QString& item)
 {
-    return platform::ValInt(item.mid(0, 2));
+    return itemCode(item, 0);
 }
 int itemClass(const QString& item)
 {
-    return platform::ValInt(item.mid(2, 2));
+    return itemCode(item, 2);
 }
 
 // The class has a free cell for every lesson still to place, over the week and over its regular lessons;
@@ -107,6 +119,8 @@ void Scheduler::locateCells()
         w.dayHi = cb[1].hi;
         w.periodLo = cb[2].lo;
         w.periodHi = cb[2].hi;
+        w.daySpan = unsigned(w.dayHi - w.dayLo);
+        w.periodSpan = unsigned(w.periodHi - w.periodLo);
         w.periodStride = std::ptrdiff_t(cb[3].size()) * cb[4].size();
         w.dayStride = std::ptrdiff_t(cb[2].size()) * w.periodStride;
     }
@@ -121,6 +135,8 @@ void Scheduler::locateCells()
         w.dayHi = tb[1].hi;
         w.periodLo = tb[2].lo;
         w.periodHi = tb[2].hi;
+        w.daySpan = unsigned(w.dayHi - w.dayLo);
+        w.periodSpan = unsigned(w.periodHi - w.periodLo);
         w.teacherLo = tb[3].lo;
         w.teacherHi = tb[3].hi;
         w.periodStride = tb[3].size();
@@ -231,14 +247,25 @@ RunStatus Scheduler::MnuLxpk_Click()
         return RunStatus::Refused;
     }
     m_s.mQuickScheduling = 1;
+    // The run's first save looks at the whole school: the timetable may have changed in any way before.
+    m_s.mWritesTrackedSinceSave = false;
     // One class after another in a loop (never by nesting runs): each class is taken from the class box
     // once; the loop stops at the first class that does not finish cleanly.
     std::set<int> tried;
     RunStatus status = RunStatus::Refused;
     bool noneLeft = false;
+    // The class box the last class was taken from: while it holds the same items, the items before that
+    // class were passed over and stay so (tried, finished, incomplete), and the scan goes on from there.
+    int lastTaken = 0, lastCount = -1;
+    QString lastItem;
     while (m_s.mQuickScheduling == 1) {
         int next = -1;
-        for (int i = 0; i < view.boxes().listCount(ListBox::LstBj) && next < 0; ++i) {
+        const int count = view.boxes().listCount(ListBox::LstBj);
+        const int from = count == lastCount && lastTaken < count
+                && view.boxes().listItem(ListBox::LstBj, lastTaken) == lastItem
+            ? lastTaken
+            : 0;
+        for (int i = from; i < count && next < 0; ++i) {
             const QString item = view.boxes().listItem(ListBox::LstBj, i);
             const int g = itemGrade(item), c = itemClass(item);
             if (item.endsWith(u"未") || g < 1 || c < 1 || tried.count(g * 100 + c))
@@ -254,6 +281,9 @@ RunStatus Scheduler::MnuLxpk_Click()
         const QString item = view.boxes().listItem(ListBox::LstBj, next);
         const int g = itemGrade(item), c = itemClass(item);
         tried.insert(g * 100 + c);
+        lastTaken = next;
+        lastCount = count;
+        lastItem = item;
         gOperationMode = QStringLiteral("机排");
         view.status().setStateLabels(QStringLiteral("快排"), QStringLiteral("连续自动排课"));
         view.boxes().selectOnly(ListBox::LstBj, next);
@@ -540,18 +570,22 @@ void Scheduler::beginCourse(const CourseItem& item, int lessonsLeft)
             for (int p = 1; p <= gRegularLastPeriod; ++p)
                 m_s.mPlacedCount += courseAt(d, p) == item.course && !classCell(d, p).isEmpty() ? 1 : 0;
     }
+    // Days with a lesson of the course, and free days: days with at least one empty cell.
     m_st.daysWithCourse = 0;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        for (int p = 1; p <= gPeriodsPerDay; ++p)
-            if (!classCell(d, p).isEmpty() && courseAt(d, p) == item.course) {
-                ++m_st.daysWithCourse;
-                break;
-            }
-    // Free days: days with at least one empty cell.
     m_st.freeDays = 0;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        if (HDtbbkkjs(m_st.grade, m_st.cls, d) > 0)
-            ++m_st.freeDays;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+        bool course = false, free = false;
+        const QString* day = classDay(d, gPeriodsPerDay);
+        for (int p = 1; p <= gPeriodsPerDay && !(course && free); ++p) {
+            const QString& cell = classCellOf(day, d, p);
+            if (cell.isEmpty())
+                free = true;
+            else if (cells::classCourse(cell) == item.course)
+                course = true;
+        }
+        m_st.daysWithCourse += course ? 1 : 0;
+        m_st.freeDays += free ? 1 : 0;
+    }
     m_s.mLessonsLeft[item.course] = lessonsLeft;
 }
 
@@ -661,10 +695,15 @@ QString Scheduler::settleForcedLessons(int Nj, int Bj)
 QString Scheduler::brokenCells() const
 {
     QString list;
-    std::set<std::pair<int, int>> seen;
+    // The cells already checked, one bit per period of a day (a journal's cells lie inside the week).
+    std::array<std::uint64_t, 64> seen {};
     for (const auto& [d, p] : m_journal) {
-        if (!seen.insert({ d, p }).second)
-            continue;
+        if (d >= 0 && d < int(seen.size()) && p >= 0 && p < 64) {
+            const std::uint64_t bit = std::uint64_t(1) << p;
+            if (seen[std::size_t(d)] & bit)
+                continue;
+            seen[std::size_t(d)] |= bit;
+        }
         if (LessonRuleBreak(m_store, m_st.grade, m_st.cls, d, p, true) != RuleBreak::None)
             list += NumberZeroPadded(2, d) + NumberZeroPadded(2, p);
     }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace schedule {
@@ -81,6 +82,21 @@ struct SchedulingSession {
     int mWholeWeekLastWeekday = 0; // the whole week, kept while the calendar is narrowed to regular lessons
     int mWholeWeekPeriods = 0;
     QString mUnsavedChange; // "1" after a change of the timetable, "" once saved
+    // The classes (grade, class) whose long-term cells the store wrote since the last save, and whether
+    // that list holds every change since then: true only between the saves of one continuous run, where
+    // nothing but the scheduler writes (the first save of a run looks at the whole school).
+    std::vector<std::pair<int, int>> mClassesWrittenSinceSave;
+    bool mWritesTrackedSinceSave = false;
+    // Notes a write of the class's long-term cells.
+    void noteClassWritten(int grade, int cls)
+    {
+        if (!mClassesWrittenSinceSave.empty() && mClassesWrittenSinceSave.back() == std::pair(grade, cls))
+            return;
+        for (const auto& written : mClassesWrittenSinceSave)
+            if (written == std::pair(grade, cls))
+                return;
+        mClassesWrittenSinceSave.emplace_back(grade, cls);
+    }
     int mChangedWhileOpen = 0;
     int mDeleteUnifiedToo = 0; // the window's two deletion choices
     int mDeleteLockedToo = 0;

@@ -30,9 +30,10 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
     if (d >= 0 && d <= 15 && m_s.mDayFilledCount[std::size_t(d)] == P)
         return false;
     int s = 0;
+    const QString* dayCells = classDay(d, P);
     if (c >= 1)
         for (int p = 1; p <= P; ++p) {
-            const QString& cell = classCell(d, p);
+            const QString& cell = classCellOf(dayCells, d, p);
             s += !cell.isEmpty() && cells::classCourse(cell) == c && unifiedLessonAt(d, p) == 0 ? 1 : 0;
         }
     if (m_s.mSchedulingPhase < 2 && Nj > gNoConsecutiveGrade && c >= 1) {
@@ -52,8 +53,9 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
         int h2 = 0;
         for (int day = gFirstWeekday; day <= gLastWeekday; ++day) {
             int k = 0;
+            const QString* cellsOfDay = classDay(day, P);
             for (int p = 1; p <= P; ++p) {
-                const QString& cell = classCell(day, p);
+                const QString& cell = classCellOf(cellsOfDay, day, p);
                 k += !cell.isEmpty() && cells::classCourse(cell) == c ? 1 : 0;
             }
             h2 += k >= 2 ? 1 : 0;
@@ -62,10 +64,14 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
             return false;
     }
     int f = 0;
+    const bool periodsLocated = Located::within(1, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi)
+        && Located::within(P, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi);
     for (int day = gFirstWeekday; day <= gLastWeekday; ++day) {
+        // The teacher's cells of the day, read through the located first period.
+        const QString* first = periodsLocated ? m_teacherWeeks.find(day, 1, t < 0 ? 0 : t) : nullptr;
         bool full = true;
         for (int p = 1; p <= P && full; ++p)
-            full = !teacherCell(t, day, p).isEmpty();
+            full = !(first ? first[(p - 1) * m_teacherWeeks.periodStride] : teacherCell(t, day, p)).isEmpty();
         f += full ? 1 : 0;
     }
     if (D == h + n + f + 1 && m_st.avoided1 == 0) {

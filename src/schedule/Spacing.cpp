@@ -49,17 +49,30 @@ Mode Scheduler::decideMode()
     } else {
         m_st.availableDays = 0;
         const int M = gMorningPeriods, A = gAfternoonPeriods;
+        // The class's and the teacher's cells of a day, read through their located first periods.
+        const int P = gPeriodsPerDay;
+        const bool periodsLocated = Located::within(1, m_classWeek.periodLo, m_classWeek.periodHi)
+            && Located::within(P, m_classWeek.periodLo, m_classWeek.periodHi)
+            && Located::within(1, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi)
+            && Located::within(P, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi);
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+            const QString* own = periodsLocated ? m_classWeek.find(d, 1) : nullptr;
+            const QString* taught = own ? m_teacherWeeks.find(d, 1, t < 0 ? 0 : t) : nullptr;
+            const auto classAt = [&](int p) -> const QString& {
+                return own ? own[(p - 1) * m_classWeek.periodStride] : classCell(d, p);
+            };
+            const auto teacherAt = [&](int p) -> const QString& {
+                return taught ? taught[(p - 1) * m_teacherWeeks.periodStride] : teacherCell(t, d, p);
+            };
             int p = 1;
-            for (; p <= gPeriodsPerDay; ++p)
-                if (classCell(d, p).isEmpty() && teacherCell(t, d, p).isEmpty()
-                    && HJshik(d, p, m_s.mCourseRoom) == 0)
+            for (; p <= P; ++p)
+                if (classAt(p).isEmpty() && teacherAt(p).isEmpty() && HJshik(d, p, m_s.mCourseRoom) == 0)
                     break;
-            if (p > gPeriodsPerDay)
+            if (p > P)
                 continue;
             bool holds = false;
-            for (int q = 1; q <= std::min(M + A, gPeriodsPerDay) && !holds; ++q) {
-                const QString& cell = classCell(d, q);
+            for (int q = 1; q <= std::min(M + A, P) && !holds; ++q) {
+                const QString& cell = classAt(q);
                 holds = !cell.isEmpty() && cells::classCourse(cell) == c;
             }
             m_st.availableDays += holds ? 0 : 1;

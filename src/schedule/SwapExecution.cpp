@@ -94,6 +94,8 @@ void SwapEngine::Dk(int bnj, int bbj, int i1, int j1, int i2, int j2, int hjrh1,
             store.Qrbjshibyjk(m->teacher, m->day, m->period, m->course, m->room, bnj, bbj, L);
 
     SwapValues(gClassTimetable(L, i1, j1, bnj, bbj), gClassTimetable(L, i2, j2, bnj, bbj));
+    if (L == kLongTerm)
+        s.noteClassWritten(bnj, bbj);
     if (L != kLongTerm)
         gTempChangedClassList += NumberZeroPadded(2, bnj) + NumberZeroPadded(2, bbj);
 

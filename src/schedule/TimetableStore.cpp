@@ -62,6 +62,13 @@ bool teachesJointly(int teacher)
     return false;
 }
 
+// The class cells of a grade at one time, class 1 first: they lie side by side in the storage. Null when
+// the grade has no class there.
+const QString* gradeRow(int layer, int weekday, int period, int grade, int classes)
+{
+    return classes >= 1 ? &gClassTimetable(layer, weekday, period, grade, 1) : nullptr;
+}
+
 bool takesPartInRule(int course, int type)
 {
     if (!gCourseRuleCodes.inBounds({ course }))
@@ -98,8 +105,14 @@ bool TimetableStore::inRuleList(int list, int teacher)
     if (count == gTeacherCount)
         return true; // the list is the whole staff
     const int last = std::min(count, gTeacherRuleMembers.ubound(2));
+    if (last < 1)
+        return false;
+    // The members of a list lie side by side in the storage: read from its first one.
+    const int* members = &gTeacherRuleMembers(list, 1);
+    if (!gTeacherRuleMembers.inBounds({ list, last }))
+        members = nullptr;
     for (int i = 1; i <= last; ++i)
-        if (gTeacherRuleMembers(list, i) == teacher)
+        if ((members ? members[i - 1] : gTeacherRuleMembers(list, i)) == teacher)
             return true;
     return false;
 }
@@ -145,6 +158,27 @@ void TimetableStore::countSamePeriod(int Kch, int Nj, int Xq, int Jc, int delta)
             m_session.mSchoolSamePeriodClasses(item, Xq, Jc) += delta;
 }
 
+const QString& TimetableStore::classCellText(int course, int teacher, int room, QChar kind)
+{
+    const std::array<int, 4> key { course, teacher, room, 0 };
+    if (m_classText.key != key || m_classText.kind != kind) {
+        m_classText.text = ClassCellText(course, teacher, room, kind);
+        m_classText.key = key;
+        m_classText.kind = kind;
+    }
+    return m_classText.text;
+}
+
+const QString& TimetableStore::teacherCellText(int course, int grade, int cls, int room)
+{
+    const std::array<int, 4> key { course, grade, cls, room };
+    if (m_teacherText.key != key) {
+        m_teacherText.text = TeacherLessonCellText(course, grade, cls, room);
+        m_teacherText.key = key;
+    }
+    return m_teacherText.text;
+}
+
 // ---- Joint teaching ---------------------------------------------------------------------------------------
 
 void TimetableStore::Sxhjrh(int Nj, int Bj, int Kch, int& Hjrh)
@@ -173,8 +207,10 @@ int TimetableStore::jointTeacher(int Nj, int Bj, int Kch)
 void TimetableStore::Sjjrbjshib(
     int Jsh, int Xq, int Jc, int Kch, int Jshih, int Nj, int Bj, int Cqls, Kept kept)
 {
+    if (Cqls == 1)
+        m_session.noteClassWritten(Nj, Bj);
     if (isTeacher(Jsh)) {
-        const QString lesson = TeacherLessonCellText(Kch, Nj, Bj, Jshih);
+        const QString lesson = teacherCellText(Kch, Nj, Bj, Jshih);
         // A teacher kept busy with another lesson still teaches this one: the blocks it implies go into
         // the free partner cells, as entering the class anew gives them.
         if (!kept.teacher)
@@ -196,6 +232,8 @@ void TimetableStore::Sjjrbjshib(
 void TimetableStore::Qrbjshibyjk(int Jsh, int Xq, int Jc, int Kch, int Jshih, int Nj, int Bj, int Cqls)
 {
     const Erased erased { Xq, Jc, Nj, Bj, Kch };
+    if (Cqls == 1)
+        m_session.noteClassWritten(Nj, Bj);
     if (isTeacher(Jsh)) {
         releaseTeacherCell(Cqls, Jsh, erased);
         refreshAround(Cqls, Xq, Jc, Jsh, &erased);
@@ -360,10 +398,16 @@ bool TimetableStore::teachesOwnLesson(
             && ownLesson(grade, cls))
             return true;
     }
-    for (int grade = gFirstGrade; grade <= gLastGrade; ++grade)
-        for (int cls = 1; cls <= classCountOf(grade); ++cls)
-            if (ownLesson(grade, cls))
+    for (int grade = gFirstGrade; grade <= gLastGrade; ++grade) {
+        const int classes = classCountOf(grade);
+        const QString* row = gradeRow(layer, weekday, period, grade, classes);
+        for (int cls = 1; cls <= classes; ++cls) {
+            const QString& cell = row[cls - 1];
+            if (cells::isClassLesson(cell) && cells::classTeacher(cell) == teacher
+                && !(erased && erased->covers(weekday, period, grade, cls, cell)))
                 return true;
+        }
+    }
     return false;
 }
 
@@ -372,15 +416,20 @@ QString TimetableStore::lessonOfTeacher(
 {
     const bool joint = gJointTeachingCount > 0 && teachesJointly(teacher);
     for (int grade = gLastGrade; grade >= gFirstGrade; --grade) {
-        for (int cls = classCountOf(grade); cls >= 1; --cls) {
-            const QString& cell = gClassTimetable(layer, weekday, period, grade, cls);
-            if (!cells::isClassLesson(cell) || !isTeacher(cells::classTeacher(cell)))
+        const int classes = classCountOf(grade);
+        const QString* row = gradeRow(layer, weekday, period, grade, classes);
+        for (int cls = classes; cls >= 1; --cls) {
+            const QString& cell = row[cls - 1];
+            if (!cells::isClassLesson(cell))
+                continue;
+            // Only a lesson of the teacher's own, or with joint teaching any lesson, can name the teacher.
+            const int own = cells::classTeacher(cell);
+            if (!isTeacher(own) || (own != teacher && !joint))
                 continue;
             if (erased && erased->covers(weekday, period, grade, cls, cell))
                 continue;
             const int course = cells::classCourse(cell);
-            if (cells::classTeacher(cell) == teacher
-                || (joint && jointTeacher(grade, cls, course) == teacher))
+            if (own == teacher || (joint && jointTeacher(grade, cls, course) == teacher))
                 return TeacherLessonCellText(course, grade, cls, cells::classRoom(cell));
         }
     }
@@ -390,8 +439,10 @@ QString TimetableStore::lessonOfTeacher(
 QString TimetableStore::lessonInRoom(int layer, int weekday, int period, int room, const Erased* erased) const
 {
     for (int grade = gLastGrade; grade >= gFirstGrade; --grade) {
-        for (int cls = classCountOf(grade); cls >= 1; --cls) {
-            const QString& cell = gClassTimetable(layer, weekday, period, grade, cls);
+        const int classes = classCountOf(grade);
+        const QString* row = gradeRow(layer, weekday, period, grade, classes);
+        for (int cls = classes; cls >= 1; --cls) {
+            const QString& cell = row[cls - 1];
             if (!cells::isClassLesson(cell) || cells::classRoom(cell) != room)
                 continue;
             if (erased && erased->covers(weekday, period, grade, cls, cell))

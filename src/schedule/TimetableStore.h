@@ -5,6 +5,7 @@
 #include "schedule/TimetableView.h"
 
 #include <QString>
+#include <array>
 
 namespace schedule {
 
@@ -133,6 +134,18 @@ private:
     QString lessonInRoom(int layer, int weekday, int period, int room, const Erased* erased) const;
 
     void countSamePeriod(int Kch, int Nj, int Xq, int Jc, int delta);
+
+    // The texts of the class cell and the teacher cell last written: the lessons of one course are mostly
+    // written one after another, and their cells then share one text.
+    const QString& classCellText(int course, int teacher, int room, QChar kind);
+    const QString& teacherCellText(int course, int grade, int cls, int room);
+    struct CellText {
+        std::array<int, 4> key { -1, -1, -1, -1 };
+        QChar kind;
+        QString text;
+    };
+    CellText m_classText;
+    CellText m_teacherText;
 
     SchedulingSession& m_session;
     TimetableView& m_view;
