@@ -92,6 +92,9 @@ struct ViewRegistration {
     // ----------------------------------------------------------
     unsigned objects = kNoObjects; // ChosenObjects bits
     TeacherChoice teacherChoice = TeacherChoice::ByName; // with kTeachers
+    // "查看" refuses an empty choice of its teachers (kTeachers, chosen by code or name) or rooms (kRooms):
+    // "全部" unticked and nothing selected in the list; otherwise its builder decides what none means.
+    bool refusesEmptyChoice = false;
     // The record tables: "调" (temporary lesson changes) or "代" (substitutions) in the captions of their
     // query frames; the table is chosen by a record query (FraXzjlfs), its dates filter the records, and its
     // "教师名" options are the dates' forms. None for every other table.

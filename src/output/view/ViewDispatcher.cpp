@@ -134,15 +134,18 @@ void showWizard26(PrintWindow& w, const QString& text, int topOffset)
     w.showTip(26, text, w.previewWidth() + 820, kPreviewTopTwips + topOffset, 4530, 2400);
 }
 
-// The checks an item makes before its builder runs; false stops the view.
+// The checks an item makes before its builder runs; false stops the view. A table whose row refuses an
+// empty choice needs "全部" or at least one teacher (chosen by code or name) or room.
 bool itemChecksPass(const PrintWindowState& s)
 {
-    if (s.item() == PrintItem::TeacherAssignments && s.OptXzjsfs == 0 && !s.ChkQbjs
-        && s.LstJs.selectedCount() == 0) {
+    const ViewRegistration& row = itemRow(s.item());
+    if (!row.refusesEmptyChoice)
+        return true;
+    if (row.chooses(kTeachers) && s.OptXzjsfs == 0 && !s.ChkQbjs && s.LstJs.selectedCount() == 0) {
         ShowInfo(QStringLiteral("请选择“全部”或在教师框里选择教师！"));
         return false;
     }
-    if (s.item() == PrintItem::RoomUsage && !s.ChkQbjshi && s.LstJshi.selectedCount() == 0) {
+    if (row.chooses(kRooms) && !s.ChkQbjshi && s.LstJshi.selectedCount() == 0) {
         ShowInfo(QStringLiteral("请选择“全部”或在教室框里选择教室！"));
         return false;
     }

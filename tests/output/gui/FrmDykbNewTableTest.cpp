@@ -1,7 +1,8 @@
 // A table added to the print window by one registration row and its builder, as a new report is added: the
 // item list offers it under its caption after the other items, choosing it sets its number (not its list
 // place), its format kind and its note, the automatic title ends with its word, and "查看" runs its builder.
-// A row that chooses teachers gets the teacher frame and list, and its builder the teachers the user chose.
+// A row that chooses teachers gets the teacher frame and list, and its builder the teachers the user chose;
+// a row that refuses an empty choice stops "查看" when none is chosen.
 #include "DykbWindowTest.h"
 
 #include "core/Formatting.h"
@@ -236,5 +237,44 @@ TEST_P(FrmDykbTeacherTableTest, ATableOfChosenTeachersNeedsOnlyItsRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FrmDykbTeacherTableTest, ::testing::Values(0, 1));
+
+// "全部" unticked and no teacher picked: a row that refuses an empty choice stops "查看" with the message and
+// never runs its builder; a row without the field hands its builder the empty choice. Picking a teacher
+// lets the refusing table through.
+TEST_F(FrmDykbTeacherTableTest, ARowThatRefusesAnEmptyChoiceStopsTheView)
+{
+    const QString refusal = QStringLiteral("请选择“全部”或在教师框里选择教师！");
+    for (const bool refuses : { true, false }) {
+        SCOPED_TRACE(refuses);
+        output::ViewRegistration reg = lessonCountsRow();
+        reg.refusesEmptyChoice = refuses;
+        const output::ScopedViewBuilder added(reg);
+        FrmDykb& w = open();
+        choose(w, w.itemLists().itemRow(kNewItem), 0, 0, 1);
+        ASSERT_EQ(w.item(), kNewItem);
+        DykbObjectSelection& o = w.objectSelection();
+        o.chkQbjs()->click();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(o.chkQbjs()->isChecked());
+        ASSERT_TRUE(o.lstJs()->selectedItems().isEmpty());
+        dialogs->prompts.clear();
+        gSeen = {};
+        w.toolbarButton(1)->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs->saw(refusal), refuses);
+        EXPECT_EQ(gSeen.views, refuses ? 0 : 1);
+        EXPECT_TRUE(gSeen.teachers.empty());
+
+        o.lstJs()->item(2)->setSelected(true);
+        dialogs->prompts.clear();
+        gSeen = {};
+        w.toolbarButton(1)->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(dialogs->saw(refusal));
+        EXPECT_EQ(gSeen.views, 1);
+        EXPECT_EQ(gSeen.teachers, (std::vector<int> { 3 }));
+        unloadAllWindows();
+    }
+}
 
 } // namespace
