@@ -279,7 +279,7 @@ void DykbPaperPage::build(QWidget* page)
         u"　　在Excel中调整两列表格的间隔列的列宽或两排表格的间隔行的行高就可以改变表格在纸上的位置。");
     Label16[1]->setWordWrap(true);
     Label16[1]->hide();
-    column(cols, { Frame6, Label16[0], Label16[1] });
+    column(cols, { Frame6, Label16[0] });
 
     FraHs = frame(page, "FraHs", u"行数");
     LblZzhs = label(FraHs, "LblZzhs", u"");
@@ -292,7 +292,9 @@ void DykbPaperPage::build(QWidget* page)
         g->addWidget(LblBghs, 1, 1);
     }
     FraHs->hide();
-    column(cols, { FraDyfs, FraHs, LblDcsd }, 1);
+    // The export's note on the tables' places (the only control of this column then) beside the position
+    // frame, where its lines have the height of the page.
+    column(cols, { FraDyfs, FraHs, LblDcsd, Label16[1] }, 1);
 }
 
 namespace {

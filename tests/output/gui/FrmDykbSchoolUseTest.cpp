@@ -1264,16 +1264,25 @@ TEST_F(FrmDykbSchoolUseTest, TheWindowFitsAScreenOf1000By700)
         }
         showPage(w, 0);
     }
-    // Export to the spreadsheet program shows other controls ("复制格式", the fill colours): they fit too.
+    // Export to the spreadsheet program shows other controls ("复制格式", the fill colours): they fit too,
+    // and the paper page's body does not scroll.
     w.optDyfs()[1]->click();
     QCoreApplication::processEvents();
     ASSERT_EQ(gOutputToExcel, 1);
-    for (const int width : { 940, 1600 })
+    for (const int width : { 940, 1000, 1600 })
         for (int page = 0; page < 4; ++page) {
             SCOPED_TRACE(testing::Message() << "export " << width << " page " << page);
             w.resize(width, 700);
             showPage(w, page);
-            expectPageFits(w, w.picDykb()[static_cast<std::size_t>(page)]);
+            QWidget* p = w.picDykb()[static_cast<std::size_t>(page)];
+            expectPageFits(w, p);
+            const auto* body = p->findChild<QScrollArea*>(QStringLiteral("PageBody"));
+            ASSERT_NE(body, nullptr);
+            if (page == 3) {
+                EXPECT_EQ(body->verticalScrollBar()->maximum(), 0);
+            }
+            w.grab().save(QCoreApplication::applicationDirPath()
+                + QStringLiteral("/FrmDykb-export-page%1-%2x700.png").arg(page + 1).arg(width));
         }
     w.optDyfs()[0]->click();
 }
