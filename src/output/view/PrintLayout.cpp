@@ -86,12 +86,13 @@ std::vector<PrintedLine> printedLines(const PrintDocument& doc, const PrintViewS
     return lines;
 }
 
-// A report whose view marked the headings of its long table, cut into pages `pageHeight` points high:
-// a page breaks between the marked blocks, never inside one that fits on a page, and every page that
-// goes on with a table begins with its heading.
-std::vector<PrintDocument> pagedReport(const PrintDocument& doc, const PrintViewState& v, double pageHeight)
+// The printed lines of a report whose view marked the headings of its long table, cut into pages
+// `pageHeight` points high: a page breaks between the marked blocks, never inside one that fits on a page,
+// and every page that goes on with a table begins with its heading. An empty line stands on its page as
+// high as the printer prints it there: in the body font.
+std::vector<std::vector<PrintedLine>> pagedReportLines(
+    const std::vector<PrintedLine>& lines, const PrintViewState& v, double pageHeight)
 {
-    const std::vector<PrintedLine> lines = printedLines(doc, v);
     // Each line's section (-1 outside every table) and whether it belongs to the section's heading; the
     // first line of a unit that must not be split (a block with the heading before it, or a block).
     const std::size_t n = lines.size();
@@ -117,15 +118,13 @@ std::vector<PrintDocument> pagedReport(const PrintDocument& doc, const PrintView
                 h += lines[i].height;
         return h;
     };
-    std::vector<PrintDocument> pages(1);
+    std::vector<std::vector<PrintedLine>> pages(1);
     double y = 0;
     const auto add = [&](std::size_t i) {
-        PrintDocument& page = pages.back();
-        for (const PrintPiece& piece : lines[i].pieces)
-            page.push_back(piece);
-        if (page.empty() || lines[i].pieces.empty())
-            page.push_back({ false, QString(), false });
-        page.back().lineEnd = true;
+        PrintedLine line = lines[i];
+        if (line.pieces.empty())
+            line.height = static_cast<double>(v.mBodyFontSize);
+        pages.back().push_back(std::move(line));
         y += lines[i].height;
     };
     const auto newPage = [&](int section) {
@@ -154,6 +153,29 @@ std::vector<PrintDocument> pagedReport(const PrintDocument& doc, const PrintView
         add(i);
     }
     return pages;
+}
+
+// The document that prints lines: their pieces, each line ended (an empty line by an empty piece).
+PrintDocument linesDocument(const std::vector<PrintedLine>& lines)
+{
+    PrintDocument page;
+    for (const PrintedLine& line : lines) {
+        for (const PrintPiece& piece : line.pieces)
+            page.push_back(piece);
+        if (page.empty() || line.pieces.empty())
+            page.push_back({ false, QString(), false });
+        page.back().lineEnd = true;
+    }
+    return page;
+}
+
+// True when the preview is a report whose view marked the headings of its long table, printed on pages
+// `pageHeight` points high (the preview still holds the text the view built).
+bool printsPagedReport(
+    const PrintWindowState& s, const PrintViewState& v, const QString& text, double pageHeight)
+{
+    return !v.mPreviewFromFile && !printsByPages(s) && pageHeight > 0 && !v.mPagedSections.empty()
+        && text.size() == v.mOutputText.size();
 }
 
 int printedTimetableCount(const PrintWindowState& s, PrintViewState& v)
@@ -204,17 +226,16 @@ std::vector<PrintDocument> printDocuments(PrintWindowState& s, PrintViewState& v
         return docs;
     }
     if (!printsByPages(s)) {
-        // A long table whose view marked its headings prints them on every page, while the preview holds
-        // the text the view built.
-        const bool paged = pageHeight > 0 && !v.mPagedSections.empty() && text.size() == v.mOutputText.size();
+        // A long table whose view marked its headings prints them on every page.
+        const bool paged = printsPagedReport(s, v, text, pageHeight);
         for (int c = 1; c <= copies; ++c) {
             PrintDocument doc = reportPrintDocument(s, v, w, text);
             if (!paged) {
                 docs.push_back(doc);
                 continue;
             }
-            for (PrintDocument& page : pagedReport(doc, v, pageHeight))
-                docs.push_back(std::move(page));
+            for (const std::vector<PrintedLine>& page : pagedReportLines(printedLines(doc, v), v, pageHeight))
+                docs.push_back(linesDocument(page));
         }
         return docs;
     }
@@ -273,10 +294,17 @@ int printedPageCount(
         return 0;
     // The printer's own page breaks: a line that does not fit starts a page, a document ends one, and a
     // page counts up to the last one with something visible on it.
+    // The lines of each document, split once: a paged report's as its pages stand.
+    std::vector<std::vector<PrintedLine>> docs;
+    if (printsPagedReport(s, v, text, pageHeight))
+        docs = pagedReportLines(printedLines(reportPrintDocument(s, v, w, text), v), v, pageHeight);
+    else
+        for (const PrintDocument& doc : printDocuments(s, v, w, text, 1, pageHeight))
+            docs.push_back(printedLines(doc, v));
     int page = 0, lastShown = -1;
-    for (const PrintDocument& doc : printDocuments(s, v, w, text, 1, pageHeight)) {
+    for (const std::vector<PrintedLine>& doc : docs) {
         double y = 0;
-        for (const PrintedLine& line : printedLines(doc, v)) {
+        for (const PrintedLine& line : doc) {
             if (y > 0 && y + line.height > pageHeight + 0.01) {
                 ++page;
                 y = 0;

@@ -1094,6 +1094,9 @@ TEST_F(FrmDykbPrintFitTest, OverviewsPrintTheirHeadingOnEveryPage)
         ASSERT_FALSE(labels.empty());
         const int pages = printTo(w, path(QStringLiteral("overview%1.pdf").arg(static_cast<int>(k))));
         ASSERT_GE(pages, 2) << static_cast<int>(k) << dialogs->texts().join(u'\n').toStdString();
+        // The title line counts the pages the paged table prints on.
+        EXPECT_TRUE(w.text1()->text().endsWith(QStringLiteral("共%1页").arg(pages)))
+            << static_cast<int>(k) << " " << w.text1()->text().toStdString();
         const auto byPage = printedPages(printed);
         ASSERT_EQ(static_cast<int>(byPage.size()), pages);
         for (std::size_t p = 0; p < byPage.size(); ++p)
