@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace Module1;
 
