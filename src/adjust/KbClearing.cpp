@@ -295,7 +295,7 @@ void BlankFreedCells(schedule::TimetableView& view, const schedule::SchedulingSe
     const int grey = colour::LightGrey;
     const int white = colour::White;
     for (int grid = 0; grid < session.mGridCount; ++grid) {
-        const int teacher = grid == 0 ? 0 : platform::ValInt(view.grids().gridTitle(grid).left(3));
+        const int teacher = grid == 0 ? 0 : view.grids().gridTeacher(grid);
         if (grid > 0 && (teacher < 1 || teacher > gTeacherCount))
             continue;
         for (int jc = jc1; jc <= jc2; ++jc) {

@@ -155,13 +155,12 @@ void Scrs1jk(TimetableStore& store, int Nj, int Bj, int Xq, int Jc, int Kch, int
     removeFromTimetables(store, Nj, Bj, Xq, Jc, Kch, Jsh, Jshih);
     view.grids().Xskmrs(0, Xq, Jc, kBlankedCell);
 
-    // The class's grid: the first whose title begins with the class's name.
-    const QString className = platform::TrimRight(gClassNames(Nj, Bj));
+    // The class's grid: the first whose title names the class.
     const int classItems = view.boxes().listCount(ListBox::LstBj);
     bool found = false;
     for (gCurrentGridIndex = 1; gCurrentGridIndex <= classItems; ++gCurrentGridIndex) {
-        if (platform::TrimRight(platform::Left(view.grids().gridTitle(gCurrentGridIndex), gClassNameWidth))
-            == className) {
+        int grade = 0, cls = 0;
+        if (view.grids().gridClass(gCurrentGridIndex, grade, cls) && grade == Nj && cls == Bj) {
             found = true;
             break;
         }

@@ -36,15 +36,6 @@ QString courseText(const QString& cell, QChar shown)
     return name;
 }
 
-// The teacher's name in a grid title "005张三  ...": from the fourth character to the first blank, or
-// gTeacherNameWidth characters when the title has no blank after the code.
-QString titleName(const QString& title)
-{
-    const int blank = platform::InStr(title, QStringLiteral(" "));
-    const int width = blank > 4 ? blank - 4 : gTeacherNameWidth;
-    return platform::TrimRight(platform::Mid(title, 4, width));
-}
-
 QString swapTeacherName(int teacher)
 {
     return teacher > 0 && gTeacherNames.inBounds({ 0, teacher })
@@ -138,22 +129,21 @@ void SwapEngine::refreshAfterSwap(int bnj, int bbj, int i1, int j1, int i2, int 
         gCurrentGridIndex = f;
         if (f < 1 || f > s.mGridCount - 1)
             continue;
-        const QString title = view.grids().gridTitle(f);
-        if (title.isEmpty())
+        if (view.grids().gridTitleOf(f).names == GridTitle::Names::Nothing)
             continue;
         view.grids().Jcbjkbtttkjs(bnj, bbj, 0);
-        const QString name = titleName(title);
+        const int shown = view.grids().gridTeacher(f);
         const auto redraw = [&](int day, int period) {
             view.grids().Xsrbhjdyz(f, day, period, bnj, bbj, k, tt);
             view.grids().Xshjrk(f, day, period, bnj, bbj, k);
         };
-        if (!name1.isEmpty() && name == name1) {
+        if (!name1.isEmpty() && shown == s.mSwapTeacher1) {
             redraw(i1, j1);
             redraw(i2, j2);
             if (temporaryShown)
                 mark(f, i2, j2);
             view.grids().Jcjskbtttkjs(tt, f);
-        } else if (!name2.isEmpty() && name == name2) {
+        } else if (!name2.isEmpty() && shown == s.mSwapTeacher2) {
             redraw(i2, j2);
             redraw(i1, j1);
             if (temporaryShown)
@@ -182,8 +172,7 @@ void SwapEngine::Jsbjbjjsz(int q)
         if (before < 1 || after > gPeriodsPerDay)
             continue;
         for (int j = 1; j <= s.mGridCount - 1; ++j) {
-            const int t = platform::ValInt(platform::Left(view.grids().gridTitle(j), 3));
-            // Teacher grids only: a room grid's title begins with a room code.
+            const int t = view.grids().gridTeacher(j);
             if (t < 1 || t > gTeacherCount || !s.mTeacherGrid.inBounds({ t }) || s.mTeacherGrid[t] != j
                 || !isRuleMember(list, t))
                 continue;

@@ -143,7 +143,7 @@ void TimetableStore::setRoomCell(int layer, int weekday, int period, int room, c
 void TimetableStore::showInGridsOf(int code, int weekday, int period, const QString& text)
 {
     for (int grid = 1; grid < m_session.mGridCount; ++grid)
-        if (platform::ValInt(platform::Left(m_view.grids().gridTitle(grid), 3)) == code)
+        if (code > 0 && m_view.grids().gridTeacher(grid) == code)
             m_view.grids().Xskmrs(grid, weekday, period, text);
 }
 

@@ -14,11 +14,55 @@ enum class ListBox {
     LstRbkc, // the course box of "人班"
 };
 
+// What a grid's title names. The window makes the title's text from it and keeps it beside the text, so that
+// the teacher, room or class a grid shows is read here and never back from a text that may be cut, padded or
+// replaced by a caption.
+struct GridTitle {
+    enum class Names { Nothing, Teacher, Room, Class, Caption };
+    Names names = Names::Nothing;
+    int code = 0; // the teacher's or room's code; the grade of a class
+    int cls = 0; // the class
+    bool joint = false; // a teacher of a joint lesson: "(合教)" after the title
+    QString caption; // Names::Caption: the title as it reads
+    static GridTitle teacher(int code, bool joint = false) { return { Names::Teacher, code, 0, joint, {} }; }
+    static GridTitle room(int code) { return { Names::Room, code, 0, false, {} }; }
+    static GridTitle ofClass(int grade, int cls) { return { Names::Class, grade, cls, false, {} }; }
+    static GridTitle text(const QString& caption) { return { Names::Caption, 0, 0, false, caption }; }
+};
+
 // ---- The grids: class, teacher and room timetables, their titles, and the parking places beside them
 // --------
 class GridView {
 public:
     virtual ~GridView() = default;
+
+    // What grid `grid`'s title names (nothing for a grid out of range or without a title).
+    virtual GridTitle gridTitleOf(int grid) const
+    {
+        (void)grid;
+        return {};
+    }
+    // The teacher's or room's code grid `grid`'s title names; 0 for a class, a caption or no title.
+    int gridCode(int grid) const
+    {
+        const GridTitle t = gridTitleOf(grid);
+        return t.names == GridTitle::Names::Teacher || t.names == GridTitle::Names::Room ? t.code : 0;
+    }
+    // The teacher whose week grid `grid`'s title names; 0 for none.
+    int gridTeacher(int grid) const
+    {
+        const GridTitle t = gridTitleOf(grid);
+        return t.names == GridTitle::Names::Teacher ? t.code : 0;
+    }
+    // The class whose week grid `grid`'s title names: false (grade and class 0) for none.
+    bool gridClass(int grid, int& grade, int& cls) const
+    {
+        const GridTitle t = gridTitleOf(grid);
+        const bool named = t.names == GridTitle::Names::Class;
+        grade = named ? t.code : 0;
+        cls = named ? t.cls : 0;
+        return named;
+    }
 
     // Writes the text into the cell of grid `grid` that belongs to that weekday and period.
     virtual void Xskmrs(int grid, int weekday, int period, const QString& text) = 0;
@@ -32,7 +76,7 @@ public:
     virtual void Xshjrk(int grid, int weekday, int period, int grade, int cls, int course) = 0;
     // Completes the course-name text of a class-grid cell with the teacher of the class's lesson there.
     virtual void Bjkbnfjs(QString& text, int weekday, int period, int grade, int cls) = 0;
-    // The title of grid `grid`; a teacher or room grid's title begins with the 3-digit code it shows.
+    // The text of grid `grid`'s title, as shown (what it names: gridTitleOf).
     virtual QString gridTitle(int grid) const = 0;
 
     // Draws the class's timetable into the class grid (run start).

@@ -9,6 +9,7 @@
 #include "schedule/TimetableRebuild.h"
 
 using namespace Module1;
+using schedule::GridTitle;
 
 namespace {
 
@@ -265,7 +266,7 @@ TEST_F(ClassClearingTest, JointTeachingRefusalNamesTheFirstJointTeacher)
 TEST_F(ClassClearingTest, RedrawBlanksOnlyFreedCells)
 {
     session.mGridCount = 3;
-    view.titles = QStringList { QStringLiteral("初一１班"), QStringLiteral("002李　四"), QStringLiteral("") };
+    view.titles = { GridTitle::ofClass(7, 1), GridTitle::teacher(2), {} };
     place(7, 1, 1, 1, kMaths, 2, 0);
     place(7, 1, 1, 2, kMaths, 2, 0);
     adjust::Qmtkbsz(store, 7, 1, 1, 2, 2, 1, 0, 0);

@@ -13,6 +13,7 @@
 
 using namespace Module1;
 using changes::CurrentChange;
+using schedule::GridTitle;
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
         setRow(1, kChinese, 4, 0);
         setRow(2, kMaths, 2, 1);
         session.mGridCount = 3;
-        view.titles = { gClassNames(7, 1), QStringLiteral("002李　四"), QStringLiteral("004赵　六") };
+        view.titles = { GridTitle::ofClass(7, 1), GridTitle::teacher(2), GridTitle::teacher(4) };
         session.mTeacherGrid[2] = 1;
         session.mTeacherGrid[4] = 2;
         startOver();

@@ -8,6 +8,7 @@
 #include <tuple>
 
 using namespace Module1;
+using schedule::GridTitle;
 using schedule::ListBox;
 
 namespace {
@@ -198,8 +199,7 @@ TEST_F(LessonRemovalTest, RemovingARunOfPeriodsEmptiesEachAndCountsTheLessonOnce
 TEST_F(LessonRemovalTest, ByClassRedrawsOnlyTheGridsThatShowTheClass)
 {
     place(7, 1, 2, 3, kMaths, 2, 1);
-    view.titles = { QString(), QStringLiteral("002李　四"), QStringLiteral("006周　八"),
-        QStringLiteral("001实验室") };
+    view.titles = { {}, GridTitle::teacher(2), GridTitle::teacher(6), GridTitle::room(1) };
     view.cellTexts[{ 1, 2, 3 }] = QStringLiteral("71");
     view.cellTexts[{ 2, 2, 3 }] = QStringLiteral("82"); // another class's lesson
     view.cellTexts[{ 3, 2, 3 }] = QStringLiteral("71");
@@ -219,7 +219,7 @@ TEST_F(LessonRemovalTest, AMeetingLessonIsFoundWhereTheTeacherGridShowsIt)
 {
     gCourseNames[kComputing] = QStringLiteral("班会　　");
     place(7, 1, 2, 3, kComputing, 2, 0);
-    view.titles = { QString(), QStringLiteral("002李　四"), QStringLiteral("006周　八") };
+    view.titles = { {}, GridTitle::teacher(2), GridTitle::teacher(6) };
     view.cellTexts[{ 1, 2, 3 }] = QStringLiteral("班");
     view.cellTexts[{ 2, 2, 3 }] = QStringLiteral("71");
     session.mGridCount = 3;
@@ -344,7 +344,7 @@ protected:
         gRegularLastPeriod = 7;
         // Teacher 2's (or room 1's) grid, then the grids of classes 7/2 and 7/1 in the order of the class
         // box.
-        view.titles = { QStringLiteral("002李　四"), gClassNames(7, 2), gClassNames(7, 1) };
+        view.titles = { GridTitle::teacher(2), GridTitle::ofClass(7, 2), GridTitle::ofClass(7, 1) };
         view.lists[ListBox::LstKc] = { removalCourseItem(kChinese, QStringLiteral("语文"), 0),
             removalCourseItem(kMaths, QStringLiteral("数学"), 0) };
         session.mGridCount = 3;
@@ -377,8 +377,7 @@ TEST_F(RemovalByTeacherOrRoomTest, TheClassGridIsEmptiedAndItsItemCountsTheLesso
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         gOperationMode = QString::fromUtf8(c.mode);
-        view.titles[0]
-            = gOperationMode == u"人室" ? QStringLiteral("001实验室") : QStringLiteral("002李　四");
+        view.titles[0] = gOperationMode == u"人室" ? GridTitle::room(1) : GridTitle::teacher(2);
         gMakeUpSeparate = c.makeUpSeparate;
         showClasses(c.makeUpSeparate ? 1 : -1);
         view.selectedItems[ListBox::LstKc] = { c.courseShown };
@@ -403,7 +402,7 @@ TEST_F(RemovalByTeacherOrRoomTest, TheClassGridIsEmptiedAndItsItemCountsTheLesso
 TEST_F(RemovalByTeacherOrRoomTest, AClassWithoutItsGridLeavesTheGridsAndBoxAlone)
 {
     showClasses(-1);
-    view.titles[2] = gClassNames(8, 1);
+    view.titles[2] = GridTitle::ofClass(8, 1);
     view.selectedItems[ListBox::LstKc] = { 1 };
     place(7, 1, 1, 2, kMaths, 2, 0);
     view.calls.clear();

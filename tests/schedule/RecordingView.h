@@ -61,7 +61,8 @@ public:
                      .arg(cls);
         text += teacherSuffix;
     }
-    QString gridTitle(int grid) const override { return titles.value(grid); }
+    schedule::GridTitle gridTitleOf(int grid) const override { return titles.value(grid); }
+    QString gridTitle(int grid) const override { return titles.value(grid).caption; }
 
     int listCount(ListBox box) const override { return int(lists.at(box).size()); }
     QString listItem(ListBox box, int index) const override { return lists.at(box).at(index); }
@@ -192,7 +193,7 @@ public:
     std::map<int, QString> parkingCaptions;
     std::map<int, int> parkingBack;
     std::map<int, int> parkingBorders;
-    QStringList titles; // by grid index
+    QList<schedule::GridTitle> titles; // what each grid's title names, by grid index
     QString teacherSuffix; // what Bjkbnfjs appends
     std::map<ListBox, QStringList> lists { { ListBox::LstBj, {} }, { ListBox::LstKc, {} },
         { ListBox::LstRbkc, {} } };

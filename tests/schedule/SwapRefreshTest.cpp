@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 using namespace Module1;
+using schedule::GridTitle;
 using testkit::SwapTest;
 
 namespace {
@@ -30,8 +31,7 @@ protected:
         session.mGridCount = 4;
         for (int t = 1; t <= 3; ++t)
             session.mTeacherGrid[t] = t;
-        view.titles = { QString(), QStringLiteral("001张　三 (2节)"), QStringLiteral("002李　四 (1节)"),
-            QStringLiteral("003王　五 (0节)") };
+        view.titles = { {}, GridTitle::teacher(1), GridTitle::teacher(2), GridTitle::teacher(3) };
         view.teacherSuffix = QStringLiteral("·");
         session.mCellTextColour = kTextColour;
         view.calls.clear();

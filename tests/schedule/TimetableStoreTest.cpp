@@ -3,6 +3,7 @@
 #include "core/Model.h"
 
 using namespace Module1;
+using schedule::GridTitle;
 using schedule::TimetableStore;
 using testkit::StoreTest;
 
@@ -164,9 +165,10 @@ TEST_F(StoreTest, PairRulesBlockThePartnerBothWays)
 {
     setMorningLastPairs({ { 1, 4 } });
     setSamePeriodPairs({ { 2, 5 } });
-    view.titles = QStringList { QString(), QStringLiteral("004赵六"), QStringLiteral("005孙七"),
-        QStringLiteral("001张三") };
-    session.mGridCount = 4;
+    // Grid 4 shows room 4: the same code as teacher 4, but not the teacher's week.
+    view.titles
+        = { {}, GridTitle::teacher(4), GridTitle::teacher(5), GridTitle::teacher(1), GridTitle::room(4) };
+    session.mGridCount = 5;
 
     store.Sjjrbjshib(1, 1, kMorning, kMaths, 0, 7, 1, 1); // member 1 -> member 2
     store.Sjjrbjshib(4, 2, kMorning, kMaths, 0, 7, 1, 1); // member 2 -> member 1
@@ -177,7 +179,8 @@ TEST_F(StoreTest, PairRulesBlockThePartnerBothWays)
     EXPECT_EQ(teacherCell(1, 3, kMorning - 1, 4), QString());
     EXPECT_EQ(teacherCell(1, 4, 7, 2), u"4");
     EXPECT_EQ(teacherCell(2, 4, 7, 2), u"4");
-    // "◆" goes to the grids whose title gives the blocked teacher's code, whatever grid is current.
+    // "◆" goes to the grids whose title names the blocked teacher, whatever grid is current; never to a
+    // room's grid.
     EXPECT_EQ(view.callsOf(QStringLiteral("Xskmrs")),
         (QStringList { QStringLiteral("Xskmrs 1 1 4 ◆"), QStringLiteral("Xskmrs 3 2 4 ◆") }));
 
@@ -295,7 +298,7 @@ TEST_F(StoreTest, ErasingDerivesTheBlocksAgain)
 TEST_F(StoreTest, ErasingShowsTheChangedBlocksInTheTeachersGrids)
 {
     setMorningLastPairs({ { 1, 2 } });
-    view.titles = QStringList { QString(), QStringLiteral("002李四") };
+    view.titles = { {}, GridTitle::teacher(2) };
     session.mGridCount = 2;
     place(7, 1, 1, kMorning, kMaths, 1, 0);
     view.calls.clear();

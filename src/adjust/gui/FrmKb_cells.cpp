@@ -138,19 +138,6 @@ void KbGridArea::Xsbbk(int nj, int bj, int xq, int jc, int bjse, const QString& 
     g->setTextMatrix(a.row, a.col, ming);
 }
 
-void KbGridArea::classOfTitle(int biaoh, const QString& title, int& grade, int& cls)
-{
-    // A run writes lesson after lesson into the same grid: the class of its title is looked up once.
-    TitleClass& known = mTitleClasses[size_t(biaoh)];
-    if (known.title != title || !gClassNames.inBounds({ known.grade, known.cls })) {
-        known.title = title;
-        known.grade = known.cls = 0;
-        FindClassByName(platform::TrimRight(title.left(gClassNameWidth)), known.grade, known.cls);
-    }
-    grade = known.grade;
-    cls = known.cls;
-}
-
 void KbGridArea::Xskmrs(int biaoh, int xq, int jc, const QString& ming)
 {
     if (xq < gFirstWeekday || biaoh < 0 || biaoh > m_session.mGridCount - 1)
@@ -166,10 +153,8 @@ void KbGridArea::Xskmrs(int biaoh, int xq, int jc, const QString& ming)
     if (classGrid) {
         g->setCellBackColor(
             a.row, a.col, gOperationMode == u"人班" ? adjust::colour::Yellow : adjust::colour::LightGrey);
-        const QString title = lbl[size_t(biaoh)]->text();
-        if (!title.isEmpty()) {
-            int grade = 0, cls = 0;
-            classOfTitle(biaoh, title, grade, cls);
+        int grade = 0, cls = 0;
+        if (gridClass(biaoh, grade, cls)) {
             const QString cell = gClassTimetable.inBounds({ 1, xq, jc, grade, cls })
                 ? gClassTimetable(1, xq, jc, grade, cls)
                 : QString();
@@ -225,19 +210,9 @@ void KbGridArea::setGridTitle(int g, const GridTitle& title)
     lbl[size_t(g)]->setText(titleText(title));
 }
 
-int KbGridArea::gridCode(int g) const
+KbGridArea::GridTitle KbGridArea::gridTitleOf(int g) const
 {
-    if (g < 0 || g >= kGrids)
-        return 0;
-    const GridTitle& t = mTitles[size_t(g)];
-    return t.names == GridTitle::Names::Teacher || t.names == GridTitle::Names::Room ? t.code : 0;
-}
-
-int KbGridArea::gridTeacher(int g) const
-{
-    return g >= 0 && g < kGrids && mTitles[size_t(g)].names == GridTitle::Names::Teacher
-        ? mTitles[size_t(g)].code
-        : 0;
+    return g >= 0 && g < kGrids ? mTitles[size_t(g)] : GridTitle {};
 }
 
 void KbGridArea::Xsbb(int nj, int bj, int biaoh)

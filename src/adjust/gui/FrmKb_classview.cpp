@@ -161,7 +161,7 @@ void FrmKb::Cbqh()
     if (boxes().HNj() == 0 || boxes().HBj() == 0)
         return;
     int g = 0, c = 0;
-    FindClassByName(platform::TrimRight(grids().title(0)->text().left(gClassNameWidth)), g, c);
+    grids().gridClass(0, g, c);
     if (m_session.mSchedulingPhase != 1 && g > 0 && c > 0) {
         if (gOperationMode != u"调课" && gOperationMode != u"查班" && !boxes().optYp()->isChecked())
             boxes().Xskc(g, c);

@@ -205,8 +205,8 @@ namespace {
 
 bool isClassShown(const KbHost& w, int nj, int bj)
 {
-    return gClassNames.inBounds({ nj, bj }) && !w.grids().HBjm().isEmpty()
-        && platform::TrimRight(gClassNames(nj, bj)) == platform::TrimRight(w.grids().HBjm());
+    int grade = 0, cls = 0;
+    return w.grids().gridClass(0, grade, cls) && grade == nj && cls == bj;
 }
 
 // Every grid's current cell back to the corner, the corners repainted with their present texts.

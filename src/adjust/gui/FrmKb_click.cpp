@@ -136,7 +136,7 @@ void KbClickDispatch::classGridView()
     if (row < 1 || col < 1 || grid->textMatrix(row, col).isEmpty())
         return;
     int grade = 0, cls = 0;
-    FindClassByName(w.grids().title(0)->text().left(gClassNameWidth), grade, cls);
+    w.grids().gridClass(0, grade, cls);
     if (grade <= 0 || cls <= 0)
         return;
     const int d = w.selectedWeekday(), p = w.selectedPeriod();

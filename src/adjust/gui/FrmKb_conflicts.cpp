@@ -162,7 +162,7 @@ bool FrmKb::takeUpForcedLessons()
     if (!s.mConflictCells.isEmpty() || boxes().layerBoxIndex() != 0)
         return false;
     int g = 0, c = 0;
-    FindClassByName(platform::TrimRight(grids().title(0)->text().left(gClassNameWidth)), g, c);
+    grids().gridClass(0, g, c);
     if (g <= 0 || c <= 0)
         return false;
     const QString forced = schedule::ForcedLessonCells(g, c);

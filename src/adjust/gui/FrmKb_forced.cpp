@@ -181,7 +181,7 @@ void KbForcedCommands::forcedChangeClick()
         return;
     }
     int g = 0, c = 0;
-    FindClassByName(w.grids().title(0)->text().left(gClassNameWidth), g, c);
+    w.grids().gridClass(0, g, c);
     if (g <= 0 || c <= 0 || !gClassTimetable.inBounds({ 2, at.day, at.period, g, c }))
         return;
     gTimetableLayer = w.boxes().HCqls() == 2 ? 2 : 1;

@@ -6,6 +6,7 @@
 #include "adjust/gui/FrmKb_band.h"
 #include "check/FloatingWindowLink.h"
 #include "core/Model.h"
+#include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
@@ -142,5 +143,8 @@ void KbGridArea::setTitleColour(int index, int colour)
 
 QString KbGridArea::HBjm() const
 {
-    return adjust::ClassNameOfTitle(lbl[0]->text(), gClassNameWidth);
+    int grade = 0, cls = 0;
+    return gridClass(0, grade, cls) && gClassNames.inBounds({ grade, cls })
+        ? platform::TrimRight(gClassNames(grade, cls))
+        : QString();
 }

@@ -60,7 +60,7 @@ public:
     void settleResize();
     // The hint page over the part of the grid area in view.
     void placeHintPage();
-    QString HBjm() const; // the class name in the class grid's title
+    QString HBjm() const; // the name of the class the class grid's title names (empty: none)
     // Title `index` in a colour (0x00BBGGRR); -1 the window's own background.
     void setTitleColour(int index, int colour);
     // What a click on grid `index` runs (MSFG_Click): the frame's click dispatch.
@@ -132,31 +132,12 @@ public:
     // The courses holding the six text colours of each grid, and the course short name in each corner.
     std::array<adjust::CourseSlots, kGrids> mCourseColourSlots {};
     std::array<QString, kGrids> mGridCourseShortName;
-    // What a grid's title names. The title's text is made from it (setGridTitle), so that the teacher or
-    // room a grid stands for is read here and never back from the text.
-    struct GridTitle {
-        enum class Names { Nothing, Teacher, Room, Class, Caption };
-        Names names = Names::Nothing;
-        int code = 0; // the teacher's or room's code; the grade of a class
-        int cls = 0; // the class
-        bool joint = false; // a teacher of a joint lesson: "(合教)" after the title
-        QString caption; // Names::Caption: the title as it reads
-        static GridTitle teacher(int code, bool joint = false)
-        {
-            return { Names::Teacher, code, 0, joint, {} };
-        }
-        static GridTitle room(int code) { return { Names::Room, code, 0, false, {} }; }
-        static GridTitle ofClass(int grade, int cls) { return { Names::Class, grade, cls, false, {} }; }
-        static GridTitle text(const QString& caption) { return { Names::Caption, 0, 0, false, caption }; }
-    };
-    // Grid g's title: what it names, and the text made from that shown.
+    // What a grid's title names: the title's text is made from it (setGridTitle); gridCode, gridTeacher and
+    // gridClass (GridView) read it.
+    using GridTitle = schedule::GridTitle;
     void setGridTitle(int g, const GridTitle& title);
     void clearGridTitle(int g) { setGridTitle(g, {}); }
-    const GridTitle& gridTitleOf(int g) const { return mTitles[size_t(g)]; }
-    // The teacher or room whose week grid g's title names (0: a class, a caption, an empty title).
-    int gridCode(int g) const;
-    // The teacher whose week grid g's title names (0: none).
-    int gridTeacher(int g) const;
+    GridTitle gridTitleOf(int g) const override;
     // "初一１班　　001张三": the class name padded to the name width, then the head teacher.
     static QString classGridTitle(int grade, int cls);
     QString mCellText;
@@ -208,13 +189,6 @@ private:
     GridPicture picture(int g) const;
     void showPicture(int g, const GridPicture& p);
     size_t shownKey() const; // a digest of what the grids in use show
-    // The class whose name begins grid biaoh's title (0, 0 when none), remembered for the title.
-    void classOfTitle(int biaoh, const QString& title, int& grade, int& cls);
-    struct TitleClass {
-        QString title;
-        int grade = 0, cls = 0;
-    };
-    std::array<TitleClass, kGrids> mTitleClasses {};
     std::array<GridTitle, kGrids> mTitles {};
     QString titleText(const GridTitle& title) const;
     std::map<int, GridPicture> mSetAside; // by grid number

@@ -438,7 +438,7 @@ void KbGuidedPlacing::classGridClick()
         return;
     }
     int g = 0, c = 0;
-    FindClassByName(platform::TrimRight(w.grids().title(0)->text().left(gClassNameWidth)), g, c);
+    w.grids().gridClass(0, g, c);
     if (g > 0 && c > 0 && inWeek(g, c, d, p))
         clickOneClass(g, c, d, p);
 }

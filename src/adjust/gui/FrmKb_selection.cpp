@@ -175,7 +175,7 @@ bool FrmKb::showPlacingOptions()
     if (gJointTeachingCount > 0)
         x.joint = schedule::TimetableStore::jointTeacher(g, c, x.course);
     if (byTeacher) {
-        x.teacher = platform::ValInt(grids().title(0)->text().left(3));
+        x.teacher = grids().gridTeacher(0);
         if (gRoomCount > 0) {
             for (int r = 1; r <= gClassCourseCount(g, c); ++r)
                 if (gClassCourseData(r, 1, g, c) == x.course && gClassCourseData(r, 2, g, c) == x.teacher) {

@@ -297,7 +297,7 @@ void KbSubstitution::absentTeacherGridClick()
             return;
         }
     }
-    const int absent = platform::ValInt(grids.title(1)->text().left(3));
+    const int absent = grids.gridTeacher(1);
     const QString longTerm = teacherCellSubstitution(1, at.day, at.period, absent);
     if (teacherCellSubstitution(2, at.day, at.period, absent) != longTerm) {
         ShowInfo(
@@ -392,8 +392,8 @@ void KbSubstitution::candidateGridClick(int k)
         return;
     }
     const adjust::DayPeriod at = dayPeriodAt(row, col);
-    const int absent = platform::ValInt(grids.title(1)->text().left(3));
-    const int substitute = platform::ValInt(grids.title(k)->text().left(3));
+    const int absent = grids.gridTeacher(1);
+    const int substitute = grids.gridTeacher(k);
     if (m_session.cellMark(k, at.day, at.period) == schedule::CellMark::Substituted) {
         takeBack(k, row, col, substitute, at.day, at.period);
         return;

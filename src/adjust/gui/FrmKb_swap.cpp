@@ -96,7 +96,7 @@ void KbSwapMode::classGridClick()
 {
     schedule::SchedulingSession& s = m_session;
     int grade = 0, cls = 0;
-    FindClassByName(platform::TrimRight(w.grids().title(0)->text().left(gClassNameWidth)), grade, cls);
+    w.grids().gridClass(0, grade, cls);
     if (grade <= 0 || cls <= 0)
         return;
     const platform::TimetableGrid* grid = w.grids().grid(0);
@@ -240,7 +240,7 @@ bool KbSwapMode::judgeWeek(int grade, int cls)
 void KbSwapMode::showChoiceAfterHandOver()
 {
     int grade = 0, cls = 0;
-    FindClassByName(platform::TrimRight(w.grids().title(0)->text().left(gClassNameWidth)), grade, cls);
+    w.grids().gridClass(0, grade, cls);
     if (grade <= 0 || cls <= 0)
         return;
     if (m_session.mSwapDay1 <= 0 || m_session.mSwapPeriod1 <= 0) {

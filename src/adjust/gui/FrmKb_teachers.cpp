@@ -144,7 +144,7 @@ void KbGridArea::Xsrbyjk(int biaoh, int xq, int jc, int kch, int jsjshih)
     const QString& other = table(layer == 1 ? 2 : 1, xq, jc, jsjshih);
     int shownGrade = 0, shownClass = 0;
     if (!manual && !(cell.size() >= 4 && cell.at(3) == u'9'))
-        classOfTitle(0, gridTitle(0), shownGrade, shownClass);
+        gridClass(0, shownGrade, shownClass);
     const adjust::CellLook look = adjust::TeacherCellLook(
         cell, other, jsjshih, kch, shownGrade, shownClass, mCourseColourSlots[size_t(biaoh)]);
     mCellText = look.text;

@@ -135,7 +135,7 @@ void FrmKb::MnuCx_Click()
         if (i < 1 || i > 10 || s.mSwapRecords[size_t(i)].day1 <= 0)
             return;
         int g = 0, c = 0;
-        FindClassByName(platform::TrimRight(grids().title(0)->text().left(gClassNameWidth)), g, c);
+        grids().gridClass(0, g, c);
         if (g <= 0 || c <= 0)
             return;
         // On the temporary layer the swap lives in its record, from which the temporary week is built:
@@ -193,7 +193,7 @@ void FrmKb::MnuCx_Click()
         boxes().Xskc(u.grade, u.cls);
     } else if (state == u"删除") {
         int g = 0, c = 0;
-        FindClassByName(platform::TrimRight(grids().title(0)->text().left(gClassNameWidth)), g, c);
+        grids().gridClass(0, g, c);
         grids().grid(0)->show();
         bool restored = false;
         if (!s.mUndoClassTimetable.empty()) {

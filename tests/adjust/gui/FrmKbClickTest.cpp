@@ -269,7 +269,7 @@ TEST_F(FrmKbClickTest, EveryModeWordRoutesTheClickOfEachGrid)
     const auto keptClose = check::floatingWindow().close;
     check::floatingWindow().close = [&] { ++closed; };
     gOperationMode = QStringLiteral("查师");
-    w.grids().title(0)->setText(QString());
+    w.grids().clearGridTitle(0);
     click(w, 0, a.row, a.col);
     EXPECT_EQ(closed, 1);
     check::floatingWindow().close = keptClose;
@@ -277,7 +277,7 @@ TEST_F(FrmKbClickTest, EveryModeWordRoutesTheClickOfEachGrid)
     // With no class shown a class-grid click changes only the grid index.
     gOperationMode = QStringLiteral("调课");
     w.commands().setStateLabel(QStringLiteral("等待"));
-    w.grids().title(0)->setText(QString());
+    w.grids().clearGridTitle(0);
     taken.clear();
     gCurrentGridIndex = 5;
     click(w, 0, a.row, a.col);

@@ -3,11 +3,13 @@
 #include "FrmKbFixture.h"
 
 #include "adjust/KbCells.h"
+#include "adjust/KbClearing.h"
 #include "adjust/KbHints.h"
 #include "adjust/KbLoad.h"
 #include "adjust/KbMulti.h"
 #include "adjust/KbTeacherCells.h"
 #include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_grids.h"
 #include "core/CellCoding.h"
 #include "core/ConditionsWriter.h"
 #include "core/Model.h"
@@ -267,6 +269,57 @@ TEST_F(FrmKbGridsTest, TeachersOfAClassComeInBatchesWithOneQuestion)
     EXPECT_EQ(title(5), QString());
     EXPECT_FALSE(w->grids().grid(5)->isVisible());
     EXPECT_EQ(w->session().mTeacherGrid[2], 2);
+}
+
+// A grid is known by what its title names, whatever its text reads: a class title replaced by a caption, a
+// teacher title cut before its name, a room grid whose text reads like a teacher's. The freed cells of a
+// cleared class are blanked in the teacher's grid and nowhere else.
+TEST_F(FrmKbGridsTest, GridsAreKnownByWhatTheirTitlesNameNotByTheirText)
+{
+    adjusttest::copyDemoSchool(tempDir.path());
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    clickFirstClass(*w);
+    KbGridArea& grids = w->grids();
+    int grade = 0, cls = 0;
+    ASSERT_TRUE(grids.gridClass(0, grade, cls));
+    const QString className = grids.HBjm();
+    ASSERT_EQ(className, platform::TrimRight(gClassNames(grade, cls)));
+    const int teacher = grids.gridTeacher(1);
+    ASSERT_GT(teacher, 0);
+    ASSERT_GE(gRoomCount, 1);
+    ASSERT_GE(w->session().mGridCount, 3);
+    const QString teacherText = grids.title(1)->text();
+    grids.setGridTitle(2, KbGridArea::GridTitle::room(1));
+
+    grids.title(0)->setText(QStringLiteral("全校所有班级课表"));
+    grids.title(1)->setText(teacherText.mid(3));
+    grids.title(2)->setText(teacherText);
+    int g = 0, c = 0;
+    EXPECT_TRUE(grids.gridClass(0, g, c));
+    EXPECT_EQ(g, grade);
+    EXPECT_EQ(c, cls);
+    EXPECT_EQ(grids.HBjm(), className);
+    EXPECT_EQ(grids.gridTeacher(1), teacher);
+    EXPECT_EQ(grids.gridCode(1), teacher);
+    EXPECT_EQ(grids.gridTeacher(2), 0);
+    EXPECT_EQ(grids.gridCode(2), 1);
+
+    int day = 0, period = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday && day == 0; ++d)
+        for (int p = 1; p <= gPeriodsPerDay && day == 0; ++p)
+            if (gTeacherTimetable(1, d, p, teacher).isEmpty()) {
+                day = d;
+                period = p;
+            }
+    ASSERT_GT(day, 0);
+    const adjust::CellAddress a = adjust::CellOf(day, period);
+    for (const int i : { 1, 2 })
+        grids.grid(i)->setTextMatrix(a.row, a.col, QStringLiteral("X"));
+    adjust::BlankFreedCells(w->timetableView(), w->session(), grade, cls, day, period, period);
+    EXPECT_EQ(grids.gridCellText(1, day, period), QString());
+    EXPECT_EQ(grids.gridCellText(2, day, period), QStringLiteral("X"));
 }
 
 TEST_F(FrmKbGridsTest, CommonPeriodStatesColourTheDrawnCellsFromTheTwoLists)

@@ -66,8 +66,13 @@ TEST_F(KbGridAreaTest, AGridsClickGoesToTheDispatchInstalledAndTheClassTitleName
     EXPECT_EQ(clicked, (std::vector<int> { 2, 0 }));
 
     gClassNameWidth = 4;
-    grids.title(0)->setText(QStringLiteral("初一１班　001张　三"));
+    gClassNames.redim({ { 7, 7 }, { 1, 1 } });
+    gClassNames(7, 1) = QStringLiteral("初一１班");
+    grids.setGridTitle(0, KbGridArea::GridTitle::ofClass(7, 1));
+    EXPECT_TRUE(grids.title(0)->text().startsWith(QStringLiteral("初一１班")));
     EXPECT_EQ(grids.HBjm(), QStringLiteral("初一１班"));
+    grids.setGridTitle(0, KbGridArea::GridTitle::text(QStringLiteral("全校所有班级课表")));
+    EXPECT_EQ(grids.HBjm(), QString());
     grids.setTitleColour(1, 0xFF80FF);
     EXPECT_TRUE(grids.title(1)->styleSheet().contains(QStringLiteral("#ff80ff")));
     grids.setTitleColour(1, -1);
