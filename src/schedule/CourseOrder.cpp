@@ -82,6 +82,17 @@ namespace {
 // form of NumberZeroPadded and NumberBlankPadded), without building strings on the way.
 void writePadded(char16_t*& out, int n, int width, char16_t fill)
 {
+    if (n >= 0 && n < 1000) { // the usual codes and counts: their digits directly
+        const int length = n >= 100 ? 3 : n >= 10 ? 2 : 1;
+        for (int k = length; k < width; ++k)
+            *out++ = fill;
+        if (length == 3)
+            *out++ = char16_t(u'0' + n / 100);
+        if (length >= 2)
+            *out++ = char16_t(u'0' + n / 10 % 10);
+        *out++ = char16_t(u'0' + n % 10);
+        return;
+    }
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
     const char* first = digits;
