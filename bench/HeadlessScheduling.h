@@ -27,6 +27,7 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -137,9 +138,13 @@ public:
             = m_session && m_session->mQuickScheduling == 1 && gScheduledClassCount < gTotalClassCount;
         if (!runGoesOn)
             refill();
+        if (afterClassFinished)
+            afterClassFinished();
     }
     // The session whose continuous runs the box follows.
     void follow(const schedule::SchedulingSession& session) { m_session = &session; }
+    // Called after each finished class (its save made), for checks that look at the run as it goes on.
+    std::function<void()> afterClassFinished;
 
 private:
     // Every class's item, built at the first fill: names and data do not change while "快排" runs.

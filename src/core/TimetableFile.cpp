@@ -574,6 +574,15 @@ QByteArray encodedClassNameLine(int g, int c)
 // The bytes of a number field and its line end (" 5 \r\n", "-1 \r\n"): the field GbkTextWriter writes.
 void appendNumberLine(QByteArray& out, long long n)
 {
+    // The lines of the small numbers a class's part holds (its flag, the weekdays), each made once.
+    static std::array<QByteArray, 16> small;
+    if (n >= 0 && n < qsizetype(small.size())) {
+        QByteArray& line = small[std::size_t(n)];
+        if (line.isEmpty())
+            line = platform::GbkTextWriter::numberField(n).toLatin1() + "\r\n";
+        out += line;
+        return;
+    }
     out += platform::GbkTextWriter::numberField(n).toLatin1();
     out += "\r\n";
 }

@@ -49,6 +49,35 @@ inline int classRoom(const QString& cell)
     return field(cell, 6, 3);
 }
 
+// A number's three digits as a class cell's field holds them, for comparing fields in place.
+struct FieldDigits {
+    explicit FieldDigits(int n)
+        : value(n)
+        , inRange(n >= 0 && n <= 999)
+        , d { char16_t(u'0' + (inRange ? n / 100 : 0)), char16_t(u'0' + (inRange ? n / 10 % 10 : 0)),
+            char16_t(u'0' + (inRange ? n % 10 : 0)) }
+    {
+    }
+    int value;
+    bool inRange;
+    char16_t d[3];
+};
+
+// classTeacher(cell) == teacher.value, read from the characters in place: three digits that match are
+// that number, three that do not are another; a shorter field is read as classTeacher reads it.
+inline bool classTeacherIs(const QString& cell, const FieldDigits& teacher)
+{
+    if (teacher.inRange && cell.size() >= 6) {
+        const QChar* c = cell.constData() + 3;
+        const char16_t a = c[0].unicode(), b = c[1].unicode(), e = c[2].unicode();
+        if (e == teacher.d[2] && b == teacher.d[1] && a == teacher.d[0])
+            return true;
+        if (a >= u'0' && a <= u'9' && b >= u'0' && b <= u'9' && e >= u'0' && e <= u'9')
+            return false;
+    }
+    return classTeacher(cell) == teacher.value;
+}
+
 // A teacher cell whose numeric value is above 0: a block digit or a lesson. An empty cell is free.
 inline bool isTaken(const QString& cell)
 {

@@ -72,14 +72,14 @@ bool saveTimetableWholeWeek(SchedulingSession& s, TimetableSaveForce force)
     gTimetableWritePath = gTimetablePath;
     // Between two saves of one continuous run only the scheduler writes, through the store, which notes
     // the classes it writes: the save then looks at those classes alone.
-    const bool tracked = force == TimetableSaveForce::Unforced && s.mWritesTrackedSinceSave;
+    const bool tracked = force == TimetableSaveForce::Unforced && s.mWritesTrackedSinceSave && s.mInQuickRun;
     const TimetableSaveResult result
         = SaveTimetableFile(force, tracked ? &s.mClassesWrittenSinceSave : nullptr);
     gLastWeekday = lastDay;
     gDaysPerWeek = days;
     gPeriodsPerDay = periods;
     s.mWritesTrackedSinceSave
-        = result.ok() && force == TimetableSaveForce::Unforced && s.mQuickScheduling == 1;
+        = result.ok() && force == TimetableSaveForce::Unforced && s.mQuickScheduling == 1 && s.mInQuickRun;
     if (result.ok()) {
         s.mUnsavedChange.clear();
         s.mClassesWrittenSinceSave.clear();

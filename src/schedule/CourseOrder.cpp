@@ -82,6 +82,17 @@ namespace {
 // form of NumberZeroPadded and NumberBlankPadded), without building strings on the way.
 void writePadded(char16_t*& out, int n, int width, char16_t fill)
 {
+    if (n >= 0 && n < 1000) { // the usual codes and counts: their digits directly
+        const int length = n >= 100 ? 3 : n >= 10 ? 2 : 1;
+        for (int k = length; k < width; ++k)
+            *out++ = fill;
+        if (length == 3)
+            *out++ = char16_t(u'0' + n / 100);
+        if (length >= 2)
+            *out++ = char16_t(u'0' + n / 10 % 10);
+        *out++ = char16_t(u'0' + n % 10);
+        return;
+    }
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
     const char* first = digits;
@@ -251,8 +262,10 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
 
     const int P = gPeriodsPerDay;
     const int D = gDaysPerWeek;
+    // Each row's item, read once for the scores and the order.
+    std::vector<CourseItem> rowItems(std::size_t(std::max(rows, 0)));
     for (int i = 1; i <= rows; ++i) {
-        const CourseItem item = rowItem(Nj, Bj, i);
+        const CourseItem& item = rowItems[std::size_t(i - 1)] = rowItem(Nj, Bj, i);
         const int c = item.course, t = item.teacher, r = item.room, w = item.lessons, m = item.makeUp;
         double& sc = score[std::size_t(i)];
         if (gClassScheduleOrder(Nj, Bj) != 1) {
@@ -344,7 +357,7 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
     std::vector<Keyed> keyed;
     std::array<int, 901> sharing {};
     for (int i = 1; i <= rows; ++i) {
-        CourseItem item = rowItem(Nj, Bj, i);
+        CourseItem item = rowItems[std::size_t(i - 1)];
         item.key = std::clamp(900 - int(std::floor(score[std::size_t(i)] + 0.5)), 0, 900);
         ++sharing[std::size_t(item.key)];
         keyed.push_back({ item.key, QString(), item });

@@ -44,11 +44,14 @@ RuleBreak LessonRuleBreak(const TimetableStore& store, int nj, int bj, int day, 
         return RuleBreak::None;
     const int c = cells::classCourse(cell);
     int t = cells::classTeacher(cell);
+    // Whether the teacher's cell holds the lesson, read once for the teacher of the cell.
+    bool held = isTeacher(t) && holds(gTeacherTimetable(1, day, period, t), c, nj, bj);
     // A meeting course's lesson may stand in its head teacher's cell instead.
-    if (isTeacher(t) && !holds(gTeacherTimetable(1, day, period, t), c, nj, bj) && isMeetingCourse(c)
-        && gHeadTeacher.inBounds({ nj, bj }))
+    if (isTeacher(t) && !held && isMeetingCourse(c) && gHeadTeacher.inBounds({ nj, bj })) {
         t = gHeadTeacher(nj, bj);
-    if (isTeacher(t) && !holds(gTeacherTimetable(1, day, period, t), c, nj, bj))
+        held = isTeacher(t) && holds(gTeacherTimetable(1, day, period, t), c, nj, bj);
+    }
+    if (isTeacher(t) && !held)
         return RuleBreak::TeacherTaken;
     const int joint = TimetableStore::jointTeacher(nj, bj, c);
     if (isTeacher(t) && isTeacher(joint) && joint != t

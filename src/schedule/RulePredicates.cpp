@@ -130,6 +130,18 @@ QString courseName(int course)
     return gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
 }
 
+bool courseNameIs(int course, QStringView name)
+{
+    if (!gCourseNames.inBounds({ course }))
+        return name.isEmpty();
+    // The name without its trailing blanks is a beginning of the whole name: a whole name that does not
+    // begin with `name` never gives it, one of the same length always does.
+    const QStringView full(gCourseNames[course]);
+    if (!full.startsWith(name))
+        return false;
+    return full.size() == name.size() || courseName(course) == name;
+}
+
 bool courseNameStarts(int course, const QString& prefix)
 {
     return courseName(course).startsWith(prefix);

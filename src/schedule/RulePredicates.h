@@ -68,6 +68,8 @@ inline bool teacherHasLesson(const QString& cell)
 }
 // The course name without trailing blanks; "" outside the course table.
 QString courseName(int course);
+// courseName(course) == name, for a name without trailing blanks, mostly read in place.
+bool courseNameIs(int course, QStringView name);
 bool courseNameStarts(int course, const QString& prefix);
 // Meeting courses ("班会", "校会", "晨会", "校班会") take the class's head teacher.
 bool isMeetingCourse(int course);

@@ -49,6 +49,23 @@ private:
     int m_last, m_days, m_periods;
 };
 
+// Marks the loop of "快排" over the classes while it goes on: the saves between its classes may look only at
+// the classes the store wrote.
+class QuickRunScope {
+public:
+    explicit QuickRunScope(SchedulingSession& s)
+        : m_s(s)
+    {
+        m_s.mInQuickRun = true;
+    }
+    ~QuickRunScope() { m_s.mInQuickRun = false; }
+    QuickRunScope(const QuickRunScope&) = delete;
+    QuickRunScope& operator=(const QuickRunScope&) = delete;
+
+private:
+    SchedulingSession& m_s;
+};
+
 // The value of the item's two characters from `at`: two digits read directly, anything else as Val reads it.
 int itemCode(const QString& item, int at)
 {
@@ -249,6 +266,7 @@ RunStatus Scheduler::MnuLxpk_Click()
     m_s.mQuickScheduling = 1;
     // The run's first save looks at the whole school: the timetable may have changed in any way before.
     m_s.mWritesTrackedSinceSave = false;
+    const QuickRunScope running(m_s);
     // One class after another in a loop (never by nesting runs): each class is taken from the class box
     // once; the loop stops at the first class that does not finish cleanly.
     std::set<int> tried;

@@ -87,6 +87,10 @@ struct SchedulingSession {
     // nothing but the scheduler writes (the first save of a run looks at the whole school).
     std::vector<std::pair<int, int>> mClassesWrittenSinceSave;
     bool mWritesTrackedSinceSave = false;
+    // True only while "快排"'s loop over the classes goes on: a class finished outside it (by an exchange,
+    // an undo or placing by hand while the continuous mode stays on) follows writes the store never saw,
+    // so its save and the next look at the whole school.
+    bool mInQuickRun = false;
     // Notes a write of the class's long-term cells.
     void noteClassWritten(int grade, int cls)
     {

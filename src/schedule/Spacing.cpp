@@ -81,7 +81,7 @@ Mode Scheduler::decideMode()
         const int pairDigit = HLxkcNz(c, 8) > 9 ? 0 : HLxkcNz(c, 8);
         if (blockRule && L >= m_st.blockLength)
             mode = Mode::Block;
-        else if (courseName(c) == u"语文" && gChineseDoubleLesson == 1 && m_s.mCourseBlocksPlaced == 0)
+        else if (courseNameIs(c, u"语文") && gChineseDoubleLesson == 1 && m_s.mCourseBlocksPlaced == 0)
             mode = Mode::Block;
         else if (hasRule(c, 2) && L >= m_st.blockLength)
             mode = m_s.mCourseBlocksPlaced == 0 ? Mode::Block : Mode::SingleAfterBlock;

@@ -398,12 +398,13 @@ bool TimetableStore::teachesOwnLesson(
             && ownLesson(grade, cls))
             return true;
     }
+    const cells::FieldDigits digits(teacher);
     for (int grade = gFirstGrade; grade <= gLastGrade; ++grade) {
         const int classes = classCountOf(grade);
         const QString* row = gradeRow(layer, weekday, period, grade, classes);
         for (int cls = 1; cls <= classes; ++cls) {
             const QString& cell = row[cls - 1];
-            if (cells::isClassLesson(cell) && cells::classTeacher(cell) == teacher
+            if (cells::classTeacherIs(cell, digits) && cells::isClassLesson(cell)
                 && !(erased && erased->covers(weekday, period, grade, cls, cell)))
                 return true;
         }
@@ -415,12 +416,14 @@ QString TimetableStore::lessonOfTeacher(
     int layer, int weekday, int period, int teacher, const Erased* erased) const
 {
     const bool joint = gJointTeachingCount > 0 && teachesJointly(teacher);
+    // Without joint teaching only the teacher's own lessons name him: their teacher field is compared first.
+    const cells::FieldDigits digits(teacher);
     for (int grade = gLastGrade; grade >= gFirstGrade; --grade) {
         const int classes = classCountOf(grade);
         const QString* row = gradeRow(layer, weekday, period, grade, classes);
         for (int cls = classes; cls >= 1; --cls) {
             const QString& cell = row[cls - 1];
-            if (!cells::isClassLesson(cell))
+            if ((!joint && !cells::classTeacherIs(cell, digits)) || !cells::isClassLesson(cell))
                 continue;
             // Only a lesson of the teacher's own, or with joint teaching any lesson, can name the teacher.
             const int own = cells::classTeacher(cell);

@@ -82,6 +82,7 @@ QByteArray savedFile()
 TEST_F(RunSaves, ASaveInsideTheRunHoldsEveryClassTheRunChanged)
 {
     session.mQuickScheduling = 1;
+    session.mInQuickRun = true; // as inside the loop of "快排"
     place(7, 2, 1, 1, kChinese, 1, 0);
     place(7, 2, 2, 3, kMaths, 2, 0);
     ASSERT_TRUE(saveTimetableWholeWeek(session, TimetableSaveForce::Unforced)); // the run's first save
@@ -122,6 +123,24 @@ TEST_F(RunSaves, TheFirstSaveOfARunLooksAtTheWholeSchool)
     forceUnforcedSave(session);
     ASSERT_TRUE(saveTimetableWholeWeek(session));
     EXPECT_EQ(inRun, savedFile());
+}
+
+// The continuous mode stays on after a run that stopped; a class then finished by an exchange or an undo
+// saves unforced, but outside the run's loop: the window wrote cells the store never noted, so each such
+// save looks at the whole school.
+TEST_F(RunSaves, ASaveOutsideTheRunsLoopLooksAtTheWholeSchool)
+{
+    session.mQuickScheduling = 1;
+    ASSERT_TRUE(saveTimetableWholeWeek(session, TimetableSaveForce::Unforced));
+    EXPECT_FALSE(session.mWritesTrackedSinceSave);
+    classCell(1, 2, 2, 7, 2) = ClassCellText(kMaths, 3, 0, kKindOrdinary); // written by hand, not noted
+    classCell(2, 2, 2, 7, 2) = classCell(1, 2, 2, 7, 2);
+    ASSERT_TRUE(saveTimetableWholeWeek(session, TimetableSaveForce::Unforced));
+    const QByteArray outside = savedFile();
+    EXPECT_TRUE(outside.contains("0020030000"));
+    forceUnforcedSave(session);
+    ASSERT_TRUE(saveTimetableWholeWeek(session));
+    EXPECT_EQ(outside, savedFile());
 }
 
 } // namespace
