@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <tuple>
 
 namespace schedule {
 
@@ -107,6 +108,14 @@ void writePadded(char16_t*& out, int n, int width, char16_t fill)
         *out++ = fill;
     for (const char* c = first; c != end; ++c)
         *out++ = char16_t(*c);
+}
+
+// Whether the item's text has its code in 3 zero-filled digits and its counts in 2 blank-filled ones,
+// so that comparing the texts of two such items compares their code, lessons and make-up lessons.
+bool fixedWidthText(const CourseItem& item)
+{
+    return item.course >= 0 && item.course <= 999 && item.lessons >= 0 && item.lessons <= 99
+        && (gMakeUpSeparate <= 0 || (item.makeUp >= 0 && item.makeUp <= 99));
 }
 
 } // namespace
@@ -362,11 +371,21 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
         ++sharing[std::size_t(item.key)];
         keyed.push_back({ item.key, QString(), item });
     }
+    // Items whose code and counts are written at their fixed widths compare as their texts do by those
+    // numbers (the code first, the name following from it); the others build their text.
+    const bool byNumbers
+        = std::all_of(keyed.begin(), keyed.end(), [](const Keyed& k) { return fixedWidthText(k.item); });
     for (Keyed& k : keyed)
-        if (sharing[std::size_t(k.key)] > 1)
+        if (!byNumbers && sharing[std::size_t(k.key)] > 1)
             k.text = k.item.text();
-    std::stable_sort(keyed.begin(), keyed.end(),
-        [](const Keyed& a, const Keyed& b) { return a.key != b.key ? a.key < b.key : a.text < b.text; });
+    std::stable_sort(keyed.begin(), keyed.end(), [byNumbers](const Keyed& a, const Keyed& b) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        if (byNumbers)
+            return std::tie(a.item.course, a.item.lessons, a.item.makeUp)
+                < std::tie(b.item.course, b.item.lessons, b.item.makeUp);
+        return a.text < b.text;
+    });
     for (const Keyed& k2 : keyed)
         order.items.push_back(k2.item);
 
