@@ -63,18 +63,25 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
         if (D - h2 >= n)
             return false;
     }
-    int f = 0;
-    const bool periodsLocated = Located::within(1, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi)
-        && Located::within(P, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi);
-    for (int day = gFirstWeekday; day <= gLastWeekday; ++day) {
-        // The teacher's cells of the day, read through the located first period.
-        const QString* first = periodsLocated ? m_teacherWeeks.find(day, 1, t < 0 ? 0 : t) : nullptr;
-        bool full = true;
-        for (int p = 1; p <= P && full; ++p)
-            full = !(first ? first[(p - 1) * m_teacherWeeks.periodStride] : teacherCell(t, day, p)).isEmpty();
-        f += full ? 1 : 0;
-    }
-    if (D == h + n + f + 1 && m_st.avoided1 == 0) {
+    // The week is tight when the teacher's full days f make D == h + n + f + 1: the days are counted only
+    // when that can hold, and only until they pass the number it asks for.
+    const int fullDaysWanted = D - h - n - 1;
+    const auto teacherFullDays = [&] {
+        int f = 0;
+        const bool periodsLocated = Located::within(1, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi)
+            && Located::within(P, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi);
+        for (int day = gFirstWeekday; day <= gLastWeekday && f <= fullDaysWanted; ++day) {
+            // The teacher's cells of the day, read through the located first period.
+            const QString* first = periodsLocated ? m_teacherWeeks.find(day, 1, t < 0 ? 0 : t) : nullptr;
+            bool full = true;
+            for (int p = 1; p <= P && full; ++p)
+                full = !(first ? first[(p - 1) * m_teacherWeeks.periodStride] : teacherCell(t, day, p))
+                            .isEmpty();
+            f += full ? 1 : 0;
+        }
+        return f;
+    };
+    if (m_st.avoided1 == 0 && fullDaysWanted >= 0 && teacherFullDays() == fullDaysWanted) {
         int busiest = 0, most = 0;
         for (int day = gFirstWeekday; day <= gLastWeekday; ++day) {
             if (HDtbbmkjs(Nj, Bj, day, c) > 0 && c >= 1)
