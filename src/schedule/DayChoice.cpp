@@ -6,6 +6,7 @@
 #include "core/Model.h"
 #include "schedule/CellFields.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace schedule {
@@ -73,20 +74,22 @@ int Scheduler::spreadCheck(int day)
 void Scheduler::noteBusiestMorningDay()
 {
     const int t = m_s.mCourseTeacher;
+    const int M = gMorningPeriods, last = gLastWeekday;
+    // A lesson, or a block code 5 to 9 (numeric value above 4).
+    const auto counts = [](const QString& cell) {
+        return cell.size() >= 2 ? cells::isTaken(cell)
+                                : cell.size() == 1 && cell.at(0) > u'4' && cell.at(0) <= u'9';
+    };
+    // The teacher's morning cells of a day are located once when they all lie in the located range.
+    const bool periodsLocated
+        = M >= 1 && Located::within(M, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi);
+    const std::ptrdiff_t stride = m_teacherWeeks.periodStride;
     int max = 1;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+    for (int d = gFirstWeekday; d <= last; ++d) {
         int n = 0;
-        // The teacher's morning cells of the day, located once when they all lie in the located range.
-        const QString* first = gMorningPeriods >= 1 ? m_teacherWeeks.find(d, 1, t < 0 ? 0 : t) : nullptr;
-        const bool located
-            = first && Located::within(gMorningPeriods, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi);
-        for (int p = 1; p <= gMorningPeriods; ++p) {
-            // A lesson, or a block code 5 to 9 (numeric value above 4).
-            const QString& cell
-                = located ? first[(p - 1) * m_teacherWeeks.periodStride] : teacherCell(t, d, p);
-            n += teacherHasLesson(cell) || (cell.size() == 1 && cell.at(0) > u'4' && cell.at(0) <= u'9') ? 1
-                                                                                                         : 0;
-        }
+        const QString* first = periodsLocated ? m_teacherWeeks.find(d, 1, t < 0 ? 0 : t) : nullptr;
+        for (int p = 1; p <= M; ++p)
+            n += counts(first ? first[(p - 1) * stride] : teacherCell(t, d, p)) ? 1 : 0;
         if (n > max) {
             max = n;
             m_st.busiestMorningDay = d;
