@@ -26,6 +26,13 @@ void Scheduler::place(int day, int period)
     m_st.currentPeriod = period;
 }
 
+int Scheduler::pairRuleAt(int d) const
+{
+    const int c = m_s.mCourse;
+    return m_st.pairCourse == c ? pairRuleBroken(m_s, m_st.pair, d, m_st.grade, m_st.cls)
+                                : H7l8lnfp(m_s, d, m_st.grade, m_st.cls, c);
+}
+
 bool Scheduler::lessonPass()
 {
     locateCells();
@@ -186,9 +193,9 @@ bool Scheduler::dayLoop(Entry entry, int day, int period)
 
 bool Scheduler::relaxedCheck(int d, int p) const
 {
-    const int Nj = m_st.grade, Bj = m_st.cls;
+    const int Nj = m_st.grade;
     const int c = m_s.mCourse, t = m_s.mCourseTeacher, r = m_s.mCourseRoom;
-    if (H7l8lnfp(m_s, d, Nj, Bj, c) != 0)
+    if (pairRuleAt(d) != 0)
         return false;
     if (c == 0)
         return true;
@@ -286,7 +293,7 @@ bool Scheduler::lastResort()
     // the earliest free cell of the week.
     for (int pass = 0; pass < 2; ++pass)
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
-            if (pass == 0 && H7l8lnfp(m_s, d, Nj, Bj, c) != 0)
+            if (pass == 0 && pairRuleAt(d) != 0)
                 continue;
             for (int p = 1; p <= P; ++p)
                 if (classCell(d, p).isEmpty()) {

@@ -251,16 +251,33 @@ int H5l6lnfp(const SchedulingSession& s, int Xq, int Jc, int Nj, int Bkch)
     return reached ? 1 : 0;
 }
 
+CoursePair coursePair(int course)
+{
+    CoursePair pair;
+    for (const int type : { 7, 8 })
+        if (const int i = pairItem(type, course, pair.partner); i > 0) {
+            pair.type = type;
+            pair.item = i;
+            return pair;
+        }
+    return pair;
+}
+
+int pairRuleBroken(const SchedulingSession& s, const CoursePair& pair, int Xq, int Nj, int Bj)
+{
+    if (pair.type == 7) {
+        const int i = pair.item;
+        const int turn = i < int(s.mSameDayPairTurn.size()) ? s.mSameDayPairTurn[std::size_t(i)] : 0;
+        return turn != 0 && HDtbbmkjs(Nj, Bj, Xq, pair.partner) == 0 ? 1 : 0;
+    }
+    if (pair.type == 8)
+        return HDtbbmkjs(Nj, Bj, Xq, pair.partner) >= 1 ? 1 : 0;
+    return 0;
+}
+
 int H7l8lnfp(const SchedulingSession& s, int Xq, int Nj, int Bj, int Bkch)
 {
-    int partner = 0;
-    if (const int i = pairItem(7, Bkch, partner); i > 0) {
-        const int turn = i < int(s.mSameDayPairTurn.size()) ? s.mSameDayPairTurn[std::size_t(i)] : 0;
-        return turn != 0 && HDtbbmkjs(Nj, Bj, Xq, partner) == 0 ? 1 : 0;
-    }
-    if (pairItem(8, Bkch, partner) > 0)
-        return HDtbbmkjs(Nj, Bj, Xq, partner) >= 1 ? 1 : 0;
-    return 0;
+    return pairRuleBroken(s, coursePair(Bkch), Xq, Nj, Bj);
 }
 
 int HBjymkc(int Nj, int Bj, int X)

@@ -26,6 +26,16 @@ int samePeriodExcess(const SchedulingSession& s, int type, int Xq, int Jc, int N
 QString samePeriodExcessText(int type, int Nj, int course, int Xq, int Jc, int classes, int n);
 // 1 when course Bkch on weekday Xq in the class goes against a pair rule of type 7 or 8.
 int H7l8lnfp(const SchedulingSession& s, int Xq, int Nj, int Bj, int Bkch);
+// The pair rule a course answers to: the first item of rule 7 that holds it, else the first of rule 8
+// (type 0: none), with the other course of the pair.
+struct CoursePair {
+    int type = 0;
+    int item = 0;
+    int partner = 0;
+};
+CoursePair coursePair(int course);
+// H7l8lnfp for a course whose pair rule is already looked up.
+int pairRuleBroken(const SchedulingSession& s, const CoursePair& pair, int Xq, int Nj, int Bj);
 // 1 when a course row of the class has course X.
 int HBjymkc(int Nj, int Bj, int X);
 // Empty cells of the class on the weekday, periods 1..gPeriodsPerDay.

@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 #include "schedule/CellFields.h"
 #include "schedule/CourseOrder.h"
+#include "schedule/RulePredicates.h"
 #include "schedule/RuleVerdict.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
@@ -92,6 +93,8 @@ public:
     // The named rules of the day choice, in the order chooseDay asks them.
     // The teacher's day with most morning lessons into state().busiestMorningDay (kept when none has two).
     void noteBusiestMorningDay();
+    // H7l8lnfp for the current course in the class on day d, through the pair rule looked up once.
+    int pairRuleAt(int d) const;
     // The day of a later single lesson of the course: the spacing from the previous one.
     RuleVerdict nextLessonDay();
     // The day of the first single lesson of the course, by its lessons left.
@@ -174,6 +177,9 @@ public:
         int refusedDays = 0; // day refusals of the course, counted over all its lessons
         int attempts = 0;
         int startAttempts = 0;
+        // The course's pair rule, looked up when the course begins (pairCourse: the course it belongs to).
+        CoursePair pair;
+        int pairCourse = -1;
         bool forwardFlag = false;
         bool blockFlag = false;
     };

@@ -581,6 +581,8 @@ void Scheduler::beginCourse(const CourseItem& item, int lessonsLeft)
     m_st.makeUp = gClassCourseData(item.row, 4, m_st.grade, m_st.cls);
     m_st.itemLessons = item.lessons;
     m_s.mCourse = item.course;
+    m_st.pair = coursePair(item.course);
+    m_st.pairCourse = item.course;
     m_s.mCourseTeacher = item.teacher;
     m_s.mCourseRoom = item.room;
     if (m_s.mSchedulingPhase == 2) {

@@ -97,7 +97,7 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
     }
     if (t >= 1 && HDtrbykjs(d, t) >= gTeacherDailyLessonLimit)
         return false;
-    if (H7l8lnfp(m_s, d, Nj, Bj, c) == 1)
+    if (pairRuleAt(d) == 1)
         return false;
     return true;
 }
