@@ -229,6 +229,7 @@ void DykbAttachmentsPage::build(QWidget* page)
     ChkZhzj[1]->hide();
     {
         QGridLayout* g = grid(cells);
+        g->setHorizontalSpacing(1); // the boxes' own margins part their columns
         QWidget* boxes[] = { ChkBnfkc, ChkBnfbj, ChkBnfjs, ChkBnfjshi, ChkBwfjs, ChkBwfjshi, ChkBwftyk,
             ChkFjsjshidm, ChkBwzfbfjs, ChkBhjm, ChkFzxsj, ChkFqyrq, ChkLpkhb, ChkZhlsdktz, ChkZdabksx,
             ChkZhzj[0], ChkZhzj[1] };
@@ -258,6 +259,7 @@ void DykbAttachmentsPage::build(QWidget* page)
     FraJhj = frame(page, "FraJhj", u"班级课表节后加");
     {
         QGridLayout* g = grid(FraJhj);
+        g->setHorizontalSpacing(2); // the right-hand column is as narrow as its rows allow
         const QStringList contents { u16(u"不加"), u16(u"加早锻炼"), u16(u"加早操"), u16(u"加广播操"),
             u16(u"加课间操"), u16(u"加眼保健操"), u16(u"加午休"), u16(u"加午餐"), u16(u"加晚餐"),
             u16(u"加活动") };
@@ -285,9 +287,14 @@ void DykbAttachmentsPage::build(QWidget* page)
         g->addWidget(OptQyrq[1], 1, 1);
         g->addWidget(OptQyrq[2], 2, 0, 1, 2);
     }
-    // The cells' blank lines (own printing only) under the start date, so that no column is taller than the
-    // page.
-    column(cols, { FraQyrq, FraJhj, FraJkh });
+    LblFzmhzs = label(page, "LblFzmhzs", u"附注内容每行字数增加");
+    Cmbfzmhzszj = combo(page, "Cmbfzmhzszj", numbers(-9, 9), true);
+    Cmbfzmhzszj->setCurrentIndex(9);
+    Cmbfzmhzszj->setToolTip(u16(u"增大表格宽度"));
+    // The footnote's widening under the start date; the cells' blank lines (own printing) and the class
+    // timetables' additions after periods (export) in the right-hand column: no column is taller than the
+    // page in either output method.
+    column(cols, { FraQyrq, LblFzmhzs, row(page, { Cmbfzmhzszj }) });
 
     FraBgbt = frame(page, "FraBgbt", u"表格标题");
     ChkJbt = chk(FraBgbt, "ChkJbt", u"附标题");
@@ -312,6 +319,7 @@ void DykbAttachmentsPage::build(QWidget* page)
     }
     {
         QGridLayout* g = grid(FraBgbt);
+        g->setHorizontalSpacing(2);
         // The three ways of the title in two rows, the school's name below them: the page's columns fit a
         // narrow window.
         g->addWidget(ChkJbt, 0, 0);
@@ -332,14 +340,8 @@ void DykbAttachmentsPage::build(QWidget* page)
         h->addWidget(ChkBty1g[0]);
         h->addWidget(ChkBty1g[1]);
     }
-    LblFzmhzs = label(page, "LblFzmhzs", u"附注内容每行字数增加");
-    Cmbfzmhzszj = combo(page, "Cmbfzmhzszj", numbers(-9, 9), true);
-    Cmbfzmhzszj->setCurrentIndex(9);
-    Cmbfzmhzszj->setToolTip(u16(u"增大表格宽度"));
     column(cols, { FraBgbt, FraBgsfyhzh }, 1);
-    column(cols,
-        { LblZjkk, row(page, { CmbZjkkjs }), LblZjmgkd, row(page, { CmbZjmgkd }), LblFzmhzs,
-            row(page, { Cmbfzmhzszj }) });
+    column(cols, { LblZjkk, row(page, { CmbZjkkjs }), LblZjmgkd, row(page, { CmbZjmgkd }), FraJkh, FraJhj });
 }
 
 void DykbAttachmentsPage::arrangeForOutputMethod()

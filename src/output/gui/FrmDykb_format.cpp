@@ -261,7 +261,6 @@ void DykbFormatPage::build(QWidget* page)
     FraSzbqj = frame(page, "FraSzbqj", u"数字用");
     options(FraSzbqj, OptSzbqj, "OptSzbqj", { u"半角", u"全角" });
     OptSzbqj[1]->setChecked(true);
-    column(cols, { FraPlfs, FraXqrq });
 
     FraBjm = frame(page, "FraBjm", u"班级名");
     options(FraBjm, OptBjm, "OptBjm", { u"简称", u"名称" });
@@ -277,8 +276,6 @@ void DykbFormatPage::build(QWidget* page)
     ChkTh = chk(page, "ChkTh", u"格内课程教师同行");
     ChkSclzxmkg = chk(page, "ChkSclzxmkg", u"删两字姓名中空格");
     ChkSclzxmkg->hide();
-    // Three frames to a column at most, so that no column is taller than the page.
-    column(cols, { FraXqm, FraBjm, FraJsm });
 
     LblDqfs[0] = label(page, "LblDqfs(0)", u"格　　内水平对齐");
     CmbDqfs[0] = combo(
@@ -316,10 +313,6 @@ void DykbFormatPage::build(QWidget* page)
     CmbXslzc = combo(page, "CmbXslzc", numbers(1, 30));
     LblXslzc->hide();
     CmbXslzc->hide();
-    column(cols, { FraKcm, FraJshim, FraSzbqj, ChkSclzxmkg });
-    column(cols,
-        { LblDqfs[0], row(page, { CmbDqfs[0] }), LblDqfs[1], row(page, { CmbDqfs[1] }), FraDise, FraMzksxq,
-            row(page, { LblMlkd, CmbMlzs }), row(page, { LblXslzc, CmbXslzc }), ChkTh });
 
     FraZwhg = frame(page, "FraZwhg", u"正文行高");
     OptZwhg[0] = opt(FraZwhg, "OptZwhg(0)", u"取默认值");
@@ -354,7 +347,6 @@ void DykbFormatPage::build(QWidget* page)
     CmdFzgs->setObjectName(QStringLiteral("CmdFzgs"));
     CmdFzgs->setToolTip(u16(u"把用户指定的一排Excel表格的格式复制给全部表格"));
     CmdFzgs->hide();
-    column(cols, { FraZwhg, FraZwlk, FraKbfbfs, CmdFzgs });
 
     FraTh = frame(page, "FraTh", u"查找和临时替换");
     LblTh[0] = label(FraTh, "LblTh(0)", u"查找内容");
@@ -396,6 +388,17 @@ void DykbFormatPage::build(QWidget* page)
         LblTh[3]->hide();
         CmbThjs->hide();
     }
+    // The widest choices (the weekday's and the teacher's names) stand with the spreadsheet's distribution
+    // in the last column of the format; three frames to a column at most, so that no column is taller than
+    // the page and the columns fit a narrow window in either output method.
+    column(cols, { FraPlfs, FraXqrq });
+    column(cols, { FraBjm, FraKcm, FraJshim });
+    column(cols, { FraSzbqj, ChkSclzxmkg, FraMzksxq, ChkTh, CmdFzgs });
+    ColAlign = column(cols,
+        { LblDqfs[0], row(page, { CmbDqfs[0] }), LblDqfs[1], row(page, { CmbDqfs[1] }), FraDise,
+            row(page, { LblMlkd, CmbMlzs }), row(page, { LblXslzc, CmbXslzc }), FraZwlk });
+    ColSizes = column(cols, { FraZwhg });
+    column(cols, { FraXqm, FraJsm, FraKbfbfs });
     column(cols, { FraTh }, 1);
 }
 
@@ -403,6 +406,13 @@ void DykbFormatPage::arrangeForOutputMethod()
 {
     const bool worksheets = gOutputToExcel == 1;
     const bool advanced = gInterfaceLevel == 1;
+    // The column width under the row height in export (the alignment lists and the back colour fill their
+    // column), under the one alignment list in own printing (no column more for it).
+    QVBoxLayout* sizes = worksheets ? ColSizes : ColAlign;
+    if (sizes->indexOf(FraZwlk) < 0) {
+        (worksheets ? ColAlign : ColSizes)->removeWidget(FraZwlk);
+        sizes->insertWidget(sizes->count() - 1, FraZwlk); // before the column's closing stretch
+    }
     // The last column's width: report tables in both methods, the calendars in own printing only.
     LblMlkd->setVisible(w.table().lastColumnBox || (!worksheets && w.table().isCalendar()));
     CmbMlzs->setVisible(LblMlkd->isVisibleTo(LblMlkd->parentWidget()));

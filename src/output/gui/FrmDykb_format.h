@@ -17,6 +17,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 namespace platform {
 class PreviewBox;
@@ -165,6 +166,10 @@ private:
     std::array<QRadioButton*, 2> OptZwhg {};
     QLineEdit* TxtZwhg = nullptr;
     QGroupBox* FraZwlk = nullptr; // "正文列宽(字数)"
+    // The columns the column width stands in: under the alignment in own printing, beside it under the row
+    // height in export.
+    QVBoxLayout* ColAlign = nullptr;
+    QVBoxLayout* ColSizes = nullptr;
     std::array<QRadioButton*, 2> OptZwlk {};
     QLineEdit* TxtZwlk = nullptr;
     QGroupBox* FraKbfbfs = nullptr; // "课表分布方式"

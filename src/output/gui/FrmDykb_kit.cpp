@@ -121,12 +121,14 @@ QHBoxLayout* pageColumns(QWidget* page)
     page->setStyleSheet(
         QStringLiteral("QGroupBox { margin-top: 1.1em; padding-top: 0px; }"
                        "QGroupBox::title { subcontrol-origin: margin; left: 4px; padding: 0 1px; }"));
-    // The columns stand in a body that scrolls down inside the page when they are taller than it, never
-    // across: each page's columns are made to fit the page's width.
+    // The columns stand in a body that scrolls down inside the page when they are taller than it. Each
+    // page's columns are made to fit the page's width; where a narrow window still cannot hold them (the
+    // format page of teacher timetables for export, with its find-and-replace column), the body scrolls
+    // across rather than cutting the last column off.
     auto* scroll = new QScrollArea(page);
     scroll->setObjectName(QStringLiteral("PageBody"));
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidgetResizable(true);
     auto* body = new QWidget;
     auto* h = new QHBoxLayout(body);

@@ -1267,26 +1267,40 @@ TEST_F(FrmDykbSchoolUseTest, TheWindowFitsAScreenOf1000By700)
         }
         showPage(w, 0);
     }
-    // Export to the spreadsheet program shows other controls ("复制格式", the fill colours): they fit too,
-    // and the paper page's body does not scroll.
+    // Export to the spreadsheet program shows other controls ("复制格式", the fill colours, the row height,
+    // for teacher timetables the find-and-replace frame): they fit too, and no page's body scrolls.
     w.optDyfs()[1]->click();
     QCoreApplication::processEvents();
     ASSERT_EQ(gOutputToExcel, 1);
-    for (const int width : { 940, 1000, 1600 })
-        for (int page = 0; page < 4; ++page) {
-            SCOPED_TRACE(testing::Message() << "export " << width << " page " << page);
-            w.resize(width, 700);
-            showPage(w, page);
-            QWidget* p = w.picDykb()[static_cast<std::size_t>(page)];
-            expectPageFits(w, p);
-            const auto* body = p->findChild<QScrollArea*>(QStringLiteral("PageBody"));
-            ASSERT_NE(body, nullptr);
-            if (page == 3) {
+    for (const int k : { 0, 1 }) { // class timetables, teacher timetables
+        kind(w, k);
+        for (const int width : { 940, 1000, 1280, 1600 })
+            for (int page = 0; page < 4; ++page) {
+                SCOPED_TRACE(testing::Message() << "export kind " << k << " " << width << " page " << page);
+                w.resize(width, 700);
+                showPage(w, page);
+                QWidget* p = w.picDykb()[static_cast<std::size_t>(page)];
+                const auto* body = p->findChild<QScrollArea*>(QStringLiteral("PageBody"));
+                ASSERT_NE(body, nullptr);
+                w.grab().save(QCoreApplication::applicationDirPath()
+                    + QStringLiteral("/FrmDykb-export%1-page%2-%3x700.png").arg(k).arg(page + 1).arg(width));
+                // The format page of teacher timetables adds the find-and-replace frame as a column of its
+                // own: its columns need 1055 px, which the window gives from 1600 px on only; below that the
+                // body scrolls across to the last column (and down by the scroll bar's height) instead of
+                // cutting it off.
+                if (k == 1 && page == 2 && width < 1600) {
+                    const QWidget* columns = body->widget();
+                    EXPECT_GT(body->horizontalScrollBar()->maximum(), 0);
+                    EXPECT_EQ(
+                        body->horizontalScrollBar()->maximum(), columns->width() - body->viewport()->width());
+                    EXPECT_LE(body->verticalScrollBar()->maximum(), body->horizontalScrollBar()->height());
+                    continue;
+                }
                 EXPECT_EQ(body->verticalScrollBar()->maximum(), 0);
+                expectPageFits(w, p);
             }
-            w.grab().save(QCoreApplication::applicationDirPath()
-                + QStringLiteral("/FrmDykb-export-page%1-%2x700.png").arg(page + 1).arg(width));
-        }
+    }
+    kind(w, 0);
     w.optDyfs()[0]->click();
 }
 
