@@ -587,26 +587,11 @@ void appendNumberLine(QByteArray& out, long long n)
     out += "\r\n";
 }
 
-// Appends the cell's line: its GBK bytes and CR LF. A cell of characters below 0x80 (every cell the
-// scheduler writes) is copied byte for byte into the room the caller reserved.
+// Appends the cell's line: its GBK bytes and CR LF.
 void appendCellLine(QByteArray& out, const QString& cell)
 {
-    const qsizetype at = out.size();
-    const qsizetype n = cell.size();
-    out.resize(at + n + 2);
-    char* to = out.data() + at;
-    const QChar* from = cell.constData();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (from[i].unicode() >= 0x80) {
-            out.truncate(at);
-            out += platform::gbk::encode(cell);
-            out += "\r\n";
-            return;
-        }
-        to[i] = char(from[i].unicode());
-    }
-    to[n] = '\r';
-    to[n + 1] = '\n';
+    appendGbkOfTimetableText(out, cell);
+    out += "\r\n";
 }
 
 // The rest of a class's part: its scheduled flag and its week, each line ended by CR LF. A day's cells are
