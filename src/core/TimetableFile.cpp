@@ -594,6 +594,31 @@ void appendCellLine(QByteArray& out, const QString& cell)
     out += "\r\n";
 }
 
+// Appends the lines of `count` cells, `stride` cells apart from `first`, each ended by CR LF, when every
+// character of them is below 0x80 (a cell's codes are digits): their bytes are the characters, written in
+// one pass into room made once. False, with `out` as it was, when a cell holds another character.
+bool appendAsciiCellLines(QByteArray& out, const QString* first, std::ptrdiff_t stride, qsizetype count)
+{
+    qsizetype bytes = 0;
+    for (qsizetype p = 0; p < count; ++p)
+        bytes += first[p * stride].size() + 2;
+    const qsizetype at = out.size();
+    out.resize(at + bytes);
+    char* to = out.data() + at;
+    for (qsizetype p = 0; p < count; ++p) {
+        for (const QChar ch : first[p * stride]) {
+            if (ch.unicode() >= 0x80) {
+                out.truncate(at);
+                return false;
+            }
+            *to++ = char(ch.unicode());
+        }
+        *to++ = '\r';
+        *to++ = '\n';
+    }
+    return true;
+}
+
 // The rest of a class's part: its scheduled flag and its week, each line ended by CR LF. A day's cells are
 // read through the located cell of its first period (the periods of the class lie one row of the school
 // apart).
@@ -612,9 +637,13 @@ QByteArray encodedClassWeek(int g, int c)
         if (periods == 0)
             continue;
         const QString* first = &gClassTimetable(1, d, 1, g, c);
-        const bool located = gClassTimetable.inBounds({ 1, d, gPeriodsPerDay, g, c });
-        for (int p = 1; p <= gPeriodsPerDay; ++p)
-            appendCellLine(out, located ? first[(p - 1) * periodStride] : gClassTimetable(1, d, p, g, c));
+        if (!gClassTimetable.inBounds({ 1, d, gPeriodsPerDay, g, c })) {
+            for (int p = 1; p <= gPeriodsPerDay; ++p)
+                appendCellLine(out, gClassTimetable(1, d, p, g, c));
+        } else if (!appendAsciiCellLines(out, first, periodStride, periods)) {
+            for (int p = 0; p < periods; ++p)
+                appendCellLine(out, first[p * periodStride]);
+        }
     }
     return out;
 }

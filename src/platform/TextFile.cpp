@@ -21,6 +21,7 @@
 #include <optional>
 #include <set>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <thread>
 #include <unistd.h>
 
@@ -141,8 +142,8 @@ std::function<bool()>& writeFault()
 std::atomic<int> failingWrite { 0 };
 std::atomic<int> failingWriteError { ENOSPC };
 
-// One write(2) of a save's bytes, or the failure a test has asked for.
-ssize_t writeOnce(int fd, const char* data, size_t size)
+// One write(2) of a save's bytes, gathered from several pieces, or the failure a test has asked for.
+ssize_t writeOnce(int fd, const struct iovec* pieces, int count)
 {
     int n = failingWrite.load();
     while (n > 0 && !failingWrite.compare_exchange_weak(n, n - 1)) { }
@@ -150,34 +151,52 @@ ssize_t writeOnce(int fd, const char* data, size_t size)
         errno = failingWriteError.load();
         return -1;
     }
-    return ::write(fd, data, size);
+    return ::writev(fd, pieces, count);
 }
 
 // At most this much goes out in one write.
 constexpr qsizetype kWriteChunk = 16 * 1024;
 
 // Writes the bytes of the pieces from `from` to `to` (offsets in the content the pieces make together);
-// 0, or the error number of the write that failed.
+// 0, or the error number of the write that failed. Each write gathers up to kWriteChunk bytes from as many
+// pieces as they take: a file of many small pieces (a timetable's classes) goes out in a few calls.
 int writePieceRange(int fd, const QList<QByteArray>& pieces, qsizetype from, qsizetype to)
 {
-    qsizetype start = 0;
-    for (const QByteArray& piece : pieces) {
-        const qsizetype end = start + piece.size();
-        qsizetype a = std::max(from, start);
-        const qsizetype b = std::min(to, end);
-        while (a < b) {
-            const ssize_t written
-                = writeOnce(fd, piece.constData() + (a - start), size_t(std::min(b - a, kWriteChunk)));
-            if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                return errno;
+    constexpr int kMaxGathered = 64;
+    struct iovec gathered[kMaxGathered];
+    qsizetype at = from; // the next byte to write
+    qsizetype first = 0, firstStart = 0; // the piece that holds `at`, and where it starts
+    while (at < to) {
+        while (first < pieces.size() && firstStart + pieces[first].size() <= at)
+            firstStart += pieces[first++].size();
+        int count = 0;
+        qsizetype bytes = 0;
+        qsizetype start = firstStart;
+        for (qsizetype i = first; i < pieces.size() && count < kMaxGathered && bytes < kWriteChunk; ++i) {
+            const qsizetype end = start + pieces[i].size();
+            const qsizetype a = std::max(at + bytes, start);
+            const qsizetype b = std::min({ to, end, at + kWriteChunk });
+            if (a < b) {
+                gathered[count].iov_base = const_cast<char*>(pieces[i].constData() + (a - start));
+                gathered[count].iov_len = size_t(b - a);
+                bytes += b - a;
+                ++count;
             }
-            if (written == 0)
-                return EIO;
-            a += written; // a short write goes on where it stopped; a full disk then fails with ENOSPC
+            if (end >= to)
+                break;
+            start = end;
         }
-        start = end;
+        if (count == 0)
+            return EIO; // the pieces end before `to`
+        const ssize_t written = writeOnce(fd, gathered, count);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (written == 0)
+            return EIO;
+        at += written; // a short write goes on where it stopped; a full disk then fails with ENOSPC
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -178,7 +179,19 @@ QString FullBlanks(int n)
 
 QString Code(int n, int width)
 {
-    return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
+    // A number that is not negative, the codes' case, is written digit by digit into its padded room;
+    // a negative number or width takes the general formatting.
+    if (n < 0 || width < 0 || width > 16)
+        return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
+    char16_t digits[10];
+    int count = 0;
+    for (unsigned v = unsigned(n); count == 0 || v != 0; v /= 10)
+        digits[count++] = char16_t(u'0' + v % 10);
+    QString code(std::max(width, count), u'0');
+    QChar* to = code.data() + code.size();
+    for (int i = 0; i < count; ++i)
+        *--to = QChar(digits[i]);
+    return code;
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
 
 using namespace platform;
 
@@ -46,8 +47,22 @@ TEST(VbString, TrimRemovesHalfAndFullWidthBlanks)
 {
     EXPECT_EQ(Trim(QStringLiteral(" 　张　三 　")), QStringLiteral("张　三"));
     EXPECT_EQ(TrimRight(QStringLiteral("语文　　")), QStringLiteral("语文"));
-    EXPECT_EQ(Code(7, 3), "007");
-    EXPECT_EQ(Code(1234, 3), "1234");
+}
+
+// A code is the number padded with zeros to its width, never cut; a negative number or width is
+// formatted as QString::arg formats it.
+TEST(VbString, CodesArePaddedNumbers)
+{
+    const struct {
+        int n, width;
+        const char* code;
+    } rows[] = { { 7, 3, "007" }, { 1234, 3, "1234" }, { 0, 2, "00" }, { 0, 0, "0" }, { 5, 1, "5" },
+        { 10, 2, "10" }, { 99, 4, "0099" }, { 2147483647, 2, "2147483647" }, { 12, 16, "0000000000000012" } };
+    for (const auto& r : rows)
+        EXPECT_EQ(Code(r.n, r.width), QString::fromLatin1(r.code)) << r.n << " " << r.width;
+    for (const auto& [n, width] : { std::pair(-3, 3), std::pair(4, -3), std::pair(8, 20) })
+        EXPECT_EQ(Code(n, width), QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')))
+            << n << " " << width;
 }
 
 #include "platform/SideFiles.h"
