@@ -1,6 +1,8 @@
 #pragma once
 // Dated backup copies of data files, made before a window saves, restores, clears or merges one: a folder
 // per day beside the data files, a name that tells the file, the moment and the reason.
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace Module1 {
@@ -24,6 +26,12 @@ enum class BackupDurability { BeforeReturn, Later };
 // day's folder is created first, even when the source turns out to be missing.
 BackupResult BackupDataFile(const QString& sourcePath, const QString& label,
     BackupDurability durability = BackupDurability::BeforeReturn);
+
+// The same backup written from the bytes the file holds, or is about to hold (the pieces one after the
+// other), without reading the file: the backup of a save that the writer thread is still putting into the
+// file. The copy is put on the disk later, by the writer thread.
+BackupResult BackupDataBytes(
+    const QString& sourcePath, const QList<QByteArray>& content, const QString& label);
 
 // The folder of today's backups.
 QString BackupFolderForToday();

@@ -624,7 +624,8 @@ bool appendAsciiCellLines(QByteArray& out, const QString* first, std::ptrdiff_t 
 // apart).
 QByteArray encodedClassWeek(int g, int c)
 {
-    static const QByteArray weekdayWord = platform::gbk::encode(QStringLiteral("星期"));
+    // The line "星期" and the weekday's number line of each weekday, each made once.
+    static std::array<QByteArray, 16> dayLines;
     const qsizetype periods = std::max(0, gPeriodsPerDay);
     QByteArray out;
     out.reserve(qsizetype(gLastWeekday - gFirstWeekday + 1) * (16 + periods * 14) + 8);
@@ -632,8 +633,17 @@ QByteArray encodedClassWeek(int g, int c)
     const auto& b = gClassTimetable.bounds();
     const std::ptrdiff_t periodStride = std::ptrdiff_t(b[3].size()) * std::ptrdiff_t(b[4].size());
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
-        out += weekdayWord;
-        appendNumberLine(out, d);
+        if (d >= 0 && std::size_t(d) < dayLines.size()) {
+            QByteArray& lines = dayLines[std::size_t(d)];
+            if (lines.isEmpty()) {
+                lines = platform::gbk::encode(QStringLiteral("星期"));
+                appendNumberLine(lines, d);
+            }
+            out += lines;
+        } else {
+            out += platform::gbk::encode(QStringLiteral("星期"));
+            appendNumberLine(out, d);
+        }
         if (periods == 0)
             continue;
         const QString* first = &gClassTimetable(1, d, 1, g, c);
@@ -681,6 +691,18 @@ EncodedFile& encodedFile()
 {
     static EncodedFile file;
     return file;
+}
+
+// The pieces of the last save that succeeded and the path it wrote; cleared as every save begins.
+struct LastSave {
+    QList<QByteArray> pieces;
+    QString path;
+};
+
+LastSave& lastSave()
+{
+    static LastSave last;
+    return last;
 }
 
 // True when the copy still holds the cell's text without reading it: copies that share their text are the
@@ -1091,6 +1113,7 @@ TimetableSaveResult SaveTimetableFile(
     TimetableSaveForce force, const std::vector<std::pair<int, int>>* changedClasses)
 {
     TimetableSaveResult result;
+    lastSave() = {};
     if (gMergedTimetable) {
         ShowInfo(kMergedTimetableReadOnlyText);
         result.status = TimetableSaveStatus::NoPermission;
@@ -1150,8 +1173,14 @@ TimetableSaveResult SaveTimetableFile(
     if (afterDrop)
         gTimetableDroppedLessonsPath.clear();
     NoteSchoolFileSaved(SchoolFile::Timetable);
+    lastSave() = { pieces, target };
     result.status = TimetableSaveStatus::Saved;
     return result;
+}
+
+QList<QByteArray> TimetableBytesOfLastSave(const QString& path)
+{
+    return sameFile(lastSave().path, path) ? lastSave().pieces : QList<QByteArray>();
 }
 
 bool FinishTimetableSaves()

@@ -1,6 +1,8 @@
 #pragma once
 // The timetable file <base>_Kb.txt, the only stored form of a timetable: the reader that checks and
 // repairs every cell against the model, and the writer of layer 1 of the class timetable.
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <utility>
@@ -58,6 +60,10 @@ enum class TimetableSaveForce { Forced, Unforced };
 // changed is still looked at whole). A class changed but not named would keep its old part in the file.
 TimetableSaveResult SaveTimetableFile(TimetableSaveForce force = TimetableSaveForce::Forced,
     const std::vector<std::pair<int, int>>* changedClasses = nullptr);
+
+// The bytes of the timetable file, in pieces, as the last call of SaveTimetableFile made them, when that
+// save succeeded and wrote `path` (an unforced one may still be with the writer thread); else empty.
+QList<QByteArray> TimetableBytesOfLastSave(const QString& path);
 
 // Waits until the unforced saves are written. When one failed, shows why ("课表文件没有保存！…") and
 // returns false; the file it was to replace stayed whole.

@@ -571,6 +571,11 @@ SaveResult saveBytesAtomicallyUnforced(const QString& path, const QByteArray& by
     return saveAtomically(path, QList<QByteArray> { bytes }, false);
 }
 
+SaveResult saveBytesAtomicallyUnforced(const QString& path, const QList<QByteArray>& pieces)
+{
+    return saveAtomically(path, pieces, false);
+}
+
 namespace {
 
 bool syncFile(const QByteArray& encodedPath)

@@ -90,6 +90,8 @@ QString fileErrorReason(int errorNumber);
 // crash of the machine itself may the new content not yet be on the disk. For the saves inside one
 // continuous run whose last save is forced (forceToDisk).
 SaveResult saveBytesAtomicallyUnforced(const QString& path, const QByteArray& bytes);
+// The same with the content in pieces, written one after the other.
+SaveResult saveBytesAtomicallyUnforced(const QString& path, const QList<QByteArray>& pieces);
 
 // Waits until the file's content is on the disk; false when the file cannot be opened or synced.
 bool forceToDisk(const QString& path);

@@ -103,17 +103,25 @@ void forceUnforcedSave(SchedulingSession& s)
     unforcedSavePath().clear();
 }
 
-void checkFinishedSchool(SchedulingSession& s, TimetableView& view)
+void checkFinishedSchool(SchedulingSession& s, TimetableView& view, bool justSaved)
 {
     const int found = g_checks ? g_checks(s, view) : 0;
-    // The copy is of the file as the last class left it: a save of the run still being written is waited
-    // for (and handed to the writer thread for the disk). The copy only records the finished state, so the
-    // writer thread puts it on the disk too.
-    forceUnforcedSave(s);
     // A timetable the checks found fault with is not backed up as a finished one.
-    const BackupResult backup = BackupDataFile(gTimetablePath,
-        found > 0 ? QStringLiteral("排完课表检查发现问题后自动") : QStringLiteral("排完课表后自动"),
-        BackupDurability::Later);
+    const QString label
+        = found > 0 ? QStringLiteral("排完课表检查发现问题后自动") : QStringLiteral("排完课表后自动");
+    // The copy is of the file as the last class left it. Right after that class's save, it is written from
+    // the save's own bytes while the writer thread puts them into the file (a save of the run still being
+    // written is waited for next, and handed to the writer thread for the disk); otherwise the file is
+    // copied once its saves are written. The copy only records the finished state, so the writer thread
+    // puts it on the disk too.
+    const QList<QByteArray> saved
+        = justSaved ? TimetableBytesOfLastSave(gTimetablePath) : QList<QByteArray>();
+    BackupResult backup;
+    if (!saved.isEmpty())
+        backup = BackupDataBytes(gTimetablePath, saved, label);
+    forceUnforcedSave(s);
+    if (saved.isEmpty())
+        backup = BackupDataFile(gTimetablePath, label, BackupDurability::Later);
     if (!backup.ok && !backup.errorText.isEmpty())
         ShowError(backup.errorText);
 }
@@ -178,7 +186,7 @@ ClassFinishedResult Pkwc(SchedulingSession& s, TimetableView& view, int Nj, int 
             ShowInfo(QStringLiteral("按“确定”按钮后请稍候..."));
             s.mQuickScheduling = 0;
         }
-        checkFinishedSchool(s, view);
+        checkFinishedSchool(s, view, r.saved);
         const QString tip = WizardTipOn(12) ? AllClassesTip(gInterfaceLevel == 1) : QString();
         const bool swapped = !s.mAutoSwappedClasses.isEmpty() && gScheduledClassCount == gTotalClassCount;
         if (swapped)

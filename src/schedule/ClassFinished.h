@@ -22,8 +22,9 @@ struct ClassFinishedResult {
 };
 
 // What follows once every class is scheduled: the consistency checks in their order, then the dated backup
-// of the timetable file labelled "排完课表后自动" (a failed backup says why).
-void checkFinishedSchool(SchedulingSession& session, TimetableView& view);
+// of the timetable file labelled "排完课表后自动" (a failed backup says why). justSaved: the timetable was
+// saved just before, and nothing was written to its file since.
+void checkFinishedSchool(SchedulingSession& session, TimetableView& view, bool justSaved = false);
 
 // Closes class Nj/Bj off (the window's Pkwc).
 ClassFinishedResult Pkwc(SchedulingSession& session, TimetableView& view, int Nj, int Bj);

@@ -15,6 +15,7 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QFile>
 
 using namespace Module1;
 
@@ -183,6 +184,46 @@ TEST_F(KbClassFinishedTest, BackupAfterTheChecksIsNamedByWhatTheyFound)
     schedule::setConsistencyChecks(&countChecks);
     schedule::checkFinishedSchool(session, view);
     EXPECT_EQ(backups("排完课表后自动"), 1);
+}
+
+// The backup after the last class holds the timetable file as that class's save left it: saved in the
+// background inside a quick run, or before Pkwc goes on outside one; and when the checks are run again
+// later (no save just made), the file itself is copied.
+TEST_F(KbClassFinishedTest, TheBackupAfterTheLastClassHoldsTheFileItsSaveLeft)
+{
+    const auto bytesOf = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    };
+    const QString folder = BackupFolderForToday();
+    for (const int quick : { 0, 1 }) {
+        SCOPED_TRACE(quick);
+        QDir(folder).removeRecursively();
+        {
+            QFile old(gTimetablePath); // the save must write new bytes over these
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old bytes\r\n");
+        }
+        flagOthers(gTotalClassCount - 1);
+        session.mQuickScheduling = quick;
+        const schedule::ClassFinishedResult r = schedule::Pkwc(session, view, 7, 1);
+        ASSERT_TRUE(r.saved && r.allClassesDone);
+        ASSERT_TRUE(FinishTimetableSaves());
+        const QStringList made = QDir(folder).entryList({ QStringLiteral("*排完课表后自动备份.txt") });
+        ASSERT_EQ(made.size(), 1);
+        EXPECT_NE(bytesOf(gTimetablePath), QByteArray("old bytes\r\n"));
+        EXPECT_EQ(bytesOf(folder + QLatin1Char('/') + made[0]), bytesOf(gTimetablePath));
+    }
+    QDir(folder).removeRecursively();
+    {
+        QFile other(gTimetablePath); // written since the last save, not through it
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("written since\r\n");
+    }
+    schedule::checkFinishedSchool(session, view);
+    const QStringList made = QDir(folder).entryList({ QStringLiteral("*排完课表后自动备份.txt") });
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(bytesOf(folder + QLatin1Char('/') + made[0]), QByteArray("written since\r\n"));
 }
 
 TEST_F(KbClassFinishedTest, RegularLessonsNarrowTheCalendarAndTheSaveKeepsTheNarrowing)
