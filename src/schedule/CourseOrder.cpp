@@ -24,6 +24,18 @@ CourseItem rowItem(int Nj, int Bj, int r)
 {
     CourseItem item;
     item.row = r;
+    if (gClassCourseData.inBounds({ r, 1, Nj, Bj }) && gClassCourseData.inBounds({ r, 5, Nj, Bj })) {
+        // The row's five items lie at equal distances in the storage: read from the first one.
+        const auto& b = gClassCourseData.bounds();
+        const std::ptrdiff_t stride = std::ptrdiff_t(b[2].size()) * b[3].size();
+        const int* first = &gClassCourseData(r, 1, Nj, Bj);
+        item.course = first[0];
+        item.teacher = first[stride];
+        item.lessons = first[2 * stride];
+        item.makeUp = first[3 * stride];
+        item.room = first[4 * stride];
+        return item;
+    }
     item.course = gClassCourseData(r, 1, Nj, Bj);
     item.teacher = gClassCourseData(r, 2, Nj, Bj);
     item.lessons = gClassCourseData(r, 3, Nj, Bj);
@@ -167,6 +179,7 @@ QString CourseItem::text() const
 std::vector<CourseItem> Cbxskc(int Nj, int Bj)
 {
     std::vector<CourseItem> items;
+    items.reserve(std::size_t(std::max(gClassCourseCount(Nj, Bj), 0)));
     for (int r = 1; r <= gClassCourseCount(Nj, Bj); ++r)
         items.push_back(rowItem(Nj, Bj, r));
     std::stable_sort(items.begin(), items.end(),
@@ -499,20 +512,24 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
     };
     // Only items that share their key with another are ordered by their text.
     std::vector<Keyed> keyed;
-    std::array<int, 901> sharing {};
+    keyed.reserve(std::size_t(std::max(rows, 0)));
     for (int i = 1; i <= rows; ++i) {
         CourseItem item = rowItems[std::size_t(i - 1)];
         item.key = std::clamp(900 - int(std::floor(score[std::size_t(i)] + 0.5)), 0, 900);
-        ++sharing[std::size_t(item.key)];
         keyed.push_back({ item.key, QString(), item });
     }
     // Items whose code and counts are written at their fixed widths compare as their texts do by those
     // numbers (the code first, the name following from it); the others build their text.
     const bool byNumbers
         = std::all_of(keyed.begin(), keyed.end(), [](const Keyed& k) { return fixedWidthText(k.item); });
-    for (Keyed& k : keyed)
-        if (!byNumbers && sharing[std::size_t(k.key)] > 1)
-            k.text = k.item.text();
+    if (!byNumbers) {
+        std::array<int, 901> sharing {};
+        for (const Keyed& k : keyed)
+            ++sharing[std::size_t(k.key)];
+        for (Keyed& k : keyed)
+            if (sharing[std::size_t(k.key)] > 1)
+                k.text = k.item.text();
+    }
     std::stable_sort(keyed.begin(), keyed.end(), [byNumbers](const Keyed& a, const Keyed& b) {
         if (a.key != b.key)
             return a.key < b.key;
@@ -521,6 +538,7 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
                 < std::tie(b.item.course, b.item.lessons, b.item.makeUp);
         return a.text < b.text;
     });
+    order.items.reserve(keyed.size());
     for (const Keyed& k2 : keyed)
         order.items.push_back(k2.item);
 
