@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstddef>
 #include <tuple>
+#include <vector>
 
 namespace schedule {
 
@@ -23,6 +24,18 @@ CourseItem rowItem(int Nj, int Bj, int r)
 {
     CourseItem item;
     item.row = r;
+    if (gClassCourseData.inBounds({ r, 1, Nj, Bj }) && gClassCourseData.inBounds({ r, 5, Nj, Bj })) {
+        // The row's five items lie at equal distances in the storage: read from the first one.
+        const auto& b = gClassCourseData.bounds();
+        const std::ptrdiff_t stride = std::ptrdiff_t(b[2].size()) * b[3].size();
+        const int* first = &gClassCourseData(r, 1, Nj, Bj);
+        item.course = first[0];
+        item.teacher = first[stride];
+        item.lessons = first[2 * stride];
+        item.makeUp = first[3 * stride];
+        item.room = first[4 * stride];
+        return item;
+    }
     item.course = gClassCourseData(r, 1, Nj, Bj);
     item.teacher = gClassCourseData(r, 2, Nj, Bj);
     item.lessons = gClassCourseData(r, 3, Nj, Bj);
@@ -45,12 +58,33 @@ struct DayOf {
     std::ptrdiff_t stride = 0;
 };
 
-DayOf teacherDayOf(int d, int t, int P)
-{
-    if (!gTeacherTimetable.inBounds({ 1, d, 1, t }) || !gTeacherTimetable.inBounds({ 1, d, P, t }))
-        return {};
-    return { &gTeacherTimetable(1, d, 1, t), std::ptrdiff_t(gTeacherTimetable.bounds()[3].size()) };
-}
+// The long-term cells of periods 1..P of a teacher or room timetable ([layer][day][period][code]), located
+// once for a scan: the cell of code k at day d and period p lies at
+// origin + (d - first day) * dayStride + (p - 1) * periodStride + (k - first code).
+struct WeekOf {
+    WeekOf(const platform::VbArray<QString, 4>& timetable, int P)
+    {
+        const auto& b = timetable.bounds();
+        if (P < 1 || timetable.empty() || !b[0].contains(1) || !b[2].contains(1) || !b[2].contains(P))
+            return;
+        days = b[1];
+        codes = b[3];
+        periodStride = codes.size();
+        dayStride = std::ptrdiff_t(b[2].size()) * periodStride;
+        origin = &timetable(1, days.lo, 1, codes.lo);
+    }
+    // The day of code k; null when the day or the code lies outside the timetable.
+    DayOf day(int d, int k) const
+    {
+        if (!origin || !days.contains(d) || !codes.contains(k))
+            return {};
+        return { origin + (d - days.lo) * dayStride + (k - codes.lo), periodStride };
+    }
+    const QString* origin = nullptr;
+    platform::Bounds days, codes;
+    std::ptrdiff_t dayStride = 0;
+    std::ptrdiff_t periodStride = 0;
+};
 
 DayOf classDayOf(int d, int Nj, int Bj, int P)
 {
@@ -145,6 +179,7 @@ QString CourseItem::text() const
 std::vector<CourseItem> Cbxskc(int Nj, int Bj)
 {
     std::vector<CourseItem> items;
+    items.reserve(std::size_t(std::max(gClassCourseCount(Nj, Bj), 0)));
     for (int r = 1; r <= gClassCourseCount(Nj, Bj); ++r)
         items.push_back(rowItem(Nj, Bj, r));
     std::stable_sort(items.begin(), items.end(),
@@ -152,11 +187,59 @@ std::vector<CourseItem> Cbxskc(int Nj, int Bj)
     return items;
 }
 
+namespace {
+
+// The texts of the course box's items, kept by course code: class after class the box shows the same
+// courses with the same counts, and each text is built once. An entry serves an item only while every
+// input of its text (the counts, the course's name and whether make-up lessons are shown) is the same.
+class CourseBoxTexts {
+public:
+    // The item's text, or null when its code is out of the kept range.
+    const QString* find(const CourseItem& item)
+    {
+        if (item.course < 0 || item.course >= kMaxCodes)
+            return nullptr;
+        if (std::size_t(item.course) >= m_byCourse.size())
+            m_byCourse.resize(std::size_t(item.course) + 1);
+        static const QString none;
+        const QString& name = gCourseNames.inBounds({ item.course }) ? gCourseNames[item.course] : none;
+        const bool makeUpShown = gMakeUpSeparate > 0;
+        std::vector<Entry>& entries = m_byCourse[std::size_t(item.course)];
+        for (const Entry& e : entries)
+            if (e.lessons == item.lessons && e.makeUpShown == makeUpShown
+                && (!makeUpShown || e.makeUp == item.makeUp) && e.name == name)
+                return &e.text;
+        if (entries.size() >= kMaxEntries)
+            entries.clear();
+        entries.push_back({ item.lessons, item.makeUp, makeUpShown, name, item.text() });
+        return &entries.back().text;
+    }
+
+private:
+    static constexpr int kMaxCodes = 4096;
+    static constexpr std::size_t kMaxEntries = 16;
+    struct Entry {
+        int lessons;
+        int makeUp;
+        bool makeUpShown;
+        QString name;
+        QString text;
+    };
+    std::vector<std::vector<Entry>> m_byCourse;
+};
+
+} // namespace
+
 void showCourseBox(BoxesView& boxes, const std::vector<CourseItem>& items)
 {
+    static CourseBoxTexts texts;
     boxes.clearList(ListBox::LstKc);
-    for (const CourseItem& item : items)
-        boxes.addListItem(ListBox::LstKc, item.text());
+    for (const CourseItem& item : items) {
+        if (const QString* text = texts.find(item))
+            boxes.addListItem(ListBox::LstKc, *text);
+        else
+            boxes.addListItem(ListBox::LstKc, item.text());
+    }
 }
 
 namespace {
@@ -179,24 +262,52 @@ void scoreScarceCells(
     for (int r = 1; r <= rows; ++r)
         rowTeacher[std::size_t(r)] = gClassCourseData(r, 2, Nj, Bj);
     std::vector<DayOf> rowDay(std::size_t(rows + 1));
+    const WeekOf teacherWeek(gTeacherTimetable, dayPeriods);
+    // By period of the day: the rows whose teacher is free then, and the last of them.
+    std::vector<int> freeRows(std::size_t(std::max(dayPeriods, 0) + 1));
+    std::vector<int> lastFreeRow(freeRows.size());
     for (int d = gFirstWeekday; d <= lastDay; ++d) {
         // Each row's teacher's cells of the day, read through the located first period.
+        bool located = true;
         for (int r = 1; r <= rows; ++r) {
             const int t = rowTeacher[std::size_t(r)];
-            rowDay[std::size_t(r)] = t > 0 && dayPeriods >= 1 ? teacherDayOf(d, t, dayPeriods) : DayOf {};
+            rowDay[std::size_t(r)] = t > 0 ? teacherWeek.day(d, t) : DayOf {};
+            located = located && (t <= 0 || rowDay[std::size_t(r)].first);
+        }
+        const DayOf classDay = dayPeriods >= 1 ? classDayOf(d, Nj, Bj, dayPeriods) : DayOf {};
+        located = located && classDay.first;
+        if (located) {
+            // Row by row over the day's located cells; the counts are those of the scan by period.
+            std::fill(freeRows.begin(), freeRows.end(), 0);
+            for (int r = 1; r <= rows; ++r) {
+                if (rowTeacher[std::size_t(r)] <= 0)
+                    continue;
+                const DayOf& day = rowDay[std::size_t(r)];
+                const QString* cell = day.first;
+                for (int e = 1; e <= dayPeriods; ++e, cell += day.stride)
+                    if (cell->isEmpty()) {
+                        ++freeRows[std::size_t(e)];
+                        lastFreeRow[std::size_t(e)] = r;
+                    }
+            }
         }
         for (int e = 1; e <= dayPeriods; ++e) {
             int j = 0;
             int last = 0;
-            for (int r = 1; r <= rows; ++r) {
-                const int t = rowTeacher[std::size_t(r)];
-                const DayOf& day = rowDay[std::size_t(r)];
-                if (t > 0 && (day.first ? day.at(e) : gTeacherTimetable(1, d, e, t)).isEmpty()) {
-                    ++j;
-                    last = r;
+            if (located) {
+                j = freeRows[std::size_t(e)];
+                last = j > 0 ? lastFreeRow[std::size_t(e)] : 0;
+            } else {
+                for (int r = 1; r <= rows; ++r) {
+                    const int t = rowTeacher[std::size_t(r)];
+                    const DayOf& day = rowDay[std::size_t(r)];
+                    if (t > 0 && (day.first ? day.at(e) : gTeacherTimetable(1, d, e, t)).isEmpty()) {
+                        ++j;
+                        last = r;
+                    }
                 }
             }
-            if (gClassTimetable(1, d, e, Nj, Bj).isEmpty() && j == 0) {
+            if ((located ? classDay.at(e) : gClassTimetable(1, d, e, Nj, Bj)).isEmpty() && j == 0) {
                 score[std::size_t(k)] = 99;
                 const int course = k <= rows ? gClassCourseData(k, 1, Nj, Bj) : 0;
                 s.mCriticalCells[0] = hint(course, 0, d, e);
@@ -257,6 +368,75 @@ void subtractPlacedLessons(int Nj, int Bj, int lastDay, int dayPeriods, CourseOr
         item.makeUp = std::min(item.makeUp, std::max(0, item.lessons));
 }
 
+// The located cells that the scores of a class's rows read: the class's days and the teacher and room
+// timetables of the long-term layer over periods 1 … gPeriodsPerDay.
+struct ScoredWeek {
+    ScoredWeek(int Nj, int Bj, int P)
+        : teachers(gTeacherTimetable, P)
+        , roomCells(gRoomTimetable, P)
+        , periods(P)
+    {
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            classDays.push_back(P >= 1 ? classDayOf(d, Nj, Bj, P) : DayOf {});
+        avoided.assign(std::size_t(std::max(P, 0) + 1), false);
+    }
+    WeekOf teachers;
+    WeekOf roomCells;
+    int periods;
+    std::vector<DayOf> classDays; // from gFirstWeekday
+    std::vector<bool> avoided; // by period, of the row in hand
+};
+
+// Counts into the row's score `sc` every cell of the week that the row's course cannot use: `blocked`
+// counts those its period mask keeps it out of (half a cell for a row without a teacher), those its
+// teacher, the class, its joint teacher or its room has taken; `full` those where the course's
+// same-period limit of rule 5 (or else rule 6) is reached.
+void scoreRowCells(const SchedulingSession& s, ScoredWeek& week, int Nj, int Bj, const CourseItem& item,
+    double& sc, double& blocked, int& full)
+{
+    const int c = item.course, t = item.teacher, r = item.room;
+    const int P = week.periods;
+    const int joint = TimetableStore::jointTeacher(Nj, Bj, c);
+    const bool jointCells = gJointTeachingCount > 0 && joint > 0;
+    const bool roomCells = gRoomCount > 0;
+    const bool rule5 = hasRule(c, 5), rule6 = hasRule(c, 6);
+    for (int p = 1; p <= P; ++p)
+        week.avoided[std::size_t(p)] = maskAt(c, p) == u'0';
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+        const DayOf teacherDay = week.teachers.day(d, t);
+        const DayOf& classDay = week.classDays[std::size_t(d - gFirstWeekday)];
+        const DayOf jointDay = jointCells ? week.teachers.day(d, joint) : DayOf {};
+        const DayOf roomDay = roomCells && r >= 1 ? week.roomCells.day(d, r) : DayOf {};
+        for (int p = 1; p <= P; ++p) {
+            if (week.avoided[std::size_t(p)]) {
+                blocked += t > 0 ? 1 : 0.5;
+                sc += 1;
+            } else if (!(teacherDay.first ? teacherDay.at(p) : gTeacherTimetable(1, d, p, t)).isEmpty()
+                || !(classDay.first ? classDay.at(p) : gClassTimetable(1, d, p, Nj, Bj)).isEmpty()) {
+                blocked += 1;
+                sc += 1;
+            } else if (jointCells
+                && !(jointDay.first ? jointDay.at(p) : gTeacherTimetable(1, d, p, joint)).isEmpty()) {
+                blocked += 1;
+                sc += 1;
+            } else if (roomCells && (roomDay.first ? !roomDay.at(p).isEmpty() : HJshik(d, p, r) == 1)) {
+                blocked += 1;
+                sc += 1;
+            } else if (rule5 && p <= gRegularLastPeriod) {
+                if (!s.mGradeSamePeriodClasses.empty() && samePeriodFull(s, 5, Nj, d, p, c)) {
+                    ++full;
+                    sc += 1;
+                }
+            } else if (rule6 && p <= gRegularLastPeriod) {
+                if (!s.mSchoolSamePeriodClasses.empty() && samePeriodFull(s, 6, Nj, d, p, c)) {
+                    ++full;
+                    sc += 1;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
@@ -273,9 +453,10 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
     const int D = gDaysPerWeek;
     // Each row's item, read once for the scores and the order.
     std::vector<CourseItem> rowItems(std::size_t(std::max(rows, 0)));
+    ScoredWeek week(Nj, Bj, P);
     for (int i = 1; i <= rows; ++i) {
         const CourseItem& item = rowItems[std::size_t(i - 1)] = rowItem(Nj, Bj, i);
-        const int c = item.course, t = item.teacher, r = item.room, w = item.lessons, m = item.makeUp;
+        const int c = item.course, t = item.teacher, w = item.lessons, m = item.makeUp;
         double& sc = score[std::size_t(i)];
         if (gClassScheduleOrder(Nj, Bj) != 1) {
             sc = 5;
@@ -289,40 +470,7 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
             } else {
                 double blocked = 0;
                 int full = 0;
-                const int joint = TimetableStore::jointTeacher(Nj, Bj, c);
-                for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
-                    const DayOf teacherDay = P >= 1 ? teacherDayOf(d, t, P) : DayOf {};
-                    const DayOf classDay = P >= 1 ? classDayOf(d, Nj, Bj, P) : DayOf {};
-                    for (int p = 1; p <= P; ++p) {
-                        if (maskAt(c, p) == u'0') {
-                            blocked += t > 0 ? 1 : 0.5;
-                            sc += 1;
-                        } else if (!(teacherDay.first ? teacherDay.at(p) : gTeacherTimetable(1, d, p, t))
-                                        .isEmpty()
-                            || !(classDay.first ? classDay.at(p) : gClassTimetable(1, d, p, Nj, Bj))
-                                    .isEmpty()) {
-                            blocked += 1;
-                            sc += 1;
-                        } else if (gJointTeachingCount > 0 && joint > 0
-                            && !gTeacherTimetable(1, d, p, joint).isEmpty()) {
-                            blocked += 1;
-                            sc += 1;
-                        } else if (gRoomCount > 0 && HJshik(d, p, r) == 1) {
-                            blocked += 1;
-                            sc += 1;
-                        } else if (hasRule(c, 5) && p <= gRegularLastPeriod) {
-                            if (!s.mGradeSamePeriodClasses.empty() && samePeriodFull(s, 5, Nj, d, p, c)) {
-                                ++full;
-                                sc += 1;
-                            }
-                        } else if (hasRule(c, 6) && p <= gRegularLastPeriod) {
-                            if (!s.mSchoolSamePeriodClasses.empty() && samePeriodFull(s, 6, Nj, d, p, c)) {
-                                ++full;
-                                sc += 1;
-                            }
-                        }
-                    }
-                }
+                scoreRowCells(s, week, Nj, Bj, item, sc, blocked, full);
                 if (hasRule(c, 1))
                     sc += (P - HLxkcNz(c, 1)) * D / 1.5;
                 sc += w - m;
@@ -364,20 +512,24 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
     };
     // Only items that share their key with another are ordered by their text.
     std::vector<Keyed> keyed;
-    std::array<int, 901> sharing {};
+    keyed.reserve(std::size_t(std::max(rows, 0)));
     for (int i = 1; i <= rows; ++i) {
         CourseItem item = rowItems[std::size_t(i - 1)];
         item.key = std::clamp(900 - int(std::floor(score[std::size_t(i)] + 0.5)), 0, 900);
-        ++sharing[std::size_t(item.key)];
         keyed.push_back({ item.key, QString(), item });
     }
     // Items whose code and counts are written at their fixed widths compare as their texts do by those
     // numbers (the code first, the name following from it); the others build their text.
     const bool byNumbers
         = std::all_of(keyed.begin(), keyed.end(), [](const Keyed& k) { return fixedWidthText(k.item); });
-    for (Keyed& k : keyed)
-        if (!byNumbers && sharing[std::size_t(k.key)] > 1)
-            k.text = k.item.text();
+    if (!byNumbers) {
+        std::array<int, 901> sharing {};
+        for (const Keyed& k : keyed)
+            ++sharing[std::size_t(k.key)];
+        for (Keyed& k : keyed)
+            if (sharing[std::size_t(k.key)] > 1)
+                k.text = k.item.text();
+    }
     std::stable_sort(keyed.begin(), keyed.end(), [byNumbers](const Keyed& a, const Keyed& b) {
         if (a.key != b.key)
             return a.key < b.key;
@@ -386,6 +538,7 @@ CourseOrder Xskc(SchedulingSession& s, int Nj, int Bj, bool subtractPlaced)
                 < std::tie(b.item.course, b.item.lessons, b.item.makeUp);
         return a.text < b.text;
     });
+    order.items.reserve(keyed.size());
     for (const Keyed& k2 : keyed)
         order.items.push_back(k2.item);
 

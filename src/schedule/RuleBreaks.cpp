@@ -28,7 +28,8 @@ int exceededClassLimit(
 {
     for (const int type : { 5, 6 }) {
         classes = 0;
-        excess = samePeriodExcess(store.session(), type, day, period, nj, c, classes);
+        // A course without the rule has no limit of that rule to exceed.
+        excess = hasRule(c, type) ? samePeriodExcess(store.session(), type, day, period, nj, c, classes) : -1;
         if (excess >= 0)
             return type;
     }

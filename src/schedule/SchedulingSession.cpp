@@ -129,12 +129,14 @@ QString ForcedLessonCells(int grade, int cls)
     const std::ptrdiff_t periodStride = std::ptrdiff_t(b[3].size()) * b[4].size();
     const std::ptrdiff_t dayStride = std::ptrdiff_t(b[2].size()) * periodStride;
     const QString* origin = &gClassTimetable(1, b[1].lo, b[2].lo, grade, cls);
-    for (int d = std::max(b[1].lo, gFirstWeekday); d <= b[1].hi; ++d)
-        for (int p = std::max(b[2].lo, 1); p <= b[2].hi; ++p) {
-            const QString& cell = origin[(d - b[1].lo) * dayStride + (p - b[2].lo) * periodStride];
-            if (cell.size() >= 10 && cell.at(9) == u'2')
+    const int firstPeriod = std::max(b[2].lo, 1);
+    for (int d = std::max(b[1].lo, gFirstWeekday); d <= b[1].hi; ++d) {
+        // The day's cells from its first period on, one period stride apart.
+        const QString* cell = origin + (d - b[1].lo) * dayStride + (firstPeriod - b[2].lo) * periodStride;
+        for (int p = firstPeriod; p <= b[2].hi; ++p, cell += periodStride)
+            if (cell->size() >= 10 && cell->at(9) == u'2')
                 list += platform::Code(d, 2) + platform::Code(p, 2);
-        }
+    }
     return list;
 }
 
