@@ -693,16 +693,12 @@ EncodedFile& encodedFile()
     return file;
 }
 
-// The pieces of the last save that succeeded and the path it wrote; cleared as every save begins.
-struct LastSave {
-    QList<QByteArray> pieces;
-    QString path;
-};
-
-LastSave& lastSave()
+// The path the last save wrote when it succeeded (its bytes are the encoded file's pieces); cleared as
+// every save begins.
+QString& lastSavedPath()
 {
-    static LastSave last;
-    return last;
+    static QString path;
+    return path;
 }
 
 // True when the copy still holds the cell's text without reading it: copies that share their text are the
@@ -1113,7 +1109,7 @@ TimetableSaveResult SaveTimetableFile(
     TimetableSaveForce force, const std::vector<std::pair<int, int>>* changedClasses)
 {
     TimetableSaveResult result;
-    lastSave() = {};
+    lastSavedPath().clear();
     if (gMergedTimetable) {
         ShowInfo(kMergedTimetableReadOnlyText);
         result.status = TimetableSaveStatus::NoPermission;
@@ -1173,14 +1169,14 @@ TimetableSaveResult SaveTimetableFile(
     if (afterDrop)
         gTimetableDroppedLessonsPath.clear();
     NoteSchoolFileSaved(SchoolFile::Timetable);
-    lastSave() = { pieces, target };
+    lastSavedPath() = target;
     result.status = TimetableSaveStatus::Saved;
     return result;
 }
 
 QList<QByteArray> TimetableBytesOfLastSave(const QString& path)
 {
-    return sameFile(lastSave().path, path) ? lastSave().pieces : QList<QByteArray>();
+    return sameFile(lastSavedPath(), path) ? encodedFile().pieces : QList<QByteArray>();
 }
 
 bool FinishTimetableSaves()
