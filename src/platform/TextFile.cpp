@@ -687,6 +687,10 @@ private:
             auto superseded = std::make_shared<std::atomic<bool>>(false);
             m_writingSuperseded = superseded;
             lock.unlock();
+            // A write's pieces are copied out at once into one block, so that the caller holds its pieces
+            // alone again while the write goes on (it changes them in place for its next save).
+            if (!job.sync && job.pieces.size() > 1)
+                job.pieces = QList<QByteArray> { job.pieces.join() };
             std::optional<SaveResult> failed;
             if (job.sync) {
                 syncFile(job.encodedPath);
