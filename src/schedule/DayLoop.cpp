@@ -29,8 +29,36 @@ void Scheduler::place(int day, int period)
 int Scheduler::pairRuleAt(int d) const
 {
     const int c = m_s.mCourse;
-    return m_st.pairCourse == c ? pairRuleBroken(m_s, m_st.pair, d, m_st.grade, m_st.cls)
-                                : H7l8lnfp(m_s, d, m_st.grade, m_st.cls, c);
+    if (m_st.pairCourse != c)
+        return H7l8lnfp(m_s, d, m_st.grade, m_st.cls, c);
+    return pairRuleBrokenBy(m_s, m_st.pair, [&](int partner) { return courseLessonsOn(d, partner); });
+}
+
+int Scheduler::teacherLessonsOn(int day, int teacher) const
+{
+    const int P = gPeriodsPerDay;
+    const QString* first = P >= 1 && Located::within(P, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi)
+        ? m_teacherWeeks.find(day, 1, teacher)
+        : nullptr;
+    if (!first)
+        return HDtrbykjs(day, teacher);
+    int n = 0;
+    for (int p = 0; p < P; ++p)
+        n += teacherHasLesson(first[p * m_teacherWeeks.periodStride]) ? 1 : 0;
+    return n;
+}
+
+int Scheduler::courseLessonsOn(int day, int course) const
+{
+    const int P = gPeriodsPerDay;
+    const QString* first = P >= 1 ? classDay(day, P) : nullptr;
+    if (!first)
+        return HDtbbmkjs(m_st.grade, m_st.cls, day, course);
+    const cells::FieldDigits digits(course);
+    int n = 0;
+    for (int p = 0; p < P; ++p)
+        n += classCourseIs(first[p * m_classWeek.periodStride], digits) ? 1 : 0;
+    return n;
 }
 
 bool Scheduler::lessonPass()
@@ -207,7 +235,7 @@ bool Scheduler::relaxedCheck(int d, int p) const
         && (m_st.jointTeacher == 0 || teacherCell(m_st.jointTeacher, d, p).isEmpty())
         // The teacher's daily maximum holds here as in the day checks: a lesson over it would leave the
         // class finished with a rule broken that nobody is told of.
-        && (t == 0 || gTeacherDailyLessonLimit < 1 || HDtrbykjs(d, t) < gTeacherDailyLessonLimit);
+        && (t == 0 || gTeacherDailyLessonLimit < 1 || teacherLessonsOn(d, t) < gTeacherDailyLessonLimit);
 }
 
 int Scheduler::addedTeacherGaps(int d, int p) const
@@ -229,7 +257,6 @@ int Scheduler::addedTeacherGaps(int d, int p) const
 
 bool Scheduler::lastResort()
 {
-    const int Nj = m_st.grade, Bj = m_st.cls;
     const int c = m_s.mCourse;
     const int P = gPeriodsPerDay;
     bool anyFree = false;
@@ -262,7 +289,7 @@ bool Scheduler::lastResort()
         int bestDay = 0, bestPeriod = 0, bestGaps = 0;
         for (int d = gFirstWeekday; d <= gLastWeekday && !(bestDay > 0 && bestGaps < 0); ++d) {
             // (A free cell reads as the empty lesson: its share says nothing.)
-            if (walk == 0 && c != 0 && HDtbbmkjs(Nj, Bj, d, c) >= share)
+            if (walk == 0 && c != 0 && courseLessonsOn(d, c) >= share)
                 continue;
             for (int p = 1; p <= P; ++p) {
                 if (!classCell(d, p).isEmpty() || (walk < 2 && AvoidsPeriod(c, p)) || !relaxedCheck(d, p))

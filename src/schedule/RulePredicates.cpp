@@ -100,14 +100,6 @@ int ruleItemCount(int type)
     return plainDigits ? cells::field(text, 0, int(text.size())) : std::max(0, platform::ValInt(text));
 }
 
-bool hasRule(int course, int type)
-{
-    if (!gCourseRuleCodes.inBounds({ course }))
-        return false;
-    const QString& codes = gCourseRuleCodes[course];
-    return type >= 1 && type <= codes.size() && codes.at(type - 1) > u'0';
-}
-
 int primaryLastGrade()
 {
     return gSchoolSystemYears[0];
@@ -144,6 +136,11 @@ bool courseNameIs(int course, QStringView name)
 
 bool courseNameStarts(int course, const QString& prefix)
 {
+    // A prefix that ends in a character the trimming keeps is a beginning of the name exactly when it is
+    // one of the name without its trailing blanks: the name is read in place.
+    const QChar last = prefix.isEmpty() ? QChar(u' ') : prefix.back();
+    if (last != u' ' && last != u'\t' && last != platform::kFullBlank)
+        return gCourseNames.inBounds({ course }) && QStringView(gCourseNames[course]).startsWith(prefix);
     return courseName(course).startsWith(prefix);
 }
 
@@ -164,14 +161,6 @@ bool isSelfStudy(int course)
         return false;
     const QString& name = gCourseNames[course];
     return name.startsWith(u"自习") || name.startsWith(u"自修");
-}
-
-QChar maskAt(int course, int period)
-{
-    if (!gCoursePeriodMask.inBounds({ course }) || period < 1)
-        return u'0';
-    const QString& mask = gCoursePeriodMask[course];
-    return period <= mask.size() ? mask.at(period - 1) : QChar(u'0');
 }
 
 QString HBpyy(const QString& code)
@@ -246,6 +235,8 @@ QString samePeriodExcessText(int type, int Nj, int course, int Xq, int Jc, int c
 
 int H5l6lnfp(const SchedulingSession& s, int Xq, int Jc, int Nj, int Bkch)
 {
+    if (!hasRule(Bkch, 5) && !hasRule(Bkch, 6))
+        return 0; // no limit to reach
     const bool reached
         = samePeriodLimit(s, 5, Xq, Jc, Nj, Bkch) >= 0 || samePeriodLimit(s, 6, Xq, Jc, Nj, Bkch) >= 0;
     return reached ? 1 : 0;
@@ -265,14 +256,7 @@ CoursePair coursePair(int course)
 
 int pairRuleBroken(const SchedulingSession& s, const CoursePair& pair, int Xq, int Nj, int Bj)
 {
-    if (pair.type == 7) {
-        const int i = pair.item;
-        const int turn = i < int(s.mSameDayPairTurn.size()) ? s.mSameDayPairTurn[std::size_t(i)] : 0;
-        return turn != 0 && HDtbbmkjs(Nj, Bj, Xq, pair.partner) == 0 ? 1 : 0;
-    }
-    if (pair.type == 8)
-        return HDtbbmkjs(Nj, Bj, Xq, pair.partner) >= 1 ? 1 : 0;
-    return 0;
+    return pairRuleBrokenBy(s, pair, [&](int partner) { return HDtbbmkjs(Nj, Bj, Xq, partner); });
 }
 
 int H7l8lnfp(const SchedulingSession& s, int Xq, int Nj, int Bj, int Bkch)
@@ -305,8 +289,9 @@ int HDtbbmkjs(int Nj, int Bj, int Xq, int Kch)
 {
     int n = 0;
     if (const DayCells day = classDayCells(Nj, Bj, Xq); day.first) {
+        const cells::FieldDigits course(Kch);
         for (int p = 0; p < gPeriodsPerDay; ++p)
-            n += courseOf(day.first[p * day.stride]) == Kch ? 1 : 0;
+            n += classCourseIs(day.first[p * day.stride], course) ? 1 : 0;
         return n;
     }
     for (int p = 1; p <= gPeriodsPerDay; ++p)

@@ -2,6 +2,7 @@
 // The automatic scheduler of the scheduling window ("机排" one class, "快排" every unscheduled class): places
 // a class's lessons course by course through the timetable store, and forces what fits nowhere as conflicts.
 #include "platform/Random.h"
+#include "platform/VbArray.h"
 #include "schedule/CellFields.h"
 #include "schedule/CourseOrder.h"
 #include "schedule/RulePredicates.h"
@@ -10,6 +11,7 @@
 #include "schedule/TimetableStore.h"
 
 #include <QString>
+#include <array>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -353,7 +355,14 @@ private:
         return at ? *at : teacherCellChecked(teacher, day, period);
     }
     const QString& teacherCellChecked(int teacher, int day, int period) const;
-    bool teacherTeaches(int teacher, int day, int period) const;
+    bool teacherTeaches(int teacher, int day, int period) const
+    {
+        return teacherHasLesson(teacherCell(teacher, day, period));
+    }
+    // HDtrbykjs(day, teacher) and HDtbbmkjs(class, day, course) read through the located cells (the
+    // general reading when the day is not located).
+    int teacherLessonsOn(int day, int teacher) const;
+    int courseLessonsOn(int day, int course) const;
     // The unified lesson at the class's cell (FindUnifiedLessonAt), looked up once a run: the unified
     // lessons do not change while a class is scheduled.
     int unifiedLessonAt(int day, int period);
@@ -375,6 +384,11 @@ private:
     std::vector<Exchange> m_runExchanges;
     int m_repairExchanges = 0;
     Located m_classWeek, m_teacherWeeks;
+    // The bounds of the timetables and the class when the cells were last located: locateCells keeps the
+    // located cells while the storage and these stay the same.
+    std::array<platform::Bounds, 5> m_locatedClassBounds {};
+    std::array<platform::Bounds, 4> m_locatedTeacherBounds {};
+    int m_locatedGrade = 0, m_locatedCls = 0;
     // unifiedLessonAt's answers by day * kUnifiedPeriods + period, read from the unified lessons at its
     // first question of a run; empty before
     static constexpr int kUnifiedDays = 16, kUnifiedPeriods = 64;

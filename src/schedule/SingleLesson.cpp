@@ -31,10 +31,11 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
         return false;
     int s = 0;
     const QString* dayCells = classDay(d, P);
+    const cells::FieldDigits course(c);
     if (c >= 1)
         for (int p = 1; p <= P; ++p) {
             const QString& cell = classCellOf(dayCells, d, p);
-            s += !cell.isEmpty() && cells::classCourse(cell) == c && unifiedLessonAt(d, p) == 0 ? 1 : 0;
+            s += !cell.isEmpty() && classCourseIs(cell, course) && unifiedLessonAt(d, p) == 0 ? 1 : 0;
         }
     if (m_s.mSchedulingPhase < 2 && Nj > gNoConsecutiveGrade && c >= 1) {
         if (hasRule(c, 4) || (hasRule(c, 3) && Nj == gHighestClassGrade)) {
@@ -56,7 +57,7 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
             const QString* cellsOfDay = classDay(day, P);
             for (int p = 1; p <= P; ++p) {
                 const QString& cell = classCellOf(cellsOfDay, day, p);
-                k += !cell.isEmpty() && cells::classCourse(cell) == c ? 1 : 0;
+                k += !cell.isEmpty() && classCourseIs(cell, course) ? 1 : 0;
             }
             h2 += k >= 2 ? 1 : 0;
         }
@@ -84,7 +85,7 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
     if (m_st.avoided1 == 0 && fullDaysWanted >= 0 && teacherFullDays() == fullDaysWanted) {
         int busiest = 0, most = 0;
         for (int day = gFirstWeekday; day <= gLastWeekday; ++day) {
-            if (HDtbbmkjs(Nj, Bj, day, c) > 0 && c >= 1)
+            if (courseLessonsOn(day, c) > 0 && c >= 1)
                 continue;
             const int filled = P - HDtbbkkjs(Nj, Bj, day);
             if (filled >= 1 && filled > most) {
@@ -95,7 +96,7 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
         if (busiest > 0 && d == busiest)
             return false;
     }
-    if (t >= 1 && HDtrbykjs(d, t) >= gTeacherDailyLessonLimit)
+    if (t >= 1 && teacherLessonsOn(d, t) >= gTeacherDailyLessonLimit)
         return false;
     if (pairRuleAt(d) == 1)
         return false;

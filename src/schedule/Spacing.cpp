@@ -51,6 +51,7 @@ Mode Scheduler::decideMode()
         const int M = gMorningPeriods, A = gAfternoonPeriods;
         // The class's and the teacher's cells of a day, read through their located first periods.
         const int P = gPeriodsPerDay;
+        const cells::FieldDigits course(c);
         const bool periodsLocated = Located::within(1, m_classWeek.periodLo, m_classWeek.periodHi)
             && Located::within(P, m_classWeek.periodLo, m_classWeek.periodHi)
             && Located::within(1, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi)
@@ -73,7 +74,7 @@ Mode Scheduler::decideMode()
             bool holds = false;
             for (int q = 1; q <= std::min(M + A, P) && !holds; ++q) {
                 const QString& cell = classAt(q);
-                holds = !cell.isEmpty() && cells::classCourse(cell) == c;
+                holds = !cell.isEmpty() && classCourseIs(cell, course);
             }
             m_st.availableDays += holds ? 0 : 1;
         }
