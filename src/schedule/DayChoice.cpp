@@ -96,10 +96,13 @@ void Scheduler::noteBusiestMorningDay()
     const bool periodsLocated
         = M >= 1 && Located::within(M, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi);
     const std::ptrdiff_t stride = m_teacherWeeks.periodStride;
+    const QString* week
+        = periodsLocated ? m_teacherWeeks.findDays(gFirstWeekday, last, 1, t < 0 ? 0 : t) : nullptr;
     int max = 1;
     for (int d = gFirstWeekday; d <= last; ++d) {
         int n = 0;
-        const QString* first = periodsLocated ? m_teacherWeeks.find(d, 1, t < 0 ? 0 : t) : nullptr;
+        const QString* first
+            = week ? week + std::ptrdiff_t(d - gFirstWeekday) * m_teacherWeeks.dayStride : nullptr;
         for (int p = 1; p <= M; ++p)
             n += counts(first ? first[(p - 1) * stride] : teacherCell(t, d, p)) ? 1 : 0;
         if (n > max) {

@@ -119,24 +119,46 @@ bool Scheduler::lessonPass()
                     return true;
                 }
     }
-    // A single lesson first tries a cell where no other teacher of the class is free.
-    if (mode != Mode::Block) {
+    // A single lesson first tries a cell where no other teacher of the class is free. Once a pass of the
+    // course finds none, the passes after it find none either with the same teacher: between them only the
+    // course's lessons are written, which fill cells of the class and write other teachers' cells (joint
+    // lessons, pair blocks) only at the times of those lessons; the teacher's own cells do not count. The
+    // last resort, whose repairs move other lessons, asks for the search again.
+    if (mode != Mode::Block && !(m_st.noOtherOnlyCell && m_st.otherOnlyTeacher == t)) {
         // The other teachers' places in a time's row of teacher cells, when every one of them is located.
         std::vector<std::ptrdiff_t>& others = m_otherTeacherPlaces;
-        others.clear();
-        bool located = true;
-        for (const int rt : m_rowTeachers) {
-            if (rt < 1 || rt == t)
-                continue;
-            located = located && Located::within(rt, m_teacherWeeks.teacherLo, m_teacherWeeks.teacherHi);
-            others.push_back(rt - m_teacherWeeks.teacherLo);
+        if (!m_othersBuilt || m_othersOf != t || m_othersLo != m_teacherWeeks.teacherLo
+            || m_othersHi != m_teacherWeeks.teacherHi) {
+            others.clear();
+            m_othersLocated = true;
+            for (const int rt : m_rowTeachers) {
+                if (rt < 1 || rt == t)
+                    continue;
+                m_othersLocated = m_othersLocated
+                    && Located::within(rt, m_teacherWeeks.teacherLo, m_teacherWeeks.teacherHi);
+                others.push_back(rt - m_teacherWeeks.teacherLo);
+            }
+            m_othersBuilt = true;
+            m_othersOf = t;
+            m_othersLo = m_teacherWeeks.teacherLo;
+            m_othersHi = m_teacherWeeks.teacherHi;
         }
+        const bool located = m_othersLocated;
         const bool teacherPeriods = Located::within(P, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi);
-        for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
-            const QString* week = m_classWeek.find(d, 1);
-            const bool dayLocated = week && Located::within(P, m_classWeek.periodLo, m_classWeek.periodHi);
+        const bool classPeriods = Located::within(P, m_classWeek.periodLo, m_classWeek.periodHi);
+        const int F = gFirstWeekday, La = gLastWeekday;
+        // The first cells of the week's first day, when every day is located; day d's lie (d - F) *
+        // dayStride further on.
+        const QString* classWeek = classPeriods ? m_classWeek.findDays(F, La, 1) : nullptr;
+        const QString* teacherWeek = located && teacherPeriods ? m_teacherWeeks.findDays(F, La, 1) : nullptr;
+        for (int d = F; d <= La; ++d) {
+            const QString* week = classWeek ? classWeek + std::ptrdiff_t(d - F) * m_classWeek.dayStride
+                                            : (classPeriods ? m_classWeek.find(d, 1) : nullptr);
+            const bool dayLocated = week != nullptr;
             // The teachers' cells of the day's first period; a later period's lie periodStride further on.
-            const QString* rows = located && teacherPeriods ? m_teacherWeeks.find(d, 1) : nullptr;
+            const QString* rows = teacherWeek ? teacherWeek + std::ptrdiff_t(d - F) * m_teacherWeeks.dayStride
+                : located && teacherPeriods   ? m_teacherWeeks.find(d, 1)
+                                              : nullptr;
             const auto someOtherFree = [&](int p) {
                 if (!rows)
                     return otherTeacherFree(d, p, true);
@@ -153,6 +175,8 @@ bool Scheduler::lessonPass()
                     return dayLoop(Entry::PeriodSearch, d, p);
                 }
         }
+        m_st.noOtherOnlyCell = true;
+        m_st.otherOnlyTeacher = t;
     }
     const int day = chooseDay(mode);
     return dayLoop(mode == Mode::Block ? Entry::BlockStart : Entry::DayChecks, day, 0);
@@ -257,6 +281,7 @@ int Scheduler::addedTeacherGaps(int d, int p) const
 
 bool Scheduler::lastResort()
 {
+    m_st.noOtherOnlyCell = false; // the repairs below may move other teachers' lessons
     const int c = m_s.mCourse;
     const int P = gPeriodsPerDay;
     bool anyFree = false;

@@ -122,25 +122,63 @@ QString courseName(int course)
     return gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
 }
 
-bool courseNameIs(int course, QStringView name)
+namespace {
+
+// The characters that the trimming of a course name takes off its end.
+bool isNameBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == platform::kFullBlank;
+}
+
+// text.startsWith(prefix), compared character by character in place.
+bool nameStartsWith(QStringView text, QStringView prefix)
+{
+    if (text.size() < prefix.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i)
+        if (text[i] != prefix[i])
+            return false;
+    return true;
+}
+
+// The course's name as the table holds it (trailing blanks included); null outside the table.
+const QString* courseNameCell(int course)
 {
     if (!gCourseNames.inBounds({ course }))
+        return nullptr;
+    return &gCourseNames.raw()[std::size_t(course - gCourseNames.bounds()[0].lo)];
+}
+
+} // namespace
+
+bool courseNameIs(int course, QStringView name)
+{
+    const QString* cell = courseNameCell(course);
+    if (!cell)
         return name.isEmpty();
-    // The name without its trailing blanks is a beginning of the whole name: a whole name that does not
-    // begin with `name` never gives it, one of the same length always does.
-    const QStringView full(gCourseNames[course]);
-    if (!full.startsWith(name))
+    // A whole name that does not begin with `name` never gives it, one of the same length always does; a
+    // longer one gives it when blanks alone follow and `name` ends in a character the trimming keeps.
+    const QStringView full(*cell);
+    if (!nameStartsWith(full, name))
         return false;
-    return full.size() == name.size() || courseName(course) == name;
+    if (full.size() == name.size())
+        return true;
+    if (!name.isEmpty() && isNameBlank(name.back()))
+        return false;
+    for (qsizetype i = name.size(); i < full.size(); ++i)
+        if (!isNameBlank(full[i]))
+            return false;
+    return true;
 }
 
 bool courseNameStarts(int course, const QString& prefix)
 {
     // A prefix that ends in a character the trimming keeps is a beginning of the name exactly when it is
     // one of the name without its trailing blanks: the name is read in place.
-    const QChar last = prefix.isEmpty() ? QChar(u' ') : prefix.back();
-    if (last != u' ' && last != u'\t' && last != platform::kFullBlank)
-        return gCourseNames.inBounds({ course }) && QStringView(gCourseNames[course]).startsWith(prefix);
+    if (!prefix.isEmpty() && !isNameBlank(prefix.back())) {
+        const QString* cell = courseNameCell(course);
+        return cell && nameStartsWith(*cell, prefix);
+    }
     return courseName(course).startsWith(prefix);
 }
 
@@ -148,19 +186,16 @@ bool courseNameStarts(int course, const QString& prefix)
 // the name without its trailing blanks does.
 bool isMeetingCourse(int course)
 {
-    if (!gCourseNames.inBounds({ course }))
-        return false;
-    const QString& name = gCourseNames[course];
-    return name.startsWith(u"班会") || name.startsWith(u"校会") || name.startsWith(u"晨会")
-        || name.startsWith(u"校班会");
+    const QString* name = courseNameCell(course);
+    return name
+        && (nameStartsWith(*name, u"班会") || nameStartsWith(*name, u"校会") || nameStartsWith(*name, u"晨会")
+            || nameStartsWith(*name, u"校班会"));
 }
 
 bool isSelfStudy(int course)
 {
-    if (!gCourseNames.inBounds({ course }))
-        return false;
-    const QString& name = gCourseNames[course];
-    return name.startsWith(u"自习") || name.startsWith(u"自修");
+    const QString* name = courseNameCell(course);
+    return name && (nameStartsWith(*name, u"自习") || nameStartsWith(*name, u"自修"));
 }
 
 QString HBpyy(const QString& code)

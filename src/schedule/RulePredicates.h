@@ -78,7 +78,7 @@ int HDhlp(const SchedulingSession& s, int Xq, int Jc);
 
 // A course has a rule-k code when character k of its rule codes is above "0". Inline: the scheduler asks
 // it at nearly every step of a lesson.
-inline bool hasRule(int course, int type)
+[[gnu::always_inline]] inline bool hasRule(int course, int type)
 {
     using Module1::gCourseRuleCodes;
     if (!gCourseRuleCodes.inBounds({ course }))
@@ -130,7 +130,7 @@ bool isMeetingCourse(int course);
 // Self-study ("自习", "自修").
 bool isSelfStudy(int course);
 // The course's period mask character for a period ('0' beyond the mask).
-inline QChar maskAt(int course, int period)
+[[gnu::always_inline]] inline QChar maskAt(int course, int period)
 {
     using Module1::gCoursePeriodMask;
     if (!gCoursePeriodMask.inBounds({ course }) || period < 1)

@@ -182,6 +182,10 @@ public:
         // The course's pair rule, looked up when the course begins (pairCourse: the course it belongs to).
         CoursePair pair;
         int pairCourse = -1;
+        // A pass of the course found no free cell of the class where no other teacher of it is free, with
+        // `otherOnlyTeacher` teaching: the passes after it find none either (see lessonPass).
+        bool noOtherOnlyCell = false;
+        int otherOnlyTeacher = 0;
         bool forwardFlag = false;
         bool blockFlag = false;
     };
@@ -327,6 +331,16 @@ private:
             const QString* at = find(day, period);
             return at ? at + (teacher - teacherLo) : nullptr;
         }
+        // The cell of day a when days a..b are all located (day d's lies (d - a) * dayStride further on);
+        // null otherwise.
+        const QString* findDays(int a, int b, int period) const
+        {
+            return within(b, dayLo, dayHi) ? find(a, period) : nullptr;
+        }
+        const QString* findDays(int a, int b, int period, int teacher) const
+        {
+            return within(b, dayLo, dayHi) ? find(a, period, teacher) : nullptr;
+        }
     };
     void locateCells();
     // The readers are inline: the lesson loop calls them several hundred thousand times in a run of a
@@ -378,7 +392,12 @@ private:
     // The teacher of each row of the class's course data (row 1 first), read when the class begins: the
     // scheduler does not change the class data.
     std::vector<int> m_rowTeachers;
-    std::vector<std::ptrdiff_t> m_otherTeacherPlaces; // scratch of lessonPass, kept for its capacity
+    // lessonPass's places of the class's other teachers in a time's row of teacher cells, built for the
+    // teacher and the located teacher range below (and whether every place lies in that range); beginClass
+    // asks for them afresh.
+    std::vector<std::ptrdiff_t> m_otherTeacherPlaces;
+    bool m_othersBuilt = false, m_othersLocated = false;
+    int m_othersOf = 0, m_othersLo = 0, m_othersHi = -1;
     std::vector<std::pair<int, int>>* m_candidates = nullptr;
     // The exchanges the repairs made in this run, in order: a run taken back takes them back too.
     std::vector<Exchange> m_runExchanges;

@@ -434,6 +434,7 @@ void Scheduler::beginClass(int Nj, int Bj)
     m_journal.clear();
     m_runExchanges.clear();
     m_rowTeachers.clear();
+    m_othersBuilt = false;
     for (int r = 1; r <= gClassCourseCount(Nj, Bj); ++r)
         m_rowTeachers.push_back(gClassCourseData(r, 2, Nj, Bj));
     // The remembered cells of one to three free teachers are the course box's for this class only; the

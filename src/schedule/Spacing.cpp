@@ -56,9 +56,14 @@ Mode Scheduler::decideMode()
             && Located::within(P, m_classWeek.periodLo, m_classWeek.periodHi)
             && Located::within(1, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi)
             && Located::within(P, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi);
-        for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
-            const QString* own = periodsLocated ? m_classWeek.find(d, 1) : nullptr;
-            const QString* taught = own ? m_teacherWeeks.find(d, 1, t < 0 ? 0 : t) : nullptr;
+        const int F = gFirstWeekday, La = gLastWeekday;
+        const QString* ownWeek = periodsLocated ? m_classWeek.findDays(F, La, 1) : nullptr;
+        const QString* taughtWeek = ownWeek ? m_teacherWeeks.findDays(F, La, 1, t < 0 ? 0 : t) : nullptr;
+        for (int d = F; d <= La; ++d) {
+            // The day's first cells (the class's located, the teacher's only when the class's are too).
+            const QString* own = ownWeek ? ownWeek + std::ptrdiff_t(d - F) * m_classWeek.dayStride : nullptr;
+            const QString* taught
+                = taughtWeek ? taughtWeek + std::ptrdiff_t(d - F) * m_teacherWeeks.dayStride : nullptr;
             const auto classAt = [&](int p) -> const QString& {
                 return own ? own[(p - 1) * m_classWeek.periodStride] : classCell(d, p);
             };
