@@ -103,8 +103,13 @@ void Scheduler::noteBusiestMorningDay()
         int n = 0;
         const QString* first
             = week ? week + std::ptrdiff_t(d - gFirstWeekday) * m_teacherWeeks.dayStride : nullptr;
-        for (int p = 1; p <= M; ++p)
-            n += counts(first ? first[(p - 1) * stride] : teacherCell(t, d, p)) ? 1 : 0;
+        if (first) {
+            for (int p = 0; p < M; ++p)
+                n += counts(first[p * stride]) ? 1 : 0;
+        } else {
+            for (int p = 1; p <= M; ++p)
+                n += counts(teacherCell(t, d, p)) ? 1 : 0;
+        }
         if (n > max) {
             max = n;
             m_st.busiestMorningDay = d;
