@@ -243,19 +243,18 @@ bool Scheduler::dayLoop(Entry entry, int day, int period)
     }
 }
 
-bool Scheduler::relaxedCheck(int d, int p) const
+bool Scheduler::relaxedCheck(int d, int p, int pairRule) const
 {
     const int Nj = m_st.grade;
     const int c = m_s.mCourse, t = m_s.mCourseTeacher, r = m_s.mCourseRoom;
-    if (pairRuleAt(d) != 0)
+    if (pairRule != 0)
         return false;
     if (c == 0)
         return true;
-    const QString name = courseName(c);
     return HJshik(d, p, r) == 0 && (t == 0 || teacherCell(t, d, p).isEmpty())
         && H5l6lnfp(m_s, d, p, Nj, c) == 0
-        && !((name == u"美术" || name == u"音乐" || name == u"体育") && p == 1)
-        && !((name == u"空课" || name == u"自修" || name == u"自习") && p < 3)
+        && !(p == 1 && (courseNameIs(c, u"美术") || courseNameIs(c, u"音乐") || courseNameIs(c, u"体育")))
+        && !(p < 3 && (courseNameIs(c, u"空课") || courseNameIs(c, u"自修") || courseNameIs(c, u"自习")))
         && (m_st.jointTeacher == 0 || teacherCell(m_st.jointTeacher, d, p).isEmpty())
         // The teacher's daily maximum holds here as in the day checks: a lesson over it would leave the
         // class finished with a rule broken that nobody is told of.
@@ -316,8 +315,13 @@ bool Scheduler::lastResort()
             // (A free cell reads as the empty lesson: its share says nothing.)
             if (walk == 0 && c != 0 && courseLessonsOn(d, c) >= share)
                 continue;
+            int pairRule = -1; // pairRuleAt(d), asked at the day's first free cell the walk allows
             for (int p = 1; p <= P; ++p) {
-                if (!classCell(d, p).isEmpty() || (walk < 2 && AvoidsPeriod(c, p)) || !relaxedCheck(d, p))
+                if (!classCell(d, p).isEmpty() || (walk < 2 && AvoidsPeriod(c, p)))
+                    continue;
+                if (pairRule < 0)
+                    pairRule = pairRuleAt(d);
+                if (!relaxedCheck(d, p, pairRule))
                     continue;
                 const int gaps = addedTeacherGaps(d, p);
                 if (bestDay == 0 || gaps < bestGaps) {

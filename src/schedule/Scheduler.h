@@ -221,8 +221,8 @@ private:
     bool nextDay(Entry& entry, int& day);
     bool lastResort();
     // The relaxed check of the last resort at a free cell of the class: true when the lesson may be
-    // written there normally.
-    bool relaxedCheck(int day, int period) const;
+    // written there normally (`pairRule`: pairRuleAt(day)).
+    bool relaxedCheck(int day, int period, int pairRule) const;
     // The class holds the course in hand at (day, q); false outside the day's periods.
     bool courseHolds(int day, int q) const;
     // The period search's next candidate after p was refused: false when the day is refused.

@@ -32,11 +32,17 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
     int s = 0;
     const QString* dayCells = classDay(d, P);
     const cells::FieldDigits course(c);
-    if (c >= 1)
-        for (int p = 1; p <= P; ++p) {
-            const QString& cell = classCellOf(dayCells, d, p);
-            s += !cell.isEmpty() && classCourseIs(cell, course) && unifiedLessonAt(d, p) == 0 ? 1 : 0;
-        }
+    // The course's own lessons of the day (unified lessons of it do not count).
+    const auto ownLesson = [&](const QString& cell, int p) {
+        return !cell.isEmpty() && classCourseIs(cell, course) && unifiedLessonAt(d, p) == 0;
+    };
+    if (c >= 1 && dayCells) {
+        for (int p = 1; p <= P; ++p)
+            s += ownLesson(dayCells[(p - 1) * m_classWeek.periodStride], p) ? 1 : 0;
+    } else if (c >= 1) {
+        for (int p = 1; p <= P; ++p)
+            s += ownLesson(classCell(d, p), p) ? 1 : 0;
+    }
     if (m_s.mSchedulingPhase < 2 && Nj > gNoConsecutiveGrade && c >= 1) {
         if (hasRule(c, 4) || (hasRule(c, 3) && Nj == gHighestClassGrade)) {
             const int N = hasRule(c, 4) ? HLxkcNz(c, 4) : HLxkcNz(c, 3);
@@ -75,9 +81,13 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
             // The teacher's cells of the day, read through the located first period.
             const QString* first = periodsLocated ? m_teacherWeeks.find(day, 1, t < 0 ? 0 : t) : nullptr;
             bool full = true;
-            for (int p = 1; p <= P && full; ++p)
-                full = !(first ? first[(p - 1) * m_teacherWeeks.periodStride] : teacherCell(t, day, p))
-                            .isEmpty();
+            if (first) {
+                for (int p = 0; p < P && full; ++p)
+                    full = !first[p * m_teacherWeeks.periodStride].isEmpty();
+            } else {
+                for (int p = 1; p <= P && full; ++p)
+                    full = !teacherCell(t, day, p).isEmpty();
+            }
             f += full ? 1 : 0;
         }
         return f;
@@ -211,8 +221,14 @@ RuleVerdict Scheduler::halfOfDay(int d)
     if (kind == 3)
         return { 2, "a minor course goes to the afternoon" };
     int morning = 0, afternoon = 0;
+    // The day's cells of the teacher and the class, through their located first periods.
+    const QString* taught = Located::within(P, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi)
+        ? m_teacherWeeks.find(d, 1, t < 0 ? 0 : t)
+        : nullptr;
+    const QString* own = classDay(d, P);
     for (int q = 1; q <= P; ++q) {
-        const bool taken = teacherTeaches(t, d, q) || !classCell(d, q).isEmpty();
+        const QString& lesson = taught ? taught[(q - 1) * m_teacherWeeks.periodStride] : teacherCell(t, d, q);
+        const bool taken = teacherHasLesson(lesson) || !classCellOf(own, d, q).isEmpty();
         (q <= M ? morning : afternoon) += taken ? 1 : 0;
     }
     m_st.teacherMorningCount = morning;
