@@ -104,7 +104,7 @@ bool Scheduler::blockSearch(int d, int s)
             s += P;
         bool ok = true;
         const int cap = (W + D - 1) / D;
-        if (c >= 1 && HDtbbmkjs(Nj, Bj, d, c) >= cap)
+        if (c >= 1 && courseLessonsOn(d, c) >= cap)
             ok = false;
         // A block never spans the end of the morning or of the afternoon.
         if (ok
@@ -124,7 +124,8 @@ bool Scheduler::blockSearch(int d, int s)
             else if (maskAt(c, k) != u'1')
                 ok = false;
         }
-        if (ok && t >= 1 && P >= gTeacherDailyLessonLimit && HDtrbykjs(d, t) > gTeacherDailyLessonLimit - L)
+        if (ok && t >= 1 && P >= gTeacherDailyLessonLimit
+            && teacherLessonsOn(d, t) > gTeacherDailyLessonLimit - L)
             ok = false;
         for (int type = 7; ok && type <= 8; ++type) {
             for (int i = 1; i <= ruleItemCount(type) && ok; ++i) {
@@ -133,7 +134,7 @@ bool Scheduler::blockSearch(int d, int s)
                 const int a = gCourseRulePairs(type, 1, i), b = gCourseRulePairs(type, 2, i);
                 if (a != c && b != c)
                     continue;
-                const bool partnerOnDay = HDtbbmkjs(Nj, Bj, d, a == c ? b : a) > 0 && (a == c ? b : a) != 0;
+                const bool partnerOnDay = courseLessonsOn(d, a == c ? b : a) > 0 && (a == c ? b : a) != 0;
                 if ((type == 7 && !partnerOnDay) || (type == 8 && partnerOnDay))
                     ok = false;
             }

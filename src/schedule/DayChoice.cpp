@@ -6,6 +6,8 @@
 #include "core/Model.h"
 #include "schedule/CellFields.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -15,27 +17,37 @@ using namespace Module1;
 
 int Scheduler::Jskkzd(int a, int b, int periods)
 {
-    std::vector<int> counts;
+    // The free cells of each day and the freest days, on the stack for a week of up to 16 days.
+    const std::size_t span = b >= a ? std::size_t(b - a + 1) : 0;
+    std::array<int, 16> countsHere {}, daysHere {};
+    std::vector<int> countsElsewhere, daysElsewhere;
+    if (span > countsHere.size()) {
+        countsElsewhere.resize(span);
+        daysElsewhere.resize(span);
+    }
+    int* const counts = span > countsHere.size() ? countsElsewhere.data() : countsHere.data();
+    int* const days = span > daysHere.size() ? daysElsewhere.data() : daysHere.data();
+    const cells::FieldDigits noCourse(0);
     int best = -1;
     for (int d = a; d <= b; ++d) {
         int n = 0;
         const QString* day = classDay(d, periods);
         for (int p = 1; p <= periods; ++p) {
             const QString& cell = classCellOf(day, d, p);
-            n += cell.isEmpty() || (cells::classCourse(cell) == 0 && cell.size() >= 10 && cell.at(9) < u'5')
+            n += cell.isEmpty() || (classCourseIs(cell, noCourse) && cell.size() >= 10 && cell.at(9) < u'5')
                 ? 1
                 : 0;
         }
-        counts.push_back(n);
+        counts[d - a] = n;
         best = std::max(best, n);
     }
-    std::vector<int> days;
+    int found = 0;
     for (int d = a; d <= b; ++d)
-        if (counts[std::size_t(d - a)] == best)
-            days.push_back(d);
-    if (days.empty())
+        if (counts[d - a] == best)
+            days[found++] = d;
+    if (found == 0)
         return 0;
-    return days[std::size_t(m_draws.next(0, int(days.size()) - 1))];
+    return days[m_draws.next(0, found - 1)];
 }
 
 int Scheduler::Jsykzd(int a, int b, int periods)
@@ -77,19 +89,27 @@ void Scheduler::noteBusiestMorningDay()
     const int M = gMorningPeriods, last = gLastWeekday;
     // A lesson, or a block code 5 to 9 (numeric value above 4).
     const auto counts = [](const QString& cell) {
-        return cell.size() >= 2 ? cells::isTaken(cell)
+        return cell.size() >= 2 ? teacherHasLesson(cell)
                                 : cell.size() == 1 && cell.at(0) > u'4' && cell.at(0) <= u'9';
     };
     // The teacher's morning cells of a day are located once when they all lie in the located range.
     const bool periodsLocated
         = M >= 1 && Located::within(M, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi);
     const std::ptrdiff_t stride = m_teacherWeeks.periodStride;
+    const QString* week
+        = periodsLocated ? m_teacherWeeks.findDays(gFirstWeekday, last, 1, t < 0 ? 0 : t) : nullptr;
     int max = 1;
     for (int d = gFirstWeekday; d <= last; ++d) {
         int n = 0;
-        const QString* first = periodsLocated ? m_teacherWeeks.find(d, 1, t < 0 ? 0 : t) : nullptr;
-        for (int p = 1; p <= M; ++p)
-            n += counts(first ? first[(p - 1) * stride] : teacherCell(t, d, p)) ? 1 : 0;
+        const QString* first
+            = week ? week + std::ptrdiff_t(d - gFirstWeekday) * m_teacherWeeks.dayStride : nullptr;
+        if (first) {
+            for (int p = 0; p < M; ++p)
+                n += counts(first[p * stride]) ? 1 : 0;
+        } else {
+            for (int p = 1; p <= M; ++p)
+                n += counts(teacherCell(t, d, p)) ? 1 : 0;
+        }
         if (n > max) {
             max = n;
             m_st.busiestMorningDay = d;
@@ -196,7 +216,7 @@ RuleVerdict Scheduler::teacherDoubleDay()
         for (int p = 1; p <= P - 1; ++p) {
             const QString& cell = teacherCell(t, d, p);
             if (cell.size() >= 10 && cells::field(cell, 0, 3) == c && teacherCell(t, d, p + 1) == cell) {
-                if (HDtrbykjs(d, t) + m_st.blockLength <= gTeacherDailyLessonLimit)
+                if (teacherLessonsOn(d, t) + m_st.blockLength <= gTeacherDailyLessonLimit)
                     return { d, "next to the teacher's double of the course" };
                 break;
             }
@@ -285,7 +305,7 @@ RuleVerdict Scheduler::blockDay()
         for (int d = F; d <= La; ++d) {
             if (HDtbbkkjs(Nj, Bj, d) <= 0)
                 continue;
-            const int k = HDtbbmkjs(Nj, Bj, d, c);
+            const int k = courseLessonsOn(d, c);
             if (k < smallest) {
                 smallest = k;
                 days = { d };

@@ -29,8 +29,36 @@ void Scheduler::place(int day, int period)
 int Scheduler::pairRuleAt(int d) const
 {
     const int c = m_s.mCourse;
-    return m_st.pairCourse == c ? pairRuleBroken(m_s, m_st.pair, d, m_st.grade, m_st.cls)
-                                : H7l8lnfp(m_s, d, m_st.grade, m_st.cls, c);
+    if (m_st.pairCourse != c)
+        return H7l8lnfp(m_s, d, m_st.grade, m_st.cls, c);
+    return pairRuleBrokenBy(m_s, m_st.pair, [&](int partner) { return courseLessonsOn(d, partner); });
+}
+
+int Scheduler::teacherLessonsOn(int day, int teacher) const
+{
+    const int P = gPeriodsPerDay;
+    const QString* first = P >= 1 && Located::within(P, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi)
+        ? m_teacherWeeks.find(day, 1, teacher)
+        : nullptr;
+    if (!first)
+        return HDtrbykjs(day, teacher);
+    int n = 0;
+    for (int p = 0; p < P; ++p)
+        n += teacherHasLesson(first[p * m_teacherWeeks.periodStride]) ? 1 : 0;
+    return n;
+}
+
+int Scheduler::courseLessonsOn(int day, int course) const
+{
+    const int P = gPeriodsPerDay;
+    const QString* first = P >= 1 ? classDay(day, P) : nullptr;
+    if (!first)
+        return HDtbbmkjs(m_st.grade, m_st.cls, day, course);
+    const cells::FieldDigits digits(course);
+    int n = 0;
+    for (int p = 0; p < P; ++p)
+        n += classCourseIs(first[p * m_classWeek.periodStride], digits) ? 1 : 0;
+    return n;
 }
 
 bool Scheduler::lessonPass()
@@ -91,24 +119,46 @@ bool Scheduler::lessonPass()
                     return true;
                 }
     }
-    // A single lesson first tries a cell where no other teacher of the class is free.
-    if (mode != Mode::Block) {
+    // A single lesson first tries a cell where no other teacher of the class is free. Once a pass of the
+    // course finds none, the passes after it find none either with the same teacher: between them only the
+    // course's lessons are written, which fill cells of the class and write other teachers' cells (joint
+    // lessons, pair blocks) only at the times of those lessons; the teacher's own cells do not count. The
+    // last resort, whose repairs move other lessons, asks for the search again.
+    if (mode != Mode::Block && !(m_st.noOtherOnlyCell && m_st.otherOnlyTeacher == t)) {
         // The other teachers' places in a time's row of teacher cells, when every one of them is located.
         std::vector<std::ptrdiff_t>& others = m_otherTeacherPlaces;
-        others.clear();
-        bool located = true;
-        for (const int rt : m_rowTeachers) {
-            if (rt < 1 || rt == t)
-                continue;
-            located = located && Located::within(rt, m_teacherWeeks.teacherLo, m_teacherWeeks.teacherHi);
-            others.push_back(rt - m_teacherWeeks.teacherLo);
+        if (!m_othersBuilt || m_othersOf != t || m_othersLo != m_teacherWeeks.teacherLo
+            || m_othersHi != m_teacherWeeks.teacherHi) {
+            others.clear();
+            m_othersLocated = true;
+            for (const int rt : m_rowTeachers) {
+                if (rt < 1 || rt == t)
+                    continue;
+                m_othersLocated = m_othersLocated
+                    && Located::within(rt, m_teacherWeeks.teacherLo, m_teacherWeeks.teacherHi);
+                others.push_back(rt - m_teacherWeeks.teacherLo);
+            }
+            m_othersBuilt = true;
+            m_othersOf = t;
+            m_othersLo = m_teacherWeeks.teacherLo;
+            m_othersHi = m_teacherWeeks.teacherHi;
         }
+        const bool located = m_othersLocated;
         const bool teacherPeriods = Located::within(P, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi);
-        for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
-            const QString* week = m_classWeek.find(d, 1);
-            const bool dayLocated = week && Located::within(P, m_classWeek.periodLo, m_classWeek.periodHi);
+        const bool classPeriods = Located::within(P, m_classWeek.periodLo, m_classWeek.periodHi);
+        const int F = gFirstWeekday, La = gLastWeekday;
+        // The first cells of the week's first day, when every day is located; day d's lie (d - F) *
+        // dayStride further on.
+        const QString* classWeek = classPeriods ? m_classWeek.findDays(F, La, 1) : nullptr;
+        const QString* teacherWeek = located && teacherPeriods ? m_teacherWeeks.findDays(F, La, 1) : nullptr;
+        for (int d = F; d <= La; ++d) {
+            const QString* week = classWeek ? classWeek + std::ptrdiff_t(d - F) * m_classWeek.dayStride
+                                            : (classPeriods ? m_classWeek.find(d, 1) : nullptr);
+            const bool dayLocated = week != nullptr;
             // The teachers' cells of the day's first period; a later period's lie periodStride further on.
-            const QString* rows = located && teacherPeriods ? m_teacherWeeks.find(d, 1) : nullptr;
+            const QString* rows = teacherWeek ? teacherWeek + std::ptrdiff_t(d - F) * m_teacherWeeks.dayStride
+                : located && teacherPeriods   ? m_teacherWeeks.find(d, 1)
+                                              : nullptr;
             const auto someOtherFree = [&](int p) {
                 if (!rows)
                     return otherTeacherFree(d, p, true);
@@ -125,6 +175,8 @@ bool Scheduler::lessonPass()
                     return dayLoop(Entry::PeriodSearch, d, p);
                 }
         }
+        m_st.noOtherOnlyCell = true;
+        m_st.otherOnlyTeacher = t;
     }
     const int day = chooseDay(mode);
     return dayLoop(mode == Mode::Block ? Entry::BlockStart : Entry::DayChecks, day, 0);
@@ -191,23 +243,22 @@ bool Scheduler::dayLoop(Entry entry, int day, int period)
     }
 }
 
-bool Scheduler::relaxedCheck(int d, int p) const
+bool Scheduler::relaxedCheck(int d, int p, int pairRule) const
 {
     const int Nj = m_st.grade;
     const int c = m_s.mCourse, t = m_s.mCourseTeacher, r = m_s.mCourseRoom;
-    if (pairRuleAt(d) != 0)
+    if (pairRule != 0)
         return false;
     if (c == 0)
         return true;
-    const QString name = courseName(c);
     return HJshik(d, p, r) == 0 && (t == 0 || teacherCell(t, d, p).isEmpty())
         && H5l6lnfp(m_s, d, p, Nj, c) == 0
-        && !((name == u"美术" || name == u"音乐" || name == u"体育") && p == 1)
-        && !((name == u"空课" || name == u"自修" || name == u"自习") && p < 3)
+        && !(p == 1 && (courseNameIs(c, u"美术") || courseNameIs(c, u"音乐") || courseNameIs(c, u"体育")))
+        && !(p < 3 && (courseNameIs(c, u"空课") || courseNameIs(c, u"自修") || courseNameIs(c, u"自习")))
         && (m_st.jointTeacher == 0 || teacherCell(m_st.jointTeacher, d, p).isEmpty())
         // The teacher's daily maximum holds here as in the day checks: a lesson over it would leave the
         // class finished with a rule broken that nobody is told of.
-        && (t == 0 || gTeacherDailyLessonLimit < 1 || HDtrbykjs(d, t) < gTeacherDailyLessonLimit);
+        && (t == 0 || gTeacherDailyLessonLimit < 1 || teacherLessonsOn(d, t) < gTeacherDailyLessonLimit);
 }
 
 int Scheduler::addedTeacherGaps(int d, int p) const
@@ -229,7 +280,7 @@ int Scheduler::addedTeacherGaps(int d, int p) const
 
 bool Scheduler::lastResort()
 {
-    const int Nj = m_st.grade, Bj = m_st.cls;
+    m_st.noOtherOnlyCell = false; // the repairs below may move other teachers' lessons
     const int c = m_s.mCourse;
     const int P = gPeriodsPerDay;
     bool anyFree = false;
@@ -262,10 +313,15 @@ bool Scheduler::lastResort()
         int bestDay = 0, bestPeriod = 0, bestGaps = 0;
         for (int d = gFirstWeekday; d <= gLastWeekday && !(bestDay > 0 && bestGaps < 0); ++d) {
             // (A free cell reads as the empty lesson: its share says nothing.)
-            if (walk == 0 && c != 0 && HDtbbmkjs(Nj, Bj, d, c) >= share)
+            if (walk == 0 && c != 0 && courseLessonsOn(d, c) >= share)
                 continue;
+            int pairRule = -1; // pairRuleAt(d), asked at the day's first free cell the walk allows
             for (int p = 1; p <= P; ++p) {
-                if (!classCell(d, p).isEmpty() || (walk < 2 && AvoidsPeriod(c, p)) || !relaxedCheck(d, p))
+                if (!classCell(d, p).isEmpty() || (walk < 2 && AvoidsPeriod(c, p)))
+                    continue;
+                if (pairRule < 0)
+                    pairRule = pairRuleAt(d);
+                if (!relaxedCheck(d, p, pairRule))
                     continue;
                 const int gaps = addedTeacherGaps(d, p);
                 if (bestDay == 0 || gaps < bestGaps) {

@@ -114,7 +114,7 @@ RuleVerdict Scheduler::teacherLoadRule(int d, int p)
         if (n > D / 2.0)
             return { 1, "the teacher's morning is full" };
     }
-    if (P >= gTeacherDailyLessonLimit && HDtrbykjs(d, t) == gTeacherDailyLessonLimit)
+    if (P >= gTeacherDailyLessonLimit && teacherLessonsOn(d, t) == gTeacherDailyLessonLimit)
         return { 1, "the teacher has his daily maximum" };
     return kPasses;
 }
@@ -217,11 +217,15 @@ bool Scheduler::nextCandidate(int d, int& p)
     const int c = m_s.mCourse;
     const int M = gMorningPeriods, A = gAfternoonPeriods, E = gEveningPeriods, P = gPeriodsPerDay;
     const int D = gDaysPerWeek;
-    bool anyAllowed = false;
-    for (int k = 1; k <= P - 1 && !anyAllowed; ++k)
-        anyAllowed = maskAt(c, k) == u'1';
+    // Whether the mask allows one of periods 1..P-1, asked only at the first refusal.
+    const auto anyAllowed = [&] {
+        for (int k = 1; k <= P - 1; ++k)
+            if (maskAt(c, k) == u'1')
+                return true;
+        return false;
+    };
     // The first refusal tries the period before (the one after, for make-up lessons) once.
-    if (!m_st.firstRefusal && anyAllowed) {
+    if (!m_st.firstRefusal && anyAllowed()) {
         m_st.firstRefusal = true;
         if (m_s.mSchedulingPhase < 2)
             p = p - 1 < 1 ? P : p - 1;

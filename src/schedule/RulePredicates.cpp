@@ -100,14 +100,6 @@ int ruleItemCount(int type)
     return plainDigits ? cells::field(text, 0, int(text.size())) : std::max(0, platform::ValInt(text));
 }
 
-bool hasRule(int course, int type)
-{
-    if (!gCourseRuleCodes.inBounds({ course }))
-        return false;
-    const QString& codes = gCourseRuleCodes[course];
-    return type >= 1 && type <= codes.size() && codes.at(type - 1) > u'0';
-}
-
 int primaryLastGrade()
 {
     return gSchoolSystemYears[0];
@@ -130,20 +122,63 @@ QString courseName(int course)
     return gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
 }
 
-bool courseNameIs(int course, QStringView name)
+namespace {
+
+// The characters that the trimming of a course name takes off its end.
+bool isNameBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == platform::kFullBlank;
+}
+
+// text.startsWith(prefix), compared character by character in place.
+bool nameStartsWith(QStringView text, QStringView prefix)
+{
+    if (text.size() < prefix.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i)
+        if (text[i] != prefix[i])
+            return false;
+    return true;
+}
+
+// The course's name as the table holds it (trailing blanks included); null outside the table.
+const QString* courseNameCell(int course)
 {
     if (!gCourseNames.inBounds({ course }))
+        return nullptr;
+    return &gCourseNames.raw()[std::size_t(course - gCourseNames.bounds()[0].lo)];
+}
+
+} // namespace
+
+bool courseNameIs(int course, QStringView name)
+{
+    const QString* cell = courseNameCell(course);
+    if (!cell)
         return name.isEmpty();
-    // The name without its trailing blanks is a beginning of the whole name: a whole name that does not
-    // begin with `name` never gives it, one of the same length always does.
-    const QStringView full(gCourseNames[course]);
-    if (!full.startsWith(name))
+    // A whole name that does not begin with `name` never gives it, one of the same length always does; a
+    // longer one gives it when blanks alone follow and `name` ends in a character the trimming keeps.
+    const QStringView full(*cell);
+    if (!nameStartsWith(full, name))
         return false;
-    return full.size() == name.size() || courseName(course) == name;
+    if (full.size() == name.size())
+        return true;
+    if (!name.isEmpty() && isNameBlank(name.back()))
+        return false;
+    for (qsizetype i = name.size(); i < full.size(); ++i)
+        if (!isNameBlank(full[i]))
+            return false;
+    return true;
 }
 
 bool courseNameStarts(int course, const QString& prefix)
 {
+    // A prefix that ends in a character the trimming keeps is a beginning of the name exactly when it is
+    // one of the name without its trailing blanks: the name is read in place.
+    if (!prefix.isEmpty() && !isNameBlank(prefix.back())) {
+        const QString* cell = courseNameCell(course);
+        return cell && nameStartsWith(*cell, prefix);
+    }
     return courseName(course).startsWith(prefix);
 }
 
@@ -151,27 +186,16 @@ bool courseNameStarts(int course, const QString& prefix)
 // the name without its trailing blanks does.
 bool isMeetingCourse(int course)
 {
-    if (!gCourseNames.inBounds({ course }))
-        return false;
-    const QString& name = gCourseNames[course];
-    return name.startsWith(u"班会") || name.startsWith(u"校会") || name.startsWith(u"晨会")
-        || name.startsWith(u"校班会");
+    const QString* name = courseNameCell(course);
+    return name
+        && (nameStartsWith(*name, u"班会") || nameStartsWith(*name, u"校会") || nameStartsWith(*name, u"晨会")
+            || nameStartsWith(*name, u"校班会"));
 }
 
 bool isSelfStudy(int course)
 {
-    if (!gCourseNames.inBounds({ course }))
-        return false;
-    const QString& name = gCourseNames[course];
-    return name.startsWith(u"自习") || name.startsWith(u"自修");
-}
-
-QChar maskAt(int course, int period)
-{
-    if (!gCoursePeriodMask.inBounds({ course }) || period < 1)
-        return u'0';
-    const QString& mask = gCoursePeriodMask[course];
-    return period <= mask.size() ? mask.at(period - 1) : QChar(u'0');
+    const QString* name = courseNameCell(course);
+    return name && (nameStartsWith(*name, u"自习") || nameStartsWith(*name, u"自修"));
 }
 
 QString HBpyy(const QString& code)
@@ -246,6 +270,8 @@ QString samePeriodExcessText(int type, int Nj, int course, int Xq, int Jc, int c
 
 int H5l6lnfp(const SchedulingSession& s, int Xq, int Jc, int Nj, int Bkch)
 {
+    if (!hasRule(Bkch, 5) && !hasRule(Bkch, 6))
+        return 0; // no limit to reach
     const bool reached
         = samePeriodLimit(s, 5, Xq, Jc, Nj, Bkch) >= 0 || samePeriodLimit(s, 6, Xq, Jc, Nj, Bkch) >= 0;
     return reached ? 1 : 0;
@@ -265,14 +291,7 @@ CoursePair coursePair(int course)
 
 int pairRuleBroken(const SchedulingSession& s, const CoursePair& pair, int Xq, int Nj, int Bj)
 {
-    if (pair.type == 7) {
-        const int i = pair.item;
-        const int turn = i < int(s.mSameDayPairTurn.size()) ? s.mSameDayPairTurn[std::size_t(i)] : 0;
-        return turn != 0 && HDtbbmkjs(Nj, Bj, Xq, pair.partner) == 0 ? 1 : 0;
-    }
-    if (pair.type == 8)
-        return HDtbbmkjs(Nj, Bj, Xq, pair.partner) >= 1 ? 1 : 0;
-    return 0;
+    return pairRuleBrokenBy(s, pair, [&](int partner) { return HDtbbmkjs(Nj, Bj, Xq, partner); });
 }
 
 int H7l8lnfp(const SchedulingSession& s, int Xq, int Nj, int Bj, int Bkch)
@@ -305,8 +324,9 @@ int HDtbbmkjs(int Nj, int Bj, int Xq, int Kch)
 {
     int n = 0;
     if (const DayCells day = classDayCells(Nj, Bj, Xq); day.first) {
+        const cells::FieldDigits course(Kch);
         for (int p = 0; p < gPeriodsPerDay; ++p)
-            n += courseOf(day.first[p * day.stride]) == Kch ? 1 : 0;
+            n += classCourseIs(day.first[p * day.stride], course) ? 1 : 0;
         return n;
     }
     for (int p = 1; p <= gPeriodsPerDay; ++p)

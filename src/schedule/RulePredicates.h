@@ -1,10 +1,12 @@
 #pragma once
 // The rule predicates of the scheduling window: read-only questions over the long-term class, teacher and
 // room timetables and the course rules, asked by the scheduler, the swap checks and the course box.
+#include "core/Model.h"
 #include "schedule/CellFields.h"
 #include "schedule/SchedulingSession.h"
 
 #include <QString>
+#include <cstddef>
 
 namespace schedule {
 
@@ -36,6 +38,20 @@ struct CoursePair {
 CoursePair coursePair(int course);
 // H7l8lnfp for a course whose pair rule is already looked up.
 int pairRuleBroken(const SchedulingSession& s, const CoursePair& pair, int Xq, int Nj, int Bj);
+// pairRuleBroken with the partner's lessons of the day counted by partnerLessons(partner) (HDtbbmkjs of
+// the class and day), asked only when the rule needs them.
+template <class PartnerLessons>
+int pairRuleBrokenBy(const SchedulingSession& s, const CoursePair& pair, PartnerLessons partnerLessons)
+{
+    if (pair.type == 7) {
+        const int i = pair.item;
+        const int turn = i < int(s.mSameDayPairTurn.size()) ? s.mSameDayPairTurn[std::size_t(i)] : 0;
+        return turn != 0 && partnerLessons(pair.partner) == 0 ? 1 : 0;
+    }
+    if (pair.type == 8)
+        return partnerLessons(pair.partner) >= 1 ? 1 : 0;
+    return 0;
+}
 // 1 when a course row of the class has course X.
 int HBjymkc(int Nj, int Bj, int X);
 // Empty cells of the class on the weekday, periods 1..gPeriodsPerDay.
@@ -60,8 +76,16 @@ int HDhlp(const SchedulingSession& s, int Xq, int Jc);
 
 // Small readers shared by the scheduler's steps ------------------------------------------------------------
 
-// A course has a rule-k code when character k of its rule codes is above "0".
-bool hasRule(int course, int type);
+// A course has a rule-k code when character k of its rule codes is above "0". Inline: the scheduler asks
+// it at nearly every step of a lesson.
+[[gnu::always_inline]] inline bool hasRule(int course, int type)
+{
+    using Module1::gCourseRuleCodes;
+    if (!gCourseRuleCodes.inBounds({ course }))
+        return false;
+    const QString& codes = gCourseRuleCodes.raw()[std::size_t(course - gCourseRuleCodes.bounds()[0].lo)];
+    return type >= 1 && type <= codes.size() && codes.at(type - 1) > u'0';
+}
 // Items of a course rule type (row 0 of gCourseRuleTable as a number).
 int ruleItemCount(int type);
 // Grade codes computed from the school's stage years: the last primary grade, the last junior grade and
@@ -74,7 +98,27 @@ bool isStageLastGrade(int grade);
 // are 10 digits; block codes are one digit from 2 to 9.
 inline bool teacherHasLesson(const QString& cell)
 {
-    return cell.size() >= 2 && cells::isTaken(cell);
+    if (cell.size() < 2)
+        return false;
+    // A lesson's course code is read first: a digit above 0 in its first or second place settles it.
+    const char16_t a = cell.at(0).unicode(), b = cell.at(1).unicode();
+    if ((a > u'0' && a <= u'9') || (a == u'0' && b > u'0' && b <= u'9'))
+        return true;
+    return cells::isTaken(cell);
+}
+// cells::classCourse(cell) == course.value, read from the characters in place: three digits that match
+// are that number, three that do not are another; any other cell is read as classCourse reads it.
+inline bool classCourseIs(const QString& cell, const cells::FieldDigits& course)
+{
+    if (course.inRange && cell.size() >= 3) {
+        const QChar* c = cell.constData();
+        const char16_t a = c[0].unicode(), b = c[1].unicode(), e = c[2].unicode();
+        if (a == course.d[0] && b == course.d[1] && e == course.d[2])
+            return true;
+        if (a >= u'0' && a <= u'9' && b >= u'0' && b <= u'9' && e >= u'0' && e <= u'9')
+            return false;
+    }
+    return cells::classCourse(cell) == course.value;
 }
 // The course name without trailing blanks; "" outside the course table.
 QString courseName(int course);
@@ -86,6 +130,13 @@ bool isMeetingCourse(int course);
 // Self-study ("自习", "自修").
 bool isSelfStudy(int course);
 // The course's period mask character for a period ('0' beyond the mask).
-QChar maskAt(int course, int period);
+[[gnu::always_inline]] inline QChar maskAt(int course, int period)
+{
+    using Module1::gCoursePeriodMask;
+    if (!gCoursePeriodMask.inBounds({ course }) || period < 1)
+        return u'0';
+    const QString& mask = gCoursePeriodMask.raw()[std::size_t(course - gCoursePeriodMask.bounds()[0].lo)];
+    return period <= mask.size() ? mask.at(period - 1) : QChar(u'0');
+}
 
 } // namespace schedule

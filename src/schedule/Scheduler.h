@@ -2,6 +2,7 @@
 // The automatic scheduler of the scheduling window ("机排" one class, "快排" every unscheduled class): places
 // a class's lessons course by course through the timetable store, and forces what fits nowhere as conflicts.
 #include "platform/Random.h"
+#include "platform/VbArray.h"
 #include "schedule/CellFields.h"
 #include "schedule/CourseOrder.h"
 #include "schedule/RulePredicates.h"
@@ -10,6 +11,7 @@
 #include "schedule/TimetableStore.h"
 
 #include <QString>
+#include <array>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -180,6 +182,10 @@ public:
         // The course's pair rule, looked up when the course begins (pairCourse: the course it belongs to).
         CoursePair pair;
         int pairCourse = -1;
+        // A pass of the course found no free cell of the class where no other teacher of it is free, with
+        // `otherOnlyTeacher` teaching: the passes after it find none either (see lessonPass).
+        bool noOtherOnlyCell = false;
+        int otherOnlyTeacher = 0;
         bool forwardFlag = false;
         bool blockFlag = false;
     };
@@ -215,8 +221,8 @@ private:
     bool nextDay(Entry& entry, int& day);
     bool lastResort();
     // The relaxed check of the last resort at a free cell of the class: true when the lesson may be
-    // written there normally.
-    bool relaxedCheck(int day, int period) const;
+    // written there normally (`pairRule`: pairRuleAt(day)).
+    bool relaxedCheck(int day, int period, int pairRule) const;
     // The class holds the course in hand at (day, q); false outside the day's periods.
     bool courseHolds(int day, int q) const;
     // The period search's next candidate after p was refused: false when the day is refused.
@@ -325,6 +331,16 @@ private:
             const QString* at = find(day, period);
             return at ? at + (teacher - teacherLo) : nullptr;
         }
+        // The cell of day a when days a..b are all located (day d's lies (d - a) * dayStride further on);
+        // null otherwise.
+        const QString* findDays(int a, int b, int period) const
+        {
+            return within(b, dayLo, dayHi) ? find(a, period) : nullptr;
+        }
+        const QString* findDays(int a, int b, int period, int teacher) const
+        {
+            return within(b, dayLo, dayHi) ? find(a, period, teacher) : nullptr;
+        }
     };
     void locateCells();
     // The readers are inline: the lesson loop calls them several hundred thousand times in a run of a
@@ -353,7 +369,14 @@ private:
         return at ? *at : teacherCellChecked(teacher, day, period);
     }
     const QString& teacherCellChecked(int teacher, int day, int period) const;
-    bool teacherTeaches(int teacher, int day, int period) const;
+    bool teacherTeaches(int teacher, int day, int period) const
+    {
+        return teacherHasLesson(teacherCell(teacher, day, period));
+    }
+    // HDtrbykjs(day, teacher) and HDtbbmkjs(class, day, course) read through the located cells (the
+    // general reading when the day is not located).
+    int teacherLessonsOn(int day, int teacher) const;
+    int courseLessonsOn(int day, int course) const;
     // The unified lesson at the class's cell (FindUnifiedLessonAt), looked up once a run: the unified
     // lessons do not change while a class is scheduled.
     int unifiedLessonAt(int day, int period);
@@ -369,12 +392,22 @@ private:
     // The teacher of each row of the class's course data (row 1 first), read when the class begins: the
     // scheduler does not change the class data.
     std::vector<int> m_rowTeachers;
-    std::vector<std::ptrdiff_t> m_otherTeacherPlaces; // scratch of lessonPass, kept for its capacity
+    // lessonPass's places of the class's other teachers in a time's row of teacher cells, built for the
+    // teacher and the located teacher range below (and whether every place lies in that range); beginClass
+    // asks for them afresh.
+    std::vector<std::ptrdiff_t> m_otherTeacherPlaces;
+    bool m_othersBuilt = false, m_othersLocated = false;
+    int m_othersOf = 0, m_othersLo = 0, m_othersHi = -1;
     std::vector<std::pair<int, int>>* m_candidates = nullptr;
     // The exchanges the repairs made in this run, in order: a run taken back takes them back too.
     std::vector<Exchange> m_runExchanges;
     int m_repairExchanges = 0;
     Located m_classWeek, m_teacherWeeks;
+    // The bounds of the timetables and the class when the cells were last located: locateCells keeps the
+    // located cells while the storage and these stay the same.
+    std::array<platform::Bounds, 5> m_locatedClassBounds {};
+    std::array<platform::Bounds, 4> m_locatedTeacherBounds {};
+    int m_locatedGrade = 0, m_locatedCls = 0;
     // unifiedLessonAt's answers by day * kUnifiedPeriods + period, read from the unified lessons at its
     // first question of a run; empty before
     static constexpr int kUnifiedDays = 16, kUnifiedPeriods = 64;

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <set>
+#include <vector>
 
 namespace schedule {
 
@@ -124,8 +125,18 @@ Scheduler::Scheduler(TimetableStore& store, RandomSource& draws)
 
 void Scheduler::locateCells()
 {
-    m_classWeek = {};
     const auto& cb = gClassTimetable.bounds();
+    const auto& tb = gTeacherTimetable.bounds();
+    // Nothing moved since the cells were located: they stay.
+    if (m_classWeek.storage && m_classWeek.storage == gClassTimetable.raw().data() && m_teacherWeeks.storage
+        && m_teacherWeeks.storage == gTeacherTimetable.raw().data() && m_locatedGrade == m_st.grade
+        && m_locatedCls == m_st.cls && m_locatedClassBounds == cb && m_locatedTeacherBounds == tb)
+        return;
+    m_locatedClassBounds = cb;
+    m_locatedTeacherBounds = tb;
+    m_locatedGrade = m_st.grade;
+    m_locatedCls = m_st.cls;
+    m_classWeek = {};
     if (!gClassTimetable.empty()
         && gClassTimetable.inBounds({ 1, cb[1].lo, cb[2].lo, m_st.grade, m_st.cls })) {
         Located& w = m_classWeek;
@@ -142,7 +153,6 @@ void Scheduler::locateCells()
         w.dayStride = std::ptrdiff_t(cb[2].size()) * w.periodStride;
     }
     m_teacherWeeks = {};
-    const auto& tb = gTeacherTimetable.bounds();
     if (!gTeacherTimetable.empty() && gTeacherTimetable.inBounds({ 1, tb[1].lo, tb[2].lo, tb[3].lo })) {
         Located& w = m_teacherWeeks;
         w.array = &gTeacherTimetable.raw();
@@ -171,11 +181,6 @@ const QString& Scheduler::teacherCellChecked(int teacher, int day, int period) c
     return gTeacherTimetable(1, day, period, std::max(0, teacher));
 }
 
-bool Scheduler::teacherTeaches(int teacher, int day, int period) const
-{
-    return teacherHasLesson(teacherCell(teacher, day, period));
-}
-
 int Scheduler::unifiedLessonAt(int day, int period)
 {
     if (gUnifiedLessonCount < 1)
@@ -187,7 +192,10 @@ int Scheduler::unifiedLessonAt(int day, int period)
         // Every unified lesson of the class at once, the lowest number last so that it is the one kept:
         // FindUnifiedLessonAt answers the first that names the class at that time.
         m_unifiedAt.assign(std::size_t(kUnifiedDays * kUnifiedPeriods), 0);
-        const QString classCode = platform::Code(m_st.grade, 2) + platform::Code(m_st.cls, 2);
+        // The class's code: grade and class, two digits each (both lie within 0..99 here).
+        const QChar digits[4] = { QChar(u'0' + m_st.grade / 10), QChar(u'0' + m_st.grade % 10),
+            QChar(u'0' + m_st.cls / 10), QChar(u'0' + m_st.cls % 10) };
+        const QString classCode(digits, 4);
         const auto digit = [](QChar ch) { return ch >= u'0' && ch <= u'9' ? ch.unicode() - u'0' : -1; };
         for (int i = gUnifiedLessonCount; i >= 1; --i) {
             const QString& classes = gUnifiedLessons(2, i);
@@ -382,14 +390,19 @@ bool Scheduler::preCheck()
 {
     const int Nj = m_st.grade, Bj = m_st.cls;
     const int rows = gClassCourseCount(Nj, Bj);
+    // The rows' teachers, read once for every cell (the count of teacherless lessons below reads every
+    // row as well).
+    std::vector<int> rowTeachers;
+    for (int r = 1; r <= rows; ++r)
+        rowTeachers.push_back(gClassCourseData(r, 2, Nj, Bj));
     QStringList blocked;
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
         for (int p = 1; p <= gPeriodsPerDay; ++p) {
             if (!classCell(d, p).isEmpty())
                 continue;
             bool someTeacherFree = false;
-            for (int r = 1; r <= rows && !someTeacherFree; ++r) {
-                const int t = gClassCourseData(r, 2, Nj, Bj);
+            for (std::size_t r = 0; r < rowTeachers.size() && !someTeacherFree; ++r) {
+                const int t = rowTeachers[r];
                 someTeacherFree = t >= 1 && teacherCell(t, d, p).isEmpty();
             }
             if (!someTeacherFree)
@@ -424,6 +437,7 @@ void Scheduler::beginClass(int Nj, int Bj)
     m_journal.clear();
     m_runExchanges.clear();
     m_rowTeachers.clear();
+    m_othersBuilt = false;
     for (int r = 1; r <= gClassCourseCount(Nj, Bj); ++r)
         m_rowTeachers.push_back(gClassCourseData(r, 2, Nj, Bj));
     // The remembered cells of one to three free teachers are the course box's for this class only; the
@@ -593,17 +607,18 @@ void Scheduler::beginCourse(const CourseItem& item, int lessonsLeft)
     // Days with a lesson of the course, and free days: days with at least one empty cell.
     m_st.daysWithCourse = 0;
     m_st.freeDays = 0;
+    const cells::FieldDigits course(item.course);
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
-        bool course = false, free = false;
+        bool held = false, free = false;
         const QString* day = classDay(d, gPeriodsPerDay);
-        for (int p = 1; p <= gPeriodsPerDay && !(course && free); ++p) {
+        for (int p = 1; p <= gPeriodsPerDay && !(held && free); ++p) {
             const QString& cell = classCellOf(day, d, p);
             if (cell.isEmpty())
                 free = true;
-            else if (cells::classCourse(cell) == item.course)
-                course = true;
+            else if (classCourseIs(cell, course))
+                held = true;
         }
-        m_st.daysWithCourse += course ? 1 : 0;
+        m_st.daysWithCourse += held ? 1 : 0;
         m_st.freeDays += free ? 1 : 0;
     }
     m_s.mLessonsLeft[item.course] = lessonsLeft;

@@ -31,11 +31,18 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
         return false;
     int s = 0;
     const QString* dayCells = classDay(d, P);
-    if (c >= 1)
-        for (int p = 1; p <= P; ++p) {
-            const QString& cell = classCellOf(dayCells, d, p);
-            s += !cell.isEmpty() && cells::classCourse(cell) == c && unifiedLessonAt(d, p) == 0 ? 1 : 0;
-        }
+    const cells::FieldDigits course(c);
+    // The course's own lessons of the day (unified lessons of it do not count).
+    const auto ownLesson = [&](const QString& cell, int p) {
+        return !cell.isEmpty() && classCourseIs(cell, course) && unifiedLessonAt(d, p) == 0;
+    };
+    if (c >= 1 && dayCells) {
+        for (int p = 1; p <= P; ++p)
+            s += ownLesson(dayCells[(p - 1) * m_classWeek.periodStride], p) ? 1 : 0;
+    } else if (c >= 1) {
+        for (int p = 1; p <= P; ++p)
+            s += ownLesson(classCell(d, p), p) ? 1 : 0;
+    }
     if (m_s.mSchedulingPhase < 2 && Nj > gNoConsecutiveGrade && c >= 1) {
         if (hasRule(c, 4) || (hasRule(c, 3) && Nj == gHighestClassGrade)) {
             const int N = hasRule(c, 4) ? HLxkcNz(c, 4) : HLxkcNz(c, 3);
@@ -56,7 +63,7 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
             const QString* cellsOfDay = classDay(day, P);
             for (int p = 1; p <= P; ++p) {
                 const QString& cell = classCellOf(cellsOfDay, day, p);
-                k += !cell.isEmpty() && cells::classCourse(cell) == c ? 1 : 0;
+                k += !cell.isEmpty() && classCourseIs(cell, course) ? 1 : 0;
             }
             h2 += k >= 2 ? 1 : 0;
         }
@@ -74,9 +81,13 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
             // The teacher's cells of the day, read through the located first period.
             const QString* first = periodsLocated ? m_teacherWeeks.find(day, 1, t < 0 ? 0 : t) : nullptr;
             bool full = true;
-            for (int p = 1; p <= P && full; ++p)
-                full = !(first ? first[(p - 1) * m_teacherWeeks.periodStride] : teacherCell(t, day, p))
-                            .isEmpty();
+            if (first) {
+                for (int p = 0; p < P && full; ++p)
+                    full = !first[p * m_teacherWeeks.periodStride].isEmpty();
+            } else {
+                for (int p = 1; p <= P && full; ++p)
+                    full = !teacherCell(t, day, p).isEmpty();
+            }
             f += full ? 1 : 0;
         }
         return f;
@@ -84,7 +95,7 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
     if (m_st.avoided1 == 0 && fullDaysWanted >= 0 && teacherFullDays() == fullDaysWanted) {
         int busiest = 0, most = 0;
         for (int day = gFirstWeekday; day <= gLastWeekday; ++day) {
-            if (HDtbbmkjs(Nj, Bj, day, c) > 0 && c >= 1)
+            if (courseLessonsOn(day, c) > 0 && c >= 1)
                 continue;
             const int filled = P - HDtbbkkjs(Nj, Bj, day);
             if (filled >= 1 && filled > most) {
@@ -95,7 +106,7 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
         if (busiest > 0 && d == busiest)
             return false;
     }
-    if (t >= 1 && HDtrbykjs(d, t) >= gTeacherDailyLessonLimit)
+    if (t >= 1 && teacherLessonsOn(d, t) >= gTeacherDailyLessonLimit)
         return false;
     if (pairRuleAt(d) == 1)
         return false;
@@ -210,8 +221,14 @@ RuleVerdict Scheduler::halfOfDay(int d)
     if (kind == 3)
         return { 2, "a minor course goes to the afternoon" };
     int morning = 0, afternoon = 0;
+    // The day's cells of the teacher and the class, through their located first periods.
+    const QString* taught = Located::within(P, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi)
+        ? m_teacherWeeks.find(d, 1, t < 0 ? 0 : t)
+        : nullptr;
+    const QString* own = classDay(d, P);
     for (int q = 1; q <= P; ++q) {
-        const bool taken = teacherTeaches(t, d, q) || !classCell(d, q).isEmpty();
+        const QString& lesson = taught ? taught[(q - 1) * m_teacherWeeks.periodStride] : teacherCell(t, d, q);
+        const bool taken = teacherHasLesson(lesson) || !classCellOf(own, d, q).isEmpty();
         (q <= M ? morning : afternoon) += taken ? 1 : 0;
     }
     m_st.teacherMorningCount = morning;

@@ -5,6 +5,9 @@
 #include "core/Model.h"
 #include "schedule/CellFields.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace schedule {
 
 using namespace Module1;
@@ -51,31 +54,54 @@ Mode Scheduler::decideMode()
         const int M = gMorningPeriods, A = gAfternoonPeriods;
         // The class's and the teacher's cells of a day, read through their located first periods.
         const int P = gPeriodsPerDay;
+        const cells::FieldDigits course(c);
         const bool periodsLocated = Located::within(1, m_classWeek.periodLo, m_classWeek.periodHi)
             && Located::within(P, m_classWeek.periodLo, m_classWeek.periodHi)
             && Located::within(1, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi)
             && Located::within(P, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi);
-        for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
-            const QString* own = periodsLocated ? m_classWeek.find(d, 1) : nullptr;
-            const QString* taught = own ? m_teacherWeeks.find(d, 1, t < 0 ? 0 : t) : nullptr;
-            const auto classAt = [&](int p) -> const QString& {
-                return own ? own[(p - 1) * m_classWeek.periodStride] : classCell(d, p);
-            };
-            const auto teacherAt = [&](int p) -> const QString& {
-                return taught ? taught[(p - 1) * m_teacherWeeks.periodStride] : teacherCell(t, d, p);
-            };
+        const int F = gFirstWeekday, La = gLastWeekday;
+        const QString* ownWeek = periodsLocated ? m_classWeek.findDays(F, La, 1) : nullptr;
+        const QString* taughtWeek = ownWeek ? m_teacherWeeks.findDays(F, La, 1, t < 0 ? 0 : t) : nullptr;
+        // A day counts when the class, the teacher and the room have a free period together and the class
+        // holds no lesson of the course in the morning and afternoon. The cells come from classAt and
+        // teacherAt: through the located day without a test per cell where both are located.
+        const int room = m_s.mCourseRoom;
+        const auto dayCounts = [&](int d, const auto& classAt, const auto& teacherAt) {
             int p = 1;
-            for (; p <= P; ++p)
-                if (classAt(p).isEmpty() && teacherAt(p).isEmpty() && HJshik(d, p, m_s.mCourseRoom) == 0)
-                    break;
+            while (p <= P && !(classAt(p).isEmpty() && teacherAt(p).isEmpty() && HJshik(d, p, room) == 0))
+                ++p;
             if (p > P)
-                continue;
-            bool holds = false;
-            for (int q = 1; q <= std::min(M + A, P) && !holds; ++q) {
+                return false;
+            for (int q = 1; q <= std::min(M + A, P); ++q) {
                 const QString& cell = classAt(q);
-                holds = !cell.isEmpty() && cells::classCourse(cell) == c;
+                if (!cell.isEmpty() && classCourseIs(cell, course))
+                    return false;
             }
-            m_st.availableDays += holds ? 0 : 1;
+            return true;
+        };
+        const std::ptrdiff_t classStride = m_classWeek.periodStride,
+                             teacherStride = m_teacherWeeks.periodStride;
+        for (int d = F; d <= La; ++d) {
+            // The day's first cells (the class's located, the teacher's only when the class's are too).
+            const QString* own = ownWeek ? ownWeek + std::ptrdiff_t(d - F) * m_classWeek.dayStride : nullptr;
+            const QString* taught
+                = taughtWeek ? taughtWeek + std::ptrdiff_t(d - F) * m_teacherWeeks.dayStride : nullptr;
+            bool counts = false;
+            if (own && taught) {
+                counts = dayCounts(
+                    d, [&](int p) -> const QString& { return own[(p - 1) * classStride]; },
+                    [&](int p) -> const QString& { return taught[(p - 1) * teacherStride]; });
+            } else {
+                counts = dayCounts(
+                    d,
+                    [&](int p) -> const QString& {
+                        return own ? own[(p - 1) * classStride] : classCell(d, p);
+                    },
+                    [&](int p) -> const QString& {
+                        return taught ? taught[(p - 1) * teacherStride] : teacherCell(t, d, p);
+                    });
+            }
+            m_st.availableDays += counts ? 1 : 0;
         }
         const bool blockRule = hasRule(c, 4) || (hasRule(c, 3) && m_st.grade == gHighestClassGrade);
         const int pairDigit = HLxkcNz(c, 8) > 9 ? 0 : HLxkcNz(c, 8);
