@@ -192,10 +192,7 @@ int Scheduler::unifiedLessonAt(int day, int period)
         // Every unified lesson of the class at once, the lowest number last so that it is the one kept:
         // FindUnifiedLessonAt answers the first that names the class at that time.
         m_unifiedAt.assign(std::size_t(kUnifiedDays * kUnifiedPeriods), 0);
-        // The class's code: grade and class, two digits each (both lie within 0..99 here).
-        const QChar digits[4] = { QChar(u'0' + m_st.grade / 10), QChar(u'0' + m_st.grade % 10),
-            QChar(u'0' + m_st.cls / 10), QChar(u'0' + m_st.cls % 10) };
-        const QString classCode(digits, 4);
+        const QString classCode = platform::Code(m_st.grade, 2) + platform::Code(m_st.cls, 2);
         const auto digit = [](QChar ch) { return ch >= u'0' && ch <= u'9' ? ch.unicode() - u'0' : -1; };
         for (int i = gUnifiedLessonCount; i >= 1; --i) {
             const QString& classes = gUnifiedLessons(2, i);
