@@ -101,6 +101,20 @@ bool takesPartInRule(int course, int type)
     return codes.size() >= type && codes.at(type - 1) > u'0';
 }
 
+// The period that teacher rule list 1 or 2 pairs with `period`, where the list's teachers are not to
+// teach both: the list's other period when `period` is one of its two, 0 when it is neither or when the
+// two do not both lie in the day's periods. List 1 holds the last morning and the first afternoon period,
+// list 2 the last afternoon and the first evening period; when the earlier parts fill the day there is
+// no later period to block.
+int otherPeriodOfRuleList(int list, int period)
+{
+    const int first = list == 1 ? gMorningPeriods : gMorningPeriods + gAfternoonPeriods;
+    const int second = first + 1;
+    if (first < 1 || second > kMaxPeriodIndex)
+        return 0;
+    return period == first ? second : period == second ? first : 0;
+}
+
 // The class cell text with its kind passed as a code, for the kept texts.
 QString classTextOfCodes(int course, int teacher, int room, int kind)
 {
@@ -145,15 +159,6 @@ bool TimetableStore::inRuleList(int list, int teacher)
         if ((members ? members[i - 1] : gTeacherRuleMembers(list, i)) == teacher)
             return true;
     return false;
-}
-
-bool TimetableStore::ruleListPeriods(int list, int& first, int& second)
-{
-    // List 1: the last morning and the first afternoon period; list 2: the last afternoon and the first
-    // evening period. When the earlier parts fill the day there is no later period to block.
-    first = list == 1 ? gMorningPeriods : gMorningPeriods + gAfternoonPeriods;
-    second = first + 1;
-    return first >= 1 && second <= kMaxPeriodIndex;
 }
 
 void TimetableStore::setTeacherCell(int layer, int weekday, int period, int teacher, const QString& text)
@@ -303,11 +308,9 @@ void TimetableStore::refreshTeacherBlocks(int layer, int weekday, int period, in
 void TimetableStore::addBlocksAround(int layer, int weekday, int period, int teacher, bool show)
 {
     for (int list = 1; list <= 2; ++list) {
-        int first = 0, second = 0;
-        if (!ruleListPeriods(list, first, second) || (period != first && period != second)
-            || !inRuleList(list, teacher))
+        const int other = otherPeriodOfRuleList(list, period);
+        if (other == 0 || !inRuleList(list, teacher))
             continue;
-        const int other = period == first ? second : first;
         if (!gTeacherTimetable(layer, weekday, other, teacher).isEmpty())
             continue;
         setDerivedBlockCell(layer, weekday, other, teacher, kEdgeBlockMark);
@@ -333,10 +336,9 @@ void TimetableStore::refreshAround(int layer, int weekday, int period, int teach
 {
     refreshBlockCell(layer, weekday, period, teacher, erased);
     for (int list = 1; list <= 2; ++list) {
-        int first = 0, second = 0;
-        if (ruleListPeriods(list, first, second) && (period == first || period == second)
-            && inRuleList(list, teacher))
-            refreshBlockCell(layer, weekday, period == first ? second : first, teacher, erased);
+        const int other = otherPeriodOfRuleList(list, period);
+        if (other != 0 && inRuleList(list, teacher))
+            refreshBlockCell(layer, weekday, other, teacher, erased);
     }
     const auto refreshPartners = [&](const IntArray2& table, int pairs) {
         for (int pair = 1; pair <= pairRows(table, pairs); ++pair) {
@@ -360,10 +362,9 @@ QString TimetableStore::derivedBlockOf(
 {
     bool edge = false;
     for (int list = 1; list <= 2 && !edge; ++list) {
-        int first = 0, second = 0;
-        edge = ruleListPeriods(list, first, second) && (period == first || period == second)
-            && inRuleList(list, teacher)
-            && teachesOwnLesson(layer, weekday, period == first ? second : first, teacher, erased);
+        const int other = otherPeriodOfRuleList(list, period);
+        edge = other != 0 && inRuleList(list, teacher)
+            && teachesOwnLesson(layer, weekday, other, teacher, erased);
     }
     if (edge && current == kEdgeBlockMark)
         return current;

@@ -147,8 +147,6 @@ private:
     static bool isTeacher(int code);
     static bool isRoom(int code);
     static bool inRuleList(int list, int teacher);
-    // The two periods of teacher rule list 1 or 2; false when they do not both lie in the day's periods.
-    static bool ruleListPeriods(int list, int& first, int& second);
 
     void setTeacherCell(int layer, int weekday, int period, int teacher, const QString& text);
     void setRoomCell(int layer, int weekday, int period, int room, const QString& text);
