@@ -11,10 +11,10 @@ inline int field(const QString& cell, int from, int len)
 {
     int value = 0;
     for (int i = from; i < from + len && i < cell.size(); ++i) {
-        const char16_t c = cell.at(i).unicode();
-        if (c < u'0' || c > u'9')
+        const unsigned digit = unsigned(cell.at(i).unicode()) - u'0'; // above 9 for any other character
+        if (digit > 9)
             break;
-        value = value * 10 + (c - u'0');
+        value = value * 10 + int(digit);
     }
     return value;
 }
