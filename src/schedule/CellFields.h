@@ -82,12 +82,10 @@ inline bool classTeacherIs(const QString& cell, const FieldDigits& teacher)
 inline bool isTaken(const QString& cell)
 {
     for (const QChar c : cell) {
-        if (c == u' ')
+        const char16_t u = c.unicode();
+        if (u == u'0' || u == u' ')
             continue;
-        if (c < u'0' || c > u'9')
-            return false;
-        if (c != u'0')
-            return true;
+        return u >= u'1' && u <= u'9'; // the first other character: a digit above 0, or not a number
     }
     return false;
 }
