@@ -87,8 +87,52 @@ private:
     QString m_spill; // the text once it outgrows the buffer
 };
 
+// True when the code is written in exactly `width` digits (3 or 2): not negative, not too long.
+bool fitsCodeWidth(int n, int width)
+{
+    return n >= 0 && n < (width == 2 ? 100 : 1000);
+}
+
+// Writes a code that fits its width as that many digits, from `at` on.
+void putFixedDigits(QChar* at, int n, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        at[i] = QChar(char16_t(u'0' + n % 10));
+        n /= 10;
+    }
+}
+
+// The ten characters of a cell whose codes each fit their widths, written straight into the new text:
+// the common case, which the timetable store builds for every lesson it writes. The caller has checked
+// the widths. A class cell: course, teacher (or unified lesson) and room, then the kind.
+QString fixedClassText(int course, int teacherOrLesson, int room, QChar kind)
+{
+    QString text(10, Qt::Uninitialized);
+    QChar* at = text.data();
+    putFixedDigits(at, course, 3);
+    putFixedDigits(at + 3, teacherOrLesson, 3);
+    putFixedDigits(at + 6, room, 3);
+    at[9] = kind;
+    return text;
+}
+
+// A teacher or room cell of a class lesson: course, grade, class and the last code.
+QString fixedLessonText(int course, int grade, int cls, int last)
+{
+    QString text(10, Qt::Uninitialized);
+    QChar* at = text.data();
+    putFixedDigits(at, course, 3);
+    putFixedDigits(at + 3, grade, 2);
+    putFixedDigits(at + 5, cls, 2);
+    putFixedDigits(at + 7, last, 3);
+    return text;
+}
+
 QString lessonCellText(int course, int grade, int cls, int last)
 {
+    if (fitsCodeWidth(course, 3) && fitsCodeWidth(grade, 2) && fitsCodeWidth(cls, 2)
+        && fitsCodeWidth(last, 3))
+        return fixedLessonText(course, grade, cls, last);
     CellTextBuffer text;
     text.append(course, 3);
     text.append(grade, 2);
@@ -146,6 +190,9 @@ QString ClassCell::text() const
 
 QString ClassCellText(int course, int teacherOrLesson, int room, QChar kind)
 {
+    if (fitsCodeWidth(course, 3) && fitsCodeWidth(teacherOrLesson, 3) && fitsCodeWidth(room, 3)
+        && !kind.isNull())
+        return fixedClassText(course, teacherOrLesson, room, kind);
     CellTextBuffer text;
     text.append(course, 3);
     text.append(teacherOrLesson, 3);

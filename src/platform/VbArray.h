@@ -124,11 +124,18 @@ private:
             off = off * static_cast<std::size_t>(b[d].size()) + static_cast<std::size_t>(idx[d] - b[d].lo);
         return off;
     }
+    // offsetIn(m_bounds, idx) after inBounds(idx), in one pass: a dimension that holds its index is not
+    // empty, so its size is hi - lo + 1.
     std::size_t checkedOffset(const std::array<int, N>& idx) const
     {
-        if (!inBounds(idx))
-            throw RuntimeError(kSubscriptRange);
-        return offsetIn(m_bounds, idx);
+        std::size_t off = 0;
+        for (int d = 0; d < N; ++d) {
+            const Bounds& b = m_bounds[d];
+            if (idx[d] < b.lo || idx[d] > b.hi)
+                throw RuntimeError(kSubscriptRange);
+            off = off * static_cast<std::size_t>(b.hi - b.lo + 1) + static_cast<std::size_t>(idx[d] - b.lo);
+        }
+        return off;
     }
     const Bounds& bound(int dim) const
     {

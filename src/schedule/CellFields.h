@@ -11,10 +11,10 @@ inline int field(const QString& cell, int from, int len)
 {
     int value = 0;
     for (int i = from; i < from + len && i < cell.size(); ++i) {
-        const char16_t c = cell.at(i).unicode();
-        if (c < u'0' || c > u'9')
+        const unsigned digit = unsigned(cell.at(i).unicode()) - u'0'; // above 9 for any other character
+        if (digit > 9)
             break;
-        value = value * 10 + (c - u'0');
+        value = value * 10 + int(digit);
     }
     return value;
 }
@@ -82,12 +82,10 @@ inline bool classTeacherIs(const QString& cell, const FieldDigits& teacher)
 inline bool isTaken(const QString& cell)
 {
     for (const QChar c : cell) {
-        if (c == u' ')
+        const char16_t u = c.unicode();
+        if (u == u'0' || u == u' ')
             continue;
-        if (c < u'0' || c > u'9')
-            return false;
-        if (c != u'0')
-            return true;
+        return u >= u'1' && u <= u'9'; // the first other character: a digit above 0, or not a number
     }
     return false;
 }

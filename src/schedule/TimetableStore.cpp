@@ -2,10 +2,12 @@
 
 #include "core/CellCoding.h"
 #include "core/Model.h"
+#include "platform/VbArray.h"
 #include "platform/VbString.h"
 #include "schedule/CellFields.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace schedule {
 
@@ -16,13 +18,35 @@ namespace {
 const QString kEdgeBlockMark = QStringLiteral("3");
 const QString kPairBlock = QStringLiteral("4");
 
+// The cell of a teacher or room timetable at the same place on layer 2 as `longTerm` on layer 1: one
+// layer's worth of cells further on in the storage, when the table has a layer 2.
+QString& temporaryCellOf(
+    platform::VbArray<QString, 4>& table, QString& longTerm, int weekday, int period, int code)
+{
+    const auto& b = table.bounds();
+    if (b[0].contains(2))
+        return (&longTerm)[std::size_t(b[1].size()) * std::size_t(b[2].size()) * std::size_t(b[3].size())];
+    return table(2, weekday, period, code); // raises error 9
+}
+
+// Writes the text into a teacher or room cell on the layer and, on layer 1, on layer 2 as well.
+void setCellOnLayers(
+    platform::VbArray<QString, 4>& table, int layer, int weekday, int period, int code, const QString& text)
+{
+    QString& cell = table(layer, weekday, period, code);
+    cell = text;
+    if (layer == 1)
+        temporaryCellOf(table, cell, weekday, period, code) = text;
+}
+
 // A derived block written on a layer; the temporary layer follows a long-term block only where it holds no
 // lesson of this week.
 void setDerivedBlockCell(int layer, int weekday, int period, int teacher, const QString& text)
 {
-    gTeacherTimetable(layer, weekday, period, teacher) = text;
+    QString& cell = gTeacherTimetable(layer, weekday, period, teacher);
+    cell = text;
     if (layer == 1) {
-        QString& temporary = gTeacherTimetable(2, weekday, period, teacher);
+        QString& temporary = temporaryCellOf(gTeacherTimetable, cell, weekday, period, teacher);
         if (temporary.isEmpty() || cells::isDerivedBlock(temporary))
             temporary = text;
     }
@@ -77,6 +101,26 @@ bool takesPartInRule(int course, int type)
     return codes.size() >= type && codes.at(type - 1) > u'0';
 }
 
+// The period that teacher rule list 1 or 2 pairs with `period`, where the list's teachers are not to
+// teach both: the list's other period when `period` is one of its two, 0 when it is neither or when the
+// two do not both lie in the day's periods. List 1 holds the last morning and the first afternoon period,
+// list 2 the last afternoon and the first evening period; when the earlier parts fill the day there is
+// no later period to block.
+int otherPeriodOfRuleList(int list, int period)
+{
+    const int first = list == 1 ? gMorningPeriods : gMorningPeriods + gAfternoonPeriods;
+    const int second = first + 1;
+    if (first < 1 || second > kMaxPeriodIndex)
+        return 0;
+    return period == first ? second : period == second ? first : 0;
+}
+
+// The class cell text with its kind passed as a code, for the kept texts.
+QString classTextOfCodes(int course, int teacher, int room, int kind)
+{
+    return ClassCellText(course, teacher, room, QChar(char16_t(kind)));
+}
+
 } // namespace
 
 TimetableStore::TimetableStore(SchedulingSession& session, TimetableView& view)
@@ -117,27 +161,14 @@ bool TimetableStore::inRuleList(int list, int teacher)
     return false;
 }
 
-bool TimetableStore::ruleListPeriods(int list, int& first, int& second)
-{
-    // List 1: the last morning and the first afternoon period; list 2: the last afternoon and the first
-    // evening period. When the earlier parts fill the day there is no later period to block.
-    first = list == 1 ? gMorningPeriods : gMorningPeriods + gAfternoonPeriods;
-    second = first + 1;
-    return first >= 1 && second <= kMaxPeriodIndex;
-}
-
 void TimetableStore::setTeacherCell(int layer, int weekday, int period, int teacher, const QString& text)
 {
-    gTeacherTimetable(layer, weekday, period, teacher) = text;
-    if (layer == 1)
-        gTeacherTimetable(2, weekday, period, teacher) = text;
+    setCellOnLayers(gTeacherTimetable, layer, weekday, period, teacher, text);
 }
 
 void TimetableStore::setRoomCell(int layer, int weekday, int period, int room, const QString& text)
 {
-    gRoomTimetable(layer, weekday, period, room) = text;
-    if (layer == 1)
-        gRoomTimetable(2, weekday, period, room) = text;
+    setCellOnLayers(gRoomTimetable, layer, weekday, period, room, text);
 }
 
 void TimetableStore::showInGridsOf(int code, int weekday, int period, const QString& text)
@@ -149,34 +180,33 @@ void TimetableStore::showInGridsOf(int code, int weekday, int period, const QStr
 
 void TimetableStore::countSamePeriod(int Kch, int Nj, int Xq, int Jc, int delta)
 {
+    if (Kch < 0)
+        return;
+    // Most courses are items of neither rule: their lists are empty, and the rule codes need no reading.
     const auto course = std::size_t(Kch);
-    if (Kch >= 0 && course < m_session.gradeRuleItemsOfCourse.size() && takesPartInRule(Kch, 5))
-        for (const int item : m_session.gradeRuleItemsOfCourse[course])
+    const auto& gradeItems = m_session.gradeRuleItemsOfCourse;
+    const auto& schoolItems = m_session.schoolRuleItemsOfCourse;
+    if (course < gradeItems.size() && !gradeItems[course].empty() && takesPartInRule(Kch, 5))
+        for (const int item : gradeItems[course])
             m_session.mGradeSamePeriodClasses(item, Nj, Xq, Jc) += delta;
-    if (Kch >= 0 && course < m_session.schoolRuleItemsOfCourse.size() && takesPartInRule(Kch, 6))
-        for (const int item : m_session.schoolRuleItemsOfCourse[course])
+    if (course < schoolItems.size() && !schoolItems[course].empty() && takesPartInRule(Kch, 6))
+        for (const int item : schoolItems[course])
             m_session.mSchoolSamePeriodClasses(item, Xq, Jc) += delta;
 }
 
 const QString& TimetableStore::classCellText(int course, int teacher, int room, QChar kind)
 {
-    const std::array<int, 4> key { course, teacher, room, 0 };
-    if (m_classText.key != key || m_classText.kind != kind) {
-        m_classText.text = ClassCellText(course, teacher, room, kind);
-        m_classText.key = key;
-        m_classText.kind = kind;
-    }
-    return m_classText.text;
+    return m_classTexts.text({ course, teacher, room, kind.unicode() }, &classTextOfCodes);
 }
 
 const QString& TimetableStore::teacherCellText(int course, int grade, int cls, int room)
 {
-    const std::array<int, 4> key { course, grade, cls, room };
-    if (m_teacherText.key != key) {
-        m_teacherText.text = TeacherLessonCellText(course, grade, cls, room);
-        m_teacherText.key = key;
-    }
-    return m_teacherText.text;
+    return m_teacherTexts.text({ course, grade, cls, room }, &TeacherLessonCellText);
+}
+
+const QString& TimetableStore::roomCellText(int course, int grade, int cls, int teacher)
+{
+    return m_roomTexts.text({ course, grade, cls, teacher }, &RoomLessonCellText);
 }
 
 // ---- Joint teaching ---------------------------------------------------------------------------------------
@@ -224,7 +254,7 @@ void TimetableStore::Sjjrbjshib(
     }
     // The room is taken whatever the course, "空课" included, as the load and the consistency check see it.
     if (Nj > 0 && Bj > 0 && isRoom(Jshih) && !kept.room)
-        setRoomCell(Cqls, Xq, Jc, Jshih, RoomLessonCellText(Kch, Nj, Bj, Jsh));
+        setRoomCell(Cqls, Xq, Jc, Jshih, roomCellText(Kch, Nj, Bj, Jsh));
     if (Cqls == 1 && Jc <= gRegularLastPeriod)
         countSamePeriod(Kch, Nj, Xq, Jc, 1);
 }
@@ -278,11 +308,9 @@ void TimetableStore::refreshTeacherBlocks(int layer, int weekday, int period, in
 void TimetableStore::addBlocksAround(int layer, int weekday, int period, int teacher, bool show)
 {
     for (int list = 1; list <= 2; ++list) {
-        int first = 0, second = 0;
-        if (!ruleListPeriods(list, first, second) || (period != first && period != second)
-            || !inRuleList(list, teacher))
+        const int other = otherPeriodOfRuleList(list, period);
+        if (other == 0 || !inRuleList(list, teacher))
             continue;
-        const int other = period == first ? second : first;
         if (!gTeacherTimetable(layer, weekday, other, teacher).isEmpty())
             continue;
         setDerivedBlockCell(layer, weekday, other, teacher, kEdgeBlockMark);
@@ -308,10 +336,9 @@ void TimetableStore::refreshAround(int layer, int weekday, int period, int teach
 {
     refreshBlockCell(layer, weekday, period, teacher, erased);
     for (int list = 1; list <= 2; ++list) {
-        int first = 0, second = 0;
-        if (ruleListPeriods(list, first, second) && (period == first || period == second)
-            && inRuleList(list, teacher))
-            refreshBlockCell(layer, weekday, period == first ? second : first, teacher, erased);
+        const int other = otherPeriodOfRuleList(list, period);
+        if (other != 0 && inRuleList(list, teacher))
+            refreshBlockCell(layer, weekday, other, teacher, erased);
     }
     const auto refreshPartners = [&](const IntArray2& table, int pairs) {
         for (int pair = 1; pair <= pairRows(table, pairs); ++pair) {
@@ -335,10 +362,9 @@ QString TimetableStore::derivedBlockOf(
 {
     bool edge = false;
     for (int list = 1; list <= 2 && !edge; ++list) {
-        int first = 0, second = 0;
-        edge = ruleListPeriods(list, first, second) && (period == first || period == second)
-            && inRuleList(list, teacher)
-            && teachesOwnLesson(layer, weekday, period == first ? second : first, teacher, erased);
+        const int other = otherPeriodOfRuleList(list, period);
+        edge = other != 0 && inRuleList(list, teacher)
+            && teachesOwnLesson(layer, weekday, other, teacher, erased);
     }
     if (edge && current == kEdgeBlockMark)
         return current;

@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 namespace schedule {
 
@@ -15,6 +17,45 @@ struct KeptCells {
     bool teacher = false;
     bool joint = false;
     bool room = false;
+};
+
+// Cell texts kept by their four codes once built. While the scheduler tries a class's lessons the same
+// course, teacher and room come back again and again; their cells then share one kept text (a cell that
+// is changed later detaches from it, as any copied QString does) instead of each building and freeing its
+// own. A text depends on its codes alone, so a kept text never goes stale; codes that meet in one slot
+// build their text again.
+class CellTextCache {
+public:
+    using Codes = std::array<int, 4>;
+    using Build = QString (*)(int, int, int, int);
+
+    const QString& text(const Codes& codes, Build build)
+    {
+        Slot& slot = m_slots[slotOf(codes)];
+        if (!slot.filled || slot.codes[0] != codes[0] || slot.codes[1] != codes[1]
+            || slot.codes[2] != codes[2] || slot.codes[3] != codes[3]) {
+            slot.text = build(codes[0], codes[1], codes[2], codes[3]);
+            slot.codes = codes;
+            slot.filled = true;
+        }
+        return slot.text;
+    }
+
+private:
+    static constexpr int kSlotBits = 8;
+    static std::size_t slotOf(const Codes& codes)
+    {
+        std::uint32_t h = 0;
+        for (const int code : codes)
+            h = (h + std::uint32_t(code)) * 0x9E3779B1u;
+        return h >> (32 - kSlotBits);
+    }
+    struct Slot {
+        Codes codes {};
+        bool filled = false;
+        QString text;
+    };
+    std::array<Slot, std::size_t(1) << kSlotBits> m_slots;
 };
 
 // Only the class timetable is stored; the teacher and room timetables are derived from it. Every change
@@ -106,8 +147,6 @@ private:
     static bool isTeacher(int code);
     static bool isRoom(int code);
     static bool inRuleList(int list, int teacher);
-    // The two periods of teacher rule list 1 or 2; false when they do not both lie in the day's periods.
-    static bool ruleListPeriods(int list, int& first, int& second);
 
     void setTeacherCell(int layer, int weekday, int period, int teacher, const QString& text);
     void setRoomCell(int layer, int weekday, int period, int room, const QString& text);
@@ -135,17 +174,13 @@ private:
 
     void countSamePeriod(int Kch, int Nj, int Xq, int Jc, int delta);
 
-    // The texts of the class cell and the teacher cell last written: the lessons of one course are mostly
-    // written one after another, and their cells then share one text.
+    // The texts of class, teacher and room cells for their codes, from the store's kept texts.
     const QString& classCellText(int course, int teacher, int room, QChar kind);
     const QString& teacherCellText(int course, int grade, int cls, int room);
-    struct CellText {
-        std::array<int, 4> key { -1, -1, -1, -1 };
-        QChar kind;
-        QString text;
-    };
-    CellText m_classText;
-    CellText m_teacherText;
+    const QString& roomCellText(int course, int grade, int cls, int teacher);
+    CellTextCache m_classTexts;
+    CellTextCache m_teacherTexts;
+    CellTextCache m_roomTexts;
 
     SchedulingSession& m_session;
     TimetableView& m_view;
