@@ -336,7 +336,8 @@ int Scheduler::chooseDay(Mode mode)
     if (mode == Mode::Block) {
         day = blockDay().value;
     } else {
-        noteBusiestMorningDay();
+        if (m_st.morningCourseInRun)
+            noteBusiestMorningDay();
         day = (m_s.mPlacedCount >= 1 ? nextLessonDay() : firstLessonDay()).value;
     }
     m_st.currentDay = day;

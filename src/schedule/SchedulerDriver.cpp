@@ -471,6 +471,9 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
     }
     if (!lessonsFitFreeCells(Nj, Bj, order.items))
         return RunStatus::Refused;
+    // The course rules do not change while the class is scheduled.
+    m_st.morningCourseInRun = std::any_of(
+        order.items.begin(), order.items.end(), [](const CourseItem& i) { return hasRule(i.course, 1); });
 
     // Set-up of the run.
     gOperationMode = QStringLiteral("机排");

@@ -95,9 +95,25 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
     if (m_st.avoided1 == 0 && fullDaysWanted >= 0 && teacherFullDays() == fullDaysWanted) {
         int busiest = 0, most = 0;
         for (int day = gFirstWeekday; day <= gLastWeekday; ++day) {
-            if (courseLessonsOn(day, c) > 0 && c >= 1)
+            // One walk over the located day answers both: whether it holds the course (the walk stops
+            // there) and how many of its cells are filled.
+            const QString* cellsOfDay = P >= 1 ? classDay(day, P) : nullptr;
+            int filled = 0;
+            bool holdsCourse = false;
+            if (cellsOfDay) {
+                for (int p = 0; p < P && !holdsCourse; ++p) {
+                    const QString& cell = cellsOfDay[p * m_classWeek.periodStride];
+                    if (cell.isEmpty())
+                        continue;
+                    ++filled;
+                    holdsCourse = c >= 1 && classCourseIs(cell, course);
+                }
+            } else {
+                holdsCourse = c >= 1 && courseLessonsOn(day, c) > 0;
+                filled = holdsCourse ? 0 : P - HDtbbkkjs(Nj, Bj, day);
+            }
+            if (holdsCourse)
                 continue;
-            const int filled = P - HDtbbkkjs(Nj, Bj, day);
             if (filled >= 1 && filled > most) {
                 most = filled;
                 busiest = day;
