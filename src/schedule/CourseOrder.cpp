@@ -266,6 +266,10 @@ void scoreScarceCells(
     // By period of the day: the rows whose teacher is free then, and the last of them.
     std::vector<int> freeRows(std::size_t(std::max(dayPeriods, 0) + 1));
     std::vector<int> lastFreeRow(freeRows.size());
+    // Without the course order by scores only the critical cells are kept, and they ask only whether a
+    // period has no, one, two, three or more free teachers (and the last of up to three): a period's
+    // count stops at four.
+    const bool scoresKept = gClassScheduleOrder(Nj, Bj) == 1;
     for (int d = gFirstWeekday; d <= lastDay; ++d) {
         // Each row's teacher's cells of the day, read through the located first period.
         bool located = true;
@@ -276,7 +280,7 @@ void scoreScarceCells(
         }
         const DayOf classDay = dayPeriods >= 1 ? classDayOf(d, Nj, Bj, dayPeriods) : DayOf {};
         located = located && classDay.first;
-        if (located) {
+        if (located && scoresKept) {
             // Row by row over the day's located cells; the counts are those of the scan by period.
             std::fill(freeRows.begin(), freeRows.end(), 0);
             for (int r = 1; r <= rows; ++r) {
@@ -294,9 +298,15 @@ void scoreScarceCells(
         for (int e = 1; e <= dayPeriods; ++e) {
             int j = 0;
             int last = 0;
-            if (located) {
+            if (located && scoresKept) {
                 j = freeRows[std::size_t(e)];
                 last = j > 0 ? lastFreeRow[std::size_t(e)] : 0;
+            } else if (located) {
+                for (int r = 1; r <= rows && j < 4; ++r)
+                    if (rowTeacher[std::size_t(r)] > 0 && rowDay[std::size_t(r)].at(e).isEmpty()) {
+                        ++j;
+                        last = r;
+                    }
             } else {
                 for (int r = 1; r <= rows; ++r) {
                     const int t = rowTeacher[std::size_t(r)];
