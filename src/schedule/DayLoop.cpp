@@ -48,6 +48,23 @@ int Scheduler::teacherLessonsOn(int day, int teacher) const
     return n;
 }
 
+int Scheduler::teacherLessonsIn(int day, int teacher, int from, int to) const
+{
+    const bool located = from >= 1 && from <= to
+        && Located::within(from, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi)
+        && Located::within(to, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi);
+    const QString* first = located ? m_teacherWeeks.find(day, from, teacher) : nullptr;
+    int n = 0;
+    if (!first) {
+        for (int q = from; q <= to; ++q)
+            n += teacherTeaches(teacher, day, q) ? 1 : 0;
+        return n;
+    }
+    for (int q = 0; q <= to - from; ++q)
+        n += teacherHasLesson(first[q * m_teacherWeeks.periodStride]) ? 1 : 0;
+    return n;
+}
+
 int Scheduler::courseLessonsOn(int day, int course) const
 {
     const int P = gPeriodsPerDay;

@@ -15,6 +15,8 @@ using namespace Module1;
 namespace {
 
 constexpr RuleVerdict kPasses { 0, "the rule lets the period pass" };
+constexpr RuleVerdict kClassTaken { 1, "the class has a lesson then" };
+constexpr RuleVerdict kTeacherTaken { 1, "the teacher is taken or blocked then" };
 
 } // namespace
 
@@ -35,9 +37,9 @@ RuleVerdict Scheduler::takenCellRule(int d, int p)
 {
     const int t = m_s.mCourseTeacher;
     if (!classCell(d, p).isEmpty())
-        return { 1, "the class has a lesson then" };
+        return kClassTaken;
     if (t >= 1 && !teacherCell(t, d, p).isEmpty())
-        return { 1, "the teacher is taken or blocked then" };
+        return kTeacherTaken;
     if (HJshik(d, p, m_s.mCourseRoom) == 1)
         return { 1, "the room is taken then" };
     if (H5l6lnfp(m_s, d, p, m_st.grade, m_s.mCourse) == 1)
@@ -102,20 +104,24 @@ RuleVerdict Scheduler::teacherLoadRule(int d, int p)
     // The teacher's lessons of the half are kept for the later steps of the pass.
     int n = 0;
     if (p > M) {
-        for (int q = M + 1; q <= P; ++q)
-            n += teacherTeaches(t, d, q) ? 1 : 0;
+        n = teacherLessonsIn(d, t, M + 1, P);
         m_st.teacherAfternoonCount = n;
         if (n > (gEveningPeriods == 0 ? 2 : 3))
             return { 1, "the teacher's afternoon is full" };
     } else {
-        for (int q = 1; q <= M; ++q)
-            n += teacherTeaches(t, d, q) ? 1 : 0;
+        n = teacherLessonsIn(d, t, 1, M);
         m_st.teacherMorningCount = n;
         if (n > D / 2.0)
             return { 1, "the teacher's morning is full" };
     }
-    if (P >= gTeacherDailyLessonLimit && teacherLessonsOn(d, t) == gTeacherDailyLessonLimit)
-        return { 1, "the teacher has his daily maximum" };
+    if (P >= gTeacherDailyLessonLimit) {
+        // The day's lessons of the teacher: the half counted above and the other half.
+        const int day = M >= 0 && M <= P
+            ? n + (p > M ? teacherLessonsIn(d, t, 1, M) : teacherLessonsIn(d, t, M + 1, P))
+            : teacherLessonsOn(d, t);
+        if (day == gTeacherDailyLessonLimit)
+            return { 1, "the teacher has his daily maximum" };
+    }
     return kPasses;
 }
 
@@ -197,6 +203,16 @@ RuleVerdict Scheduler::besideOwnLessonRule(int d, int p)
 RuleVerdict Scheduler::periodRefusal(int d, int p)
 {
     // The rules in their order; each is named where it is called, so that the compiler may inline it.
+    // Most periods are refused for a taken cell of the class or the teacher: where the rule before
+    // takenCellRule cannot refuse (no single lesson of a block course after its block), those cells give
+    // takenCellRule's answer without the calls.
+    const int t = m_s.mCourseTeacher;
+    if (!(m_s.mCourseBlocksPlaced >= 1 && hasRule(m_s.mCourse, 2))) {
+        if (!classCell(d, p).isEmpty())
+            return kClassTaken;
+        if (t >= 1 && !teacherCell(t, d, p).isEmpty())
+            return kTeacherTaken;
+    }
     RuleVerdict v;
     const auto refuses = [&](RuleVerdict(Scheduler::*rule)(int, int)) __attribute__((always_inline))
     {

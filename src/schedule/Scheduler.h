@@ -380,6 +380,9 @@ private:
     // general reading when the day is not located).
     int teacherLessonsOn(int day, int teacher) const;
     int courseLessonsOn(int day, int course) const;
+    // The teacher's lessons of periods from..to of the day (teacherTeaches counted, through the located
+    // cells when they hold those periods).
+    int teacherLessonsIn(int day, int teacher, int from, int to) const;
     // The unified lesson at the class's cell (FindUnifiedLessonAt), looked up once a run: the unified
     // lessons do not change while a class is scheduled.
     int unifiedLessonAt(int day, int period);
