@@ -336,7 +336,7 @@ int Scheduler::chooseDay(Mode mode)
     if (mode == Mode::Block) {
         day = blockDay().value;
     } else {
-        if (m_st.morningCourseInRun)
+        if (m_st.morningCourseAhead)
             noteBusiestMorningDay();
         day = (m_s.mPlacedCount >= 1 ? nextLessonDay() : firstLessonDay()).value;
     }

@@ -201,9 +201,9 @@ public:
         int currentDay = 0;
         int startDay = 0;
         int busiestMorningDay = 0; // Tm
-        // Some course of the run has rule 1 (a morning course), the only kind that reads busiestMorningDay:
-        // without one the day choice does not look for it. True until the run knows its courses.
-        bool morningCourseInRun = true;
+        // A course of rule 1 (a morning course), the only kind that reads busiestMorningDay, may still come
+        // in this run: without one the day choice does not look for that day. Set by the course loop.
+        bool morningCourseAhead = true;
         int half = 0; // h of the first-candidate step, left by its last run in this run
         int currentPeriod = 0; // the last period written or tried
         bool firstRefusal = false;

@@ -471,9 +471,6 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
     }
     if (!lessonsFitFreeCells(Nj, Bj, order.items))
         return RunStatus::Refused;
-    // The course rules do not change while the class is scheduled.
-    m_st.morningCourseInRun = std::any_of(
-        order.items.begin(), order.items.end(), [](const CourseItem& i) { return hasRule(i.course, 1); });
 
     // Set-up of the run.
     gOperationMode = QStringLiteral("机排");
@@ -627,9 +624,17 @@ void Scheduler::beginCourse(const CourseItem& item, int lessonsLeft)
 void Scheduler::runPhase(const std::vector<CourseItem>& items)
 {
     m_st.itemCount = int(items.size());
+    // The last morning course (rule 1) of the order: the day choice reads the teacher's busiest morning
+    // only for one, so that after it nothing looks for that day, unless a phase of make-up lessons follows
+    // (the course rules do not change while the class is scheduled).
+    std::size_t morningItemsEnd = 0;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (hasRule(items[i].course, 1))
+            morningItemsEnd = i + 1;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const CourseItem& item = items[i];
         m_st.itemIndex = int(i) + 1;
+        m_st.morningCourseAhead = gMakeUpSeparate >= 1 || i < morningItemsEnd;
         int left = m_s.mSchedulingPhase == 2 ? item.makeUp : item.lessons;
         if (m_s.mSchedulingPhase == 1 && gMakeUpSeparate >= 1)
             left -= item.makeUp;
