@@ -26,6 +26,12 @@ bool holds(const QString& cell, int course, int nj, int bj)
 int exceededClassLimit(
     const TimetableStore& store, int nj, int c, int day, int period, int& excess, int& classes)
 {
+    // Most courses have neither rule: their limits need no reading.
+    if (!hasRule(c, 5) && !hasRule(c, 6)) {
+        excess = -1;
+        classes = 0;
+        return 0;
+    }
     for (const int type : { 5, 6 }) {
         classes = 0;
         // A course without the rule has no limit of that rule to exceed.
@@ -54,14 +60,15 @@ RuleBreak LessonRuleBreak(const TimetableStore& store, int nj, int bj, int day, 
     }
     if (isTeacher(t) && !held)
         return RuleBreak::TeacherTaken;
-    const int joint = TimetableStore::jointTeacher(nj, bj, c);
+    // Without joint-teaching rows no lesson has a joint teacher.
+    const int joint = gJointTeachingCount > 0 ? TimetableStore::jointTeacher(nj, bj, c) : 0;
     if (isTeacher(t) && isTeacher(joint) && joint != t
         && !holds(gTeacherTimetable(1, day, period, joint), c, nj, bj))
         return RuleBreak::TeacherTaken;
     const int r = cells::classRoom(cell);
     if (gRoomCount >= 1 && r >= 1 && r <= gRoomCount && !holds(gRoomTimetable(1, day, period, r), c, nj, bj))
         return RuleBreak::RoomTaken;
-    if (isTeacher(t) && !store.derivedBlock(1, day, period, t).isEmpty())
+    if (isTeacher(t) && store.hasDerivedBlock(1, day, period, t))
         return RuleBreak::TeacherRule;
     if (dailyMaximum && isTeacher(t) && gTeacherDailyLessonLimit >= 1
         && HDtrbykjs(day, t) > gTeacherDailyLessonLimit)

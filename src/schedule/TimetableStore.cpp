@@ -357,17 +357,33 @@ QString TimetableStore::derivedBlock(int layer, int weekday, int period, int tea
     return derivedBlockOf(layer, weekday, period, teacher, nullptr);
 }
 
-QString TimetableStore::derivedBlockOf(
-    int layer, int weekday, int period, int teacher, const Erased* erased, const QString& current) const
+bool TimetableStore::hasDerivedBlock(int layer, int weekday, int period, int teacher) const
 {
-    bool edge = false;
-    for (int list = 1; list <= 2 && !edge; ++list) {
+    const bool nearEdge = otherPeriodOfRuleList(1, period) != 0 || otherPeriodOfRuleList(2, period) != 0;
+    const bool anyPair = (period == gMorningPeriods
+                             && pairRows(gTeacherPairsMorningLastTable, gTeacherPairsNotMorningLast) >= 1)
+        || pairRows(gTeacherPairsSamePeriodTable, gTeacherPairsNotSamePeriod) >= 1;
+    if (!nearEdge && !anyPair)
+        return false;
+    return edgeRuleHolds(layer, weekday, period, teacher, nullptr)
+        || pairRuleHolds(layer, weekday, period, teacher, nullptr);
+}
+
+bool TimetableStore::edgeRuleHolds(
+    int layer, int weekday, int period, int teacher, const Erased* erased) const
+{
+    for (int list = 1; list <= 2; ++list) {
         const int other = otherPeriodOfRuleList(list, period);
-        edge = other != 0 && inRuleList(list, teacher)
-            && teachesOwnLesson(layer, weekday, other, teacher, erased);
+        if (other != 0 && inRuleList(list, teacher)
+            && teachesOwnLesson(layer, weekday, other, teacher, erased))
+            return true;
     }
-    if (edge && current == kEdgeBlockMark)
-        return current;
+    return false;
+}
+
+bool TimetableStore::pairRuleHolds(
+    int layer, int weekday, int period, int teacher, const Erased* erased) const
+{
     const auto partnerTeaches = [&](const IntArray2& table, int pairs) {
         for (int pair = 1; pair <= pairRows(table, pairs); ++pair) {
             const int partner = partnerIn(table, pair, teacher);
@@ -376,9 +392,18 @@ QString TimetableStore::derivedBlockOf(
         }
         return false;
     };
-    const bool pair = (period == gMorningPeriods
-                          && partnerTeaches(gTeacherPairsMorningLastTable, gTeacherPairsNotMorningLast))
+    return (period == gMorningPeriods
+               && partnerTeaches(gTeacherPairsMorningLastTable, gTeacherPairsNotMorningLast))
         || partnerTeaches(gTeacherPairsSamePeriodTable, gTeacherPairsNotSamePeriod);
+}
+
+QString TimetableStore::derivedBlockOf(
+    int layer, int weekday, int period, int teacher, const Erased* erased, const QString& current) const
+{
+    const bool edge = edgeRuleHolds(layer, weekday, period, teacher, erased);
+    if (edge && current == kEdgeBlockMark)
+        return current;
+    const bool pair = pairRuleHolds(layer, weekday, period, teacher, erased);
     if (pair && current == kPairBlock)
         return current;
     // When both rules hold, the teacher's own rule comes first, as when the blocks are written.

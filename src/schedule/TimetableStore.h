@@ -93,6 +93,9 @@ public:
     // period (a rule on the last morning and first afternoon periods, a teacher pair), whatever the
     // teacher's cell holds there; "" when none.
     QString derivedBlock(int layer, int weekday, int period, int teacher) const;
+    // !derivedBlock(...).isEmpty() without building the text: false at once for a period at neither end of
+    // a teacher rule list's two periods while the pair tables have no rows.
+    bool hasDerivedBlock(int layer, int weekday, int period, int teacher) const;
 
     // The joint-teaching ("合教") teacher of the class's course: the first row of gJointTeaching with that
     // grade, class and course sets Hjrh, which becomes 0 when no row matches; Hjrh is left as it was while
@@ -161,6 +164,10 @@ private:
     // its rule still holds.
     QString derivedBlockOf(int layer, int weekday, int period, int teacher, const Erased* erased,
         const QString& current = {}) const;
+    // The teacher's own rule list blocks the cell: the teacher teaches the list's other period.
+    bool edgeRuleHolds(int layer, int weekday, int period, int teacher, const Erased* erased) const;
+    // A teacher pair blocks the cell: a partner of the teacher teaches at that time.
+    bool pairRuleHolds(int layer, int weekday, int period, int teacher, const Erased* erased) const;
     void refreshAround(int layer, int weekday, int period, int teacher, const Erased* erased);
     // Empties the teacher's cell when it holds the erased lesson and derives it again.
     void releaseTeacherCell(int layer, int teacher, const Erased& erased);
