@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    static constexpr int kSlotBits = 8;
+    static constexpr int kSlotBits = 10;
     static std::size_t slotOf(const Codes& codes)
     {
         std::uint32_t h = 0;
