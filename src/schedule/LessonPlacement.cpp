@@ -96,7 +96,7 @@ void TimetableStore::Clbbyjk(int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh, i
         m_session.mLessonKind = locking ? QStringLiteral("1") : QStringLiteral("0");
     QChar kind = lessonKind;
     // A lesson without a teacher never finds its teacher busy.
-    if (isTeacher(Jsh) && cells::isTaken(gTeacherTimetable(Cqls, Xq, Jc, Jsh)))
+    if (Jsh >= 1 && Jsh <= gTeacherCount && cells::isTaken(gTeacherTimetable(Cqls, Xq, Jc, Jsh)))
         kind = kKindTeacherBusy;
     const QString& text = classCellText(Kch, Jsh, Jshih, kind);
     // The lesson's cell is one of the day's cells located above; the temporary layer's lies one layer's

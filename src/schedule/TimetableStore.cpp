@@ -15,6 +15,18 @@ using namespace Module1;
 
 namespace {
 
+// Teacher codes count from 1 to gTeacherCount and rooms from 1 to gRoomCount. Local to this file, so that
+// the store's paths read them in place.
+bool storeTeacherCode(int code)
+{
+    return code >= 1 && code <= gTeacherCount;
+}
+
+bool storeRoomCode(int code)
+{
+    return code >= 1 && code <= gRoomCount;
+}
+
 const QString kEdgeBlockMark = QStringLiteral("3");
 const QString kPairBlock = QStringLiteral("4");
 
@@ -133,12 +145,12 @@ TimetableStore::TimetableStore(SchedulingSession& session, TimetableView& view)
 
 bool TimetableStore::isTeacher(int code)
 {
-    return code >= 1 && code <= gTeacherCount;
+    return storeTeacherCode(code);
 }
 
 bool TimetableStore::isRoom(int code)
 {
-    return code >= 1 && code <= gRoomCount;
+    return storeRoomCode(code);
 }
 
 bool TimetableStore::inRuleList(int list, int teacher)
@@ -239,7 +251,7 @@ void TimetableStore::Sjjrbjshib(
 {
     if (Cqls == 1)
         m_session.noteClassWritten(Nj, Bj);
-    if (isTeacher(Jsh)) {
+    if (storeTeacherCode(Jsh)) {
         const QString lesson = teacherCellText(Kch, Nj, Bj, Jshih);
         // A teacher kept busy with another lesson still teaches this one: the blocks it implies go into
         // the free partner cells, as entering the class anew gives them.
@@ -248,12 +260,12 @@ void TimetableStore::Sjjrbjshib(
         addBlocksAround(Cqls, Xq, Jc, Jsh, true);
         if (gJointTeachingCount > 0 && !kept.joint) {
             const int joint = jointTeacher(Nj, Bj, Kch);
-            if (isTeacher(joint))
+            if (storeTeacherCode(joint))
                 setTeacherCell(Cqls, Xq, Jc, joint, lesson); // no blocks follow from a joint lesson
         }
     }
     // The room is taken whatever the course, "空课" included, as the load and the consistency check see it.
-    if (Nj > 0 && Bj > 0 && isRoom(Jshih) && !kept.room)
+    if (Nj > 0 && Bj > 0 && storeRoomCode(Jshih) && !kept.room)
         setRoomCell(Cqls, Xq, Jc, Jshih, roomCellText(Kch, Nj, Bj, Jsh));
     if (Cqls == 1 && Jc <= gRegularLastPeriod)
         countSamePeriod(Kch, Nj, Xq, Jc, 1);
@@ -264,19 +276,19 @@ void TimetableStore::Qrbjshibyjk(int Jsh, int Xq, int Jc, int Kch, int Jshih, in
     const Erased erased { Xq, Jc, Nj, Bj, Kch };
     if (Cqls == 1)
         m_session.noteClassWritten(Nj, Bj);
-    if (isTeacher(Jsh)) {
+    if (storeTeacherCode(Jsh)) {
         releaseTeacherCell(Cqls, Jsh, erased);
         refreshAround(Cqls, Xq, Jc, Jsh, &erased);
     }
     if (gJointTeachingCount > 0) {
         const int joint = jointTeacher(Nj, Bj, Kch);
-        if (isTeacher(joint) && joint != Jsh) {
+        if (storeTeacherCode(joint) && joint != Jsh) {
             releaseTeacherCell(Cqls, joint, erased);
             refreshBlockCell(Cqls, Xq, Jc, joint, &erased);
         }
     }
     // Each layer's room cell is released where it holds this lesson, from that layer's class timetable.
-    if (Nj > 0 && Bj > 0 && isRoom(Jshih))
+    if (Nj > 0 && Bj > 0 && storeRoomCode(Jshih))
         for (int layer = Cqls; layer <= (Cqls == 1 ? 2 : Cqls); ++layer)
             if (cells::holdsLesson(gRoomTimetable(layer, Xq, Jc, Jshih), Kch, Nj, Bj))
                 gRoomTimetable(layer, Xq, Jc, Jshih) = lessonInRoom(layer, Xq, Jc, Jshih, &erased);
@@ -299,7 +311,7 @@ void TimetableStore::releaseTeacherCell(int layer, int teacher, const Erased& er
 
 void TimetableStore::refreshTeacherBlocks(int layer, int weekday, int period, int teacher)
 {
-    if (isTeacher(teacher))
+    if (storeTeacherCode(teacher))
         refreshAround(layer, weekday, period, teacher, nullptr);
 }
 
@@ -320,7 +332,7 @@ void TimetableStore::addBlocksAround(int layer, int weekday, int period, int tea
     const auto blockPartners = [&](const IntArray2& table, int pairs) {
         for (int pair = 1; pair <= pairRows(table, pairs); ++pair) {
             const int partner = partnerIn(table, pair, teacher);
-            if (!isTeacher(partner) || !gTeacherTimetable(layer, weekday, period, partner).isEmpty())
+            if (!storeTeacherCode(partner) || !gTeacherTimetable(layer, weekday, period, partner).isEmpty())
                 continue;
             setDerivedBlockCell(layer, weekday, period, partner, kPairBlock);
             if (show)
@@ -343,7 +355,7 @@ void TimetableStore::refreshAround(int layer, int weekday, int period, int teach
     const auto refreshPartners = [&](const IntArray2& table, int pairs) {
         for (int pair = 1; pair <= pairRows(table, pairs); ++pair) {
             const int partner = partnerIn(table, pair, teacher);
-            if (isTeacher(partner))
+            if (storeTeacherCode(partner))
                 refreshBlockCell(layer, weekday, period, partner, erased);
         }
     };
@@ -387,7 +399,7 @@ bool TimetableStore::pairRuleHolds(
     const auto partnerTeaches = [&](const IntArray2& table, int pairs) {
         for (int pair = 1; pair <= pairRows(table, pairs); ++pair) {
             const int partner = partnerIn(table, pair, teacher);
-            if (isTeacher(partner) && teachesOwnLesson(layer, weekday, period, partner, erased))
+            if (storeTeacherCode(partner) && teachesOwnLesson(layer, weekday, period, partner, erased))
                 return true;
         }
         return false;
@@ -478,7 +490,7 @@ QString TimetableStore::lessonOfTeacher(
                 continue;
             // Only a lesson of the teacher's own, or with joint teaching any lesson, can name the teacher.
             const int own = cells::classTeacher(cell);
-            if (!isTeacher(own) || (own != teacher && !joint))
+            if (!storeTeacherCode(own) || (own != teacher && !joint))
                 continue;
             if (erased && erased->covers(weekday, period, grade, cls, cell))
                 continue;
