@@ -127,12 +127,6 @@ int otherPeriodOfRuleList(int list, int period)
     return period == first ? second : period == second ? first : 0;
 }
 
-// The class cell text with its kind passed as a code, for the kept texts.
-QString classTextOfCodes(int course, int teacher, int room, int kind)
-{
-    return ClassCellText(course, teacher, room, QChar(char16_t(kind)));
-}
-
 } // namespace
 
 TimetableStore::TimetableStore(SchedulingSession& session, TimetableView& view)
@@ -206,19 +200,19 @@ void TimetableStore::countSamePeriod(int Kch, int Nj, int Xq, int Jc, int delta)
             m_session.mSchoolSamePeriodClasses(item, Xq, Jc) += delta;
 }
 
-const QString& TimetableStore::classCellText(int course, int teacher, int room, QChar kind)
+QString TimetableStore::buildClassText(int course, int teacher, int room, int kind)
 {
-    return m_classTexts.text({ course, teacher, room, kind.unicode() }, &classTextOfCodes);
+    return ClassCellText(course, teacher, room, QChar(char16_t(kind)));
 }
 
-const QString& TimetableStore::teacherCellText(int course, int grade, int cls, int room)
+QString TimetableStore::buildTeacherText(int course, int grade, int cls, int room)
 {
-    return m_teacherTexts.text({ course, grade, cls, room }, &TeacherLessonCellText);
+    return TeacherLessonCellText(course, grade, cls, room);
 }
 
-const QString& TimetableStore::roomCellText(int course, int grade, int cls, int teacher)
+QString TimetableStore::buildRoomText(int course, int grade, int cls, int teacher)
 {
-    return m_roomTexts.text({ course, grade, cls, teacher }, &RoomLessonCellText);
+    return RoomLessonCellText(course, grade, cls, teacher);
 }
 
 // ---- Joint teaching ---------------------------------------------------------------------------------------

@@ -182,9 +182,23 @@ private:
     void countSamePeriod(int Kch, int Nj, int Xq, int Jc, int delta);
 
     // The texts of class, teacher and room cells for their codes, from the store's kept texts.
-    const QString& classCellText(int course, int teacher, int room, QChar kind);
-    const QString& teacherCellText(int course, int grade, int cls, int room);
-    const QString& roomCellText(int course, int grade, int cls, int teacher);
+    // Inline: they run for every lesson written, and a hit in the kept texts is only a few comparisons.
+    const QString& classCellText(int course, int teacher, int room, QChar kind)
+    {
+        return m_classTexts.text({ course, teacher, room, kind.unicode() }, &buildClassText);
+    }
+    const QString& teacherCellText(int course, int grade, int cls, int room)
+    {
+        return m_teacherTexts.text({ course, grade, cls, room }, &buildTeacherText);
+    }
+    const QString& roomCellText(int course, int grade, int cls, int teacher)
+    {
+        return m_roomTexts.text({ course, grade, cls, teacher }, &buildRoomText);
+    }
+    // The texts built for codes missing from the kept texts; the kind of a class cell comes as a code.
+    static QString buildClassText(int course, int teacher, int room, int kind);
+    static QString buildTeacherText(int course, int grade, int cls, int room);
+    static QString buildRoomText(int course, int grade, int cls, int teacher);
     CellTextCache m_classTexts;
     CellTextCache m_teacherTexts;
     CellTextCache m_roomTexts;
