@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace schedule {
 
@@ -25,6 +26,16 @@ bool storeTeacherCode(int code)
 bool storeRoomCode(int code)
 {
     return code >= 1 && code <= gRoomCount;
+}
+
+// True when the course is an item of course rule 5 or 6, so that its lessons take part in the same-period
+// counts; read in place before the counts are asked for, as most courses are items of neither rule.
+bool inSamePeriodRules(const SchedulingSession& session, int course)
+{
+    const auto listed = [course](const std::vector<std::vector<int>>& byCourse) {
+        return std::size_t(course) < byCourse.size() && !byCourse[std::size_t(course)].empty();
+    };
+    return course >= 0 && (listed(session.gradeRuleItemsOfCourse) || listed(session.schoolRuleItemsOfCourse));
 }
 
 const QString kEdgeBlockMark = QStringLiteral("3");
@@ -261,7 +272,7 @@ void TimetableStore::Sjjrbjshib(
     // The room is taken whatever the course, "空课" included, as the load and the consistency check see it.
     if (Nj > 0 && Bj > 0 && storeRoomCode(Jshih) && !kept.room)
         setRoomCell(Cqls, Xq, Jc, Jshih, roomCellText(Kch, Nj, Bj, Jsh));
-    if (Cqls == 1 && Jc <= gRegularLastPeriod)
+    if (Cqls == 1 && Jc <= gRegularLastPeriod && inSamePeriodRules(m_session, Kch))
         countSamePeriod(Kch, Nj, Xq, Jc, 1);
 }
 
@@ -286,7 +297,7 @@ void TimetableStore::Qrbjshibyjk(int Jsh, int Xq, int Jc, int Kch, int Jshih, in
         for (int layer = Cqls; layer <= (Cqls == 1 ? 2 : Cqls); ++layer)
             if (cells::holdsLesson(gRoomTimetable(layer, Xq, Jc, Jshih), Kch, Nj, Bj))
                 gRoomTimetable(layer, Xq, Jc, Jshih) = lessonInRoom(layer, Xq, Jc, Jshih, &erased);
-    if (Cqls == 1 && Jc <= gRegularLastPeriod)
+    if (Cqls == 1 && Jc <= gRegularLastPeriod && inSamePeriodRules(m_session, Kch))
         countSamePeriod(Kch, Nj, Xq, Jc, -1);
 }
 
