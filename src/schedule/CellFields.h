@@ -113,7 +113,7 @@ inline bool isDerivedBlock(const QString& cell)
 }
 
 // True when the teacher or room cell holds the lesson of that course, grade and class.
-inline bool holdsLesson(const QString& cell, int course, int grade, int cls)
+[[gnu::always_inline]] inline bool holdsLesson(const QString& cell, int course, int grade, int cls)
 {
     return isClassLessonForm(cell) && field(cell, 0, 3) == course && lessonGrade(cell) == grade
         && lessonClass(cell) == cls;

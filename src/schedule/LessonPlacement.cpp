@@ -35,6 +35,31 @@ int findCourseItem(const TimetableView& view, ListBox box, int course)
     return -1;
 }
 
+// The class's cells of one weekday on one layer: period p (from 1) at first[(p - 1) * periodStride]. Null
+// when periods 1 to `periods` of that place are not all in the class timetable.
+struct ClassDay {
+    QString* first = nullptr;
+    std::ptrdiff_t periodStride = 0;
+    std::ptrdiff_t layerStride = 0;
+};
+
+ClassDay locateClassDay(int layer, int weekday, int grade, int cls, int periods)
+{
+    ClassDay day;
+    if (periods < 1 || !gClassTimetable.inBounds({ layer, weekday, 1, grade, cls })
+        || !gClassTimetable.bounds()[2].contains(periods))
+        return day;
+    const auto& b = gClassTimetable.bounds();
+    day.periodStride = std::ptrdiff_t(b[3].size()) * b[4].size();
+    day.layerStride = std::ptrdiff_t(b[1].size()) * b[2].size() * day.periodStride;
+    const std::ptrdiff_t offset = (layer - b[0].lo) * day.layerStride
+        + (weekday - b[1].lo) * std::ptrdiff_t(b[2].size()) * day.periodStride
+        + (1 - b[2].lo) * day.periodStride + (grade - b[3].lo) * std::ptrdiff_t(b[4].size())
+        + (cls - b[4].lo);
+    day.first = gClassTimetable.raw().data() + offset;
+    return day;
+}
+
 void moveItemToEnd(TimetableView& view, ListBox box, int index, const QString& item)
 {
     view.boxes().removeListItem(box, index);
@@ -52,14 +77,10 @@ void TimetableStore::Clbbyjk(int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh, i
     };
     bool courseOnDay = false;
     const int P = gPeriodsPerDay;
-    if (P >= 1 && gClassTimetable.inBounds({ Cqls, Xq, 1, Nj, Bj })
-        && gClassTimetable.inBounds({ Cqls, Xq, P, Nj, Bj })) {
-        // The day's cells of the class lie at equal distances in the storage.
-        const auto& b = gClassTimetable.bounds();
-        const std::ptrdiff_t stride = std::ptrdiff_t(b[3].size()) * b[4].size();
-        const QString* first = &gClassTimetable(Cqls, Xq, 1, Nj, Bj);
+    const ClassDay day = locateClassDay(Cqls, Xq, Nj, Bj, P);
+    if (day.first) {
         for (int p = 0; p < P && !courseOnDay; ++p)
-            courseOnDay = ordinaryOfCourse(first[p * stride]);
+            courseOnDay = ordinaryOfCourse(day.first[p * day.periodStride]);
     } else {
         for (int p = 1; p <= P && !courseOnDay; ++p)
             courseOnDay = ordinaryOfCourse(gClassTimetable(Cqls, Xq, p, Nj, Bj));
@@ -67,16 +88,28 @@ void TimetableStore::Clbbyjk(int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh, i
     if (!courseOnDay)
         ++Ypts;
 
-    m_session.mLessonKind
-        = gOperationMode == u"人班" && gLockManualPlacements == 1 ? QStringLiteral("1") : QStringLiteral("0");
-    QChar kind = m_session.mLessonKind.at(0);
+    // Lessons placed by hand in "人班" are locked when the school asks so.
+    const bool locking = gLockManualPlacements == 1 && gOperationMode.size() == 2
+        && gOperationMode.at(0) == u'人' && gOperationMode.at(1) == u'班';
+    const QChar lessonKind = locking ? QChar(u'1') : QChar(u'0');
+    if (m_session.mLessonKind.size() != 1 || m_session.mLessonKind.at(0) != lessonKind)
+        m_session.mLessonKind = locking ? QStringLiteral("1") : QStringLiteral("0");
+    QChar kind = lessonKind;
     // A lesson without a teacher never finds its teacher busy.
-    if (isTeacher(Jsh) && cells::isTaken(gTeacherTimetable(Cqls, Xq, Jc, Jsh)))
+    if (Jsh >= 1 && Jsh <= gTeacherCount && cells::isTaken(gTeacherTimetable(Cqls, Xq, Jc, Jsh)))
         kind = kKindTeacherBusy;
     const QString& text = classCellText(Kch, Jsh, Jshih, kind);
-    gClassTimetable(Cqls, Xq, Jc, Nj, Bj) = text;
+    // The lesson's cell is one of the day's cells located above; the temporary layer's lies one layer's
+    // worth of cells further on.
+    const auto& b = gClassTimetable.bounds();
+    QString& cell = day.first && b[2].contains(Jc) ? day.first[(Jc - 1) * day.periodStride]
+                                                   : gClassTimetable(Cqls, Xq, Jc, Nj, Bj);
+    cell = text;
     if (Cqls == 1) {
-        gClassTimetable(2, Xq, Jc, Nj, Bj) = text;
+        if (day.first && b[0].contains(2))
+            (&cell)[day.layerStride] = text;
+        else
+            gClassTimetable(2, Xq, Jc, Nj, Bj) = text; // raises error 9
         m_session.noteClassWritten(Nj, Bj);
     }
 

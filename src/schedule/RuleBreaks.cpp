@@ -5,6 +5,8 @@
 #include "schedule/RulePredicates.h"
 #include "schedule/TimetableStore.h"
 
+#include <cstddef>
+
 namespace schedule {
 
 using namespace Module1;
@@ -21,11 +23,26 @@ bool holds(const QString& cell, int course, int nj, int bj)
     return cells::holdsLesson(cell, course, nj, bj);
 }
 
+// hasRule(course, 5) || hasRule(course, 6), from one read of the course's rule codes.
+bool hasRule5Or6(int course)
+{
+    if (!gCourseRuleCodes.inBounds({ course }))
+        return false;
+    const QString& codes = gCourseRuleCodes.raw()[std::size_t(course - gCourseRuleCodes.bounds()[0].lo)];
+    return (codes.size() >= 5 && codes.at(4) > u'0') || (codes.size() >= 6 && codes.at(5) > u'0');
+}
+
 // The first of course rules 5 and 6 whose limit the course's lesson at that time exceeds (the excess in
 // `excess`, the classes counted in `classes`); 0 when it keeps both.
 int exceededClassLimit(
     const TimetableStore& store, int nj, int c, int day, int period, int& excess, int& classes)
 {
+    // Most courses have neither rule: their limits need no reading.
+    if (!hasRule5Or6(c)) {
+        excess = -1;
+        classes = 0;
+        return 0;
+    }
     for (const int type : { 5, 6 }) {
         classes = 0;
         // A course without the rule has no limit of that rule to exceed.
@@ -54,20 +71,21 @@ RuleBreak LessonRuleBreak(const TimetableStore& store, int nj, int bj, int day, 
     }
     if (isTeacher(t) && !held)
         return RuleBreak::TeacherTaken;
-    const int joint = TimetableStore::jointTeacher(nj, bj, c);
+    // Without joint-teaching rows no lesson has a joint teacher.
+    const int joint = gJointTeachingCount > 0 ? TimetableStore::jointTeacher(nj, bj, c) : 0;
     if (isTeacher(t) && isTeacher(joint) && joint != t
         && !holds(gTeacherTimetable(1, day, period, joint), c, nj, bj))
         return RuleBreak::TeacherTaken;
     const int r = cells::classRoom(cell);
     if (gRoomCount >= 1 && r >= 1 && r <= gRoomCount && !holds(gRoomTimetable(1, day, period, r), c, nj, bj))
         return RuleBreak::RoomTaken;
-    if (isTeacher(t) && !store.derivedBlock(1, day, period, t).isEmpty())
+    if (isTeacher(t) && store.hasDerivedBlock(1, day, period, t))
         return RuleBreak::TeacherRule;
     if (dailyMaximum && isTeacher(t) && gTeacherDailyLessonLimit >= 1
         && HDtrbykjs(day, t) > gTeacherDailyLessonLimit)
         return RuleBreak::DailyMaximum;
     int excess = 0, classes = 0;
-    if (exceededClassLimit(store, nj, c, day, period, excess, classes) != 0)
+    if (hasRule5Or6(c) && exceededClassLimit(store, nj, c, day, period, excess, classes) != 0)
         return RuleBreak::ClassLimit;
     return RuleBreak::None;
 }

@@ -8,12 +8,35 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace schedule {
 
 using namespace Module1;
 
 namespace {
+
+// Teacher codes count from 1 to gTeacherCount and rooms from 1 to gRoomCount. Local to this file, so that
+// the store's paths read them in place.
+bool storeTeacherCode(int code)
+{
+    return code >= 1 && code <= gTeacherCount;
+}
+
+bool storeRoomCode(int code)
+{
+    return code >= 1 && code <= gRoomCount;
+}
+
+// True when the course is an item of course rule 5 or 6, so that its lessons take part in the same-period
+// counts; read in place before the counts are asked for, as most courses are items of neither rule.
+bool inSamePeriodRules(const SchedulingSession& session, int course)
+{
+    const auto listed = [course](const std::vector<std::vector<int>>& byCourse) {
+        return std::size_t(course) < byCourse.size() && !byCourse[std::size_t(course)].empty();
+    };
+    return course >= 0 && (listed(session.gradeRuleItemsOfCourse) || listed(session.schoolRuleItemsOfCourse));
+}
 
 const QString kEdgeBlockMark = QStringLiteral("3");
 const QString kPairBlock = QStringLiteral("4");
@@ -115,12 +138,6 @@ int otherPeriodOfRuleList(int list, int period)
     return period == first ? second : period == second ? first : 0;
 }
 
-// The class cell text with its kind passed as a code, for the kept texts.
-QString classTextOfCodes(int course, int teacher, int room, int kind)
-{
-    return ClassCellText(course, teacher, room, QChar(char16_t(kind)));
-}
-
 } // namespace
 
 TimetableStore::TimetableStore(SchedulingSession& session, TimetableView& view)
@@ -133,12 +150,12 @@ TimetableStore::TimetableStore(SchedulingSession& session, TimetableView& view)
 
 bool TimetableStore::isTeacher(int code)
 {
-    return code >= 1 && code <= gTeacherCount;
+    return storeTeacherCode(code);
 }
 
 bool TimetableStore::isRoom(int code)
 {
-    return code >= 1 && code <= gRoomCount;
+    return storeRoomCode(code);
 }
 
 bool TimetableStore::inRuleList(int list, int teacher)
@@ -194,19 +211,19 @@ void TimetableStore::countSamePeriod(int Kch, int Nj, int Xq, int Jc, int delta)
             m_session.mSchoolSamePeriodClasses(item, Xq, Jc) += delta;
 }
 
-const QString& TimetableStore::classCellText(int course, int teacher, int room, QChar kind)
+QString TimetableStore::buildClassText(int course, int teacher, int room, int kind)
 {
-    return m_classTexts.text({ course, teacher, room, kind.unicode() }, &classTextOfCodes);
+    return ClassCellText(course, teacher, room, QChar(char16_t(kind)));
 }
 
-const QString& TimetableStore::teacherCellText(int course, int grade, int cls, int room)
+QString TimetableStore::buildTeacherText(int course, int grade, int cls, int room)
 {
-    return m_teacherTexts.text({ course, grade, cls, room }, &TeacherLessonCellText);
+    return TeacherLessonCellText(course, grade, cls, room);
 }
 
-const QString& TimetableStore::roomCellText(int course, int grade, int cls, int teacher)
+QString TimetableStore::buildRoomText(int course, int grade, int cls, int teacher)
 {
-    return m_roomTexts.text({ course, grade, cls, teacher }, &RoomLessonCellText);
+    return RoomLessonCellText(course, grade, cls, teacher);
 }
 
 // ---- Joint teaching ---------------------------------------------------------------------------------------
@@ -239,7 +256,7 @@ void TimetableStore::Sjjrbjshib(
 {
     if (Cqls == 1)
         m_session.noteClassWritten(Nj, Bj);
-    if (isTeacher(Jsh)) {
+    if (storeTeacherCode(Jsh)) {
         const QString lesson = teacherCellText(Kch, Nj, Bj, Jshih);
         // A teacher kept busy with another lesson still teaches this one: the blocks it implies go into
         // the free partner cells, as entering the class anew gives them.
@@ -248,14 +265,14 @@ void TimetableStore::Sjjrbjshib(
         addBlocksAround(Cqls, Xq, Jc, Jsh, true);
         if (gJointTeachingCount > 0 && !kept.joint) {
             const int joint = jointTeacher(Nj, Bj, Kch);
-            if (isTeacher(joint))
+            if (storeTeacherCode(joint))
                 setTeacherCell(Cqls, Xq, Jc, joint, lesson); // no blocks follow from a joint lesson
         }
     }
     // The room is taken whatever the course, "空课" included, as the load and the consistency check see it.
-    if (Nj > 0 && Bj > 0 && isRoom(Jshih) && !kept.room)
+    if (Nj > 0 && Bj > 0 && storeRoomCode(Jshih) && !kept.room)
         setRoomCell(Cqls, Xq, Jc, Jshih, roomCellText(Kch, Nj, Bj, Jsh));
-    if (Cqls == 1 && Jc <= gRegularLastPeriod)
+    if (Cqls == 1 && Jc <= gRegularLastPeriod && inSamePeriodRules(m_session, Kch))
         countSamePeriod(Kch, Nj, Xq, Jc, 1);
 }
 
@@ -264,23 +281,23 @@ void TimetableStore::Qrbjshibyjk(int Jsh, int Xq, int Jc, int Kch, int Jshih, in
     const Erased erased { Xq, Jc, Nj, Bj, Kch };
     if (Cqls == 1)
         m_session.noteClassWritten(Nj, Bj);
-    if (isTeacher(Jsh)) {
+    if (storeTeacherCode(Jsh)) {
         releaseTeacherCell(Cqls, Jsh, erased);
         refreshAround(Cqls, Xq, Jc, Jsh, &erased);
     }
     if (gJointTeachingCount > 0) {
         const int joint = jointTeacher(Nj, Bj, Kch);
-        if (isTeacher(joint) && joint != Jsh) {
+        if (storeTeacherCode(joint) && joint != Jsh) {
             releaseTeacherCell(Cqls, joint, erased);
             refreshBlockCell(Cqls, Xq, Jc, joint, &erased);
         }
     }
     // Each layer's room cell is released where it holds this lesson, from that layer's class timetable.
-    if (Nj > 0 && Bj > 0 && isRoom(Jshih))
+    if (Nj > 0 && Bj > 0 && storeRoomCode(Jshih))
         for (int layer = Cqls; layer <= (Cqls == 1 ? 2 : Cqls); ++layer)
             if (cells::holdsLesson(gRoomTimetable(layer, Xq, Jc, Jshih), Kch, Nj, Bj))
                 gRoomTimetable(layer, Xq, Jc, Jshih) = lessonInRoom(layer, Xq, Jc, Jshih, &erased);
-    if (Cqls == 1 && Jc <= gRegularLastPeriod)
+    if (Cqls == 1 && Jc <= gRegularLastPeriod && inSamePeriodRules(m_session, Kch))
         countSamePeriod(Kch, Nj, Xq, Jc, -1);
 }
 
@@ -299,7 +316,7 @@ void TimetableStore::releaseTeacherCell(int layer, int teacher, const Erased& er
 
 void TimetableStore::refreshTeacherBlocks(int layer, int weekday, int period, int teacher)
 {
-    if (isTeacher(teacher))
+    if (storeTeacherCode(teacher))
         refreshAround(layer, weekday, period, teacher, nullptr);
 }
 
@@ -320,7 +337,7 @@ void TimetableStore::addBlocksAround(int layer, int weekday, int period, int tea
     const auto blockPartners = [&](const IntArray2& table, int pairs) {
         for (int pair = 1; pair <= pairRows(table, pairs); ++pair) {
             const int partner = partnerIn(table, pair, teacher);
-            if (!isTeacher(partner) || !gTeacherTimetable(layer, weekday, period, partner).isEmpty())
+            if (!storeTeacherCode(partner) || !gTeacherTimetable(layer, weekday, period, partner).isEmpty())
                 continue;
             setDerivedBlockCell(layer, weekday, period, partner, kPairBlock);
             if (show)
@@ -343,7 +360,7 @@ void TimetableStore::refreshAround(int layer, int weekday, int period, int teach
     const auto refreshPartners = [&](const IntArray2& table, int pairs) {
         for (int pair = 1; pair <= pairRows(table, pairs); ++pair) {
             const int partner = partnerIn(table, pair, teacher);
-            if (isTeacher(partner))
+            if (storeTeacherCode(partner))
                 refreshBlockCell(layer, weekday, period, partner, erased);
         }
     };
@@ -357,28 +374,53 @@ QString TimetableStore::derivedBlock(int layer, int weekday, int period, int tea
     return derivedBlockOf(layer, weekday, period, teacher, nullptr);
 }
 
-QString TimetableStore::derivedBlockOf(
-    int layer, int weekday, int period, int teacher, const Erased* erased, const QString& current) const
+bool TimetableStore::hasDerivedBlock(int layer, int weekday, int period, int teacher) const
 {
-    bool edge = false;
-    for (int list = 1; list <= 2 && !edge; ++list) {
+    const bool nearEdge = otherPeriodOfRuleList(1, period) != 0 || otherPeriodOfRuleList(2, period) != 0;
+    const bool anyPair = (period == gMorningPeriods
+                             && pairRows(gTeacherPairsMorningLastTable, gTeacherPairsNotMorningLast) >= 1)
+        || pairRows(gTeacherPairsSamePeriodTable, gTeacherPairsNotSamePeriod) >= 1;
+    if (!nearEdge && !anyPair)
+        return false;
+    return edgeRuleHolds(layer, weekday, period, teacher, nullptr)
+        || pairRuleHolds(layer, weekday, period, teacher, nullptr);
+}
+
+bool TimetableStore::edgeRuleHolds(
+    int layer, int weekday, int period, int teacher, const Erased* erased) const
+{
+    for (int list = 1; list <= 2; ++list) {
         const int other = otherPeriodOfRuleList(list, period);
-        edge = other != 0 && inRuleList(list, teacher)
-            && teachesOwnLesson(layer, weekday, other, teacher, erased);
+        if (other != 0 && inRuleList(list, teacher)
+            && teachesOwnLesson(layer, weekday, other, teacher, erased))
+            return true;
     }
-    if (edge && current == kEdgeBlockMark)
-        return current;
+    return false;
+}
+
+bool TimetableStore::pairRuleHolds(
+    int layer, int weekday, int period, int teacher, const Erased* erased) const
+{
     const auto partnerTeaches = [&](const IntArray2& table, int pairs) {
         for (int pair = 1; pair <= pairRows(table, pairs); ++pair) {
             const int partner = partnerIn(table, pair, teacher);
-            if (isTeacher(partner) && teachesOwnLesson(layer, weekday, period, partner, erased))
+            if (storeTeacherCode(partner) && teachesOwnLesson(layer, weekday, period, partner, erased))
                 return true;
         }
         return false;
     };
-    const bool pair = (period == gMorningPeriods
-                          && partnerTeaches(gTeacherPairsMorningLastTable, gTeacherPairsNotMorningLast))
+    return (period == gMorningPeriods
+               && partnerTeaches(gTeacherPairsMorningLastTable, gTeacherPairsNotMorningLast))
         || partnerTeaches(gTeacherPairsSamePeriodTable, gTeacherPairsNotSamePeriod);
+}
+
+QString TimetableStore::derivedBlockOf(
+    int layer, int weekday, int period, int teacher, const Erased* erased, const QString& current) const
+{
+    const bool edge = edgeRuleHolds(layer, weekday, period, teacher, erased);
+    if (edge && current == kEdgeBlockMark)
+        return current;
+    const bool pair = pairRuleHolds(layer, weekday, period, teacher, erased);
     if (pair && current == kPairBlock)
         return current;
     // When both rules hold, the teacher's own rule comes first, as when the blocks are written.
@@ -453,7 +495,7 @@ QString TimetableStore::lessonOfTeacher(
                 continue;
             // Only a lesson of the teacher's own, or with joint teaching any lesson, can name the teacher.
             const int own = cells::classTeacher(cell);
-            if (!isTeacher(own) || (own != teacher && !joint))
+            if (!storeTeacherCode(own) || (own != teacher && !joint))
                 continue;
             if (erased && erased->covers(weekday, period, grade, cls, cell))
                 continue;

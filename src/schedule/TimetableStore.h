@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    static constexpr int kSlotBits = 8;
+    static constexpr int kSlotBits = 10;
     static std::size_t slotOf(const Codes& codes)
     {
         std::uint32_t h = 0;
@@ -93,6 +93,9 @@ public:
     // period (a rule on the last morning and first afternoon periods, a teacher pair), whatever the
     // teacher's cell holds there; "" when none.
     QString derivedBlock(int layer, int weekday, int period, int teacher) const;
+    // !derivedBlock(...).isEmpty() without building the text: false at once for a period at neither end of
+    // a teacher rule list's two periods while the pair tables have no rows.
+    bool hasDerivedBlock(int layer, int weekday, int period, int teacher) const;
 
     // The joint-teaching ("合教") teacher of the class's course: the first row of gJointTeaching with that
     // grade, class and course sets Hjrh, which becomes 0 when no row matches; Hjrh is left as it was while
@@ -161,6 +164,10 @@ private:
     // its rule still holds.
     QString derivedBlockOf(int layer, int weekday, int period, int teacher, const Erased* erased,
         const QString& current = {}) const;
+    // The teacher's own rule list blocks the cell: the teacher teaches the list's other period.
+    bool edgeRuleHolds(int layer, int weekday, int period, int teacher, const Erased* erased) const;
+    // A teacher pair blocks the cell: a partner of the teacher teaches at that time.
+    bool pairRuleHolds(int layer, int weekday, int period, int teacher, const Erased* erased) const;
     void refreshAround(int layer, int weekday, int period, int teacher, const Erased* erased);
     // Empties the teacher's cell when it holds the erased lesson and derives it again.
     void releaseTeacherCell(int layer, int teacher, const Erased& erased);
@@ -175,9 +182,23 @@ private:
     void countSamePeriod(int Kch, int Nj, int Xq, int Jc, int delta);
 
     // The texts of class, teacher and room cells for their codes, from the store's kept texts.
-    const QString& classCellText(int course, int teacher, int room, QChar kind);
-    const QString& teacherCellText(int course, int grade, int cls, int room);
-    const QString& roomCellText(int course, int grade, int cls, int teacher);
+    // Inline: they run for every lesson written, and a hit in the kept texts is only a few comparisons.
+    const QString& classCellText(int course, int teacher, int room, QChar kind)
+    {
+        return m_classTexts.text({ course, teacher, room, kind.unicode() }, &buildClassText);
+    }
+    const QString& teacherCellText(int course, int grade, int cls, int room)
+    {
+        return m_teacherTexts.text({ course, grade, cls, room }, &buildTeacherText);
+    }
+    const QString& roomCellText(int course, int grade, int cls, int teacher)
+    {
+        return m_roomTexts.text({ course, grade, cls, teacher }, &buildRoomText);
+    }
+    // The texts built for codes missing from the kept texts; the kind of a class cell comes as a code.
+    static QString buildClassText(int course, int teacher, int room, int kind);
+    static QString buildTeacherText(int course, int grade, int cls, int room);
+    static QString buildRoomText(int course, int grade, int cls, int teacher);
     CellTextCache m_classTexts;
     CellTextCache m_teacherTexts;
     CellTextCache m_roomTexts;
