@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace schedule {
 
@@ -55,7 +56,8 @@ private:
         bool filled = false;
         QString text;
     };
-    std::array<Slot, std::size_t(1) << kSlotBits> m_slots;
+    // On the heap: a store is also made on the stack by commands of the windows.
+    std::vector<Slot> m_slots = std::vector<Slot>(std::size_t(1) << kSlotBits);
 };
 
 // Only the class timetable is stored; the teacher and room timetables are derived from it. Every change
