@@ -141,7 +141,7 @@ int ValInt(const QString& s)
     return CInt(Val(s));
 }
 
-static bool isTrimBlank(QChar c)
+bool isTrimBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == kFullBlank || c == QLatin1Char('\t');
 }

@@ -29,6 +29,8 @@ int ValInt(const QString& s);
 QString Trim(const QString& s);
 QString TrimLeft(const QString& s);
 QString TrimRight(const QString& s);
+// A character the trims take off: a half-width or full-width blank, or a tab.
+bool isTrimBlank(QChar c);
 // Repeats a character n times (none when n <= 0).
 QString Repeat(QChar c, int n);
 // n full-width blanks (none when n <= 0): the padding of names and table cells.

@@ -37,15 +37,8 @@ int Scheduler::pairRuleAt(int d) const
 int Scheduler::teacherLessonsOn(int day, int teacher) const
 {
     const int P = gPeriodsPerDay;
-    const QString* first = P >= 1 && Located::within(P, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi)
-        ? m_teacherWeeks.find(day, 1, teacher)
-        : nullptr;
-    if (!first)
-        return HDtrbykjs(day, teacher);
-    int n = 0;
-    for (int p = 0; p < P; ++p)
-        n += teacherHasLesson(first[p * m_teacherWeeks.periodStride]) ? 1 : 0;
-    return n;
+    const QString* first = P >= 1 ? teacherDay(day, teacher, P) : nullptr;
+    return first ? lessonsAmong(first, P) : HDtrbykjs(day, teacher);
 }
 
 int Scheduler::teacherLessonsIn(int day, int teacher, int from, int to) const
@@ -53,15 +46,11 @@ int Scheduler::teacherLessonsIn(int day, int teacher, int from, int to) const
     const bool located = from >= 1 && from <= to
         && Located::within(from, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi)
         && Located::within(to, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi);
-    const QString* first = located ? m_teacherWeeks.find(day, from, teacher) : nullptr;
+    if (const QString* first = located ? m_teacherWeeks.find(day, from, teacher) : nullptr)
+        return lessonsAmong(first, to - from + 1);
     int n = 0;
-    if (!first) {
-        for (int q = from; q <= to; ++q)
-            n += teacherTeaches(teacher, day, q) ? 1 : 0;
-        return n;
-    }
-    for (int q = 0; q <= to - from; ++q)
-        n += teacherHasLesson(first[q * m_teacherWeeks.periodStride]) ? 1 : 0;
+    for (int q = from; q <= to; ++q)
+        n += teacherTeaches(teacher, day, q) ? 1 : 0;
     return n;
 }
 

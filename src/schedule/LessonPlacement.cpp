@@ -52,11 +52,7 @@ ClassDay locateClassDay(int layer, int weekday, int grade, int cls, int periods)
     const auto& b = gClassTimetable.bounds();
     day.periodStride = std::ptrdiff_t(b[3].size()) * b[4].size();
     day.layerStride = std::ptrdiff_t(b[1].size()) * b[2].size() * day.periodStride;
-    const std::ptrdiff_t offset = (layer - b[0].lo) * day.layerStride
-        + (weekday - b[1].lo) * std::ptrdiff_t(b[2].size()) * day.periodStride
-        + (1 - b[2].lo) * day.periodStride + (grade - b[3].lo) * std::ptrdiff_t(b[4].size())
-        + (cls - b[4].lo);
-    day.first = gClassTimetable.raw().data() + offset;
+    day.first = &gClassTimetable(layer, weekday, 1, grade, cls);
     return day;
 }
 

@@ -5,8 +5,6 @@
 #include "schedule/RulePredicates.h"
 #include "schedule/TimetableStore.h"
 
-#include <cstddef>
-
 namespace schedule {
 
 using namespace Module1;
@@ -23,26 +21,11 @@ bool holds(const QString& cell, int course, int nj, int bj)
     return cells::holdsLesson(cell, course, nj, bj);
 }
 
-// hasRule(course, 5) || hasRule(course, 6), from one read of the course's rule codes.
-bool hasRule5Or6(int course)
-{
-    if (!gCourseRuleCodes.inBounds({ course }))
-        return false;
-    const QString& codes = gCourseRuleCodes.raw()[std::size_t(course - gCourseRuleCodes.bounds()[0].lo)];
-    return (codes.size() >= 5 && codes.at(4) > u'0') || (codes.size() >= 6 && codes.at(5) > u'0');
-}
-
 // The first of course rules 5 and 6 whose limit the course's lesson at that time exceeds (the excess in
 // `excess`, the classes counted in `classes`); 0 when it keeps both.
 int exceededClassLimit(
     const TimetableStore& store, int nj, int c, int day, int period, int& excess, int& classes)
 {
-    // Most courses have neither rule: their limits need no reading.
-    if (!hasRule5Or6(c)) {
-        excess = -1;
-        classes = 0;
-        return 0;
-    }
     for (const int type : { 5, 6 }) {
         classes = 0;
         // A course without the rule has no limit of that rule to exceed.
@@ -85,7 +68,7 @@ RuleBreak LessonRuleBreak(const TimetableStore& store, int nj, int bj, int day, 
         && HDtrbykjs(day, t) > gTeacherDailyLessonLimit)
         return RuleBreak::DailyMaximum;
     int excess = 0, classes = 0;
-    if (hasRule5Or6(c) && exceededClassLimit(store, nj, c, day, period, excess, classes) != 0)
+    if (exceededClassLimit(store, nj, c, day, period, excess, classes) != 0)
         return RuleBreak::ClassLimit;
     return RuleBreak::None;
 }

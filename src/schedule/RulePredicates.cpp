@@ -124,12 +124,6 @@ QString courseName(int course)
 
 namespace {
 
-// The characters that the trimming of a course name takes off its end.
-bool isNameBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == platform::kFullBlank;
-}
-
 // text.startsWith(prefix), compared character by character in place.
 bool nameStartsWith(QStringView text, QStringView prefix)
 {
@@ -163,10 +157,10 @@ bool courseNameIs(int course, QStringView name)
         return false;
     if (full.size() == name.size())
         return true;
-    if (!name.isEmpty() && isNameBlank(name.back()))
+    if (!name.isEmpty() && platform::isTrimBlank(name.back()))
         return false;
     for (qsizetype i = name.size(); i < full.size(); ++i)
-        if (!isNameBlank(full[i]))
+        if (!platform::isTrimBlank(full[i]))
             return false;
     return true;
 }
@@ -175,7 +169,7 @@ bool courseNameStarts(int course, const QString& prefix)
 {
     // A prefix that ends in a character the trimming keeps is a beginning of the name exactly when it is
     // one of the name without its trailing blanks: the name is read in place.
-    if (!prefix.isEmpty() && !isNameBlank(prefix.back())) {
+    if (!prefix.isEmpty() && !platform::isTrimBlank(prefix.back())) {
         const QString* cell = courseNameCell(course);
         return cell && nameStartsWith(*cell, prefix);
     }

@@ -372,6 +372,22 @@ private:
         return at ? *at : teacherCellChecked(teacher, day, period);
     }
     const QString& teacherCellChecked(int teacher, int day, int period) const;
+    // The teacher's cell of period 1 of the day when periods 1..P of it are located (period p's lies
+    // (p - 1) * periodStride further on), as classDay is for the class; null otherwise.
+    const QString* teacherDay(int day, int teacher, int P) const
+    {
+        return Located::within(P, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi)
+            ? m_teacherWeeks.find(day, 1, teacher < 0 ? 0 : teacher)
+            : nullptr;
+    }
+    // The lessons of a teacher among `count` located cells of a day, from `first` on.
+    int lessonsAmong(const QString* first, int count) const
+    {
+        int n = 0;
+        for (int q = 0; q < count; ++q)
+            n += teacherHasLesson(first[q * m_teacherWeeks.periodStride]) ? 1 : 0;
+        return n;
+    }
     bool teacherTeaches(int teacher, int day, int period) const
     {
         return teacherHasLesson(teacherCell(teacher, day, period));

@@ -387,19 +387,15 @@ bool Scheduler::preCheck()
 {
     const int Nj = m_st.grade, Bj = m_st.cls;
     const int rows = gClassCourseCount(Nj, Bj);
-    // The rows' teachers, read once for every cell (the count of teacherless lessons below reads every
-    // row as well).
-    std::vector<int> rowTeachers;
-    for (int r = 1; r <= rows; ++r)
-        rowTeachers.push_back(gClassCourseData(r, 2, Nj, Bj));
     QStringList blocked;
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
         for (int p = 1; p <= gPeriodsPerDay; ++p) {
             if (!classCell(d, p).isEmpty())
                 continue;
             bool someTeacherFree = false;
-            for (std::size_t r = 0; r < rowTeachers.size() && !someTeacherFree; ++r) {
-                const int t = rowTeachers[r];
+            // The rows' teachers as the class began (the run does not change the class data).
+            for (std::size_t r = 0; r < m_rowTeachers.size() && !someTeacherFree; ++r) {
+                const int t = m_rowTeachers[r];
                 someTeacherFree = t >= 1 && teacherCell(t, d, p).isEmpty();
             }
             if (!someTeacherFree)

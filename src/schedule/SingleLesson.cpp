@@ -75,11 +75,9 @@ bool Scheduler::dayChecks(int d, bool plannedSingle)
     const int fullDaysWanted = D - h - n - 1;
     const auto teacherFullDays = [&] {
         int f = 0;
-        const bool periodsLocated = Located::within(1, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi)
-            && Located::within(P, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi);
         for (int day = gFirstWeekday; day <= gLastWeekday && f <= fullDaysWanted; ++day) {
             // The teacher's cells of the day, read through the located first period.
-            const QString* first = periodsLocated ? m_teacherWeeks.find(day, 1, t < 0 ? 0 : t) : nullptr;
+            const QString* first = teacherDay(day, t, P);
             bool full = true;
             if (first) {
                 for (int p = 0; p < P && full; ++p)
@@ -238,9 +236,7 @@ RuleVerdict Scheduler::halfOfDay(int d)
         return { 2, "a minor course goes to the afternoon" };
     int morning = 0, afternoon = 0;
     // The day's cells of the teacher and the class, through their located first periods.
-    const QString* taught = Located::within(P, m_teacherWeeks.periodLo, m_teacherWeeks.periodHi)
-        ? m_teacherWeeks.find(d, 1, t < 0 ? 0 : t)
-        : nullptr;
+    const QString* taught = teacherDay(d, t, P);
     const QString* own = classDay(d, P);
     for (int q = 1; q <= P; ++q) {
         const QString& lesson = taught ? taught[(q - 1) * m_teacherWeeks.periodStride] : teacherCell(t, d, q);

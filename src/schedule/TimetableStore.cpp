@@ -8,35 +8,12 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <vector>
 
 namespace schedule {
 
 using namespace Module1;
 
 namespace {
-
-// Teacher codes count from 1 to gTeacherCount and rooms from 1 to gRoomCount. Local to this file, so that
-// the store's paths read them in place.
-bool storeTeacherCode(int code)
-{
-    return code >= 1 && code <= gTeacherCount;
-}
-
-bool storeRoomCode(int code)
-{
-    return code >= 1 && code <= gRoomCount;
-}
-
-// True when the course is an item of course rule 5 or 6, so that its lessons take part in the same-period
-// counts; read in place before the counts are asked for, as most courses are items of neither rule.
-bool inSamePeriodRules(const SchedulingSession& session, int course)
-{
-    const auto listed = [course](const std::vector<std::vector<int>>& byCourse) {
-        return std::size_t(course) < byCourse.size() && !byCourse[std::size_t(course)].empty();
-    };
-    return course >= 0 && (listed(session.gradeRuleItemsOfCourse) || listed(session.schoolRuleItemsOfCourse));
-}
 
 const QString kEdgeBlockMark = QStringLiteral("3");
 const QString kPairBlock = QStringLiteral("4");
@@ -148,16 +125,6 @@ TimetableStore::TimetableStore(SchedulingSession& session, TimetableView& view)
 
 // ---- Codes, rules and cells -------------------------------------------------------------------------------
 
-bool TimetableStore::isTeacher(int code)
-{
-    return storeTeacherCode(code);
-}
-
-bool TimetableStore::isRoom(int code)
-{
-    return storeRoomCode(code);
-}
-
 bool TimetableStore::inRuleList(int list, int teacher)
 {
     const int count = gTeacherRuleCounts[list];
@@ -216,16 +183,6 @@ QString TimetableStore::buildClassText(int course, int teacher, int room, int ki
     return ClassCellText(course, teacher, room, QChar(char16_t(kind)));
 }
 
-QString TimetableStore::buildTeacherText(int course, int grade, int cls, int room)
-{
-    return TeacherLessonCellText(course, grade, cls, room);
-}
-
-QString TimetableStore::buildRoomText(int course, int grade, int cls, int teacher)
-{
-    return RoomLessonCellText(course, grade, cls, teacher);
-}
-
 // ---- Joint teaching ---------------------------------------------------------------------------------------
 
 void TimetableStore::Sxhjrh(int Nj, int Bj, int Kch, int& Hjrh)
@@ -256,7 +213,7 @@ void TimetableStore::Sjjrbjshib(
 {
     if (Cqls == 1)
         m_session.noteClassWritten(Nj, Bj);
-    if (storeTeacherCode(Jsh)) {
+    if (isTeacher(Jsh)) {
         const QString lesson = teacherCellText(Kch, Nj, Bj, Jshih);
         // A teacher kept busy with another lesson still teaches this one: the blocks it implies go into
         // the free partner cells, as entering the class anew gives them.
@@ -265,14 +222,14 @@ void TimetableStore::Sjjrbjshib(
         addBlocksAround(Cqls, Xq, Jc, Jsh, true);
         if (gJointTeachingCount > 0 && !kept.joint) {
             const int joint = jointTeacher(Nj, Bj, Kch);
-            if (storeTeacherCode(joint))
+            if (isTeacher(joint))
                 setTeacherCell(Cqls, Xq, Jc, joint, lesson); // no blocks follow from a joint lesson
         }
     }
     // The room is taken whatever the course, "空课" included, as the load and the consistency check see it.
-    if (Nj > 0 && Bj > 0 && storeRoomCode(Jshih) && !kept.room)
+    if (Nj > 0 && Bj > 0 && isRoom(Jshih) && !kept.room)
         setRoomCell(Cqls, Xq, Jc, Jshih, roomCellText(Kch, Nj, Bj, Jsh));
-    if (Cqls == 1 && Jc <= gRegularLastPeriod && inSamePeriodRules(m_session, Kch))
+    if (Cqls == 1 && Jc <= gRegularLastPeriod)
         countSamePeriod(Kch, Nj, Xq, Jc, 1);
 }
 
@@ -281,23 +238,23 @@ void TimetableStore::Qrbjshibyjk(int Jsh, int Xq, int Jc, int Kch, int Jshih, in
     const Erased erased { Xq, Jc, Nj, Bj, Kch };
     if (Cqls == 1)
         m_session.noteClassWritten(Nj, Bj);
-    if (storeTeacherCode(Jsh)) {
+    if (isTeacher(Jsh)) {
         releaseTeacherCell(Cqls, Jsh, erased);
         refreshAround(Cqls, Xq, Jc, Jsh, &erased);
     }
     if (gJointTeachingCount > 0) {
         const int joint = jointTeacher(Nj, Bj, Kch);
-        if (storeTeacherCode(joint) && joint != Jsh) {
+        if (isTeacher(joint) && joint != Jsh) {
             releaseTeacherCell(Cqls, joint, erased);
             refreshBlockCell(Cqls, Xq, Jc, joint, &erased);
         }
     }
     // Each layer's room cell is released where it holds this lesson, from that layer's class timetable.
-    if (Nj > 0 && Bj > 0 && storeRoomCode(Jshih))
+    if (Nj > 0 && Bj > 0 && isRoom(Jshih))
         for (int layer = Cqls; layer <= (Cqls == 1 ? 2 : Cqls); ++layer)
             if (cells::holdsLesson(gRoomTimetable(layer, Xq, Jc, Jshih), Kch, Nj, Bj))
                 gRoomTimetable(layer, Xq, Jc, Jshih) = lessonInRoom(layer, Xq, Jc, Jshih, &erased);
-    if (Cqls == 1 && Jc <= gRegularLastPeriod && inSamePeriodRules(m_session, Kch))
+    if (Cqls == 1 && Jc <= gRegularLastPeriod)
         countSamePeriod(Kch, Nj, Xq, Jc, -1);
 }
 
@@ -316,7 +273,7 @@ void TimetableStore::releaseTeacherCell(int layer, int teacher, const Erased& er
 
 void TimetableStore::refreshTeacherBlocks(int layer, int weekday, int period, int teacher)
 {
-    if (storeTeacherCode(teacher))
+    if (isTeacher(teacher))
         refreshAround(layer, weekday, period, teacher, nullptr);
 }
 
@@ -337,7 +294,7 @@ void TimetableStore::addBlocksAround(int layer, int weekday, int period, int tea
     const auto blockPartners = [&](const IntArray2& table, int pairs) {
         for (int pair = 1; pair <= pairRows(table, pairs); ++pair) {
             const int partner = partnerIn(table, pair, teacher);
-            if (!storeTeacherCode(partner) || !gTeacherTimetable(layer, weekday, period, partner).isEmpty())
+            if (!isTeacher(partner) || !gTeacherTimetable(layer, weekday, period, partner).isEmpty())
                 continue;
             setDerivedBlockCell(layer, weekday, period, partner, kPairBlock);
             if (show)
@@ -360,7 +317,7 @@ void TimetableStore::refreshAround(int layer, int weekday, int period, int teach
     const auto refreshPartners = [&](const IntArray2& table, int pairs) {
         for (int pair = 1; pair <= pairRows(table, pairs); ++pair) {
             const int partner = partnerIn(table, pair, teacher);
-            if (storeTeacherCode(partner))
+            if (isTeacher(partner))
                 refreshBlockCell(layer, weekday, period, partner, erased);
         }
     };
@@ -404,7 +361,7 @@ bool TimetableStore::pairRuleHolds(
     const auto partnerTeaches = [&](const IntArray2& table, int pairs) {
         for (int pair = 1; pair <= pairRows(table, pairs); ++pair) {
             const int partner = partnerIn(table, pair, teacher);
-            if (storeTeacherCode(partner) && teachesOwnLesson(layer, weekday, period, partner, erased))
+            if (isTeacher(partner) && teachesOwnLesson(layer, weekday, period, partner, erased))
                 return true;
         }
         return false;
@@ -495,7 +452,7 @@ QString TimetableStore::lessonOfTeacher(
                 continue;
             // Only a lesson of the teacher's own, or with joint teaching any lesson, can name the teacher.
             const int own = cells::classTeacher(cell);
-            if (!storeTeacherCode(own) || (own != teacher && !joint))
+            if (!isTeacher(own) || (own != teacher && !joint))
                 continue;
             if (erased && erased->covers(weekday, period, grade, cls, cell))
                 continue;

@@ -1,6 +1,8 @@
 #pragma once
 // The timetable store of the scheduling window: keeps the teacher and room timetables in step with the
 // class timetable while lessons are placed, erased and entered at load, with the blocks they imply.
+#include "core/CellCoding.h"
+#include "core/Model.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableView.h"
 
@@ -149,8 +151,9 @@ private:
         bool covers(int atWeekday, int atPeriod, int atGrade, int atClass, const QString& cell) const;
     };
 
-    static bool isTeacher(int code);
-    static bool isRoom(int code);
+    // Teacher codes count from 1 to gTeacherCount and rooms from 1 to gRoomCount (inline: every write asks).
+    static bool isTeacher(int code) { return code >= 1 && code <= Module1::gTeacherCount; }
+    static bool isRoom(int code) { return code >= 1 && code <= Module1::gRoomCount; }
     static bool inRuleList(int list, int teacher);
 
     void setTeacherCell(int layer, int weekday, int period, int teacher, const QString& text);
@@ -191,16 +194,14 @@ private:
     }
     const QString& teacherCellText(int course, int grade, int cls, int room)
     {
-        return m_teacherTexts.text({ course, grade, cls, room }, &buildTeacherText);
+        return m_teacherTexts.text({ course, grade, cls, room }, &Module1::TeacherLessonCellText);
     }
     const QString& roomCellText(int course, int grade, int cls, int teacher)
     {
-        return m_roomTexts.text({ course, grade, cls, teacher }, &buildRoomText);
+        return m_roomTexts.text({ course, grade, cls, teacher }, &Module1::RoomLessonCellText);
     }
-    // The texts built for codes missing from the kept texts; the kind of a class cell comes as a code.
+    // The class cell's text for codes missing from the kept texts; its kind comes as a code.
     static QString buildClassText(int course, int teacher, int room, int kind);
-    static QString buildTeacherText(int course, int grade, int cls, int room);
-    static QString buildRoomText(int course, int grade, int cls, int teacher);
     CellTextCache m_classTexts;
     CellTextCache m_teacherTexts;
     CellTextCache m_roomTexts;
