@@ -50,6 +50,61 @@ private:
     int m_last, m_days, m_periods;
 };
 
+// The scheduling phase of one run of a class: idle when the run begins, idle again when it stops early
+// (refused, failed, over-placed); only a run that ends normally leaves its phase (a regular phase that
+// leaves the make-up lessons for later keeps 1).
+class PhaseScope {
+public:
+    explicit PhaseScope(SchedulingSession& s)
+        : m_s(s)
+    {
+        m_s.mSchedulingPhase = 0;
+    }
+    ~PhaseScope()
+    {
+        if (!m_kept)
+            m_s.mSchedulingPhase = 0;
+    }
+    void keep() { m_kept = true; }
+    PhaseScope(const PhaseScope&) = delete;
+    PhaseScope& operator=(const PhaseScope&) = delete;
+
+private:
+    SchedulingSession& m_s;
+    bool m_kept = false;
+};
+
+// The lessons and the free cells of the class's long-term timetable over the whole week the window keeps.
+int classCellsInWeek(const SchedulingSession& s, int Nj, int Bj, bool held)
+{
+    const int lastDay = s.mWholeWeekLastWeekday > 0 ? s.mWholeWeekLastWeekday : gLastWeekday;
+    const int periods = s.mWholeWeekPeriods > 0 ? s.mWholeWeekPeriods : gPeriodsPerDay;
+    int n = 0;
+    for (int d = gFirstWeekday; d <= lastDay; ++d)
+        for (int p = 1; p <= periods; ++p)
+            if (gClassTimetable.inBounds({ 1, d, p, Nj, Bj }))
+                n += gClassTimetable(1, d, p, Nj, Bj).isEmpty() != held ? 1 : 0;
+    return n;
+}
+int classLessonsInWeek(const SchedulingSession& s, int Nj, int Bj)
+{
+    return classCellsInWeek(s, Nj, Bj, true);
+}
+int classFreeCellsInWeek(const SchedulingSession& s, int Nj, int Bj)
+{
+    return classCellsInWeek(s, Nj, Bj, false);
+}
+
+// Why a run that ends with the class open placed nothing: its data ask for no more lessons than it holds.
+QString NothingPlacedText(int Nj, int Bj, int freeCells)
+{
+    return QStringLiteral("　　") + platform::Trim(gClassNames(Nj, Bj))
+        + QStringLiteral("班级课表没有排入任何课程：该班的排课数据中已经没有需要排的节数，但是班级课表中还有")
+        + NumberText(freeCells)
+        + QStringLiteral("节空着。请在“班级排课数据”模块里增加课程或节数，使各课程的“未确定节数为0”，按“确定”"
+                         "按钮，再继续排课。");
+}
+
 // Marks the loop of "快排" over the classes while it goes on: the saves between its classes may look only at
 // the classes the store wrote.
 class QuickRunScope {
@@ -442,6 +497,9 @@ void Scheduler::beginClass(int Nj, int Bj)
 RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
 {
     goOn = false;
+    // The phase belongs to this run alone: its set-up decides it, and a run that stops early leaves none
+    // behind for a later class or run.
+    PhaseScope phase(m_s);
     if (!checksBeforeRun(Nj, Bj))
         return RunStatus::Refused;
     TimetableView& view = m_store.view();
@@ -491,17 +549,14 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
     if (m_s.mQuickScheduling != 1)
         view.grids().Xsqbrb(Nj, Bj);
 
-    // Phase. Make-up lessons of a day that has gained evening periods since the file was written go
-    // straight to the make-up phase, over the whole week.
-    bool wholeWeekAtOnce = false;
-    if (gEveningPeriods >= 1 && gTimetableFilePeriods < gPeriodsPerDay && gTimetableFilePeriods > 0) {
-        m_s.mSchedulingPhase = 2;
-        wholeWeekAtOnce = true;
-    } else if (gMakeUpSeparate >= 1) {
+    // Phase. Make-up lessons of a day that has gained evening periods since the timetable file was written
+    // go straight to the make-up phase, over the whole week.
+    const bool wholeWeekAtOnce = GainedEveningPeriods();
+    m_s.mSchedulingPhase = wholeWeekAtOnce ? 2 : 0;
+    if (!wholeWeekAtOnce && gMakeUpSeparate >= 1)
         for (const CourseItem& item : order.items)
             if (item.makeUp >= 1)
                 m_s.mSchedulingPhase = 1;
-    }
     if (!wholeWeekAtOnce)
         NarrowToRegularLessons();
     m_s.mDayFilledCount.fill(0);
@@ -512,6 +567,7 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
     if (!preCheck())
         return RunStatus::Refused;
 
+    const int lessonsBefore = classLessonsInWeek(m_s, Nj, Bj);
     RunStatus status = RunStatus::Finished;
     while (true) {
         runPhase(order.items);
@@ -555,6 +611,7 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
         }
         if (gMakeUpSeparate < 1) {
             showCourseBox(view.boxes(), Cbxskc(Nj, Bj));
+            m_s.mSchedulingPhase = 0;
             break;
         }
         if (m_s.mSchedulingPhase == 2) {
@@ -573,6 +630,15 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
         }
         break;
     }
+    // A run that ends with the class still open and nothing placed (its data ask for no more lessons than
+    // it holds) says so, and a continuous run stops there instead of passing over every class in silence.
+    // A regular phase that leaves the make-up lessons for later is not such a run.
+    if (status == RunStatus::Finished && m_s.mSchedulingPhase != 1 && gClassScheduled.inBounds({ Nj, Bj })
+        && gClassScheduled(Nj, Bj) != 1 && classLessonsInWeek(m_s, Nj, Bj) == lessonsBefore) {
+        goOn = false;
+        ShowInfo(NothingPlacedText(Nj, Bj, classFreeCellsInWeek(m_s, Nj, Bj)));
+    }
+    phase.keep();
     view.grids().Xsyc();
     return status;
 }
@@ -631,7 +697,9 @@ void Scheduler::runPhase(const std::vector<CourseItem>& items)
         const CourseItem& item = items[i];
         m_st.itemIndex = int(i) + 1;
         m_st.morningCourseAhead = gMakeUpSeparate >= 1 || i < morningItemsEnd;
-        int left = m_s.mSchedulingPhase == 2 ? item.makeUp : item.lessons;
+        // The make-up phase places the make-up lessons; where they are not kept apart (a day that gained
+        // evening periods without separate make-up lessons) every lesson still to place is one of them.
+        int left = m_s.mSchedulingPhase == 2 && gMakeUpSeparate >= 1 ? item.makeUp : item.lessons;
         if (m_s.mSchedulingPhase == 1 && gMakeUpSeparate >= 1)
             left -= item.makeUp;
         if (item.course < 0 || item.course > gCourseCount)

@@ -30,4 +30,9 @@ void WidenToWholeWeek(const SchedulingSession& s)
         gPeriodsPerDay = s.mWholeWeekPeriods;
 }
 
+bool GainedEveningPeriods()
+{
+    return gEveningPeriods >= 1 && gTimetableFilePeriods > 0 && gTimetableFilePeriods < gPeriodsPerDay;
+}
+
 } // namespace schedule

@@ -12,5 +12,9 @@ int RegularPeriodsPerDay();
 void NarrowToRegularLessons();
 // The three values put back to the whole week the session keeps (nothing when it keeps none yet).
 void WidenToWholeWeek(const SchedulingSession& s);
+// The day has gained evening periods since the timetable file was written: the file's periods per day were
+// recorded (only a timetable file that exists records them) and are fewer than the day has now, and the day
+// has evening periods. The lessons of such a day are placed over the whole week at once.
+bool GainedEveningPeriods();
 
 } // namespace schedule

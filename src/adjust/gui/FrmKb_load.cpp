@@ -169,8 +169,14 @@ void readTimetablesForWindow(FrmKb& w)
     if (!TakeClassDataReadForWindow()) // read already on the way in
         LoadClassData();
     adjust::Jszdkch(s);
-    if (QFileInfo::exists(gTimetablePath))
+    if (QFileInfo::exists(gTimetablePath)) {
         LoadTimetableFile(gTimetablePath);
+    } else {
+        // No timetable on disk (a new school): its days and periods are the school's own, with nothing
+        // written in fewer of them to widen, whatever an earlier school or a change of the conditions left.
+        gTimetableFileDays = s.mWholeWeekDays > 0 ? s.mWholeWeekDays : gDaysPerWeek;
+        gTimetableFilePeriods = gPeriodsPerDay;
+    }
     const adjust::ExchangeOutcome exchange = adjust::ExchangeClassNumbers(s);
     gPeriodsPerDay = periods;
     if (exchange == adjust::ExchangeOutcome::Done)

@@ -191,7 +191,10 @@ void QxszSchoolPage::CmbMtjs_Click()
         }
     }
     const int oldEvening = gEveningPeriods;
-    gTimetableFilePeriods = old;
+    // The periods of the timetable on disk, so that its classes are widened to the new day: a school without
+    // a timetable file has none to widen, and its count stays unrecorded.
+    if (conditionsWindowState().mTimetableFileExists == 1)
+        gTimetableFilePeriods = old;
     gPeriodsPerDay = periods;
     ShapeModelToCounts();
     if (gTotalClassCount > 0 && periods > old)
