@@ -5,8 +5,7 @@
 // scheduling, "快排", a swap, the checks, printing to PDF and a restart that reads everything back. The
 // same road again with a user's usual detours: a step back with "上步" and a window closed and opened
 // again midway. Every message is watched: an internal-error message ("...出错！") fails the test.
-#include "WindowLinks.h"
-#include "WindowWalk.h"
+#include "RoadSupport.h"
 
 #include "adjust/KbLoad.h"
 #include "adjust/gui/FrmKb.h"
@@ -73,15 +72,6 @@
 #include <optional>
 #include <variant>
 
-// The controls of the conditions pages, which each page keeps to itself.
-namespace setuptest {
-struct QxszPageAccess {
-    static setup::QxszSchoolControls& controls(setup::QxszSchoolPage& page) { return page; }
-    static setup::QxszRulesControls& controls(setup::QxszRulesPage& page) { return page; }
-    static setup::QxszBlocksControls& controls(setup::QxszBlocksPage& page) { return page; }
-    static setup::QxszUnifiedControls& controls(setup::QxszUnifiedPage& page) { return page; }
-};
-} // namespace setuptest
 
 using namespace Module1;
 using platform::Forms;
@@ -96,223 +86,25 @@ const QStringList kTeachers { QStringLiteral("王芳"), QStringLiteral("李强")
     QStringLiteral("黄敏"), QStringLiteral("周杰"), QStringLiteral("吴兰") };
 constexpr int kPhysicsTeacher = 6; // away on Wednesday afternoon
 
-// The answers of a user on the road: a question whose text holds a rule's fragment gets the rule's
-// answer, any other the default button. Every prompt is kept; an internal-error message fails the test.
-class RoadDialogs final : public platform::Dialogs {
-public:
-    void message(Icon, const QString&, const QString& text) override
-    {
-        prompts << text;
-        if (walk::isInternalErrorMessage(text))
-            ADD_FAILURE() << "internal error: " << text.toStdString();
-    }
-    bool question(const QString&, const QString& text, bool defaultYes) override
-    {
-        prompts << text;
-        for (auto it = rules.begin(); it != rules.end(); ++it)
-            if (text.contains(it->first) && std::holds_alternative<bool>(it->second)) {
-                const bool yes = std::get<bool>(it->second);
-                rules.erase(it);
-                return yes;
-            }
-        return defaultYes;
-    }
-    QString input(const QString&, const QString& prompt, const QString& defaultText) override
-    {
-        prompts << prompt;
-        for (auto it = rules.begin(); it != rules.end(); ++it)
-            if (prompt.contains(it->first) && std::holds_alternative<QString>(it->second)) {
-                const QString text = std::get<QString>(it->second);
-                rules.erase(it);
-                return text;
-            }
-        return defaultText;
-    }
-    void beep() override { }
-
-    // The next question holding the fragment is answered so (once).
-    void answer(const QString& fragment, bool yes) { rules.push_back({ fragment, yes }); }
-    bool saw(const QString& fragment) const
-    {
-        return std::any_of(
-            prompts.cbegin(), prompts.cend(), [&](const QString& p) { return p.contains(fragment); });
-    }
-
-    QStringList prompts;
-    std::vector<std::pair<QString, std::variant<bool, QString>>> rules;
-    // A known fault's message, counted instead of failing the test while it is set.
-};
-
-// The printer dialog chooses the printer (the hooks point it at a PDF file); no other common dialog is
-// met on the road.
-class RoadCommonDialogs final : public platform::CommonDialogs {
-public:
-    QString openFile(const QString&, const QString&, const QString&, int) override
-    {
-        ADD_FAILURE() << "an open-file dialog nobody expected";
-        return {};
-    }
-    bool choosePrinter(QPrinter&) override { return true; }
-    std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return {}; }
-    std::optional<int> chooseColor(int) override { return {}; }
-};
-
 struct RoadCase {
     int level; // 0 初级界面, 1 高级界面
     bool detours;
 };
 
-class NewSchoolRoadTest : public shelltest::ShellWindowTest, public ::testing::WithParamInterface<RoadCase> {
+class NewSchoolRoadTest : public roadkit::RoadWindowsTest, public ::testing::WithParamInterface<RoadCase> {
 protected:
-    void SetUp() override
-    {
-        ShellWindowTest::SetUp();
-        auto d = std::make_unique<RoadDialogs>();
-        road = d.get();
-        platform::installDialogs(std::move(d));
-        dialogs = nullptr; // the scripted dialogs are gone: the road answers as a user does
-        previousCommon = platform::installCommonDialogs(std::make_unique<RoadCommonDialogs>());
-        app::installWindowLinks();
-        shell::setDemoSchoolSource(QStringLiteral(KELVORA_DEMO_DIR));
-        shell::saveFullName(QStringLiteral("青石市城东实验学校"));
-        shell::saveShortName(QStringLiteral("城东实验学校"));
-        platform::saveSetting(QStringLiteral("r"), QString::number(GetParam().level));
-        windows::printerHooks().onPrinterChosen = [this](platform::Printer& p) { p.setPdfFile(pdf()); };
-        windows::printerHooks().onPrinted
-            = [this](const platform::Printer& p) { printedPages = p.pageCount(); };
-    }
-    void TearDown() override
-    {
-        unloadAllWindows();
-        windows::printerHooks() = {};
-        windows::mainMenuWindows() = {};
-        FrmBjsz::commitHooks() = {};
-        output::printWindowLink() = {};
-        shell::fileDialogHooks() = {};
-        shell::setSchoolDataResetHook({});
-        adjust::kbSession() = {};
-        setup::conditionsWindowState() = {};
-        platform::installCommonDialogs(std::move(previousCommon));
-        ShellWindowTest::TearDown();
-    }
-
-    QString pdf() const { return path(QStringLiteral("课表.pdf")); }
-    QString base() const { return gDataDriveRoot + kFileName; }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            finishDeletions();
-        }
-    }
-    template <class W> static W& shown()
-    {
-        W* w = Forms::find<W>();
-        EXPECT_NE(w, nullptr) << typeid(W).name();
-        if (!w)
-            throw std::runtime_error("window missing");
-        EXPECT_TRUE(w->isVisible()) << typeid(W).name();
-        return *w;
-    }
-    static void trigger(QAction* a)
-    {
-        ASSERT_NE(a, nullptr);
-        ASSERT_TRUE(a->isEnabled()) << a->text().toStdString();
-        a->trigger();
-        settle();
-    }
-    static void clickButton(QAbstractButton* b)
-    {
-        ASSERT_NE(b, nullptr);
-        ASSERT_TRUE(b->isEnabled()) << b->text().toStdString();
-        b->click();
-        settle();
-    }
-    static QStringList fileLines(const QString& file)
-    {
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return platform::gbk::decode(f.readAll()).split(QStringLiteral("\r\n"));
-    }
-    // A click of the user on a grid cell.
-    static void clickCell(platform::TimetableGrid* g, int row, int col)
-    {
-        g->setRow(row);
-        g->setCol(col);
-        emit g->clicked(row, col);
-        settle();
-    }
-    // The list's items whose text the test accepts chosen (the others not), the first one current.
-    static void choose(QListWidget* list, const std::function<bool(const QString&)>& wanted)
-    {
-        list->clearSelection();
-        bool first = true;
-        for (int i = 0; i < list->count(); ++i)
-            if (wanted(list->item(i)->text())) {
-                if (first)
-                    list->setCurrentRow(i, QItemSelectionModel::Select);
-                list->item(i)->setSelected(true);
-                first = false;
-            }
-        EXPECT_FALSE(first) << "nothing to choose in the list";
-        settle();
-    }
-    static bool named(const QString& item, const QString& name)
-    {
-        return item.mid(3).remove(QChar(0x3000)).trimmed() == name;
-    }
+    int level() const override { return GetParam().level; }
+    QString fileName() const override { return kFileName; }
 
     // ---- The road ----------------------------------------------------------------------------------------
 
-    // The program's start: the welcome window's next step opens the main window in the stored level.
-    FrmPkb& startProgram()
-    {
-        ResetModel();
-        adjust::kbSession() = {};
-        setup::conditionsWindowState() = {};
-        FrmMm& welcome = Forms::show<FrmMm>();
-        settle();
-        welcome.Toolbar1_ButtonClick(QStringLiteral("下步"));
-        settle();
-        EXPECT_FALSE(Forms::isLoaded<FrmMm>());
-        FrmPkb& main = shown<FrmPkb>();
-        EXPECT_EQ(gInterfaceLevel, GetParam().level);
-        return main;
-    }
-
-    // "新建" → "常规新建", the file's name, "下步": the marker file, and the teacher window.
-    void newFile(FrmPkb& main)
-    {
-        EXPECT_FALSE(main.MnuPk->isEnabled()) << "no file is open yet";
-        trigger(main.MnuCgxj);
-        FrmXjdkwj& d = shown<FrmXjdkwj>();
-        d.TxtWjm->setText(kFileName);
-        trigger(d.Toolbar1Button(QStringLiteral("下步")));
-        EXPECT_FALSE(Forms::isLoaded<FrmXjdkwj>());
-        EXPECT_TRUE(QFile::exists(base() + QStringLiteral(".dat")));
-        EXPECT_EQ(gFileBasePath, base());
-        shown<FrmXm>();
-    }
-
-    // The teachers typed into the green box one by one, saved; "下步" to the conditions.
+    // The teachers typed in: the teacher file holds them as the program pads them.
     void enterTeachers()
     {
-        FrmXm& w = shown<FrmXm>();
-        for (const QString& name : kTeachers) {
-            w.TxtRm->setText(name);
-            QTest::keyClick(w.TxtRm, Qt::Key_Return);
-            settle();
-        }
-        ASSERT_EQ(gTeacherCount, int(kTeachers.size()));
-        trigger(w.Toolbar1Button(QStringLiteral("保存")));
+        RoadWindowsTest::enterTeachers(kTeachers);
         const QStringList lines = fileLines(base() + QStringLiteral("_Rm.txt"));
         EXPECT_TRUE(lines.join('\n').contains(QStringLiteral("王　芳"))) << lines.join('\n').toStdString();
         EXPECT_TRUE(lines.join('\n').contains(QStringLiteral("吴　兰")));
-        road->answer(QStringLiteral("进入下步吗？"), true);
-        trigger(w.Toolbar1Button(QStringLiteral("下步")));
-        EXPECT_FALSE(Forms::isLoaded<FrmXm>());
-        shown<FrmQxsz>();
     }
 
     // Page ①: two grades of two classes, confirmed; a head teacher for every class.
@@ -587,17 +379,6 @@ protected:
         EXPECT_FALSE(Forms::isLoaded<FrmDykb>());
     }
 
-    // "打开": the file chosen in the file dialog, back to the main menu.
-    void openFileFromDialog(FrmPkb& main)
-    {
-        trigger(main.MnuDk);
-        FrmXjdkwj& d = shown<FrmXjdkwj>();
-        d.DirMl->setPath(gDataDriveRoot);
-        d.File1->setListIndex(d.File1->rowOf(kFileName + QStringLiteral(".dat")));
-        trigger(d.Toolbar1Button(QStringLiteral("主菜单")));
-        ASSERT_EQ(gFileBasePath, base());
-    }
-
     // Everything closed, a fresh model, the program started again, the file opened with "打开": the
     // scheduling window shows the same timetable.
     void restartAndCompare(const TextArray5& timetable)
@@ -612,9 +393,6 @@ protected:
         EXPECT_TRUE(gClassTimetable == timetable);
     }
 
-    RoadDialogs* road = nullptr;
-    std::unique_ptr<platform::CommonDialogs> previousCommon;
-    int printedPages = -1;
 };
 
 TEST_P(NewSchoolRoadTest, FromNewFileToPrintedTimetableAndBack)

@@ -1,0 +1,455 @@
+// New schools of many shapes entered through the windows from "新建", as a user types them in: the school
+// type of each stage, 5- and 6-day weeks, evening periods with "有补课" unticked, the periods per day
+// changed more than once, pasted rooms without short names, a pair rule and a teacher's block, unified
+// lessons of every kind (whole school with the head teachers, 空课, a joint lesson of two classes, a grade
+// and a single class), the class data with one course edited in many classes at once. Each school goes
+// "下步" to scheduling and "快排" finishes every class in the same session; a restart that opens the file
+// shows the same timetable.
+#include "RoadSupport.h"
+
+#include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_menu.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/gui/Colors.h"
+#include "platform/gui/GridCellEditor.h"
+#include "setup/ConditionsWindow.h"
+#include "setup/classdata/ClassDataRows.h"
+#include "setup/gui/FrmBjszManyEdit.h"
+#include "setup/gui/FrmBjszMenus.h"
+#include "setup/gui/FrmBjszRange.h"
+#include "setup/gui/FrmQxszPage.h"
+#include "setup/gui/FrmQxszPaste.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace Module1;
+using platform::Forms;
+using setuptest::QxszPageAccess;
+
+namespace {
+
+const QString kShapesFile = QStringLiteral("海港2026");
+
+// The teachers, typed in this order. For the n classes of a school (k = 1 … n, in grade order): 语文 by
+// teacher k (the class's head teacher), 数学 by teacher 6 + k, 英语 by 13 + (k − 1) / 2, 体育 by
+// 16 + (k − 1) / 3, 音乐 by 18, 美术 by 19 (kept free on Wednesday afternoon). The unified lessons: 体育活动
+// of two classes by 20, 课外活动 of a grade by 21, 书法 of one class by 22. The many-class edit gives the
+// first grade's 音乐 to teacher 23.
+const QStringList kShapeTeachers { QStringLiteral("周海"), QStringLiteral("吴江"), QStringLiteral("郑涛"),
+    QStringLiteral("王岚"), QStringLiteral("冯雪"), QStringLiteral("陈波"), QStringLiteral("褚云"),
+    QStringLiteral("卫东"), QStringLiteral("蒋平"), QStringLiteral("沈阳"), QStringLiteral("韩梅"),
+    QStringLiteral("杨柳"), QStringLiteral("朱琳"), QStringLiteral("秦川"), QStringLiteral("尤佳"),
+    QStringLiteral("许诺"), QStringLiteral("何田"), QStringLiteral("吕方"), QStringLiteral("施展"),
+    QStringLiteral("张弛"), QStringLiteral("孔明"), QStringLiteral("曹雨"), QStringLiteral("严冬"),
+    QStringLiteral("华山") };
+constexpr int kBlockedTeacher = 19;
+constexpr int kJointTeacher = 20;
+constexpr int kGradeTeacher = 21;
+constexpr int kClassTeacher = 22;
+constexpr int kManyEditTeacher = 23;
+
+struct SchoolShape {
+    const char* name;
+    int level; // 0 初级界面, 1 高级界面
+    int schoolType; // 3 高中, 4 初中, 7 小学, 8 nine-year, 9 twelve-year school
+    std::vector<std::pair<int, int>> classes; // (row of the grade grid, classes of that grade)
+    int lastWeekday; // 5 Friday, 6 Saturday
+    int periods, morning, afternoon; // the rest of the day is evening
+    bool periodsTwice; // the periods per day chosen twice (first 9, then their count)
+    bool rooms; // rooms pasted on page ④, without short names
+    bool pairRule; // 音乐 and 美术 on the same day (page ③)
+    bool block; // the 美术 teacher kept free on Wednesday afternoon (page ⑥)
+    bool unified; // the unified lessons of page ⑦
+    bool manyClassEdit; // the first grade's 音乐 given to another teacher in all its classes at once
+};
+
+class SchoolShapesRoadTest : public roadkit::RoadWindowsTest,
+                             public ::testing::WithParamInterface<SchoolShape> {
+protected:
+    int level() const override { return GetParam().level; }
+    QString fileName() const override { return kShapesFile; }
+
+    int classCount() const
+    {
+        int n = 0;
+        for (const auto& [row, classes] : GetParam().classes)
+            n += classes;
+        return n;
+    }
+
+    // ---- Conditions ---------------------------------------------------------------------------------------
+
+    // Page ①: the school type, the days, the periods and their split, "有补课" unticked, the grades with
+    // their classes confirmed and a head teacher for every class.
+    void enterSchool(FrmQxsz& w)
+    {
+        const SchoolShape& s = GetParam();
+        setup::QxszSchoolControls& c = QxszPageAccess::controls(w.school());
+        w.tbsOptions->setCurrentIndex(0);
+        settle();
+        c.CmbXxlx->setCurrentIndex(s.schoolType - 1);
+        settle();
+        ASSERT_EQ(gSchoolType, s.schoolType);
+        c.CmbXq[1]->setCurrentIndex(s.lastWeekday - gFirstWeekday);
+        settle();
+        ASSERT_EQ(gDaysPerWeek, s.lastWeekday);
+        if (s.periodsTwice && s.periods != 9) {
+            c.CmbMtjs->setCurrentIndex(8);
+            settle();
+        }
+        c.CmbMtjs->setCurrentIndex(s.periods - 1);
+        settle();
+        c.CmbSwjs->setCurrentIndex(c.CmbSwjs->findText(QString::number(s.morning)));
+        settle();
+        c.CmbXwjs->setCurrentIndex(c.CmbXwjs->findText(QString::number(s.afternoon)));
+        settle();
+        ASSERT_EQ(gPeriodsPerDay, s.periods);
+        ASSERT_EQ(gMorningPeriods, s.morning);
+        ASSERT_EQ(gAfternoonPeriods, s.afternoon);
+        ASSERT_EQ(gEveningPeriods, s.periods - s.morning - s.afternoon);
+        if (c.ChkYbk->isChecked())
+            clickButton(c.ChkYbk);
+        ASSERT_EQ(gMakeUpSeparate, 0);
+        EXPECT_EQ(gTimetableFilePeriods, 0) << "a new school has no timetable file to widen";
+
+        platform::TimetableGrid* g = c.MSFGNj;
+        for (const auto& [row, classes] : s.classes) {
+            g->setRow(row);
+            g->setCol(2);
+            QTest::keyClicks(g, QString::number(classes));
+            QTest::keyClick(c.TxtEditNj->lineEdit(), Qt::Key_Return);
+            settle();
+        }
+        road->answer(QStringLiteral("一共") + QString::number(classCount()) + QStringLiteral("个班级"), true);
+        clickButton(c.CmdNjqd);
+        ASSERT_EQ(gTotalClassCount, classCount()) << road->prompts.join('\n').toStdString();
+        for (int row = 1; row <= classCount(); ++row) {
+            clickCell(c.MSFGBjmbzr, row, 3);
+            choose(c.LstJs[0], [row](const QString& t) { return t.left(3).toInt() == row; });
+        }
+        trigger(c.ToolbarBjmbzr->actions()[2]);
+        EXPECT_EQ(setup::conditionsWindowState().mClassesUnconfirmed, 0);
+    }
+
+    // Page ③: 音乐 and 美术 as far as possible on the same day.
+    void enterPairRule(FrmQxsz& w)
+    {
+        setup::QxszRulesControls& c = QxszPageAccess::controls(w.rules());
+        w.tbsOptions->setCurrentIndex(2);
+        settle();
+        choose(c.LstKc[2], [](const QString& t) {
+            return named(t, QStringLiteral("音乐")) || named(t, QStringLiteral("美术"));
+        });
+        const int before = c.LstKcyq[7]->count();
+        clickButton(c.CmdKclxtj[7]);
+        ASSERT_EQ(c.LstKcyq[7]->count(), before + 1) << road->prompts.join('\n').toStdString();
+    }
+
+    // Page ④: three rooms pasted from another program, one name a line, no short names.
+    void pasteRooms(FrmQxsz& w)
+    {
+        setup::QxszRoomsControls& c = QxszPageAccess::controls(w.rooms());
+        w.tbsOptions->setCurrentIndex(3);
+        settle();
+        clickButton(c.OptSrjshifs[1]);
+        setup::QxszPasteBoxControls& box = QxszPageAccess::controls(w.pasteBox());
+        box.TxtZt->setPlainText(QStringLiteral("物理实验室\r\n微机室\r\n音乐教室\r\n"));
+        settle();
+        ASSERT_EQ(gRoomCount, 3) << road->prompts.join('\n').toStdString();
+        EXPECT_TRUE(road->saw(QStringLiteral("已成功导入教室！")));
+        EXPECT_TRUE(gRoomShortNames[1].trimmed().isEmpty());
+    }
+
+    // Page ⑥: the 美术 teacher kept free on Wednesday afternoon.
+    void enterBlock(FrmQxsz& w)
+    {
+        setup::QxszBlocksControls& c = QxszPageAccess::controls(w.blocks());
+        w.tbsOptions->setCurrentIndex(5);
+        settle();
+        const int entries = gTeacherBlockCount;
+        clickButton(c.OptBpzt[1]);
+        for (int p = gMorningPeriods + 1; p <= gMorningPeriods + gAfternoonPeriods; ++p) {
+            const auto [row, col] = setup::cellOfDayPeriod({ 3, p });
+            clickCell(c.MSFG[5], row, col);
+        }
+        c.CmbBpyy->setCurrentIndex(c.CmbBpyy->count() > 1 ? 1 : 0);
+        settle();
+        choose(c.LstJs[5], [](const QString& t) { return t.left(3).toInt() == kBlockedTeacher; });
+        clickButton(c.CmdBpjstj);
+        clickButton(c.CmdBpqd);
+        ASSERT_EQ(gTeacherBlockCount, entries + 1) << road->prompts.join('\n').toStdString();
+    }
+
+    // One unified lesson of page ⑦ added: its scope (empty: the whole school; otherwise the four-digit
+    // codes of classes, or the two-digit code of a grade), its course, its teacher (0 无, −1 the head
+    // teachers) and its periods.
+    void addUnifiedLesson(FrmQxsz& w, const QStringList& scope, const QString& course, int teacher,
+        const std::vector<std::pair<int, int>>& periods)
+    {
+        setup::QxszUnifiedControls& c = QxszPageAccess::controls(w.unified());
+        const int before = gUnifiedLessonCount;
+        clickButton(c.OptTykzt[1]);
+        if (scope.isEmpty()) {
+            clickButton(c.OptTykqx);
+        } else {
+            clickButton(c.OptTykbf);
+            QListWidget* list = scope.front().size() == 2 ? c.LstTyknj : c.LstTykbj;
+            choose(list, [&scope](const QString& t) {
+                return std::any_of(scope.begin(), scope.end(), [&t](const QString& s) { return t.startsWith(s); });
+            });
+            emit list->itemClicked(list->currentItem());
+            settle();
+        }
+        choose(c.LstKc[6], [&course](const QString& t) { return named(t, course); });
+        if (c.ChkTykbzr->isChecked() != (teacher < 0))
+            clickButton(c.ChkTykbzr);
+        if (teacher >= 0)
+            choose(c.LstJs[6], [teacher](const QString& t) { return t.left(3).toInt() == teacher; });
+        clickButton(c.OptQdjcfs[0]);
+        for (const auto& dp : periods) {
+            const auto [row, col] = setup::cellOfDayPeriod({ dp.first, dp.second });
+            clickCell(c.MSFG[6], row, col);
+        }
+        clickButton(c.CmdTykqd);
+        ASSERT_EQ(gUnifiedLessonCount, before + 1)
+            << course.toStdString() << "\n" << road->prompts.join('\n').toStdString();
+    }
+
+    // Page ⑦: 班会 of every class with its head teacher on Friday's last daytime period; 空课 of the whole
+    // school in the last day's last periods; 体育活动 of the first two classes together with one teacher;
+    // 课外活动 of the first grade; 书法 of the last class; 自习 of the whole school without a teacher.
+    void enterUnifiedLessons(FrmQxsz& w)
+    {
+        w.tbsOptions->setCurrentIndex(6);
+        settle();
+        const int day = gMorningPeriods + gAfternoonPeriods;
+        const std::vector<std::array<int, 2>> classes = setup::ClassesInOrder();
+        const auto code = [](const std::array<int, 2>& k) { return platform::Code(k[0], 2) + platform::Code(k[1], 2); };
+        addUnifiedLesson(w, {}, QStringLiteral("班会"), -1, { { 5, day } });
+        std::vector<std::pair<int, int>> free;
+        for (int p = std::max(day - 1, gPeriodsPerDay - 3); p <= gPeriodsPerDay; ++p)
+            free.push_back({ gLastWeekday, p });
+        addUnifiedLesson(w, {}, QStringLiteral("空课"), 0, free);
+        if (classes.size() >= 2)
+            addUnifiedLesson(w, { code(classes[0]), code(classes[1]) }, QStringLiteral("体育活动"), kJointTeacher,
+                { { 3, 2 } });
+        addUnifiedLesson(w, { platform::Code(classes[0][0], 2) }, QStringLiteral("课外活动"), kGradeTeacher,
+            { { 4, day } });
+        addUnifiedLesson(w, { code(classes.back()) }, QStringLiteral("书法"), kClassTeacher, { { 2, 1 } });
+        addUnifiedLesson(w, {}, QStringLiteral("自习"), 0, { { 1, day } });
+        EXPECT_GE(gUnifiedLessonCount, 5);
+    }
+
+    // The conditions saved; "下步" to the class data.
+    void leaveConditions(FrmQxsz& w)
+    {
+        trigger(w.Toolbar1Button(QStringLiteral("保存")));
+        trigger(w.Toolbar1Button(QStringLiteral("下步")));
+        EXPECT_FALSE(Forms::isLoaded<FrmQxsz>());
+        shown<FrmBjsz>();
+    }
+
+    // ---- Class data ---------------------------------------------------------------------------------------
+
+    static void chooseClass(FrmBjsz& w, int row)
+    {
+        w.MSFGBj->setRow(row);
+        w.MSFGBj->setCol(0);
+        emit w.MSFGBj->clicked(row, 0);
+        settle();
+    }
+    // A course row added: the course, its weekly periods, the teacher (0: 无). False when refused.
+    bool addRow(FrmBjsz& w, const QString& course, int periods, int teacher)
+    {
+        bool found = false;
+        for (int i = 0; i < w.LstKc->count() && !found; ++i)
+            if (named(w.LstKc->item(i)->text(), course)) {
+                w.LstKc->setCurrentRow(i);
+                found = true;
+            }
+        EXPECT_TRUE(found) << course.toStdString();
+        w.CmbMzjs->setCurrentText(QString::number(periods));
+        for (int r = 1; r < w.MSFGJs->rows(); ++r)
+            if (setup::CellCode(w.MSFGJs->textMatrix(r, 0)) == teacher)
+                w.MSFGJs->setRow(r);
+        const int rows = w.Hbzbjks();
+        w.commands->Toolbar4Button(QStringLiteral("添加"))->trigger();
+        settle();
+        return w.Hbzbjks() == rows + 1 && !w.lastCommitRefused();
+    }
+    static int periodsLeft(FrmBjsz& w) { return w.MSFGTjjs->textMatrix(5, 1).toInt(); }
+
+    // Class k's rows (see the teachers), then 自习 to fill the week.
+    void enterClass(FrmBjsz& w, int k)
+    {
+        chooseClass(w, k);
+        const struct {
+            const char16_t* course;
+            int periods;
+            int teacher;
+        } rows[] = { { u"语文", 6, k }, { u"数学", 6, 6 + k }, { u"英语", 5, 13 + (k - 1) / 2 },
+            { u"体育", 2, 16 + (k - 1) / 3 }, { u"音乐", 1, 18 }, { u"美术", 1, kBlockedTeacher } };
+        for (const auto& r : rows)
+            ASSERT_TRUE(addRow(w, QString::fromUtf16(r.course), r.periods, r.teacher))
+                << QString::fromUtf16(r.course).toStdString() << "\n" << road->prompts.join('\n').toStdString();
+        const int left = periodsLeft(w);
+        ASSERT_GT(left, 0);
+        road->answer(QStringLiteral("自习"), true);
+        ASSERT_TRUE(addRow(w, QStringLiteral("自习"), left, 0)) << road->prompts.join('\n').toStdString();
+        EXPECT_EQ(periodsLeft(w), 0);
+        EXPECT_EQ(w.MSFGBj->cellBackColor(k, 2), platform::kSysWindow) << "class " << k << " is complete";
+    }
+
+    // "同时编辑多班的某课程数据": the first grade's 音乐 given to another teacher in every class at once.
+    void editManyClasses(FrmBjsz& w)
+    {
+        const int grade = setup::ClassesInOrder().front()[0];
+        w.OptSrfs[3]->setChecked(true);
+        settle();
+        w.range->OptNj->setChecked(true);
+        settle();
+        w.range->LstNj->clearSelection();
+        for (int i = 0; i < w.range->LstNj->count(); ++i)
+            if (platform::ValInt(w.range->LstNj->item(i)->text().left(2)) == grade)
+                w.range->LstNj->item(i)->setSelected(true);
+        settle();
+        int music = -1;
+        for (int i = 0; i < w.LstKc->count(); ++i)
+            if (named(w.LstKc->item(i)->text(), QStringLiteral("音乐")))
+                music = i;
+        ASSERT_GE(music, 0);
+        w.LstKc->setCurrentRow(music);
+        settle();
+        w.edit->ChkXgjs->setChecked(true);
+        settle();
+        for (int r = 1; r < w.MSFGJs->rows(); ++r)
+            if (setup::CellCode(w.MSFGJs->textMatrix(r, 0)) == kManyEditTeacher) {
+                w.MSFGJs->setRow(r);
+                w.MSFGJs->setCol(1);
+                emit w.MSFGJs->clicked(r, 1);
+            }
+        settle();
+        road->answer(QStringLiteral("是否把本窗体设置的"), true);
+        clickButton(w.edit->CmdDbbj);
+        EXPECT_TRUE(road->saw(QStringLiteral("已经完成修改！"))) << road->prompts.join('\n').toStdString();
+        for (int c = 1; c <= gClassesPerGrade[grade]; ++c)
+            for (int i = 1; i <= gClassCourseCount(grade, c); ++i)
+                if (platform::Trim(gCourseNames[gClassCourseData(i, 1, grade, c)]) == QStringLiteral("音乐")) {
+                    EXPECT_EQ(gClassCourseData(i, 2, grade, c), kManyEditTeacher) << c;
+                }
+        w.OptSrfs[0]->setChecked(true);
+        settle();
+    }
+
+    void enterClassData()
+    {
+        FrmBjsz& w = shown<FrmBjsz>();
+        for (int k = 1; k <= classCount(); ++k) {
+            enterClass(w, k);
+            if (HasFatalFailure())
+                return;
+        }
+        if (GetParam().manyClassEdit)
+            editManyClasses(w);
+        trigger(w.commands->MnuBc);
+        EXPECT_TRUE(w.commands->MnuXb->isEnabled());
+    }
+
+    // ---- Scheduling ---------------------------------------------------------------------------------------
+
+    // "下步": the scheduling window with every class; "快排" finishes them all in this session.
+    void scheduleAll()
+    {
+        FrmBjsz& b = shown<FrmBjsz>();
+        trigger(b.commands->MnuXb);
+        EXPECT_FALSE(Forms::isLoaded<FrmBjsz>());
+        FrmKb& kb = shown<FrmKb>();
+        EXPECT_EQ(kb.boxes().lstBj()->count(), classCount());
+        EXPECT_EQ(gTimetableFilePeriods, gPeriodsPerDay) << "no timetable file: nothing to widen";
+        road->prompts.clear();
+        road->answer(QStringLiteral("您用本方式排课吗？"), true);
+        kb.commands().Toolbar1ButtonWidget(QStringLiteral("快排"))->click();
+        settle();
+        ASSERT_EQ(gScheduledClassCount, classCount()) << road->prompts.join('\n').toStdString();
+        EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+        for (const auto& [g, c] : setup::ClassesInOrder())
+            for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+                for (int p = 1; p <= gPeriodsPerDay; ++p)
+                    ASSERT_FALSE(gClassTimetable(1, d, p, g, c).isEmpty()) << g << "/" << c << " " << d << "," << p;
+    }
+
+    // Everything closed, a fresh model, the program started again, the file opened with "打开": the
+    // scheduling window shows the same timetable.
+    void restartAndCompare(const TextArray5& timetable)
+    {
+        unloadAllWindows();
+        FrmPkb& main = startProgram();
+        openFileFromDialog(main);
+        trigger(shown<FrmPkb>().MnuPk);
+        shown<FrmKb>();
+        EXPECT_EQ(gTotalClassCount, classCount());
+        EXPECT_EQ(gScheduledClassCount, classCount());
+        EXPECT_TRUE(gClassTimetable == timetable);
+    }
+};
+
+TEST_P(SchoolShapesRoadTest, EnteredThroughTheWindowsAndScheduledInTheSameSession)
+{
+    const SchoolShape& s = GetParam();
+    FrmPkb& main = startProgram();
+    newFile(main);
+    enterTeachers(kShapeTeachers);
+    FrmQxsz& q = shown<FrmQxsz>();
+    enterSchool(q);
+    if (HasFatalFailure())
+        return;
+    if (s.pairRule)
+        enterPairRule(q);
+    if (s.rooms)
+        pasteRooms(q);
+    if (s.block)
+        enterBlock(q);
+    if (s.unified)
+        enterUnifiedLessons(q);
+    if (HasFatalFailure())
+        return;
+    leaveConditions(q);
+    enterClassData();
+    if (HasFatalFailure())
+        return;
+    scheduleAll();
+    if (HasFatalFailure())
+        return;
+    const TextArray5 timetable = gClassTimetable;
+    restartAndCompare(timetable);
+}
+
+// name, level, type, classes, last weekday, periods (morning, afternoon), periods chosen twice, rooms, pair
+// rule, block, unified lessons, many-class edit.
+INSTANTIATE_TEST_SUITE_P(Shapes, SchoolShapesRoadTest,
+    ::testing::Values(
+        // The tester's school, smaller: three grades of a senior school, six days of 4 + 4 + 2.
+        SchoolShape { "SeniorSixDaysTwoEvenings", 1, 3, { { 1, 2 }, { 2, 2 }, { 3, 1 } }, 6, 10, 4, 4, true,
+            true, true, true, true, true },
+        // The shortest road: 8 → 9 periods, one evening period, five days.
+        SchoolShape { "JuniorFiveDaysOneEvening", 0, 4, { { 1, 2 }, { 2, 2 } }, 5, 9, 4, 4, false, false, false,
+            false, false, false },
+        SchoolShape { "JuniorFiveDaysOneEveningAdvanced", 1, 4, { { 1, 2 }, { 2, 1 } }, 5, 9, 4, 4, false, true,
+            false, false, true, true },
+        SchoolShape { "PrimaryFiveDaysNoEvening", 0, 7, { { 1, 2 }, { 3, 1 } }, 5, 7, 4, 3, true, false, true,
+            true, true, true },
+        SchoolShape { "NineYearSixDays", 1, 8, { { 1, 1 }, { 7, 2 } }, 6, 8, 4, 4, false, true, true, false,
+            true, false },
+        SchoolShape { "TwelveYearFiveDaysEvening", 0, 9, { { 1, 1 }, { 7, 1 }, { 10, 2 } }, 5, 8, 4, 3, true,
+            true, false, true, true, true }),
+    [](const ::testing::TestParamInfo<SchoolShape>& i) { return std::string(i.param.name); });
+
+} // namespace
