@@ -72,7 +72,6 @@
 #include <optional>
 #include <variant>
 
-
 using namespace Module1;
 using platform::Forms;
 using setuptest::QxszPageAccess;
@@ -392,7 +391,6 @@ protected:
         EXPECT_EQ(gScheduledClassCount, 4);
         EXPECT_TRUE(gClassTimetable == timetable);
     }
-
 };
 
 TEST_P(NewSchoolRoadTest, FromNewFileToPrintedTimetableAndBack)

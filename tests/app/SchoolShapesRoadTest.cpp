@@ -203,7 +203,8 @@ protected:
             clickButton(c.OptTykbf);
             QListWidget* list = scope.front().size() == 2 ? c.LstTyknj : c.LstTykbj;
             choose(list, [&scope](const QString& t) {
-                return std::any_of(scope.begin(), scope.end(), [&t](const QString& s) { return t.startsWith(s); });
+                return std::any_of(
+                    scope.begin(), scope.end(), [&t](const QString& s) { return t.startsWith(s); });
             });
             emit list->itemClicked(list->currentItem());
             settle();
@@ -219,8 +220,8 @@ protected:
             clickCell(c.MSFG[6], row, col);
         }
         clickButton(c.CmdTykqd);
-        ASSERT_EQ(gUnifiedLessonCount, before + 1)
-            << course.toStdString() << "\n" << road->prompts.join('\n').toStdString();
+        ASSERT_EQ(gUnifiedLessonCount, before + 1) << course.toStdString() << "\n"
+                                                   << road->prompts.join('\n').toStdString();
     }
 
     // Page ⑦: 班会 of every class with its head teacher on Friday's last daytime period; 空课 of the whole
@@ -232,15 +233,16 @@ protected:
         settle();
         const int day = gMorningPeriods + gAfternoonPeriods;
         const std::vector<std::array<int, 2>> classes = setup::ClassesInOrder();
-        const auto code = [](const std::array<int, 2>& k) { return platform::Code(k[0], 2) + platform::Code(k[1], 2); };
+        const auto code
+            = [](const std::array<int, 2>& k) { return platform::Code(k[0], 2) + platform::Code(k[1], 2); };
         addUnifiedLesson(w, {}, QStringLiteral("班会"), -1, { { 5, day } });
         std::vector<std::pair<int, int>> free;
         for (int p = std::max(day - 1, gPeriodsPerDay - 3); p <= gPeriodsPerDay; ++p)
             free.push_back({ gLastWeekday, p });
         addUnifiedLesson(w, {}, QStringLiteral("空课"), 0, free);
         if (classes.size() >= 2)
-            addUnifiedLesson(w, { code(classes[0]), code(classes[1]) }, QStringLiteral("体育活动"), kJointTeacher,
-                { { 3, 2 } });
+            addUnifiedLesson(w, { code(classes[0]), code(classes[1]) }, QStringLiteral("体育活动"),
+                kJointTeacher, { { 3, 2 } });
         addUnifiedLesson(w, { platform::Code(classes[0][0], 2) }, QStringLiteral("课外活动"), kGradeTeacher,
             { { 4, day } });
         addUnifiedLesson(w, { code(classes.back()) }, QStringLiteral("书法"), kClassTeacher, { { 2, 1 } });
@@ -299,7 +301,8 @@ protected:
             { u"体育", 2, 16 + (k - 1) / 3 }, { u"音乐", 1, 18 }, { u"美术", 1, kBlockedTeacher } };
         for (const auto& r : rows)
             ASSERT_TRUE(addRow(w, QString::fromUtf16(r.course), r.periods, r.teacher))
-                << QString::fromUtf16(r.course).toStdString() << "\n" << road->prompts.join('\n').toStdString();
+                << QString::fromUtf16(r.course).toStdString() << "\n"
+                << road->prompts.join('\n').toStdString();
         const int left = periodsLeft(w);
         ASSERT_GT(left, 0);
         road->answer(QStringLiteral("自习"), true);
@@ -342,7 +345,8 @@ protected:
         EXPECT_TRUE(road->saw(QStringLiteral("已经完成修改！"))) << road->prompts.join('\n').toStdString();
         for (int c = 1; c <= gClassesPerGrade[grade]; ++c)
             for (int i = 1; i <= gClassCourseCount(grade, c); ++i)
-                if (platform::Trim(gCourseNames[gClassCourseData(i, 1, grade, c)]) == QStringLiteral("音乐")) {
+                if (platform::Trim(gCourseNames[gClassCourseData(i, 1, grade, c)])
+                    == QStringLiteral("音乐")) {
                     EXPECT_EQ(gClassCourseData(i, 2, grade, c), kManyEditTeacher) << c;
                 }
         w.OptSrfs[0]->setChecked(true);
@@ -383,7 +387,8 @@ protected:
         for (const auto& [g, c] : setup::ClassesInOrder())
             for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
                 for (int p = 1; p <= gPeriodsPerDay; ++p)
-                    ASSERT_FALSE(gClassTimetable(1, d, p, g, c).isEmpty()) << g << "/" << c << " " << d << "," << p;
+                    ASSERT_FALSE(gClassTimetable(1, d, p, g, c).isEmpty())
+                        << g << "/" << c << " " << d << "," << p;
     }
 
     // Everything closed, a fresh model, the program started again, the file opened with "打开": the
@@ -440,10 +445,10 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SchoolShapesRoadTest,
         SchoolShape { "SeniorSixDaysTwoEvenings", 1, 3, { { 1, 2 }, { 2, 2 }, { 3, 1 } }, 6, 10, 4, 4, true,
             true, true, true, true, true },
         // The shortest road: 8 → 9 periods, one evening period, five days.
-        SchoolShape { "JuniorFiveDaysOneEvening", 0, 4, { { 1, 2 }, { 2, 2 } }, 5, 9, 4, 4, false, false, false,
-            false, false, false },
-        SchoolShape { "JuniorFiveDaysOneEveningAdvanced", 1, 4, { { 1, 2 }, { 2, 1 } }, 5, 9, 4, 4, false, true,
-            false, false, true, true },
+        SchoolShape { "JuniorFiveDaysOneEvening", 0, 4, { { 1, 2 }, { 2, 2 } }, 5, 9, 4, 4, false, false,
+            false, false, false, false },
+        SchoolShape { "JuniorFiveDaysOneEveningAdvanced", 1, 4, { { 1, 2 }, { 2, 1 } }, 5, 9, 4, 4, false,
+            true, false, false, true, true },
         SchoolShape { "PrimaryFiveDaysNoEvening", 0, 7, { { 1, 2 }, { 3, 1 } }, 5, 7, 4, 3, true, false, true,
             true, true, true },
         SchoolShape { "NineYearSixDays", 1, 8, { { 1, 1 }, { 7, 2 } }, 6, 8, 4, 4, false, true, true, false,

@@ -84,7 +84,8 @@ TEST_F(SchedulingPhaseTest, EveryRunDecidesItsOwnPhase)
         EXPECT_EQ(lessonsIn(7, 1), c.placed);
         EXPECT_EQ(gClassScheduled(7, 1), c.placed == 30 && status == RunStatus::Finished ? 1 : 0);
         EXPECT_EQ(session.mSchedulingPhase, 0);
-        EXPECT_FALSE(dialogs->saw(QStringLiteral("没有排入任何课程"))) << dialogs->texts().join('\n').toStdString();
+        EXPECT_FALSE(dialogs->saw(QStringLiteral("没有排入任何课程")))
+            << dialogs->texts().join('\n').toStdString();
         EXPECT_EQ(gPeriodsPerDay, 6);
         EXPECT_TRUE(consistent());
     }
@@ -139,8 +140,14 @@ TEST_F(SchedulingPhaseTest, ARunThatPlacesNothingSaysWhy)
     // The first class holds its 24 lessons already.
     for (int d = 1; d <= 4; ++d)
         for (int p = 1; p <= 6; ++p)
-            place(7, 1, d, p, d == 1 || (d == 2 && p <= 4) ? kChinese : d == 2 || d == 3 ? kMaths : kComputing,
-                d == 1 || (d == 2 && p <= 4) ? 1 : d == 2 || d == 3 ? 3 : 4, 0);
+            place(7, 1, d, p,
+                d == 1 || (d == 2 && p <= 4) ? kChinese
+                    : d == 2 || d == 3       ? kMaths
+                                             : kComputing,
+                d == 1 || (d == 2 && p <= 4) ? 1
+                    : d == 2 || d == 3       ? 3
+                                             : 4,
+                0);
     session.mQuickScheduling = 1;
     Scheduler scheduler(store, seeded);
     scheduler.MnuLxpk_Click();
