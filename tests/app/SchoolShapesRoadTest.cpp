@@ -437,6 +437,85 @@ TEST_P(SchoolShapesRoadTest, EnteredThroughTheWindowsAndScheduledInTheSameSessio
     restartAndCompare(timetable);
 }
 
+// A school scheduled in eight periods gains an evening period: the scheduling window reads the timetable
+// file of eight periods, and "快排" places each class's new lessons in the evening over the whole week,
+// keeping the lessons of the day as they were.
+class EveningGainRoadTest : public SchoolShapesRoadTest { };
+
+TEST_P(EveningGainRoadTest, AScheduledSchoolGainsAnEveningPeriod)
+{
+    FrmPkb& main = startProgram();
+    newFile(main);
+    enterTeachers(kShapeTeachers);
+    FrmQxsz* q = &shown<FrmQxsz>();
+    enterSchool(*q);
+    if (HasFatalFailure())
+        return;
+    leaveConditions(*q);
+    enterClassData();
+    if (HasFatalFailure())
+        return;
+    scheduleAll();
+    if (HasFatalFailure())
+        return;
+    const TextArray5 day = gClassTimetable;
+
+    // Back to the conditions: "改天数或节数" ticked, the day made 4 + 4 + 1 (a copy of the file saved as
+    // the program asks), "有补课" unticked, saved.
+    shown<FrmKb>().MnuSb_Click();
+    settle();
+    trigger(shown<FrmBjsz>().commands->MnuSb);
+    q = &shown<FrmQxsz>();
+    setup::QxszSchoolControls& c = QxszPageAccess::controls(q->school());
+    q->tbsOptions->setCurrentIndex(0);
+    settle();
+    road->answer(QStringLiteral("保存了备份吗？"), true);
+    clickButton(c.ChkXgtsjs);
+    ASSERT_TRUE(c.CmbMtjs->isEnabled());
+    c.CmbMtjs->setCurrentIndex(8);
+    settle();
+    // The copy saved under the name offered (the button reads " 保存 " here; its key stays "主菜单").
+    trigger(shown<FrmXjdkwj>().Toolbar1Button(QStringLiteral("主菜单")));
+    EXPECT_FALSE(Forms::isLoaded<FrmXjdkwj>());
+    ASSERT_EQ(gPeriodsPerDay, 9);
+    ASSERT_EQ(gEveningPeriods, 1);
+    if (c.ChkYbk->isChecked())
+        clickButton(c.ChkYbk);
+    q = &shown<FrmQxsz>();
+    leaveConditions(*q);
+
+    // The class data: each class gets its evening's lessons.
+    FrmBjsz& w = shown<FrmBjsz>();
+    for (int k = 1; k <= classCount(); ++k) {
+        chooseClass(w, k);
+        const int left = periodsLeft(w);
+        ASSERT_EQ(left, gDaysPerWeek) << road->prompts.join('\n').toStdString();
+        road->answer(QStringLiteral("卫生"), true);
+        ASSERT_TRUE(addRow(w, QStringLiteral("卫生"), left, 0)) << road->prompts.join('\n').toStdString();
+    }
+    trigger(w.commands->MnuBc);
+
+    // "下步": the timetable file holds eight periods; "快排" finishes every class again.
+    road->answer(QStringLiteral("二者矛盾！"), true);
+    trigger(w.commands->MnuXb);
+    FrmKb& kb = shown<FrmKb>();
+    EXPECT_EQ(gTimetableFilePeriods, 8);
+    EXPECT_EQ(gScheduledClassCount, 0) << road->prompts.join('\n').toStdString();
+    road->prompts.clear();
+    road->answer(QStringLiteral("您用本方式排课吗？"), true);
+    kb.commands().Toolbar1ButtonWidget(QStringLiteral("快排"))->click();
+    settle();
+    ASSERT_EQ(gScheduledClassCount, classCount()) << road->prompts.join('\n').toStdString();
+    for (const auto& [g, k] : setup::ClassesInOrder())
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
+            for (int p = 1; p <= 8; ++p)
+                EXPECT_EQ(gClassTimetable(1, d, p, g, k), day(1, d, p, g, k))
+                    << g << "/" << k << " " << d << "," << p;
+            EXPECT_EQ(platform::Trim(gCourseNames[platform::ValInt(gClassTimetable(1, d, 9, g, k).left(3))]),
+                QStringLiteral("卫生"));
+        }
+}
+
 // name, level, type, classes, last weekday, periods (morning, afternoon), periods chosen twice, rooms, pair
 // rule, block, unified lessons, many-class edit.
 INSTANTIATE_TEST_SUITE_P(Shapes, SchoolShapesRoadTest,
@@ -455,6 +534,13 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SchoolShapesRoadTest,
             true, false },
         SchoolShape { "TwelveYearFiveDaysEvening", 0, 9, { { 1, 1 }, { 7, 1 }, { 10, 2 } }, 5, 8, 4, 3, true,
             true, false, true, true, true }),
+    [](const ::testing::TestParamInfo<SchoolShape>& i) { return std::string(i.param.name); });
+
+// A day of eight periods without an evening, in the advanced interface (where "改天数或节数" unlocks the
+// periods of a school with a timetable).
+INSTANTIATE_TEST_SUITE_P(EightPeriods, EveningGainRoadTest,
+    ::testing::Values(SchoolShape {
+        "JuniorFiveDays", 1, 4, { { 1, 2 } }, 5, 8, 4, 4, false, false, false, false, false, false }),
     [](const ::testing::TestParamInfo<SchoolShape>& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -228,6 +228,9 @@ void FrmKb::Form_Load()
     if (s.mOwnReload == 0) {
         s.mConsistencyAsked = 0;
         s.mBlockedPeriodEdits.clear();
+        // The whole week is the conditions' as they stand now: the days or the periods may have changed
+        // since an earlier opening in this run (the closing put the calendar back to the conditions).
+        s.mWholeWeekLastWeekday = s.mWholeWeekDays = s.mWholeWeekPeriods = 0;
     }
     // The conflicts of an earlier run belong to that run: the timetables are read and entered anew.
     schedule::ForgetConflicts(s);
