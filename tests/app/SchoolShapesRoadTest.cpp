@@ -38,23 +38,39 @@ namespace {
 
 const QString kShapesFile = QStringLiteral("海港2026");
 
-// The teachers, typed in this order. For the n classes of a school (k = 1 … n, in grade order): 语文 by
-// teacher k (the class's head teacher), 数学 by teacher 6 + k, 英语 by 13 + (k − 1) / 2, 体育 by
-// 16 + (k − 1) / 3, 音乐 by 18, 美术 by 19 (kept free on Wednesday afternoon). The unified lessons: 体育活动
-// of two classes by 20, 课外活动 of a grade by 21, 书法 of one class by 22. The many-class edit gives the
-// first grade's 音乐 to teacher 23.
-const QStringList kShapeTeachers { QStringLiteral("周海"), QStringLiteral("吴江"), QStringLiteral("郑涛"),
-    QStringLiteral("王岚"), QStringLiteral("冯雪"), QStringLiteral("陈波"), QStringLiteral("褚云"),
-    QStringLiteral("卫东"), QStringLiteral("蒋平"), QStringLiteral("沈阳"), QStringLiteral("韩梅"),
-    QStringLiteral("杨柳"), QStringLiteral("朱琳"), QStringLiteral("秦川"), QStringLiteral("尤佳"),
-    QStringLiteral("许诺"), QStringLiteral("何田"), QStringLiteral("吕方"), QStringLiteral("施展"),
-    QStringLiteral("张弛"), QStringLiteral("孔明"), QStringLiteral("曹雨"), QStringLiteral("严冬"),
-    QStringLiteral("华山") };
-constexpr int kBlockedTeacher = 19;
-constexpr int kJointTeacher = 20;
-constexpr int kGradeTeacher = 21;
-constexpr int kClassTeacher = 22;
-constexpr int kManyEditTeacher = 23;
+// The teachers of a school of n classes (k = 1 … n, in grade order): 语文 by teacher k (the class's head
+// teacher), 数学 by n + k, 英语 by one teacher for two classes, 体育 by one for three, 音乐 and 美术 by one
+// teacher each for the school (the 美术 teacher kept free on Wednesday afternoon); then the teachers of the
+// unified lessons (体育活动 of two classes, 课外活动 of a grade, 书法 of one class) and the teacher the
+// many-class edit gives the first grade's 音乐 to.
+struct TeacherPlan {
+    explicit TeacherPlan(int n)
+        : classes(n)
+    {
+    }
+    int chinese(int k) const { return k; }
+    int maths(int k) const { return classes + k; }
+    int english(int k) const { return 2 * classes + 1 + (k - 1) / 2; }
+    int pe(int k) const { return 2 * classes + 1 + (classes + 1) / 2 + (k - 1) / 3; }
+    int music() const { return 2 * classes + 1 + (classes + 1) / 2 + (classes + 2) / 3; }
+    int art() const { return music() + 1; }
+    int joint() const { return music() + 2; }
+    int grade() const { return music() + 3; }
+    int single() const { return music() + 4; }
+    int manyEdit() const { return music() + 5; }
+    int count() const { return manyEdit(); }
+    // Distinct names of two characters, in a fixed order.
+    QStringList names() const
+    {
+        const QString family = QStringLiteral("周吴郑王冯陈褚卫蒋沈韩杨朱秦尤许何吕施张孔曹严华");
+        const QString given = QStringLiteral("海江涛岚雪波云东平阳梅柳琳川佳诺田方展弛明雨冬山");
+        QStringList out;
+        for (int i = 0; out.size() < count(); ++i)
+            out << QString(family[i % family.size()]) + given[(i / family.size() + i) % given.size()];
+        return out;
+    }
+    int classes;
+};
 
 struct SchoolShape {
     const char* name;
@@ -69,6 +85,8 @@ struct SchoolShape {
     bool block; // the 美术 teacher kept free on Wednesday afternoon (page ⑥)
     bool unified; // the unified lessons of page ⑦
     bool manyClassEdit; // the first grade's 音乐 given to another teacher in all its classes at once
+    bool pasteTeachers = false; // the teachers pasted into the teacher window instead of typed
+    bool bells = false; // bell times typed in the 24-hour form (page ④)
 };
 
 class SchoolShapesRoadTest : public roadkit::RoadWindowsTest,
@@ -77,12 +95,34 @@ protected:
     int level() const override { return GetParam().level; }
     QString fileName() const override { return kShapesFile; }
 
+    TeacherPlan teachers() const { return TeacherPlan(classCount()); }
     int classCount() const
     {
         int n = 0;
         for (const auto& [row, classes] : GetParam().classes)
             n += classes;
         return n;
+    }
+
+    // The teachers typed in one by one, or pasted from another program into the teacher window's box.
+    void enterShapeTeachers()
+    {
+        const QStringList names = teachers().names();
+        if (!GetParam().pasteTeachers) {
+            enterTeachers(names);
+            return;
+        }
+        FrmXm& w = shown<FrmXm>();
+        w.OptSrfs[1]->setChecked(true);
+        settle();
+        w.TxtJs->setPlainText(names.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n#"));
+        settle();
+        ASSERT_EQ(gTeacherCount, int(names.size())) << road->prompts.join('\n').toStdString();
+        trigger(w.Toolbar1Button(QStringLiteral("保存")));
+        road->answer(QStringLiteral("进入下步吗？"), true);
+        trigger(w.Toolbar1Button(QStringLiteral("下步")));
+        EXPECT_FALSE(Forms::isLoaded<FrmXm>());
+        shown<FrmQxsz>();
     }
 
     // ---- Conditions ---------------------------------------------------------------------------------------
@@ -168,6 +208,31 @@ protected:
         EXPECT_TRUE(gRoomShortNames[1].trimmed().isEmpty());
     }
 
+    // Page ④: the bell times typed in the 24-hour form, the end times from 45-minute lessons, confirmed.
+    void enterBells(FrmQxsz& w)
+    {
+        setup::QxszRoomsControls& c = QxszPageAccess::controls(w.rooms());
+        w.tbsOptions->setCurrentIndex(3);
+        settle();
+        clickButton(c.OptXsz[1]);
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            // 8:00 on, an hour a period, 14:00 after the morning, 19:00 after the afternoon.
+            const int hour = p <= gMorningPeriods          ? 7 + p
+                : p <= gMorningPeriods + gAfternoonPeriods ? 13 + p - gMorningPeriods
+                                                           : 18 + p - gMorningPeriods - gAfternoonPeriods;
+            c.MSFGZxsjb->setRow(p);
+            c.MSFGZxsjb->setCol(1);
+            c.TxtEditzxsj->open(QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0')));
+            QTest::keyClick(c.TxtEditzxsj->lineEdit(), Qt::Key_Return);
+            settle();
+        }
+        c.TxtMjksj->setText(QStringLiteral("45"));
+        clickButton(c.CmdQdjssj);
+        clickButton(c.CmdQdzxsjb);
+        ASSERT_EQ(gHasBellSchedule, 1) << road->prompts.join('\n').toStdString();
+        EXPECT_EQ(gBellSchedule(1, gMorningPeriods + 1), QStringLiteral("14:00"));
+    }
+
     // Page ⑥: the 美术 teacher kept free on Wednesday afternoon.
     void enterBlock(FrmQxsz& w)
     {
@@ -182,7 +247,8 @@ protected:
         }
         c.CmbBpyy->setCurrentIndex(c.CmbBpyy->count() > 1 ? 1 : 0);
         settle();
-        choose(c.LstJs[5], [](const QString& t) { return t.left(3).toInt() == kBlockedTeacher; });
+        const int art = teachers().art();
+        choose(c.LstJs[5], [art](const QString& t) { return t.left(3).toInt() == art; });
         clickButton(c.CmdBpjstj);
         clickButton(c.CmdBpqd);
         ASSERT_EQ(gTeacherBlockCount, entries + 1) << road->prompts.join('\n').toStdString();
@@ -242,10 +308,11 @@ protected:
         addUnifiedLesson(w, {}, QStringLiteral("空课"), 0, free);
         if (classes.size() >= 2)
             addUnifiedLesson(w, { code(classes[0]), code(classes[1]) }, QStringLiteral("体育活动"),
-                kJointTeacher, { { 3, 2 } });
-        addUnifiedLesson(w, { platform::Code(classes[0][0], 2) }, QStringLiteral("课外活动"), kGradeTeacher,
-            { { 4, day } });
-        addUnifiedLesson(w, { code(classes.back()) }, QStringLiteral("书法"), kClassTeacher, { { 2, 1 } });
+                teachers().joint(), { { 3, 2 } });
+        addUnifiedLesson(w, { platform::Code(classes[0][0], 2) }, QStringLiteral("课外活动"),
+            teachers().grade(), { { 4, day } });
+        addUnifiedLesson(
+            w, { code(classes.back()) }, QStringLiteral("书法"), teachers().single(), { { 2, 1 } });
         addUnifiedLesson(w, {}, QStringLiteral("自习"), 0, { { 1, day } });
         EXPECT_GE(gUnifiedLessonCount, 5);
     }
@@ -293,12 +360,13 @@ protected:
     void enterClass(FrmBjsz& w, int k)
     {
         chooseClass(w, k);
+        const TeacherPlan t = teachers();
         const struct {
             const char16_t* course;
             int periods;
             int teacher;
-        } rows[] = { { u"语文", 6, k }, { u"数学", 6, 6 + k }, { u"英语", 5, 13 + (k - 1) / 2 },
-            { u"体育", 2, 16 + (k - 1) / 3 }, { u"音乐", 1, 18 }, { u"美术", 1, kBlockedTeacher } };
+        } rows[] = { { u"语文", 6, t.chinese(k) }, { u"数学", 6, t.maths(k) }, { u"英语", 5, t.english(k) },
+            { u"体育", 2, t.pe(k) }, { u"音乐", 1, t.music() }, { u"美术", 1, t.art() } };
         for (const auto& r : rows)
             ASSERT_TRUE(addRow(w, QString::fromUtf16(r.course), r.periods, r.teacher))
                 << QString::fromUtf16(r.course).toStdString() << "\n"
@@ -334,7 +402,7 @@ protected:
         w.edit->ChkXgjs->setChecked(true);
         settle();
         for (int r = 1; r < w.MSFGJs->rows(); ++r)
-            if (setup::CellCode(w.MSFGJs->textMatrix(r, 0)) == kManyEditTeacher) {
+            if (setup::CellCode(w.MSFGJs->textMatrix(r, 0)) == teachers().manyEdit()) {
                 w.MSFGJs->setRow(r);
                 w.MSFGJs->setCol(1);
                 emit w.MSFGJs->clicked(r, 1);
@@ -347,7 +415,7 @@ protected:
             for (int i = 1; i <= gClassCourseCount(grade, c); ++i)
                 if (platform::Trim(gCourseNames[gClassCourseData(i, 1, grade, c)])
                     == QStringLiteral("音乐")) {
-                    EXPECT_EQ(gClassCourseData(i, 2, grade, c), kManyEditTeacher) << c;
+                    EXPECT_EQ(gClassCourseData(i, 2, grade, c), teachers().manyEdit()) << c;
                 }
         w.OptSrfs[0]->setChecked(true);
         settle();
@@ -411,7 +479,7 @@ TEST_P(SchoolShapesRoadTest, EnteredThroughTheWindowsAndScheduledInTheSameSessio
     const SchoolShape& s = GetParam();
     FrmPkb& main = startProgram();
     newFile(main);
-    enterTeachers(kShapeTeachers);
+    enterShapeTeachers();
     FrmQxsz& q = shown<FrmQxsz>();
     enterSchool(q);
     if (HasFatalFailure())
@@ -420,6 +488,8 @@ TEST_P(SchoolShapesRoadTest, EnteredThroughTheWindowsAndScheduledInTheSameSessio
         enterPairRule(q);
     if (s.rooms)
         pasteRooms(q);
+    if (s.bells)
+        enterBells(q);
     if (s.block)
         enterBlock(q);
     if (s.unified)
@@ -434,6 +504,17 @@ TEST_P(SchoolShapesRoadTest, EnteredThroughTheWindowsAndScheduledInTheSameSessio
     if (HasFatalFailure())
         return;
     const TextArray5 timetable = gClassTimetable;
+    if (s.bells) {
+        // Back to the conditions and on again, saving on the way: the timetable stays finished.
+        shown<FrmKb>().MnuSb_Click();
+        settle();
+        trigger(shown<FrmBjsz>().commands->MnuSb);
+        leaveConditions(shown<FrmQxsz>());
+        trigger(shown<FrmBjsz>().commands->MnuXb);
+        shown<FrmKb>();
+        EXPECT_EQ(gScheduledClassCount, classCount());
+        EXPECT_TRUE(gClassTimetable == timetable);
+    }
     restartAndCompare(timetable);
 }
 
@@ -446,7 +527,7 @@ TEST_P(EveningGainRoadTest, AScheduledSchoolGainsAnEveningPeriod)
 {
     FrmPkb& main = startProgram();
     newFile(main);
-    enterTeachers(kShapeTeachers);
+    enterShapeTeachers();
     FrmQxsz* q = &shown<FrmQxsz>();
     enterSchool(*q);
     if (HasFatalFailure())
@@ -517,11 +598,15 @@ TEST_P(EveningGainRoadTest, AScheduledSchoolGainsAnEveningPeriod)
 }
 
 // name, level, type, classes, last weekday, periods (morning, afternoon), periods chosen twice, rooms, pair
-// rule, block, unified lessons, many-class edit.
+// rule, block, unified lessons, many-class edit, teachers pasted, bell times.
 INSTANTIATE_TEST_SUITE_P(Shapes, SchoolShapesRoadTest,
     ::testing::Values(
-        // The tester's school, smaller: three grades of a senior school, six days of 4 + 4 + 2.
-        SchoolShape { "SeniorSixDaysTwoEvenings", 1, 3, { { 1, 2 }, { 2, 2 }, { 3, 1 } }, 6, 10, 4, 4, true,
+        // The tester's school: three grades of five classes of a senior school, six days of 4 + 4 + 2, the
+        // teachers pasted, the bell times in the 24-hour form.
+        SchoolShape { "SeniorFifteenClasses", 1, 3, { { 1, 5 }, { 2, 5 }, { 3, 5 } }, 6, 10, 4, 4, true, true,
+            true, true, true, true, true, true },
+        // Smaller, in the basic interface.
+        SchoolShape { "SeniorSixDaysTwoEvenings", 0, 3, { { 1, 2 }, { 2, 2 }, { 3, 1 } }, 6, 10, 4, 4, true,
             true, true, true, true, true },
         // The shortest road: 8 → 9 periods, one evening period, five days.
         SchoolShape { "JuniorFiveDaysOneEvening", 0, 4, { { 1, 2 }, { 2, 2 } }, 5, 9, 4, 4, false, false,
