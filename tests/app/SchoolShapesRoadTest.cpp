@@ -1,10 +1,11 @@
 // New schools of many shapes entered through the windows from "新建", as a user types them in: the school
 // type of each stage, 5- and 6-day weeks, evening periods with "有补课" unticked, the periods per day
-// changed more than once, pasted rooms without short names, a pair rule and a teacher's block, unified
-// lessons of every kind (whole school with the head teachers, 空课, a joint lesson of two classes, a grade
-// and a single class), the class data with one course edited in many classes at once. Each school goes
-// "下步" to scheduling and "快排" finishes every class in the same session; a restart that opens the file
-// shows the same timetable.
+// changed more than once, teachers typed or pasted, pasted rooms without short names, bell times in the
+// 24-hour form, a pair rule and a teacher's block, unified lessons of every kind (whole school with the
+// head teachers, 空课, a joint lesson of two classes, a grade and a single class), the class data with one
+// course edited in many classes at once. Each school goes "下步" to scheduling and "快排" finishes every
+// class in the same session; a restart that opens the file shows the same timetable. And a scheduled
+// school that gains an evening period: its new lessons go into the evening over the whole week.
 #include "RoadSupport.h"
 
 #include "adjust/gui/FrmKb.h"
