@@ -113,11 +113,18 @@ TEST_F(FrmFbPlacementTest, EveryModePlacesTheSimulatedGradeAndSavesTheResultBesi
             for (int r = 5; r < 5 + count; ++r)
                 EXPECT_FALSE(s.isEmpty(r, 3));
             EXPECT_TRUE(s.isEmpty(5 + count, 3));
-            // The class's average: the grade sheet's number (not a single-precision spelling of it),
-            // shown with two decimals.
+            // The class's average as the grade sheet shows it at the low requirement: a whole number,
+            // in the grade sheet's number format.
             if (mode >= 2) {
-                EXPECT_NEAR(s.value(3, 5).number, grade.value(k + 4, 13).number, 1e-9) << mode << " " << k;
-                EXPECT_EQ(s.format(3, 5).numberFormat, QStringLiteral("0.00"));
+                EXPECT_EQ(s.value(3, 5).number, std::floor(grade.value(k + 4, 13).number + 0.5))
+                    << mode << " " << k;
+                EXPECT_EQ(s.format(3, 5).numberFormat, grade.format(k + 4, 13).numberFormat);
+                EXPECT_EQ(s.format(3, 5).numberFormat, QStringLiteral("0_ "));
+            }
+            // Boys and girls as the grade sheet counts them.
+            if (mode == 1 || mode >= 3) {
+                EXPECT_EQ(s.value(3, 3), grade.value(k + 4, 11)) << mode << " " << k;
+                EXPECT_EQ(s.value(3, 4), grade.value(k + 4, 12)) << mode << " " << k;
             }
         }
         EXPECT_EQ(students, 600);
