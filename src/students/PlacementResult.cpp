@@ -281,6 +281,9 @@ QString resultMessage(const Placement& p)
     if (mode == KeyClassMode)
         m += QStringLiteral("重点班班级均分") + pair(1) + QStringLiteral("，普通班班级均分") + pair(2)
             + QStringLiteral("。");
+    if (!p.leftOut.empty())
+        m += QStringLiteral("有") + valueText(double(p.leftOut.size()))
+            + QStringLiteral("名学生没有分进班级，排在“年级”表的最后，“班级”列为空。");
     m += QStringLiteral(
         "如果需要，可以打开保存的Excel表格，修改表格“班级”列里某些学生的“班号”，然后保存表格，"
         "再按“第3步 打开已保存的填写好的年级学生表并分班”按钮，重新进行统计。");

@@ -250,6 +250,7 @@ TEST_F(FrmFbPlacementTest, RowsItCannotPlaceAreNamedAndAskedAboutBeforeAnythingC
     }
     EXPECT_EQ(placed, 17);
     EXPECT_EQ(bytesOf(file), before);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("有3名学生没有分进班级，排在“年级”表的最后，“班级”列为空。")));
 
     // The result opened again is counted again: the three rows without a class are named once more.
     FrmFb& third = open();
