@@ -188,6 +188,82 @@ int rowsPerRun(const InvigilationState& s)
     return std::max(1, s.examNumberAllocation == 1 && rooms % 2 == 1 ? rooms - 1 : rooms);
 }
 
+RoomForecast forecastRooms(const InvigilationState& s)
+{
+    RoomForecast f;
+    if (s.candidateSource != 0 || s.Cmb[1].items.isEmpty())
+        return f;
+    const QStringList& classes = s.Cmb[1].items;
+    const int n = static_cast<int>(classes.size());
+    f.rooms = std::max(0, std::min(rowsPerRun(s), s.mTotalRoomExams - s.mTableRowCount));
+    auto roomsOf = [&s, &classes](int i) {
+        return std::max(1, roomsPerClassBy(s, platform::ValInt(classes[i].left(2))));
+    };
+    std::vector<int> given(at(n), 0);
+    int first = roomsOf(0);
+    f.roomsPerClass = first;
+    for (int i = 0; i < n; ++i) {
+        const int h = roomsOf(i);
+        f.roomsNeeded += h;
+        if (h != first)
+            f.roomsPerClass = 0;
+    }
+    // The rooms go out as the run moves on: a class keeps its rooms, the last class takes what is left.
+    int current = std::clamp(s.Cmb[1].index, 0, n - 1);
+    int roomOfClass = s.mRoomOfClass;
+    for (int row = 0; row < f.rooms; ++row) {
+        ++given[at(current)];
+        const int h = roomsOf(current);
+        if (current < n - 1 && (h == 1 || ++roomOfClass >= h)) {
+            ++current;
+            roomOfClass = 0;
+        }
+    }
+    const int seats = platform::ValInt(s.TxtRs);
+    for (int i = 0; i < n; ++i) {
+        const QString name = classes[i].mid(4);
+        if (given[at(i)] == 0) {
+            f.unseated << name;
+            continue;
+        }
+        const int grade = platform::ValInt(classes[i].left(2));
+        const int cls = platform::ValInt(classes[i].mid(2, 2));
+        const int students = gClassStudentCount.inBounds({ grade, cls }) ? gClassStudentCount(grade, cls) : 0;
+        if (s.mAutoRoomSize != 1 && seats > 0 && students > given[at(i)] * seats)
+            f.crowded << name + QString::number(students) + QStringLiteral("人只有")
+                    + QString::number(given[at(i)]) + QStringLiteral("个考场");
+    }
+    return f;
+}
+
+QString roomForecastQuestion(const InvigilationState& s, const RoomForecast& f)
+{
+    if (!f.isShort())
+        return {};
+    QString text = QStringLiteral("　　第") + QString::number(s.mCurrentSequence) + QStringLiteral("次考试");
+    if (!f.unseated.isEmpty()) {
+        text += QStringLiteral("的考场不够：") + QString::number(s.Cmb[1].items.size())
+            + QStringLiteral("个班级");
+        if (f.roomsPerClass > 0)
+            text += QStringLiteral("，每个班级的考生分布在") + QString::number(f.roomsPerClass)
+                + QStringLiteral("个考场");
+        text += QStringLiteral("，共需") + QString::number(f.roomsNeeded)
+            + QStringLiteral("个考场，本次只能排") + QString::number(f.rooms) + QStringLiteral("个考场。以下")
+            + QString::number(f.unseated.size()) + QStringLiteral("个班级没有考场：")
+            + f.unseated.join(QStringLiteral("、"))
+            + QStringLiteral("。请在“本次考场”框增加考场，或者减少“一个班的考生同时分布的考场数”。");
+        if (!f.crowded.isEmpty())
+            text += QStringLiteral("\r\n　　另外，");
+    } else {
+        text += QStringLiteral("：");
+    }
+    if (!f.crowded.isEmpty())
+        text += QStringLiteral("每考场考生数为") + s.TxtRs + QStringLiteral("，以下班级的考生坐不下：")
+            + f.crowded.join(QStringLiteral("、"))
+            + QStringLiteral("。请增大“每考场考生数”，或者增加“一个班的考生同时分布的考场数”。");
+    return text + QStringLiteral("\r\n　　仍然按现在的考场编排吗？");
+}
+
 QString unmetPlacesText(const InvigilationState& s)
 {
     QStringList orange, empty;
@@ -228,10 +304,17 @@ ArrangeOutcome arrangeSequence(InvigilationState& s, platform::RandomGenerator& 
         ShowInfo(QStringLiteral("已编排完监考表。如果把总次数改成更大的值，就可以继续编排。"));
         return out;
     }
+    const QString previousMode = gOperationMode;
     gOperationMode = QStringLiteral("监考表");
     Jsdmsxpl(s);
     if (!conditionsReady(s)) {
         out.stoppedAfterStart = true;
+        return out;
+    }
+    // Classes the rooms cannot seat are named before any row is filled; 否 leaves everything as it was.
+    const RoomForecast forecast = forecastRooms(s);
+    if (forecast.isShort() && !AskYesNoDefaultNo(roomForecastQuestion(s, forecast))) {
+        gOperationMode = previousMode;
         return out;
     }
     if (!s.LstHbnjSelected.empty()
@@ -281,8 +364,10 @@ ArrangeOutcome arrangeSequence(InvigilationState& s, platform::RandomGenerator& 
     }
     if (!s.Cmb[0].text.isEmpty())
         s.mExamSubjectCode = platform::ValInt(s.Cmb[0].text.left(3));
-    if (const QString shortage = roomShortageText(s, s.mCurrentSequence); !shortage.isEmpty())
-        ShowError(shortage);
+    // Rooms that the question before the run did not foresee (candidates from grades) are named now.
+    if (forecast.unseated.isEmpty())
+        if (const QString shortage = roomShortageText(s, s.mCurrentSequence); !shortage.isEmpty())
+            ShowError(shortage);
     if (const QString text = unmetPlacesText(s); !text.isEmpty())
         ShowInfo(text);
     out.ran = true;

@@ -17,6 +17,22 @@ struct ArrangeOutcome {
 // The number of rows one run fills: the rooms, one less for odd and even rooms with an odd room count.
 int rowsPerRun(const InvigilationState& state);
 
+// What a run of the current sequence will leave without a room, known before any row is filled (candidates
+// from one class): the classes the rooms of the run do not reach, and the classes whose candidates the
+// seats of their rooms do not hold.
+struct RoomForecast {
+    int rooms = 0; // rows the run can fill
+    int roomsNeeded = 0; // rooms the classes need by the rooms-per-class setting
+    int roomsPerClass = 0; // the rooms of every class when all classes have the same, else 0
+    QStringList unseated; // classes without a room, in list order
+    QStringList crowded; // "<class><n>人只有<r>个考场" for the classes whose rooms seat fewer than n
+    bool isShort() const { return !unseated.isEmpty() || !crowded.isEmpty(); }
+};
+RoomForecast forecastRooms(const InvigilationState& state);
+// The question before a run that cannot seat every class: which classes and why, and whether to arrange
+// the rooms there are ("" when every class is seated).
+QString roomForecastQuestion(const InvigilationState& state, const RoomForecast& forecast);
+
 // CmdZdbp: arranges the current exam sequence.
 ArrangeOutcome arrangeSequence(InvigilationState& state, platform::RandomGenerator& generator);
 

@@ -153,6 +153,78 @@ bool checkGradeTable(const OpenedGradeTable& t)
     return true;
 }
 
+// ---- Rows the placement cannot use ----------------------------------------------------------------------
+
+std::vector<UnusableRow> findUnusableRows(std::vector<StudentRecord>& rows, int mode, int classCount)
+{
+    const bool genders = mode == GenderMode || mode == ScoreGenderMode || mode == KeyClassMode;
+    const bool scores = mode >= ScoreMode;
+    auto quoted = [](const QString& what, const QString& text) {
+        return what + QStringLiteral("“") + text + QStringLiteral("”");
+    };
+    std::vector<UnusableRow> out;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        StudentRecord& rec = rows[i];
+        UnusableRow bad;
+        bad.sheetRow = int(i) + kFirstStudentRow;
+        if (platform::Trim(rec.cell(kNameColumn).displayText()).isEmpty())
+            bad.faults << QStringLiteral("姓名为空");
+        if (genders) {
+            const QString g = rec.gender();
+            if (g.isEmpty())
+                bad.faults << QStringLiteral("性别为空");
+            else if (g != boyText() && g != girlText())
+                bad.faults << quoted(QStringLiteral("性别"), g);
+        }
+        if (scores) {
+            CellValue& score = rec.cell(kScoreColumn);
+            if (score.type == CellValue::Type::Text) {
+                bool whole = false;
+                const double d = platform::Trim(score.text).toDouble(&whole);
+                if (whole && std::isfinite(d))
+                    score = CellValue::ofNumber(d);
+            }
+            if (score.type != CellValue::Type::Number) {
+                const QString text = platform::Trim(score.displayText());
+                bad.faults << (text.isEmpty() ? QStringLiteral("成绩为空")
+                                              : quoted(QStringLiteral("成绩"), text));
+            }
+        }
+        if (classCount > 0) {
+            const QString text = platform::Trim(rec.cell(kClassColumn).displayText());
+            const int k = rec.classNumber();
+            if (text.isEmpty())
+                bad.faults << QStringLiteral("班级为空");
+            else if (k < 1 || k > classCount)
+                bad.faults << quoted(QStringLiteral("班级"), text) + QStringLiteral("不在1到")
+                        + num(classCount) + QStringLiteral("之间");
+        }
+        if (!bad.faults.isEmpty())
+            out.push_back(bad);
+    }
+    return out;
+}
+
+QString unusableRowsQuestion(const std::vector<UnusableRow>& rows, bool placing)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString m = QStringLiteral("　　年级学生表中有") + num(double(rows.size()))
+        + (placing ? QStringLiteral("行学生不能分班：") : QStringLiteral("行学生不能统计：")) + crlf;
+    const size_t listed = std::min(rows.size(), size_t(kListedUnusableRows));
+    for (size_t i = 0; i < listed; ++i)
+        m += QStringLiteral("第") + num(rows[i].sheetRow) + QStringLiteral("行：")
+            + rows[i].faults.join(QStringLiteral("，")) + crlf;
+    if (rows.size() > listed)
+        m += QStringLiteral("……还有") + num(double(rows.size() - listed)) + QStringLiteral("行（到第")
+            + num(rows.back().sheetRow) + QStringLiteral("行）。") + crlf;
+    m += placing
+        ? QStringLiteral(
+            "　　这些学生不分进任何班级，留在年级表的最后，“班级”列为空。不分这些学生，继续分班吗？")
+        : QStringLiteral(
+            "　　这些学生不计入任何班级，留在年级表的最后，“班级”列为空。不计这些学生，继续统计吗？");
+    return m;
+}
+
 // ---- Targets --------------------------------------------------------------------------------------------
 
 Placement::Placement(PlacementValues& values, platform::RandomGenerator& random)
@@ -172,6 +244,50 @@ void Placement::takeRows(const platform::Worksheet& sheet, int studentCount)
     rows = readStudentRows(
         sheet, kFirstStudentRow, std::clamp(studentCount, 0, kMaxGradeStudents) + kHeaderRow);
     sortByClassThenScore(rows);
+}
+
+bool Placement::takeUsableRows(
+    const platform::Worksheet& sheet, int studentCount, int classCount, bool recount)
+{
+    std::vector<StudentRecord> all = readStudentRows(
+        sheet, kFirstStudentRow, std::clamp(studentCount, 0, kMaxGradeStudents) + kHeaderRow);
+    // A table without any gender (or score) the mode needs is refused as a whole, not row by row.
+    const int mode = v.mPlacementMode;
+    auto none = [&all](auto&& has) { return std::none_of(all.begin(), all.end(), has); };
+    if ((mode == GenderMode || mode == ScoreGenderMode)
+        && none([](const StudentRecord& r) { return !r.cell(kGenderColumn).isEmpty(); })) {
+        Module1::ShowInfo(QStringLiteral("打开的年级学生表里没有性别，无法按性别平均分班！"));
+        return false;
+    }
+    if (mode >= ScoreMode && none([](const StudentRecord& r) { return r.hasScore(); })) {
+        Module1::ShowInfo(QStringLiteral("打开的年级学生表里没有成绩，无法按成绩平均分班！"));
+        return false;
+    }
+    const std::vector<UnusableRow> unusable = findUnusableRows(all, mode, recount ? classCount : 0);
+    if (!unusable.empty() && !Module1::AskYesNo(unusableRowsQuestion(unusable, !recount)))
+        return false;
+    if (!recount && int(all.size() - unusable.size()) < classCount) {
+        Module1::ShowInfo(QStringLiteral("　　年级学生表中能分班的学生数")
+            + num(double(all.size() - unusable.size())) + QStringLiteral("少于班数") + num(classCount)
+            + QStringLiteral("，无法分班！"));
+        return false;
+    }
+    rows.clear();
+    leftOut.clear();
+    size_t next = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (next < unusable.size() && unusable[next].sheetRow == int(i) + kFirstStudentRow) {
+            ++next;
+            StudentRecord rec = all[i];
+            rec.cell(kClassColumn) = CellValue();
+            rec.cell(kNumberInClassColumn) = CellValue();
+            leftOut.push_back(rec);
+        } else {
+            rows.push_back(all[i]);
+        }
+    }
+    sortByClassThenScore(rows);
+    return true;
 }
 
 void Placement::countGenders()

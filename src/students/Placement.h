@@ -45,6 +45,23 @@ bool studentRowsUsable(const platform::Worksheet& sheet, int studentCount, const
 // A count in a cell (the number at the start of its text), whole, held within the range of int.
 int countInCell(const QString& text);
 
+// A student row the placement cannot use: its sheet row and what is wrong with it, each fault in the
+// window's words ("性别“未知”", "成绩“缺考”", "姓名为空").
+struct UnusableRow {
+    int sheetRow = 0;
+    QStringList faults;
+};
+// The rows of the student table (rows[0] on sheet row 5) that the mode cannot use: an empty name in every
+// mode; a gender other than "男" and "女" where the mode counts genders (modes 1, 3 and 4); a score that is
+// no number where it uses scores (modes 2 to 4). With classCount above 0 (a result workbook counted
+// again) a row must also name a class of 1 to classCount. A score typed as a text that reads wholly as a
+// number is taken as that number (so written back).
+std::vector<UnusableRow> findUnusableRows(std::vector<StudentRecord>& rows, int mode, int classCount = 0);
+// The question that lists the rows (at most kListedUnusableRows of them, then how many more) and asks
+// whether to go on without them; placing is true for a placement, false for a recount.
+QString unusableRowsQuestion(const std::vector<UnusableRow>& rows, bool placing);
+inline constexpr int kListedUnusableRows = 30;
+
 // What the key-class boxes hold when the placement starts (mode 4).
 struct KeyClassRequest {
     bool sizeOption = true; // "定每个重点班的人数", else "定重点班的最低分"
@@ -91,8 +108,17 @@ public:
     // shows.
     QString oscillationMessage;
 
+    // Students the placement leaves in no class (rows it cannot use, the user agreeing), in sheet order;
+    // the grade sheet keeps them below the placed students, their class empty.
+    std::vector<StudentRecord> leftOut;
+
     // Takes the student rows 5 to students + 4 of the table's first sheet, sorted by class and score.
     void takeRows(const platform::Worksheet& sheet, int studentCount);
+    // As takeRows, but the rows the mode cannot use (findUnusableRows; a recount of a result workbook also
+    // needs a class of 1 to classCount) are listed and asked about first: on 否 nothing is taken and false;
+    // on 是 they go into leftOut with their class emptied. A placement left with fewer students than
+    // classes is refused with its message (false).
+    bool takeUsableRows(const platform::Worksheet& sheet, int studentCount, int classCount, bool recount);
     // Counts the grade's boys and girls into mGradeCounts(1) and (2).
     void countGenders();
 

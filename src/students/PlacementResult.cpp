@@ -166,6 +166,8 @@ void writeGradeSheet(Worksheet& sheet, const Placement& p, const QString& gradeN
     sheet.clearContents(CellRange(kFirstStudentRow, 1, platform::kMaxSheetRows, kStudentTableColumns));
     sheet.clearContents(CellRange(1, kStatClassColumn, platform::kMaxSheetRows, kStatTotalColumn));
     writeStudentRows(sheet, kFirstStudentRow, p.rows);
+    // The students in no class stay below the placed ones, so that the table loses nobody.
+    writeStudentRows(sheet, kFirstStudentRow + int(p.rows.size()), p.leftOut);
     writeStatisticsHeadings(sheet, p.v.mPlacementMode, p.v.mClassCount, gradeName);
     writeStatistics(sheet, p);
     formatStudentTable(sheet);
@@ -186,15 +188,19 @@ void writeClassSheet(Worksheet& sheet, const Placement& p, int k)
     if (countsGenders(mode)) {
         sheet.setText(2, 3, QStringLiteral("男生"));
         sheet.setNumber(3, 3, st.boys);
+        // The girls as the grade table counts them ("女"), so that both sheets agree on every class.
         sheet.setText(2, 4, QStringLiteral("女生"));
-        sheet.setNumber(3, 4, st.students - st.boys);
+        sheet.setNumber(3, 4, st.girls);
     }
     if (countsScores(mode)) {
         sheet.setText(2, 5, QStringLiteral("均分"));
-        // The average as a number, shown with two decimals (not the spelling of a single-precision value).
+        // The average to the precision the grade table shows it for the requirement: whole at the low
+        // one, one decimal at the others.
         if (st.hasAverage()) {
-            sheet.setNumber(3, 5, st.average());
-            sheet.setNumberFormat(CellRange::cell(3, 5), QStringLiteral("0.00"));
+            const bool tenths = p.v.mToleranceLevel != 0;
+            sheet.setNumber(3, 5, tenths ? tenth(st.average()) : whole(st.average()));
+            sheet.setNumberFormat(
+                CellRange::cell(3, 5), tenths ? QStringLiteral("0.0_ ") : QStringLiteral("0_ "));
         } else
             sheet.setValue(3, 5, CellValue::ofError(QStringLiteral("#DIV/0!")));
     }
@@ -275,6 +281,9 @@ QString resultMessage(const Placement& p)
     if (mode == KeyClassMode)
         m += QStringLiteral("重点班班级均分") + pair(1) + QStringLiteral("，普通班班级均分") + pair(2)
             + QStringLiteral("。");
+    if (!p.leftOut.empty())
+        m += QStringLiteral("有") + valueText(double(p.leftOut.size()))
+            + QStringLiteral("名学生没有分进班级，排在“年级”表的最后，“班级”列为空。");
     m += QStringLiteral(
         "如果需要，可以打开保存的Excel表格，修改表格“班级”列里某些学生的“班号”，然后保存表格，"
         "再按“第3步 打开已保存的填写好的年级学生表并分班”按钮，重新进行统计。");
@@ -344,6 +353,8 @@ QString recomputeResult(Placement& p, OpenedGradeTable& table)
     const int students = countInCell(grade.text(3, 6));
     if (!studentRowsUsable(grade, students, QStringLiteral("无法统计。")))
         return {};
+    if (!p.takeUsableRows(grade, students, c, true))
+        return {};
     p.v.mClassCount = c;
     p.v.mGradeCounts[0] = students;
     table.classCount = c;
@@ -351,7 +362,6 @@ QString recomputeResult(Placement& p, OpenedGradeTable& table)
     table.title = grade.text(1, 4);
     const int year = table.title.indexOf(QStringLiteral("年"));
     table.gradeName = year < 0 ? QString() : table.title.left(year);
-    p.takeRows(grade, p.v.mGradeCounts[0]);
     p.Bjhcjpx();
     for (int i = 1; i <= c; ++i)
         p.mClassTotals[size_t(i)] = p.statistics(i).total;

@@ -30,6 +30,8 @@ protected:
         examstest::confirmSequences(s, sequences);
         s.LstMbkcsIndex = 0;
         s.mRoomsPerClass = 1;
+        // Seats for the largest class of the school in its one room.
+        s.TxtRs = QStringLiteral("60");
     }
     // Arranges every sequence in turn; the unmet places of each run are collected.
     void arrangeAll(platform::RandomGenerator& g)
@@ -159,10 +161,13 @@ TEST_F(InvigilationArrangementTest, OneRunFillsARowPerRoomAndStopsAtTheTotal)
         EXPECT_EQ(rowsPerRun(x), c.rows) << c.rooms << " " << c.allocation;
     }
 
-    // The total reached inside a run ends it quietly.
+    // The total reached inside a run ends it; the class it leaves without a room is named before.
     s.mTotalRoomExams = 3;
     platform::RandomGenerator g(1);
+    dialogs->answerYes();
     const ArrangeOutcome out = arrangeSequence(s, g);
+    EXPECT_TRUE(dialogs->saw(
+        QStringLiteral("本次只能排3个考场。以下1个班级没有考场：") + s.Cmb[1].items.last().mid(4)));
     EXPECT_TRUE(out.ran);
     EXPECT_EQ(out.rowsFilled, 3);
     EXPECT_EQ(s.mTableRowCount, 3);
@@ -256,6 +261,75 @@ TEST_F(InvigilationArrangementTest, TheLastSequenceFillsEmptyPlacesWithASuitable
     }
 }
 
+TEST_F(InvigilationArrangementTest, TheForecastNamesClassesWithoutARoomOrWithoutEnoughSeats)
+{
+    // Four classes (07 01, 07 02, 08 01, 08 02) of 40 to 50, four rooms, a room a class.
+    build(20, 2);
+    const std::array<int, 4> sizes { 40, 50, 45, 41 };
+    for (int i = 0; i < 4; ++i) {
+        const QString& item = s.Cmb[1].items.at(i);
+        gClassStudentCount(item.left(2).toInt(), item.mid(2, 2).toInt()) = sizes[static_cast<std::size_t>(i)];
+    }
+    auto name = [this](int i) { return s.Cmb[1].items.at(i).mid(4); };
+    struct Case {
+        const char* what;
+        std::function<void(InvigilationState&)> set;
+        QStringList unseated, crowded;
+    } cases[] = {
+        { "every class in its room", [](InvigilationState&) {}, {}, {} },
+        { "rooms of 45 leave out five of the second class",
+            [](InvigilationState& x) { x.TxtRs = QStringLiteral("45"); }, {},
+            { name(1) + QStringLiteral("50人只有1个考场") } },
+        { "rooms sized by the classes hold every class",
+            [](InvigilationState& x) {
+                x.TxtRs = QStringLiteral("30");
+                x.mAutoRoomSize = 1;
+            },
+            {}, {} },
+        { "three rooms leave the last class out", [](InvigilationState& x) { x.Cmb[2].items.removeLast(); },
+            { name(3) }, {} },
+        { "two rooms a class reach the first two classes",
+            [](InvigilationState& x) {
+                x.LstMbkcsIndex = 1;
+                x.mRoomsPerClass = 2;
+            },
+            { name(2), name(3) }, {} },
+        { "starting at the second class the first has no room and the last takes two",
+            [](InvigilationState& x) { x.Cmb[1].choose(1); }, { name(0) }, {} },
+        { "the total room exams end the run after two rooms",
+            [](InvigilationState& x) { x.mTotalRoomExams = 2; }, { name(2), name(3) }, {} },
+        { "candidates from grades are not forecast",
+            [](InvigilationState& x) {
+                x.candidateSource = 1;
+                x.TxtRs = QStringLiteral("10");
+            },
+            {}, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InvigilationState x = s;
+        c.set(x);
+        const RoomForecast f = forecastRooms(x);
+        EXPECT_EQ(f.unseated, c.unseated);
+        EXPECT_EQ(f.crowded, c.crowded);
+        EXPECT_EQ(f.isShort(), !c.unseated.isEmpty() || !c.crowded.isEmpty());
+        EXPECT_EQ(roomForecastQuestion(x, f).isEmpty(), !f.isShort());
+    }
+    // Both kinds in one question, which ends by asking.
+    InvigilationState x = s;
+    x.Cmb[2].items.removeLast();
+    x.TxtRs = QStringLiteral("45");
+    const QString q = roomForecastQuestion(x, forecastRooms(x));
+    EXPECT_TRUE(q.startsWith(
+        QStringLiteral("　　第1次考试的考场不够：4个班级，每个班级的考生分布在1个考场，共需4个考场，"
+                       "本次只能排3个考场。以下1个班级没有考场：")
+        + name(3)))
+        << q.toStdString();
+    EXPECT_TRUE(q.contains(QStringLiteral("另外，每考场考生数为45，以下班级的考生坐不下：") + name(1)
+        + QStringLiteral("50人只有1个考场。")));
+    EXPECT_TRUE(q.endsWith(QStringLiteral("仍然按现在的考场编排吗？")));
+}
+
 TEST_F(InvigilationArrangementTest, ClassesWithoutARoomAreNamedAndNothingIsClaimedComplete)
 {
     // Three grades of six classes, a room a class (18 rooms), each class over 2 rooms, 3 sequences.
@@ -278,19 +352,47 @@ TEST_F(InvigilationArrangementTest, ClassesWithoutARoomAreNamedAndNothingIsClaim
         dialogs->prompts.clear();
         unmet.clear();
         platform::RandomGenerator g(7);
+        QStringList lastNine;
+        for (int i = 9; i < 18; ++i)
+            lastNine << s.Cmb[1].items.at(i).mid(4);
+        const QString named = QStringLiteral("以下9个班级没有考场：") + lastNine.join(QStringLiteral("、"));
+        if (rooms == 18) {
+            // Before any row is filled the run names the nine classes its rooms do not reach and why;
+            // 否 leaves the table as it was.
+            const RoomForecast forecast = forecastRooms(s);
+            EXPECT_EQ(forecast.rooms, 18);
+            EXPECT_EQ(forecast.roomsNeeded, 36);
+            EXPECT_EQ(forecast.unseated, lastNine);
+            EXPECT_TRUE(forecast.crowded.isEmpty());
+            const QString mode = gOperationMode;
+            dialogs->answerNo();
+            const ArrangeOutcome out = arrangeSequence(s, g);
+            EXPECT_FALSE(out.ran);
+            EXPECT_FALSE(out.stoppedAfterStart);
+            EXPECT_EQ(s.mTableRowCount, 0);
+            EXPECT_TRUE(cell(1, 0).isEmpty());
+            EXPECT_EQ(gOperationMode, mode);
+            ASSERT_EQ(dialogs->prompts.size(), 1U);
+            EXPECT_EQ(dialogs->prompts[0].kind, testkit::Prompt::Question);
+            EXPECT_FALSE(dialogs->prompts[0].defaultYes);
+            EXPECT_TRUE(
+                dialogs->saw(QStringLiteral("　　第1次考试的考场不够：18个班级，每个班级的考生分布在2个考场，"
+                                            "共需36个考场，本次只能排18个考场。")
+                    + named));
+            dialogs->prompts.clear();
+            for (int i = 0; i < 3; ++i)
+                dialogs->answerYes();
+        }
         arrangeAll(g);
         if (HasFailure())
             return;
+        EXPECT_TRUE(dialogs->allAnswersUsed());
         const QStringList missing = unseatedCandidates(s, 1);
         if (rooms == 18) {
-            // Only the first nine classes have rooms; the other nine are named with the rooms missing.
-            ASSERT_EQ(missing.size(), 9);
-            EXPECT_EQ(missing.first(), s.Cmb[1].items.at(9).mid(4));
-            EXPECT_EQ(missing.last(), s.Cmb[1].items.last().mid(4));
-            EXPECT_TRUE(dialogs->saw(QStringLiteral(
-                "18个班级，每个班级的考生分布在2个考场，共需36个考场，只排了18个考场，还缺18个考场。")));
-            EXPECT_TRUE(
-                dialogs->saw(QStringLiteral("以下班级没有考场：") + missing.join(QStringLiteral("、"))));
+            // Only the first nine classes have rooms, as the question said (once a run, not again after).
+            EXPECT_EQ(missing, lastNine);
+            EXPECT_EQ(dialogs->texts().filter(named).size(), 3);
+            EXPECT_FALSE(dialogs->saw(QStringLiteral("还缺18个考场")));
             EXPECT_TRUE(dialogs->saw(QStringLiteral("监考表没有编排完：第1次考试的")));
             EXPECT_FALSE(dialogs->saw(QStringLiteral("监考表编排完毕！")));
         } else {

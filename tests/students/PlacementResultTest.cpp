@@ -313,3 +313,55 @@ TEST_F(PlacementResultTest, ResultMessageWritesDifferencesAsNumbers)
 }
 
 } // namespace
+
+namespace {
+
+class PlacementSheetsTest : public PlacementResultTest { };
+
+} // namespace
+
+TEST_F(PlacementSheetsTest, ClassSheetsShowCountsAndAveragesAsTheGradeSheetDoes)
+{
+    struct Case {
+        int tolerance;
+        double average; // of 4054 over 9 students
+        const char* format;
+    };
+    for (const Case& c : { Case { 0, 450, "0_ " }, Case { 1, 450.4, "0.0_ " }, Case { 2, 450.4, "0.0_ " } }) {
+        SCOPED_TRACE(c.tolerance);
+        // Class 1: nine students with 4054 points, one of them "未知"; class 2: two students.
+        Placement p = placed(
+            { { 460, 455, 451, 450, 450, 450, 447, 446, 445 }, { 400, 390 } }, ScoreGenderMode, c.tolerance);
+        p.rows[4].cell(kGenderColumn) = CellValue::ofText(QStringLiteral("未知"));
+        platform::Workbook book;
+        writeGradeSheet(book.sheet(1), p, QStringLiteral("高一"));
+        writeClassSheets(book, 1, p);
+        const platform::Worksheet& grade = book.sheet(book.sheetIndex(QStringLiteral("年级")));
+        const platform::Worksheet& first = book.sheet(1);
+        EXPECT_EQ(first.value(3, 1), CellValue::ofNumber(9));
+        EXPECT_EQ(first.value(3, 3), grade.value(5, kStatBoysColumn));
+        EXPECT_EQ(first.value(3, 4), grade.value(5, kStatGirlsColumn));
+        EXPECT_EQ(first.value(3, 3).number + first.value(3, 4).number, 8); // "未知" is neither
+        EXPECT_EQ(first.value(3, 5), CellValue::ofNumber(c.average));
+        EXPECT_EQ(first.format(3, 5).numberFormat, QString::fromUtf8(c.format));
+        EXPECT_EQ(grade.format(5, kStatAverageColumn).numberFormat, QString::fromUtf8(c.format));
+    }
+}
+
+TEST_F(PlacementSheetsTest, StudentsLeftOutStayBelowThePlacedOnesWithoutAClass)
+{
+    Placement p = placed({ { 90, 80 }, { 85, 75 } }, ScoreMode);
+    StudentRecord absent = student(9, 0, true, 0);
+    absent.cell(kScoreColumn) = CellValue::ofText(QStringLiteral("缺考"));
+    p.leftOut.push_back(absent);
+    platform::Workbook book;
+    writeGradeSheet(book.sheet(1), p, QStringLiteral("高一"));
+    const platform::Worksheet& g = book.sheet(1);
+    EXPECT_EQ(g.text(9, kNameColumn), QStringLiteral("学生9"));
+    EXPECT_TRUE(g.isEmpty(9, kClassColumn));
+    EXPECT_EQ(g.text(9, kScoreColumn), QStringLiteral("缺考"));
+    EXPECT_TRUE(g.isEmpty(10, kNameColumn));
+    // The grade counts the placed students only, and averages the same students.
+    EXPECT_EQ(g.value(7, kStatCountColumn), CellValue::ofNumber(4));
+    EXPECT_EQ(g.value(7, kStatAverageColumn), CellValue::ofNumber(82.5));
+}

@@ -324,3 +324,114 @@ TEST_F(PlacementTest, CountsAndScoresBeyondWhatAPlacementHoldsAreRefusedWithAMes
 }
 
 } // namespace
+
+namespace {
+
+// A workbook whose first sheet holds student rows from row 5 on, as the grade student table does.
+std::unique_ptr<platform::Workbook> sheetOf(const std::vector<StudentRecord>& rows)
+{
+    auto book = std::make_unique<platform::Workbook>();
+    writeStudentRows(book->sheet(1), kFirstStudentRow, rows);
+    return book;
+}
+
+} // namespace
+
+TEST_F(PlacementTest, RowsTheModeCannotUseAreNamedWithWhatIsWrong)
+{
+    std::vector<StudentRecord> rows = grade(6, 3);
+    rows[1].cell(kGenderColumn) = CellValue::ofText(QStringLiteral("未知")); // sheet row 6
+    rows[2].cell(kScoreColumn) = CellValue::ofText(QStringLiteral("缺考")); // row 7
+    rows[3].cell(kNameColumn) = CellValue::ofText(QStringLiteral("　")); // row 8
+    rows[4].cell(kGenderColumn) = CellValue(); // row 9
+    rows[4].cell(kScoreColumn) = CellValue(); // and no score
+    rows[5].cell(kScoreColumn) = CellValue::ofText(QStringLiteral(" 512 ")); // row 10: a number typed as text
+    struct Case {
+        int mode;
+        int classCount; // above 0: a recount, which also needs a class
+        QStringList expected; // "row:faults"
+    };
+    const Case cases[] = {
+        { RandomMode, 0, { "8:姓名为空" } },
+        { GenderMode, 0, { "6:性别“未知”", "8:姓名为空", "9:性别为空" } },
+        { ScoreMode, 0, { "7:成绩“缺考”", "8:姓名为空", "9:成绩为空" } },
+        { ScoreGenderMode, 0, { "6:性别“未知”", "7:成绩“缺考”", "8:姓名为空", "9:性别为空，成绩为空" } },
+        { KeyClassMode, 0, { "6:性别“未知”", "7:成绩“缺考”", "8:姓名为空", "9:性别为空，成绩为空" } },
+        { RandomMode, 2, { "5:班级“3”不在1到2之间", "6:班级为空", "8:姓名为空，班级为空" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        std::vector<StudentRecord> copy = rows;
+        if (c.classCount > 0) {
+            for (StudentRecord& r : copy)
+                r.setClassNumber(1);
+            copy[0].setClassNumber(3);
+            copy[1].cell(kClassColumn) = CellValue();
+            copy[3].cell(kClassColumn) = CellValue::ofText(QStringLiteral(" "));
+        }
+        QStringList found;
+        for (const UnusableRow& u : findUnusableRows(copy, c.mode, c.classCount))
+            found << QString::number(u.sheetRow) + QLatin1Char(':') + u.faults.join(QStringLiteral("，"));
+        EXPECT_EQ(found, c.expected);
+        if (c.mode >= ScoreMode) {
+            EXPECT_EQ(copy[5].cell(kScoreColumn), CellValue::ofNumber(512));
+        }
+    }
+    // The question lists every row up to the limit, then how many more and where they end.
+    std::vector<UnusableRow> many;
+    for (int r = 5; r < 5 + kListedUnusableRows + 3; ++r)
+        many.push_back({ r, { QStringLiteral("姓名为空") } });
+    const QString q = unusableRowsQuestion(many, true);
+    EXPECT_TRUE(q.startsWith(QStringLiteral("　　年级学生表中有33行学生不能分班：\r\n第5行：姓名为空\r\n")));
+    EXPECT_TRUE(q.contains(QStringLiteral("第34行：姓名为空\r\n……还有3行（到第37行）。")));
+    EXPECT_FALSE(q.contains(QStringLiteral("第35行")));
+    EXPECT_TRUE(q.endsWith(QStringLiteral("不分这些学生，继续分班吗？")));
+    EXPECT_TRUE(unusableRowsQuestion(many, false).endsWith(QStringLiteral("不计这些学生，继续统计吗？")));
+}
+
+TEST_F(PlacementTest, RowsLeftOutAreAskedAboutAndTheAnswerDecides)
+{
+    std::vector<StudentRecord> rows = grade(8, 4);
+    rows[2].cell(kGenderColumn) = CellValue::ofText(QStringLiteral("未知"));
+    rows[5].cell(kScoreColumn) = CellValue::ofText(QStringLiteral("缺考"));
+    const auto book = sheetOf(rows);
+    const platform::Worksheet& sheet = book->sheet(1);
+    values.mPlacementMode = ScoreGenderMode;
+    {
+        // 否: nothing is taken.
+        Placement p(values, random);
+        dialogs->answerNo();
+        EXPECT_FALSE(p.takeUsableRows(sheet, 8, 2, false));
+        EXPECT_TRUE(p.rows.empty());
+        EXPECT_TRUE(p.leftOut.empty());
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("第7行：性别“未知”\r\n第10行：成绩“缺考”\r\n")));
+    }
+    {
+        // 是: the two rows stay out of every class, in sheet order, their class emptied.
+        Placement p(values, random);
+        dialogs->answerYes();
+        ASSERT_TRUE(p.takeUsableRows(sheet, 8, 2, false));
+        EXPECT_EQ(p.rows.size(), 6U);
+        ASSERT_EQ(p.leftOut.size(), 2U);
+        EXPECT_EQ(p.leftOut[0].cell(kNameColumn).text, QStringLiteral("学生3"));
+        EXPECT_EQ(p.leftOut[1].cell(kNameColumn).text, QStringLiteral("学生6"));
+    }
+    {
+        // Fewer usable students than classes: refused after the question.
+        Placement p(values, random);
+        dialogs->prompts.clear();
+        dialogs->answerYes();
+        EXPECT_FALSE(p.takeUsableRows(sheet, 8, 7, false));
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("能分班的学生数6少于班数7，无法分班！")));
+    }
+    {
+        // A table without any score is refused as a whole, without a question.
+        std::vector<StudentRecord> noScores = grade(4, 2, [](int) { return -1.0; });
+        Placement p(values, random);
+        dialogs->prompts.clear();
+        EXPECT_FALSE(p.takeUsableRows(sheetOf(noScores)->sheet(1), 4, 2, false));
+        ASSERT_EQ(dialogs->prompts.size(), 1U);
+        EXPECT_TRUE(dialogs->saw(QStringLiteral("打开的年级学生表里没有成绩，无法按成绩平均分班！")));
+    }
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+}

@@ -91,14 +91,17 @@ void FrmFb::CmdDknjxsb_Click()
     }
     if (!students::checkGradeTable(*table))
         return;
+    // Rows the mode cannot use are named and asked about before the window changes.
+    if (!placement.takeUsableRows(table->book->sheet(1), table->studentCount, table->classCount, false))
+        return;
 
     TxtNjbs->setText(QString::number(table->classCount));
     TxtFbnjm->setText(table->gradeName);
     const int c = table->classCount;
-    TxtNjxss->setText(QString::number(table->studentCount));
+    const int usable = int(placement.rows.size());
+    TxtNjxss->setText(QString::number(usable));
     values.mClassCount = c;
-    values.mGradeCounts[0] = table->studentCount;
-    placement.takeRows(table->book->sheet(1), table->studentCount);
+    values.mGradeCounts[0] = usable;
     setProgress(10);
     Label1->setText(values.mPlacementMode == students::RandomMode ? QStringLiteral("各班人数的理想值")
                                                                   : QStringLiteral("各班人数和均分的理想值"));

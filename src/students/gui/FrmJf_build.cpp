@@ -6,6 +6,7 @@
 #include "platform/gui/CommonDialogs.h"
 #include "students/PlacementValues.h"
 #include "students/ScoreComputation.h"
+#include "students/ScoreRowChecks.h"
 #include "students/ScoreWorkbook.h"
 #include "students/gui/FrmJf.h"
 #include "students/gui/StudentWindows.h"
@@ -115,6 +116,12 @@ void FrmJf::CmdCxjs_Click()
     if (filled->namesEntered == 0) {
         lblJd->clear();
         ShowInfo(QStringLiteral("还没有输入成绩，无法计算！"));
+        return;
+    }
+    // Scores that are no number are named, and the computation goes on without them only when told to.
+    if (const std::vector<students::UnusableScoreRow> unusable = students::takeScoreNumbers(*filled);
+        !unusable.empty() && !AskYesNo(students::unusableScoresQuestion(unusable))) {
+        lblJd->clear();
         return;
     }
     ProgressBar1->setValue(0);

@@ -87,7 +87,15 @@ protected:
             EXPECT_EQ(w.CmdZdbp->text(), QStringLiteral("自动      编排  第 %1 次考试").arg(sequence));
             choose(lists(w).Cmb[0], sequence - 1);
             EXPECT_TRUE(w.CmdZdbp->isEnabled()) << sequence;
+            // The demonstration's classes of 42 to 54 do not sit in one room of 30: the run says so
+            // before it fills the rows, and goes on when told to.
+            dialogs->prompts.clear();
+            dialogs->answerYes();
             w.CmdZdbp->click();
+            EXPECT_TRUE(dialogs->allAnswersUsed()) << sequence;
+            EXPECT_TRUE(dialogs->saw(
+                QStringLiteral("次考试：每考场考生数为30，以下班级的考生坐不下：初一１班48人只有1个考场")))
+                << sequence;
             EXPECT_EQ(w.LblYpcc->text(), QString::number(18 * sequence));
             EXPECT_FALSE(w.CmdZdbp->isEnabled());
             // The sequence just arranged is in view: its first row below the table's heading, on the
@@ -242,4 +250,43 @@ TEST_F(FrmJkbArrangeTest, AnArrangedExamOpensAgainOnItsLastSequenceWithNothingTo
     dialogs->prompts.clear();
     EXPECT_TRUE(platform::Forms::unload<FrmJkb>());
     EXPECT_FALSE(dialogs->saw(QStringLiteral("未按“确定”按钮")));
+}
+
+TEST_F(FrmJkbArrangeTest, TheFirstRunNamesTheClassesItsRoomsCannotSeatBeforeFillingAny)
+{
+    // The demonstration school as the window opens: 18 rooms, each class over 2 rooms of 30.
+    openDemo();
+    FrmJkb& w = openWindow();
+    platform::seedRandom(2026);
+    w.tbsOptions->setCurrentIndex(2);
+    w.TxtZcs->setText(QStringLiteral("3"));
+    w.CmdQdkszcc->click();
+    w.TxtQshm->setText(QStringLiteral("240001"));
+    ASSERT_EQ(w.st.mRoomsPerClass, 2);
+    choose(lists(w).Cmb[0], 0);
+    const QString question = QStringLiteral(
+        "　　第1次考试的考场不够：18个班级，每个班级的考生分布在2个考场，共需36个考场，本次只能排18个考场。"
+        "以下9个班级没有考场：初二４班、初二５班、初二６班、初三１班、初三２班、初三３班、初三４班、初三５班"
+        "、初三６班。");
+
+    // 否: nothing is arranged, the button stays for another try.
+    dialogs->prompts.clear();
+    dialogs->answerNo();
+    w.CmdZdbp->click();
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    ASSERT_EQ(dialogs->prompts.size(), 1U);
+    EXPECT_TRUE(dialogs->prompts[0].text.startsWith(question)) << dialogs->prompts[0].text.toStdString();
+    EXPECT_TRUE(dialogs->prompts[0].text.endsWith(QStringLiteral("仍然按现在的考场编排吗？")));
+    EXPECT_EQ(w.LblYpcc->text(), QStringLiteral("0"));
+    EXPECT_TRUE(w.MSFG->textMatrix(1, 0).isEmpty());
+    EXPECT_TRUE(w.CmdZdbp->isEnabled());
+
+    // 是: the 18 rooms go to the first nine classes, and the run does not say it a second time.
+    dialogs->prompts.clear();
+    dialogs->answerYes();
+    w.CmdZdbp->click();
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    EXPECT_EQ(w.LblYpcc->text(), QStringLiteral("18"));
+    EXPECT_EQ(w.MSFG->textMatrix(18, 5), QStringLiteral("初二３班"));
+    EXPECT_EQ(dialogs->texts().filter(QStringLiteral("没有考场")).size(), 1);
 }

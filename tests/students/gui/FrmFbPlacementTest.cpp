@@ -113,11 +113,18 @@ TEST_F(FrmFbPlacementTest, EveryModePlacesTheSimulatedGradeAndSavesTheResultBesi
             for (int r = 5; r < 5 + count; ++r)
                 EXPECT_FALSE(s.isEmpty(r, 3));
             EXPECT_TRUE(s.isEmpty(5 + count, 3));
-            // The class's average: the grade sheet's number (not a single-precision spelling of it),
-            // shown with two decimals.
+            // The class's average as the grade sheet shows it at the low requirement: a whole number,
+            // in the grade sheet's number format.
             if (mode >= 2) {
-                EXPECT_NEAR(s.value(3, 5).number, grade.value(k + 4, 13).number, 1e-9) << mode << " " << k;
-                EXPECT_EQ(s.format(3, 5).numberFormat, QStringLiteral("0.00"));
+                EXPECT_EQ(s.value(3, 5).number, std::floor(grade.value(k + 4, 13).number + 0.5))
+                    << mode << " " << k;
+                EXPECT_EQ(s.format(3, 5).numberFormat, grade.format(k + 4, 13).numberFormat);
+                EXPECT_EQ(s.format(3, 5).numberFormat, QStringLiteral("0_ "));
+            }
+            // Boys and girls as the grade sheet counts them.
+            if (mode == 1 || mode >= 3) {
+                EXPECT_EQ(s.value(3, 3), grade.value(k + 4, 11)) << mode << " " << k;
+                EXPECT_EQ(s.value(3, 4), grade.value(k + 4, 12)) << mode << " " << k;
             }
         }
         EXPECT_EQ(students, 600);
@@ -166,6 +173,97 @@ TEST_F(FrmFbPlacementTest, AResultOpenedAgainIsRecomputedWithTheClassesMovedByHa
     EXPECT_EQ(g.formula(5, 11), QStringLiteral("=COUNTIF(F5:F%1,\"男\")").arg(class1 - 1 + 4));
     EXPECT_EQ(bytesOf(edited), before);
     EXPECT_NE(openedFiles.first(), resultFile);
+}
+
+TEST_F(FrmFbPlacementTest, RowsItCannotPlaceAreNamedAndAskedAboutBeforeAnythingChanges)
+{
+    // A filled table of 20 students in 2 classes: row 7 "未知", row 12 "缺考", row 15 without a name.
+    platform::Workbook table;
+    platform::Worksheet& sheet = table.sheet(1);
+    students::writeBlankTable(sheet, QStringLiteral("高一"), 2, 20);
+    for (int r = 5; r <= 24; ++r) {
+        sheet.setText(r, students::kNameColumn, QStringLiteral("学生%1").arg(r));
+        sheet.setText(r, students::kGenderColumn, r % 2 == 0 ? QStringLiteral("男") : QStringLiteral("女"));
+        sheet.setNumber(r, students::kScoreColumn, 400 + 3 * r);
+    }
+    sheet.setText(7, students::kGenderColumn, QStringLiteral("未知"));
+    sheet.setText(12, students::kScoreColumn, QStringLiteral("缺考"));
+    sheet.setText(15, students::kNameColumn, QString());
+    const QString file = path(QStringLiteral("高一年级学生表.xlsx"));
+    ASSERT_TRUE(platform::saveXlsx(table, file).ok);
+    const QByteArray before = bytesOf(file);
+    const QString question
+        = QStringLiteral("　　年级学生表中有3行学生不能分班：\r\n第7行：性别“未知”\r\n第12行：成绩“缺考”"
+                         "\r\n第15行：姓名为空\r\n");
+
+    // 否: nothing placed, nothing saved, the window as it was.
+    FrmFb& w = open();
+    dialogs->prompts.clear();
+    dialogs->answerYes();
+    dialogs->answerNo();
+    openFileAnswers.push_back(file);
+    w.CmdDknjxsb->click();
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    ASSERT_EQ(dialogs->prompts.size(), 2U);
+    EXPECT_TRUE(dialogs->prompts[1].text.startsWith(question)) << dialogs->prompts[1].text.toStdString();
+    EXPECT_TRUE(openedFiles.isEmpty());
+    EXPECT_TRUE(w.TxtNjbs->text().isEmpty());
+    EXPECT_TRUE(w.FraFbfs->isEnabled());
+    EXPECT_EQ(bytesOf(file), before);
+
+    // 是: the other 17 are placed; the three stay below them without a class, and every sheet agrees.
+    FrmFb& again = open();
+    dialogs->prompts.clear();
+    dialogs->answerYes();
+    dialogs->answerYes();
+    openFileAnswers.push_back(file);
+    again.CmdDknjxsb->click();
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    ASSERT_EQ(openedFiles.size(), 1);
+    const auto book = readBack(openedFiles.first());
+    ASSERT_TRUE(book);
+    EXPECT_EQ(again.TxtNjxss->text(), QStringLiteral("17"));
+    ASSERT_EQ(book->sheetCount(), 3);
+    const platform::Worksheet& grade = book->sheet(3);
+    EXPECT_EQ(grade.value(7, 10), CellValue::ofNumber(17));
+    const QStringList leftOut = { QStringLiteral("学生7"), QStringLiteral("学生12"), QString() };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(grade.text(22 + i, students::kNameColumn), leftOut.at(i)) << i;
+        EXPECT_TRUE(grade.isEmpty(22 + i, students::kClassColumn)) << i;
+    }
+    EXPECT_EQ(grade.text(23, students::kScoreColumn), QStringLiteral("缺考"));
+    int placed = 0;
+    for (int k = 1; k <= 2; ++k) {
+        const platform::Worksheet& s = book->sheet(k);
+        const int count = int(s.value(3, 1).number);
+        placed += count;
+        EXPECT_EQ(grade.value(k + 4, 10), CellValue::ofNumber(count)) << k;
+        EXPECT_EQ(s.value(3, 3), grade.value(k + 4, 11)) << k;
+        EXPECT_EQ(s.value(3, 4), grade.value(k + 4, 12)) << k;
+        EXPECT_EQ(s.value(3, 3).number + s.value(3, 4).number, count) << k;
+        // The average is over the students the class counts.
+        double total = 0;
+        for (int r = 5; r < 5 + count; ++r)
+            total += s.value(r, 5).number;
+        EXPECT_EQ(grade.value(k + 4, 13), CellValue::ofNumber(total / count)) << k;
+        EXPECT_EQ(s.value(3, 5), CellValue::ofNumber(std::floor(total / count + 0.5))) << k;
+    }
+    EXPECT_EQ(placed, 17);
+    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("有3名学生没有分进班级，排在“年级”表的最后，“班级”列为空。")));
+
+    // The result opened again is counted again: the three rows without a class are named once more.
+    FrmFb& third = open();
+    dialogs->prompts.clear();
+    dialogs->answerYes();
+    dialogs->answerNo();
+    openFileAnswers.push_back(openedFiles.first());
+    openedFiles.clear();
+    third.CmdDknjxsb->click();
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    EXPECT_TRUE(dialogs->saw(
+        QStringLiteral("　　年级学生表中有3行学生不能统计：\r\n第22行：性别“未知”，班级为空\r\n")));
+    EXPECT_TRUE(openedFiles.isEmpty());
 }
 
 TEST_F(FrmFbPlacementTest, Step3StopsWithItsMessages)

@@ -369,4 +369,61 @@ TEST_F(FrmJfTest, StepThreeComputesAChosenWorkbookAndLeavesItAsItWas)
     EXPECT_TRUE(openFileAnswers.empty());
 }
 
+TEST_F(FrmJfTest, StepThreeNamesScoresThatAreNoNumberAndAsksFirst)
+{
+    FrmJf& w = openFromMainMenu();
+    w.TxtNjm->setText(QStringLiteral("初二"));
+    w.TxtBjs->setText(QStringLiteral("2"));
+    w.TxtCjbrs->setText(QStringLiteral("3"));
+    while (w.CmbKm->count() > 1) {
+        w.CmbKm->setCurrentRow(1);
+        w.CmdKmsc->click();
+    }
+    const QString subject = w.CmbKm->item(0)->text();
+    w.CmdCscjb->click();
+    ASSERT_EQ(openedFiles.size(), 1);
+    const auto book = readBack(openedFiles.takeFirst());
+    ASSERT_TRUE(book);
+    // Class 1: 甲 90, 乙 "缺考"; class 2: 丙 "70" typed as text.
+    book->sheet(1).setText(24, 2, QStringLiteral("甲"));
+    book->sheet(1).setNumber(24, 3, 90);
+    book->sheet(1).setText(25, 2, QStringLiteral("乙"));
+    book->sheet(1).setText(25, 3, QStringLiteral("缺考"));
+    book->sheet(2).setText(24, 2, QStringLiteral("丙"));
+    book->sheet(2).setText(24, 3, QStringLiteral("70"));
+    const QString filled = path(QStringLiteral("缺考.xlsx"));
+    ASSERT_TRUE(platform::saveXlsx(*book, filled).ok);
+
+    // 否: nothing computed, nothing opened.
+    dialogs->prompts.clear();
+    dialogs->answerYes();
+    dialogs->answerNo();
+    openFileAnswers.push_back(filled);
+    w.CmdCxjs->click();
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    ASSERT_EQ(dialogs->prompts.size(), 2U);
+    EXPECT_TRUE(dialogs->prompts[1].text.startsWith(
+        QStringLiteral("　　成绩表中有1行的成绩不是数值，不能参加统计：\r\n第1个工作表第25行：") + subject
+        + QStringLiteral("成绩“缺考”\r\n")))
+        << dialogs->prompts[1].text.toStdString();
+    EXPECT_TRUE(openedFiles.isEmpty());
+    EXPECT_EQ(gExcelBusy, 0);
+    EXPECT_TRUE(w.lblJd->text().isEmpty());
+
+    // 是: computed without it; the text 70 counts as the number it is.
+    dialogs->answerYes();
+    dialogs->answerYes();
+    openFileAnswers.push_back(filled);
+    w.CmdCxjs->click();
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    ASSERT_EQ(openedFiles.size(), 1);
+    const auto result = readBack(openedFiles.first());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->sheet(1).value(6, 3), platform::CellValue::ofNumber(1)); // 乙 takes no part
+    EXPECT_EQ(result->sheet(1).value(8, 3), platform::CellValue::ofNumber(90)); // the class average
+    EXPECT_EQ(result->sheet(1).text(25, 3), QStringLiteral("缺考"));
+    EXPECT_EQ(result->sheet(2).value(6, 3), platform::CellValue::ofNumber(1));
+    EXPECT_EQ(result->sheet(2).value(24, 3), platform::CellValue::ofNumber(70));
+}
+
 } // namespace
