@@ -358,6 +358,33 @@ TEST_F(RecordTest, ADamagedRecordIsReportedAndTheRecordsAfterItStillRead)
     EXPECT_FALSE(file.records[2].readable);
 }
 
+TEST_F(RecordTest, RecordFilesReadAlikeWithEachKindOfLineEnd)
+{
+    const QStringList good
+        = TempChangeRecordLines(change(1, 1, 1, kMaths, 0, 2, kMaths, 0), 7, 1, TempChangeKind::ForcedChange);
+    const QStringList swap
+        = TempChangeRecordLines(change(1, 1, 1, kMaths, 0, 2, kMaths, 0, 2, 2), 7, 1, TempChangeKind::Swap);
+    const struct {
+        const char* what;
+        const char* lineEnd;
+    } ends[] = { { "CR LF", "\r\n" }, { "LF", "\n" }, { "lone CR", "\r" } };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.what);
+        QFile f(gTempChangeRecordsPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(
+            platform::gbk::encode((good + swap).join(QLatin1String(e.lineEnd)) + QLatin1String(e.lineEnd)));
+        f.close();
+        const RecordFile file = ReadRecordFile(gTempChangeRecordsPath, RecordFileKind::TemporaryChanges);
+        ASSERT_EQ(file.records.size(), 2u);
+        for (const ChangeRecord& r : file.records)
+            EXPECT_TRUE(r.readable) << r.problem.toStdString();
+        EXPECT_EQ(file.records[0].lines, good);
+        EXPECT_EQ(file.records[1].lines, swap);
+        EXPECT_EQ(file.records[1].firstLine, good.size() + 1);
+    }
+}
+
 TEST_F(RecordTest, AMissingFileIsNoRecordsAndRewritingKeepsEveryRecordAsWritten)
 {
     const RecordFile none = ReadRecordFile(gTempChangeRecordsPath, RecordFileKind::TemporaryChanges);

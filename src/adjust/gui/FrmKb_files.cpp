@@ -270,10 +270,14 @@ void FrmKb::MnuDrkb_Click()
     QString readError;
     const std::shared_ptr<platform::Workbook> book = platform::readXlsx(path, &readError);
     if (!book || book->sheetCount() < 1) {
-        // The reader's own words first (a damaged file, one beyond the limits), then the failure.
-        if (!readError.isEmpty())
-            ShowInfo(QStringLiteral("　　") + readError);
-        fail();
+        // One message for one refusal: the reader's own words (a damaged file, one beyond the limits) say
+        // what failed; only without them the failure message.
+        if (readError.isEmpty()) {
+            fail();
+            return;
+        }
+        gOperationMode = QStringLiteral("查班");
+        ShowInfo(QStringLiteral("　　") + readError);
         return;
     }
     switch (adjust::ImportWholeSchoolSheet(book->sheet(1), kind, m_store)) {
