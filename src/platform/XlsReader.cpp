@@ -267,7 +267,7 @@ XlsReaderRun runXlsReader(const QString& path)
 {
     XlsReaderRun run;
     const QString program = xlsReaderProgram();
-    if (!QFileInfo(program).isExecutable())
+    if (!QFileInfo(program).isAbsolute() || !QFileInfo(program).isExecutable())
         return run;
     const XlsxLimits limits = xlsxLimits();
     const XlsReaderLimits runLimits = xlsReaderLimits();
@@ -334,7 +334,9 @@ QString xlsReaderProgram()
 {
     if (!xlsReaderProgramOverride().isEmpty())
         return xlsReaderProgramOverride();
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/kelvora_xlsread");
+    // Without an application object there is no folder of the program to look in.
+    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    return (dir.isEmpty() ? QString() : dir + QLatin1Char('/')) + QStringLiteral("kelvora_xlsread");
 }
 
 std::shared_ptr<Workbook> workbookFromXlsReader(
