@@ -102,6 +102,17 @@ TEST_F(FrmKbFilesTest, MergeCancelledKeepsTheWindowAndAMergedFileIsSavedBeforeTh
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_TRUE(platform::Forms::isLoaded<FrmKb>());
     EXPECT_EQ(classDataShown, 0);
+    // The backup made first is reported once, by the name of the copy that exists.
+    const QStringList told = dialogs->texts().filter(QStringLiteral("备份"));
+    ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
+    const QString report = told.last();
+    const qsizetype from = report.indexOf(u'“') + 1;
+    const QString copy = QDir::fromNativeSeparators(report.mid(from, report.indexOf(u'”', from) - from));
+    EXPECT_TRUE(copy.endsWith(QStringLiteral("合并前备份.txt"))) << report.toStdString();
+    EXPECT_TRUE(QFile::exists(copy)) << copy.toStdString();
+    EXPECT_EQ(fileBytes(copy), current);
+    EXPECT_TRUE(report.endsWith(QStringLiteral("下面请选择需要合并的其他年级的课表文件。")))
+        << report.toStdString();
 
     // Another grade's file: here a copy of the school's own, so that the merged timetable equals it.
     const QString other = tempDir.path() + QStringLiteral("/别校_Kb.txt");
