@@ -1,8 +1,8 @@
 #!/bin/bash
 # Runs one fuzz target: fuzz/run.sh TARGET SECONDS [BUILD_FOLDER]
-#   TARGET   names, conditions, classdata, timetable, records, printformat, xlsx, formatcopy, rtf, invigilation,
-#            gradetable, scoreworkbook, workload, classworkbook, wholeschoolsheet, paste, teachersheet,
-#            othertimetable, otherunified or conditionshead
+#   TARGET   names, conditions, classdata, timetable, records, printformat, xlsx, xls, formatcopy, rtf,
+#            invigilation, gradetable, scoreworkbook, workload, classworkbook, wholeschoolsheet, paste,
+#            teachersheet, othertimetable, otherunified or conditionshead
 #   SECONDS  how long to fuzz; 0 only reads every file of the corpus and the regression cases once
 # The build folder (default build/fuzz) is made with
 #   cmake -S . -B build/fuzz -G Ninja -DKELVORA_FUZZ=ON -DKELVORA_TESTS=OFF -DKELVORA_BENCH=OFF \

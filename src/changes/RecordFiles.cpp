@@ -308,6 +308,12 @@ bool readRecord(ChangeRecord& record, RecordFileKind kind)
     for (const auto& d : dates)
         if (!readDate(l[d.index], d.date))
             return failRecord(record, lineText(l[d.index]) + QStringLiteral("不是日期"));
+    // A change ends on or after the day it starts: a record whose dates run backwards holds no day.
+    if (!record.startDate.isEmpty() && !record.endDate.isEmpty()
+        && DateFromText(record.endDate) < DateFromText(record.startDate))
+        return failRecord(record,
+            QStringLiteral("记录的结束日期") + lineText(l[7]) + QStringLiteral("在开始日期") + lineText(l[5])
+                + QStringLiteral("以前"));
 
     static const QRegularExpression countForm(QStringLiteral("^\\s*(\\d{1,3})\\s*$"));
     const QRegularExpressionMatch count = countForm.match(l[9]);

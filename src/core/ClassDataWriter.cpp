@@ -112,7 +112,8 @@ bool SaveClassDataFile(const QString& path)
         return false;
     const platform::SaveResult r = out.commit(target);
     if (!r.ok) {
-        ShowError(QStringLiteral("　　班级数据文件没有保存成功！") + r.errorText);
+        ShowError(QStringLiteral("　　班级数据文件没有保存成功！") + r.errorText
+            + QStringLiteral("原来的文件没有改变。"));
         return false;
     }
     NoteSchoolFileSaved(SchoolFile::ClassData);

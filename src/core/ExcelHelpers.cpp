@@ -189,7 +189,9 @@ QString ShowExcelWorkbook(const QString& title, const QString& saveFolder)
         return {};
 
     platform::prepareForPrinting(*gExcelWorkbook, title);
-    const platform::SaveResult saved = platform::saveXlsx(*gExcelWorkbook, path, false);
+    // The user chose the path, and answered 是 when asked whether to replace a file already there: the new
+    // workbook replaces it in one step (the old file stays whole when the save fails).
+    const platform::SaveResult saved = platform::saveXlsx(*gExcelWorkbook, path, true);
     if (!saved) {
         ShowInfo(gVersionEditionText + QStringLiteral("无法保存Excel表格！") + kExcelLineBreak
             + saved.errorText + kExcelLineBreak + writeAdvice());

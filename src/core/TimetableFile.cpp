@@ -522,12 +522,15 @@ void renumberAfterTeacherDeletion()
 
 QString damageMessage(const QString& path, const Damage& d)
 {
-    const QString where
-        = d.line > 0 ? QStringLiteral("第") + NumberText(d.line) + QStringLiteral("行") : QString();
-    return QStringLiteral("　　课表文件“") + path + QStringLiteral("”") + where + d.what
-        + QStringLiteral(
-            "，文件已损坏！已读入该行以前的课表，其后的课表没有读入。为了不丢失数据，保存课表时将先询问，"
-            "并先自动备份要覆盖的课表文件。也可以按“还原”按钮还原课表文件。");
+    const QString keep = QStringLiteral(
+        "为了不丢失数据，保存课表时将先询问，并先自动备份要覆盖的课表文件。也可以按“还原”按钮还原课表文件。");
+    // A file that is empty or cannot be read at all: no line was read.
+    if (d.line <= 0)
+        return QStringLiteral("　　课表文件“") + path + QStringLiteral("”") + d.what
+            + QStringLiteral("，没有读入任何课表。") + keep;
+    return QStringLiteral("　　课表文件“") + path + QStringLiteral("”第") + NumberText(d.line)
+        + QStringLiteral("行") + d.what
+        + QStringLiteral("，文件已损坏！已读入该行以前的课表，其后的课表没有读入。") + keep;
 }
 
 // The file's head: what it is, the days and periods, and the legend of the scheduled flags.
@@ -1053,7 +1056,8 @@ TimetableLoadResult LoadTimetableFile(const QString& path)
     try {
         if (!unreadable.isEmpty())
             throw Damage { 0, QStringLiteral("无法读取（") + unreadable + QStringLiteral("）") };
-        if (lines.isEmpty())
+        if (std::all_of(
+                lines.cbegin(), lines.cend(), [](const QString& l) { return platform::Trim(l).isEmpty(); }))
             throw Damage { 0, QStringLiteral("是空的") };
         result.status = platform::guardAllocation([&] { return reader.read(); });
         if (result.status != TimetableLoadStatus::Loaded) {
@@ -1082,8 +1086,9 @@ TimetableLoadResult LoadTimetableFile(const QString& path)
         gTimetableDamagedPath = path;
         gTimetableDamageText = result.problem;
         NotePartialRead(SchoolFile::Timetable, path,
-            QStringLiteral("读到第") + NumberText(std::max(result.line, 1))
-                + QStringLiteral("行时发现已损坏，其后的课表没有读入"));
+            result.line <= 0 ? QStringLiteral("没有读入任何课表")
+                             : QStringLiteral("读到第") + NumberText(result.line)
+                    + QStringLiteral("行时发现已损坏，其后的课表没有读入"));
         result.status = TimetableLoadStatus::Damaged;
         ShowError(result.problem);
         return result;

@@ -27,6 +27,25 @@
 
 namespace platform {
 
+QStringList splitTextLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    // A final line end does not start another line.
+    if (start < text.size())
+        lines << text.mid(start);
+    return lines;
+}
+
 bool readGbkLines(const QString& path, QStringList& lines, QString* errorText)
 {
     lines.clear();
@@ -41,14 +60,7 @@ bool readGbkLines(const QString& path, QStringList& lines, QString* errorText)
             *errorText = QStringLiteral("文件“%1”无法读取：%2").arg(path, f.errorString());
         return false;
     }
-    const QString text = gbk::decode(f.readAll());
-    lines = text.split(QLatin1Char('\n'));
-    // A final line end does not start another line.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& l : lines)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
+    lines = splitTextLines(gbk::decode(f.readAll()));
     return true;
 }
 

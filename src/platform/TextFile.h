@@ -1,7 +1,7 @@
 #pragma once
-// Data files: GBK text with CRLF line ends (LF accepted when reading). Reading takes the whole file at
-// once; writing collects the text and saves it through saveBytesAtomically, so a failed save leaves the
-// old file whole.
+// Data files: GBK text with CRLF line ends (LF and a lone CR accepted when reading). Reading takes the whole
+// file at once; writing collects the text and saves it through saveBytesAtomically, so a failed save leaves
+// the old file whole.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -11,8 +11,12 @@
 
 namespace platform {
 
-// Reads a GBK text file into lines. Returns false (and leaves lines empty) when the file does not exist
-// or cannot be read; errorText then says why in the program's words.
+// The lines of a text: CR LF, LF and a lone CR each end a line (a file saved on Windows, on Linux or by an
+// old Macintosh program reads alike); a final line end starts no further line.
+QStringList splitTextLines(const QString& text);
+
+// Reads a GBK text file into lines, split by splitTextLines. Returns false (and leaves lines empty) when
+// the file does not exist or cannot be read; errorText then says why in the program's words.
 bool readGbkLines(const QString& path, QStringList& lines, QString* errorText = nullptr);
 
 struct SaveResult {

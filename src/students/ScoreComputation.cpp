@@ -92,6 +92,19 @@ int lastFormulaRow(const Worksheet& s, int column)
     return row;
 }
 
+// A workbook read without its formulas (an .xls: its reader gives the cells' values only): the student rows
+// run as far as the last row from row 24 of a class sheet that holds a value.
+int lastValueRow(const Worksheet& s)
+{
+    const platform::CellRange used = s.usedRange();
+    for (int row = std::min(used.lastRow, ScoreLayout::kLastFormulaRow); row >= ScoreLayout::kFirstStudentRow;
+         --row)
+        for (int column = 1; column <= used.lastColumn; ++column)
+            if (!s.isEmpty(row, column))
+                return row;
+    return ScoreLayout::kFirstStudentRow - 1;
+}
+
 // The percentage and class-rank cells of the row's blocks that the marks say to leave empty, on a sheet
 // already written (the grade sheet's class rows).
 void clearGradeRow(Worksheet& g, int row, int subjects, int zeroScoreMode)
@@ -162,11 +175,15 @@ std::optional<FilledScoreWorkbook> readFilledScoreWorkbook(const platform::Workb
                 + QStringLiteral("”里的百分制标准不是10到99之间的整数，无法计算！"));
         r.thresholds[size_t(row - 20)] = t;
     }
-    // The student rows run as far as the grade-rank formulas of the first block.
+    // The student rows run as far as the grade-rank formulas of the first block. A workbook that holds no
+    // formula at all (not even the head count of B3) was read from an .xls, whose reader does not keep
+    // formulas: its rows are counted by their values.
     const int gradeRank = ScoreLayout::gradeRankColumn(1);
+    const bool formulasRead = !first.formula(3, 2).isEmpty() || !first.formula(24, gradeRank).isEmpty();
     int last = 0;
     for (int i = 1; i <= n; ++i)
-        last = std::max(last, lastFormulaRow(book.sheet(i), gradeRank));
+        last = std::max(
+            last, formulasRead ? lastFormulaRow(book.sheet(i), gradeRank) : lastValueRow(book.sheet(i)));
     if (last < ScoreLayout::kFirstStudentRow)
         return refuse();
     r.largestClassSize = last - 23;

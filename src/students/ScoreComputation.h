@@ -25,7 +25,8 @@ struct FilledScoreWorkbook {
 // "年级", a D3 that is not a whole number of at least 1, a row 4 without the subjects) gives nothing and
 // why in the program's words; so do more class sheets than a grade has classes (98), more subjects than
 // the window takes (kMaxScoreSubjects) and a rate standard outside 10 to 99, each with its bound. The
-// student rows end at the first row of every class sheet without its grade-rank formula.
+// student rows end at the first row of every class sheet without its grade-rank formula; in a workbook
+// read without formulas (an .xls) at the last row of the class sheets that holds a value.
 std::optional<FilledScoreWorkbook> readFilledScoreWorkbook(const platform::Workbook& book, QString* why);
 
 // The zero-score modes of the window: 1 "0分都作为缺考，不参加统计" (a subject score of 0 loses its

@@ -314,6 +314,13 @@ TEST_F(RecordTest, ADamagedRecordIsReportedAndTheRecordsAfterItStillRead)
         { "second pair missing", swap.mid(0, 12), u"改课节数是2" },
         { "label changed", edited(good, 4, QStringLiteral("开始：")), u"第5行应当是“改课开始日期：”" },
         { "date garbled", edited(good, 5, QStringLiteral("2026/13/45")), u"不是日期" },
+        { "no period", edited(good, 9, QStringLiteral(" 0 ")), u"改课节数“ 0 ”不对" },
+        { "end a day before the start",
+            edited(edited(good, 5, QStringLiteral("2026/09/10")), 7, QStringLiteral("2026/09/09")),
+            u"结束日期“2026/09/09”在开始日期“2026/09/10”以前" },
+        { "end a year before the start",
+            edited(edited(good, 5, QStringLiteral("2026/01/05")), 7, QStringLiteral("2025/12/31")),
+            u"结束日期“2025/12/31”在开始日期“2026/01/05”以前" },
         { "lesson line garbled", edited(good, 10, QStringLiteral("星期一第一节")), u"不是原来的课的格式" },
         { "teacher code not digits", edited(good, 11, QStringLiteral("(0a2)李　四老师的(002)数学　　")),
             u"不是改后的课的格式" },
@@ -349,6 +356,33 @@ TEST_F(RecordTest, ADamagedRecordIsReportedAndTheRecordsAfterItStillRead)
     EXPECT_FALSE(file.records[0].readable);
     EXPECT_TRUE(file.records[1].readable);
     EXPECT_FALSE(file.records[2].readable);
+}
+
+TEST_F(RecordTest, RecordFilesReadAlikeWithEachKindOfLineEnd)
+{
+    const QStringList good
+        = TempChangeRecordLines(change(1, 1, 1, kMaths, 0, 2, kMaths, 0), 7, 1, TempChangeKind::ForcedChange);
+    const QStringList swap
+        = TempChangeRecordLines(change(1, 1, 1, kMaths, 0, 2, kMaths, 0, 2, 2), 7, 1, TempChangeKind::Swap);
+    const struct {
+        const char* what;
+        const char* lineEnd;
+    } ends[] = { { "CR LF", "\r\n" }, { "LF", "\n" }, { "lone CR", "\r" } };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.what);
+        QFile f(gTempChangeRecordsPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(
+            platform::gbk::encode((good + swap).join(QLatin1String(e.lineEnd)) + QLatin1String(e.lineEnd)));
+        f.close();
+        const RecordFile file = ReadRecordFile(gTempChangeRecordsPath, RecordFileKind::TemporaryChanges);
+        ASSERT_EQ(file.records.size(), 2u);
+        for (const ChangeRecord& r : file.records)
+            EXPECT_TRUE(r.readable) << r.problem.toStdString();
+        EXPECT_EQ(file.records[0].lines, good);
+        EXPECT_EQ(file.records[1].lines, swap);
+        EXPECT_EQ(file.records[1].firstLine, good.size() + 1);
+    }
 }
 
 TEST_F(RecordTest, AMissingFileIsNoRecordsAndRewritingKeepsEveryRecordAsWritten)

@@ -157,6 +157,10 @@ TEST_F(ClassDataWriterTest, FailedWriteKeepsTheOldFileAndIsReported)
     platform::setWriteFaultForTests({});
     EXPECT_FALSE(saved);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("　　班级数据文件没有保存成功！")));
+    // The message says what became of the file on the disk, as every writer's does.
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_TRUE(dialogs->prompts[0].text.endsWith(QStringLiteral("原来的文件没有改变。")))
+        << dialogs->prompts[0].text.toStdString();
     EXPECT_EQ(bytes(QStringLiteral("校_Bjsz.txt")), oldBytes);
 }
 

@@ -222,6 +222,55 @@ TEST_F(ExcelHelpersTest, EndOfExportSavesBesideTheSchedulingFileAndOpensIt)
     EXPECT_TRUE(QFileInfo(odd).fileName().startsWith(QStringLiteral("_初一_2班_课表_"))) << odd.toStdString();
 }
 
+TEST_F(ExcelHelpersTest, AnExistingFileIsReplacedAfterYesAndLeftAfterNo)
+{
+    ASSERT_TRUE(StartExcel());
+    const QString target = gFileFolder + QStringLiteral("课表.xlsx");
+    const QByteArray old("a file of the user's");
+    struct Case {
+        const char* what;
+        bool replace;
+    };
+    for (const Case c : { Case { "是", true }, Case { "否", false } }) {
+        SCOPED_TRACE(c.what);
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(old);
+        f.close();
+        gExcelSheet->setText(1, 1, QString::fromUtf8(c.what));
+        dialogs->prompts.clear();
+        dialogs->answerSave(target);
+        if (c.replace) {
+            dialogs->answerYes();
+        } else {
+            dialogs->answerNo();
+            dialogs->cancelSave(); // the save dialog again, for another name: 取消
+        }
+        const QString saved = ShowExcelWorkbook(QStringLiteral("班级课表"));
+        EXPECT_TRUE(dialogs->allAnswersUsed());
+        ASSERT_FALSE(dialogs->prompts.empty());
+        EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("已存在，要替换它吗？")))
+            << dialogs->prompts[0].text.toStdString();
+        EXPECT_FALSE(dialogs->saw(QStringLiteral("没有覆盖"))) << dialogs->texts().join(u'\n').toStdString();
+        if (c.replace) {
+            EXPECT_EQ(saved, target);
+            const auto back = platform::readXlsx(target);
+            ASSERT_TRUE(back);
+            EXPECT_EQ(back->sheet(1).text(1, 1), QStringLiteral("是"));
+            EXPECT_TRUE(dialogs->prompts.back().text.contains(QStringLiteral("Excel表格已保存为")));
+        } else {
+            EXPECT_EQ(saved, QString());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), old);
+            f.close();
+        }
+        // No temporary file is left beside it.
+        EXPECT_EQ(
+            QDir(gFileFolder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("kelvora-tmp")),
+            QStringList());
+    }
+}
+
 TEST_F(ExcelHelpersTest, AFailedSaveAtTheEndIsReportedAndLeavesNoFile)
 {
     ASSERT_TRUE(StartExcel());

@@ -2,6 +2,7 @@
 #include "core/Backups.h"
 #include "core/Labels.h"
 #include "core/Model.h"
+#include "core/PartialReads.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "support/TestEnv.h"
@@ -463,6 +464,44 @@ TEST_F(TimetableFileTest, DamagedFileIsReportedWithLineAndNotSavedOverUnasked)
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), damaged);
     EXPECT_TRUE(SaveTimetableFile().ok()) << "once agreed, saves go on without asking";
+}
+
+TEST_F(TimetableFileTest, AnEmptyFileSaysNoLineWasRead)
+{
+    fillSchool();
+    saveAndForget();
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool empty;
+    } cases[] = {
+        { "no byte", "", true },
+        { "line ends only", "\r\n\r\n", true },
+        { "one lone CR", "\r", true },
+        { "blanks", "  \n\n", true },
+        { "a first line of another kind", "x\r\n", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile f(gTimetablePath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        dialogs->prompts.clear();
+        const TimetableLoadResult r = load();
+        EXPECT_EQ(r.status, TimetableLoadStatus::Damaged);
+        ASSERT_EQ(dialogs->prompts.size(), 1u);
+        const QString text = dialogs->prompts[0].text;
+        EXPECT_EQ(text.contains(gTimetablePath + QStringLiteral("”是空的，没有读入任何课表。")), c.empty)
+            << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("已读入该行以前的课表")), !c.empty) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("保存课表时将先询问"))) << text.toStdString();
+        // The save question names the loss as it is.
+        EXPECT_TRUE(PartialReadText(SchoolFile::Timetable)
+                        .contains(c.empty ? QStringLiteral("只读入了一部分：没有读入任何课表")
+                                          : QStringLiteral("读到第1行时发现已损坏")))
+            << PartialReadText(SchoolFile::Timetable).toStdString();
+    }
 }
 
 TEST_F(TimetableFileTest, TruncationInsideABlockIsDamageButFewerBlocksAreNot)

@@ -80,17 +80,41 @@ TEST(FuzzInputs, RtfDocumentsReadOrAreRefusedAndOurOwnFormReadsBack)
     }
 }
 
-TEST(FuzzInputs, OldWorkbooksReadOrAreRefusedInTheProgramsWords)
+// An input of fuzz_xls is one run of the .xls reader program: its first byte says how the program ended
+// (as fuzz/fuzz_xls.cpp reads it), the rest is what it wrote.
+TEST(FuzzInputs, OldWorkbookReaderRunsReadOrAreRefusedInTheProgramsWords)
 {
+    using End = platform::XlsReaderRun::End;
+    static const End ends[] = { End::Finished, End::Finished, End::Crashed, End::TimedOut, End::TooMuchOutput,
+        End::NotStarted, End::Finished, End::Finished };
     for (const QString& input : testkit::fuzzInputs(QStringLiteral("xls"))) {
         SCOPED_TRACE(input.toStdString());
+        QFile f(input);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        if (bytes.isEmpty())
+            continue;
+        const auto first = std::uint8_t(bytes.at(0));
+        platform::XlsReaderRun run;
+        run.end = ends[first & 7];
+        run.exitCode = (first & 7) == 1 ? 1 : ((first & 8) ? int(first >> 4) + 2 : 0);
+        run.output = bytes.mid(1);
         QString error;
-        const auto book = platform::readXls(input, &error);
+        const auto book = platform::workbookFromXlsReader(run, QStringLiteral("input.xls"), &error);
         if (book) {
             for (int i = 1; i <= book->sheetCount(); ++i)
                 (void)book->sheet(i).usedRange();
         } else {
-            EXPECT_FALSE(error.isEmpty());
+            EXPECT_TRUE(error.contains(QStringLiteral("input.xls"))) << error.toStdString();
         }
+    }
+    // The outputs of the fixtures are workbooks.
+    for (const char* name : { "teachers.out", "values.out" }) {
+        QFile f(testkit::fuzzFolder() + QStringLiteral("/corpus/xls/") + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        platform::XlsReaderRun run;
+        run.end = End::Finished;
+        run.output = f.readAll().mid(1);
+        EXPECT_TRUE(platform::workbookFromXlsReader(run, QStringLiteral("input.xls"))) << name;
     }
 }

@@ -251,6 +251,68 @@ TEST_F(ScoreComputationTest, WorkbooksOfAnotherLayoutAreRefused)
     }
 }
 
+// The same workbook as the .xls reader gives it: the values of its sheets, no formula (and, with
+// formulaValues false, not even the values the formulas had when the file was saved).
+std::shared_ptr<Workbook> valuesOnly(const Workbook& book, bool formulaValues)
+{
+    auto copy = std::make_shared<Workbook>();
+    for (int i = 1; i <= book.sheetCount(); ++i) {
+        const platform::Worksheet& from = book.sheet(i);
+        if (i > 1)
+            copy->addSheet(i, from.name());
+        else
+            copy->renameSheet(i, from.name());
+        const platform::CellRange used = from.usedRange();
+        for (int r = 1; r <= used.lastRow; ++r)
+            for (int c = 1; c <= used.lastColumn; ++c)
+                if (!from.isEmpty(r, c) && (formulaValues || from.formula(r, c).isEmpty()))
+                    copy->sheet(i).setValue(r, c, from.value(r, c));
+    }
+    return copy;
+}
+
+TEST_F(ScoreComputationTest, AWorkbookReadWithoutFormulasCountsItsRowsByTheirValues)
+{
+    const auto file = filledFile(request(2, { QStringLiteral("语文"), QStringLiteral("数学") }, 6),
+        { { { "甲", "乙", "丙" }, { { 80, 70 }, { 90, 0 }, { 60, 65 } } }, { { "丁" }, { { 75, 85 } } } });
+    ASSERT_TRUE(file);
+    QString why;
+    const std::optional<FilledScoreWorkbook> withFormulas = readFilledScoreWorkbook(*file, &why);
+    ASSERT_TRUE(withFormulas) << why.toStdString();
+    EXPECT_EQ(withFormulas->request.largestClassSize, 6);
+    for (const bool formulaValues : { true, false }) {
+        SCOPED_TRACE(formulaValues ? "formula cells keep their values" : "formula cells empty");
+        const auto xls = valuesOnly(*file, formulaValues);
+        why.clear();
+        const std::optional<FilledScoreWorkbook> f = readFilledScoreWorkbook(*xls, &why);
+        ASSERT_TRUE(f) << why.toStdString();
+        EXPECT_EQ(f->request.largestClassSize, 3); // the largest class as typed
+        EXPECT_EQ(f->request.subjects, withFormulas->request.subjects);
+        EXPECT_EQ(f->request.thresholds, withFormulas->request.thresholds);
+        EXPECT_EQ(f->namesEntered, 4);
+        ASSERT_EQ(f->classes.size(), 2u);
+        for (size_t c = 0; c < 2; ++c)
+            for (size_t r = 0; r < 3; ++r) {
+                EXPECT_EQ(f->classes[c].names.at(r), withFormulas->classes[c].names.at(r)) << c << "," << r;
+                EXPECT_EQ(f->classes[c].scores.at(r), withFormulas->classes[c].scores.at(r)) << c << "," << r;
+            }
+        // The statistics come out as those of the workbook with its formulas.
+        const auto fromXls = computed(*xls, 1);
+        const auto fromXlsx = computed(*file, 1);
+        ASSERT_TRUE(fromXls && fromXlsx);
+        for (int sheet = 1; sheet <= 3; ++sheet)
+            for (int row = 3; row <= 22; ++row)
+                for (int col = 2; col <= 14; ++col)
+                    EXPECT_EQ(fromXls->sheet(sheet).value(row, col), fromXlsx->sheet(sheet).value(row, col))
+                        << sheet << ":" << row << "," << col;
+    }
+    // A workbook without formulas and without any student is still no score workbook to compute.
+    const auto empty = filledFile(request(1, { QStringLiteral("语文") }, 3), { { {}, {} } });
+    why.clear();
+    EXPECT_FALSE(readFilledScoreWorkbook(*valuesOnly(*empty, false), &why));
+    EXPECT_TRUE(why.contains(QStringLiteral("不是本软件生成的成绩表"))) << why.toStdString();
+}
+
 TEST_F(ScoreComputationTest, RanksCountTheScoresAboveAndTiesShareTheirRank)
 {
     const CellValue none = CellValue::ofText(QString());

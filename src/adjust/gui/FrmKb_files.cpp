@@ -20,6 +20,7 @@
 #include "windows/gui/WindowKit.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -31,16 +32,18 @@ namespace {
 
 const QString kKeepBackupText = QStringLiteral("　　为安全起见，把现有课表文件自动保存一个备份，文件名为“");
 
-// Backs the timetable file up under the label, telling the user first; false when the backup failed and
-// the user would not go on.
-bool backUpBefore(const QString& label, bool closingQuote)
+// Backs the timetable file up under the label and tells the user the name of the copy made, followed by
+// next; false when the backup failed and the user would not go on. Without a timetable file there is
+// nothing to back up and nothing is said.
+bool backUpBefore(const QString& label, const QString& next = {})
 {
     if (!QFileInfo::exists(gTimetablePath))
         return true;
-    ShowInfo(kKeepBackupText + gFileFolder + DateTextShortYear(QDate::currentDate())
-        + QStringLiteral("的备份文件/") + gEnteredFileName + QStringLiteral("_Kb_") + label
-        + QStringLiteral("备份.txt") + (closingQuote ? QStringLiteral("”") : QString()));
-    return ConfirmAfterBackup(BackupDataFile(gTimetablePath, label));
+    const BackupResult backup = BackupDataFile(gTimetablePath, label);
+    if (!backup)
+        return ConfirmAfterBackup(backup);
+    ShowInfo(kKeepBackupText + QDir::toNativeSeparators(backup.backupPath) + QStringLiteral("”。") + next);
+    return true;
 }
 
 // Replaces the file at target by the file at source whole; the message names what failed.
@@ -100,7 +103,7 @@ void FrmKb::MnuHybfkb_Click()
         gOperationMode = QStringLiteral("查班");
         return;
     }
-    if (!backUpBefore(QStringLiteral("还原前"), true)) {
+    if (!backUpBefore(QStringLiteral("还原前"))) {
         gOperationMode = QStringLiteral("查班");
         return;
     }
@@ -154,12 +157,11 @@ void FrmKb::MnuHbkb_Click()
             "　　确认要合并其他年级的课表文件吗？")))
         return;
     gOperationMode = QStringLiteral("合并其他年级课表");
-    if (!backUpBefore(QStringLiteral("合并前"), false)) {
+    // One message for the backup, naming the copy made.
+    if (!backUpBefore(QStringLiteral("合并前"), QStringLiteral("下面请选择需要合并的其他年级的课表文件。"))) {
         gOperationMode = QStringLiteral("查班");
         return;
     }
-    ShowInfo(QStringLiteral("　　已成功保存现有课表文件（ ") + gEnteredFileName
-        + QStringLiteral("_Kb.txt）的备份文件。下面请选择需要合并的其他年级的课表文件。"));
     const QString path = platform::commonDialogs().openFile(QStringLiteral("合并其他年级的课表文件"),
         gFileFolder, QStringLiteral("课表文件(*_Kb.txt)|*_Kb.txt|"));
     // Whatever stops the merge, the window goes on in the class view with its usual reading of files.
@@ -270,10 +272,14 @@ void FrmKb::MnuDrkb_Click()
     QString readError;
     const std::shared_ptr<platform::Workbook> book = platform::readXlsx(path, &readError);
     if (!book || book->sheetCount() < 1) {
-        // The reader's own words first (a damaged file, one beyond the limits), then the failure.
-        if (!readError.isEmpty())
-            ShowInfo(QStringLiteral("　　") + readError);
-        fail();
+        // One message for one refusal: the reader's own words (a damaged file, one beyond the limits) say
+        // what failed; only without them the failure message.
+        if (readError.isEmpty()) {
+            fail();
+            return;
+        }
+        gOperationMode = QStringLiteral("查班");
+        ShowInfo(QStringLiteral("　　") + readError);
         return;
     }
     switch (adjust::ImportWholeSchoolSheet(book->sheet(1), kind, m_store)) {

@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 
 using namespace Module1;
@@ -100,6 +102,17 @@ TEST_F(FrmKbFilesTest, MergeCancelledKeepsTheWindowAndAMergedFileIsSavedBeforeTh
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_TRUE(platform::Forms::isLoaded<FrmKb>());
     EXPECT_EQ(classDataShown, 0);
+    // The backup made first is reported once, by the name of the copy that exists.
+    const QStringList told = dialogs->texts().filter(QStringLiteral("备份"));
+    ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
+    const QString report = told.last();
+    const qsizetype from = report.indexOf(u'“') + 1;
+    const QString copy = QDir::fromNativeSeparators(report.mid(from, report.indexOf(u'”', from) - from));
+    EXPECT_TRUE(copy.endsWith(QStringLiteral("合并前备份.txt"))) << report.toStdString();
+    EXPECT_TRUE(QFile::exists(copy)) << copy.toStdString();
+    EXPECT_EQ(fileBytes(copy), current);
+    EXPECT_TRUE(report.endsWith(QStringLiteral("下面请选择需要合并的其他年级的课表文件。")))
+        << report.toStdString();
 
     // Another grade's file: here a copy of the school's own, so that the merged timetable equals it.
     const QString other = tempDir.path() + QStringLiteral("/别校_Kb.txt");
@@ -188,6 +201,48 @@ TEST_F(FrmKbFilesTest, ImportOfTheWholeSchoolWorksheetGivesTheTimetableBack)
     EXPECT_TRUE(dialogs->saw(QStringLiteral("导入失败！")));
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_TRUE(dialogs->allAnswersUsed());
+
+    // A workbook that cannot be read, an .xls cut short or an .xlsx that is none: one message, the
+    // reader's, and the timetable stays as it is.
+    QFile xls(QStringLiteral(KELVORA_FUZZ_DIR "/../tests/fixtures/xls/values.xls"));
+    ASSERT_TRUE(xls.open(QIODevice::ReadOnly));
+    const struct {
+        const char* what;
+        const char* name;
+        QByteArray bytes;
+    } unreadable[] = {
+        { "a truncated .xls", "/截断.xls", xls.readAll().left(700) },
+        { "an .xlsx that is no zip", "/坏.xlsx", QByteArray("PK not a zip") },
+    };
+    for (const auto& u : unreadable) {
+        SCOPED_TRACE(u.what);
+        const QString bad = tempDir.path() + QString::fromUtf8(u.name);
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(u.bytes);
+        f.close();
+        gOperationMode = QStringLiteral("查班");
+        dialogs->prompts.clear();
+        dialogs->answerYes();
+        dialogs->answerNo();
+        dialogs->answerInput(QStringLiteral("2"));
+        openFileAnswers = { bad };
+        w->commands().menuEntry(QStringLiteral("MnuDrkb"))->trigger();
+        EXPECT_TRUE(dialogs->allAnswersUsed());
+        ASSERT_EQ(dialogs->prompts.size(), 4u) << dialogs->texts().join(u'\n').toStdString();
+        EXPECT_TRUE(dialogs->prompts[3].text.contains(QStringLiteral("损坏")))
+            << dialogs->prompts[3].text.toStdString();
+        EXPECT_TRUE(dialogs->prompts[3].text.contains(QFileInfo(bad).fileName()));
+        EXPECT_FALSE(dialogs->saw(QStringLiteral("导入失败！")));
+        EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    }
+    QStringList unchanged;
+    for (int g = gFirstGrade; g <= gLastGrade; ++g)
+        for (int k = 1; k <= gClassesPerGrade[g]; ++k)
+            for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+                for (int p = 1; p <= gPeriodsPerDay; ++p)
+                    unchanged << gClassTimetable(1, d, p, g, k);
+    EXPECT_EQ(unchanged, before);
 }
 
 TEST_F(FrmKbFilesTest, ClosingAChangedTimetableBacksItUpAndAdvisesACopyOfTheWholeFile)
