@@ -32,6 +32,10 @@ CommitResult commitFileChoice(const FileChoice& choice);
 // file that is not the target. "" when the choice passes, else the message (not shown here).
 QString choiceProblem(const FileChoice& choice);
 
+// True when committing the choice makes another file the open one: a new, opened, imported or upgraded
+// file whose name passes the checks. The windows of the open file are closed before such a commit.
+bool changesOpenFile(const FileChoice& choice);
+
 // Starts a fresh school before another scheduling file is read: every value the data files fill goes
 // back to its start state; what start-up read (school names, options, interface level, folders, the
 // open-file state and the operation under way) stays.

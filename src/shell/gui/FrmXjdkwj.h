@@ -3,6 +3,8 @@
 // the next school year, and choosing a second timetable to merge or compare. The caller sets
 // gOperationMode (and gOpenExistingFile) before the dialog loads; the load lays the dialog out for the
 // mode, the lists choose the folder and file, the toolbar carries the choice out, and closing commits it.
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -158,6 +160,8 @@ private:
     bool unloadDialog();
     void showTeacherNamesWindow();
     void showMainWindow();
+    // The windows showTeacherNamesWindow loaded for the file this dialog makes (still loaded).
+    QList<const QWidget*> windowsShownForTheFile() const;
 
     std::array<QAction*, 8> mButtons {}; // 1..7
     std::array<bool, 8> mOn {};
@@ -168,4 +172,5 @@ private:
     bool mComparing = false;
     bool mComparisonShown = false;
     bool mBackupHelpShown = false;
+    QList<QPointer<QWidget>> mShownForTheFile;
 };
