@@ -112,6 +112,9 @@ void installWindowLinks()
     shell::fileDialogHooks().showTimetableResult = [](const shell::TimetableResult& r) {
         output::printWindowLink().showTimetableResult(r.caption, r.previewText, r.merged);
     };
+    shell::fileDialogHooks().windowsOfTheMerge = [] {
+        return QList<const QWidget*> { platform::Forms::find<FrmDykb>(), platform::Forms::find<FrmKb>() };
+    };
     shell::fileDialogHooks().mergeRefused = [] {
         if (const auto& refused = output::printWindowLink().mergeRefused)
             refused();

@@ -10,6 +10,7 @@
 #include "adjust/gui/FrmKb.h"
 #include "core/Model.h"
 #include "output/gui/FrmDykb.h"
+#include "output/gui/FrmDykb_itemlists.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/TextFile.h"
 #include "platform/gui/Forms.h"
@@ -27,12 +28,14 @@
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
+#include <QRadioButton>
 #include <QRegularExpression>
 
 using namespace Module1;
@@ -337,6 +340,79 @@ TEST_F(FileRoadsTest, AnImportClosesTheOpenFilesWindowsFirstAndAsksAboutTheirCha
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("new/新学期_Rm.txt"))));
     EXPECT_TRUE(adjust::kbSession().mUnsavedChange.isEmpty());
     EXPECT_EQ(adjust::kbSession().mChangedWhileOpen, 0);
+    EXPECT_FALSE(windows::programEndRequested());
+}
+
+// The print window's merge: the other windows of the open file close first (the class-data window here);
+// the print window and the scheduling window behind it stay for the merged timetable.
+TEST_F(FileRoadsTest, AMergeClosesTheOtherWindowsOfTheOpenFileFirst)
+{
+    enterScheduling();
+    QStringList lines;
+    ASSERT_TRUE(platform::readGbkLines(base + QStringLiteral("_Kb.txt"), lines));
+    writeGbkFile(QStringLiteral("school/双休日_Kb.txt"),
+        shelltest::weekendTimetable(lines, gDaysPerWeek, gPeriodsPerDay));
+    writeGbkFile(
+        QStringLiteral("school/双休日_Qxsz.txt"), { QStringLiteral("'统一课次数："), QStringLiteral(" 0 ") });
+    writeGbkFile(QStringLiteral("school/双休日.dat"), { QStringLiteral("自动产生的说明文件") });
+    Forms::find<FrmPkb>()->MnuBjsz_Click();
+    ASSERT_TRUE(Forms::isLoaded<FrmBjsz>());
+
+    ASSERT_TRUE(output::openPrintWindowForTimetables());
+    FrmDykb* w = Forms::find<FrmDykb>();
+    ASSERT_NE(w, nullptr);
+    QComboBox* kinds = w->itemLists().cmbKbzl();
+    dialogs->answerYes(); // "　　本功能用来把正课课表和补课课表合并成一张课表。……使用本功能吗？"
+    kinds->setCurrentIndex(kinds->findText(QStringLiteral("合并课表")));
+    FrmXjdkwj* dialog = Forms::find<FrmXjdkwj>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->DirMl->setPath(path(QStringLiteral("school")));
+    dialog->File1->setListIndex(dialog->File1->rowOf(QStringLiteral("双休日.dat")));
+    dialog->OptHbxm[0]->click();
+    dialog->Toolbar1Button(1)->trigger();
+    finishDeletions();
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("　　合并课表成功！合并后的课表每周7天。")))
+        << dialogs->texts().join('\n').toStdString();
+    EXPECT_FALSE(Forms::isLoaded<FrmBjsz>());
+    EXPECT_TRUE(Forms::isLoaded<FrmDykb>());
+    EXPECT_TRUE(Forms::isLoaded<FrmKb>());
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    EXPECT_EQ(gFileFolder, path(QStringLiteral("school/")));
+}
+
+// A new file made while windows of no file or of an earlier file are open (the year calendar here): they
+// close first, and what the families keep for one file starts afresh with the model.
+TEST_F(FileRoadsTest, ANewFileStartsWithoutTheWindowsAndStatesOfTheLastOne)
+{
+    gOpenedFileBasePath.clear(); // no file opened in this run yet
+    FrmPkb& main = *Forms::find<FrmPkb>();
+    main.MnuNl_Click();
+    ASSERT_TRUE(Forms::isLoaded<FrmDykb>());
+    // What an earlier file of the run left in the families' own state.
+    adjust::kbSession().mChangedWhileOpen = 1;
+    adjust::kbSession().mUnsavedChange = QStringLiteral("1");
+    setup::conditionsWindowState().mCurrentPage = 5;
+    setup::conditionsWindowState().mTimetableFileExists = 1;
+    setup::conditionsWindowState().mConditionsEdited = 1;
+
+    main.MnuCgxj_Click();
+    FrmXjdkwj* dialog = Forms::find<FrmXjdkwj>();
+    ASSERT_NE(dialog, nullptr);
+    QDir().mkpath(path(QStringLiteral("new")));
+    dialog->DirMl->setPath(path(QStringLiteral("new")));
+    dialog->setName(QStringLiteral("新学校"));
+    dialog->Toolbar1_ButtonClick(QStringLiteral("下步"));
+    finishDeletions();
+    EXPECT_FALSE(Forms::isLoaded<FrmXjdkwj>());
+    EXPECT_FALSE(Forms::isLoaded<FrmDykb>());
+    EXPECT_EQ(gFileBasePath, path(QStringLiteral("new/新学校")));
+    EXPECT_EQ(gTimetablePath, path(QStringLiteral("new/新学校_Kb.txt")));
+    EXPECT_EQ(gTeacherCount, 0);
+    EXPECT_EQ(adjust::kbSession().mChangedWhileOpen, 0);
+    EXPECT_TRUE(adjust::kbSession().mUnsavedChange.isEmpty());
+    EXPECT_EQ(setup::conditionsWindowState().mCurrentPage, 0);
+    EXPECT_EQ(setup::conditionsWindowState().mTimetableFileExists, 0);
+    EXPECT_EQ(setup::conditionsWindowState().mConditionsEdited, 0);
     EXPECT_FALSE(windows::programEndRequested());
 }
 

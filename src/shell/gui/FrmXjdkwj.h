@@ -48,6 +48,10 @@ struct FileDialogHooks {
     std::function<void(const TimetableResult&)> showTimetableResult;
     // The merge the print-and-export window asked for was refused: that window takes back its merge mode.
     std::function<void()> mergeRefused;
+    // The windows a merge keeps open: the print-and-export window that shows the merged timetable and the
+    // scheduling window behind it. Every other window of the open file closes before the merge (asking
+    // about unsaved changes), so that none reads the merged tables as its own file's.
+    std::function<QList<const QWidget*>()> windowsOfTheMerge;
 };
 FileDialogHooks& fileDialogHooks();
 

@@ -205,6 +205,9 @@ void FrmXjdkwj::mergeWithChosenFile()
         name.chop(4);
     // The other file is the one the user picked in the file list's folder.
     const QString base = shell::joinPath(DirMl->path(), name);
+    const auto& keep = shell::fileDialogHooks().windowsOfTheMerge;
+    if (!shell::closeWindowsOfOpenFile(keep ? keep() : QList<const QWidget*> {}))
+        return;
     const shell::MergeItem item
         = OptHbxm[0]->isChecked() ? shell::MergeItem::Days : shell::MergeItem::Periods;
     const shell::MergeResult result = shell::mergeTimetable(base + shell::kConditionsSuffix,
