@@ -157,13 +157,17 @@ protected:
     }
 
     // Writes a timetable file made from the school's own by `change` (per line); its path.
-    QString otherTimetable(const QString& name, const std::function<QString(int, const QString&)>& change)
+    // A file of keepLines lines only, when keepLines is given.
+    QString otherTimetable(
+        const QString& name, const std::function<QString(int, const QString&)>& change, int keepLines = -1)
     {
         QDir().mkpath(path(QStringLiteral("grades")));
         QStringList lines;
         EXPECT_TRUE(platform::readGbkLines(base + QStringLiteral("_Kb.txt"), lines));
         for (int i = 0; i < lines.size(); ++i)
             lines[i] = change(i, lines[i]);
+        if (keepLines >= 0)
+            lines = lines.mid(0, keepLines);
         writeGbkFile(QStringLiteral("grades/") + name + QStringLiteral("_Kb.txt"), lines);
         return path(QStringLiteral("grades/") + name + QStringLiteral("_Kb.txt"));
     }
@@ -258,6 +262,17 @@ TEST_F(FileRoadsTest, AMergeOfATimetableThatDoesNotFitIsRefusedAndTheProgramGoes
                 [](int i, const QString& line) { return i == 4 ? QStringLiteral(" 9 ") : line; }),
             QStringLiteral(
                 "　　全校排课条件文件的每天节数是8，而课表文件的每天节数是9，二者矛盾！不能合并课表文件") },
+        // Other lessons in every cell, the file cut short in the third class: the two classes read
+        // before the damage go back to the school's own lessons.
+        { "a damaged file",
+            otherTimetable(
+                QStringLiteral("损坏"),
+                [](int i, const QString& line) {
+                    return i > 6 && line.size() == 10 && line.front().isDigit() ? QStringLiteral("0040000000")
+                                                                                : line;
+                },
+                110),
+            QStringLiteral("以后文件意外结束") },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
