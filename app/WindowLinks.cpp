@@ -1,5 +1,6 @@
 #include "WindowLinks.h"
 
+#include "adjust/KbLoad.h"
 #include "adjust/gui/FrmKb.h"
 #include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmRl.h"
@@ -8,8 +9,10 @@
 #include "exams/gui/FrmJkb.h"
 #include "output/gui/FrmDykb.h"
 #include "output/state/PrintWindowLink.h"
+#include "output/view/SheetDistribution.h"
 #include "platform/gui/Forms.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/TeacherList.h"
 #include "setup/gui/FrmBjsz.h"
 #include "setup/gui/FrmQxsz.h"
 #include "setup/gui/FrmXm.h"
@@ -38,6 +41,18 @@ void showIfLoaded(QWidget* window)
 } // namespace
 
 namespace app {
+
+void resetWindowsForAnotherFile()
+{
+    setup::resetConditionsForNewFile();
+    setup::conditionsWindowState() = {};
+    adjust::kbSession() = {};
+    // The teacher-names window the file dialog showed for the new file keeps its own.
+    if (!platform::Forms::isLoaded<FrmXm>())
+        setup::resetTeacherListState();
+    FrmBjsz::lastCapacityWarnings().clear();
+    output::sheetBlocks() = {};
+}
 
 void installWindowLinks()
 {
@@ -97,6 +112,9 @@ void installWindowLinks()
     shell::fileDialogHooks().showTimetableResult = [](const shell::TimetableResult& r) {
         output::printWindowLink().showTimetableResult(r.caption, r.previewText, r.merged);
     };
+    shell::fileDialogHooks().windowsOfTheMerge = [] {
+        return QList<const QWidget*> { platform::Forms::find<FrmDykb>(), platform::Forms::find<FrmKb>() };
+    };
     shell::fileDialogHooks().mergeRefused = [] {
         if (const auto& refused = output::printWindowLink().mergeRefused)
             refused();
@@ -111,8 +129,9 @@ void installWindowLinks()
         if (FrmKb* kb = platform::Forms::find<FrmKb>())
             level == 1 ? kb->commands().Gjjm() : kb->commands().Cjjm();
     };
-    // A new, opened or imported file starts the conditions window afresh.
-    shell::setSchoolDataResetHook([] { setup::resetConditionsForNewFile(); });
+    // A new, opened, imported or upgraded file: what the windows keep for one file starts afresh with
+    // the model (shell::resetSchoolData; their windows were closed before).
+    shell::setSchoolDataResetHook([] { resetWindowsForAnotherFile(); });
 }
 
 } // namespace app

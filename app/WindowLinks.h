@@ -8,4 +8,10 @@ namespace app {
 
 void installWindowLinks();
 
+// What the families' windows keep for one scheduling file outside the model, set back to its start: the
+// scheduling session, the conditions window's run-long values, the teacher list's state (unless the
+// teacher-names window is open for the new file), the class-data window's last capacity warnings and the
+// print window's worksheet blocks. shell::resetSchoolData calls it through its hook.
+void resetWindowsForAnotherFile();
+
 } // namespace app

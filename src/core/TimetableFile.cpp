@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,8 @@ public:
     // 1-based number of the line taken last.
     int line() const { return m_next; }
     int lineCount() const { return static_cast<int>(m_lines.size()); }
+    // The lines not taken yet.
+    QStringList rest() const { return m_lines.mid(m_next); }
     bool onlyBlankLinesLeft() const
     {
         for (qsizetype i = m_next; i < m_lines.size(); ++i)
@@ -197,10 +200,56 @@ private:
                 ShowError(problem);
                 return false;
             }
+        } else if (gOperationMode == QStringLiteral("合并其他年级课表")) {
+            problem = mergeRefusal();
+            if (!problem.isEmpty()) {
+                ShowError(problem);
+                return false;
+            }
         } else if (gOperationMode != QStringLiteral("班级设置")) {
             askAboutDifferentCounts();
         }
         return true;
+    }
+
+    // Another school's or another week's timetable file does not merge into this school's: its days and
+    // periods and every class's grade code are looked at before any class is read, so that a refused file
+    // changes nothing. "" when the file fits.
+    QString mergeRefusal() const
+    {
+        QString q;
+        if (gTimetableFileDays != gDaysPerWeek)
+            q += QStringLiteral("　　全校排课条件文件的每周天数是") + NumberText(gDaysPerWeek)
+                + QStringLiteral("，而课表文件的每周天数是") + NumberText(gTimetableFileDays)
+                + QStringLiteral("，二者矛盾！");
+        if (gTimetableFilePeriods != gPeriodsPerDay)
+            q += QStringLiteral("　　全校排课条件文件的每天节数是") + NumberText(gPeriodsPerDay)
+                + QStringLiteral("，而课表文件的每天节数是") + NumberText(gTimetableFilePeriods)
+                + QStringLiteral("，二者矛盾！");
+        if (!q.isEmpty())
+            return q + QStringLiteral("不能合并课表文件") + m_path + QStringLiteral("！");
+        for (const QString& line : m_in.rest()) {
+            const QString label = platform::FieldReader::splitFields(line).value(0);
+            if (!classLabelForm().match(label).hasMatch())
+                continue;
+            if (const int g = ValInt(label.left(2)); g < gFirstGrade || g > gLastGrade)
+                return gradeOutsideText(label, g) + QStringLiteral("不能合并这个课表文件！");
+        }
+        return {};
+    }
+
+    static const QRegularExpression& classLabelForm()
+    {
+        static const QRegularExpression form(QStringLiteral("^\\d\\d年级\\d\\d班$"));
+        return form;
+    }
+
+    QString gradeOutsideText(const QString& label, int g) const
+    {
+        return QStringLiteral("　　课表文件") + m_path + QStringLiteral("中") + label
+            + QStringLiteral("的年级代码") + NumberText(g)
+            + QStringLiteral("超出了全校条件模块设定的年级代码范围（") + NumberText(gFirstGrade)
+            + QStringLiteral("～") + NumberText(gLastGrade) + QStringLiteral("）！");
     }
 
     void askAboutDifferentCounts()
@@ -265,18 +314,14 @@ private:
     {
         const QString labelLine = m_in.take();
         const QString label = platform::FieldReader::splitFields(labelLine).value(0);
-        static const QRegularExpression labelForm(QStringLiteral("^\\d\\d年级\\d\\d班$"));
-        if (!labelForm.match(label).hasMatch())
+        if (!classLabelForm().match(label).hasMatch())
             throw Damage { m_in.line(),
                 QStringLiteral("“") + labelLine
                     + QStringLiteral("”应当是班级名称行（例如“07年级03班,初一3班”）") };
         const int g = ValInt(label.left(2));
         if (g < gFirstGrade || g > gLastGrade) {
-            const QString text = QStringLiteral("　　课表文件") + m_path + QStringLiteral("中") + label
-                + QStringLiteral("的年级代码") + NumberText(g)
-                + QStringLiteral("超出了全校条件模块设定的年级代码范围（") + NumberText(gFirstGrade)
-                + QStringLiteral("～") + NumberText(gLastGrade)
-                + QStringLiteral("）！系统无法继续运行！请把《Kelvora》在文件夹") + gFileBasePath
+            const QString text = gradeOutsideText(label, g)
+                + QStringLiteral("系统无法继续运行！请把《Kelvora》在文件夹") + gFileBasePath
                 + QStringLiteral("自动产生的几个数据文件（.dat、_Rm.txt、_Qxsz.txt、_Bjsz.txt、_Kb."
                                  "txt，不要备份文件）传给")
                 + gSupportContact + QStringLiteral("，寻求帮助。");
@@ -1032,6 +1077,27 @@ QList<QByteArray> encodedTimetableFile(QString& refusal, const std::vector<std::
 
 } // namespace
 
+namespace {
+// What reading a timetable file changes of the school's own timetable, kept to be put back.
+struct SchoolTimetableBefore {
+    TextArray5 timetable = gClassTimetable;
+    IntArray2 scheduled = gClassScheduled;
+    int scheduledCount = gScheduledClassCount;
+    int fileDays = gTimetableFileDays;
+    int filePeriods = gTimetableFilePeriods;
+    int fileVersion = gFileVersion;
+    void putBack() const
+    {
+        gClassTimetable = timetable;
+        gClassScheduled = scheduled;
+        gScheduledClassCount = scheduledCount;
+        gTimetableFileDays = fileDays;
+        gTimetableFilePeriods = filePeriods;
+        gFileVersion = fileVersion;
+    }
+};
+} // namespace
+
 TimetableLoadResult LoadTimetableFile(const QString& path)
 {
     TimetableLoadResult result;
@@ -1050,6 +1116,10 @@ TimetableLoadResult LoadTimetableFile(const QString& path)
         gTimetableDroppedLessonsPath.clear();
         ForgetPartialRead(SchoolFile::Timetable);
     }
+    // A merge that is refused or stops at damage leaves the school's timetable in memory as it was.
+    std::optional<SchoolTimetableBefore> beforeMerge;
+    if (gOperationMode == QStringLiteral("合并其他年级课表"))
+        beforeMerge.emplace();
     gScheduledClassCount = 0;
 
     TimetableReader reader(lines, path);
@@ -1062,6 +1132,8 @@ TimetableLoadResult LoadTimetableFile(const QString& path)
         result.status = platform::guardAllocation([&] { return reader.read(); });
         if (result.status != TimetableLoadStatus::Loaded) {
             result.problem = reader.problem;
+            if (beforeMerge)
+                beforeMerge->putBack();
             return result;
         }
     } catch (const Damage& d) {
@@ -1079,6 +1151,13 @@ TimetableLoadResult LoadTimetableFile(const QString& path)
             d.what = QStringLiteral("无法识别（错误代码：") + NumberText(e.code) + QStringLiteral("）");
         result.line = d.line;
         result.problem = damageMessage(path, d);
+    }
+    if (!result.problem.isEmpty() && beforeMerge) {
+        // The other file is damaged, not the school's: nothing of the school was read in part.
+        beforeMerge->putBack();
+        result.status = TimetableLoadStatus::Damaged;
+        ShowError(result.problem);
+        return result;
     }
     if (!result.problem.isEmpty()) {
         gTimetableFileDays = gDaysPerWeek;

@@ -76,6 +76,13 @@ QString baseNameFromTyped(const QString& typed)
     return typed;
 }
 
+// The chosen folder and typed name become the open file's, once the new or opened file is taken.
+void takeChosenFolder(const FileChoice& choice)
+{
+    gFileFolder = withTrailingSlash(choice.folder);
+    gEnteredFileName = choice.typedName;
+}
+
 void rememberAndReport()
 {
     const QString error = rememberOpenFile();
@@ -93,6 +100,7 @@ CommitResult commitNewOrOpen(const FileChoice& choice)
         result.refused = true;
         return result;
     }
+    takeChosenFolder(choice);
     resetSchoolData();
     const QString base = baseNameFromTyped(choice.typedName);
     gFileBasePath = gFileFolder + base;
@@ -115,11 +123,25 @@ CommitResult commitNewOrOpen(const FileChoice& choice)
     return result;
 }
 
+// The open file's folder and typed name before an import or upgrade took the chosen ones; an import that
+// fails part-way gives them back with the source's paths.
+struct SourceFile {
+    QString base;
+    QString folder;
+    QString enteredName;
+    void becomeOpenAgain() const
+    {
+        gFileFolder = folder;
+        gEnteredFileName = enteredName;
+        setDataFilePaths(base, folder);
+    }
+};
+
 // The common start of the import and the upgrade: the checks, the question about files the new name
 // would replace, a fresh school, and the marker and teacher names copied to the new name and read from
 // the open file. False when the commit goes no further (result.refused says whether it refused).
 bool startNewFileFromOpenFile(const FileChoice& choice, const QStringList& targetSuffixes,
-    CommitResult& result, QString& source, QString& target, WrittenFiles& written)
+    CommitResult& result, SourceFile& sourceFile, QString& target, WrittenFiles& written)
 {
     if (choice.typedName.isEmpty() || gFileBaseName.isEmpty())
         return false;
@@ -128,15 +150,18 @@ bool startNewFileFromOpenFile(const FileChoice& choice, const QStringList& targe
         result.refused = true;
         return false;
     }
-    source = gFileBasePath;
-    target = gFileFolder + choice.typedName;
+    sourceFile = { gFileBasePath, gFileFolder, gEnteredFileName };
+    const QString& source = sourceFile.base;
+    target = withTrailingSlash(choice.folder) + choice.typedName;
     if (!mayReplace(target, targetSuffixes)) {
         result.refused = true;
         return false;
     }
+    takeChosenFolder(choice);
     resetSchoolData();
     setDataFilePaths(source, gFileFolder);
     if (!copyInto(source, target, { kMarkerSuffix, kTeacherNamesSuffix }, written)) {
+        sourceFile.becomeOpenAgain();
         result.refused = true;
         return false;
     }
@@ -148,24 +173,25 @@ bool startNewFileFromOpenFile(const FileChoice& choice, const QStringList& targe
 CommitResult commitImport(const FileChoice& choice)
 {
     CommitResult result;
-    QString source;
+    SourceFile sourceFile;
     QString target;
     WrittenFiles written;
     if (!startNewFileFromOpenFile(choice,
-            { kMarkerSuffix, kTeacherNamesSuffix, kConditionsSuffix, kClassDataSuffix }, result, source,
+            { kMarkerSuffix, kTeacherNamesSuffix, kConditionsSuffix, kClassDataSuffix }, result, sourceFile,
             target, written))
         return result;
+    const QString& source = sourceFile.base;
 
     if (AskYesNo(QStringLiteral("已导入教师姓名，还需要导入全校条件吗？"))) {
         if (!copyInto(source, target, { kConditionsSuffix }, written)) {
-            setDataFilePaths(source, gFileFolder);
+            sourceFile.becomeOpenAgain();
             result.refused = true;
             return result;
         }
         LoadSchoolConditions();
         if (AskYesNo(QStringLiteral("已导入全校条件，还需要导入班级数据吗？"))) {
             if (!copyInto(source, target, { kClassDataSuffix }, written)) {
-                setDataFilePaths(source, gFileFolder);
+                sourceFile.becomeOpenAgain();
                 result.refused = true;
                 return result;
             }
@@ -212,19 +238,20 @@ CommitResult commitUpgrade(const FileChoice& choice)
     // The readers carry every grade into the next school year while this is set.
     gUpgradeInProgress = 1;
     CommitResult result;
-    QString source;
+    SourceFile sourceFile;
     QString target;
     WrittenFiles written;
     if (!startNewFileFromOpenFile(choice,
             { kMarkerSuffix, kTeacherNamesSuffix, kConditionsSuffix, kClassDataSuffix, kTimetableSuffix },
-            result, source, target, written))
+            result, sourceFile, target, written))
         return result;
-    const QString sourceTimetable = source + kTimetableSuffix;
+    const QString sourceTimetable = sourceFile.base + kTimetableSuffix;
 
     LoadSchoolConditions();
     gConditionsPath = target + kConditionsSuffix;
     if (!SaveConditionsFile(gConditionsPath)) {
         written.removeAll();
+        sourceFile.becomeOpenAgain();
         result.refused = true;
         return result;
     }
@@ -233,6 +260,7 @@ CommitResult commitUpgrade(const FileChoice& choice)
     gClassDataPath = target + kClassDataSuffix;
     if (!SaveClassDataFile(gClassDataPath)) {
         written.removeAll();
+        sourceFile.becomeOpenAgain();
         result.refused = true;
         return result;
     }
@@ -267,6 +295,7 @@ CommitResult commitUpgrade(const FileChoice& choice)
             gSkippedGradeCodes.clear();
             ShowError(QStringLiteral("　　课表文件“") + gTimetablePath
                 + QStringLiteral("”没有保存，“升级”没有完成。"));
+            sourceFile.becomeOpenAgain();
             result.refused = true;
             return result;
         }
@@ -303,7 +332,8 @@ CommitResult commitSaveAs(const FileChoice& choice)
         result.refused = true;
         return result;
     }
-    result.saveAsBase = gFileFolder + name;
+    // The copy goes to the chosen folder; the open file keeps its own folder (its backups stay there).
+    result.saveAsBase = withTrailingSlash(choice.folder) + name;
     if (normalisedPath(result.saveAsBase) == normalisedPath(gFileBasePath)) {
         ShowError(QStringLiteral("另存的文件名不能和原文件名相同，“另存”操作作废！"));
         result.refused = true;
@@ -349,10 +379,21 @@ QString choiceProblem(const FileChoice& choice)
     return {};
 }
 
+bool changesOpenFile(const FileChoice& choice)
+{
+    const QString& mode = choice.mode;
+    const bool fromOpenFile = mode == u"导入" || mode == u"升级";
+    if (!(isNewMode(mode) || mode == u"打开" || fromOpenFile) || choice.typedName.isEmpty())
+        return false;
+    if (fromOpenFile && gFileBaseName.isEmpty())
+        return false;
+    return choiceProblem(choice).isEmpty();
+}
+
 CommitResult commitFileChoice(const FileChoice& choice)
 {
-    gFileFolder = withTrailingSlash(choice.folder);
-    gEnteredFileName = choice.typedName;
+    // Only a file that becomes the open one moves gFileFolder and gEnteredFileName: save as, a cancelled
+    // choice, a merge and a comparison leave every path naming the open school.
     const QString& mode = choice.mode;
     if (isNewMode(mode) || mode == u"打开")
         return commitNewOrOpen(choice);

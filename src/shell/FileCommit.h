@@ -32,11 +32,17 @@ CommitResult commitFileChoice(const FileChoice& choice);
 // file that is not the target. "" when the choice passes, else the message (not shown here).
 QString choiceProblem(const FileChoice& choice);
 
+// True when committing the choice makes another file the open one: a new, opened, imported or upgraded
+// file whose name passes the checks. The windows of the open file are closed before such a commit.
+bool changesOpenFile(const FileChoice& choice);
+
 // Starts a fresh school before another scheduling file is read: every value the data files fill goes
 // back to its start state; what start-up read (school names, options, interface level, folders, the
-// open-file state and the operation under way) stays.
-// The windows' own per-file state is reset through a hook their module registers at start (the
-// conditions window's flags, for one), called at the end of every reset.
+// open-file state and the operation under way) stays. The commit of a new, opened, imported or upgraded
+// file calls it, after the old file's windows were closed (shell/gui/FileWindows.h).
+// What the families keep for one file outside the model (the scheduling session, the conditions window's
+// values, ...) is reset through the hook app/main.cpp sets (app::resetWindowsForAnotherFile), called at
+// the end of every reset.
 void resetSchoolData();
 void setSchoolDataResetHook(std::function<void()> hook);
 

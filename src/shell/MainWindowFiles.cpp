@@ -32,7 +32,16 @@ SafetyCopy makeSafetyCopy(const QString& tag)
         { kConditionsSuffix, kClassDataSuffix, kTimetableSuffix });
     copy.ok = files.ok;
     copy.errorText = files.message();
+    copy.files = files.copied;
     return copy;
+}
+
+QString removeSafetyCopy(const SafetyCopy& copy)
+{
+    for (const QString& file : copy.files)
+        if (QFile::exists(file) && !QFile::remove(file))
+            return file;
+    return {};
 }
 
 namespace {

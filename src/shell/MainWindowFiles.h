@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 namespace shell {
@@ -15,8 +16,12 @@ struct SafetyCopy {
     bool noTeacherNames = false; // the open file has no teacher-name file: nothing was copied
     QString base; // the copy's base path
     QString errorText; // a failed copy: which file and why
+    QStringList files; // the files the copy wrote
 };
 SafetyCopy makeSafetyCopy(const QString& tag);
+// Removes the files of a safety copy again (a restore that changed nothing needs none, and the file
+// dialog would list it as another school); "" on success, else the file that stayed.
+QString removeSafetyCopy(const SafetyCopy& copy);
 
 // The restore of the open file's data files from dated backups: four steps, one per data file, in this
 // order: teacher names, conditions, class data, timetable.

@@ -144,18 +144,60 @@ TEST_F(FileCommitTest, EmptyOrUnsafeNamesCommitNothing)
     EXPECT_TRUE(platform::getSetting(QStringLiteral("h")).isEmpty());
 }
 
-TEST_F(FileCommitTest, CancelChangesOnlyTheFolderAndTypedName)
+// A choice that takes no other file (cancelled, a comparison, a merge, a save as into another folder)
+// leaves every path naming the open school: its backups stay in its folder.
+TEST_F(FileCommitTest, AChoiceThatTakesNoFileLeavesEveryPathOfTheOpenSchool)
 {
     const QString base = openDemo();
     const QStringList history = shell::readHistory();
-    const shell::CommitResult r
-        = commit(QStringLiteral("取消"), path(QStringLiteral("other")), QStringLiteral("y"));
-    EXPECT_FALSE(r.committed);
-    EXPECT_EQ(gFileFolder, path(QStringLiteral("other/")));
-    EXPECT_EQ(gEnteredFileName, QStringLiteral("y"));
-    expectPathsName(base);
-    EXPECT_EQ(shell::readHistory(), history);
-    EXPECT_EQ(platform::getSetting(QStringLiteral("h")), QStringLiteral("demo"));
+    for (const char* mode : { "取消", "比较课表", "合并正课补课课表", "另存" }) {
+        SCOPED_TRACE(mode);
+        const shell::CommitResult r
+            = commit(QString::fromUtf8(mode), path(QStringLiteral("other")), QStringLiteral("y"));
+        EXPECT_EQ(r.committed, QString::fromUtf8(mode) == u"另存");
+        EXPECT_EQ(gFileFolder, path(QStringLiteral("school/")));
+        EXPECT_EQ(gEnteredFileName, QStringLiteral("demo"));
+        EXPECT_EQ(gFileBaseName, QStringLiteral("demo"));
+        expectPathsName(base);
+        EXPECT_EQ(shell::readHistory(), history);
+        EXPECT_EQ(platform::getSetting(QStringLiteral("g")), path(QStringLiteral("school/")));
+        EXPECT_EQ(platform::getSetting(QStringLiteral("h")), QStringLiteral("demo"));
+    }
+    // The save as went to the chosen folder.
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("other/y_Rm.txt"))));
+}
+
+TEST_F(FileCommitTest, OnlyANewOpenedImportedOrUpgradedFileChangesTheOpenFile)
+{
+    const QString folder = path(QStringLiteral("f"));
+    const struct {
+        const char* mode;
+        const char* typed;
+        bool fileOpen;
+        bool changes;
+    } cases[] = {
+        { "常规新建", "a", false, true },
+        { "自动新建学期排课文件", "a", false, true },
+        { "打开", "a", false, true },
+        { "打开", "", false, false },
+        { "打开", "../a", false, false },
+        { "导入", "a", true, true },
+        { "升级", "a", true, true },
+        { "导入", "a", false, false }, // no open file to import from
+        { "导入", "demo", true, false }, // the open file itself
+        { "另存", "a", true, false },
+        { "取消", "a", true, false },
+        { "比较课表", "a", true, false },
+        { "合并正课补课课表", "a", true, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.typed);
+        gFileBaseName = c.fileOpen ? QStringLiteral("demo") : QString();
+        gFileBasePath = c.fileOpen ? folder + QStringLiteral("/demo") : QString();
+        EXPECT_EQ(shell::changesOpenFile(
+                      { QString::fromUtf8(c.mode), folder, QString::fromUtf8(c.typed), {}, false }),
+            c.changes);
+    }
 }
 
 TEST_F(FileCommitTest, ImportCopiesWhatTheAnswersAskForAndPointsAtTheNewFile)
@@ -238,6 +280,7 @@ TEST_F(FileCommitTest, AnExistingTargetIsAskedAboutAndNoKeepsIt)
     EXPECT_EQ(fileBytes(path(QStringLiteral("t/x.dat"))), QByteArray("mine"));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("t/x_Rm.txt"))));
     expectPathsName(source);
+    EXPECT_EQ(gFileFolder, path(QStringLiteral("school/")));
 }
 
 TEST_F(FileCommitTest, ACopyFailingMidwayLeavesNoPartialFileSet)
@@ -252,6 +295,9 @@ TEST_F(FileCommitTest, ACopyFailingMidwayLeavesNoPartialFileSet)
     EXPECT_TRUE(dialogs->prompts[0].text.contains(path(QStringLiteral("t/x_Rm.txt"))));
     EXPECT_TRUE(QDir(path(QStringLiteral("t"))).entryList(QDir::Files).isEmpty());
     expectPathsName(source);
+    // The open file is the source again, with its own folder.
+    EXPECT_EQ(gFileFolder, path(QStringLiteral("school/")));
+    EXPECT_EQ(gEnteredFileName, QStringLiteral("demo"));
 }
 
 TEST_F(FileCommitTest, SaveAsCopiesTheOpenFileAndLeavesItOpen)

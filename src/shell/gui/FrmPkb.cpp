@@ -10,9 +10,9 @@
 #include "platform/gui/Forms.h"
 #include "shell/MainWindowStart.h"
 #include "shell/StartUp.h"
+#include "shell/gui/FileWindows.h"
 #include "windows/InterfaceLevel.h"
 #include "windows/gui/FrmXd.h"
-#include "windows/gui/UnsavedChanges.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -342,43 +342,9 @@ void FrmPkb::closeEvent(QCloseEvent* event)
 // question, given up; a window that refuses to close (or a save that fails) keeps the program running.
 bool FrmPkb::closeOtherWindows()
 {
-    QList<QPointer<QWidget>> others;
+    QList<QWidget*> others;
     for (QWidget* w : platform::Forms::loaded())
         if (w != this)
             others << w;
-    // The tip window goes last: it may still be showing advice for one of the others.
-    std::stable_partition(others.begin(), others.end(),
-        [](const QPointer<QWidget>& w) { return !qobject_cast<FrmXd*>(w.data()); });
-
-    for (const QPointer<QWidget>& w : others) {
-        if (!w)
-            continue;
-        if (auto* unsaved = dynamic_cast<windows::UnsavedChanges*>(w.data());
-            unsaved && unsaved->hasUnsavedChanges()) {
-            const QString name = QStringLiteral("“") + w->windowTitle() + QStringLiteral("”");
-            const bool save = AskYesNo(
-                QStringLiteral("　　") + name + QStringLiteral("中有尚未保存的修改。退出前保存这些修改吗？"));
-            bool goOn = false;
-            if (save) {
-                goOn = unsaved->saveUnsavedChanges();
-            } else {
-                if (AskYesNoDefaultNo(QStringLiteral("　　不保存就退出，") + name
-                        + QStringLiteral("中的修改将全部丢失。确实不保存就退出吗？"))) {
-                    unsaved->discardUnsavedChanges();
-                    goOn = true;
-                }
-            }
-            if (!goOn) {
-                if (w) {
-                    w->show();
-                    w->raise();
-                    w->activateWindow();
-                }
-                return false;
-            }
-        }
-        if (w && !w->close())
-            return false;
-    }
-    return true;
+    return shell::closeWindowsAsking(others, shell::exitWords());
 }

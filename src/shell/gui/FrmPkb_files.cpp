@@ -291,6 +291,10 @@ void FrmPkb::MnuHy_Click()
         ShowInfo(closing);
         throw platform::ProgramEndRequested(closing);
     }
+    // Nothing was restored: the files are as the copy holds them, and a copy left behind would be listed
+    // by the file dialog as another school.
+    if (const QString kept = shell::removeSafetyCopy(copy); !kept.isEmpty())
+        ShowError(QStringLiteral("　　不能删除文件“") + kept + QStringLiteral("”。"));
 }
 
 void FrmPkb::MnuFz_Click()

@@ -12,6 +12,7 @@
 #include "shell/FileHistory.h"
 #include "shell/SchedulingFiles.h"
 #include "shell/gui/FileLists.h"
+#include "shell/gui/FileWindows.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/Menus.h"
@@ -347,10 +348,13 @@ void FrmXjdkwj::Form_Load()
         + (weekday == 0 ? QStringLiteral("日") : gDayNumerals(weekday)));
     // The names are read again for the file chosen now. Merging and saving as keep the open file, and so
     // does a comparison: the other timetable is read into a table of its own, and the scheduling window
-    // that asked for it goes on with the school's own teachers.
+    // that asked for it goes on with the school's own teachers. An import or an upgrade reads the open
+    // file's names when it commits (after a fresh start of the model): until then, and after a cancel,
+    // the open file and its windows keep them.
     mComparing = gOperationMode == u"比较课表";
     mComparisonShown = false;
-    if (gOperationMode != u"合并正课补课课表" && gOperationMode != u"另存" && !mComparing)
+    if (gOperationMode != u"合并正课补课课表" && gOperationMode != u"另存" && !mComparing
+        && gOperationMode != u"导入" && gOperationMode != u"升级")
         gTeacherCount = 0;
     CmdSckbfwjj->setVisible(gInterfaceLevel == 1);
     if (gOperationMode == u"升级")
@@ -611,6 +615,10 @@ bool FrmXjdkwj::Form_Unload()
     choice.newestHistoryRecord
         = LstLsjl->count() > 0 ? shell::historyEntryRecord(LstLsjl->item(0)->text()) : QString();
     choice.skipRepeat = ChkBjl->isChecked();
+    // The windows of the file open until now go first (asking about their unsaved changes); the
+    // teacher-names window this dialog showed for the new file stays.
+    if (shell::changesOpenFile(choice) && !shell::closeWindowsOfOpenFile(windowsShownForTheFile()))
+        return false;
     const bool upgrading = gOperationMode == u"升级";
     shell::CommitResult result;
     try {

@@ -3,6 +3,8 @@
 // the next school year, and choosing a second timetable to merge or compare. The caller sets
 // gOperationMode (and gOpenExistingFile) before the dialog loads; the load lays the dialog out for the
 // mode, the lists choose the folder and file, the toolbar carries the choice out, and closing commits it.
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -46,6 +48,10 @@ struct FileDialogHooks {
     std::function<void(const TimetableResult&)> showTimetableResult;
     // The merge the print-and-export window asked for was refused: that window takes back its merge mode.
     std::function<void()> mergeRefused;
+    // The windows a merge keeps open: the print-and-export window that shows the merged timetable and the
+    // scheduling window behind it. Every other window of the open file closes before the merge (asking
+    // about unsaved changes), so that none reads the merged tables as its own file's.
+    std::function<QList<const QWidget*>()> windowsOfTheMerge;
 };
 FileDialogHooks& fileDialogHooks();
 
@@ -158,6 +164,8 @@ private:
     bool unloadDialog();
     void showTeacherNamesWindow();
     void showMainWindow();
+    // The windows showTeacherNamesWindow loaded for the file this dialog makes (still loaded).
+    QList<const QWidget*> windowsShownForTheFile() const;
 
     std::array<QAction*, 8> mButtons {}; // 1..7
     std::array<bool, 8> mOn {};
@@ -168,4 +176,5 @@ private:
     bool mComparing = false;
     bool mComparisonShown = false;
     bool mBackupHelpShown = false;
+    QList<QPointer<QWidget>> mShownForTheFile;
 };

@@ -18,6 +18,7 @@
 #include "shell/TimetableCompare.h"
 #include "shell/TimetableMerge.h"
 #include "shell/gui/FileLists.h"
+#include "shell/gui/FileWindows.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
@@ -128,6 +129,10 @@ void FrmXjdkwj::nextStep()
                 TxtWjm->setFocus();
                 return;
             }
+        // The windows open until now (a calendar table, the score windows) belong to no file or to the
+        // last one: they go before the new file is made.
+        if (!shell::closeWindowsOfOpenFile())
+            return;
         const QString marker = shell::joinPath(DirMl->path(), name + shell::kMarkerSuffix);
         if (const QString error = shell::writeMarkerFile(marker); !error.isEmpty()) {
             ShowError(QStringLiteral("　　不能建立排课文件“") + marker + QStringLiteral("”：") + error
@@ -169,6 +174,9 @@ void FrmXjdkwj::nextStep()
             ShowInfo(problem);
             return;
         }
+        // The open file's windows go before the teacher-names window opens for the new file.
+        if (!shell::closeWindowsOfOpenFile())
+            return;
         if (mode == u"导入")
             showTeacherNamesWindow();
         unloadDialog();
@@ -197,6 +205,9 @@ void FrmXjdkwj::mergeWithChosenFile()
         name.chop(4);
     // The other file is the one the user picked in the file list's folder.
     const QString base = shell::joinPath(DirMl->path(), name);
+    const auto& keep = shell::fileDialogHooks().windowsOfTheMerge;
+    if (!shell::closeWindowsOfOpenFile(keep ? keep() : QList<const QWidget*> {}))
+        return;
     const shell::MergeItem item
         = OptHbxm[0]->isChecked() ? shell::MergeItem::Days : shell::MergeItem::Periods;
     const shell::MergeResult result = shell::mergeTimetable(base + shell::kConditionsSuffix,
@@ -259,10 +270,25 @@ bool FrmXjdkwj::unloadDialog()
 void FrmXjdkwj::showTeacherNamesWindow()
 {
     // Until the teacher-names window exists, the main window stands in for it.
-    if (const auto& show = windows::mainMenuWindows().showTeacherNamesWindow)
-        show();
-    else
+    const auto& show = windows::mainMenuWindows().showTeacherNamesWindow;
+    if (!show) {
         showMainWindow();
+        return;
+    }
+    const QList<QWidget*> before = platform::Forms::loaded();
+    show();
+    for (QWidget* w : platform::Forms::loaded())
+        if (!before.contains(w))
+            mShownForTheFile << w;
+}
+
+QList<const QWidget*> FrmXjdkwj::windowsShownForTheFile() const
+{
+    QList<const QWidget*> shown;
+    for (const QPointer<QWidget>& w : mShownForTheFile)
+        if (w)
+            shown << w.data();
+    return shown;
 }
 
 void FrmXjdkwj::showMainWindow()

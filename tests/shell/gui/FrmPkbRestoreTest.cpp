@@ -127,8 +127,19 @@ TEST_F(FrmPkbRestoreTest, RestoreStepsFollowTheAnswersAndAnyRestoredFileEndsTheP
         if (!c.timetableRestored) {
             EXPECT_EQ(fileBytes(gTimetablePath), timetableBefore);
         }
-        // The safety copy is there whatever followed.
-        EXPECT_TRUE(QFile::exists(folder + QStringLiteral("demo_还原前另存") + NowTextShortYear() + ".dat"));
+        // The safety copy stays with a restored file; a restore that changed nothing takes it away again,
+        // so that the file dialog lists no second school.
+        for (const QString& s : kDemoSuffixes)
+            EXPECT_EQ(
+                QFile::exists(folder + QStringLiteral("demo_还原前另存") + NowTextShortYear() + s), c.ends)
+                << s.toStdString();
+        EXPECT_EQ(QDir(folder).entryList({ QStringLiteral("*.dat") }).size(), c.ends ? 2 : 1);
+        if (!c.ends) {
+            FrmXjdkwj& d = loadDialog(QStringLiteral("打开"));
+            d.DirMl->setPath(folder);
+            EXPECT_EQ(d.File1->ListCount(), 1);
+            d.Toolbar1_ButtonClick(QStringLiteral("取消"));
+        }
         if (!c.backups) {
             EXPECT_EQ(dialogs->texts().count(QStringLiteral("没有Kelvora备份数据文件！将跳过此步。")), 4);
         }

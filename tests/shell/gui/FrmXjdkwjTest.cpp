@@ -88,10 +88,11 @@ TEST_F(FrmXjdkwjTest, EachModeSetsUpItsCaptionsButtonsAndNameBox)
             "1111111", false, -1, 3190, true },
         { "另存", "", "29.95版另存排课文件", "另存排课文件名：", "Kelvora29.95版 城东实验学校 另存排课文件",
             "1111111", "0001001", true, 0xC0FFC0, 3190, false },
+        // An import and an upgrade read the names when they commit: a cancel leaves the open file its own.
         { "导入", "", "29.95版导入排课文件", "新的排课文件名", "Kelvora29.95版 城东实验学校 导入排课文件",
-            "0000011", "1111111", true, 0xC0FFC0, 3190, true },
+            "0000011", "1111111", true, 0xC0FFC0, 3190, false },
         { "升级", "", "", "新学年的新的排课文件名", "Kelvora29.95版 城东实验学校 升级排课文件", "0000011",
-            "1111111", true, 0xC0FFC0, 3190, true },
+            "1111111", true, 0xC0FFC0, 3190, false },
         // The print window asked about the merge before it opened the dialog: the dialog asks nothing.
         { "合并正课补课课表", "", "", "合并课表文件名：", "", "0111111", "1111111", false, 0, 3190, false },
         // A comparison keeps the open school's teachers: the scheduling window goes on with them.
