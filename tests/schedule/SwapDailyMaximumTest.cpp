@@ -80,8 +80,9 @@ protected:
                 if (after <= kLimit)
                     continue;
                 EXPECT_FALSE(shownAllowed) << after << " lessons";
-                if (j.level == adjust::BetterNot && j.reason.contains(QStringLiteral("最大值")))
+                if (j.level == adjust::BetterNot && j.reason.contains(QStringLiteral("最大值"))) {
                     EXPECT_TRUE(j.reason.endsWith(QString::number(kLimit))) << j.reason.toStdString();
+                }
             }
         return offered;
     }
