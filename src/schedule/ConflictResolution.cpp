@@ -84,6 +84,33 @@ bool neighbourHolds(int nj, int bj, int day, int p, int course)
         || courseAt(nj, bj, day, secondNeighbour(p)) == course;
 }
 
+// The teacher's lessons on the day: his timetable's, and the forced lessons that his cell does not show.
+int lessonsOfDay(const SchedulingSession& s, int day, int teacher)
+{
+    int n = HDtrbykjs(day, teacher);
+    for (const ConflictRecord& r : s.mConflictRecords)
+        if (r.day == day && r.teacher == teacher && !r.displacedTeacherCell.isEmpty())
+            ++n;
+    return n;
+}
+
+// True when the exchange of the lesson at (day1, period1), teacher t1, with the lesson at (day2, period2),
+// teacher t2, leaves a teacher with more lessons than the daily maximum on the day his lesson lands on (a
+// lesson that stays on its day counts there too).
+bool breaksDailyMaximum(const SchedulingSession& s, int day1, int t1, int day2, int t2)
+{
+    const int limit = gTeacherDailyLessonLimit;
+    if (limit < 1)
+        return false;
+    const auto over = [&](int teacher, int from, int to, int other) {
+        if (teacher < 1 || teacher > gTeacherCount)
+            return false;
+        const int n = lessonsOfDay(s, to, teacher) + (from != to && other != teacher ? 1 : 0);
+        return n > limit;
+    };
+    return over(t1, day1, day2, t2) || over(t2, day2, day1, t1);
+}
+
 } // namespace
 
 // ---- The candidate order ----------------------------------------------------------------------------------
@@ -256,7 +283,8 @@ bool ConflictResolver::search(bool strict, int nj, int bj, int c1)
             m_s.mUnifiedLessonNo = gUnifiedLessonCount > 0 ? FindUnifiedLessonAt(nj, bj, d, p) : 0;
             if (m_s.mUnifiedLessonNo > 0)
                 continue;
-            if (!m_engine.Jcnftk(c1, c2, nj, bj))
+            if (!m_engine.Jcnftk(c1, c2, nj, bj)
+                || breaksDailyMaximum(m_s, m_s.mSwapDay1, m_s.mSwapTeacher1, d, m_s.mSwapTeacher2))
                 continue;
             m_c2 = c2;
             m_s.mCellKind = kindText(cells::classKind(classCell(nj, bj, d, p)));
@@ -281,7 +309,8 @@ bool ConflictResolver::possible(int nj, int bj, int c1, int d, int p)
     const QChar kind = decode(nj, bj, d, p, c2, m_s.mSwapTeacher2, m_s.mSwapRoom2);
     m_s.mSwapDay2 = d;
     m_s.mSwapPeriod2 = p;
-    if (!m_engine.Jcnftk(c1, c2, nj, bj))
+    if (!m_engine.Jcnftk(c1, c2, nj, bj)
+        || breaksDailyMaximum(m_s, m_s.mSwapDay1, m_s.mSwapTeacher1, d, m_s.mSwapTeacher2))
         return false;
     m_c2 = c2;
     m_s.mCellKind = kindText(kind);
@@ -308,16 +337,6 @@ void ConflictResolver::exchange(int nj, int bj, int c1)
 // ---- Cycles of three lessons ------------------------------------------------------------------------------
 
 namespace {
-
-// The teacher's lessons on the day: his timetable's, and the forced lessons that his cell does not show.
-int lessonsOfDay(const SchedulingSession& s, int day, int teacher)
-{
-    int n = HDtrbykjs(day, teacher);
-    for (const ConflictRecord& r : s.mConflictRecords)
-        if (r.day == day && r.teacher == teacher && !r.displacedTeacherCell.isEmpty())
-            ++n;
-    return n;
-}
 
 // A lesson of the class that a cycle may move: an ordinary lesson, not locked, forced or unified, and no
 // meeting course (whose teacher cell may name the head teacher).

@@ -321,6 +321,34 @@ TEST_F(ConflictResolutionTest, TheSwapLimitHandsOverAndKeepsTheClass)
     }
 }
 
+TEST_F(ConflictResolutionTest, NoExchangeGivesTheTeacherMoreLessonsADayThanTheDailyMaximum)
+{
+    // The maths lesson forced over class 7/2 on day 3 may go only to day 1, where its teacher already
+    // teaches class 7/2 twice; the rest of class 7/1 is teacherless Chinese.
+    for (const int limit : { 2, 3 }) {
+        SCOPED_TRACE(limit);
+        startOver();
+        gTeacherDailyLessonLimit = limit;
+        for (int d = 1; d <= 5; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p)
+                if (!(d == 3 && p == 2))
+                    classCell(1, d, p, 7, 1) = classCell(2, d, p, 7, 1) = plainLesson(kChinese, 0);
+        place(7, 2, 1, 3, kMaths, 2, 0);
+        place(7, 2, 1, 4, kMaths, 2, 0);
+        forceOverClassTwo(3, 2, kMaths, 2);
+        blockTeacher(2, { { 1, 1 }, { 1, 2 }, { 1, 5 }, { 1, 6 } });
+
+        const bool resolved = resolve();
+        if (limit == 2) {
+            EXPECT_FALSE(resolved);
+            EXPECT_EQ(whereIs(kMaths, 2), code(3, 2));
+        } else {
+            EXPECT_TRUE(resolved);
+            EXPECT_EQ(whereIs(kMaths, 2).left(2), QStringLiteral("01"));
+        }
+    }
+}
+
 TEST_F(ConflictResolutionTest, ExtraCandidatesAreTriedWithTheExchangeCheckAlone)
 {
     struct Row {
