@@ -408,11 +408,30 @@ private:
             --own[best];
             --sum;
         }
+        // The specialists: one teacher of each special-room course for the whole school, when the week at
+        // the daily maximum their load implies holds his lessons; the teachers freed go to the courses that
+        // are busiest per teacher.
+        if (m_params.specialists)
+            for (const RoomDef& r : kRooms) {
+                const int course = code(r.course);
+                if (course == 0 || own[course] <= 1 || !specialistFits(load[course]))
+                    continue;
+                sum -= own[course] - 1;
+                own[course] = 1;
+                m_specialistCourses.push_back(course);
+                // His week needs every period of the day: the course avoids none.
+                gCoursePeriodMask[course] = QString(gPeriodsPerDay, QLatin1Char('1'))
+                    + QString(kMaxPeriodIndex - gPeriodsPerDay, QLatin1Char('0'));
+            }
+        const auto isSpecialist = [&](int course) {
+            return std::find(m_specialistCourses.begin(), m_specialistCourses.end(), course)
+                != m_specialistCourses.end();
+        };
         while (sum < count) {
             int best = 0;
             double bestLoad = -1;
             for (const auto& [course, n] : own) {
-                if (n >= static_cast<int>(byCourse[course].size()))
+                if (n >= static_cast<int>(byCourse[course].size()) || isSpecialist(course))
                     continue;
                 const double now = n == 0 ? 1e9 : static_cast<double>(load[course]) / n;
                 if (now > bestLoad)
@@ -461,6 +480,14 @@ private:
                 assign(lesson, host);
             }
         }
+    }
+
+    // A specialist's week at a daily maximum of ⌈load / days⌉ lessons holds his load and leaves a period
+    // of a day to move, and the maximum stays within the teaching periods of a day.
+    bool specialistFits(int load) const
+    {
+        const int perDay = (load + m_params.days - 1) / m_params.days;
+        return perDay <= teachingPeriods() - 1 && load <= perDay * m_params.days;
     }
 
     void assign(Lesson& lesson, int teacher)
@@ -612,8 +639,15 @@ private:
                 const auto& [g, l] = classes[static_cast<std::size_t>(headOf[t])];
                 gHeadTeacher(g, l) = static_cast<int>(t);
             }
-        // Classes left over take another of their teachers, or else any teacher who heads no class.
-        auto isFree = [&](int t) { return headOf[static_cast<std::size_t>(t)] < 0; };
+        // Classes left over take another of their teachers, or else any teacher who heads no class. A
+        // specialist of the whole school heads none: his week is full already.
+        auto isFree = [&](int t) {
+            const std::vector<int>& courses = m_teachers[static_cast<std::size_t>(t)].courses;
+            const bool specialist = !courses.empty()
+                && std::find(m_specialistCourses.begin(), m_specialistCourses.end(), courses.front())
+                    != m_specialistCourses.end();
+            return headOf[static_cast<std::size_t>(t)] < 0 && !specialist;
+        };
         for (std::size_t c = 0; c < classes.size(); ++c) {
             const auto& [g, l] = classes[c];
             if (gHeadTeacher(g, l) > 0)
@@ -651,8 +685,9 @@ private:
                     load += x.weekly;
             const int cells
                 = static_cast<int>(gCoursePeriodMask[course].count(QLatin1Char('1'))) * m_params.days;
-            wanted.push_back(
-                { &r, course, std::max(1, static_cast<int>(std::ceil(load / (kRoomShare * cells)))) });
+            const bool single = m_params.specialists && load <= cells;
+            wanted.push_back({ &r, course,
+                single ? 1 : std::max(1, static_cast<int>(std::ceil(load / (kRoomShare * cells)))) });
         }
         gRoomCount = 0;
         for (const Plan& p : wanted)
@@ -728,13 +763,27 @@ private:
         addRule(2, code(u"英语"), 2);
         if (m_plans.back().weekly[courseIndex(u"数学")] >= 2)
             addRule(3, code(u"数学"), 2);
-        addRule(5, code(u"体育"), std::max(2, (m_params.classesPerGrade + 1) / 2));
+        if (m_params.specialists)
+            addRule(6, code(u"体育"), std::max(2, schoolWideLimit(code(u"体育"))));
+        else
+            addRule(5, code(u"体育"), std::max(2, (m_params.classesPerGrade + 1) / 2));
         addPair(8, code(u"物理"), code(u"化学"));
         addPair(8, code(u"历史"), code(u"地理"));
         gChineseDoubleLesson = 1;
         gOneSubjectResearch = 1;
         gNoConsecutiveGrade = 0;
         gMakeUpConsecutive = 0;
+    }
+
+    // The fewest classes of the school that must have the course at one time when its lessons fill no
+    // more than 70% of the week's teaching cells.
+    int schoolWideLimit(int course) const
+    {
+        int load = 0;
+        for (const Lesson& x : m_lessons)
+            if (x.course == course)
+                load += x.weekly;
+        return static_cast<int>(std::ceil(load / (0.7 * teachingPeriods() * m_params.days)));
     }
 
     std::vector<int> teachersOfGroup(int course) const
@@ -867,7 +916,54 @@ private:
         // A day's limit a little above the heaviest teacher's daily share, evening excluded.
         gTeacherDailyLessonLimit
             = std::min(std::max((heaviest + m_params.days - 1) / m_params.days + 1, 4), teachingPeriods());
+        if (m_params.specialists)
+            makeSpecialistConditions();
         gHeadTeacherEdgeLessons[0] = gHeadTeacherEdgeLessons[1] = 0;
+    }
+
+    // The daily maximum that the specialists' heaviest week nearly fills (at least every other teacher's
+    // daily share), and the 英语 teacher of the lightest load that three days hold taught only
+    // from Monday to Wednesday.
+    void makeSpecialistConditions()
+    {
+        int specialist = 0, other = 0;
+        for (std::size_t k = 1; k < m_teachers.size(); ++k) {
+            const TeacherPlan& t = m_teachers[k];
+            const bool isSpecialist
+                = std::find(m_specialistCourses.begin(), m_specialistCourses.end(), t.courses.front())
+                != m_specialistCourses.end();
+            (isSpecialist ? specialist : other) = std::max(isSpecialist ? specialist : other, t.load);
+        }
+        const int days = m_params.days;
+        if (specialist > 0)
+            gTeacherDailyLessonLimit
+                = std::min(std::max({ (specialist + days - 1) / days, (other + days - 1) / days, 4 }),
+                    teachingPeriods());
+        const int english = code(u"英语");
+        const int threeDays = std::min(3, days - 1);
+        int chosen = 0;
+        for (const int t : teachersOfGroup(english))
+            if (load(t) <= threeDays * gTeacherDailyLessonLimit - 2
+                && (chosen == 0 || load(t) < load(chosen)))
+                chosen = t;
+        if (chosen > 0 && threeDays >= 1) {
+            // The cells of his blocks so far (teaching research) stay with them.
+            QStringList held;
+            for (int i = 1; i <= gTeacherBlockCount; ++i) {
+                const QString& who = gTeacherBlocks(4, i);
+                bool named = false;
+                for (qsizetype k = 0; k + 3 <= who.size() && !named; k += 3)
+                    named = who.mid(k, 3) == Code(chosen, 3);
+                for (qsizetype k = 0; named && k + 4 <= gTeacherBlocks(1, i).size(); k += 4)
+                    held << gTeacherBlocks(1, i).mid(k, 4);
+            }
+            QString cells;
+            for (int d = threeDays + 1; d <= days; ++d)
+                for (int p = 1; p <= teachingPeriods(); ++p)
+                    if (!held.contains(dayPeriods(d, p, p)))
+                        cells += dayPeriods(d, p, p);
+            addBlock(cells, QStringLiteral("教师要求不排"), QStringLiteral("非全体"), Code(chosen, 3));
+        }
     }
 
     int load(int teacher) const { return m_teachers[static_cast<std::size_t>(teacher)].load; }
@@ -934,6 +1030,7 @@ private:
     int m_selfStudyCode = 0;
     std::vector<Lesson> m_lessons;
     std::vector<TeacherPlan> m_teachers; // index = teacher code
+    std::vector<int> m_specialistCourses; // the courses of one teacher for the whole school
 };
 
 QString problemText(const QStringList& problems)

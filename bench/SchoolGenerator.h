@@ -20,6 +20,12 @@ struct SchoolParams {
     int morningPeriods = 4;
     int afternoonPeriods = 4;
     int eveningPeriods = 0; // evening periods are self-study
+    // The shape of small schools whose specialists are nearly full: one teacher of 音乐, 美术 and 信息 each
+    // for the whole school and one special room for each of them, a daily maximum that these teachers' week
+    // nearly fills, one 英语 teacher who teaches only from Monday to Wednesday, and 体育 for at most two
+    // classes of the school at one time. A specialist whose lessons the week cannot hold keeps the usual
+    // share.
+    bool specialists = false;
     std::uint32_t seed = 1;
 
     int periodsPerDay() const { return morningPeriods + afternoonPeriods + eveningPeriods; }

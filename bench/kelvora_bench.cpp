@@ -1,10 +1,11 @@
 // kelvora_bench, a developer's command-line tool over the program's own readers and writers:
 //   kelvora_bench generate [--type N] [--grades G] [--classes C] [--teachers T] [--days D] [--periods P]
-//                          [--seed S] OUTBASE
+//                          [--seed S] [--specialists] OUTBASE
 //   kelvora_bench roundtrip BASE OUTDIR
 //   kelvora_bench schedule BASE [--seed S] [--save] [--fresh]
 //   kelvora_bench junior
 //   kelvora_bench types [--schools S]
+//   kelvora_bench specialists [--schools S]
 //   kelvora_bench pdf BASE CAPTION OUT.pdf
 // Every message, question and input box shows on standard error with the answer it got.
 #include "HeadlessScheduling.h"
@@ -106,12 +107,14 @@ int usage()
     err(QStringLiteral(
         "用法：\n"
         "  kelvora_bench generate [--type N] [--grades G] [--classes C] [--teachers T] [--days D]\n"
-        "                         [--periods P] [--seed S] OUTBASE\n"
+        "                         [--periods P] [--seed S] [--specialists] OUTBASE\n"
         "      N 学校类型（2 完全中学，3 高级中学，4 初级中学，7 小学，8 九年制学校，9 "
         "十二年制学校；默认4），\n"
         "      G 有班级的年级数（默认为该类学校的全部年级），C 每个年级的班级数（默认6），\n"
         "      T 教师人数（默认按平均每人每周约13节课计算），D 每周天数（默认5），\n"
         "      P 每天节数：8，或 上午+下午 如 4+4，或 上午+下午+晚上 如 4+4+2（默认8，小学6），S 随机种子。\n"
+        "      --specialists：音乐、美术、信息各由一位教师教全校、各有一个专用教室，每天最多上课节数接近\n"
+        "      他们的周课时，一位英语教师只在星期一到星期三上课，全校同时上体育课的班级最多2个。\n"
         "      OUTBASE 是不带后缀的排课文件路径，生成 OUTBASE.dat、_Rm.txt、_Qxsz.txt、_Bjsz.txt。\n"
         "  kelvora_bench roundtrip BASE OUTDIR\n"
         "      读入排课文件 BASE 的教师姓名、全校条件、班级数据和课表（有就读），以同一名称写到文件夹 "
@@ -152,6 +155,10 @@ int usage()
         "从空课表“快排”，\n"
         "      每次输出一行，每类学校输出一行合计（以 type=N total 开头），最后一行是全部合计，各项同 "
         "junior。\n"
+        "  kelvora_bench specialists [--schools S]\n"
+        "      generate --type 7 --classes 2 --teachers 18 --specialists 和 --type 4 的同样学校各用 --seed 1 "
+        "到 S\n"
+        "      （默认8）生成，各用随机种子 1 到 3 从空课表“快排”，输出同 types。\n"
         "  kelvora_bench pdf BASE CAPTION OUT.pdf\n"
         "      读入 BASE，在屏幕外打开“打印导出”窗体，选择 CAPTION（“项目种类”的一项，或“课表种类”的一种，\n"
         "      如 教师课表），选择全部对象，用初次使用时的设置，按“查看”再按“打印”，打印到文件 OUT.pdf，\n"
@@ -179,6 +186,10 @@ int generate(const QStringList& args)
             if (!outBase.isEmpty())
                 return usage();
             outBase = a;
+            continue;
+        }
+        if (a == QStringLiteral("--specialists")) {
+            params.specialists = true;
             continue;
         }
         if (i + 1 >= args.size())
@@ -417,20 +428,32 @@ private:
     }
 };
 
+int runSchools(schoolgen::SchoolParams params, std::uint32_t schools, const QString& prefix,
+    const QTemporaryDir& dir, RunTotals& totals);
+
 // Generates the schools of a type with the seeds 1..schools into dir and schedules each from an empty
 // timetable with the run seeds 1..3: one line per run (after `prefix`), added into totals. Returns 0, or
 // the exit code of a failure.
 int runSchoolsOfType(
     int type, std::uint32_t schools, const QString& prefix, const QTemporaryDir& dir, RunTotals& totals)
 {
+    schoolgen::SchoolParams params;
+    params.schoolType = type;
+    return runSchools(params, schools, prefix, dir, totals);
+}
+
+// The same for the schools of `shape` (its seed left aside) with the seeds 1..schools.
+int runSchools(schoolgen::SchoolParams params, std::uint32_t schools, const QString& prefix,
+    const QTemporaryDir& dir, RunTotals& totals)
+{
+    const int type = params.schoolType;
+    // A primary school has four morning and two afternoon periods, as `generate` gives it.
+    if (type == 7)
+        schoolgen::ParsePeriods(QStringLiteral("4+2"), params);
     for (std::uint32_t school = 1; school <= schools; ++school) {
-        schoolgen::SchoolParams params;
-        params.schoolType = type;
         params.seed = school;
-        // A primary school has four morning and two afternoon periods, as `generate` gives it.
-        if (type == 7)
-            schoolgen::ParsePeriods(QStringLiteral("4+2"), params);
-        const QString base = dir.filePath(QStringLiteral("type%1_%2").arg(type).arg(school));
+        const QString base = dir.filePath(
+            QStringLiteral("type%1_%2%3").arg(type).arg(school).arg(params.specialists ? "s" : ""));
         QString error;
         if (!schoolgen::GenerateSchool(params, base, &error)) {
             err(error);
@@ -497,6 +520,43 @@ int schoolsOfEveryType(const QStringList& args)
     return 0;
 }
 
+// The schools whose specialists are nearly full (`generate --specialists`): primary schools of 12 classes
+// and junior schools of 6, each with 18 teachers, of the seeds 1..S (S 8 unless --schools gives it), each
+// scheduled from an empty timetable with the run seeds 1..3: one line per run, one line of totals per
+// kind, then the totals of all.
+int specialistSchools(const QStringList& args)
+{
+    std::uint32_t schools = 8;
+    if (!args.isEmpty()) {
+        bool ok = args.size() == 2 && args[0] == QStringLiteral("--schools");
+        if (ok)
+            schools = args[1].toUInt(&ok);
+        if (!ok || schools < 1)
+            return usage();
+    }
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        err(QStringLiteral("不能建立临时文件夹。"));
+        return kExitFailed;
+    }
+    RunTotals all;
+    for (const int type : { 7, 4 }) {
+        schoolgen::SchoolParams params;
+        params.schoolType = type;
+        params.classesPerGrade = 2;
+        params.teachers = 18;
+        params.specialists = true;
+        RunTotals totals;
+        const QString prefix = QStringLiteral("type=%1 ").arg(type);
+        if (const int failed = runSchools(params, schools, prefix, dir, totals); failed != 0)
+            return failed;
+        printTo(stdout, prefix + QStringLiteral("total ") + totals.line());
+        all.add(totals);
+    }
+    printTo(stdout, QStringLiteral("total ") + all.line());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -526,6 +586,8 @@ int main(int argc, char** argv)
             return juniorSchools(args);
         if (command == QStringLiteral("types"))
             return schoolsOfEveryType(args);
+        if (command == QStringLiteral("specialists"))
+            return specialistSchools(args);
         if (command == QStringLiteral("pdf")) {
             const int code = benchpdf::printPdf(
                 args, [](const QString& line) { printTo(stdout, line); }, err,

@@ -124,24 +124,55 @@ QString teacherCellReason(const SwapCandidate& c, int jointA, int jointB)
     return {};
 }
 
-// Test 8: the teacher's lessons on the other day reach the daily limit.
-QString dailyLoadReason(const SwapCandidate& c)
+// The teacher's lessons of the day: those of his timetable, and the lessons forced in where his cell holds
+// another lesson (their conflict records), which his timetable does not show.
+int lessonsOfDay(const SchedulingSession& s, int day, int teacher)
 {
-    const int limit = gTeacherDailyLessonLimit + (c.chosen.day == c.candidate.day ? 1 : 0);
-    const auto check = [limit](int course, int teacher, int day) -> QString {
-        if (teacher < 1 || teacher > gTeacherCount)
+    int n = HDtrbykjs(day, teacher);
+    for (const ConflictRecord& r : s.mConflictRecords)
+        if (r.day == day
+            && ((r.teacher == teacher && !r.displacedTeacherCell.isEmpty())
+                || (r.jointTeacher == teacher && !r.displacedJointCell.isEmpty())))
+            ++n;
+    return n;
+}
+
+// Test 8: after the exchange a teacher would teach more lessons on the day his lesson goes to than the daily
+// maximum allows (a lesson that stays on its day counts there too: a day already over the maximum stays so).
+QString dailyLoadReason(const SchedulingSession& s, const SwapCandidate& c)
+{
+    const int limit = gTeacherDailyLessonLimit;
+    if (limit < 1)
+        return {};
+    const SwapCell& A = c.chosen;
+    const SwapCell& B = c.candidate;
+    // The lessons of `teacher` on `day` once his lesson from `from` is there and the other lesson has
+    // moved.
+    const auto after = [&](int teacher, int from, int day, const SwapCell& other) {
+        int n = lessonsOfDay(s, day, teacher);
+        if (from != day)
+            ++n;
+        if (other.teacher == teacher && other.day == day && from != day)
+            --n;
+        return n;
+    };
+    const auto check = [&](const SwapCell& moving, const SwapCell& other) -> QString {
+        const int teacher = moving.teacher;
+        // A parking place is no day of the week.
+        if (teacher < 1 || teacher > gTeacherCount || other.day < gFirstWeekday)
             return {};
-        const int lessons = HDtrbykjs(day, teacher);
-        if (lessons < limit)
+        const int lessons = after(teacher, moving.day, other.day, other);
+        if (lessons <= limit)
             return {};
-        return QStringLiteral("3　　") + courseName(course) + QStringLiteral("教师") + teacherText(teacher)
-            + checks::dayName(day) + QStringLiteral("已有") + NumberText(lessons)
+        return QStringLiteral("3　　") + courseName(moving.course) + QStringLiteral("教师")
+            + teacherText(teacher) + checks::dayName(other.day) + QStringLiteral("已有")
+            + NumberText(lessons - 1)
             + QStringLiteral("节课，已经大于或等于在“全校排课条件”第4页设定的每天排课节数最大值")
             + NumberText(limit);
     };
-    if (QString r = check(c.chosen.course, c.chosen.teacher, c.candidate.day); !r.isEmpty())
+    if (QString r = check(A, B); !r.isEmpty())
         return r;
-    return check(c.candidate.course, c.candidate.teacher, c.chosen.day);
+    return check(B, A);
 }
 
 // A consecutive-lesson rule of the course that applies to the class: type 4 always, type 3 in the highest
@@ -280,7 +311,7 @@ SwapJudgement JudgeSwapCandidate(SwapEngine& engine, const SwapCandidate& c)
                 + QStringLiteral("节，不宜再放在") + checks::dayName(A.day),
             true);
     // 8. The teachers' daily loads.
-    if (QString r = dailyLoadReason(c); !r.isEmpty())
+    if (QString r = dailyLoadReason(s, c); !r.isEmpty())
         return betterNot(r, true);
     if (!sameDay) {
         // 9. Consecutive-lesson rules.

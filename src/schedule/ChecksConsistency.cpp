@@ -76,6 +76,17 @@ void checkClassData(int grade, int cls, int c, int t, bool checkMode, CheckRepor
     }
 }
 
+// True when the class's lesson at that time is one the scheduler forced in where its teacher's (or the
+// room's) cell held another lesson or a requirement, which that cell keeps (its conflict record says so):
+// the clash is recorded, a swap repairs it, and the timetables agree about it.
+bool recordedClash(const SchedulingSession& session, int grade, int cls, int weekday, int period, bool room)
+{
+    for (const ConflictRecord& r : session.mConflictRecords)
+        if (r.grade == grade && r.cls == cls && r.day == weekday && r.period == period)
+            return !(room ? r.displacedRoomCell : r.displacedTeacherCell).isEmpty();
+    return false;
+}
+
 // A lesson of a class that its teacher's timetable does not hold.
 struct TeacherDifference {
     ClassRef cls;
@@ -217,7 +228,8 @@ bool CheckTimetableConsistency(TimetableStore& store, CheckReport& report)
                     const int c = cells::classCourse(cell);
                     const int t = cells::classTeacher(cell);
 
-                    if (t > 0 && !holds(gTeacherTimetable, t, gTeacherCount, day, period, c, grade, cls)) {
+                    if (t > 0 && !holds(gTeacherTimetable, t, gTeacherCount, day, period, c, grade, cls)
+                        && !recordedClash(store.session(), grade, cls, day, period, false)) {
                         differences.push_back({ { grade, cls }, day, period, t });
                         if (checkMode)
                             report.addResult(cellPlace(grade, cls, day, period) + NumberBlankPadded(3, t)
@@ -226,7 +238,8 @@ bool CheckTimetableConsistency(TimetableStore& store, CheckReport& report)
 
                     const int r = cells::classRoom(cell);
                     if (cell.size() > 9 && r > 0 && gRoomCount > 0
-                        && !holds(gRoomTimetable, r, gRoomCount, day, period, c, grade, cls)) {
+                        && !holds(gRoomTimetable, r, gRoomCount, day, period, c, grade, cls)
+                        && !recordedClash(store.session(), grade, cls, day, period, true)) {
                         if (checkMode)
                             report.addResult(cellPlace(grade, cls, day, period) + NumberBlankPadded(3, r)
                                 + checks::roomName(r) + QStringLiteral("课表不同"));

@@ -4,6 +4,7 @@
 // the user in the swap state "调课" with the first of them selected.
 #include "schedule/SwapEngine.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -39,7 +40,12 @@ class ConflictResolver {
 public:
     // Cells of the class whose lessons the caller follows (the scheduler's record of what a run placed):
     // every exchange carries their entries along with the lessons. May be null.
-    explicit ConflictResolver(SwapEngine& engine, std::vector<std::pair<int, int>>* followedCells = nullptr);
+    // The search that a lesson no exchange of the class moves is given last: it gets the lesson's weekday
+    // and period and returns true when it moved the lesson away (the scheduler's moves of other classes'
+    // lessons). May be empty.
+    using FurtherSearch = std::function<bool(int day, int period)>;
+    explicit ConflictResolver(SwapEngine& engine, std::vector<std::pair<int, int>>* followedCells = nullptr,
+        FurtherSearch further = {});
 
     // Moves the lessons listed in zdbdk (4-digit weekday-and-period codes of class nj/bj: the session's
     // mConflictCells) away by exchanges, counting them in zddkcs (mConflictSwapCount). Returns true when
@@ -64,25 +70,44 @@ private:
     // Fills the second cell of the swap state from (d, p) and asks the feasibility check alone.
     bool possible(int nj, int bj, int c1, int d, int p);
     void exchange(int nj, int bj, int c1);
+    // A cycle of three lessons of the class for the forced lesson at (mSwapDay1, mSwapPeriod1), course
+    // c1: it takes the cell of a lesson B, B's lesson takes the cell of a lesson C and C's lesson the
+    // forced lesson's cell, where each keeps the hard rules (the teacher's daily maximum included) and, in
+    // the first pass, the quality checks too. Made by two exchanges that each pass the feasibility check;
+    // returns the exchanges made (2), or 0 when no cycle was found. Tries every B and C once per pass.
+    int cycle(int nj, int bj, int c1);
+    // Course `course` moving from one cell of the class to another lands on a period it avoids or, in
+    // the strict pass, gives up a block, a main subject's early periods, its morning rule or its spread.
+    bool moveRefused(
+        bool strict, int nj, int bj, int course, int fromDay, int fromPeriod, int toDay, int toPeriod) const;
+    // Fills the swap state from the two cells and exchanges them when the feasibility check allows it (or
+    // without asking it, to undo an exchange it allowed).
+    bool exchangeChecked(int nj, int bj, int d1, int p1, int d2, int p2, bool check = true);
     // Puts the window into the swap state with the first lesson of the list selected.
     void handOver(const QString& zdbdk);
 
     SwapEngine& m_engine;
     SchedulingSession& m_s;
     std::vector<std::pair<int, int>>* m_followed;
+    FurtherSearch m_further;
     int m_c2 = 0;
     int m_failures = 0;
 };
 
 // The end of a scheduling phase that forced lessons into class nj/bj: closes the floating timetable
 // window, disables scheduling, runs the resolver and, at the end of the class's make-up phase (or its
-// only phase), counts the lessons left and tells the user about them (wizard tip 14). The class box stays
+// only phase), counts the lessons left and tells the user about them (wizard tip 14). `further` is the
+// resolver's last search for a lesson. The class box stays
 // locked while lessons are left. Returns true when none is left (the caller then finishes the class).
-bool handOverConflicts(
-    SwapEngine& engine, int nj, int bj, std::vector<std::pair<int, int>>* followedCells = nullptr);
+bool handOverConflicts(SwapEngine& engine, int nj, int bj,
+    std::vector<std::pair<int, int>>* followedCells = nullptr, ConflictResolver::FurtherSearch further = {});
 
 // Wizard tip 14 for `count` lessons that must still be moved.
 QString conflictTipText(int count);
+// The lines that tip 14 adds for the lessons of the list that were forced in where their teacher, joint
+// teacher or room had another lesson or a requirement (the conflict records of class nj/bj): the lesson,
+// what the cell it clashes with holds, and that a swap repairs it; "" when none was.
+QString forcedLessonLines(const SchedulingSession& s, int nj, int bj, const QString& cellsLeft);
 // The lines that tip 14 adds for the lessons of the list (4-digit weekday-and-period codes of class nj/bj)
 // that break a limit of course rules 5 or 6: which limit and where; "" when none does.
 QString classLimitLines(const TimetableStore& store, int nj, int bj, const QString& cellsLeft);

@@ -137,6 +137,8 @@ bool Scheduler::keepsPreferences(const StandingLesson& L, int d, int p, int shar
     const int k = L.course;
     if (AvoidsPeriod(k, p))
         return false;
+    if (m_loosePreferences)
+        return H5l6lnfp(m_s, d, p, L.grade, k) == 0;
     const QString name = courseName(k);
     if ((repairIsArtsCourse(name) && p == 1) || (repairIsQuietCourse(name) && p < 3))
         return false;
@@ -304,6 +306,149 @@ bool Scheduler::clearCell(int d, int p)
     m_runExchanges.insert(m_runExchanges.end(), done.begin(), done.end());
     m_repairExchanges += int(done.size());
     return true;
+}
+
+bool Scheduler::moveForcedLesson(int dX, int pX)
+{
+    if (gTimetableLayer != 1)
+        return false;
+    const int Nj = m_st.grade, Bj = m_st.cls;
+    const QString& cellX = classCell(dX, pX);
+    if (!cells::isClassLesson(cellX))
+        return false;
+    const int c1 = cells::classCourse(cellX), t1 = cells::classTeacher(cellX), r1 = cells::classRoom(cellX);
+    if (isMeetingCourse(c1))
+        return false;
+    const int joint1 = t1 >= 1 ? TimetableStore::jointTeacher(Nj, Bj, c1) : 0;
+    const bool rooms = gRoomCount >= 1 && r1 >= 1 && r1 <= gRoomCount;
+    const int limit = gTeacherDailyLessonLimit;
+    // The teacher's lessons on a day: his timetable's and the forced lessons his cell does not show.
+    const auto lessonsOn = [&](int d, int t) {
+        int n = HDtrbykjs(d, t);
+        for (const ConflictRecord& r : m_s.mConflictRecords)
+            if (r.day == d && r.teacher == t && !r.displacedTeacherCell.isEmpty())
+                ++n;
+        return n;
+    };
+    const std::vector<int> keep { t1, joint1 };
+    struct Restore {
+        bool& flag;
+        ~Restore() { flag = false; }
+    };
+    for (const bool loose : { false, true }) {
+        m_loosePreferences = loose;
+        const Restore restore { m_loosePreferences };
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p) {
+                StandingLesson b;
+                if ((d == dX && p == pX) || !b.read(Nj, Bj, d, p) || b.course == c1 || inBlock(b)
+                    || inConflictList(d, p) || !repairSamePart(d, p, dX, pX))
+                    continue;
+                // B's lesson at the forced lesson's cell: its teacher, joint teacher and room free there
+                // and the hard rules kept; the forced lesson at B's cell: no avoided period, no limit.
+                if (b.teacher == t1 || b.joint == t1 || AvoidsPeriod(b.course, pX)
+                    || H5l6lnfp(m_s, dX, pX, Nj, b.course) != 0 || AvoidsPeriod(c1, p)
+                    || H5l6lnfp(m_s, d, p, Nj, c1) != 0)
+                    continue;
+                std::vector<Exchange> done;
+                bool cleared = true;
+                // Another class's lesson in the cell at (day, period) of the teacher, the joint teacher
+                // or the room that must come free there.
+                const auto moveOccupant = [&](const QString& held, int day, int period,
+                                              const std::vector<int>& teachers, int room) {
+                    if (held.isEmpty())
+                        return true;
+                    StandingLesson L;
+                    if (!cells::isClassLessonForm(held)
+                        || !L.read(cells::lessonGrade(held), cells::lessonClass(held), day, period)
+                        || (L.grade == Nj && L.cls == Bj))
+                        return false;
+                    return moveAway(L, teachers, room, false, done);
+                };
+                // The daily maximum of the teacher on the day his lesson goes to: one of his lessons of
+                // another class goes to another day.
+                const auto makeDayRoom = [&](int teacher, int day, int period) {
+                    if (teacher < 1 || limit < 1 || lessonsOn(day, teacher) < limit)
+                        return true;
+                    for (int q = 1; q <= gPeriodsPerDay; ++q) {
+                        const QString& held = teacherCell(teacher, day, q);
+                        StandingLesson L;
+                        if (q == period || !cells::isClassLessonForm(held)
+                            || !L.read(cells::lessonGrade(held), cells::lessonClass(held), day, q)
+                            || (L.grade == Nj && L.cls == Bj) || L.teacher != teacher)
+                            continue;
+                        if (moveAway(L, { teacher }, 0, true, done))
+                            return true;
+                    }
+                    return false;
+                };
+                // The forced lesson's side at B's cell, then B's lesson's side at the forced lesson's.
+                for (const int who : keep)
+                    if (cleared && who >= 1)
+                        cleared = moveOccupant(teacherCell(who, d, p), d, p, keep, rooms ? r1 : 0);
+                if (cleared && rooms)
+                    cleared = moveOccupant(gRoomTimetable(1, d, p, r1), d, p, keep, r1);
+                if (cleared && d != dX)
+                    cleared = makeDayRoom(t1, d, p);
+                const std::vector<int> keepB { b.teacher, b.joint };
+                const bool roomB = gRoomCount >= 1 && b.room >= 1 && b.room <= gRoomCount;
+                for (const int who : keepB)
+                    if (cleared && who >= 1)
+                        cleared = moveOccupant(teacherCell(who, dX, pX), dX, pX, keepB, roomB ? b.room : 0);
+                if (cleared && roomB)
+                    cleared = moveOccupant(gRoomTimetable(1, dX, pX, b.room), dX, pX, keepB, b.room);
+                if (cleared && d != dX)
+                    cleared = makeDayRoom(b.teacher, dX, pX);
+                // Everything the exchange needs holds now, or every move is taken back.
+                const bool fits = cleared && (t1 < 1 || teacherCell(t1, d, p).isEmpty())
+                    && (joint1 < 1 || teacherCell(joint1, d, p).isEmpty())
+                    && (!rooms || gRoomTimetable(1, d, p, r1).isEmpty())
+                    && (t1 < 1 || limit < 1 || d == dX || lessonsOn(d, t1) < limit) && freeFor(b, dX, pX)
+                    && H5l6lnfp(m_s, d, p, Nj, c1) == 0;
+                if (!fits) {
+                    undoExchanges(done);
+                    continue;
+                }
+                exchangeCells(Nj, Bj, dX, pX, d, p);
+                m_runExchanges.insert(m_runExchanges.end(), done.begin(), done.end());
+                m_repairExchanges += int(done.size());
+                return true;
+            }
+    }
+    return false;
+}
+
+bool Scheduler::freeRowTeacherAt(int d, int p)
+{
+    if (gTimetableLayer != 1)
+        return false;
+    const int Nj = m_st.grade, Bj = m_st.cls;
+    for (const bool loose : { false, true }) {
+        m_loosePreferences = loose;
+        for (std::size_t r = 0; r < m_rowTeachers.size(); ++r) {
+            const int t = m_rowTeachers[r];
+            if (t < 1
+                || std::find(m_rowTeachers.begin(), m_rowTeachers.begin() + std::ptrdiff_t(r), t)
+                    != m_rowTeachers.begin() + std::ptrdiff_t(r))
+                continue;
+            const QString& held = teacherCell(t, d, p);
+            StandingLesson L;
+            if (!cells::isClassLessonForm(held)
+                || !L.read(cells::lessonGrade(held), cells::lessonClass(held), d, p)
+                || (L.grade == Nj && L.cls == Bj) || L.teacher != t)
+                continue;
+            std::vector<Exchange> done;
+            if (moveAway(L, { t }, 0, false, done) && teacherCell(t, d, p).isEmpty()) {
+                m_loosePreferences = false;
+                m_runExchanges.insert(m_runExchanges.end(), done.begin(), done.end());
+                m_repairExchanges += int(done.size());
+                return true;
+            }
+            undoExchanges(done);
+        }
+    }
+    m_loosePreferences = false;
+    return false;
 }
 
 std::vector<Scheduler::ClassCell> Scheduler::classCellsByGaps() const

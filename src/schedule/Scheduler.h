@@ -275,6 +275,19 @@ private:
     // Moves the other classes' lessons out of the way of the lesson in hand at the free cell (day,
     // period); true when the cell then keeps the hard rules (otherwise every move is taken back).
     bool clearCell(int day, int period);
+    // The conflict resolution's further search for the lesson forced in at (day, period) of the class:
+    // it changes places with a lesson B of the class that can stand at (day, period), once the other
+    // classes' lessons that take its teacher, joint teacher or room at B's cell, or its teacher's last
+    // place under the daily maximum on B's day, are moved away by one exchange each within their
+    // classes (the specialist's lessons in the classes already finished). The preferences of the lessons
+    // moved are kept in a first pass and given up, but for the periods their courses avoid, in a second.
+    // True when the forced lesson moved; otherwise nothing changed. Tries each B once per pass.
+    bool moveForcedLesson(int day, int period);
+    // Frees one of the class's row teachers at the free cell (day, period) of the class, where each of
+    // them has another class's lesson or a block, by moving such a lesson within its class to a cell
+    // where it keeps every rule (its preferences first, then only the periods its course avoids). True
+    // when one was freed.
+    bool freeRowTeacherAt(int day, int period);
     // A lesson of the class that might make way: its cell, and the free periods it adds to the teacher's day.
     struct ClassCell {
         int gaps, day, period;
@@ -423,6 +436,9 @@ private:
     std::vector<std::pair<int, int>>* m_candidates = nullptr;
     // The exchanges the repairs made in this run, in order: a run taken back takes them back too.
     std::vector<Exchange> m_runExchanges;
+    // While set, the lessons the repairs move keep only the periods their courses avoid and the
+    // same-period limits of their preferences (the further search of the conflict resolution).
+    bool m_loosePreferences = false;
     int m_repairExchanges = 0;
     Located m_classWeek, m_teacherWeeks;
     // The bounds of the timetables and the class when the cells were last located: locateCells keeps the

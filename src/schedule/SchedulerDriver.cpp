@@ -442,7 +442,7 @@ bool Scheduler::preCheck()
 {
     const int Nj = m_st.grade, Bj = m_st.cls;
     const int rows = gClassCourseCount(Nj, Bj);
-    QStringList blocked;
+    std::vector<std::pair<int, int>> blockedCells;
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
         for (int p = 1; p <= gPeriodsPerDay; ++p) {
             if (!classCell(d, p).isEmpty())
@@ -454,15 +454,28 @@ bool Scheduler::preCheck()
                 someTeacherFree = t >= 1 && teacherCell(t, d, p).isEmpty();
             }
             if (!someTeacherFree)
-                blocked << DayPeriodText(d, p - gEarlyStudyFirstPeriod);
+                blockedCells.emplace_back(d, p);
         }
     }
     int teacherless = 0;
     for (int r = 1; r <= rows; ++r)
         if (gClassCourseData(r, 2, Nj, Bj) == 0)
             teacherless += gClassCourseData(r, 3, Nj, Bj);
-    if (teacherless >= blocked.size())
+    // Cells beyond what the teacherless lessons fill: a teacher of the class is freed there by moving his
+    // lesson of another class within that class, while that can be done.
+    const std::vector<std::pair<int, int>> allBlocked = blockedCells;
+    for (auto it = blockedCells.begin(); it != blockedCells.end() && int(blockedCells.size()) > teacherless;)
+        if (freeRowTeacherAt(it->first, it->second))
+            it = blockedCells.erase(it);
+        else
+            ++it;
+    if (teacherless >= int(blockedCells.size()))
         return true;
+    // Refused all the same: the lessons moved go back.
+    undoExchanges(m_runExchanges);
+    QStringList blocked;
+    for (const auto& [d, p] : allBlocked)
+        blocked << DayPeriodText(d, p - gEarlyStudyFirstPeriod);
     ShowInfo(QStringLiteral("　　") + blocked.join(QStringLiteral("、"))
         + QStringLiteral("班级课表空，但是这") + NumberText(int(blocked.size()))
         + QStringLiteral("节该班的所有任课教师课表该节都不空，如果该班的某课程没有任课教师，就可以把该课程排"
@@ -569,6 +582,8 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
 
     const int lessonsBefore = classLessonsInWeek(m_s, Nj, Bj);
     RunStatus status = RunStatus::Finished;
+    // The conflict resolution's last search for a forced lesson: the moves of other classes' lessons.
+    const ConflictResolver::FurtherSearch further = [this](int d, int p) { return moveForcedLesson(d, p); };
     while (true) {
         runPhase(order.items);
         if (m_st.failed) {
@@ -582,7 +597,7 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
         }
         if (!m_s.mConflictCells.isEmpty()) {
             SwapEngine engine(m_store);
-            handOverConflicts(engine, Nj, Bj, &m_journal);
+            handOverConflicts(engine, Nj, Bj, &m_journal, further);
         }
         // A lesson of this run that stands where the strict check refuses it (a relaxed exchange of the
         // conflict resolution can leave one) does not end in a finished class: it goes to the conflict
@@ -593,7 +608,7 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
             if (m_s.mConflictCells.isEmpty())
                 break;
             SwapEngine engine(m_store);
-            handOverConflicts(engine, Nj, Bj, &m_journal);
+            handOverConflicts(engine, Nj, Bj, &m_journal, further);
         }
         if (!m_s.mConflictCells.isEmpty()) {
             // What the resolver could not move waits in the swap state: new runs wait until it is moved.

@@ -4,6 +4,7 @@
 #include "SchedulerFixture.h"
 
 #include "core/CellCoding.h"
+#include "core/Labels.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "schedule/CellFields.h"
@@ -320,6 +321,34 @@ TEST_F(ConflictResolutionTest, TheSwapLimitHandsOverAndKeepsTheClass)
     }
 }
 
+TEST_F(ConflictResolutionTest, NoExchangeGivesTheTeacherMoreLessonsADayThanTheDailyMaximum)
+{
+    // The maths lesson forced over class 7/2 on day 3 may go only to day 1, where its teacher already
+    // teaches class 7/2 twice; the rest of class 7/1 is teacherless Chinese.
+    for (const int limit : { 2, 3 }) {
+        SCOPED_TRACE(limit);
+        startOver();
+        gTeacherDailyLessonLimit = limit;
+        for (int d = 1; d <= 5; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p)
+                if (!(d == 3 && p == 2))
+                    classCell(1, d, p, 7, 1) = classCell(2, d, p, 7, 1) = plainLesson(kChinese, 0);
+        place(7, 2, 1, 3, kMaths, 2, 0);
+        place(7, 2, 1, 4, kMaths, 2, 0);
+        forceOverClassTwo(3, 2, kMaths, 2);
+        blockTeacher(2, { { 1, 1 }, { 1, 2 }, { 1, 5 }, { 1, 6 } });
+
+        const bool resolved = resolve();
+        if (limit == 2) {
+            EXPECT_FALSE(resolved);
+            EXPECT_EQ(whereIs(kMaths, 2), code(3, 2));
+        } else {
+            EXPECT_TRUE(resolved);
+            EXPECT_EQ(whereIs(kMaths, 2).left(2), QStringLiteral("01"));
+        }
+    }
+}
+
 TEST_F(ConflictResolutionTest, ExtraCandidatesAreTriedWithTheExchangeCheckAlone)
 {
     struct Row {
@@ -382,13 +411,20 @@ TEST_F(ConflictResolutionTest, ConflictsLeftAreCountedAndAnnouncedWithTipFourtee
         QStringList { QStringLiteral("enableScheduling 0") });
     EXPECT_EQ(
         view.callsOf(QStringLiteral("enableClassBox")), QStringList { QStringLiteral("enableClassBox 0") });
-    EXPECT_EQ(view.callsOf(QStringLiteral("showWizardTip")),
-        QStringList {
-            QStringLiteral("showWizardTip 操作向导14 "
-                           "　　该班课表暂时有1节和任课教师课表冲突，必须调课，调课后将没有冲突。现在已自"
-                           "动进入调课状态，需调走的课是黑字；优先可调的课是绿字；可调的课是黄字；可调但尽"
-                           "量不要调的课是橙字；不可调的课是红字。请您选择一节绿字或黄字或橙字的课和需调的"
-                           "课对调。") });
+    // The tip, then the lesson left with the lesson its teacher's cell keeps.
+    const QStringList tips = view.callsOf(QStringLiteral("showWizardTip"));
+    ASSERT_EQ(tips.size(), 1);
+    EXPECT_TRUE(tips[0].startsWith(
+        QStringLiteral("showWizardTip 操作向导14 "
+                       "　　该班课表暂时有1节和任课教师课表冲突，必须调课，调课后将没有冲突。现在已自"
+                       "动进入调课状态，需调走的课是黑字；优先可调的课是绿字；可调的课是黄字；可调但尽"
+                       "量不要调的课是橙字；不可调的课是红字。请您选择一节绿字或黄字或橙字的课和需调的"
+                       "课对调。\r\n")))
+        << tips[0].toStdString();
+    EXPECT_TRUE(tips[0].endsWith(QStringLiteral("\r\n　　初一１班") + DayPeriodText(2, 2)
+        + QStringLiteral("的数学：教师002") + gTeacherNames(0, 2)
+        + QStringLiteral("该节已有初一２班的数学。")))
+        << tips[0].toStdString();
     EXPECT_EQ(DifferenceFromRebuild(store), QString());
 }
 

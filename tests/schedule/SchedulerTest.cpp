@@ -569,9 +569,9 @@ TEST_F(SchedulerTest, LessonForcedBesideAPartnerIsListedAndReportedWhenEnteredAg
     EXPECT_TRUE(gTeacherBlockCheckText.contains(QStringLiteral("现排了初一１班的信息技术")));
 }
 
-// A lesson that the conflict resolution moves to a cell the strict check refuses (here a day on which its
-// teacher then teaches more than the day's maximum) does not end in a finished class: it goes back to the
-// conflict list and, when no exchange mends it, is handed to the user.
+// A lesson whose only exchanges would take it to a day on which its teacher then teaches more than the
+// day's maximum is not moved there: the class does not finish, and the lesson is handed to the user where
+// it was forced.
 TEST_F(SchedulerTest, ALessonTheResolutionLeavesOverTheDailyMaximumIsHandedToTheUser)
 {
     gTeacherDailyLessonLimit = 2;
@@ -592,14 +592,12 @@ TEST_F(SchedulerTest, ALessonTheResolutionLeavesOverTheDailyMaximumIsHandedToThe
     setRow(7, 1, 2, kChinese, 0, 29);
     showClassBox(0);
     Scheduler scheduler(store, seeded);
-    // The lesson is forced into day 3 period 2; the only exchanges the resolution finds take it to day 1,
-    // its teacher's third lesson there.
+    // The lesson is forced into day 3 period 2; the only exchanges there are would take it to day 1, its
+    // teacher's third lesson there.
     EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Conflicts);
-    ASSERT_EQ(session.mConflictCells.size(), 4);
-    EXPECT_EQ(session.mConflictCells.left(2), QStringLiteral("01"));
-    const int p = session.mConflictCells.mid(2).toInt();
-    EXPECT_EQ(cells::classCourse(classCell(1, 1, p, 7, 1)), kMaths);
-    EXPECT_EQ(HDtrbykjs(1, 2), 3);
+    EXPECT_EQ(session.mConflictCells, QStringLiteral("0302"));
+    EXPECT_EQ(cells::classCourse(classCell(1, 3, 2, 7, 1)), kMaths);
+    EXPECT_EQ(HDtrbykjs(1, 2), 2);
     EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
     EXPECT_EQ(gClassScheduled(7, 1), 0);
     EXPECT_TRUE(consistent());
