@@ -229,6 +229,10 @@ void FrmJdkb::followCaller()
     }
     modeWord = gOperationMode;
     savedModeWord = gSavedOperationMode;
+    // The list the caller fills now holds what its mode word lists (a class grid's title after a teacher's
+    // one: classes instead of teachers).
+    if (!mMasterLaidOut)
+        showOrderOptions();
 }
 
 void FrmJdkb::Form_Unload()

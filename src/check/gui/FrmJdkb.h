@@ -142,6 +142,8 @@ private:
     bool mMasterLaidOut = false;
     // The columns of the item list as wide as the items the mode lists.
     void sizeListColumns();
+    // "代码排序" and "姓名排序" shown for the modes that list teachers or rooms.
+    void showOrderOptions();
     // The branches of the grid's click: blocking a teacher's periods, a master table, a week.
     void blockingClick(int row, int col);
     void masterTableClick(int row, int col);

@@ -48,15 +48,21 @@ void FrmJdkb::setUpSingleWeek()
         partLines * QFontMetrics(MSFG->font()).lineSpacing() + 4));
     Bt(cellWidth);
     setWindowTitle(QStringLiteral("文件名：") + gTimetablePath);
-    const QString& mode = modeWord;
-    const bool order = mode == u"查师" || mode == u"多师" || (mode == u"查班" && gCurrentGridIndex >= 1);
-    OptDm->setVisible(order);
-    OptXm->setVisible(order);
+    showOrderOptions();
     sizeListColumns();
     // The grid shows every cell.
     MSFG->setMinimumSize(MSFG->contentSize());
     adjustSize();
     placeBesideHost();
+}
+
+void FrmJdkb::showOrderOptions()
+{
+    // Codes and names order the lists of teachers and rooms: the class list has no such order.
+    const QString& mode = modeWord;
+    const bool order = mode == u"查师" || mode == u"多师" || (mode == u"查班" && gCurrentGridIndex >= 1);
+    OptDm->setVisible(order);
+    OptXm->setVisible(order);
 }
 
 void FrmJdkb::sizeListColumns()

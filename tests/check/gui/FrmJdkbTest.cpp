@@ -1174,3 +1174,37 @@ TEST_F(FrmJdkbTest, TheWindowGoesByItsOwnModeWordWhileOtherWindowsSetTheirs)
         << w.FraJdkb->title().toStdString();
     EXPECT_EQ(w.Frame1->title(), QStringLiteral("教师"));
 }
+
+// The window open on a teacher's week from a teacher grid's title, then the class grid's title clicked in
+// the scheduling window: the list holds classes now, and the orders by code and by name, which read
+// teacher items, go; a class chosen shows its week.
+TEST_F(FrmJdkbTest, AClassListAfterATeachersWeekHasNoOrderOptions)
+{
+    const int teacher = teacherWithLessons();
+    ASSERT_GT(teacher, 0);
+    FrmJdkb& w = openTeacherWeek(teacher, 1);
+    w.show();
+    EXPECT_TRUE(w.OptXm->isVisible());
+    // As the scheduling window's class-grid title does.
+    gSavedOperationMode = gOperationMode;
+    gOperationMode = QStringLiteral("查班");
+    gCurrentGridIndex = 0;
+    const check::FloatingWindowCalls& f = check::floatingWindow();
+    f.show();
+    f.setListCaption(QStringLiteral("城东实验学校  班级"));
+    QStringList classes;
+    for (int c = 1; c <= gClassesPerGrade[gFirstGrade]; ++c)
+        classes << NumberZeroPadded(2, gFirstGrade) + NumberZeroPadded(2, c) + gClassNames(gFirstGrade, c);
+    f.setListItems(classes);
+    f.chooseListItem(1);
+    EXPECT_FALSE(w.OptDm->isVisible());
+    EXPECT_FALSE(w.OptXm->isVisible());
+    EXPECT_EQ(w.shownGrade, gFirstGrade);
+    EXPECT_EQ(w.shownClass, 2);
+    EXPECT_TRUE(w.FraJdkb->title().startsWith(gClassNames(gFirstGrade, 2)));
+    // A teacher grid's title again: the orders are back.
+    gOperationMode = QStringLiteral("查师");
+    gCurrentGridIndex = 1;
+    f.show();
+    EXPECT_TRUE(w.OptXm->isVisible());
+}
