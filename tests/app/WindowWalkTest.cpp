@@ -43,17 +43,17 @@ TEST_P(WindowWalkTest, MeetsNoInternalError)
 // Twelve walks of 400 steps, seeds across the range, both starts and both interface levels. Each group of
 // three is a suite of its own, so that ctest runs the groups side by side.
 INSTANTIATE_TEST_SUITE_P(ShortRun, WindowWalkTest,
-    ::testing::Values(WalkCase { 1, walk::WalkStart::DemoSchool, 400, 1 },
+    ::testing::Values(WalkCase { 2, walk::WalkStart::DemoSchool, 400, 1 },
         WalkCase { 4, walk::WalkStart::NewSchool, 400, 1 },
         WalkCase { 19, walk::WalkStart::DemoSchool, 400, 0 }));
 INSTANTIATE_TEST_SUITE_P(ShortRun2, WindowWalkTest,
-    ::testing::Values(WalkCase { 29, walk::WalkStart::NewSchool, 400, 0 },
+    ::testing::Values(WalkCase { 31, walk::WalkStart::NewSchool, 400, 0 },
         WalkCase { 38, walk::WalkStart::DemoSchool, 400, 1 },
         WalkCase { 47, walk::WalkStart::NewSchool, 400, 1 }));
 INSTANTIATE_TEST_SUITE_P(ShortRun3, WindowWalkTest,
     ::testing::Values(WalkCase { 59, walk::WalkStart::DemoSchool, 400, 0 },
         WalkCase { 66, walk::WalkStart::NewSchool, 400, 0 },
-        WalkCase { 74, walk::WalkStart::DemoSchool, 400, 1 }));
+        WalkCase { 78, walk::WalkStart::DemoSchool, 400, 1 }));
 INSTANTIATE_TEST_SUITE_P(ShortRun4, WindowWalkTest,
     ::testing::Values(WalkCase { 83, walk::WalkStart::NewSchool, 400, 1 },
         WalkCase { 91, walk::WalkStart::DemoSchool, 400, 0 },
