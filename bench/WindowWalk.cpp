@@ -336,9 +336,11 @@ QString controlName(const QWidget* c)
     return name;
 }
 
-// Commands that leave the program are not walked: the program's end is the walk's end.
-bool leavesProgram(const QString& caption)
+// Commands that leave the program are not walked: the program's end is the walk's end. Captions spaced
+// out on a toolbar ("退 出") count as well.
+bool leavesProgram(QString caption)
 {
+    caption.remove(QLatin1Char(' ')).remove(QChar(0x3000));
     return caption.contains(QStringLiteral("退出"));
 }
 
@@ -374,10 +376,26 @@ void pressKey(QWidget* target, int key, const QString& text)
     QCoreApplication::sendEvent(target, &release);
 }
 
+// The folders under the walk's folder that hold scheduling files (*.dat), sorted: the schools the walk
+// opened, made, saved as or copied.
+QStringList schedulingFolders(const QString& root)
+{
+    QStringList folders;
+    QDirIterator it(root, { QStringLiteral("*.dat") }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString folder = QFileInfo(it.next()).absolutePath();
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    folders.sort();
+    return folders;
+}
+
 class CommandList {
 public:
-    CommandList(Draw& draw)
+    CommandList(Draw& draw, QString folder)
         : m_draw(draw)
+        , m_folder(std::move(folder))
     {
     }
 
@@ -394,6 +412,8 @@ public:
                 for (QAction* a : bar->actions())
                     collectAction(a, w + QStringLiteral("工具栏 "), true);
         collectControls(window, w);
+        if (auto* files = qobject_cast<FrmXjdkwj*>(window))
+            collectFolderChoice(files, w);
         if (!isMain) {
             QPointer<QWidget> p(window);
             add(w + QStringLiteral("关闭窗口"), [p] {
@@ -409,6 +429,24 @@ private:
     void add(const QString& label, std::function<void()> run)
     {
         commands.push_back({ label, std::move(run) });
+    }
+
+    // The scheduling-file dialog's folder list moved to a folder of the walk that holds scheduling files,
+    // as a user reaches it with a few double clicks down the list: the files of other schools are then
+    // offered to open, compare, merge, import or save over.
+    void collectFolderChoice(FrmXjdkwj* dialog, const QString& w)
+    {
+        if (!dialog->DirMl || !dialog->DirMl->isVisibleTo(dialog) || !dialog->DirMl->isEnabled())
+            return;
+        QPointer<FrmXjdkwj> p(dialog);
+        add(w + QStringLiteral("文件夹列表 进入文件夹"), [this, p] {
+            const QStringList folders = schedulingFolders(m_folder);
+            if (!p || folders.isEmpty())
+                return;
+            const QString folder = folders[m_draw.below(int(folders.size()))];
+            note(QStringLiteral("文件夹：") + QDir(m_folder).relativeFilePath(folder));
+            p->DirMl->setPath(folder);
+        });
     }
 
     void collectAction(QAction* a, const QString& path, bool fromToolbar = false)
@@ -482,8 +520,12 @@ private:
             } else if (auto* date = qobject_cast<QDateTimeEdit*>(c)) {
                 QPointer<QDateTimeEdit> p(date);
                 add(name + QStringLiteral(" 改日期"), [this, p] {
+                    if (!p)
+                        return;
+                    p->setDate(p->date().addDays(m_draw.below(801) - 400));
+                    // The date typed, then the box left.
                     if (p)
-                        p->setDate(p->date().addDays(m_draw.below(801) - 400));
+                        emit p->editingFinished();
                 });
             } else if (auto* spin = qobject_cast<QSpinBox*>(c)) {
                 QPointer<QSpinBox> p(spin);
@@ -505,8 +547,11 @@ private:
                             return;
                         p->setFocus();
                         p->setText(m_draw.typedText());
+                        // The text ended with Enter, or the box left.
                         if (p && m_draw.chance(50))
                             pressKey(p, Qt::Key_Return, QStringLiteral("\r"));
+                        else if (p)
+                            emit p->editingFinished();
                     });
                 }
             } else if (auto* text = qobject_cast<QPlainTextEdit*>(c)) {
@@ -579,6 +624,11 @@ private:
     }
 
     Draw& m_draw;
+    QString m_folder;
+
+public:
+    // Where a command notes what it chose (the walk's log).
+    std::function<void(const QString&)> note = [](const QString&) {};
 };
 
 // ---- The walk -----------------------------------------------------------------------------------------
@@ -632,7 +682,8 @@ public:
                 guarded(QStringLiteral("重新启动"), [this] { restartProgram(); });
                 continue;
             }
-            CommandList list(m_draw);
+            CommandList list(m_draw, m_folder);
+            list.note = [this](const QString& line) { m_log.note(line); };
             for (QWidget* w : shownWindows())
                 list.collectWindow(w);
             if (list.commands.empty()) {
@@ -803,7 +854,12 @@ private:
         Forms::unloadAll();
         settle();
         openMainWindow();
-        openSchool();
+        // Mostly the last file again; else the main window with no file open, where "新建" and "打开"
+        // make or open another school.
+        if (m_draw.chance(75))
+            openSchool();
+        else
+            m_log.steps << QStringLiteral("0 （不打开排课文件）");
     }
 
     const WalkOptions& m_options;

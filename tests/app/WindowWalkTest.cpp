@@ -1,4 +1,4 @@
-// The seeded random walk over the windows' commands, a short run: a few seeds on the demonstration
+// The seeded random walk over the windows' commands, a short run: twelve seeds on the demonstration
 // school and on a new school made with "新建". An internal-error message or an error that escapes a
 // handler fails the test with the seed and the steps taken; a crash or a sanitizer report prints them.
 // The long run is bench/kelvora_walk.
@@ -40,11 +40,23 @@ TEST_P(WindowWalkTest, MeetsNoInternalError)
     EXPECT_GT(result.steps.filter(QRegularExpression(QStringLiteral("^[1-9]\\d* "))).size(), c.steps / 2);
 }
 
-// About a thousand steps in all, both starts, both interface levels.
+// Twelve walks of 400 steps, seeds across the range, both starts and both interface levels. Each group of
+// three is a suite of its own, so that ctest runs the groups side by side.
 INSTANTIATE_TEST_SUITE_P(ShortRun, WindowWalkTest,
-    ::testing::Values(WalkCase { 1, walk::WalkStart::DemoSchool, 250, 1 },
-        WalkCase { 7, walk::WalkStart::DemoSchool, 250, 0 },
-        WalkCase { 3, walk::WalkStart::NewSchool, 250, 0 },
-        WalkCase { 4, walk::WalkStart::NewSchool, 250, 1 }));
+    ::testing::Values(WalkCase { 2, walk::WalkStart::DemoSchool, 400, 1 },
+        WalkCase { 4, walk::WalkStart::NewSchool, 400, 1 },
+        WalkCase { 19, walk::WalkStart::DemoSchool, 400, 0 }));
+INSTANTIATE_TEST_SUITE_P(ShortRun2, WindowWalkTest,
+    ::testing::Values(WalkCase { 31, walk::WalkStart::NewSchool, 400, 0 },
+        WalkCase { 38, walk::WalkStart::DemoSchool, 400, 1 },
+        WalkCase { 47, walk::WalkStart::NewSchool, 400, 1 }));
+INSTANTIATE_TEST_SUITE_P(ShortRun3, WindowWalkTest,
+    ::testing::Values(WalkCase { 59, walk::WalkStart::DemoSchool, 400, 0 },
+        WalkCase { 66, walk::WalkStart::NewSchool, 400, 0 },
+        WalkCase { 78, walk::WalkStart::DemoSchool, 400, 1 }));
+INSTANTIATE_TEST_SUITE_P(ShortRun4, WindowWalkTest,
+    ::testing::Values(WalkCase { 83, walk::WalkStart::NewSchool, 400, 1 },
+        WalkCase { 91, walk::WalkStart::DemoSchool, 400, 0 },
+        WalkCase { 100, walk::WalkStart::NewSchool, 400, 0 }));
 
 } // namespace

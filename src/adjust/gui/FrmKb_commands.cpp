@@ -353,6 +353,9 @@ void FrmKb::unloadEvent()
                 LoadClassData();
         }
     }
+    // The floating timetable window shows this window's timetables beside it: it goes with it (its unload
+    // gives its mode word back before the mode of the closed window is set).
+    closeFloatingWindow();
     if (gOperationMode != u"退出")
         gOperationMode = QStringLiteral("查班");
     m_session.mChangedWhileOpen = 0;

@@ -4,6 +4,7 @@
 #include "check/gui/FrmJcRun.h"
 
 #include "check/CheckDef.h"
+#include "check/CheckingSetup.h"
 
 #include "check/FloatingWindowLink.h"
 #include "core/Formatting.h"
@@ -190,6 +191,9 @@ void JcRunPart::LstJcjg_Click()
     FloatingWindowCalls& floating = floatingWindow();
     if (!floating.show || !floating.setListItems || !floating.chooseLayer || !floating.chooseListItem)
         return;
+    // The floating window shows the finding by the mode word of the check that found it: other windows
+    // (the main window's calendar entries) set words of their own while this one stays open.
+    gOperationMode = checkItemSetup(gCheckItemIndex).modeWord;
     // The floating window loads on first use; its list is emptied and the long-term layer chosen.
     if (!floating.isLoaded || !floating.isLoaded())
         floating.show();

@@ -166,7 +166,7 @@ void FrmJdkb::setMasterLayout(bool master)
 check::FloatingView FrmJdkb::currentView() const
 {
     check::FloatingView v;
-    v.mode = gOperationMode;
+    v.mode = modeWord;
     v.currentGridIndex = gCurrentGridIndex;
     v.checkItemIndex = gCheckItemIndex;
     v.listFrameCaption = Frame1->title();
@@ -190,6 +190,8 @@ int FrmJdkb::colourOption() const
 
 void FrmJdkb::Form_Load()
 {
+    modeWord = gOperationMode;
+    savedModeWord = gSavedOperationMode;
     for (int i = 1; i <= 9; ++i)
         cellTextColours[size_t(i)] = check::kCellTextColours[size_t(i)];
     {
@@ -197,11 +199,11 @@ void FrmJdkb::Form_Load()
         const QSignalBlocker quiet(LstCqls);
         LstCqls->setCurrentRow(gTimetableLayer == 2 ? 1 : 0);
     }
-    const bool master = platform::Mid(gOperationMode, 4, 2) == u"总表";
+    const bool master = platform::Mid(modeWord, 4, 2) == u"总表";
     gPrintHintFlag = master ? 1 : 0;
     setMasterLayout(master);
     if (master) {
-        const bool classes = platform::Mid(gOperationMode, 2, 2) == u"班级";
+        const bool classes = platform::Mid(modeWord, 2, 2) == u"班级";
         OptYsbs[0]->setVisible(classes);
         OptYsbs[1]->setVisible(classes);
         OptYsbs[2]->setVisible(true);
@@ -215,6 +217,22 @@ void FrmJdkb::Form_Load()
     }
     fillClassItems();
     setUpSingleWeek();
+}
+
+void FrmJdkb::followCaller()
+{
+    // A master table's grid has no place for a week: a week asked for over it (a grid title's click in
+    // the scheduling window, a finding of the checking window) gets the week's layout first.
+    if (mMasterLaidOut && !check::isMasterTableMode(gOperationMode)) {
+        Form_Load();
+        return;
+    }
+    modeWord = gOperationMode;
+    savedModeWord = gSavedOperationMode;
+    // The list the caller fills now holds what its mode word lists (a class grid's title after a teacher's
+    // one: classes instead of teachers).
+    if (!mMasterLaidOut)
+        showOrderOptions();
 }
 
 void FrmJdkb::Form_Unload()
@@ -290,17 +308,17 @@ void registerFloatingWindow()
         w.LstCqls->hide();
     };
     calls.show = [] {
-        const FrmJdkb* open = platform::Forms::find<FrmJdkb>();
-        const bool wasMaster = open && open->laidOutAsMasterTable();
+        const bool open = platform::Forms::isLoaded<FrmJdkb>();
         FrmJdkb& w = platform::Forms::show<FrmJdkb>();
-        // A window open on a master table asked for a week (a grid title's click in the scheduling
-        // window) lays itself out for the week first: its grid has the master table's shape.
-        if (open && wasMaster && !check::isMasterTableMode(gOperationMode))
-            w.Form_Load();
+        // A window loaded just now has taken the mode words in its load.
+        if (open)
+            windows::runHandler(kJdkbWindowName, [&w] { w.followCaller(); });
     };
     calls.setListCaption = [](const QString& caption) {
-        if (FrmJdkb* w = platform::Forms::find<FrmJdkb>())
+        if (FrmJdkb* w = platform::Forms::find<FrmJdkb>()) {
+            windows::runHandler(kJdkbWindowName, [w] { w->followCaller(); });
             w->Frame1->setTitle(caption);
+        }
     };
     calls.listItems = [] {
         QStringList items;
@@ -311,6 +329,7 @@ void registerFloatingWindow()
     };
     calls.setListItems = [](const QStringList& items) {
         if (FrmJdkb* w = platform::Forms::find<FrmJdkb>()) {
+            windows::runHandler(kJdkbWindowName, [w] { w->followCaller(); });
             const QSignalBlocker quiet(w->List1);
             w->List1->clear();
             w->List1->addItems(items);
@@ -318,7 +337,10 @@ void registerFloatingWindow()
     };
     calls.chooseListItem = [](int index) {
         FrmJdkb* w = platform::Forms::find<FrmJdkb>();
-        if (!w || index < 0 || index >= w->List1->count())
+        if (!w)
+            return;
+        windows::runHandler(kJdkbWindowName, [w] { w->followCaller(); });
+        if (index < 0 || index >= w->List1->count())
             return;
         // Choosing the item already current shows it again, as a click on it does.
         if (w->List1->currentRow() == index)
@@ -327,7 +349,11 @@ void registerFloatingWindow()
             w->List1->setCurrentRow(index);
     };
     calls.chooseLayer = [](int row) {
-        if (FrmJdkb* w = platform::Forms::find<FrmJdkb>(); w && row >= 0 && row < w->LstCqls->count())
+        FrmJdkb* w = platform::Forms::find<FrmJdkb>();
+        if (!w)
+            return;
+        windows::runHandler(kJdkbWindowName, [w] { w->followCaller(); });
+        if (row >= 0 && row < w->LstCqls->count())
             w->LstCqls->setCurrentRow(row);
     };
     calls.growAndPlace = [](int growTwips, int bottomTwips) {

@@ -62,9 +62,20 @@ public:
     int masterTableVertical = 0; // 1 when the last class master table has one column per class
     int swapClassLine = 0; // the row (by rows) or column (by columns) of the class whose lesson is chosen
     check::CellColourTable cellColorTable; // the distinct texts of a full-colour week and their backgrounds
+    // The mode word of what the window shows, and the caller's saved word beside it: gOperationMode and
+    // gSavedOperationMode as the scheduling or checking window set them when it loaded the window or last
+    // called on it (floatingWindow()). The window's own handlers go by these: other windows (the main
+    // window's menus, the print window, the scheduling window's close) set gOperationMode for their own
+    // uses while this one stays open.
+    QString modeWord;
+    QString savedModeWord;
 
     // ---- Events -------------------------------------------------------------------------------------------
+    // Takes the mode words (modeWord, savedModeWord) and lays the window out and fills it by them.
     void Form_Load();
+    // A call of the scheduling or checking window on the open window: the window takes the mode words
+    // they set, and a window laid out for a master table asked for anything else lays itself out again.
+    void followCaller();
     // Whether the window is laid out for a master table (else for a single week).
     bool laidOutAsMasterTable() const { return mMasterLaidOut; }
     void Form_Unload();
@@ -131,6 +142,8 @@ private:
     bool mMasterLaidOut = false;
     // The columns of the item list as wide as the items the mode lists.
     void sizeListColumns();
+    // "代码排序" and "姓名排序" shown for the modes that list teachers or rooms.
+    void showOrderOptions();
     // The branches of the grid's click: blocking a teacher's periods, a master table, a week.
     void blockingClick(int row, int col);
     void masterTableClick(int row, int col);

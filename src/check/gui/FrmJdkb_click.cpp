@@ -33,9 +33,9 @@ void FrmJdkb::MSFG_Click(int row, int col)
         swapClick(row, col);
         return;
     }
-    if (gOperationMode == u"不排")
+    if (modeWord == u"不排")
         blockingClick(row, col);
-    else if (check::isMasterTableMode(gOperationMode))
+    else if (check::isMasterTableMode(modeWord))
         masterTableClick(row, col);
     else
         weekClick(row, col);
@@ -101,7 +101,7 @@ void FrmJdkb::masterTableClick(int row, int col)
     if (option == 2) {
         const QString clicked = MSFG->textMatrix(row, col);
         // Earlier marks go: every line back in its half-day colours.
-        const bool byRows = check::masterKind(gOperationMode).byRows;
+        const bool byRows = check::masterKind(modeWord).byRows;
         for (int line = 1; line < (byRows ? MSFG->rows() : MSFG->cols()); ++line) {
             if (byRows)
                 MSFG->setRow(line);
@@ -110,7 +110,7 @@ void FrmJdkb::masterTableClick(int row, int col)
             Zkbyhds();
         }
         MSFG->setMergeCells(Merge::RestrictAll);
-        const check::DataArea area = check::masterDataArea(check::masterKind(gOperationMode));
+        const check::DataArea area = check::masterDataArea(check::masterKind(modeWord));
         for (int r = area.firstRow; r < MSFG->rows(); ++r)
             for (int c = area.firstCol; c < MSFG->cols(); ++c)
                 if (check::sameCourseText(MSFG->textMatrix(r, c), clicked))
@@ -137,7 +137,7 @@ void FrmJdkb::weekClick(int row, int col)
     const QString clicked = MSFG->textMatrix(row, col);
     // The plain colours show which cells differ between the layers.
     ChkCsxs->setChecked(false);
-    const QString& mode = gOperationMode;
+    const QString& mode = modeWord;
     const bool teacherWeek
         = Frame1->title() != u"班级" && (mode == u"查师" || mode == u"多师" || mode == u"检查教师");
     const bool inWeek

@@ -12,7 +12,7 @@
 void FrmJdkb::CmdDc_Click()
 {
     check::FloatingExportSource source;
-    source.mode = Module1::gOperationMode;
+    source.mode = modeWord;
     source.grid.rows = MSFG->rows();
     source.grid.cols = MSFG->cols();
     source.grid.text.reserve(static_cast<std::size_t>(source.grid.rows * source.grid.cols));

@@ -21,7 +21,7 @@ using namespace Module1;
 
 void FrmJdkb::Ckzb()
 {
-    const check::MasterTable t = check::buildMasterTable(gOperationMode, gTimetableLayer, colourOption());
+    const check::MasterTable t = check::buildMasterTable(modeWord, gTimetableLayer, colourOption());
     MSFG->setFont(platform::tableFont(9));
     resize(platform::twipsToPixels(15360), CmdDc->sizeHint().height() + platform::twipsToPixels(10920));
     CmdDk->setVisible(t.swapButtonVisible);
@@ -86,7 +86,7 @@ void FrmJdkb::Ckzb()
 
 void FrmJdkb::Zkbyhds()
 {
-    const check::MasterKind kind = check::masterKind(gOperationMode);
+    const check::MasterKind kind = check::masterKind(modeWord);
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int k = 1; k <= gPeriodsPerDay; ++k) {
             const int p = check::masterPeriodIndex(kind, d, k);
@@ -100,7 +100,7 @@ void FrmJdkb::Zkbyhds()
 
 void FrmJdkb::Hfbbxs(int grade, int cls)
 {
-    check::MasterKind kind = check::masterKind(gOperationMode);
+    check::MasterKind kind = check::masterKind(modeWord);
     kind.byRows = masterTableVertical != 1;
     const int line = kind.byRows ? MSFG->row() : MSFG->col();
     Zkbyhds();
@@ -127,5 +127,5 @@ void FrmJdkb::OptYsbs_Click(int index)
         OptYsbs[2]->setEnabled(false);
     else if (index == 0)
         OptYsbs[2]->setEnabled(true);
-    FraJdkb->setTitle(check::masterOptionCaption(gOperationMode, index));
+    FraJdkb->setTitle(check::masterOptionCaption(modeWord, index));
 }

@@ -62,7 +62,7 @@ void FrmJdkb::CmdDk_Click()
 
 void FrmJdkb::paintSwapCell(int day, int period, int back, int fore)
 {
-    check::MasterKind kind = check::masterKind(gOperationMode);
+    check::MasterKind kind = check::masterKind(modeWord);
     kind.byRows = masterTableVertical != 1;
     const int p = check::masterPeriodIndex(kind, day, period);
     const int row = kind.byRows ? swapClassLine : p, col = kind.byRows ? p : swapClassLine;
@@ -73,7 +73,7 @@ void FrmJdkb::paintSwapCell(int day, int period, int back, int fore)
 void FrmJdkb::redrawSwapClassLine(int grade, int cls)
 {
     // The line's texts from the table as it is now, then its colours as the table shows a class's line.
-    const check::MasterTable t = check::buildMasterTable(gOperationMode, gTimetableLayer, colourOption());
+    const check::MasterTable t = check::buildMasterTable(modeWord, gTimetableLayer, colourOption());
     const bool byRows = masterTableVertical != 1;
     check::MasterKind kind = t.kind;
     kind.byRows = byRows;
@@ -94,13 +94,13 @@ void FrmJdkb::redrawSwapClassLine(int grade, int cls)
 void FrmJdkb::swapClick(int row, int col)
 {
     schedule::TimetableStore* store = hostStore();
-    if (!store || !platform::Left(gOperationMode, 5).startsWith(u"查班级总表"))
+    if (!store || !platform::Left(modeWord, 5).startsWith(u"查班级总表"))
         return;
     if (gTimetableLayer == 2) {
         ShowInfo(kLongTermOnly);
         return;
     }
-    check::MasterKind kind = check::masterKind(gOperationMode);
+    check::MasterKind kind = check::masterKind(modeWord);
     kind.byRows = masterTableVertical != 1;
     const int line = kind.byRows ? row : col;
     if (swapClassLine != 0 && line != swapClassLine) {
@@ -212,7 +212,7 @@ void FrmJdkb::secondSwapClick(schedule::TimetableStore& store, int grade, int cl
     paintSwapCell(day1, period1, cellBackColour, 65535);
     paintSwapCell(day, period, cellBackColour, 65535);
     MSFG->setRedraw(true);
-    check::MasterKind at = check::masterKind(gOperationMode);
+    check::MasterKind at = check::masterKind(modeWord);
     at.byRows = masterTableVertical != 1;
     const int p = check::masterPeriodIndex(at, day, period);
     MSFG->setRow(at.byRows ? swapClassLine : p);

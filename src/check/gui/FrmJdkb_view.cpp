@@ -36,9 +36,9 @@ void FrmJdkb::setUpSingleWeek()
     MSFG->hide();
     cellWidth = check::HGkd(currentView());
     MSFG->setForeColor(platform::kSysButtonText);
-    LstCqls->setEnabled(gOperationMode != u"不排");
+    LstCqls->setEnabled(modeWord != u"不排");
     // Blocking periods: the caption names the teacher chosen first in the scheduling window.
-    if (gOperationMode == u"不排") {
+    if (modeWord == u"不排") {
         const check::FloatingWindowHost& host = check::floatingWindowHost();
         FraJdkb->setTitle(check::blockingCaption(host.firstChosenTeacher ? host.firstChosenTeacher() : 0));
     }
@@ -48,15 +48,21 @@ void FrmJdkb::setUpSingleWeek()
         partLines * QFontMetrics(MSFG->font()).lineSpacing() + 4));
     Bt(cellWidth);
     setWindowTitle(QStringLiteral("文件名：") + gTimetablePath);
-    const QString& mode = gOperationMode;
-    const bool order = mode == u"查师" || mode == u"多师" || (mode == u"查班" && gCurrentGridIndex >= 1);
-    OptDm->setVisible(order);
-    OptXm->setVisible(order);
+    showOrderOptions();
     sizeListColumns();
     // The grid shows every cell.
     MSFG->setMinimumSize(MSFG->contentSize());
     adjustSize();
     placeBesideHost();
+}
+
+void FrmJdkb::showOrderOptions()
+{
+    // Codes and names order the lists of teachers and rooms: the class list has no such order.
+    const QString& mode = modeWord;
+    const bool order = mode == u"查师" || mode == u"多师" || (mode == u"查班" && gCurrentGridIndex >= 1);
+    OptDm->setVisible(order);
+    OptXm->setVisible(order);
 }
 
 void FrmJdkb::sizeListColumns()
@@ -167,10 +173,10 @@ void FrmJdkb::Xsbbyzk(int grade, int cls)
 
 void FrmJdkb::Xsjdkbyzk()
 {
-    if (check::isMasterTableMode(gOperationMode))
+    if (check::isMasterTableMode(modeWord))
         return;
     MSFG->setRedraw(false);
-    const QString& mode = gOperationMode;
+    const QString& mode = modeWord;
     if (Frame1->title() == u"班级") {
         const QString item = List1->currentItem() ? List1->currentItem()->text() : QString();
         Xsbbyzk(int(platform::Val(platform::Mid(item, 1, 2))), int(platform::Val(platform::Mid(item, 3, 2))));
@@ -227,14 +233,14 @@ QStringList jdkbListItems(const QListWidget* list)
 
 void FrmJdkb::OptDm_Click()
 {
-    if (check::isMasterTableMode(gOperationMode))
+    if (check::isMasterTableMode(modeWord))
         return;
     reorderJdkbList(List1, check::itemsByCode(jdkbListItems(List1)));
 }
 
 void FrmJdkb::OptXm_Click()
 {
-    if (check::isMasterTableMode(gOperationMode))
+    if (check::isMasterTableMode(modeWord))
         return;
     reorderJdkbList(List1, check::itemsByName(jdkbListItems(List1)));
 }
@@ -243,10 +249,10 @@ void FrmJdkb::OptXm_Click()
 
 void FrmJdkb::fillClassItems()
 {
-    const QString& mode = gOperationMode;
+    const QString& mode = modeWord;
     if (mode == u"不排")
         return;
-    const QString& saved = gSavedOperationMode;
+    const QString& saved = savedModeWord;
     bool classes = true;
     if (gCurrentGridIndex == 0)
         classes = mode != u"查师" && mode != u"查室";
@@ -263,9 +269,8 @@ void FrmJdkb::fillClassItems()
 
 void FrmJdkb::List1_Click()
 {
-    const check::ListChoiceShows shows
-        = check::listChoiceShows(currentView(), gSavedOperationMode, checkListRow());
-    if (check::isMasterTableMode(gOperationMode))
+    const check::ListChoiceShows shows = check::listChoiceShows(currentView(), savedModeWord, checkListRow());
+    if (check::isMasterTableMode(modeWord))
         return;
     cellColorTable = {};
     MSFG->hide();
@@ -284,7 +289,7 @@ int FrmJdkb::checkListRow()
 
 void FrmJdkb::Xsjsjshikb()
 {
-    const QString& mode = gOperationMode;
+    const QString& mode = modeWord;
     const bool teachers = mode == u"多师" || mode == u"查师" || mode == u"检查教师";
     const QString what = teachers ? QStringLiteral("教师") : QStringLiteral("教室");
     const QListWidgetItem* item = List1->currentItem();

@@ -465,11 +465,10 @@ void viewOnce(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart 
     // half-width numbers by every table.
     for (QString* typed : { &s.TxtZbj, &s.TxtSbj, &s.TxtSpjj, &s.TxtSzjj })
         *typed = platform::halfWidthNumberText(*typed);
-    // Steps 1 to 19: the start of every view.
-    if (gOperationMode == u"年历") {
-        s.DTPicker1 = gRangeStartDate;
-        s.DTPicker2 = gRangeEndDate;
-    }
+    // Steps 1 to 19: the start of every view. The year calendar's range is the one its date pickers show,
+    // as for every other table: the window's own choices of dates write gRangeStartDate and gRangeEndDate
+    // as they set the pickers, and other windows and a new or opened file change those two for their own
+    // uses (a new file empties them) while this window stays open.
     if (s.item() == PrintItem::Timetables
         && (s.kind() == TimetableKind::Room || s.kind() == TimetableKind::RoomOverview) && gRoomCount == 0) {
         ShowInfo(

@@ -7,6 +7,8 @@
 #include "check/gui/FrmJdkb.h"
 #include "platform/VbString.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -76,4 +78,29 @@ TEST_F(FrmKbFloatingHostTest, TheHostAnswersFromTheSchedulingWindow)
     EXPECT_TRUE(f->CmdDk->isEnabled());
     f->CmdDk->click();
     EXPECT_EQ(f->CmdDk->text(), QStringLiteral("退调"));
+}
+
+// The floating window shows the scheduling window's timetables beside it: closing the scheduling window
+// closes it, the master table and the teacher's week alike, and leaves the mode of the closed window.
+TEST_F(FrmKbFloatingHostTest, ClosingTheSchedulingWindowClosesTheFloatingWindow)
+{
+    adjusttest::copyDemoSchool(tempDir.path());
+    gInterfaceLevel = 1;
+    for (const bool master : { true, false }) {
+        SCOPED_TRACE(master);
+        ASSERT_TRUE(EnterSchedulingWindow());
+        FrmKb* w = platform::Forms::find<FrmKb>();
+        ASSERT_NE(w, nullptr);
+        clickFirstClass(*w);
+        if (master)
+            w->commands().menuEntry(QStringLiteral("MnuJshizbkcqcH"))->trigger();
+        else
+            w->lbl_Click(1);
+        ASSERT_TRUE(platform::Forms::isLoaded<FrmJdkb>());
+        ASSERT_TRUE(w->closeByProgram());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(platform::Forms::isLoaded<FrmKb>());
+        EXPECT_FALSE(platform::Forms::isLoaded<FrmJdkb>());
+        EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    }
 }

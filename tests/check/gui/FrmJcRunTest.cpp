@@ -299,6 +299,33 @@ TEST_F(FrmJcRunTest, FindingClicksOnRoomsClassesAndLinesWithoutCodes)
     EXPECT_EQ(gOperationMode, QStringLiteral("检查班级"));
 }
 
+// The main window's calendar entries set words of their own while the checking window stays open: a
+// finding still opens its room, teacher or class by the word of the check that found it.
+TEST_F(FrmJcRunTest, AFindingOpensItsObjectWhateverWordOtherWindowsSet)
+{
+    FrmJc& w = open();
+    ASSERT_GT(gRoomCount, 1);
+    clickLine(jcSelection(w).LstJcxm, checkItem(CheckId::CommonBusyRooms));
+    press(w, 1);
+    jcResults(w).LstJcjg->clear();
+    jcResults(w).LstJcjg->show();
+    jcResults(w).LstJcjg->addItem(NumberZeroPadded(3, 2) + gRoomNames(2));
+    gCurrentGridIndex = 0;
+    for (const QString& other : { QStringLiteral("进度表"), QStringLiteral("计分"), QString() }) {
+        SCOPED_TRACE(other.toStdString());
+        gOperationMode = other;
+        gSelectedTeacherOrRoomCode = 0;
+        jcResults(w).LstJcjg->setCurrentRow(-1);
+        clickLine(jcResults(w).LstJcjg, 0);
+        FrmJdkb* f = platform::Forms::find<FrmJdkb>();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->List1->count(), gRoomCount);
+        EXPECT_EQ(f->List1->currentRow(), 1);
+        EXPECT_EQ(gSelectedTeacherOrRoomCode, 2);
+        EXPECT_EQ(f->modeWord, QStringLiteral("检查教室"));
+    }
+}
+
 TEST_F(FrmJcRunTest, CommonPeriodsPaintThePickerAndHalfDayChecksRun)
 {
     FrmJc& w = open();

@@ -403,11 +403,11 @@ TEST_F(FrmJdkbTest, LoadListsTheClassesForClassViewsAndTheListShowsTheItemChosen
         << caption.toStdString();
     EXPECT_TRUE(caption.endsWith(QStringLiteral("节"))) << caption.toStdString();
     EXPECT_TRUE(w.MSFG->isVisible());
-    // "查班" from the class grid: a class item shows the class.
-    w.List1->clear();
+    // "查班" from the class grid, as the scheduling window asks for it: a class item shows the class.
     gOperationMode = QStringLiteral("查班");
-    w.List1->addItem(NumberZeroPadded(2, gFirstGrade) + QStringLiteral("01") + gClassNames(gFirstGrade, 1));
-    w.List1->setCurrentRow(0);
+    check::floatingWindow().setListItems(
+        { NumberZeroPadded(2, gFirstGrade) + QStringLiteral("01") + gClassNames(gFirstGrade, 1) });
+    check::floatingWindow().chooseListItem(0);
     EXPECT_TRUE(w.FraJdkb->title().startsWith(gClassNames(gFirstGrade, 1)));
     EXPECT_EQ(w.Frame1->title(), QStringLiteral("班级"));
     EXPECT_EQ(w.shownGrade, gFirstGrade);
@@ -1120,4 +1120,91 @@ TEST_F(FrmJdkbTest, AWeekAskedForOverAMasterTableGetsTheWeeksGrid)
     w->List1->setCurrentRow(teacher - 1);
     w->List1_Click();
     EXPECT_EQ(gSelectedTeacherOrRoomCode, teacher);
+}
+
+// Other windows set the mode word for their own uses while the floating window stays open (the main
+// window's calendar and scoring entries, a file command, the scheduling window's close): the window's
+// clicks, options and item list go by the word it was opened with, and its close leaves their word alone.
+TEST_F(FrmJdkbTest, TheWindowGoesByItsOwnModeWordWhileOtherWindowsSetTheirs)
+{
+    const QString others[]
+        = { QStringLiteral("查班"), QStringLiteral("校历"), QStringLiteral("计分"), QString() };
+    for (const QString& word : { QStringLiteral("查教室总表2H"), QStringLiteral("查班级总表1S") })
+        for (const QString& other : others) {
+            SCOPED_TRACE((word + QStringLiteral(" / ") + other).toStdString());
+            gOperationMode = QStringLiteral("查班");
+            check::floatingWindow().openMasterTable(word);
+            FrmJdkb& w = *platform::Forms::find<FrmJdkb>();
+            w.show();
+            gOperationMode = other;
+            // "黄色表示被选课程": a click on a course marks its cells, whatever the others' word.
+            w.OptYsbs[2]->setChecked(true);
+            w.OptYsbs_Click(2);
+            const check::DataArea area = check::masterDataArea(check::masterKind(word));
+            int row = area.firstRow, col = area.firstCol;
+            while (w.MSFG->textMatrix(row, col).trimmed().remove(QChar(0x3000)).isEmpty()
+                && col + 1 < w.MSFG->cols())
+                ++col;
+            clickCell(w.MSFG, row, col);
+            EXPECT_EQ(w.MSFG->cellBackColor(row, col), 65535);
+            // Every cell takes a click and every option its choice without an internal error (which fails
+            // any test).
+            for (int c = 0; c < w.MSFG->cols(); ++c)
+                w.MSFG_Click(area.firstRow, c);
+            for (int i = 0; i < 4; ++i)
+                if (w.OptYsbs[size_t(i)]->isVisible())
+                    w.OptYsbs_Click(i);
+            EXPECT_TRUE(w.laidOutAsMasterTable());
+            check::floatingWindow().close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // The word the window set is given back; another window's word stays.
+            EXPECT_EQ(gOperationMode, other == u"查班" ? QStringLiteral("查班") : other);
+        }
+
+    // A teacher's week, then the main window's calendar entry: a teacher chosen in the list shows his week.
+    const int teacher = teacherWithLessons();
+    ASSERT_GT(teacher, 0);
+    ASSERT_LT(teacher, gTeacherCount);
+    FrmJdkb& w = openTeacherWeek(teacher, 1);
+    EXPECT_EQ(gSelectedTeacherOrRoomCode, teacher);
+    gOperationMode = QStringLiteral("校历");
+    w.List1->setCurrentRow(teacher);
+    EXPECT_EQ(gSelectedTeacherOrRoomCode, teacher + 1);
+    EXPECT_TRUE(w.FraJdkb->title().startsWith(NumberZeroPadded(3, teacher + 1)))
+        << w.FraJdkb->title().toStdString();
+    EXPECT_EQ(w.Frame1->title(), QStringLiteral("教师"));
+}
+
+// The window open on a teacher's week from a teacher grid's title, then the class grid's title clicked in
+// the scheduling window: the list holds classes now, and the orders by code and by name, which read
+// teacher items, go; a class chosen shows its week.
+TEST_F(FrmJdkbTest, AClassListAfterATeachersWeekHasNoOrderOptions)
+{
+    const int teacher = teacherWithLessons();
+    ASSERT_GT(teacher, 0);
+    FrmJdkb& w = openTeacherWeek(teacher, 1);
+    w.show();
+    EXPECT_TRUE(w.OptXm->isVisible());
+    // As the scheduling window's class-grid title does.
+    gSavedOperationMode = gOperationMode;
+    gOperationMode = QStringLiteral("查班");
+    gCurrentGridIndex = 0;
+    const check::FloatingWindowCalls& f = check::floatingWindow();
+    f.show();
+    f.setListCaption(QStringLiteral("城东实验学校  班级"));
+    QStringList classes;
+    for (int c = 1; c <= gClassesPerGrade[gFirstGrade]; ++c)
+        classes << NumberZeroPadded(2, gFirstGrade) + NumberZeroPadded(2, c) + gClassNames(gFirstGrade, c);
+    f.setListItems(classes);
+    f.chooseListItem(1);
+    EXPECT_FALSE(w.OptDm->isVisible());
+    EXPECT_FALSE(w.OptXm->isVisible());
+    EXPECT_EQ(w.shownGrade, gFirstGrade);
+    EXPECT_EQ(w.shownClass, 2);
+    EXPECT_TRUE(w.FraJdkb->title().startsWith(gClassNames(gFirstGrade, 2)));
+    // A teacher grid's title again: the orders are back.
+    gOperationMode = QStringLiteral("查师");
+    gCurrentGridIndex = 1;
+    f.show();
+    EXPECT_TRUE(w.OptXm->isVisible());
 }

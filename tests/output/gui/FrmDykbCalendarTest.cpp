@@ -14,6 +14,7 @@
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
+#include "shell/FileCommit.h"
 #include "shell/gui/FrmPkb.h"
 #include "support/ShellWindowTest.h"
 #include "windows/MainMenuWindows.h"
@@ -24,6 +25,7 @@
 #include <QDateEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <functional>
 
 using namespace Module1;
 
@@ -177,6 +179,50 @@ TEST_F(FrmDykbCalendarTest, ExportSavesACalendarWorkbookThatOpens)
             || sheet.text(2, 1).contains(QStringLiteral("年９月１日")));
         platform::Forms::unload<FrmDykb>();
         finishDeletions();
+    }
+}
+
+// The year calendar open while other windows change the range of dates for their own uses (a new file
+// empties it, the scheduling window's calendar sets its own): the main window's "年历" and the window's
+// "查看" show the year its date boxes show.
+TEST_F(FrmDykbCalendarTest, TheYearCalendarShowsItsOwnDatesWhateverOthersSet)
+{
+    fixedNow = QDateTime(QDate(2025, 10, 1), QTime(9, 0));
+    FrmPkb& main = platform::Forms::show<FrmPkb>();
+    main.MnuNl->setEnabled(true);
+    main.MnuNl->trigger();
+    QCoreApplication::processEvents();
+    FrmDykb* w = platform::Forms::find<FrmDykb>();
+    ASSERT_NE(w, nullptr);
+    const QString range = QStringLiteral("２０２５年１月１日～２０２５年１２月３１日");
+    ASSERT_TRUE(w->richTextBoxZb()->text().contains(range));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        { "a new file", [] { shell::resetSchoolData(); } },
+        { "another window's range",
+            [] {
+                gRangeStartDate = QStringLiteral("2024/03/04");
+                gRangeEndDate = QStringLiteral("2024/03/08");
+            } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool fromMainWindow : { true, false }) {
+            c.change();
+            w->richTextBoxZb()->setText(QString());
+            if (fromMainWindow)
+                main.MnuNl->trigger();
+            else
+                w->toolbarButton(1)->trigger();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(platform::Forms::find<FrmDykb>(), w);
+            const QString preview = w->richTextBoxZb()->text();
+            EXPECT_TRUE(preview.contains(range)) << fromMainWindow << preview.left(600).toStdString();
+            EXPECT_EQ(gRangeStartDate, QStringLiteral("2025/01/01"));
+            EXPECT_EQ(gRangeEndDate, QStringLiteral("2025/12/31"));
+        }
     }
 }
 
