@@ -5,6 +5,7 @@
 // scheduling, "快排", a swap, the checks, printing to PDF and a restart that reads everything back. The
 // same road again with a user's usual detours: a step back with "上步" and a window closed and opened
 // again midway. Every message is watched: an internal-error message ("...出错！") fails the test.
+#include "QxszPageAccess.h"
 #include "WindowLinks.h"
 #include "WindowWalk.h"
 
@@ -72,16 +73,6 @@
 #include <memory>
 #include <optional>
 #include <variant>
-
-// The controls of the conditions pages, which each page keeps to itself.
-namespace setuptest {
-struct QxszPageAccess {
-    static setup::QxszSchoolControls& controls(setup::QxszSchoolPage& page) { return page; }
-    static setup::QxszRulesControls& controls(setup::QxszRulesPage& page) { return page; }
-    static setup::QxszBlocksControls& controls(setup::QxszBlocksPage& page) { return page; }
-    static setup::QxszUnifiedControls& controls(setup::QxszUnifiedPage& page) { return page; }
-};
-} // namespace setuptest
 
 using namespace Module1;
 using platform::Forms;

@@ -26,9 +26,11 @@
 #include "schedule/RecordReplay.h"
 #include "schedule/Scheduler.h"
 #include "schedule/SwapEngine.h"
+#include "setup/ConditionsWindow.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/InterfaceLevel.h"
 #include "windows/MainMenuWindows.h"
+#include "windows/gui/FrmXd.h"
 #include "windows/gui/Manual.h"
 #include "windows/gui/RunLater.h"
 #include "windows/gui/WindowKit.h"
@@ -356,6 +358,15 @@ void FrmKb::unloadEvent()
     if (gOperationMode != u"退出")
         gOperationMode = QStringLiteral("查班");
     m_session.mChangedWhileOpen = 0;
+    // A class-number exchange ends with the program: this window is its last step, whether it exchanged
+    // the timetables when it opened or there was no timetable file to exchange. Going on would leave the
+    // exchange pending, and the next opening would exchange the timetables made since. A state without an
+    // accepted pair is only left.
+    if (!parked && !setup::endUnconfirmedClassExchange() && gClassSwapMode == 1) {
+        closeFloatingWindow();
+        platform::Forms::unload<FrmXd>();
+        EndProgram(QStringLiteral("已完成交换班号的操作。按“确定”按钮后将退出《Kelvora》，然后重新运行《Kelvora》。"));
+    }
 }
 
 bool FrmKb::closeByProgram()
@@ -370,7 +381,9 @@ void FrmKb::reloadLater()
     m_session.mOwnReload = 1;
     platform::Forms::unload<FrmKb>();
     windows::runLater(qApp, QStringLiteral("排课调课窗体"), [] {
-        EnterSchedulingWindow();
+        // The unload may have ended the program (the class-number exchange).
+        if (!windows::programEndRequested())
+            EnterSchedulingWindow();
         adjust::kbSession().mOwnReload = 0;
     });
 }
@@ -382,7 +395,7 @@ void FrmKb::reloadThen(std::function<void(KbHost&)> then)
     m_session.mOwnReload = 1;
     platform::Forms::unload<FrmKb>();
     windows::runLater(qApp, QStringLiteral("排课调课窗体"), [then = std::move(then)] {
-        const bool opened = EnterSchedulingWindow();
+        const bool opened = !windows::programEndRequested() && EnterSchedulingWindow();
         // Only that one load skips the question, whether it opened the window or not.
         adjust::kbSession().mReloadAfterDeletion = 0;
         adjust::kbSession().mOwnReload = 0;
@@ -546,6 +559,14 @@ bool EnterSchedulingWindow()
 {
     const bool hidden = gSchedulingWindowHidden == 1;
     bool opened = false;
+    // The conditions window's exchange state without an accepted pair is no exchange to finish here.
+    setup::endUnconfirmedClassExchange();
+    // The timetables of an exchange are exchanged by the first opening of this window in the exchange
+    // state, which ends the program with its close; any later opening would exchange timetables made
+    // after the exchange.
+    setup::ConditionsWindowState& exchange = setup::conditionsWindowState();
+    if (gClassSwapMode == 1 && exchange.mSwapSchedulingOpened == 1)
+        EndProgram(QStringLiteral("已完成交换班号的操作。按“确定”按钮后将退出《Kelvora》，然后重新运行《Kelvora》。"));
     try {
         switch (adjust::CheckSchedulingEntry()) {
         case adjust::EntryChoice::Refused:
@@ -560,6 +581,8 @@ bool EnterSchedulingWindow()
             break;
         }
         case adjust::EntryChoice::SchedulingWindow: {
+            if (gClassSwapMode == 1)
+                exchange.mSwapSchedulingOpened = 1;
             FrmKb& w = hidden ? platform::Forms::get<FrmKb>() : platform::Forms::show<FrmKb>();
             if (!hidden) {
                 if (gInterfaceLevel == 1)
