@@ -23,6 +23,8 @@ struct ConditionsWindowState {
     // once the unified lessons' class lists were exchanged (once per exchange).
     int mSwapRows[2] = { 0, 0 };
     int mSwapListsExchanged = 0;
+    // 1 once the class-data window exchanged the two classes' data.
+    int mSwapClassDataExchanged = 0;
     // 1 once the scheduling window was opened in the exchange state (it exchanges the timetables then).
     int mSwapSchedulingOpened = 0;
 };

@@ -65,6 +65,19 @@ QStringList classWeek(int grade, int cls)
     return cells;
 }
 
+// The course rows of one class's data: course, teacher, periods, make-up periods and room.
+QStringList courseRows(int grade, int cls)
+{
+    QStringList rows;
+    for (int r = 1; r <= gClassCourseCount(grade, cls); ++r) {
+        QStringList items;
+        for (int item = 1; item <= 5; ++item)
+            items << QString::number(gClassCourseData(r, item, grade, cls));
+        rows << items.join(u',');
+    }
+    return rows;
+}
+
 class ConditionsAndSchedulingTest : public shelltest::ShellWindowTest {
 protected:
     void SetUp() override
@@ -402,6 +415,82 @@ TEST_F(ConditionsAndSchedulingTest, AUnifiedLessonRewriteKeepsTheSchedulingWindo
     ASSERT_TRUE(saved.ok && saved.timetableRead) << saved.error.toStdString();
     EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 1, g, 1).left(9), second.left(9));
     EXPECT_EQ(gClassTimetable(1, gFirstWeekday, 2, g, 1).left(9), first.left(9));
+}
+
+// The exchange taken step by step from the main menu: the scheduling window is refused until the class data
+// are exchanged, the class data are exchanged once however often their window opens, and the scheduling
+// window then exchanges the timetables and ends the program. Run again, each class has its head teacher,
+// its course data and its timetable under its new number.
+TEST_F(ConditionsAndSchedulingTest, TheTimetablesAreExchangedOnceAndOnlyAfterTheClassData)
+{
+    const QString base = copyDemo();
+    ASSERT_TRUE(schoolgen::LoadSchoolFiles(base).timetableRead);
+    // The first two classes of the first grade with classes: the first two rows of page ①.
+    int grade = gFirstGrade;
+    while (gClassesPerGrade[grade] == 0)
+        ++grade;
+    ASSERT_GE(gClassesPerGrade[grade], 2);
+    // The first class and the next one with other course data.
+    const int first = 1;
+    int second = 2;
+    while (second < gClassesPerGrade[grade] && courseRows(grade, second) == courseRows(grade, first))
+        ++second;
+    const int head1 = gHeadTeacher(grade, first), head2 = gHeadTeacher(grade, second);
+    const QStringList rows1 = courseRows(grade, first), rows2 = courseRows(grade, second);
+    ASSERT_NE(rows1, rows2);
+    const QStringList week1 = classWeek(grade, first), week2 = classWeek(grade, second);
+    ASSERT_NE(week1, week2);
+    FrmPkb& main = openSchool(base);
+    FrmQxsz& conditions = openConditions(main);
+    ASSERT_EQ(classOfRow(conditions, 1), std::make_pair(grade, first));
+    const QByteArray timetable = fileBytesOf(gTimetablePath);
+
+    dialogs->answerYes(); // "使用本功能吗？"
+    schoolPage(conditions).CmdJhbh->click();
+    clickClassRow(conditions, 1);
+    dialogs->answerYes(); // "是否要交换……这两个班级的班号"
+    clickClassRow(conditions, second);
+    confirmClasses(conditions);
+    conditions.close();
+    finishDeletions();
+    ASSERT_EQ(gClassSwapMode, 1);
+
+    // "排课" before the class data: refused, nothing exchanged.
+    dialogs->prompts.clear();
+    EXPECT_EQ(enterScheduling(main), nullptr);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("交换班号还没有完成，不能进入“排课调课”！")));
+    EXPECT_EQ(fileBytesOf(gTimetablePath), timetable);
+    EXPECT_FALSE(windows::programEndRequested());
+
+    // The class data: exchanged at the first opening, left so at the second.
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        main.MnuBjsz->trigger();
+        finishDeletions();
+        FrmBjsz* classData = Forms::find<FrmBjsz>();
+        ASSERT_NE(classData, nullptr);
+        EXPECT_EQ(courseRows(grade, first), rows2);
+        EXPECT_EQ(courseRows(grade, second), rows1);
+        if (opening == 1) {
+            classData->close();
+            finishDeletions();
+        } else {
+            classData->commands->MnuXb->trigger();
+            finishDeletions();
+        }
+    }
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("已完成交换班号操作")));
+    EXPECT_TRUE(windows::programEndRequested());
+
+    const schoolgen::LoadOutcome run = schoolgen::LoadSchoolFiles(base);
+    ASSERT_TRUE(run.ok && run.timetableRead) << run.error.toStdString();
+    EXPECT_EQ(gHeadTeacher(grade, first), head2);
+    EXPECT_EQ(gHeadTeacher(grade, second), head1);
+    EXPECT_EQ(courseRows(grade, first), rows2);
+    EXPECT_EQ(courseRows(grade, second), rows1);
+    EXPECT_EQ(classWeek(grade, first), week2);
+    EXPECT_EQ(classWeek(grade, second), week1);
+    EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 
 } // namespace

@@ -39,6 +39,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -567,6 +568,13 @@ bool EnterSchedulingWindow()
     setup::ConditionsWindowState& exchange = setup::conditionsWindowState();
     if (gClassSwapMode == 1 && exchange.mSwapSchedulingOpened == 1)
         EndProgram(QStringLiteral("已完成交换班号的操作。按“确定”按钮后将退出《Kelvora》，然后重新运行《Kelvora》。"));
+    // The timetables follow the class data: before the class-data window has exchanged them, exchanging
+    // the timetables would give each class the other's lessons against its own course data.
+    if (gClassSwapMode == 1 && exchange.mSwapClassDataExchanged == 0 && QFileInfo::exists(gClassDataPath)) {
+        ShowInfo(QStringLiteral("　　交换班号还没有完成，不能进入“排课调课”！请进入“班级排课数据”，再按“下步”按钮，"
+                                "完成交换班号。"));
+        return false;
+    }
     try {
         switch (adjust::CheckSchedulingEntry()) {
         case adjust::EntryChoice::Refused:

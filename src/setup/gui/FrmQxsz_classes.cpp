@@ -144,6 +144,9 @@ void QxszSchoolPage::CmdJhbh_Click()
             + QStringLiteral("　　使用本功能吗？")))
         return;
     gClassSwapMode = 1;
+    // A new exchange: no window has taken its share yet.
+    ConditionsWindowState& st = conditionsWindowState();
+    st.mSwapListsExchanged = st.mSwapClassDataExchanged = st.mSwapSchedulingOpened = 0;
     CmdJhbh->setText(QStringLiteral("退出交换"));
 }
 
