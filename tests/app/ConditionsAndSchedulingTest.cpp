@@ -124,8 +124,8 @@ protected:
     {
         const QString dir = path(QStringLiteral("school"));
         QDir().mkpath(dir);
-        for (const QString& s : { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"), QStringLiteral("_Qxsz.txt"),
-                 QStringLiteral("_Bjsz.txt"), QStringLiteral("_Kb.txt") }) {
+        for (const QString& s : { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"),
+                 QStringLiteral("_Qxsz.txt"), QStringLiteral("_Bjsz.txt"), QStringLiteral("_Kb.txt") }) {
             const QString target = dir + QStringLiteral("/demo") + s;
             EXPECT_TRUE(QFile::copy(QStringLiteral(KELVORA_DEMO_DIR "/demo") + s, target));
             QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -296,7 +296,8 @@ TEST_F(ConditionsAndSchedulingTest, AHeadTeacherChangedInTheConditionsReachesThe
         if (gUnifiedLessons(5, n) == QStringLiteral("班主任"))
             meeting = n;
     ASSERT_GT(meeting, 0);
-    const int day = gUnifiedLessons(3, meeting).left(2).toInt(), period = gUnifiedLessons(3, meeting).mid(2, 2).toInt();
+    const int day = gUnifiedLessons(3, meeting).left(2).toInt(),
+              period = gUnifiedLessons(3, meeting).mid(2, 2).toInt();
     FrmQxsz& conditions = openConditions(main);
     const auto [grade, cls] = classOfRow(conditions, 1);
     const int old = gHeadTeacher(grade, cls);
@@ -367,7 +368,8 @@ TEST_F(ConditionsAndSchedulingTest, ConditionsSavedWhileTheSchedulingWindowCanno
 
     kb->MnuTk_Click();
     ASSERT_EQ(gOperationMode, QStringLiteral("调课"));
-    const int students = gClassStudentCount(classOfRow(conditions, 1).first, classOfRow(conditions, 1).second);
+    const int students
+        = gClassStudentCount(classOfRow(conditions, 1).first, classOfRow(conditions, 1).second);
     schoolPage(conditions).MSFGBjmbzr->setTextMatrix(1, 4, NumberText(students + 1));
     setup::conditionsWindowState().mClassesUnconfirmed = 1;
     dialogs->prompts.clear();
@@ -376,7 +378,8 @@ TEST_F(ConditionsAndSchedulingTest, ConditionsSavedWhileTheSchedulingWindowCanno
     finishDeletions();
     EXPECT_EQ(Forms::find<FrmKb>(), kb);
     EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("请先完成当前的操作，然后关闭“排课调课”窗体（按“关闭”按钮），再打开该窗体。")));
+    EXPECT_TRUE(dialogs->saw(
+        QStringLiteral("请先完成当前的操作，然后关闭“排课调课”窗体（按“关闭”按钮），再打开该窗体。")));
     dialogs->prompts.clear();
     conditions.MnuBc_Click(true);
     QCoreApplication::processEvents();

@@ -49,9 +49,9 @@ namespace {
 
 const QString kWindowName = QStringLiteral("排课调课窗体");
 
-const QString kConditionsNotFollowedText
-    = QStringLiteral("　　“全校排课条件”已经修改并保存，“排课调课”窗体现在不能按修改后的条件重新显示课表。请先"
-                     "完成当前的操作，然后关闭“排课调课”窗体（按“关闭”按钮），再打开该窗体。");
+const QString kConditionsNotFollowedText = QStringLiteral(
+    "　　“全校排课条件”已经修改并保存，“排课调课”窗体现在不能按修改后的条件重新显示课表。请先"
+    "完成当前的操作，然后关闭“排课调课”窗体（按“关闭”按钮），再打开该窗体。");
 
 // The conditions in memory as the conditions file holds them; empty when the model cannot be written as
 // that file (the conditions window's save reports why), so that the next save is followed.
@@ -196,7 +196,8 @@ void FrmKb::followSavedConditions()
     // opening that a new opening would not take up; in the class-number exchange closing the window ends
     // the program. Then the user is told.
     static const QStringList working { QStringLiteral("人班"), QStringLiteral("人师"), QStringLiteral("人室"),
-        QStringLiteral("调课"), QStringLiteral("代课"), QStringLiteral("强行改课"), QStringLiteral("不排"), QStringLiteral("删除") };
+        QStringLiteral("调课"), QStringLiteral("代课"), QStringLiteral("强行改课"), QStringLiteral("不排"),
+        QStringLiteral("删除") };
     schedule::SwapEngine engine(m_store);
     const bool parked = schedule::ParkingPlaces(engine).anyLessonParked();
     if (gClassSwapMode != 0 || working.contains(gOperationMode) || parked || commands().runUnderWay()) {
@@ -205,7 +206,8 @@ void FrmKb::followSavedConditions()
     }
     // The mode word another window set (the conditions window's "全校设置", which its print window goes
     // back by) is its own again once this window is built anew.
-    static const QStringList viewing { QStringLiteral("查班"), QStringLiteral("查师"), QStringLiteral("查室") };
+    static const QStringList viewing { QStringLiteral("查班"), QStringLiteral("查师"),
+        QStringLiteral("查室") };
     const QString mode = gOperationMode;
     reloadLater();
     if (!viewing.contains(mode))

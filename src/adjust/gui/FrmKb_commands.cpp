@@ -56,6 +56,10 @@ const QString kParkedText = QStringLiteral("　　关闭前一定要把所有“
                                            "择一个有课的“暂时存放”位置，再在班级课表中"
                                            "选择一个绿色或黄色或橙色的空节次。");
 
+// The last step of a class-number exchange: the program ends.
+const QString kExchangeEndedText
+    = QStringLiteral("已完成交换班号的操作。按“确定”按钮后将退出《Kelvora》，然后重新运行《Kelvora》。");
+
 const QString kBlocksNotKeptText
     = QStringLiteral("　　用“不排”指定或取消的教师不排节次不入排课数据，关闭“排课调课”模块后不再保留。需要"
                      "一直不排的节次，请在“全校排课条件”的“⑥教师指定位置不排”页设置。");
@@ -366,7 +370,7 @@ void FrmKb::unloadEvent()
     if (!parked && !setup::endUnconfirmedClassExchange() && gClassSwapMode == 1) {
         closeFloatingWindow();
         platform::Forms::unload<FrmXd>();
-        EndProgram(QStringLiteral("已完成交换班号的操作。按“确定”按钮后将退出《Kelvora》，然后重新运行《Kelvora》。"));
+        EndProgram(kExchangeEndedText);
     }
 }
 
@@ -567,12 +571,13 @@ bool EnterSchedulingWindow()
     // after the exchange.
     setup::ConditionsWindowState& exchange = setup::conditionsWindowState();
     if (gClassSwapMode == 1 && exchange.mSwapSchedulingOpened == 1)
-        EndProgram(QStringLiteral("已完成交换班号的操作。按“确定”按钮后将退出《Kelvora》，然后重新运行《Kelvora》。"));
+        EndProgram(kExchangeEndedText);
     // The timetables follow the class data: before the class-data window has exchanged them, exchanging
     // the timetables would give each class the other's lessons against its own course data.
     if (gClassSwapMode == 1 && exchange.mSwapClassDataExchanged == 0 && QFileInfo::exists(gClassDataPath)) {
-        ShowInfo(QStringLiteral("　　交换班号还没有完成，不能进入“排课调课”！请进入“班级排课数据”，再按“下步”按钮，"
-                                "完成交换班号。"));
+        ShowInfo(QStringLiteral(
+            "　　交换班号还没有完成，不能进入“排课调课”！请进入“班级排课数据”，再按“下步”按钮，"
+            "完成交换班号。"));
         return false;
     }
     try {
