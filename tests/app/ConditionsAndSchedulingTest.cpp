@@ -21,6 +21,7 @@
 #include "setup/gui/FrmBjszMenus.h"
 #include "setup/gui/FrmQxsz.h"
 #include "setup/gui/FrmQxszSchool.h"
+#include "setup/gui/FrmXm.h"
 #include "shell/FileCommit.h"
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/FrmXjdkwj.h"
@@ -493,6 +494,28 @@ TEST_F(ConditionsAndSchedulingTest, TheTimetablesAreExchangedOnceAndOnlyAfterThe
     EXPECT_EQ(courseRows(grade, second), rows1);
     EXPECT_EQ(classWeek(grade, first), week2);
     EXPECT_EQ(classWeek(grade, second), week1);
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+}
+
+// A teacher's name changed and saved in the teacher-names window while the scheduling window is open: the
+// user is told that the scheduling window still has the teachers it was built on. A save that changes no
+// name says nothing.
+TEST_F(ConditionsAndSchedulingTest, TeacherNamesSavedWhileTheSchedulingWindowIsOpenAreExplained)
+{
+    FrmPkb& main = openSchool(copyDemo());
+    ASSERT_NE(enterScheduling(main), nullptr);
+    main.MnuXmsz->trigger();
+    finishDeletions();
+    FrmXm* names = Forms::find<FrmXm>();
+    ASSERT_NE(names, nullptr);
+    const QString told = QStringLiteral("“排课调课”窗体中还是修改前的教师。");
+    dialogs->prompts.clear();
+    ASSERT_TRUE(names->MnuBc_Click());
+    EXPECT_FALSE(dialogs->saw(told));
+    names->MSFGJs->setTextMatrix(1, 1, QStringLiteral("改过的"));
+    ASSERT_TRUE(names->MnuBc_Click());
+    EXPECT_TRUE(dialogs->saw(told));
+    EXPECT_EQ(gTeacherNames(0, 1).trimmed(), QStringLiteral("改过的"));
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 
