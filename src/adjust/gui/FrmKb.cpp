@@ -188,7 +188,7 @@ FrmKb::~FrmKb() = default;
 void FrmKb::followSavedConditions()
 {
     const QString saved = conditionsAsSaved();
-    if (mUnloading || saved == mConditionsBuiltOn)
+    if (mUnloading || windows::programEndRequested() || saved == mConditionsBuiltOn)
         return;
     // Told or followed once for each change.
     mConditionsBuiltOn = saved;
