@@ -17,6 +17,7 @@
 #include "platform/VbString.h"
 #include "schedule/ChecksSupport.h"
 #include "schedule/TimetableView.h"
+#include "setup/ConditionsWindow.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -400,6 +401,10 @@ bool saveConditionsAndTimetable()
             forgetUnifiedLessonsChanged();
         return saved;
     }
+    // The rewrite starts from the timetable file: an open scheduling window writes its changes there
+    // first, so that none of them is lost.
+    if (const auto& save = conditionsWindowLinks().saveSchedulingWindow; save && !save())
+        return false;
     const TimetablesInMemory before;
     if (gClassesWithDataCount < gTotalClassCount)
         LoadClassData();

@@ -17,6 +17,36 @@ ConditionsWindowState& conditionsWindowState()
     return state;
 }
 
+ConditionsWindowLinks& conditionsWindowLinks()
+{
+    static ConditionsWindowLinks links;
+    return links;
+}
+
+bool schedulingWindowLoaded()
+{
+    const auto& loaded = conditionsWindowLinks().schedulingWindowLoaded;
+    return loaded && loaded();
+}
+
+bool endUnconfirmedClassExchange()
+{
+    ConditionsWindowState& st = conditionsWindowState();
+    if (gClassSwapMode != 1 || st.mSwapListsExchanged != 0)
+        return false;
+    if (const auto& leave = conditionsWindowLinks().leaveClassExchange) {
+        leave();
+        return true;
+    }
+    gClassSwapMode = 0;
+    for (int i = 0; i < 2; ++i) {
+        gClassSwapGrades[i] = 0;
+        gClassSwapClasses[i] = 0;
+        st.mSwapRows[i] = 0;
+    }
+    return true;
+}
+
 void resetConditionsForNewFile()
 {
     gConditionsFullyRead = 0;

@@ -3,6 +3,7 @@
 // destroyed when it unloads, these outlive it), the reset for a newly opened scheduling file, the one
 // builder and parser of course-rule list items, and the texts the opening shows.
 #include <QString>
+#include <functional>
 
 namespace setup {
 
@@ -22,9 +23,37 @@ struct ConditionsWindowState {
     // once the unified lessons' class lists were exchanged (once per exchange).
     int mSwapRows[2] = { 0, 0 };
     int mSwapListsExchanged = 0;
+    // 1 once the class-data window exchanged the two classes' data.
+    int mSwapClassDataExchanged = 0;
+    // 1 once the scheduling window was opened in the exchange state (it exchanges the timetables then).
+    int mSwapSchedulingOpened = 0;
 };
 
 ConditionsWindowState& conditionsWindowState();
+
+// What the conditions window and the scheduling window know of each other while both are loaded. Each
+// window fills in its own half when it is built and empties it when it goes.
+struct ConditionsWindowLinks {
+    // The conditions window: leaves the class-number exchange state (restores its grid and says so).
+    std::function<void()> leaveClassExchange;
+    // The scheduling window: true while it is loaded.
+    std::function<bool()> schedulingWindowLoaded;
+    // The scheduling window writes its timetable (a save of the conditions is about to read the timetable
+    // file and rewrite it); false when it could not.
+    std::function<bool()> saveSchedulingWindow;
+    // The scheduling window: the conditions window has saved its file; the scheduling window follows
+    // conditions other than those it was built on, or says that it must be opened again.
+    std::function<void()> conditionsSaved;
+};
+ConditionsWindowLinks& conditionsWindowLinks();
+
+// True while the scheduling window is loaded (as far as it has said so).
+bool schedulingWindowLoaded();
+
+// An exchange state in which no pair was accepted is no exchange for another window to finish: it is
+// left, by the conditions window when it is loaded (which says so), else cleared here. False when there
+// was no such state.
+bool endUnconfirmedClassExchange();
 
 // A scheduling file was opened or created: the next opening of the window applies that file's own
 // defaults and reads its conditions, not what an earlier file left in memory.

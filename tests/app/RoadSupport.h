@@ -4,6 +4,7 @@
 // the test), the common dialogs of the road, and the fixture's steps a user takes in every road: the
 // program started in a level, "新建", the teachers typed in, "打开" of the file, and the clicks on lists,
 // grids and buttons.
+#include "QxszPageAccess.h"
 #include "WindowLinks.h"
 #include "WindowWalk.h"
 
@@ -55,18 +56,6 @@
 #include <utility>
 #include <variant>
 #include <vector>
-
-// The controls of the conditions pages, which each page keeps to itself.
-namespace setuptest {
-struct QxszPageAccess {
-    static setup::QxszSchoolControls& controls(setup::QxszSchoolPage& page) { return page; }
-    static setup::QxszRulesControls& controls(setup::QxszRulesPage& page) { return page; }
-    static setup::QxszRoomsControls& controls(setup::QxszRoomsPage& page) { return page; }
-    static setup::QxszBlocksControls& controls(setup::QxszBlocksPage& page) { return page; }
-    static setup::QxszUnifiedControls& controls(setup::QxszUnifiedPage& page) { return page; }
-    static setup::QxszPasteBoxControls& controls(setup::QxszPasteBox& box) { return box; }
-};
-} // namespace setuptest
 
 namespace roadkit {
 

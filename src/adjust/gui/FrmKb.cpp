@@ -9,14 +9,20 @@
 #include "adjust/KbLoad.h"
 #include "adjust/gui/FrmRl.h"
 #include "changes/ChangeNotices.h"
+#include "core/ConditionsWriter.h"
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/state/PrintWindowLink.h"
+#include "platform/Errors.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "schedule/ParkingPlaces.h"
+#include "schedule/SwapEngine.h"
+#include "setup/ConditionsWindow.h"
 #include "windows/gui/FrmXd.h"
+#include "windows/gui/RunLater.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QApplication>
@@ -42,6 +48,21 @@ using kbgui::px;
 namespace {
 
 const QString kWindowName = QStringLiteral("排课调课窗体");
+
+const QString kConditionsNotFollowedText = QStringLiteral(
+    "　　“全校排课条件”已经修改并保存，“排课调课”窗体现在不能按修改后的条件重新显示课表。请先"
+    "完成当前的操作，然后关闭“排课调课”窗体（按“关闭”按钮），再打开该窗体。");
+
+// The conditions in memory as the conditions file holds them; empty when the model cannot be written as
+// that file (the conditions window's save reports why), so that the next save is followed.
+QString conditionsAsSaved()
+{
+    try {
+        return ConditionsFileText();
+    } catch (const platform::RuntimeError&) {
+        return {};
+    }
+}
 
 QColor bgr(int c)
 {
@@ -143,10 +164,58 @@ FrmKb::FrmKb()
     setWindowTitle(QStringLiteral("排课调课"));
     setFont(windows::windowFont(QStringLiteral("宋体"), 9));
     buildControls();
+    // The conditions window tells this window of its saves, and refuses the class-number exchange while
+    // this window is loaded.
+    setup::ConditionsWindowLinks& links = setup::conditionsWindowLinks();
+    links.schedulingWindowLoaded = [] { return platform::Forms::isLoaded<FrmKb>(); };
+    links.saveSchedulingWindow = [] {
+        FrmKb* kb = platform::Forms::find<FrmKb>();
+        return !kb || kb->saveUnsavedChanges();
+    };
+    links.conditionsSaved = [] {
+        // After the conditions window's handler: the unload of a rebuild reads the conditions file again.
+        windows::runLater(qApp, kWindowName, [] {
+            if (FrmKb* kb = platform::Forms::find<FrmKb>())
+                kb->followSavedConditions();
+        });
+    };
     windows::runHandler(kWindowName, [this] { Form_Load(); });
+    mConditionsBuiltOn = conditionsAsSaved();
 }
 
 FrmKb::~FrmKb() = default;
+
+void FrmKb::followSavedConditions()
+{
+    const QString saved = conditionsAsSaved();
+    if (mUnloading || windows::programEndRequested() || saved == mConditionsBuiltOn)
+        return;
+    // Told or followed once for each change.
+    mConditionsBuiltOn = saved;
+    // A placing, swap, substitution or forced-change state, a run and a parked lesson hold work of this
+    // opening that a new opening would not take up; in the class-number exchange closing the window ends
+    // the program. Then the user is told.
+    static const QStringList working { QStringLiteral("人班"), QStringLiteral("人师"), QStringLiteral("人室"),
+        QStringLiteral("调课"), QStringLiteral("代课"), QStringLiteral("强行改课"), QStringLiteral("不排"),
+        QStringLiteral("删除") };
+    schedule::SwapEngine engine(m_store);
+    const bool parked = schedule::ParkingPlaces(engine).anyLessonParked();
+    if (gClassSwapMode != 0 || working.contains(gOperationMode) || parked || commands().runUnderWay()) {
+        ShowInfo(kConditionsNotFollowedText);
+        return;
+    }
+    // The mode word another window set (the conditions window's "全校设置", which its print window goes
+    // back by) is its own again once this window is built anew.
+    static const QStringList viewing { QStringLiteral("查班"), QStringLiteral("查师"),
+        QStringLiteral("查室") };
+    const QString mode = gOperationMode;
+    reloadLater();
+    if (!viewing.contains(mode))
+        windows::runLater(qApp, kWindowName, [mode] {
+            if (platform::Forms::isLoaded<FrmKb>())
+                gOperationMode = mode;
+        });
+}
 
 // The frame: menu bar, toolbar, the band and the grid area, one under the other; each part builds its own
 // controls into its place.

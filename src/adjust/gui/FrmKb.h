@@ -176,6 +176,11 @@ public:
     // Closes the window as the program's own step, without the close command's questions; its unload
     // still saves. False when it stays open (a lesson still parked).
     bool closeByProgram();
+    // The conditions window has saved its file: when the conditions differ from those this window was
+    // built on, the window is built again on them (saved, unloaded and entered again, as a close and a
+    // new opening do), or, while a state or a parked lesson does not allow that, the user is told to close
+    // and open it again.
+    void followSavedConditions();
 
     // ---- The lessons a run left for the user to move (FrmKb_conflicts.cpp) --------------------------------
     // After a run handed its conflicts over: the class holding them chosen in the class box and shown with
@@ -286,6 +291,8 @@ private:
     QWidget* mGridArea = nullptr; // the grids and their titles, placed absolutely
     QScrollArea* mGridScroll = nullptr; // the grid area's frame on the window, with scroll bars as needed
     QString mHintPage;
+    // The conditions, as the conditions file holds them, that the window was built on.
+    QString mConditionsBuiltOn;
     bool mUnloading = false;
     bool mClosedByProgram = false;
 };

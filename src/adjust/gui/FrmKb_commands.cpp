@@ -26,9 +26,11 @@
 #include "schedule/RecordReplay.h"
 #include "schedule/Scheduler.h"
 #include "schedule/SwapEngine.h"
+#include "setup/ConditionsWindow.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/InterfaceLevel.h"
 #include "windows/MainMenuWindows.h"
+#include "windows/gui/FrmXd.h"
 #include "windows/gui/Manual.h"
 #include "windows/gui/RunLater.h"
 #include "windows/gui/WindowKit.h"
@@ -37,6 +39,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -52,6 +55,10 @@ namespace {
 const QString kParkedText = QStringLiteral("　　关闭前一定要把所有“暂时存放”位置里的课程调回班级课表中！请选"
                                            "择一个有课的“暂时存放”位置，再在班级课表中"
                                            "选择一个绿色或黄色或橙色的空节次。");
+
+// The last step of a class-number exchange: the program ends.
+const QString kExchangeEndedText
+    = QStringLiteral("已完成交换班号的操作。按“确定”按钮后将退出《Kelvora》，然后重新运行《Kelvora》。");
 
 const QString kBlocksNotKeptText
     = QStringLiteral("　　用“不排”指定或取消的教师不排节次不入排课数据，关闭“排课调课”模块后不再保留。需要"
@@ -359,6 +366,15 @@ void FrmKb::unloadEvent()
     if (gOperationMode != u"退出")
         gOperationMode = QStringLiteral("查班");
     m_session.mChangedWhileOpen = 0;
+    // A class-number exchange ends with the program: this window is its last step, whether it exchanged
+    // the timetables when it opened or there was no timetable file to exchange. Going on would leave the
+    // exchange pending, and the next opening would exchange the timetables made since. A state without an
+    // accepted pair is only left.
+    if (!parked && !setup::endUnconfirmedClassExchange() && gClassSwapMode == 1) {
+        closeFloatingWindow();
+        platform::Forms::unload<FrmXd>();
+        EndProgram(kExchangeEndedText);
+    }
 }
 
 bool FrmKb::closeByProgram()
@@ -373,7 +389,9 @@ void FrmKb::reloadLater()
     m_session.mOwnReload = 1;
     platform::Forms::unload<FrmKb>();
     windows::runLater(qApp, QStringLiteral("排课调课窗体"), [] {
-        EnterSchedulingWindow();
+        // The unload may have ended the program (the class-number exchange).
+        if (!windows::programEndRequested())
+            EnterSchedulingWindow();
         adjust::kbSession().mOwnReload = 0;
     });
 }
@@ -385,7 +403,7 @@ void FrmKb::reloadThen(std::function<void(KbHost&)> then)
     m_session.mOwnReload = 1;
     platform::Forms::unload<FrmKb>();
     windows::runLater(qApp, QStringLiteral("排课调课窗体"), [then = std::move(then)] {
-        const bool opened = EnterSchedulingWindow();
+        const bool opened = !windows::programEndRequested() && EnterSchedulingWindow();
         // Only that one load skips the question, whether it opened the window or not.
         adjust::kbSession().mReloadAfterDeletion = 0;
         adjust::kbSession().mOwnReload = 0;
@@ -549,6 +567,22 @@ bool EnterSchedulingWindow()
 {
     const bool hidden = gSchedulingWindowHidden == 1;
     bool opened = false;
+    // The conditions window's exchange state without an accepted pair is no exchange to finish here.
+    setup::endUnconfirmedClassExchange();
+    // The timetables of an exchange are exchanged by the first opening of this window in the exchange
+    // state, which ends the program with its close; any later opening would exchange timetables made
+    // after the exchange.
+    setup::ConditionsWindowState& exchange = setup::conditionsWindowState();
+    if (gClassSwapMode == 1 && exchange.mSwapSchedulingOpened == 1)
+        EndProgram(kExchangeEndedText);
+    // The timetables follow the class data: before the class-data window has exchanged them, exchanging
+    // the timetables would give each class the other's lessons against its own course data.
+    if (gClassSwapMode == 1 && exchange.mSwapClassDataExchanged == 0 && QFileInfo::exists(gClassDataPath)) {
+        ShowInfo(QStringLiteral(
+            "　　交换班号还没有完成，不能进入“排课调课”！请进入“班级排课数据”，再按“下步”按钮，"
+            "完成交换班号。"));
+        return false;
+    }
     try {
         switch (adjust::CheckSchedulingEntry()) {
         case adjust::EntryChoice::Refused:
@@ -563,6 +597,8 @@ bool EnterSchedulingWindow()
             break;
         }
         case adjust::EntryChoice::SchedulingWindow: {
+            if (gClassSwapMode == 1)
+                exchange.mSwapSchedulingOpened = 1;
             FrmKb& w = hidden ? platform::Forms::get<FrmKb>() : platform::Forms::show<FrmKb>();
             if (!hidden) {
                 if (gInterfaceLevel == 1)

@@ -196,6 +196,9 @@ public:
 
     // ---- The class-number exchange -----------------------------------------------------------------------
     void startClassExchange();
+    // The two classes' joint teaching, course rows, completeness and order exchanged, after a backup of
+    // the class-data file (a failed backup the user does not go on from exchanges nothing).
+    void exchangeClassData();
 
     // ---- windows::UnsavedChanges
     // ---------------------------------------------------------------------------

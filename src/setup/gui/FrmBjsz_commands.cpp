@@ -16,6 +16,7 @@
 #include "platform/VbString.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "setup/ConditionsWindow.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/Manual.h"
@@ -415,6 +416,20 @@ void FrmBjsz::startClassExchange()
 {
     if (!QFileInfo::exists(gClassDataPath))
         return;
+    // The class data are exchanged once: a later opening in the exchange state reads them exchanged.
+    setup::ConditionsWindowState& exchange = setup::conditionsWindowState();
+    if (exchange.mSwapClassDataExchanged == 0)
+        exchangeClassData();
+    if (mExchangeAborted)
+        return;
+    for (QAction* act : commands->MnuBj->actions())
+        act->setEnabled(false);
+    CmdTyk->setEnabled(false);
+    FraSrfs->setEnabled(false);
+}
+
+void FrmBjsz::exchangeClassData()
+{
     const BackupResult b = BackupDataFile(gClassDataPath, exchangeBackupLabel());
     if (!ConfirmAfterBackup(b)) {
         // Nothing is exchanged and nothing saved; the window only lets the user leave.
@@ -446,9 +461,5 @@ void FrmBjsz::startClassExchange()
     // The completeness and the order belong to the data and follow them.
     std::swap(gClassDataFinished(g, a), gClassDataFinished(g, c));
     std::swap(gClassScheduleOrder(g, a), gClassScheduleOrder(g, c));
-
-    for (QAction* act : commands->MnuBj->actions())
-        act->setEnabled(false);
-    CmdTyk->setEnabled(false);
-    FraSrfs->setEnabled(false);
+    setup::conditionsWindowState().mSwapClassDataExchanged = 1;
 }

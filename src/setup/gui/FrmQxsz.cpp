@@ -154,9 +154,15 @@ FrmQxsz::FrmQxsz()
     mRules->onDefaultsApplied = [this] { ruleDefaultsApplied(); };
     mRooms->connectHandlers();
     mPasteBox->connectHandlers(guard, [this](const QString& text) { pasted(text); });
+    // Another window that meets an exchange state without an accepted pair leaves it through this window,
+    // which restores its grid and says so.
+    setup::conditionsWindowLinks().leaveClassExchange = [this] { mSchool->Cxjhbh(); };
 }
 
-FrmQxsz::~FrmQxsz() = default;
+FrmQxsz::~FrmQxsz()
+{
+    setup::conditionsWindowLinks().leaveClassExchange = nullptr;
+}
 
 void FrmQxsz::buildMenus()
 {

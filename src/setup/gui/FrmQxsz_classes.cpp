@@ -126,6 +126,13 @@ void QxszSchoolPage::CmdJhbh_Click()
         Cxjhbh();
         return;
     }
+    // The scheduling window exchanges the two timetables when it opens in the exchange state; one that is
+    // open already would keep them as they are and write them back unexchanged.
+    if (setup::schedulingWindowLoaded()) {
+        ShowInfo(QStringLiteral("　　“排课调课”窗体已经打开，不能交换班号！请先关闭“排课调课”窗体，再按"
+                                "“交换班号”按钮。"));
+        return;
+    }
     const QString crlf = QStringLiteral("\r\n");
     if (!AskYesNo(QStringLiteral("　　本功能是交换同年级的2个班级的班号，这两个班级的班主任、统一课、排课数据"
                                  "、课表都不变。注意：一次只能交换一对（两个）班级的班号！如果需要交换多对，"
@@ -137,6 +144,9 @@ void QxszSchoolPage::CmdJhbh_Click()
             + QStringLiteral("　　使用本功能吗？")))
         return;
     gClassSwapMode = 1;
+    // A new exchange: no window has taken its share yet.
+    ConditionsWindowState& st = conditionsWindowState();
+    st.mSwapListsExchanged = st.mSwapClassDataExchanged = st.mSwapSchedulingOpened = 0;
     CmdJhbh->setText(QStringLiteral("退出交换"));
 }
 

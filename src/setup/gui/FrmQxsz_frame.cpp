@@ -89,6 +89,9 @@ bool FrmQxsz::MnuBc_Click(bool explicitSave)
     if (!setup::saveConditionsAndTimetable())
         return false;
     mDirty = false;
+    // An open scheduling window follows the conditions saved.
+    if (const auto& saved = setup::conditionsWindowLinks().conditionsSaved)
+        saved();
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
 #include "platform/gui/TypedText.h"
+#include "setup/ConditionsWindow.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/InterfaceLevel.h"
 #include "windows/MainMenuWindows.h"
@@ -521,6 +522,11 @@ bool FrmXm::MnuBc_Click(const QString& backupLabel)
         return false;
     }
     mDirty = false;
+    // An open scheduling window keeps the teachers it was built on in its boxes and timetables.
+    if (!(gTeacherNames == table) && setup::schedulingWindowLoaded())
+        ShowInfo(
+            QStringLiteral("　　已保存修改后的教师姓名，“排课调课”窗体中还是修改前的教师。请关闭“排课调课”"
+                           "窗体（按“关闭”按钮），再打开该窗体。"));
     return true;
 }
 
