@@ -514,10 +514,13 @@ private:
     int m_droppedLessons = 0;
     int m_repairCounts[kDroppedLessonsHint] {}; // the cells repaired, by hint category
 
-    // The hint text of a repair of one cell, which is counted.
+    // The hint text of a repair of one cell, which is counted. A unified lesson's cell whose number the
+    // conditions do not have is no loss while the unified lessons were edited since the conditions were
+    // saved: their cells are then placed anew from memory.
     QString& repaired(int category)
     {
-        ++m_repairCounts[category];
+        if (!((category == 0 || category == 1) && gUnifiedChangedSinceSave))
+            ++m_repairCounts[category];
         return m_hints[category];
     }
 };
