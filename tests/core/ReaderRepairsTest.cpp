@@ -100,26 +100,40 @@ TEST_F(ReaderRepairsTest, EveryRepairIsAReadInPartNamingIt)
         const char16_t* loss;
     } cases[] = {
         { "a room code past the room count", "_Kb",
-            [](QStringList& l) { replaceLine(l, kFirstCell, QStringLiteral("0030160000"), QStringLiteral("0030160090")); }, {}, {},
-            SchoolFile::Timetable, u"有1节课的教室号大于全校教室数，已在内存中删除" },
+            [](QStringList& l) {
+                replaceLine(l, kFirstCell, QStringLiteral("0030160000"), QStringLiteral("0030160090"));
+            },
+            {}, {}, SchoolFile::Timetable, u"有1节课的教室号大于全校教室数，已在内存中删除" },
         { "a teacher code past the teacher count", "_Kb",
-            [](QStringList& l) { replaceLine(l, kFirstCell, QStringLiteral("0030160000"), QStringLiteral("0039990000")); }, {}, {},
-            SchoolFile::Timetable, u"有1节课的教师号大于全校教师数，已在内存中删除" },
+            [](QStringList& l) {
+                replaceLine(l, kFirstCell, QStringLiteral("0030160000"), QStringLiteral("0039990000"));
+            },
+            {}, {}, SchoolFile::Timetable, u"有1节课的教师号大于全校教师数，已在内存中删除" },
         { "a course code past the course count", "_Kb",
-            [](QStringList& l) { replaceLine(l, kFirstCell, QStringLiteral("0030160000"), QStringLiteral("0990160000")); }, {}, {},
-            SchoolFile::Timetable, u"有1节课的课程号大于全校课程数，已在内存中删除" },
+            [](QStringList& l) {
+                replaceLine(l, kFirstCell, QStringLiteral("0030160000"), QStringLiteral("0990160000"));
+            },
+            {}, {}, SchoolFile::Timetable, u"有1节课的课程号大于全校课程数，已在内存中删除" },
         { "a unified-lesson number past the count", "_Kb",
-            [](QStringList& l) { replaceLine(l, kUnifiedCell, QStringLiteral("0140010005"), QStringLiteral("0140020005")); }, {}, {},
-            SchoolFile::Timetable, u"有1节统一课的统一课号大于全校统一课次数，已在内存中删除" },
-        { "a unified lesson in a school without unified lessons", "_Kb", {},
-            {}, [] { gUnifiedLessonCount = 0; }, SchoolFile::Timetable,
+            [](QStringList& l) {
+                replaceLine(l, kUnifiedCell, QStringLiteral("0140010005"), QStringLiteral("0140020005"));
+            },
+            {}, {}, SchoolFile::Timetable, u"有1节统一课的统一课号大于全校统一课次数，已在内存中删除" },
+        { "a unified lesson in a school without unified lessons", "_Kb", {}, {},
+            [] { gUnifiedLessonCount = 0; }, SchoolFile::Timetable,
             u"节统一课在全校无统一课时已在内存中删除" },
         { "a room in a school without rooms", "_Kb",
-            [](QStringList& l) { replaceLine(l, kFirstCell, QStringLiteral("0030160000"), QStringLiteral("0030160010")); }, {},
-            [] { gRoomCount = 0; }, SchoolFile::Timetable, u"节课有教室但全校教室数为0，已在内存中改为无教室" },
+            [](QStringList& l) {
+                replaceLine(l, kFirstCell, QStringLiteral("0030160000"), QStringLiteral("0030160010"));
+            },
+            {}, [] { gRoomCount = 0; }, SchoolFile::Timetable,
+            u"节课有教室但全校教室数为0，已在内存中改为无教室" },
         { "a teacher other than the class data's", "_Kb",
-            [](QStringList& l) { replaceLine(l, kSecondCell, QStringLiteral("0010010000"), QStringLiteral("0010020000")); }, {}, {},
-            SchoolFile::Timetable, u"有1节课的教师和班级数据中的不同，已在内存中改为班级数据中的教师" },
+            [](QStringList& l) {
+                replaceLine(l, kSecondCell, QStringLiteral("0010010000"), QStringLiteral("0010020000"));
+            },
+            {}, {}, SchoolFile::Timetable,
+            u"有1节课的教师和班级数据中的不同，已在内存中改为班级数据中的教师" },
         { "a course row's room in a school without rooms", "_Bjsz", {}, [] { gRoomCount = 0; }, {},
             SchoolFile::ClassData, u"个课程行有教室但全校教室数为0，已在内存中改为无教室" },
         { "a joint-teaching record of a class that is not", "_Bjsz",
@@ -130,13 +144,17 @@ TEST_F(ReaderRepairsTest, EveryRepairIsAReadInPartNamingIt)
                 l.insert(at + 2, QStringLiteral("'合教序号，年级代码，班级代码，课程代码，合教教师代码："));
                 l.insert(at + 3, QStringLiteral("(1), 7 , 91 ,001,002"));
             },
-            {}, {}, SchoolFile::ClassData, u"有1个合教记录的年级、班级、课程或教师不存在，已在内存中自动删除" },
+            {}, {}, SchoolFile::ClassData,
+            u"有1个合教记录的年级、班级、课程或教师不存在，已在内存中自动删除" },
         { "a teacher's name of one character", "_Rm",
-            [](QStringList& l) { replaceLine(l, kFirstTeacher, QStringLiteral("廖凯洁,廖,凯洁"), QStringLiteral("廖,廖,凯洁")); }, {},
-            {}, SchoolFile::TeacherNames, u"有1个教师姓名不足2个字，已在内存中补上“Ｘ”" },
+            [](QStringList& l) {
+                replaceLine(l, kFirstTeacher, QStringLiteral("廖凯洁,廖,凯洁"), QStringLiteral("廖,廖,凯洁"));
+            },
+            {}, {}, SchoolFile::TeacherNames, u"有1个教师姓名不足2个字，已在内存中补上“Ｘ”" },
         { "a teacher's name of seven characters", "_Rm",
             [](QStringList& l) {
-                replaceLine(l, kFirstTeacher, QStringLiteral("廖凯洁,廖,凯洁"), QStringLiteral("廖凯洁廖凯洁廖,廖,凯洁"));
+                replaceLine(l, kFirstTeacher, QStringLiteral("廖凯洁,廖,凯洁"),
+                    QStringLiteral("廖凯洁廖凯洁廖,廖,凯洁"));
             },
             {}, {}, SchoolFile::TeacherNames, u"有1个教师姓名超过6个字，已在内存中截为前6字" },
         { "a nameless record at the start of the teacher list", "_Rm",
