@@ -144,6 +144,7 @@ private:
         if (gUpgradeInProgress != 1)
             ++m_droppedJointRecords;
     }
+    int m_roomlessRows = 0; // course rows whose room the read set to none (a school without rooms)
     bool m_opened = false;
     int m_damageLine = 0; // the line at which the read stopped at damage; 0 when it did not
     QString m_weeklyList; // classes whose lessons do not fill the week
@@ -481,6 +482,8 @@ int ClassDataRead::readRows(int gradeRead, int g, int l, int course)
             int room = m_in.readInt();
             if (room >= 1 && gRoomCount == 0) {
                 room = 0;
+                if (gUpgradeInProgress != 1)
+                    ++m_roomlessRows;
             } else if (room > gRoomCount || room < 0) {
                 room = askNumber(QStringLiteral("　　") + gClassNames(g, l) + QStringLiteral("的第") + N(row)
                         + QStringLiteral("科") + courseName + QStringLiteral("的教室代码") + N(room)
@@ -863,6 +866,12 @@ QString ClassDataRead::loss() const
             text += QStringLiteral("；");
         text += QStringLiteral("有") + N(m_droppedJointRecords)
             + QStringLiteral("个合教记录的年级、班级、课程或教师不存在，已在内存中自动删除");
+    }
+    if (m_roomlessRows > 0) {
+        if (!text.isEmpty())
+            text += QStringLiteral("；");
+        text += QStringLiteral("有") + N(m_roomlessRows)
+            + QStringLiteral("个课程行有教室但全校教室数为0，已在内存中改为无教室");
     }
     return text;
 }

@@ -97,6 +97,8 @@ public:
 
     // True once the user cancelled a repair: the later repairs of the read took 0 without asking.
     bool repairsCancelled() const { return m_repairsCancelled; }
+    // What the read changed without the user's answer, in the user's words; "" when nothing.
+    QString repairText() const;
 
 private:
     using PromptFor = std::function<QString(const QString& shownValue)>;
@@ -135,6 +137,8 @@ private:
     bool m_oneCharGradeName = false;
     bool m_gradeOrClassLessons = false;
     bool m_repairsCancelled = false;
+    int m_voidedValues = 0; // values with no value to ask for, recorded as 0
+    int m_cutCourseNames = 0; // course names of more than 9 characters, cut
 };
 
 } // namespace Module1

@@ -186,7 +186,10 @@ void ConditionsReader::readCourseLines(int& lastCode)
                 + QStringLiteral("）没有简称！现在暂时把这课程简称定为“") + shortName + hint);
         }
 
-        gCourseNames[c] = Left(ToFullWidth(Trim(name)), 9);
+        const QString fullName = ToFullWidth(Trim(name));
+        if (fullName.size() > 9)
+            ++m_cutCourseNames;
+        gCourseNames[c] = Left(fullName, 9);
         gCourseNameWidth = std::max(gCourseNameWidth, int(gCourseNames[c].size()));
         gCourseShortNames[c] = ToFullWidth(TrimRight(shortName));
         gCourseShortNameLength = int(gCourseShortNames[c].size());

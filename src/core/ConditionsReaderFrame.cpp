@@ -85,8 +85,12 @@ void LoadSchoolConditions()
                 }
                 ++k;
             }
+            QStringList repairs;
             if (reader.repairsCancelled())
-                loss = QStringLiteral("要修改的数值的输入框被取消，这些数值在内存中记为0");
+                repairs << QStringLiteral("要修改的数值的输入框被取消，这些数值在内存中记为0");
+            if (const QString more = reader.repairText(); !more.isEmpty())
+                repairs << more;
+            loss = repairs.join(QStringLiteral("；"));
         });
     } catch (const RuntimeError& e) {
         ShowError(ConditionsFileDamagedText());
@@ -112,6 +116,7 @@ int ConditionsReader::askNumber(int lo, int hi, const QString& readValue, const 
         ShowInfo((question > 0 ? asked.left(question) : asked)
             + QStringLiteral("\r\n　　现在没有可以输入的值（") + NumberText(lo) + QStringLiteral("～")
             + NumberText(hi) + QStringLiteral("），此项作废，记为0。"));
+        ++m_voidedValues;
         return 0;
     }
     QString shown = readValue;
@@ -137,6 +142,18 @@ int ConditionsReader::askNumber(int lo, int hi, const QString& readValue, const 
         shown
             = std::isfinite(v) && std::fabs(v) < 2e9 ? NumberText(platform::CInt(v)) : platform::Trim(answer);
     }
+}
+
+QString ConditionsReader::repairText() const
+{
+    QStringList parts;
+    if (m_voidedValues > 0)
+        parts << QStringLiteral("有") + NumberText(m_voidedValues)
+                + QStringLiteral("个数值超出范围而没有可以输入的值，已在内存中记为0");
+    if (m_cutCourseNames > 0)
+        parts << QStringLiteral("有") + NumberText(m_cutCourseNames)
+                + QStringLiteral("个课程名称超过9个字，已在内存中截为前9个字");
+    return parts.join(QStringLiteral("；"));
 }
 
 int ConditionsReader::askNumber(const QString& prompt, int lo, int hi)

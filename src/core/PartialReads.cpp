@@ -23,6 +23,11 @@ unsigned bit(SchoolFile file)
     return 1u << static_cast<unsigned>(file);
 }
 
+// The runs of commands under way (OneSaveQuestionPerRun) and the kinds of file whose save the outermost
+// one was refused.
+int g_saveQuestionRunDepth = 0;
+unsigned g_savesDeclinedInRun = 0;
+
 QString kindName(SchoolFile file)
 {
     switch (file) {
@@ -128,6 +133,11 @@ bool MaySaveSchoolFile(
         confirmed = confirmed && (gPartialReads[slot(f)].confirmedFor & bit(file)) != 0;
     if (confirmed)
         return true;
+    if ((g_savesDeclinedInRun & bit(file)) != 0)
+        return false; // this run asked already
+    // Any refusal below holds for the rest of the run.
+    if (g_saveQuestionRunDepth > 0)
+        g_savesDeclinedInRun |= bit(file);
 
     QStringList lines;
     for (SchoolFile f : reads)
@@ -157,6 +167,7 @@ bool MaySaveSchoolFile(
     }
     for (SchoolFile f : reads)
         gPartialReads[slot(f)].confirmedFor |= bit(file);
+    g_savesDeclinedInRun &= ~bit(file);
     return true;
 }
 
@@ -164,6 +175,18 @@ void NoteSchoolFileSaved(SchoolFile file)
 {
     for (SchoolFile f : readsBehind(file))
         gPartialReads[slot(f)].savedFor |= bit(file);
+}
+
+OneSaveQuestionPerRun::OneSaveQuestionPerRun()
+{
+    if (g_saveQuestionRunDepth++ == 0)
+        g_savesDeclinedInRun = 0;
+}
+
+OneSaveQuestionPerRun::~OneSaveQuestionPerRun()
+{
+    if (--g_saveQuestionRunDepth == 0)
+        g_savesDeclinedInRun = 0;
 }
 
 } // namespace Module1

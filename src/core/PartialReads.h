@@ -46,4 +46,16 @@ bool MaySaveSchoolFile(SchoolFile file, SaveRequest request, const QStringList& 
 // A save of file was written: from now on it holds what memory holds, and is saved without asking.
 void NoteSchoolFileSaved(SchoolFile file);
 
+// One run of a command (快排 over all its classes, the closing of a window): while one lives, the question
+// of MaySaveSchoolFile is asked at most once for each kind of file, and its answer holds for the rest of
+// the run: after No the later saves of that kind write nothing, without asking. The next run asks again.
+// Runs may nest; the outermost one counts.
+class OneSaveQuestionPerRun {
+public:
+    OneSaveQuestionPerRun();
+    ~OneSaveQuestionPerRun();
+    OneSaveQuestionPerRun(const OneSaveQuestionPerRun&) = delete;
+    OneSaveQuestionPerRun& operator=(const OneSaveQuestionPerRun&) = delete;
+};
+
 } // namespace Module1

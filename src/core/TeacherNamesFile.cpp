@@ -98,6 +98,7 @@ public:
             while (isBlankField(raw)) {
                 m_in.readText();
                 m_in.readText();
+                ++m_droppedNameless;
                 raw = nextName();
             }
             while (raw != kHash) {
@@ -119,6 +120,22 @@ public:
     bool remakeAbbreviations = false;
     int width() const { return m_width; }
     bool reachedEnd() const { return m_reachedEnd; }
+
+    // What the read changed of the records it kept or dropped, in the user's words; "" when nothing.
+    QString repairText() const
+    {
+        QStringList parts;
+        if (m_droppedNameless > 0)
+            parts << QStringLiteral("开头有") + NumberText(m_droppedNameless)
+                    + QStringLiteral("个没有姓名的记录，已在内存中删除，其后教师的代码随之改变");
+        if (m_lengthenedNames > 0)
+            parts << QStringLiteral("有") + NumberText(m_lengthenedNames)
+                    + QStringLiteral("个教师姓名不足2个字，已在内存中补上“Ｘ”");
+        if (m_cutNames > 0)
+            parts << QStringLiteral("有") + NumberText(m_cutNames)
+                    + QStringLiteral("个教师姓名超过6个字，已在内存中截为前6字");
+        return parts.join(QStringLiteral("；"));
+    }
 
 private:
     QString nextName()
@@ -164,11 +181,13 @@ private:
                 + NumberText(name.size()) + rule + QStringLiteral("将自动把该教师姓名改为") + name
                 + QStringLiteral("“Ｘ”。"));
             name += QStringLiteral("Ｘ");
+            ++m_lengthenedNames;
         }
         if (name.size() > 6) {
             ShowInfo(QStringLiteral("　　第") + NumberText(code) + QStringLiteral("个教师姓名") + name
                 + NumberText(name.size()) + rule + QStringLiteral("已自动把该教师姓名改为前6字。"));
             name = name.left(6);
+            ++m_cutNames;
         }
         if (name.size() == 2)
             name = name.left(1) + kFullBlank + name.right(1);
@@ -283,6 +302,9 @@ private:
     bool m_pendingAccepted = false;
     QString m_pendingAbbr1;
     QString m_problem;
+    int m_droppedNameless = 0; // nameless records at the start, dropped
+    int m_lengthenedNames = 0; // names of one character, given "Ｘ"
+    int m_cutNames = 0; // names of more than 6 characters, cut
 };
 
 void storeTeacherTable(const std::vector<TeacherRecord>& records)
@@ -378,10 +400,15 @@ TeacherNamesLoadResult LoadTeacherNamesFromLines(
     // Names brought in from another school's file replace the list; only a read of the own file can leave
     // part of it out of memory.
     if (gNamesSourceMode != 2) {
+        QStringList loss;
         if (result.status == TeacherNamesLoadStatus::Incomplete)
-            NotePartialRead(SchoolFile::TeacherNames, sourcePath,
-                QStringLiteral("只读入了前") + NumberText(gTeacherCount)
-                    + QStringLiteral("个教师，其后的记录没有读入"));
+            loss << QStringLiteral("只读入了前") + NumberText(gTeacherCount)
+                    + QStringLiteral("个教师，其后的记录没有读入");
+        // Names the user has just pasted are the user's own, told of each change as it is made.
+        if (const QString repairs = reader.repairText(); !namesOnly && !repairs.isEmpty())
+            loss << repairs;
+        if (!loss.isEmpty())
+            NotePartialRead(SchoolFile::TeacherNames, sourcePath, loss.join(QStringLiteral("；")));
         else
             ForgetPartialRead(SchoolFile::TeacherNames);
     }

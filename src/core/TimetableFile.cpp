@@ -149,10 +149,37 @@ public:
 
     QString problem;
 
-    // Lessons that the read deleted for a course code out of range, or gave the class data's teacher: what
-    // memory then holds differs from the file. (A unified lesson's cell whose number the conditions no
-    // longer have is not counted: the unified lessons are placed anew from the conditions.)
-    int repairedCells() const { return m_repairedCells; }
+    // Cells the read deleted or changed (a code past its count, a room in a school without rooms, a teacher
+    // other than the class data's): what memory then holds differs from the file.
+    int repairedCells() const
+    {
+        int n = 0;
+        for (int k : m_repairCounts)
+            n += k;
+        return n;
+    }
+
+    // What the repairs did, each kind with its number of cells, in the user's words; "" without repairs.
+    QString repairText() const
+    {
+        // Courses past the count (categories 2 and 3) are one kind for the user.
+        const int counts[] = { m_repairCounts[0], m_repairCounts[1], m_repairCounts[2] + m_repairCounts[3],
+            m_repairCounts[4], m_repairCounts[5], m_repairCounts[6], m_repairCounts[7] };
+        static const char16_t* const kinds[] = {
+            u"节统一课在全校无统一课时已在内存中删除",
+            u"节统一课的统一课号大于全校统一课次数，已在内存中删除",
+            u"节课的课程号大于全校课程数，已在内存中删除",
+            u"节课的教师号大于全校教师数，已在内存中删除",
+            u"节课的教室号大于全校教室数，已在内存中删除",
+            u"节课有教室但全校教室数为0，已在内存中改为无教室",
+            u"节课的教师和班级数据中的不同，已在内存中改为班级数据中的教师",
+        };
+        QStringList parts;
+        for (std::size_t k = 0; k < std::size(counts); ++k)
+            if (counts[k] > 0)
+                parts << QStringLiteral("有") + NumberText(counts[k]) + QString::fromUtf16(kinds[k]);
+        return parts.join(QStringLiteral("；"));
+    }
 
     QString joinedHints() const
     {
@@ -530,14 +557,15 @@ private:
     bool m_placingMode;
     QString m_hints[kHintCategories];
     int m_droppedLessons = 0;
-    int m_repairedCells = 0;
+    int m_repairCounts[kDroppedLessonsHint] {}; // the cells repaired, by hint category
 
-    // The hint text of a repair of one cell; a course code out of range (2, 3) and another teacher (7)
-    // are counted.
+    // The hint text of a repair of one cell, which is counted. A unified lesson's cell whose number the
+    // conditions do not have is no loss while the unified lessons were edited since the conditions were
+    // saved: their cells are then placed anew from memory.
     QString& repaired(int category)
     {
-        if (category == 2 || category == 3 || category == 7)
-            ++m_repairedCells;
+        if (!((category == 0 || category == 1) && gUnifiedChangedSinceSave))
+            ++m_repairCounts[category];
         return m_hints[category];
     }
 };
@@ -1177,10 +1205,7 @@ TimetableLoadResult LoadTimetableFile(const QString& path)
     // A repaired cell holds in memory what the file does not: the file is saved only when the user asks.
     // An upgrade writes the repaired timetable as the new year's on purpose.
     if (reader.repairedCells() > 0 && gUpgradeInProgress == 0 && sameFile(path, gTimetablePath))
-        NotePartialRead(SchoolFile::Timetable, path,
-            QStringLiteral("有") + NumberText(reader.repairedCells())
-                + QStringLiteral(
-                    "节课的课程代码大于全校课程数或教师和班级数据中的不同，已在内存中自动删除或改正"));
+        NotePartialRead(SchoolFile::Timetable, path, reader.repairText());
     gTeacherReplacementList.clear();
     gGrownGradeList.clear();
     if (gDeletedTeacherCode >= 1 && gTimetableAdjustedOnLoad == 0)

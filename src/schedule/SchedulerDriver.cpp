@@ -13,6 +13,7 @@
 #include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/PartialReads.h"
 #include "platform/VbString.h"
 #include "schedule/CellFields.h"
 
@@ -317,6 +318,7 @@ RunStatus Scheduler::MnuLxpk_Click()
                            "　　您用本方式排课吗？"));
         if (gLastMsgBoxResult != 6)
             return RunStatus::Refused;
+        m_s.mTeacherGridsPaged = 0;
     }
     if (view.boxes().listIndex(ListBox::LstBj) >= 1) {
         ShowInfo(QStringLiteral(
@@ -327,6 +329,8 @@ RunStatus Scheduler::MnuLxpk_Click()
     // The run's first save looks at the whole school: the timetable may have changed in any way before.
     m_s.mWritesTrackedSinceSave = false;
     const QuickRunScope running(m_s);
+    // The save after each class asks about a partial read once in the whole run.
+    const OneSaveQuestionPerRun oneSaveQuestion;
     // One class after another in a loop (never by nesting runs): each class is taken from the class box
     // once; the loop stops at the first class that does not finish cleanly.
     std::set<int> tried;
@@ -545,7 +549,11 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
     m_s.mConflictTotal = 0;
     m_s.mCourseBoxRefreshCount = 0;
     m_s.mUnsavedChange = QStringLiteral("1");
-    m_s.mTeacherGridsPaged = 0;
+    // The question about the teachers the grids cannot show is asked once in a command: the class's
+    // teachers drawn now, at the end of the run or with its conflicts are one drawing, and 快排 asks it
+    // once over all its classes, the runs that go on after conflicts were moved included.
+    if (m_s.mQuickScheduling != 1)
+        m_s.mTeacherGridsPaged = 0;
     m_s.mClassRowCount = gClassCourseCount(Nj, Bj);
     // Lessons an earlier run forced into the class and the user left unmoved are taken up again: this run
     // resolves them with its own or hands them over once more, and never finishes the class around them.

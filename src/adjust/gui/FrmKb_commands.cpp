@@ -322,10 +322,14 @@ void FrmKb::unloadEvent()
     } else {
         if (gOperationMode != u"还原") {
             if (gUsagePasswordState == 2) {
-                // After a partial read behind the timetable only the user's own save writes it.
-                if (MaySaveSchoolFile(SchoolFile::Timetable, SaveRequest::Unasked)) {
-                    MnuBc_Click();
-                    if (m_session.mChangedWhileOpen == 1) {
+                // After a partial read behind the timetable a close writes nothing of itself (the user is
+                // told why once); changes made in the window are written only after the save's question,
+                // asked once in this close, and a backup.
+                const OneSaveQuestionPerRun closing;
+                if (hasUnsavedChanges() || MaySaveSchoolFile(SchoolFile::Timetable, SaveRequest::Unasked)) {
+                    const bool declined = !schedule::saveTimetableWholeWeek(m_session)
+                        && HasPartialReadBehind(SchoolFile::Timetable);
+                    if (!declined && m_session.mChangedWhileOpen == 1) {
                         const BackupResult backup
                             = BackupDataFile(gTimetablePath, QStringLiteral("关闭课表文件时自动"));
                         if (!backup.ok && !backup.errorText.isEmpty())
@@ -443,6 +447,9 @@ void FrmKb::installConsistencyChecks()
 
 void FrmKb::runScheduler(bool quick)
 {
+    // The run is one command: the save question after a partial read is asked once in it, however many
+    // classes it schedules.
+    const OneSaveQuestionPerRun oneSaveQuestion;
     installConsistencyChecks();
     schedule::GeneratorDraws draws(platform::randomGenerator());
     schedule::Scheduler scheduler(m_store, draws);
@@ -502,7 +509,6 @@ void FrmKb::runScheduler(bool quick)
         showClassTeachers(g, c);
     } else if (oneClass && gClassScheduled(runGrade, runClass) == 1) {
         // The finished class leaves the box's selection: its teachers' grids show the lessons placed.
-        m_session.mTeacherGridsPaged = 0;
         showClassTeachers(runGrade, runClass);
     }
     // A tip the run showed stands clear of the grids the run left on the screen.

@@ -108,7 +108,6 @@ void FrmKb::showConflictsToMove()
         const QuickFlagKept drawing(s.mQuickScheduling, 0);
         grids().Xsbb(g, c, 0);
         grids().Pdbbz();
-        s.mTeacherGridsPaged = 0;
         showClassTeachers(g, c);
     }
     grids().Qbkbxs();

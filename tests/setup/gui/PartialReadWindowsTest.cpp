@@ -203,13 +203,13 @@ TEST_F(PartialReadSaveTest, AutomaticRepairsAreAReadInPart)
                 ASSERT_EQ(l.value(9), u"0030160000");
                 l[9] = QStringLiteral("0990160000");
             },
-            u"有1节课的课程代码大于全校课程数或教师和班级数据中的不同" },
+            u"有1节课的课程号大于全校课程数，已在内存中删除" },
         { "teacher 2 for course 1 of class 7/1", "demo_Kb",
             [](QStringList& l) {
                 ASSERT_EQ(l.value(10), u"0010010000");
                 l[10] = QStringLiteral("0010020000");
             },
-            u"有1节课的课程代码大于全校课程数或教师和班级数据中的不同" },
+            u"有1节课的教师和班级数据中的不同，已在内存中改为班级数据中的教师" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
