@@ -348,9 +348,14 @@ void FrmXjdkwj::Form_Load()
     // The names are read again for the file chosen now. Merging and saving as keep the open file, and so
     // does a comparison: the other timetable is read into a table of its own, and the scheduling window
     // that asked for it goes on with the school's own teachers.
+    mOwnMode = gOperationMode == u"姓名" ? QStringLiteral("打开") : gOperationMode;
     mComparing = gOperationMode == u"比较课表";
     mComparisonShown = false;
-    if (gOperationMode != u"合并正课补课课表" && gOperationMode != u"另存" && !mComparing)
+    // With a school open its names stay counted while the dialog is open and after a cancel: the windows
+    // open on the school go on with them, and a commit that takes another file empties the school's data
+    // itself, so that the next step reads that file's names.
+    if (gOperationMode != u"合并正课补课课表" && gOperationMode != u"另存" && !mComparing
+        && gFileBaseName.isEmpty())
         gTeacherCount = 0;
     CmdSckbfwjj->setVisible(gInterfaceLevel == 1);
     if (gOperationMode == u"升级")
@@ -600,10 +605,17 @@ void FrmXjdkwj::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void FrmXjdkwj::takeOwnMode()
+{
+    if (gOperationMode != u"取消")
+        gOperationMode = mOwnMode;
+}
+
 bool FrmXjdkwj::Form_Unload()
 {
     if (mCommitted)
         return true;
+    takeOwnMode();
     shell::FileChoice choice;
     choice.mode = gOperationMode;
     choice.folder = DirMl->path();
