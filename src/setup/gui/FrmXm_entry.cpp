@@ -417,6 +417,13 @@ void FrmXm::TxtRs_Enter()
         setup::TeacherListState& s = teacherListState();
         s.mVirtualNamesPending = 1;
         const int n = std::max(1, int(std::lround(value)));
+        // A smaller number drops the teachers beyond it, which the written conditions still name by code.
+        if (n < gTeacherCount && conditionsExist()) {
+            ShowInfo(kDeleteRefusal);
+            TxtRs->setText(NumberText(gTeacherCount));
+            TxtRs->setFocus();
+            return;
+        }
         setup::TeacherRows rows = gridRows();
         rows.resize(size_t(n));
         gTeacherCount = n;

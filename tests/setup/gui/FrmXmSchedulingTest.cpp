@@ -1,6 +1,7 @@
-// The teacher window beside the windows that hold the school's teachers: while the scheduling window is
-// open the list does not grow (its teacher box and timetables were laid out for the teachers it found),
-// and the file dialog opened and cancelled meanwhile leaves the names counted.
+// The teacher window beside the windows and files that hold the school's teachers: while the scheduling
+// window is open the list does not grow (its teacher box and timetables were laid out for the teachers it
+// found), the file dialog opened and cancelled meanwhile leaves the names counted, and once conditions are
+// written the number of virtual names drops no teacher.
 #include "XmWindowTest.h"
 
 #include "adjust/gui/FrmKb.h"
@@ -10,6 +11,7 @@
 #include "core/Model.h"
 #include "core/TeacherNamesFile.h"
 #include "platform/gui/Forms.h"
+#include "setup/gui/FrmQxsz.h"
 #include "setup/gui/FrmXm.h"
 #include "shell/gui/FrmXjdkwj.h"
 
@@ -122,6 +124,33 @@ TEST_F(FrmXmSchedulingTest, TheNamesStayCountedWhileTheFileDialogIsOpenAndAfterI
     EXPECT_EQ(gTeacherCount, 47);
     EXPECT_EQ(gTeacherNames(0, 1), QStringLiteral("廖凯洁"));
     EXPECT_EQ(teacherLinesInFile(), 47);
+}
+
+// The walk's fault: a number of virtual names below the school's 45 teachers cut the list, and the
+// conditions window then read a head teacher past it.
+TEST_F(FrmXmSchedulingTest, TheNumberOfVirtualNamesDropsNoTeacherOnceConditionsAreWritten)
+{
+    FrmXm& xm = showWindow();
+    dialogs->answerYes(); // there are teachers already: add more
+    xm.OptSrfs[4]->click();
+    ASSERT_TRUE(xm.OptSrfs[4]->isChecked());
+    const struct {
+        const char* typed;
+        int count;
+        bool refused;
+    } cases[] = { { "12", 45, true }, { "44.6", 45, false }, { "48", 48, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs->prompts.clear();
+        xm.TxtRs->setText(QString::fromUtf8(c.typed));
+        xm.TxtRs_Enter();
+        EXPECT_EQ(dialogs->saw(QStringLiteral("因为已经编辑全校条件，所以不能删除教师！")), c.refused);
+        EXPECT_EQ(gTeacherCount, c.count);
+        EXPECT_EQ(xm.TxtRs->text(), QString::number(c.count));
+        EXPECT_EQ(gTeacherNames(0, 45), QStringLiteral("龙楠颖"));
+    }
+    EXPECT_FALSE(gTeacherNames(0, 48).isEmpty());
+    platform::Forms::show<FrmQxsz>();
 }
 
 } // namespace
