@@ -770,7 +770,7 @@ void QxszSchoolPage::OptXgfs_Click(int index)
     LblBzrff->setVisible(index != 3);
     if (index == 1) {
         QString grades;
-        for (int g = gFirstGrade; g <= gLastGrade; ++g) {
+        for (int g = gFirstGrade; g <= gLastGrade && g >= 1; ++g) { // no grades before the range is set
             if (gClassesPerGrade[g] <= 0)
                 continue;
             grades += gGradeNames[g] + QStringLiteral("年级") + NumberText(gClassesPerGrade[g])

@@ -500,6 +500,21 @@ bool FrmXm::conditionsExist() const
     return QFile::exists(gConditionsPath);
 }
 
+bool FrmXm::refuseNewTeachersWhileScheduling()
+{
+    // The scheduling window lays out its teacher box, the teachers' timetables and their lesson counts for
+    // the teachers it found when it opened, and reads them by code at every click: the list grows only
+    // while it is closed.
+    for (const QWidget* w : platform::Forms::loaded()) {
+        if (!w || !w->isVisible() || qstrcmp(w->metaObject()->className(), "FrmKb") != 0)
+            continue;
+        ShowInfo(QStringLiteral("　　请先关闭“") + w->windowTitle().trimmed()
+            + QStringLiteral("”窗口，再增加教师。"));
+        return true;
+    }
+    return false;
+}
+
 // ---- Save -----------------------------------------------------------------------------------------------
 
 bool FrmXm::MnuBc_Click(const QString& backupLabel)

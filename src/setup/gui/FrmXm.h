@@ -163,6 +163,7 @@ private:
     void fillGridFromTable();
     void selectWay(int index);
     bool conditionsExist() const;
+    bool refuseNewTeachersWhileScheduling();
     // False when it handed over to the paste way; true when the typed entry comes back.
     bool importFromFile();
     bool importFromSheet();

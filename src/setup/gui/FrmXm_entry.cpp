@@ -87,6 +87,11 @@ void FrmXm::selectWay(int index)
 void FrmXm::OptSrfs_Click(int index)
 {
     EditorJs->commit();
+    // Every way but the typed entry brings teachers in at once: none while the scheduling window is open.
+    if (index > 0 && refuseNewTeachersWhileScheduling()) {
+        selectWay(0);
+        return;
+    }
     const bool replaces = index == 2 || index == 3;
     if (index > 0 && gTeacherCount > 0) {
         if (!AskYesNo(replaces ? QStringLiteral("已经有") + NumberText(gTeacherCount)
@@ -222,6 +227,14 @@ void FrmXm::TxtJs_Change()
     }
     if (TxtJs->toPlainText().isEmpty())
         return;
+    if (refuseNewTeachersWhileScheduling()) {
+        {
+            const QSignalBlocker quiet(TxtJs);
+            TxtJs->clear();
+        }
+        selectWay(0);
+        return;
+    }
     if (!AskYesNo(QStringLiteral("　　您确认绿色框中放的是全校教师姓名而且每行一名教师（不含代码、简称）而且"
                                  "教师的姓名2~6个字而且没有相"
                                  "同的姓名吗？"))) {
@@ -397,13 +410,20 @@ bool FrmXm::importFromSheet()
 
 void FrmXm::TxtRs_Enter()
 {
-    if (!OptSrfs[4]->isChecked())
+    if (!OptSrfs[4]->isChecked() || refuseNewTeachersWhileScheduling())
         return;
     const double value = leadingNumber(TxtRs->text());
     if (value > 0 && value <= 998) {
         setup::TeacherListState& s = teacherListState();
         s.mVirtualNamesPending = 1;
         const int n = std::max(1, int(std::lround(value)));
+        // A smaller number drops the teachers beyond it, which the written conditions still name by code.
+        if (n < gTeacherCount && conditionsExist()) {
+            ShowInfo(kDeleteRefusal);
+            TxtRs->setText(NumberText(gTeacherCount));
+            TxtRs->setFocus();
+            return;
+        }
         setup::TeacherRows rows = gridRows();
         rows.resize(size_t(n));
         gTeacherCount = n;

@@ -71,6 +71,8 @@ void FrmXm::MnuTj_Click()
 {
     EditorJs->commit();
     setup::TeacherListState& s = teacherListState();
+    if (s.mVirtualNamesPending != 1 && !TxtRm->text().isEmpty() && refuseNewTeachersWhileScheduling())
+        return;
     if (s.mVirtualNamesPending == 1) {
         addVirtualNames();
         afterAdd(true);

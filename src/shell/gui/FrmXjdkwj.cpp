@@ -350,11 +350,13 @@ void FrmXjdkwj::Form_Load()
     // does a comparison: the other timetable is read into a table of its own, and the scheduling window
     // that asked for it goes on with the school's own teachers. An import or an upgrade reads the open
     // file's names when it commits (after a fresh start of the model): until then, and after a cancel,
-    // the open file and its windows keep them.
+    // the open file and its windows keep them. With a school open its names stay counted while the dialog
+    // is open and after a cancel, as every commit that takes another file empties the school's data itself.
+    mOwnMode = gOperationMode == u"姓名" ? QStringLiteral("打开") : gOperationMode;
     mComparing = gOperationMode == u"比较课表";
     mComparisonShown = false;
     if (gOperationMode != u"合并正课补课课表" && gOperationMode != u"另存" && !mComparing
-        && gOperationMode != u"导入" && gOperationMode != u"升级")
+        && gOperationMode != u"导入" && gOperationMode != u"升级" && gFileBaseName.isEmpty())
         gTeacherCount = 0;
     CmdSckbfwjj->setVisible(gInterfaceLevel == 1);
     if (gOperationMode == u"升级")
@@ -604,10 +606,17 @@ void FrmXjdkwj::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void FrmXjdkwj::takeOwnMode()
+{
+    if (gOperationMode != u"取消")
+        gOperationMode = mOwnMode;
+}
+
 bool FrmXjdkwj::Form_Unload()
 {
     if (mCommitted)
         return true;
+    takeOwnMode();
     shell::FileChoice choice;
     choice.mode = gOperationMode;
     choice.folder = DirMl->path();

@@ -171,6 +171,11 @@ private:
     std::array<bool, 8> mOn {};
     bool mLoading = true;
     bool mCommitted = false;
+    // The operation the dialog was opened and laid out for. Other windows set gOperationMode while the
+    // dialog stays open (the invigilation window's close sets "打开"): the dialog's commands and its commit
+    // go by its own operation, or by "取消" once its cancel command was given.
+    QString mOwnMode;
+    void takeOwnMode();
     // Opened for "比较课表" from the scheduling window, and whether the comparison went to the print window:
     // a dialog closed without a result gives the scheduling window back its viewing state.
     bool mComparing = false;

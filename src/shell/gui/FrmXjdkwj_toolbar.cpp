@@ -47,6 +47,7 @@ const QString kNoNameText
 
 void FrmXjdkwj::Toolbar1_ButtonClick(const QString& key)
 {
+    takeOwnMode();
     if (FrmXd* tip = platform::Forms::find<FrmXd>())
         tip->hide();
     // The drive warning comes first and never stops the click.

@@ -11,6 +11,7 @@
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxszPage.h"
 #include "setup/gui/FrmQxszPaste.h"
+#include "setup/gui/FrmQxszSchool.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -136,6 +137,22 @@ TEST_F(FrmQxszPagesAloneTest, RulesPageFillsWithoutAGradeRange)
     page.connectHandlers();
     page.fillFromModel();
     EXPECT_EQ(QxszPageAccess::controls(page).CmbBlpnj->count(), 1);
+}
+
+// The same without a grade range: choosing the paste of class names with their grades asks its question,
+// naming no grade, and opens the paste box.
+TEST_F(FrmQxszPagesAloneTest, ClassNamePasteAsksWithoutAGradeRange)
+{
+    gSchoolType = 4;
+    ASSERT_EQ(gFirstGrade, 0);
+    setup::QxszSchoolPage page(host);
+    page.buildControls();
+    page.connectHandlers();
+    dialogs->answerYes();
+    QxszPageAccess::controls(page).OptXgfs[1]->setChecked(true);
+    ASSERT_EQ(dialogs->prompts.size(), 1U);
+    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("都吻合（)。")));
+    EXPECT_EQ(host.pasteBoxWidth, setup::kPasteBoxClassNames);
 }
 
 TEST_F(FrmQxszPagesAloneTest, PasteBoxWidensTheWindowAndHandsOnWhatIsPasted)
