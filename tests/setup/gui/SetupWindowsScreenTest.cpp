@@ -4,6 +4,7 @@
 #include "BjszWindowTest.h"
 #include "QxszWindowTest.h"
 
+#include "core/Model.h"
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/gui/FrmBjsz.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -23,6 +25,8 @@
 
 namespace {
 
+using Module1::gScreenHeight;
+using Module1::gScreenWidth;
 using QxszScreenTest = setuptest::QxszWindowTest;
 using BjszScreenTest = setuptest::BjszWindowTest;
 
