@@ -88,6 +88,10 @@ struct QxszSchoolControls {
     // "改天数或节数": unlocks the last weekday, the periods per day and the grades' "确定" of a file that
     // has a timetable, once the user says a backup copy exists.
     QCheckBox* ChkXgtsjs = nullptr;
+    // The page's notes: the class note (Label9(2), its wording by the interface level) and the class
+    // frame's reminder to confirm.
+    std::array<QLabel*, 3> Label9 {};
+    QLabel* LblBjqdsm = nullptr;
 };
 
 class QxszSchoolPage : public QWidget, private QxszSchoolControls {
@@ -176,6 +180,7 @@ public:
 
 private:
     void buildPage1();
+    void buildClassFrame(); // the class frame of the page: grid, commands, notes, teacher picker
     void buildEditors();
     void buildPasteOption();
     void connectDayHandlers();

@@ -42,6 +42,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 using namespace Module1;
 
@@ -50,6 +51,22 @@ namespace {
 constexpr int kYellowSchool = setup::kQxszYellow;
 constexpr int kWhiteSchool = 0xFFFFFF;
 constexpr int kGreenSchool = 0x00FF00;
+
+// The class note in the two interface levels: the advanced one also says when the students may be left out.
+const QString kClassNoteBasic = QStringLiteral("　　全部班级及班主任输完按“确定”按钮。　　班名和人数直接在左"
+                                               "表中修改。班名１～４个字，可用数字、英文字母或汉字。"
+                                               "输入新值后必须回车。");
+const QString kClassNoteAdvanced = kClassNoteBasic
+    + QStringLiteral(" 　　如果不要比较教室容量和班级人数而且不要自动计算考场人数就可以不输入班级人数。");
+
+// A note that wraps within the width its column gives it, never widening the page.
+QLabel* pageNote(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return l;
+}
 
 // The item of a combo at a position, when the combo has it.
 void selectPosition(QComboBox* c, int position)
@@ -102,12 +119,14 @@ void QxszSchoolPage::buildPage1()
     const windows::Guard& guard = mHost.guard();
     QWidget* page = this;
     CmbXxlx = combo(page, SchoolTypeNames());
+    CmbXxlx->setToolTip(QStringLiteral("单击右边下拉箭头选择学校类型"));
     MSFGXz = new platform::TimetableGrid(page);
-    MSFGXz->setFormatString(QStringLiteral("学制|小学|初中|高中|大学"));
+    MSFGXz->setFormatString(QStringLiteral(" |小学|初中|高中|职校中专大学"));
     MSFGXz->setRows(2);
     MSFGXz->setFixedRows(1);
     MSFGXz->setFixedCols(1);
-    MSFGXz->setTextMatrix(1, 0, QStringLiteral("年数"));
+    MSFGXz->setTextMatrix(1, 0, QStringLiteral("学制"));
+    MSFGXz->setToolTip(QStringLiteral("在表格里直接修改学制年数"));
     MSFGXz->setMaximumHeight(70);
     CmbJmms = combo(page,
         { QStringLiteral("普通"), QStringLiteral("自然数"), QStringLiteral("入学年份"),
@@ -118,11 +137,17 @@ void QxszSchoolPage::buildPage1()
     MSFGNj = new platform::TimetableGrid(FraNj);
     CmdNjqd = new QPushButton(QStringLiteral("确定"), FraNj);
     CmdNjqd->setEnabled(false);
+    LblQxbjs = new QLabel(QStringLiteral("0"), FraNj);
     auto* njLayout = new QVBoxLayout(FraNj);
     MSFGNj->setMinimumHeight(130); // four grades in view
     MSFGNj->setMaximumHeight(230); // eight; more scroll inside the table
     njLayout->addWidget(MSFGNj);
-    njLayout->addWidget(CmdNjqd, 0, Qt::AlignRight);
+    auto* njCount = new QHBoxLayout;
+    njCount->addWidget(new QLabel(QStringLiteral("全校班级数"), FraNj));
+    njCount->addWidget(LblQxbjs);
+    njCount->addStretch();
+    njCount->addWidget(CmdNjqd);
+    njLayout->addLayout(njCount);
     Qnjbg();
 
     // The school-system cells take one digit and show it with "年"; Enter goes on to the next stage.
@@ -149,64 +174,7 @@ void QxszSchoolPage::buildPage1()
     TxtEditNj->onCommit = windows::guardedCallback(
         guard, [this](int row, int col, const QString& text) { commitGradeCell(row, col, text); });
 
-    FraBj = new QGroupBox(QStringLiteral("班级和班主任"), page);
-    MSFGBjmbzr = new platform::TimetableGrid(FraBj);
-    ToolbarBjmbzr = new QToolBar(FraBj);
-    ToolbarBjmbzr->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const QString& t :
-        { QStringLiteral("删除"), QString(), QStringLiteral("确定"), QString(), QStringLiteral("导出") }) {
-        if (t.isEmpty())
-            ToolbarBjmbzr->addSeparator();
-        else
-            ToolbarBjmbzr->addAction(t)->setEnabled(false);
-    }
-    ToolbarBjmbzr->setMinimumWidth(ToolbarBjmbzr->sizeHint().width());
-    ChkBmjkh = new QCheckBox(QStringLiteral("所有班名加括号"), FraBj);
-    ChkBmjkh->setEnabled(false);
-    ChkBmjbz = new QCheckBox(QStringLiteral("所有班名加“班”字"), FraBj);
-    ChkBm1wg2w = new QCheckBox(QStringLiteral("班名１位数改为２位数"), FraBj);
-    ChkBm1wg2w->hide();
-    LblBmzdzs = new QLabel(FraBj);
-    LblQxbjs = new QLabel(QStringLiteral("0"), FraBj);
-    CmdJhbh = new QPushButton(QStringLiteral("交换班号"), FraBj);
-    CmdJhbh->setEnabled(false);
-    LstJs[0] = new QListWidget(FraBj);
-    LstJs[0]->setFixedWidth(140);
-    Qbjbg();
-    // The class table with its commands and counts, the teacher picker beside them, the input options
-    // below (added with the paste option). Box layouts, not a grid: a grid takes the height the picker
-    // would like, its list's full height, as its least, and the page then outgrows a low screen.
-    auto* bjBox = new QVBoxLayout(FraBj);
-    auto* bjTop = new QHBoxLayout;
-    auto* bjTable = new QVBoxLayout;
-    bjTable->addWidget(MSFGBjmbzr, 1);
-    const PickerColumn teachers = pickerColumn(LstJs[0], 0, true);
-    JsPickers[0] = teachers.picker;
-    LblJsqjz1 = teachers.refusedHint;
-    // The commands under the table: one line while the frame is wide, two when it is narrow.
-    QBoxLayout* commands = turningRow();
-    auto* names = new QHBoxLayout;
-    names->addWidget(ToolbarBjmbzr);
-    names->addWidget(ChkBmjkh);
-    names->addStretch();
-    auto* exchange = new QHBoxLayout;
-    exchange->addWidget(ChkBmjbz);
-    exchange->addWidget(CmdJhbh);
-    exchange->addStretch();
-    commands->addLayout(names);
-    commands->addLayout(exchange);
-    bjTable->addLayout(commands);
-    auto* countRow = new QHBoxLayout;
-    countRow->addWidget(new QLabel(QStringLiteral("全校班数"), FraBj));
-    countRow->addWidget(LblQxbjs);
-    countRow->addWidget(new QLabel(QStringLiteral("班名最多字数"), FraBj));
-    countRow->addWidget(LblBmzdzs);
-    countRow->addWidget(ChkBm1wg2w);
-    countRow->addStretch();
-    bjTable->addLayout(countRow);
-    bjTop->addLayout(bjTable, 1);
-    bjTop->addWidget(teachers.box);
-    bjBox->addLayout(bjTop, 1);
+    buildClassFrame();
 
     DTPicker1 = new QDateEdit(page);
     DTPicker1->setDisplayFormat(QStringLiteral("yyyy/M/d"));
@@ -215,26 +183,33 @@ void QxszSchoolPage::buildPage1()
     CmbXq[0] = combo(page,
         { QStringLiteral("０"), QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
             QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("日") });
+    CmbXq[0]->setToolTip(QStringLiteral("选择每个排课循环的第1天是星期几"));
     CmbXq[1] = combo(page,
         { QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"),
             QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("日"), QStringLiteral("㈠"),
             QStringLiteral("㈡"), QStringLiteral("㈢"), QStringLiteral("㈣"), QStringLiteral("㈤"),
             QStringLiteral("㈥"), QStringLiteral("㈦") });
+    CmbXq[1]->setToolTip(QStringLiteral("按照每周上课天数最多的班级选择结束星期"));
     LblMzts = new QLabel(page);
     CmbMtjs = combo(page, numbers(1, 9, 2) + numbers(10, 20));
+    CmbMtjs->setToolTip(QStringLiteral("按每天上课节数最多的班级选择总节数"));
     ChkZzx = new QCheckBox(QStringLiteral("其中上午首节早自习"), page);
     CmbSwjs = combo(page);
     CmbXwjs = combo(page);
+    CmbXwjs->setToolTip(QStringLiteral("不含晚上节数"));
     LblWjjs = new QLabel(QStringLiteral("0"), page);
     FraZkfw = new QGroupBox(QStringLiteral("正课范围"), page);
+    FraZkfw->setToolTip(QStringLiteral("通常指星期一至星期六白天上的课"));
     LblZkxq = new QLabel(FraZkfw);
     CmbZkzdxq = combo(FraZkfw,
         { QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"),
             QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("日"), QStringLiteral("㈠"),
             QStringLiteral("㈡"), QStringLiteral("㈢"), QStringLiteral("㈣"), QStringLiteral("㈤"),
             QStringLiteral("㈥") });
+    CmbZkzdxq->setToolTip(QStringLiteral("正课的最大星期"));
     LblZkzxjc = new QLabel(FraZkfw);
     CmbZkzdjc = combo(FraZkfw);
+    CmbZkzdjc->setToolTip(QStringLiteral("正课的最大节次"));
     auto* zk = new QHBoxLayout(FraZkfw);
     zk->addWidget(new QLabel(QStringLiteral("星期"), FraZkfw));
     zk->addWidget(LblZkxq);
@@ -247,6 +222,7 @@ void QxszSchoolPage::buildPage1()
     zk->addWidget(new QLabel(QStringLiteral("节"), FraZkfw));
     zk->addStretch();
     ChkYbk = new QCheckBox(QStringLiteral("有补课（晚上或双休日）"), page);
+    ChkYbk->setToolTip(QStringLiteral("通常指晚上和双休日上的课"));
     ChkXgtsjs = new QCheckBox(QStringLiteral("改天数或节数"), page);
     ChkXgtsjs->hide();
 
@@ -293,10 +269,83 @@ void QxszSchoolPage::buildPage1()
     body->addWidget(FraBj, 1);
 }
 
+void QxszSchoolPage::buildClassFrame()
+{
+    QWidget* page = this;
+    FraBj = new QGroupBox(QStringLiteral("班级和班主任"), page);
+    MSFGBjmbzr = new platform::TimetableGrid(FraBj);
+    ToolbarBjmbzr = new QToolBar(FraBj);
+    ToolbarBjmbzr->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const std::pair<QString, QString> classButtons[] = {
+        { QStringLiteral("删除"), QStringLiteral("选择表中某班，按本按钮删除被选班级") },
+        { QString(), QString() },
+        { QStringLiteral("确定"), QStringLiteral("确定所有班级名和班主任") },
+        { QString(), QString() },
+        { QStringLiteral("导出"), QStringLiteral("导出全校班级班主任表到EXCEL") },
+    };
+    for (const auto& [caption, tip] : classButtons) {
+        if (caption.isEmpty()) {
+            ToolbarBjmbzr->addSeparator();
+            continue;
+        }
+        QAction* a = ToolbarBjmbzr->addAction(caption);
+        a->setToolTip(tip);
+        a->setEnabled(false);
+    }
+    ToolbarBjmbzr->setMinimumWidth(ToolbarBjmbzr->sizeHint().width());
+    ChkBmjkh = new QCheckBox(QStringLiteral("所有班名加括号"), FraBj);
+    ChkBmjkh->setEnabled(false);
+    ChkBmjbz = new QCheckBox(QStringLiteral("所有班名加“班”字"), FraBj);
+    ChkBm1wg2w = new QCheckBox(QStringLiteral("班名１位数改为２位数"), FraBj);
+    ChkBm1wg2w->hide();
+    LblBmzdzs = new QLabel(FraBj);
+    Label9[2] = pageNote(kClassNoteBasic, FraBj);
+    LblBjqdsm = pageNote(QStringLiteral("　　修改、删除后必须按“确定”按钮，设置才有效！"), FraBj);
+    CmdJhbh = new QPushButton(QStringLiteral("交换班号"), FraBj);
+    CmdJhbh->setEnabled(false);
+    LstJs[0] = new QListWidget(FraBj);
+    LstJs[0]->setFixedWidth(140);
+    Qbjbg();
+    // The class table with its commands and counts, the teacher picker beside them, the input options
+    // below (added with the paste option). Box layouts, not a grid: a grid takes the height the picker
+    // would like, its list's full height, as its least, and the page then outgrows a low screen.
+    auto* bjBox = new QVBoxLayout(FraBj);
+    auto* bjTop = new QHBoxLayout;
+    auto* bjTable = new QVBoxLayout;
+    bjTable->addWidget(MSFGBjmbzr, 1);
+    const PickerColumn teachers = pickerColumn(LstJs[0], 0, true);
+    JsPickers[0] = teachers.picker;
+    LblJsqjz1 = teachers.refusedHint;
+    // The commands under the table: one line while the frame is wide, two when it is narrow.
+    QBoxLayout* commands = turningRow();
+    auto* names = new QHBoxLayout;
+    names->addWidget(ToolbarBjmbzr);
+    names->addWidget(ChkBmjkh);
+    names->addStretch();
+    auto* exchange = new QHBoxLayout;
+    exchange->addWidget(ChkBmjbz);
+    exchange->addWidget(CmdJhbh);
+    exchange->addStretch();
+    commands->addLayout(names);
+    commands->addLayout(exchange);
+    bjTable->addLayout(commands);
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(new QLabel(QStringLiteral("班名最大字数"), FraBj));
+    countRow->addWidget(LblBmzdzs);
+    countRow->addWidget(ChkBm1wg2w);
+    countRow->addStretch();
+    bjTable->addLayout(countRow);
+    bjTable->addWidget(LblBjqdsm);
+    bjTable->addWidget(Label9[2]);
+    bjTop->addLayout(bjTable, 1);
+    bjTop->addWidget(teachers.box);
+    bjBox->addLayout(bjTop, 1);
+}
+
 void QxszSchoolPage::Qnjbg()
 {
     MSFGNj->clear();
-    MSFGNj->setFormatString(QStringLiteral("代码|年级名称|班数"));
+    MSFGNj->setFormatString(QStringLiteral("代码|级名|班数"));
     MSFGNj->setRows(2);
     MSFGNj->setFixedRows(1);
     MSFGNj->setFixedCols(1);
@@ -307,12 +356,15 @@ void QxszSchoolPage::Qnjbg()
 void QxszSchoolPage::Qbjbg()
 {
     MSFGBjmbzr->clear();
-    MSFGBjmbzr->setFormatString(QStringLiteral("代码|年级|班　名|班主任|学生数"));
+    // The students' column shows in the advanced interface only (applyLayout); its cells are kept in both.
+    MSFGBjmbzr->setFormatString(QStringLiteral("代码|级名|班　　名|　班　 主　 任 |人数"));
     MSFGBjmbzr->setRows(2);
     MSFGBjmbzr->setFixedRows(1);
     MSFGBjmbzr->setFixedCols(1);
+    // The columns edited in place have yellow titles.
+    MSFGBjmbzr->setCellBackColor(0, 2, kYellowSchool);
+    MSFGBjmbzr->setCellBackColor(0, 4, kYellowSchool);
     MSFGBjmbzr->setColumnWidth(0, MSFGBjmbzr->columnWidth(0) + 12);
-    MSFGBjmbzr->setColumnWidth(3, MSFGBjmbzr->columnWidth(3) + 40);
 }
 
 int QxszSchoolPage::HBnbjs() const
@@ -748,6 +800,7 @@ void QxszSchoolPage::applyLayout(bool advanced)
     // The student counts are kept in the grid; the basic layout only narrows their column away.
     MSFGBjmbzr->setColumnWidth(4, advanced ? 50 : 0);
     ToolbarBjmbzr->actions().constLast()->setVisible(advanced);
+    Label9[2]->setText(advanced ? kClassNoteAdvanced : kClassNoteBasic);
     for (int i = 1; i <= 3; ++i)
         OptXgfs[size_t(i)]->setVisible(advanced);
 }

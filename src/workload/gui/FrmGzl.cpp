@@ -105,6 +105,7 @@ void FrmGzl::buildScores()
     CmdHfmrfz = new QPushButton(t(u"恢复默认分值"), Frame1);
     Label1 = new QLabel(t(u"每多一课头增加的分"), Frame1);
     CmbZjfxk = numberCombo(Frame1, 0, 10);
+    CmbZjfxk->setToolTip(t(u"一个年级的一种课程叫做一个课头"));
     Label3 = new QLabel(t(u"班主任增加分"), Frame1);
     CmbZjfbzr = numberCombo(Frame1, 0, 12);
     CmbZjfbzr->setCurrentText(QStringLiteral("6"));
@@ -142,6 +143,7 @@ void FrmGzl::buildTable()
     CmdTjgzlf = new QPushButton(t(u"统计工作量分"), FraGzljt);
     CmdTjjt = new QPushButton(t(u"统计分津贴和人津贴"), FraGzljt);
     CmdTjjt->setToolTip(t(u"输入分津贴和人津贴标准后按本键统计津贴"));
+    CmdTjgzlf->setToolTip(t(u"输入津贴标准后按本键统计工作量分"));
     CmdTjgzlf->setEnabled(false);
     CmdTjjt->setEnabled(false);
     Label16 = new QLabel(t(u"参与统计的人数"), FraGzljt);
@@ -161,6 +163,7 @@ void FrmGzl::buildTable()
         t(u"    “其他分”可为正值也可为负值。上表的分值和下表的“其他分”都可以直接在表中修改。"), FraGzljt);
     Label8->setWordWrap(true);
     CmdFzqtf = new QPushButton(t(u"从其他文件复制“其他分”"), FraGzljt);
+    CmdFzqtf->setToolTip(t(u"把其他文件中的其他分复制到表格"));
     TxtQtf = new QPlainTextEdit(FraGzljt);
     TxtQtf->setMaximumHeight(windows::twipsToPixels(600));
 
