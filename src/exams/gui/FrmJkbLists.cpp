@@ -95,6 +95,7 @@ void JkbListsBand::build()
     ChkBnjjshb = check(u"本年级的教师回避", Frame1[1], false);
     LstHbnj = new QListWidget(Frame1[1]);
     LstHbnj->setSelectionMode(QAbstractItemView::MultiSelection);
+    LstHbnj->setToolTip(QStringLiteral("淡黄色框可以多选"));
     for (QWidget* w : std::initializer_list<QWidget*> { Label25, ChkBnjjshb, LstHbnj })
         w->hide();
     auto* classes = new QGridLayout(Frame1[1]);

@@ -106,6 +106,12 @@ void setBack(QLabel* l, const QColor& c)
 void FrmJkb::buildPageTable()
 {
     using namespace exams::jkb;
+    // A note of the page wraps within the width of its column and never widens it.
+    const auto note = [](const char16_t* text, QWidget* parent) {
+        QLabel* l = label(text, parent, true);
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        return l;
+    };
     auto* page = new QWidget(this);
     picOptions[2] = page;
 
@@ -131,7 +137,10 @@ void FrmJkb::buildPageTable()
     step1->addWidget(TxtQxzkcs, 1, 1);
     step1->addWidget(label(u"考　试总场次", Frame3), 2, 0);
     step1->addWidget(TxtZcc, 2, 1);
-    step1->addWidget(CmdQdkszcc, 3, 0, 1, 2);
+    step1->addWidget(
+        note(u"  如果不是每考场每次都有考试则用户需要计算并修改考试总场次。", Frame3), 3, 0, 1, 2);
+    step1->addWidget(note(u"场次——1个考场考1次为1场次", Frame3), 4, 0, 1, 2);
+    step1->addWidget(CmdQdkszcc, 5, 0, 1, 2);
     // The step frames keep room for their boxes however the page is sized: their least height is the
     // height their contents ask for once the window's font is in force.
     Frame3->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
@@ -146,7 +155,9 @@ void FrmJkb::buildPageTable()
 
     FraZjcc = new QGroupBox(QStringLiteral("第2步修改本校教师需要监考的场次"), page);
     OptKm = new QRadioButton(QStringLiteral("某科目教师"), FraZjcc);
+    OptKm->setToolTip(QStringLiteral("再选考试科目和增加场次按增减按钮"));
     OptNj = new QRadioButton(QStringLiteral("某年级教师"), FraZjcc);
+    OptNj->setToolTip(QStringLiteral("再选年级和增加场次按增减按钮"));
     OptKm->setChecked(true);
     LstKm = new QListWidget(FraZjcc);
     LstNj = new QListWidget(FraZjcc);
@@ -164,6 +175,7 @@ void FrmJkb::buildPageTable()
     batch->addWidget(OptNj, 1, 0);
     batch->addWidget(label(u"需监场次", FraZjcc), 2, 0);
     batch->addWidget(TxtXcc, 3, 0);
+    batch->addWidget(note(u"默认改后锁定", FraZjcc), 4, 0);
     batch->addWidget(LstKm, 0, 1, 5, 1);
     batch->addWidget(LstNj, 0, 1, 5, 1);
     batch->addWidget(CmdQdplxgxjcc, 0, 2, 2, 1);
@@ -208,11 +220,11 @@ void FrmJkb::buildPageTable()
     inputs->addWidget(TxtKssj, 1, 3);
     inputs->addWidget(label(u"结束", page), 2, 2);
     inputs->addWidget(TxtJssj, 2, 3);
-    inputs->addWidget(label(u"每考场人数", page), 2, 0);
+    inputs->addWidget(label(u"每考场考生数", page), 2, 0);
     inputs->addWidget(TxtRs, 2, 1);
-    inputs->addWidget(label(u"起始考号", page), 3, 0);
+    inputs->addWidget(label(u"本考场的起始考号", page), 3, 0);
     inputs->addWidget(TxtQshm, 3, 1, 1, 3);
-    inputs->addWidget(label(u"终止考号", page), 4, 0);
+    inputs->addWidget(label(u"本考场的终止考号", page), 4, 0);
     inputs->addWidget(TxtZzhm, 4, 1, 1, 3);
     inputs->addWidget(label(u"本次考试已排场次", page), 5, 0);
     inputs->addWidget(LblCcch, 5, 1);
