@@ -22,12 +22,12 @@ build-test: deps
 	      -DKELVORA_SANITIZE=ON -DKELVORA_TESTS=ON -DKELVORA_BENCH=OFF -DKELVORA_WERROR=$(WERROR) -DKELVORA_UNITY=ON
 	cmake --build build/test -j $(JOBS)
 
-# Every source of src/, app/, bench/ and fuzz/ compiled on its own with clang, syntax only: the unity batches
-# of the test build hide a missing include or using-declaration, and the benchmarks and fuzz targets are
-# not part of it. Clang's warnings count as failures here.
+# Every source of src/, app/, bench/, fuzz/ and tests/ compiled on its own with clang, syntax only: the unity
+# batches of the test build hide a missing include or using-declaration, and the benchmarks and fuzz targets
+# are not part of it. Clang's warnings count as failures here.
 check-alone: deps
 	cmake -S . -B build/alone -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-	      -DKELVORA_TESTS=OFF -DKELVORA_BENCH=ON -DKELVORA_FUZZ=ON -DKELVORA_UNITY=OFF -DKELVORA_WERROR=ON \
+	      -DKELVORA_TESTS=ON -DKELVORA_BENCH=ON -DKELVORA_FUZZ=ON -DKELVORA_UNITY=OFF -DKELVORA_WERROR=ON \
 	      -DCMAKE_OPTIMIZE_DEPENDENCIES=ON -DCMAKE_AUTOGEN_ORIGIN_DEPENDS=OFF >/dev/null
 	python3 tools/check-alone.py build/alone -j $(JOBS)
 
