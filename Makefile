@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 WERROR ?= OFF
 
-.PHONY: run test deps build-release build-test check-alone check-format bench clean
+.PHONY: run test deps build-release build-test check-alone check-format check-install package bench clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -38,6 +38,22 @@ check-format: deps
 
 test: check-format build-test check-alone
 	cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The install as a package lays it out: the test build installed into a staging folder (DESTDIR), its desktop
+# entry and AppStream metainfo validated, and the installed program started offscreen on its installed
+# demonstration school and manual (`kelvora --smoke-test`, which exits by itself). A few seconds.
+STAGE := $(CURDIR)/build/stage
+check-install: build-test
+	rm -rf $(STAGE)
+	DESTDIR=$(STAGE) cmake --install build/test --prefix /usr >/dev/null
+	desktop-file-validate $(STAGE)/usr/share/applications/org.kelvora.Kelvora.desktop
+	appstreamcli validate --no-net $(STAGE)/usr/share/metainfo/org.kelvora.Kelvora.metainfo.xml
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 $(STAGE)/usr/bin/kelvora --smoke-test
+
+# A Debian package of the Release build: build/release/kelvora_VERSION_ARCH.deb (cmake/Packaging.cmake).
+package: build-release
+	cd build/release && cpack -G DEB
 
 bench: build-release
 	./build/release/bench/kelvora_benchmarks
