@@ -474,52 +474,27 @@ def batch_scope(rel):
     return None
 
 
+# The lookahead first: a lexeme starts only at one of these characters, and the engine skips the rest fast.
+LEXEMES = re.compile(
+    r"(?=[ \t#/\"'RuUL])(?:(?P<pp>^[ \t]*#(?:\\\n|[^\n])*)|(?P<comment>//[^\n]*|/\*.*?\*/)"
+    r'|(?P<raw>(?<!\w)(?:u8|[uUL])?R"(?P<d>[^(\s]*)\(.*?\)(?P=d)")'
+    r'|(?P<text>"(?:\\.|[^"\\\n])*"|(?<![0-9])\'(?:\\.|[^\'\\\n])*\'))',
+    re.M | re.S,
+)
+
+
 def code_only(text):
     """The text with comments, string and character literals and preprocessor lines blanked out (their
     newlines kept, so that offsets keep their line numbers)."""
-    out = []
-    i, n = 0, len(text)
-    line_start = True
-    while i < n:
-        c = text[i]
-        if line_start and c == "#":
-            j = i
-            while j < n and (text[j] != "\n" or text[j - 1] == "\\"):
-                j += 1
-            out.append(re.sub(r"[^\n]", " ", text[i:j]))
-            i = j
-            continue
-        if c in " \t":
-            out.append(c)
-            i += 1
-            continue
-        line_start = c == "\n"
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            out.append(" " * (j - i))
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r"[^\n]", " ", text[i:j]))
-            i = j
-        elif c == '"' or (c == "'" and not (text[i - 1:i].isdigit() and text[i + 1:i + 2].isalnum())):
-            raw = re.match(r'(?:u8|u|U|L)?R"([^(\s]*)\(', text[max(0, i - 3):i + 20])
-            if c == '"' and i > 0 and text[i - 1] == "R" and raw:
-                end = text.find(")" + raw.group(1) + '"', i)
-                j = n if end < 0 else end + len(raw.group(1)) + 2
-            else:
-                j = i + 1
-                while j < n and text[j] != c and text[j] != "\n":
-                    j += 2 if text[j] == "\\" else 1
-                j += 1
-            out.append(c + re.sub(r"[^\n]", " ", text[i + 1:j - 1]) + c)
-            i = j
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
+
+    def blank(m):
+        lexeme = m.group(0)
+        inner = re.sub(r"[^\n]", " ", lexeme)
+        if m.group("text") or m.group("raw"):
+            return lexeme[0] + inner[1:-1] + lexeme[-1]
+        return inner
+
+    return LEXEMES.sub(blank, text)
 
 
 # gtest finds a printer of a test's value type by its argument: each file adds its own overload.
@@ -638,10 +613,9 @@ def private_names(text):
             found.append((path(), name, code.count("\n", 0, head_start + lead) + 1))
         return head
 
-    i = 0
     parens = 0  # braces and semicolons inside parentheses (a macro's arguments, a lambda) are not scopes
-    while i < len(code):
-        c = code[i]
+    for mark in re.finditer(r"[(){};]", code):
+        i, c = mark.start(), mark.group()
         if c in "()":
             parens = max(0, parens + (1 if c == "(" else -1))
         elif parens:
@@ -655,7 +629,7 @@ def private_names(text):
                         stack.append(("ns", ns.group(1)))
                     else:
                         stack.append(("anon", ""))
-                elif re.match(r'^extern\s*"C"\s*$', head) or head == 'extern ""':
+                elif re.match(r'^extern\s*"\s*"$', head):  # extern "C", its text blanked
                     stack.append(("extern", ""))
                 else:
                     record(start, i, True)
@@ -678,7 +652,6 @@ def private_names(text):
             if at_namespace_scope():
                 record(start, i, False)
             start = i + 1
-        i += 1
     return found
 
 
