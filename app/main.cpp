@@ -1,12 +1,15 @@
 // Kelvora: starts the application, installs the Qt message boxes, the font names the tables use and the
 // hooks by which the welcome window reaches the main window, opens the welcome window and runs the event
 // loop; a requested end of the program or an unhandled run-time failure is caught at the top.
+// `kelvora --smoke-test` checks an installed program instead, without a user (app/SmokeTest.h).
+#include "SmokeTest.h"
 #include "WindowLinks.h"
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/Gbk.h"
+#include "platform/ProgramData.h"
 #include "platform/Random.h"
 #include "platform/gui/Colors.h"
 #include "platform/gui/DesktopOpener.h"
@@ -27,6 +30,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
+    const bool smokeTest = QApplication::arguments().contains(QStringLiteral("--smoke-test"));
 
     // The windows, tables and stored settings name Chinese fonts by their usual names (宋体, 楷体, ...); map
     // them to the CJK fonts installed here.
@@ -35,7 +39,9 @@ int main(int argc, char* argv[])
 
     // Qt's standard dialogs speak Chinese where Qt ships the translation; the program's own boxes always do.
     platform::installQtChineseTranslation();
-    platform::installDialogs(std::make_unique<platform::QtDialogs>());
+    // The smoke test prints its boxes: nobody is there to close one.
+    if (!smokeTest)
+        platform::installDialogs(std::make_unique<platform::QtDialogs>());
     platform::installDesktopOpener();
     // Only an http or https address ever reaches this (shell::supportPageAddress).
     shell::setWebPageOpener([](const QString& address) { return QDesktopServices::openUrl(QUrl(address)); });
@@ -48,9 +54,11 @@ int main(int argc, char* argv[])
 
     // Every link between the windows of the families.
     app::installWindowLinks();
-#ifdef KELVORA_DEMO_DIR
-    shell::setDemoSchoolSource(QStringLiteral(KELVORA_DEMO_DIR));
-#endif
+    // The demonstration school the scheduling-file dialog copies for a newcomer on first use.
+    shell::setDemoSchoolSource(
+        platform::programDataFolder(QStringLiteral("demo"), shell::kDemoBaseName + shell::kMarkerSuffix));
+    if (smokeTest)
+        return app::runSmokeTest();
 
     int result = 0;
     try {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Compiles every translation unit of src/, app/, bench/ and fuzz/ on its own, syntax only, and fails (exit 1)
+"""Compiles every translation unit of src/, app/, bench/, fuzz/ and tests/ on its own, syntax only, and fails (exit 1)
 when one does not compile or warns.
 
 The test and release builds compile in unity batches, where a file may lean on an include or a
@@ -19,7 +19,7 @@ import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
-CHECKED_FOLDERS = ("src", "app", "bench", "fuzz")
+CHECKED_FOLDERS = ("src", "app", "bench", "fuzz", "tests")
 
 
 def syntax_only(entry):

@@ -23,6 +23,12 @@
    headers of STILL_ALLOWED below.
 5. Functions stay short: no function of src/ is longer than 200 lines from the first line of its head to its
    closing brace (split it into named steps), except the long tables and switches of LONG_BY_NATURE below.
+6. File-private names stay apart where a unity batch may join their files: no two .cpp files of one folder
+   of src/ (outside gui/), of one family's gui/ folder, or of one test program (tests/FOLDER and its
+   subfolders) define the same name in an anonymous namespace, nor the same static function or variable or
+   const variable at namespace scope, nor the same test (suite and name); a batch would refuse the second
+   definition or, worse, call the other file's overload. gtest's PrintTo, an overload per value type by
+   design, is the one exception.
 
 Usage: tools/check-house.py [repository root]
 """
@@ -453,6 +459,230 @@ def check_function_length(rel, text, problems):
                         "named steps")
 
 
+# ---- File-private names that a unity batch would join ---------------------------------------------------------
+
+# The files that may share a unity batch: a folder of src/ outside gui/ (kelvora_core batches each folder on
+# its own), a family's gui/ folder (kelvora_gui), and a test program (tests/FOLDER with its subfolders).
+def batch_scope(rel):
+    parts = rel.split("/")
+    if not rel.endswith(".cpp") or len(parts) < 3:
+        return None
+    if parts[0] == "src":
+        return f"src/{parts[1]}/gui" if parts[2] == "gui" and len(parts) > 3 else f"src/{parts[1]}"
+    if parts[0] == "tests" and parts[1] not in ("support", "house", "tools", "fixtures"):
+        return f"tests/{parts[1]}"
+    return None
+
+
+# The lookahead first: a lexeme starts only at one of these characters, and the engine skips the rest fast.
+LEXEMES = re.compile(
+    r"(?=[ \t#/\"'RuUL])(?:(?P<pp>^[ \t]*#(?:\\\n|[^\n])*)|(?P<comment>//[^\n]*|/\*.*?\*/)"
+    r'|(?P<raw>(?<!\w)(?:u8|[uUL])?R"(?P<d>[^(\s]*)\(.*?\)(?P=d)")'
+    r'|(?P<text>"(?:\\.|[^"\\\n])*"|(?<![0-9])\'(?:\\.|[^\'\\\n])*\'))',
+    re.M | re.S,
+)
+
+
+def code_only(text):
+    """The text with comments, string and character literals and preprocessor lines blanked out (their
+    newlines kept, so that offsets keep their line numbers)."""
+
+    def blank(m):
+        lexeme = m.group(0)
+        inner = re.sub(r"[^\n]", " ", lexeme)
+        if m.group("text") or m.group("raw"):
+            return lexeme[0] + inner[1:-1] + lexeme[-1]
+        return inner
+
+    return LEXEMES.sub(blank, text)
+
+
+# gtest finds a printer of a test's value type by its argument: each file adds its own overload.
+OVERLOADED_BY_DESIGN = {"PrintTo"}
+TEMPLATE_HEAD = re.compile(r"^template\s*<")
+GTEST_MACRO = re.compile(r"^(?:TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\s*\(\s*(\w+)\s*,\s*(\w+)\s*\)")
+TYPE_HEAD = re.compile(r"^(?:(?:static|inline)\s+)*(class|struct|union|enum(?:\s+(?:class|struct))?)\s+"
+                       r"(?:\[\[[^\]]*\]\]\s*)?(\w+)\b")
+KEYWORDS = {"const", "constexpr", "static", "inline", "volatile", "unsigned", "signed", "int", "char", "bool",
+            "auto", "void", "long", "short", "double", "float", "thread_local", "mutable", "noexcept", "final",
+            "override"}
+
+
+def strip_template(head):
+    m = TEMPLATE_HEAD.match(head)
+    if not m:
+        return head
+    depth, i = 1, m.end()
+    while i < len(head) and depth:
+        depth += {"<": 1, ">": -1}.get(head[i], 0)
+        i += 1
+    return head[i:].strip()
+
+
+def top_level(head, chars):
+    """The offset of the first of `chars` outside (), [], <> in `head`, or -1."""
+    depth = 0
+    angle = 0
+    for i, c in enumerate(head):
+        if c in "([":
+            if depth == 0 and angle == 0 and c in chars:
+                return i
+            depth += 1
+        elif c in ")]":
+            depth -= 1
+        elif c == "<" and depth == 0:
+            angle += 1
+        elif c == ">" and depth == 0 and angle and head[i - 1] != "-":
+            angle -= 1
+        elif depth == 0 and angle == 0 and c in chars:
+            if c == "=" and (head[i + 1:i + 2] == "=" or head[i - 1:i] in "<>!="):
+                continue
+            return i
+    return -1
+
+
+def last_name(text):
+    names = [w for w in re.findall(r"(?<![\w:])(?:\w+::)*\w+", text) if w.split("::")[-1] not in KEYWORDS]
+    if not names or "::" in names[-1] or not re.match(r"[A-Za-z_]", names[-1]):
+        return None
+    return names[-1]
+
+
+def declared_name(head, anonymous, opens_block):
+    """The private name a namespace-scope declaration defines, or None. In an anonymous namespace every
+    definition counts; elsewhere only static ones and const variables (internal linkage)."""
+    head = " ".join(head.split())
+    head = strip_template(head)
+    if not head or head.startswith(("using namespace", "namespace", "extern", "static_assert", "friend")) \
+            or "operator" in head:
+        return None
+    m = GTEST_MACRO.match(head)
+    if m:
+        # A test's class, named after its suite and test: one test program holds each once.
+        return f"{m.group(1)}_{m.group(2)}_Test"
+    if re.match(r"^[A-Z][A-Z0-9_]+\s*\(", head):
+        return None  # another macro
+    m = TYPE_HEAD.match(head)
+    if m and "(" not in head.split(m.group(2), 1)[1].split("=")[0]:
+        if not anonymous:
+            return None
+        return m.group(2) if opens_block else None
+    static = re.match(r"^(?:inline\s+)?static\b", head) is not None
+    m = re.match(r"^using\s+(\w+)\s*=", head) or re.match(r"^typedef\b.*?(\w+)\s*$", head)
+    if m:
+        return m.group(1) if anonymous else None
+    eq = top_level(head, "={")
+    paren = top_level(head, "(")
+    if eq >= 0 and (paren < 0 or eq < paren):
+        name = last_name(re.sub(r"\[[^\]]*\]\s*$", "", head[:eq].strip()))
+        const = re.search(r"\b(const|constexpr)\b", head[:eq]) and not re.search(r"\binline\b", head[:eq])
+        return name if (anonymous or static or const) else None
+    if paren >= 0:
+        name = last_name(head[:paren])
+        if name and not (anonymous or static):
+            return None
+        return name
+    name = last_name(head)
+    const = re.search(r"\b(const|constexpr)\b", head) and not re.search(r"\binline\b", head)
+    return name if name and (anonymous or static or const) else None
+
+
+def private_names(text):
+    """(namespace path, name, line) of each file-private name a source defines at namespace scope."""
+    code = code_only(text)
+    found = []
+    stack = []  # ("ns", name) | ("anon", "") | ("extern", "") | ("block", kind)
+    start = 0
+
+    def at_namespace_scope():
+        return all(kind != "block" for kind, _ in stack)
+
+    def path():
+        return "::".join(name for kind, name in stack if kind == "ns")
+
+    def anonymous():
+        return any(kind == "anon" for kind, _ in stack)
+
+    def record(head_start, head_end, opens_block):
+        head = code[head_start:head_end]
+        if not head.strip():
+            return None
+        name = declared_name(head, anonymous(), opens_block)
+        if name and name not in OVERLOADED_BY_DESIGN:
+            lead = len(head) - len(head.lstrip())
+            found.append((path(), name, code.count("\n", 0, head_start + lead) + 1))
+        return head
+
+    parens = 0  # braces and semicolons inside parentheses (a macro's arguments, a lambda) are not scopes
+    for mark in re.finditer(r"[(){};]", code):
+        i, c = mark.start(), mark.group()
+        if c in "()":
+            parens = max(0, parens + (1 if c == "(" else -1))
+        elif parens:
+            pass
+        elif c == "{":
+            if at_namespace_scope():
+                head = " ".join(code[start:i].split())
+                ns = re.match(r"^(?:inline\s+)?namespace\s*([\w:]*)\s*$", head)
+                if ns:
+                    if ns.group(1):
+                        stack.append(("ns", ns.group(1)))
+                    else:
+                        stack.append(("anon", ""))
+                elif re.match(r'^extern\s*"\s*"$', head):  # extern "C", its text blanked
+                    stack.append(("extern", ""))
+                else:
+                    record(start, i, True)
+                    enum = re.match(r"^(?:typedef\s+)?enum\b(?!\s+(?:class|struct)\b)", head)
+                    stack.append(("block", "enum" if enum else "other"))
+                    if enum and anonymous():
+                        close = matching_brace(code, i)
+                        for item in code[i + 1:close].split(","):
+                            m = re.match(r"\s*(\w+)", item)
+                            if m:
+                                found.append((path(), m.group(1), code.count("\n", 0, i) + 1))
+            else:
+                stack.append(("block", "other"))
+            start = i + 1
+        elif c == "}":
+            if stack:
+                stack.pop()
+            start = i + 1
+        elif c == ";":
+            if at_namespace_scope():
+                record(start, i, False)
+            start = i + 1
+    return found
+
+
+def matching_brace(code, open_brace):
+    depth = 0
+    for j in range(open_brace, len(code)):
+        if code[j] == "{":
+            depth += 1
+        elif code[j] == "}":
+            depth -= 1
+            if depth == 0:
+                return j
+    return len(code)
+
+
+def check_private_names(files, problems):
+    """Two files that may share a unity batch never define the same file-private name."""
+    seen = {}  # (scope, namespace, name) -> (rel, line)
+    for rel, text in sorted(files):
+        scope = batch_scope(rel)
+        if not scope:
+            continue
+        for ns, name, line in private_names(text):
+            key = (scope, ns, name)
+            first = seen.setdefault(key, (rel, line))
+            if first[0] != rel:
+                shown = f"{ns}::{name}" if ns else name
+                problems.append(f"{rel}:{line}: the file-private name {shown} is also defined in {first[0]}:{first[1]}"
+                                f"; files of {scope} may share a unity batch: give one a name of its own")
+
+
 SCANNED = ("src", "app", "bench")
 
 
@@ -465,6 +695,18 @@ def source_files(root):
                 if name.endswith((".h", ".cpp")):
                     path = os.path.join(base, name)
                     yield path, os.path.relpath(path, root).replace(os.sep, "/")
+
+
+def batched_sources(root):
+    """(path from the root, text) of every .cpp of src/ and tests/."""
+    for top in ("src", "tests"):
+        for base, dirs, files in os.walk(os.path.join(root, top)):
+            dirs.sort()
+            for name in sorted(files):
+                if name.endswith(".cpp"):
+                    path = os.path.join(base, name)
+                    with open(path, encoding="utf-8") as f:
+                        yield os.path.relpath(path, root).replace(os.sep, "/"), f.read()
 
 
 def problems_in(root, notes=None):
@@ -481,6 +723,7 @@ def problems_in(root, notes=None):
         check_level_switch(rel, text, problems)
         check_window_parts(rel, text, problems, notes)
         check_function_length(rel, text, problems)
+    check_private_names(batched_sources(root), problems)
     for (a, b), where in sorted(edges.items()):
         if (b, a) in edges and a < b:
             problems.append(f"{where}: {a} and {b} include each other (also {edges[(b, a)]})")
@@ -577,7 +820,7 @@ def main():
         print(f"check-house: {len(problems)} problem(s)")
         return 1
     print("check-house: includes follow the layers; every handler is guarded; one interface-level switch; "
-          "windows stay in parts; functions stay short")
+          "windows stay in parts; functions stay short; file-private names stay apart")
     return 0
 
 

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs when they are missing (as root), or says what to install.
 set -euo pipefail
 pkgs=(qt6-base-dev libxlsxwriter-dev libzip-dev libfreexl-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
-      fonts-noto-cjk qt6-translations-l10n ninja-build cmake g++ clang libclang-rt-14-dev clang-format-14 pkg-config python3)
+      fonts-noto-cjk qt6-translations-l10n ninja-build cmake g++ clang libclang-rt-14-dev clang-format-14 pkg-config python3
+      desktop-file-utils appstream dpkg-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

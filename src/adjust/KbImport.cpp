@@ -43,7 +43,7 @@ double cellNumber(const QString& text)
 
 // A cell's text for the lesson: an empty cell merged with the cell before it (above in columns, to the
 // left in rows) takes that cell's text as the sheet holds it.
-QString lessonText(const platform::Worksheet& sheet, int row, int column, bool vertical)
+QString importedLessonText(const platform::Worksheet& sheet, int row, int column, bool vertical)
 {
     QString t = cellText(sheet, row, column);
     if (!t.isEmpty())
@@ -132,7 +132,7 @@ private:
             int row = 4;
             for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
                 for (int p = 1; p <= gPeriodsPerDay; ++p, ++row)
-                    convert(lessonText(m_sheet, row, c, true), g, k, d, p);
+                    convert(importedLessonText(m_sheet, row, c, true), g, k, d, p);
         }
         return ImportOutcome::Imported;
     }
@@ -187,7 +187,8 @@ private:
                     if (h > gDaysPerWeek)
                         break;
                     for (int p = 1; p <= gPeriodsPerDay; ++p, ++column)
-                        convert(lessonText(m_sheet, row, column, false), g, k, gFirstWeekday + h - 1, p);
+                        convert(
+                            importedLessonText(m_sheet, row, column, false), g, k, gFirstWeekday + h - 1, p);
                 }
             }
             // The next band's class rows start below its "星期" row.

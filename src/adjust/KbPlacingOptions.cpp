@@ -51,7 +51,7 @@ QString lessonOfCellText(const QString& cell)
 }
 
 // The class cell holds a lesson (a number above 0; an empty lesson "0000000000" does not count).
-bool classCellHoldsLesson(const QString& cell)
+bool placingCellHoldsLesson(const QString& cell)
 {
     return platform::Val(cell.left(10)) > 0;
 }
@@ -159,7 +159,7 @@ PlacingOption TeacherPlacingOption(
             QStringLiteral("1") + placingClassName(x.grade, x.cls) + dp + QStringLiteral("是统一的空课") };
     }
     const QString& classCell = gClassTimetable(1, d, p, x.grade, x.cls);
-    if (classCellHoldsLesson(classCell))
+    if (placingCellHoldsLesson(classCell))
         return { platform::ValInt(classCell.mid(3, 3)) == x.teacher ? placing::Orange : placing::Red,
             classLessonReason(x.grade, x.cls, classCell, dp) };
     if (x.teacher > 0) {
@@ -190,7 +190,7 @@ PlacingOption RoomPlacingOptionFor(
             QStringLiteral("1") + placingClassName(x.grade, x.cls) + dp + QStringLiteral("是统一的空课") };
     }
     const QString& classCell = gClassTimetable(1, d, p, x.grade, x.cls);
-    if (classCellHoldsLesson(classCell))
+    if (placingCellHoldsLesson(classCell))
         return { platform::ValInt(classCell.mid(6, 3)) == x.room ? placing::Orange : placing::Red,
             classLessonReason(x.grade, x.cls, classCell, dp) };
     if (teacher > 0) {

@@ -88,7 +88,7 @@ QString noticeOpening(int absentTeacher)
     return text;
 }
 
-QString lessonText(const PendingSubstitution& e)
+QString substitutedLessonText(const PendingSubstitution& e)
 {
     QString text = classText(e);
     if (gRangeStartDate != gRangeEndDate && gDayLabels.inBounds({ 2, e.weekday }))
@@ -220,7 +220,7 @@ SubstitutionConfirmation ConfirmSubstitutions(
                 s.mCurrentGrade = e.grade;
                 s.mCurrentClass = e.cls;
             }
-            lessons << lessonText(e);
+            lessons << substitutedLessonText(e);
         }
         pending.clear();
         if (lessons.isEmpty())

@@ -35,7 +35,7 @@ std::vector<ClassRef> classesOf(const ModelValues& m, const QString& codes)
 }
 
 // The long-term cell of a class; positions outside the arrays read as free.
-QString classCell(const ModelValues& m, int day, int period, const ClassRef& k)
+QString requiredClassCell(const ModelValues& m, int day, int period, const ClassRef& k)
 {
     return m.gClassTimetable.inBounds({ 1, day, period, k.grade, k.cls })
         ? m.gClassTimetable(1, day, period, k.grade, k.cls)
@@ -96,7 +96,8 @@ CheckRun avoidedPeriods(const ModelValues& m, const std::vector<ClassRef>& class
         for (const ClassRef& k : classes)
             for (int d = m.gFirstWeekday; d <= m.gLastWeekday; ++d)
                 for (int p = 1; p <= m.gPeriodsPerDay; ++p) {
-                    if (p > mask.size() || mask[p - 1] != u'0' || cellCourse(classCell(m, d, p, k)) != c)
+                    if (p > mask.size() || mask[p - 1] != u'0'
+                        || cellCourse(requiredClassCell(m, d, p, k)) != c)
                         continue;
                     run.findings.push_back(classFinding(m, k.grade, k.cls,
                         QStringLiteral(" ") + dayLabel(m, d) + QStringLiteral("第")
@@ -118,7 +119,7 @@ QString pairTrace(const ModelValues& m, const ClassRef& k, int first, int last, 
     QString trace;
     for (int d = first; d <= last; ++d)
         for (int p = 1; p <= m.gPeriodsPerDay; ++p) {
-            const int course = cellCourse(classCell(m, d, p, k));
+            const int course = cellCourse(requiredClassCell(m, d, p, k));
             if (course == course1)
                 trace += u'1';
             if (course == course2)

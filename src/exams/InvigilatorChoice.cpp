@@ -66,7 +66,7 @@ bool isFree(const InvigilationState& s, int code)
     return sequenceMark(s, code, s.mCurrentSequence) == QLatin1Char('0');
 }
 
-QString& tableCell(InvigilationState& s, int row, int column)
+QString& choiceTableCell(InvigilationState& s, int row, int column)
 {
     if (row >= static_cast<int>(s.MSFG.size()))
         s.MSFG.resize(at(row) + 1);
@@ -91,7 +91,7 @@ void enterPick(InvigilationState& s, int k, int t, int row, int colour)
     const QString name = nameOf(s, t);
     s.mSlotTeacherCodes.at(at(k)) = t;
     s.mSlotTeachers.at(at(k)) = { NumberZeroPadded(3, t), name };
-    tableCell(s, row, s.mInvigilatorColumns.at(at(k))) = name;
+    choiceTableCell(s, row, s.mInvigilatorColumns.at(at(k))) = name;
     s.invigilatorCellColour(row, k) = colour;
     s.mTeacherDutyRows[at(t)] += NumberZeroPadded(4, row);
     const int actual = ++s.mActualCounts[at(t)];
@@ -343,7 +343,7 @@ bool chooseByHand(InvigilationState& s, int row, platform::RandomGenerator& g)
         s.mSlotTeacherCodes.at(at(k)) = t;
         s.mSlotTeachers.at(at(k)) = { QString::number(t), name };
         s.mTeacherDutyRows[at(t)] += NumberZeroPadded(4, row);
-        tableCell(s, row, s.mInvigilatorColumns.at(at(k))) = name;
+        choiceTableCell(s, row, s.mInvigilatorColumns.at(at(k))) = name;
         const int actual = ++s.mActualCounts[at(t)];
         s.mMaxActualCount = std::max(s.mMaxActualCount, actual);
         s.sequenceInvigilator(s.mCurrentSequence, s.mRoomExamsPerSequence[at(s.mCurrentSequence)], k) = name;

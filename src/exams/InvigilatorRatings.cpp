@@ -66,7 +66,7 @@ struct ExamContext {
     QStringList gradeNames;
 };
 
-QString tableCell(const InvigilationState& s, int row, int column)
+QString ratingTableCell(const InvigilationState& s, int row, int column)
 {
     if (row < 0 || row >= static_cast<int>(s.MSFG.size()))
         return {};
@@ -108,8 +108,8 @@ ExamContext arrangementContext(const InvigilationState& s)
 ExamContext rowContext(const InvigilationState& s, int row, bool manual)
 {
     ExamContext x;
-    x.subject = tableCell(s, row, 10).left(3);
-    const QString text = tableCell(s, row, 5);
+    x.subject = ratingTableCell(s, row, 10).left(3);
+    const QString text = ratingTableCell(s, row, 5);
     std::tie(x.grade, x.cls)
         = findClass([&](const QString& name) { return !text.isEmpty() && name == text; });
     if (x.grade > 0) {
@@ -359,7 +359,7 @@ int Jktj1(InvigilationState& s, int p, int code, int row)
 {
     QString& reason = mismatchReason(s, code, row);
     reason.clear();
-    const int sequence = platform::ValInt(tableCell(s, row, 0));
+    const int sequence = platform::ValInt(ratingTableCell(s, row, 0));
     if (sequence > 0) {
         s.mCurrentSequence = sequence;
         if (sequenceMark(s, code, sequence) == QLatin1Char('1')) {
@@ -371,7 +371,7 @@ int Jktj1(InvigilationState& s, int p, int code, int row)
         reason = QStringLiteral("不符合教师隔次监考要求。");
         return teacherRating(s, code) = 4;
     }
-    if (tableCell(s, row, 5).isEmpty())
+    if (ratingTableCell(s, row, 5).isEmpty())
         return 0;
     return rateAgainstConditions(s, p, code, row, rowContext(s, row, true), true);
 }

@@ -16,7 +16,7 @@ bool isTeacher(int code)
     return code >= 1 && code <= gTeacherCount;
 }
 
-bool holds(const QString& cell, int course, int nj, int bj)
+bool cellHoldsLesson(const QString& cell, int course, int nj, int bj)
 {
     return cells::holdsLesson(cell, course, nj, bj);
 }
@@ -46,21 +46,22 @@ RuleBreak LessonRuleBreak(const TimetableStore& store, int nj, int bj, int day, 
     const int c = cells::classCourse(cell);
     int t = cells::classTeacher(cell);
     // Whether the teacher's cell holds the lesson, read once for the teacher of the cell.
-    bool held = isTeacher(t) && holds(gTeacherTimetable(1, day, period, t), c, nj, bj);
+    bool held = isTeacher(t) && cellHoldsLesson(gTeacherTimetable(1, day, period, t), c, nj, bj);
     // A meeting course's lesson may stand in its head teacher's cell instead.
     if (isTeacher(t) && !held && isMeetingCourse(c) && gHeadTeacher.inBounds({ nj, bj })) {
         t = gHeadTeacher(nj, bj);
-        held = isTeacher(t) && holds(gTeacherTimetable(1, day, period, t), c, nj, bj);
+        held = isTeacher(t) && cellHoldsLesson(gTeacherTimetable(1, day, period, t), c, nj, bj);
     }
     if (isTeacher(t) && !held)
         return RuleBreak::TeacherTaken;
     // Without joint-teaching rows no lesson has a joint teacher.
     const int joint = gJointTeachingCount > 0 ? TimetableStore::jointTeacher(nj, bj, c) : 0;
     if (isTeacher(t) && isTeacher(joint) && joint != t
-        && !holds(gTeacherTimetable(1, day, period, joint), c, nj, bj))
+        && !cellHoldsLesson(gTeacherTimetable(1, day, period, joint), c, nj, bj))
         return RuleBreak::TeacherTaken;
     const int r = cells::classRoom(cell);
-    if (gRoomCount >= 1 && r >= 1 && r <= gRoomCount && !holds(gRoomTimetable(1, day, period, r), c, nj, bj))
+    if (gRoomCount >= 1 && r >= 1 && r <= gRoomCount
+        && !cellHoldsLesson(gRoomTimetable(1, day, period, r), c, nj, bj))
         return RuleBreak::RoomTaken;
     if (isTeacher(t) && store.hasDerivedBlock(1, day, period, t))
         return RuleBreak::TeacherRule;

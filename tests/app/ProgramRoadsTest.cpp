@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRadioButton>
 
 using namespace Module1;
 using platform::Forms;

@@ -71,6 +71,24 @@ CLEAN = {
     "bench/bench_grid.cpp": '#include "SchoolGenerator.h"\n#include "core/Model.h"\n',
     "bench/SchoolGenerator.h": "#pragma once\n",
     "src/adjust/gui/FrmKb.h": "#pragma once\n",
+    # File-private names: the same name in two test programs, in a folder's gui/ and its other files, inside
+    # a function or a macro's arguments, and gtest's PrintTo overloads stand apart.
+    "tests/setup/gui/FrmQxszTest.cpp": '#include "setup/gui/FrmQxsz.h"\nnamespace {\n'
+    "QString cellText(int row)\n{\n    const int kRows = 3;\n    return QString::number(row + kRows);\n}\n"
+    "void PrintTo(const Row& r, std::ostream* os) { *os << r.n; }\n} // namespace\n"
+    "TEST(QxszTest, Opens)\n{\n    EXPECT_EQ(cellText(1), u\"4\");\n}\n"
+    "INSTANTIATE_TEST_SUITE_P(All, QxszCase, testing::Values(Row { 1 }),\n"
+    "    [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });\n",
+    "tests/setup/RowsTest.cpp": "namespace {\nvoid PrintTo(const Cell& c, std::ostream* os) { *os << c.n; }\n"
+    "const char kQuote = '\"';\n} // namespace\n"
+    "INSTANTIATE_TEST_SUITE_P(All, RowsCase, testing::Values(Cell { 1 }),\n"
+    "    [](const testing::TestParamInfo<Cell>& info) { return std::string(info.param.name); });\n",
+    "tests/check/RunTest.cpp": "namespace {\nQString cellText(int row) { return QString::number(row); }\n}\n",
+    "src/setup/Rows.cpp": "namespace setup {\nnamespace {\nconst QString kBlank = QStringLiteral(\" \");\n}\n"
+    "QString rowText() { return kBlank; }\n} // namespace setup\n",
+    "src/setup/gui/FrmBjsz_rows.cpp": "namespace setup {\nnamespace {\nconst QString kBlank = QStringLiteral(\"\");\n}\n"
+    "} // namespace setup\n",
+    "src/check/Rows.cpp": "namespace check {\nstatic QString rowText() { return {}; }\n}\n",
 }
 
 
@@ -129,6 +147,24 @@ FAULTS = [
     ("a long member function with its head on two lines", "src/output/gui/FrmDykb_load.cpp",
      "void FrmDykb::Form_Load(int a,\n    int b)\n{\n" + "".join(f"    a += {i};\n" for i in range(199)) + "}\n",
      ["src/output/gui/FrmDykb_load.cpp:1: FrmDykb::Form_Load has 203 lines, over 200"]),
+    ("one private helper in two files of a test program", "tests/setup/ConditionsTest.cpp",
+     "namespace {\nstruct Fixture { int a = 0; };\nQString cellText(int row, int column)\n{\n"
+     "    return QString::number(row * column);\n}\n} // namespace\n",
+     ["tests/setup/gui/FrmQxszTest.cpp:3: the file-private name cellText is also defined in "
+      "tests/setup/ConditionsTest.cpp:3; files of tests/setup may share a unity batch"]),
+    ("one test in two files of a test program", "tests/setup/ConditionsTest.cpp",
+     "namespace {\nTEST(QxszTest, Opens)\n{\n}\n}\n",
+     ["tests/setup/gui/FrmQxszTest.cpp:10: the file-private name QxszTest_Opens_Test is also defined in "
+      "tests/setup/ConditionsTest.cpp:2"]),
+    ("a static function and a const of one name in a folder of src/", "src/check/Counts.cpp",
+     "#include <QString>\nnamespace check {\n\nconstexpr int kRows = 5;\n\nstatic QString rowText()\n{\n"
+     "    return {};\n}\n} // namespace check\n",
+     ["src/check/Rows.cpp:2: the file-private name check::rowText is also defined in src/check/Counts.cpp:6; "
+      "files of src/check may share a unity batch"]),
+    ("one private constant in two files of a gui/ folder", "src/setup/gui/FrmBjsz_cells.cpp",
+     "namespace setup {\nnamespace {\n\nconst QString kBlank = QString();\n\n} // namespace\n} // namespace setup\n",
+     ["src/setup/gui/FrmBjsz_rows.cpp:3: the file-private name setup::kBlank is also defined in "
+      "src/setup/gui/FrmBjsz_cells.cpp:4; files of src/setup/gui may share a unity batch"]),
     ("a friend class in a window header", "src/adjust/gui/FrmKb.h",
      "#pragma once\nclass FrmKb {\n    friend class KbClickDispatch;\n};\n",
      ["src/adjust/gui/FrmKb.h:3: friend KbClickDispatch in a window header"]),

@@ -22,7 +22,7 @@ constexpr int kHeight = 3; // rows of one block
 constexpr int kBlocks = 3;
 constexpr int kColumns = 5;
 
-QByteArray bytesOf(const QString& path)
+QByteArray fileBytesOf(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -108,7 +108,7 @@ protected:
 TEST_F(XlsxFormatCopyTest, TheStyledRowOfTablesReachesEveryRowOfTables)
 {
     const QString p = oneSheet(2);
-    const QByteArray old = bytesOf(p);
+    const QByteArray old = fileBytesOf(p);
     const auto before = readXlsx(p);
     ASSERT_TRUE(before);
     ASSERT_NE(before->sheet(1).format(6, 4), before->sheet(1).format(3, 4)); // the filled empty cell
@@ -128,15 +128,15 @@ TEST_F(XlsxFormatCopyTest, TheStyledRowOfTablesReachesEveryRowOfTables)
     EXPECT_EQ(a.name(), before->sheet(1).name());
     // The file as it was is beside it.
     EXPECT_EQ(QFileInfo(done.backupPath).fileName(), QStringLiteral("课表_复制格式前.xlsx"));
-    EXPECT_EQ(bytesOf(done.backupPath), old);
+    EXPECT_EQ(fileBytesOf(done.backupPath), old);
 
     // A second copy keeps the first backup and writes another.
-    const QByteArray once = bytesOf(p);
+    const QByteArray once = fileBytesOf(p);
     const FormatCopyResult again = copyRowFormats(p, blocksOnOneSheet(1));
     ASSERT_TRUE(again) << again.errorText.toStdString();
     EXPECT_EQ(QFileInfo(again.backupPath).fileName(), QStringLiteral("课表_复制格式前(2).xlsx"));
-    EXPECT_EQ(bytesOf(again.backupPath), once);
-    EXPECT_EQ(bytesOf(done.backupPath), old);
+    EXPECT_EQ(fileBytesOf(again.backupPath), once);
+    EXPECT_EQ(fileBytesOf(done.backupPath), old);
 }
 
 TEST_F(XlsxFormatCopyTest, OneTablePerSheetCopiesTheChosenSheetsTableToEverySheet)
@@ -274,7 +274,7 @@ TEST_F(XlsxFormatCopyTest, FilesThatCannotBeCopiedInChangeNothing)
     {
         QFile f(cut);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytesOf(good).left(300));
+        f.write(fileBytesOf(good).left(300));
     }
     const QString brokenSheet = path(QStringLiteral("坏表.xlsx"));
     QFile::copy(good, brokenSheet);
@@ -300,24 +300,24 @@ TEST_F(XlsxFormatCopyTest, FilesThatCannotBeCopiedInChangeNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
-        const QByteArray was = bytesOf(c.file);
+        const QByteArray was = fileBytesOf(c.file);
         const FormatCopyResult done = copyRowFormats(c.file, c.copy);
         EXPECT_FALSE(done);
         EXPECT_FALSE(done.errorText.isEmpty());
-        EXPECT_EQ(bytesOf(c.file), was);
+        EXPECT_EQ(fileBytesOf(c.file), was);
         EXPECT_FALSE(QFileInfo::exists(
             path(QFileInfo(c.file).completeBaseName() + QStringLiteral("_复制格式前.xlsx"))));
     }
 
     // A file beyond the reader's limits is refused before it is read.
-    const QByteArray was = bytesOf(good);
+    const QByteArray was = fileBytesOf(good);
     const XlsxLimits limits = xlsxLimits();
     xlsxLimits().fileBytes = was.size() - 1;
     const FormatCopyResult tooLarge = copyRowFormats(good, blocksOnOneSheet(2));
     xlsxLimits() = limits;
     EXPECT_FALSE(tooLarge);
     EXPECT_TRUE(tooLarge.errorText.contains(QStringLiteral("太大"))) << tooLarge.errorText.toStdString();
-    EXPECT_EQ(bytesOf(good), was);
+    EXPECT_EQ(fileBytesOf(good), was);
 
     // A save that fails half way leaves the file as it was.
     int saves = 0;
@@ -325,7 +325,7 @@ TEST_F(XlsxFormatCopyTest, FilesThatCannotBeCopiedInChangeNothing)
     const FormatCopyResult failed = copyRowFormats(good, blocksOnOneSheet(2));
     EXPECT_FALSE(failed);
     EXPECT_FALSE(failed.errorText.isEmpty());
-    EXPECT_EQ(bytesOf(good), was);
+    EXPECT_EQ(fileBytesOf(good), was);
 }
 
 TEST_F(XlsxFormatCopyTest, ASpreadsheetProgramsLockFileShowsTheWorkbookOpen)

@@ -13,8 +13,6 @@ using testkit::SwapTest;
 
 namespace {
 
-constexpr int kMorning = 4;
-
 // One unified lesson of course 3 at the times (packed day-and-period codes) for the classes (packed class
 // codes, "GG00" a whole grade); the class cell of 7/1 at (day, period) holds it with the kind digit.
 void defineUnifiedLesson(const QString& classes, int day, int period, QChar kind)
@@ -305,6 +303,7 @@ TEST_F(SwapTest, BlocksCountOnTheLongTermLayerOnlyAndTheLunchBlockMovesWithTheLe
         int to; // free candidate period on Thursday
         bool allowed;
     };
+    constexpr int kMorning = 4;
     const Case cases[] = {
         { "a request block, long-term", 1, "2", kMorning, kMorning + 1, false },
         { "a request block, temporary", 2, "2", kMorning, kMorning + 1, true },

@@ -47,9 +47,12 @@ std::optional<platform::SaveFileChoice> ScriptedDialogs::chooseSaveFile(
     saveDialogs.push_back({ title, proposedPath, filter });
     if (m_saveAnswers.empty())
         return platform::Dialogs::chooseSaveFile(title, proposedPath, filter);
-    std::optional<platform::SaveFileChoice> a = m_saveAnswers.front();
+    // The answer moves out of the queue before its slot goes: a copy of the optional taken first and
+    // returned after the pop made GCC at -O3 warn that the copy's text may be uninitialised.
+    std::optional<platform::SaveFileChoice> answer;
+    answer.swap(m_saveAnswers.front());
     m_saveAnswers.pop_front();
-    return a;
+    return answer;
 }
 
 QStringList ScriptedDialogs::texts() const

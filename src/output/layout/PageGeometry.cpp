@@ -21,7 +21,7 @@ namespace {
 
 using platform::kCrLf;
 
-QString blanks(long long n)
+QString pageBlanks(long long n)
 {
     return platform::Repeat(kFullBlank, static_cast<int>(std::max(n, 0LL)));
 }
@@ -365,12 +365,12 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 QString HZbjkg(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     if (!s.ChkZdjz[0])
-        return blanks(Hzbj(s, v, w));
+        return pageBlanks(Hzbj(s, v, w));
     if (v.mTableWidthChars == 0)
         v.mTableWidthChars = v.mPaperWidthChars / 2;
     if (v.mTablesPerRow == 1 || s.item() == PrintItem::TeacherNames)
-        return blanks(halfUp(static_cast<double>(v.mPaperWidthChars) - v.mTableWidthChars));
-    return blanks(Hzbj(s, v, w));
+        return pageBlanks(halfUp(static_cast<double>(v.mPaperWidthChars) - v.mTableWidthChars));
+    return pageBlanks(Hzbj(s, v, w));
 }
 double HHg(const PrintWindowState& s, const PrintViewState& v)
 {

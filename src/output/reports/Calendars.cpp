@@ -37,7 +37,7 @@ bool isSchoolCalendar(const PrintWindowState& s)
 }
 
 // The month-day format of the calendars: 0 "×月×日", 1 "×月×", 2 "最简"; nothing chosen counts as 0.
-int monthDayFormat(const PrintWindowState& s)
+int calendarMonthDayFormat(const PrintWindowState& s)
 {
     return s.LstYrgs.current < 0 ? 0 : s.LstYrgs.current;
 }
@@ -51,7 +51,7 @@ int comboNumber(const ComboSnapshot& c)
 CalendarDayOptions dayOptions(const PrintWindowState& s)
 {
     CalendarDayOptions o;
-    o.Yrgs = monthDayFormat(s);
+    o.Yrgs = calendarMonthDayFormat(s);
     o.Szbqj = s.OptSzbqj;
     o.Bwzfbfjs = s.ChkBwzfbfjs.value;
     o.mLastColumnWidth = comboNumber(s.CmbMlzs);
@@ -197,7 +197,7 @@ bool calendarTitleBlock(PrintWindowState& s, PrintViewState& v, PrintWindow& w, 
 // The width of a day cell of the text table.
 int textCellWidth(const PrintWindowState& s)
 {
-    const int format = monthDayFormat(s);
+    const int format = calendarMonthDayFormat(s);
     const int w = format == 0 ? 6 : (format == 1 ? 5 : 3);
     return w + (s.ChkBwzfbfjs.value == 1 ? 2 : 0);
 }
@@ -329,7 +329,7 @@ void calendarSheet(const PrintWindowState& s, PrintViewState& v, PrintWindow& w,
     const int first = school ? 2 : 1; // the first day column
     const int m = 7 + (school ? 1 : 0) + (remarks ? 1 : 0);
     const int remarkColumn = first + 7;
-    const int format = monthDayFormat(s);
+    const int format = calendarMonthDayFormat(s);
     int cellChars = 2 + (format != 2 ? 2 : 0) + (format == 0 ? 1 : 0) + (s.ChkBwzfbfjs.value == 1 ? 2 : 0)
         + (s.OptSzbqj == 1 ? 1 : 0);
 

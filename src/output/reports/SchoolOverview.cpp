@@ -25,10 +25,10 @@ namespace output {
 
 namespace {
 
-const QString kThin = QStringLiteral("│");
-const QString kThick = QStringLiteral("┃");
+const QString kOverviewThin = QStringLiteral("│");
+const QString kOverviewThick = QStringLiteral("┃");
 
-QString repeated(const QString& ch, int n)
+QString overviewRepeated(const QString& ch, int n)
 {
     return n > 0 ? ch.left(1).repeated(n) : QString();
 }
@@ -85,7 +85,7 @@ int classesOf(int grade)
 }
 
 // The head teacher's name of a class by the teacher-name option; "" without a head teacher.
-QString headTeacherName(const PrintViewState& v, int grade, int cls)
+QString overviewHeadTeacherName(const PrintViewState& v, int grade, int cls)
 {
     if (!gHeadTeacher.inBounds({ grade, cls }))
         return {};
@@ -101,7 +101,7 @@ int periodsPerDay(const PrintWindowState& s, const PrintViewState& v)
                                                                      : v.mSelectedPeriodCount;
 }
 
-int periodAt(const PrintViewState& v, const QStringList& periods, int j, int n)
+int overviewPeriodAt(const PrintViewState& v, const QStringList& periods, int j, int n)
 {
     return j <= periods.size() ? periods[j - 1].toInt() : j + (n - v.mSelectedPeriodCount);
 }
@@ -129,9 +129,9 @@ ClassColumnFrame classColumnFrame(const PrintViewState& v)
 QString ruleFirstColumns(const ClassColumnFrame& f, const QString& dayJoint, const QString& halfDay,
     const QString& periodJoint, const QString& fill, const QString& columnJoint)
 {
-    QString text = dayJoint + halfDay + periodJoint + repeated(fill, f.periodWidth) + columnJoint;
+    QString text = dayJoint + halfDay + periodJoint + overviewRepeated(fill, f.periodWidth) + columnJoint;
     if (f.timeWidth > 0)
-        text += repeated(fill, f.timeWidth) + columnJoint;
+        text += overviewRepeated(fill, f.timeWidth) + columnJoint;
     return text;
 }
 
@@ -179,17 +179,17 @@ void classColumnHeader(PrintWindowState& s, PrintViewState& v, PrintWindow& w, c
 {
     const int rows = teacherShown(v) ? 2 : 1;
     for (int row = 1; row <= rows; ++row) {
-        QString line = HZbjkg(s, v, w) + kThick + dayHeading(v, f, row, rows) + kThick;
+        QString line = HZbjkg(s, v, w) + kOverviewThick + dayHeading(v, f, row, rows) + kOverviewThick;
         line += rows == 1 ? QStringLiteral("午") : row == 1 ? QStringLiteral("午") : QStringLiteral("别");
-        line += kThin;
+        line += kOverviewThin;
         if (f.periodWidth == 1)
             line += row == 1 ? QStringLiteral("节") : QStringLiteral("次");
         else
             line += rows == 1 ? QStringLiteral("节次")
                               : blanks(1) + (row == 1 ? QStringLiteral("节") : QStringLiteral("次"));
-        line += kThick;
+        line += kOverviewThick;
         if (f.timeWidth > 0)
-            line += timeHeading(f, row, rows) + kThick;
+            line += timeHeading(f, row, rows) + kOverviewThick;
         v.mOutputText += line;
         for (std::size_t i = 0; i < classes.size(); ++i)
             Xxzbbjh(v, classes[i].first, classes[i].second, row, i + 1 == classes.size());
@@ -220,10 +220,10 @@ QString ruleDayPart(
 QString columnBar(const PrintWindowState& s, const std::vector<std::pair<int, int>>& classes, std::size_t i)
 {
     if (i + 1 == classes.size())
-        return kThick;
+        return kOverviewThick;
     if (classScope(s))
-        return kThin;
-    return classes[i + 1].first == classes[i].first ? kThin : kThick;
+        return kOverviewThin;
+    return classes[i + 1].first == classes[i].first ? kOverviewThin : kOverviewThick;
 }
 
 void classColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
@@ -236,7 +236,7 @@ void classColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     const int n = periodsPerDay(s, v);
     v.mDayBlockLines = (v.mCellLines + 1) * v.mSelectedPeriodCount;
 
-    const QString heavyDay = repeated(QStringLiteral("━"), f.dayWidth);
+    const QString heavyDay = overviewRepeated(QStringLiteral("━"), f.dayWidth);
     const QString topLeft = QStringLiteral("┏") + heavyDay
         + ruleFirstColumns(f, QStringLiteral("┳"), QStringLiteral("━"), QStringLiteral("┯"),
             QStringLiteral("━"), QStringLiteral("┳"));
@@ -263,7 +263,7 @@ void classColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         v.markBlockStart();
         for (int j = 1; j <= n; ++j) {
             ++progress;
-            const int p = periodAt(v, periods, j, n);
+            const int p = overviewPeriodAt(v, periods, j, n);
             for (int k = 1; k <= v.mCellLines; ++k) {
                 const int t = (j - 1) * v.mCellLines + k;
                 if (v.mConsecutiveDates == 1)
@@ -285,13 +285,13 @@ void classColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                     QStringLiteral("╋"), QStringLiteral("┫"));
             } else if ((p == h.lastMorning && v.mAfternoonCount > 0)
                 || (p == h.lastAfternoon && v.mEveningCount > 0)) {
-                const QString left = kThick + ruleDayPart(v, f, d, j, true, v.mSelectedPeriodCount)
+                const QString left = kOverviewThick + ruleDayPart(v, f, d, j, true, v.mSelectedPeriodCount)
                     + ruleFirstColumns(f, QStringLiteral("┣"), QStringLiteral("━"), QStringLiteral("┿"),
                         QStringLiteral("━"), QStringLiteral("╋"));
                 v.mOutputText += HZkbS(s, v, w, left, QStringLiteral("━"), QStringLiteral("┿"),
                     QStringLiteral("╋"), QStringLiteral("┫"));
             } else {
-                const QString left = kThick + ruleDayPart(v, f, d, j, false, v.mSelectedPeriodCount)
+                const QString left = kOverviewThick + ruleDayPart(v, f, d, j, false, v.mSelectedPeriodCount)
                     + ruleFirstColumns(f, QStringLiteral("┃"), QString(kFullBlank), QStringLiteral("├"),
                         QStringLiteral("─"), QStringLiteral("╂"));
                 v.mOutputText += HZkbS(s, v, w, left, QStringLiteral("─"), QStringLiteral("┼"),
@@ -322,7 +322,7 @@ void dayColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         stripList += NumberZeroPadded(2, next++);
 
     v.mFirstColumnWidth = schoolOverviewFirstColumnWidth(v);
-    const QString firstHeavy = repeated(QStringLiteral("━"), v.mFirstColumnWidth);
+    const QString firstHeavy = overviewRepeated(QStringLiteral("━"), v.mFirstColumnWidth);
     const auto top = [&] {
         return HZkbH(s, v, w, QStringLiteral("┏") + firstHeavy + QStringLiteral("┳"), QStringLiteral("━"),
             QStringLiteral("━"), QStringLiteral("━"), QStringLiteral("┳"), QStringLiteral("┓"), perStrip);
@@ -333,7 +333,8 @@ void dayColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     };
     const auto thin = [&] {
         return HZkbH(s, v, w,
-            QStringLiteral("┠") + repeated(QStringLiteral("─"), v.mFirstColumnWidth) + QStringLiteral("╂"),
+            QStringLiteral("┠") + overviewRepeated(QStringLiteral("─"), v.mFirstColumnWidth)
+                + QStringLiteral("╂"),
             QStringLiteral("─"), QStringLiteral("┼"), QStringLiteral("╂"), QStringLiteral("╂"),
             QStringLiteral("┨"), perStrip);
     };
@@ -489,7 +490,7 @@ void Xxzbnrh(
         return chosen.contains(day) && d >= gFirstWeekday && d <= gLastWeekday;
     };
     const QString className = HBjm(v, grade, cls);
-    const QString head = headTeacherName(v, grade, cls);
+    const QString head = overviewHeadTeacherName(v, grade, cls);
 
     if (gOutputToExcel == 1) {
         platform::Worksheet& sheet = *gExcelSheet;
@@ -525,9 +526,9 @@ void Xxzbnrh(
     const QString secondLine = teacherShown(v) ? paddedTo(head, width) : blanks(width);
     const QString laterLine = blanks(static_cast<int>((teacherShown(v) ? secondLine : firstLine).size()));
     for (int i = 1; i <= v.mCellLines; ++i) {
-        v.mOutputText += HZbjkg(s, v, w) + kThick;
+        v.mOutputText += HZbjkg(s, v, w) + kOverviewThick;
         v.mOutputText += i == 1 ? firstLine : i == 2 ? secondLine : laterLine;
-        v.mOutputText += kThick;
+        v.mOutputText += kOverviewThick;
         for (const QString& day : days) {
             for (const QString& period : periods) {
                 const int p = period.toInt();
@@ -559,7 +560,7 @@ void Xxzbbjh(PrintViewState& v, int grade, int cls, int line, bool lastColumn)
         const int before = (width - static_cast<int>(text.size())) / 2;
         text = paddedTo(blanks(before) + text, width);
     }
-    v.mOutputText += text + (lastColumn || cls >= classesOf(grade) ? kThick : kThin);
+    v.mOutputText += text + (lastColumn || cls >= classesOf(grade) ? kOverviewThick : kOverviewThin);
 }
 
 QString HZkbS(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& left,
@@ -568,7 +569,7 @@ QString HZkbS(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStr
     const std::vector<std::pair<int, int>> classes = schoolOverviewClasses(s, v);
     QString line = HZbjkg(s, v, w) + left;
     for (std::size_t i = 0; i < classes.size(); ++i) {
-        line += repeated(fill, v.mColumnWidthChars);
+        line += overviewRepeated(fill, v.mColumnWidthChars);
         if (i + 1 == classes.size())
             line += end;
         else if (!classScope(s) && classes[i + 1].first != classes[i].first)

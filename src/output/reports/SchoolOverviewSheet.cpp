@@ -52,7 +52,7 @@ bool fontsEqual(const PrintViewState& v)
     return v.mExtraFontName == v.mBodyFontName && v.mExtraFontSize == v.mBodyFontSize;
 }
 
-FontChange bodyFont(const PrintViewState& v)
+FontChange overviewBodyFont(const PrintViewState& v)
 {
     return FontChange { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) };
 }
@@ -126,9 +126,9 @@ void writeDaysAcross(
         const int F = R + k.g + 3;
         const int L = F + k.n - 1;
         if (!teachersOrRooms(v) || fontsEqual(v)) {
-            sheet.setFont(CellRange::rows(R, std::max(L, R)), bodyFont(v));
+            sheet.setFont(CellRange::rows(R, std::max(L, R)), overviewBodyFont(v));
         } else {
-            sheet.setFont(CellRange::rows(R, F - 1), bodyFont(v));
+            sheet.setFont(CellRange::rows(R, F - 1), overviewBodyFont(v));
             if (k.n > 0)
                 sheet.setFont(CellRange::rows(F, L), attachedFont(v));
         }
@@ -247,7 +247,7 @@ void formatDaysAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, co
     fillDaysAcross(s, k, R, F, L);
     w.setProgress(70);
     if (teachersOrRooms(v) && k.n > 0)
-        sheet.setCharactersFont(CellRange(F, 1, L, 1), 1, gPrintClassNameWidth, bodyFont(v));
+        sheet.setCharactersFont(CellRange(F, 1, L, 1), 1, gPrintClassNameWidth, overviewBodyFont(v));
     w.setProgress(72);
     sheet.setHorizontalAlignment(CellRange::rows(3, F - 1), platform::HAlign::Center);
     if (k.n > 0) {
@@ -315,11 +315,11 @@ void writeClassesAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, 
 
     const int firstClassColumn = k.g + 4;
     if (teachersOrRooms(v)) {
-        sheet.setFont(CellRange::columns(1, k.g + 3), bodyFont(v));
+        sheet.setFont(CellRange::columns(1, k.g + 3), overviewBodyFont(v));
         if (k.Cmax >= firstClassColumn)
             sheet.setFont(CellRange::columns(firstClassColumn, k.Cmax), attachedFont(v));
     } else {
-        sheet.setFont(CellRange::columns(1, std::max(k.Cmax, k.g + 3)), bodyFont(v));
+        sheet.setFont(CellRange::columns(1, std::max(k.Cmax, k.g + 3)), overviewBodyFont(v));
     }
 
     const QStringList days = PackedItems(v.mSelectedWeekdays, 2);
@@ -532,7 +532,7 @@ void Dcxtxxzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int days)
         stripList += NumberZeroPadded(2, next++);
 
     w.setProgress(2);
-    sheet.setFont(CellRange::rows(2, 2), bodyFont(v));
+    sheet.setFont(CellRange::rows(2, 2), overviewBodyFont(v));
     w.setProgress(3);
     sheet.setNumberFormat(CellRange::all(), QStringLiteral("@"));
     v.mCellLines = schoolOverviewCellLines(v);

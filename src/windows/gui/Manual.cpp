@@ -1,11 +1,11 @@
 #include "windows/gui/Manual.h"
 
 #include "core/Messages.h"
+#include "platform/ProgramData.h"
 #include "platform/gui/Forms.h"
 #include "windows/gui/FrmSysm.h"
 #include "windows/gui/WindowKit.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QShortcut>
@@ -17,24 +17,13 @@ namespace {
 
 const char* const kHelpKeyProperty = "kelvoraHelpKey";
 
-bool holdsManual(const QString& folder)
-{
-    return !folder.isEmpty() && QFileInfo::exists(QDir(folder).filePath(QStringLiteral("index.html")));
-}
-
 } // namespace
 
 QString manualFolder()
 {
-    // Installed beside the program; a program run from its build folder reads the pages of the sources.
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("manual"));
-    if (holdsManual(beside))
-        return beside;
-#ifdef KELVORA_MANUAL_DIR
-    if (holdsManual(QStringLiteral(KELVORA_MANUAL_DIR)))
-        return QStringLiteral(KELVORA_MANUAL_DIR);
-#endif
-    return {};
+    // Installed under share/kelvora/ beside the program's bin/; a program run from its build folder reads
+    // the pages of the sources.
+    return platform::programDataFolder(QStringLiteral("manual"), QStringLiteral("index.html"));
 }
 
 QString manualPageOf(const QWidget* window)
@@ -53,8 +42,8 @@ QString manualPageOf(const QWidget* window)
 void showManualPage(const QString& page)
 {
     if (manualFolder().isEmpty()) {
-        Module1::ShowInfo(
-            QStringLiteral("　　没有找到使用说明书：程序旁边应有“manual”文件夹。请重新安装《Kelvora》。"));
+        Module1::ShowInfo(QStringLiteral(
+            "　　没有找到使用说明书：程序的“share/kelvora/manual”文件夹不在了。请重新安装《Kelvora》。"));
         return;
     }
     FrmSysm& help = platform::Forms::get<FrmSysm>();

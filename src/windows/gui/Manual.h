@@ -1,7 +1,8 @@
 #pragma once
 // The program's own manual: HTML pages, one per window (named after the window's class, "FrmKb.html"),
-// with a contents page "index.html" and the questions and answers "faq.html". The pages ship in the folder
-// "manual" beside the program; a program run from its build folder finds them in the source tree.
+// with a contents page "index.html" and the questions and answers "faq.html". The pages are installed in
+// share/kelvora/manual beside the program's bin/ folder; a program run from its build folder finds them in
+// the source tree (platform/ProgramData.h).
 #include <QString>
 
 class QWidget;

@@ -36,7 +36,6 @@ namespace {
 constexpr int kGrey = adjust::colour::LightGrey;
 constexpr int kOrange = 0x0080FF;
 constexpr int kYellow = adjust::colour::Yellow;
-constexpr int kPurple = 0xFF8080;
 constexpr int kMeeting = 14; // 班会, the whole-school unified lesson on Friday, period 8
 
 class FrmKbForcedTest : public FrmKbTest {

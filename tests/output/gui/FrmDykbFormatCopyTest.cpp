@@ -32,7 +32,7 @@ using namespace Module1;
 
 namespace {
 
-QByteArray bytesOf(const QString& path)
+QByteArray savedBytesOf(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -180,7 +180,7 @@ TEST_F(FrmDykbFormatCopyTest, TheRowOfTablesTheUserFormattedReachesEveryRowOfTab
     const int lastColumn = book->sheet(1).usedRange().lastColumn;
     formatByHand(book->sheet(1), h + 1, h, lastColumn);
     ASSERT_TRUE(platform::saveXlsx(*book, file));
-    const QByteArray saved = bytesOf(file);
+    const QByteArray saved = savedBytesOf(file);
     const auto before = platform::readXlsx(file);
     ASSERT_TRUE(before);
     const platform::Worksheet& b = before->sheet(1);
@@ -213,7 +213,7 @@ TEST_F(FrmDykbFormatCopyTest, TheRowOfTablesTheUserFormattedReachesEveryRowOfTab
     EXPECT_EQ(a.merges(), b.merges());
     const QString backup = QFileInfo(file).absolutePath() + QLatin1Char('/')
         + QFileInfo(file).completeBaseName() + QStringLiteral("_复制格式前.xlsx");
-    EXPECT_EQ(bytesOf(backup), saved);
+    EXPECT_EQ(savedBytesOf(backup), saved);
     EXPECT_TRUE(dialogs->prompts[1].text.contains(QDir::toNativeSeparators(backup)));
 
     // Gone from its place: the copy says so and asks nothing.

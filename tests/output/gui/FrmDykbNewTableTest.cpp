@@ -6,6 +6,7 @@
 #include "DykbWindowTest.h"
 
 #include "core/Formatting.h"
+#include "core/Model.h"
 #include "output/gui/FrmDykb_objects.h"
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
@@ -14,6 +15,7 @@
 #include "platform/gui/PreviewBox.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStandardItemModel>
@@ -21,6 +23,7 @@
 
 namespace {
 
+using namespace Module1;
 using output::PrintItem;
 
 int gNewTableViews = 0;
@@ -35,7 +38,7 @@ void newTable(output::PrintWindowState&, output::PrintViewState& v, output::Prin
 }
 
 // A table number no registered table has, after the notices.
-PrintItem unusedItem()
+PrintItem unusedPrintItem()
 {
     int n = static_cast<int>(PrintItem::Notices) + 1;
     while (
@@ -50,7 +53,7 @@ int lastRow()
     return static_cast<int>(output::listedItems().size());
 }
 
-const PrintItem kNewItem = unusedItem();
+const PrintItem kNewItem = unusedPrintItem();
 
 output::ViewRegistration newTableRow()
 {

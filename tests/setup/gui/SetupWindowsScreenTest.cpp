@@ -114,8 +114,8 @@ TEST_F(BjszScreenTest, OnTheScreenWithItsControlsApart)
 // commands and the counts table stand inside the window, and the grids keep room for several rows.
 TEST_F(BjszScreenTest, AtTheSmallestScreenTheCommandsStayInViewInEveryMode)
 {
-    gScreenWidth = 15000; // 1000 x 700 pixels
-    gScreenHeight = 10500;
+    Module1::gScreenWidth = 15000; // 1000 x 700 pixels
+    Module1::gScreenHeight = 10500;
     loadDemo(false);
     FrmBjsz& w = openFromMainMenu();
     w.show();
