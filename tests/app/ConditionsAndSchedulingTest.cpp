@@ -254,7 +254,6 @@ TEST_F(ConditionsAndSchedulingTest, TheSchedulingWindowOpenedBeforeAPairIsConfir
     FrmPkb& main = openSchool(base);
     const QByteArray timetable = fileBytesOf(gTimetablePath);
     FrmQxsz& conditions = openConditions(main);
-    const auto [grade, first] = classOfRow(conditions, 1);
     for (const int picks : { 0, 1 }) {
         SCOPED_TRACE(picks);
         dialogs->answerYes(); // "使用本功能吗？"

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolBar>
+#include <algorithm>
 
 using namespace Module1;
 
@@ -126,8 +127,11 @@ void QxszSchoolPage::schoolSystemEntered(int col)
         years[size_t(c - 1)] = platform::ValInt(MSFGXz->textMatrix(1, c));
         sum += years[size_t(c - 1)];
     }
-    if (sum > kMaxGrade) {
-        ShowError(QStringLiteral("年级总数不能超过18！必需减小某学段的学制！"));
+    // A stage of fewer than no years would put the first grade below code 1.
+    const bool negative = std::any_of(years.begin(), years.end(), [](int y) { return y < 0; });
+    if (negative || sum > kMaxGrade) {
+        ShowError(negative ? QStringLiteral("学制年数不能是负数！请输入0～18的整数。")
+                           : QStringLiteral("年级总数不能超过18！必需减小某学段的学制！"));
         for (int c = 1; c <= 4; ++c)
             MSFGXz->setTextMatrix(1, c, NumberText(gSchoolSystemYears[c - 1]) + QStringLiteral("年"));
         return;

@@ -201,6 +201,15 @@ TEST_F(FrmQxszDaysTest, SchoolSystemAndSchoolTypeRefusalsChangeNothing)
     EXPECT_EQ(dialogs->prompts[0].text, QStringLiteral("年级总数不能超过18！必需减小某学段的学制！"));
     EXPECT_EQ(gSchoolSystemYears[3], 5);
     EXPECT_EQ(page1(w).MSFGXz->textMatrix(1, 4), QStringLiteral("5年"));
+    // A negative stage (its sum well below the highest grade) is refused too: it would put the first grade
+    // below code 1.
+    dialogs->prompts.clear();
+    enterStage(1, QStringLiteral("-3"));
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_EQ(dialogs->prompts[0].text, QStringLiteral("学制年数不能是负数！请输入0～18的整数。"));
+    EXPECT_EQ(gSchoolSystemYears[0], 6);
+    EXPECT_EQ(page1(w).MSFGXz->textMatrix(1, 1), QStringLiteral("6年"));
+    EXPECT_GE(gFirstGrade, 1);
     enterStage(4, QStringLiteral("5"));
     EXPECT_EQ(page1(w).CmbXxlx->itemText(7), QStringLiteral("九年制学校"));
     EXPECT_EQ(page1(w).CmbXxlx->itemText(8), QStringLiteral("十二年制学校"));
