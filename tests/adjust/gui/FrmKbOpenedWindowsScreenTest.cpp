@@ -121,6 +121,8 @@ TEST_F(FrmKbOpenedWindowsScreenTest, TheCheckingWindowShowsItsColumnsAndToolbarW
         if (jcResults(*w).LstJcjg->isVisible())
             expectWhole(*w, jcResults(*w).LstJcjg, "findings");
         EXPECT_EQ(testkit::overlappingControls(*w).join(u'\n').toStdString(), "");
+        if (item == 0 || item == checkItem(CheckId::TeacherRequests))
+            saveScreenshot(*w, QStringLiteral("FrmJc_check%1_1000x700.png").arg(item + 1));
     }
     saveScreenshot(*w, QStringLiteral("FrmJc_1000x700.png"));
 
