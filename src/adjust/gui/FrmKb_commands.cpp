@@ -495,6 +495,11 @@ void FrmKb::MnuLxpk_Click()
 
 void FrmKb::MnuZbpk_Click()
 {
+    // With no class chosen the run has nothing to schedule: it says so instead of doing nothing.
+    if (boxes().lstBj()->selectedItems().isEmpty()) {
+        ShowInfo(QStringLiteral("请在班级框中选择某未排班级，再按“机排”按钮。"));
+        return;
+    }
     runScheduler(false);
 }
 
