@@ -389,4 +389,67 @@ std::optional<QPoint> FreeSpot(
     return best;
 }
 
+namespace {
+
+// How many places of `size` a region holds, row by row.
+int placesIn(const QRect& region, const QSize& size)
+{
+    if (size.width() < 1 || size.height() < 1 || region.width() < size.width()
+        || region.height() < size.height())
+        return 0;
+    return (region.width() / size.width()) * (region.height() / size.height());
+}
+
+QSize scaledSize(const QSize& least, double s)
+{
+    return QSize(int(least.width() * s), int(least.height() * s));
+}
+
+} // namespace
+
+std::vector<QRect> ClassWeekPlaces(const QRect& area, const QRect& taken, const QSize& least, int count)
+{
+    std::vector<QRect> places;
+    if (count < 1 || least.width() < 1 || least.height() < 1)
+        return places;
+    const QRect right(QPoint(taken.right() + 1, area.top()), QPoint(area.right(), taken.bottom()));
+    const QRect below(QPoint(area.left(), taken.bottom() + 1), area.bottomRight());
+    const auto room = [&](double s) {
+        const QSize size = scaledSize(least, s);
+        return placesIn(right.isValid() ? right : QRect(), size)
+            + placesIn(below.isValid() ? below : QRect(), size);
+    };
+    // The largest common growth with which every week still has a place.
+    double top
+        = std::min({ 2.0, double(taken.width()) / least.width(), double(taken.height()) / least.height() });
+    double s = 1.0;
+    if (top > 1.0 && room(1.0) >= count) {
+        if (room(top) >= count) {
+            s = top;
+        } else {
+            double low = 1.0, high = top;
+            for (int i = 0; i < 24; ++i) {
+                const double mid = (low + high) / 2;
+                (room(mid) >= count ? low : high) = mid;
+            }
+            s = low;
+        }
+    }
+    const QSize size = scaledSize(least, s);
+    const int rightAcross = right.isValid() ? right.width() / size.width() : 0;
+    const int rightDown = right.isValid() ? right.height() / size.height() : 0;
+    for (int i = 0; i < rightAcross * rightDown && int(places.size()) < count; ++i)
+        places.emplace_back(QPoint(right.left() + (i % rightAcross) * size.width(),
+                                right.top() + (i / rightAcross) * size.height()),
+            size);
+    // Below the class grid, row after row, past the area's bottom when the weeks need it.
+    const int belowAcross = std::max(1, area.width() / size.width());
+    const int belowTop = taken.bottom() + 1;
+    for (int j = 0; int(places.size()) < count; ++j)
+        places.emplace_back(QPoint(area.left() + (j % belowAcross) * size.width(),
+                                belowTop + (j / belowAcross) * size.height()),
+            size);
+    return places;
+}
+
 } // namespace adjust

@@ -128,6 +128,15 @@ QString SmallGridHeaders(int wholeWeekPeriods);
 QStringList ClassGridPeriodLabels(int courseChars, int wholeWeekPeriods);
 QStringList ClassGridDayLabels(int courseChars, int wholeWeekLastWeekday);
 
+// The weeks of classes shown beside the class grid (several classes at once, the classes of the teacher or
+// room placed by hand): `count` places of one size (a title and its grid, pixels), at least `least`, in
+// reading order, first in the part of `area` right of `taken` (the class grid with its title, from the
+// area's top to the class grid's bottom), then in the part below it (the area's whole width). The places
+// grow alike, as far as all of them still fit, up to twice `least` and never beyond the class grid's size;
+// when even the least size leaves some without room, the rest continue in rows below the area (which then
+// scrolls).
+std::vector<QRect> ClassWeekPlaces(const QRect& area, const QRect& taken, const QSize& least, int count);
+
 // Where a window of `size` stands inside `area` without covering any of the `taken` rectangles, `gap`
 // pixels away from each: the place nearest to `preferred` (its top-left corner), tried at the edges of
 // the area and beside the edges of every taken rectangle. Nothing when no such place exists.

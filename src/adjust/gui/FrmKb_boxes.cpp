@@ -562,6 +562,7 @@ void FrmKb::LstKc_Click()
         grids().grid(size_t(j))->hide();
     }
     grids().grid(0)->setEnabled(true);
+    grids().arrangeClassWeeks();
     commands().setStateLabels(
         gOperationMode, byTeacher ? QStringLiteral("人排教师课表") : QStringLiteral("人排教室课表"));
     boxes().Xsts(QStringLiteral("　　在课程框选择某课程，在班级框选择某班级"));

@@ -208,6 +208,8 @@ void KbGridArea::setGridTitle(int g, const GridTitle& title)
         return;
     mTitles[size_t(g)] = title;
     lbl[size_t(g)]->setText(titleText(title));
+    if (title.names != GridTitle::Names::Class)
+        keepLayoutPlace(g);
 }
 
 KbGridArea::GridTitle KbGridArea::gridTitleOf(int g) const

@@ -148,14 +148,16 @@ void offerDeletionUndo(KbHost& w)
 }
 
 // Ends a deletion: saves, reloads the window from the saved file, offers the undo and shows the message.
-void finishDeletion(KbHost& w, const QString& closingMessage)
+void finishDeletion(KbHost& w, const QString& closingMessage, std::function<void(KbHost&)> afterReload = {})
 {
     w.MnuBc_Click();
     w.session().mChangedWhileOpen = 1;
-    w.reloadThen([closingMessage](KbHost& again) {
+    w.reloadThen([closingMessage, afterReload = std::move(afterReload)](KbHost& again) {
         offerDeletionUndo(again);
         if (!closingMessage.isEmpty())
             ShowInfo(closingMessage);
+        if (afterReload)
+            afterReload(again);
     });
 }
 
@@ -392,7 +394,7 @@ template <class F> void allOrNothing(schedule::SchedulingSession& s, F erase)
 
 } // namespace
 
-void KbClearingCommands::MnuScbjkb_Click()
+void KbClearingCommands::MnuScbjkb_Click(std::function<void(KbHost&)> afterReload)
 {
     if (!startDeletionCommand(w) || !classesSelectedOrRefuse(w))
         return;
@@ -434,7 +436,7 @@ void KbClearingCommands::MnuScbjkb_Click()
             adjust::UnscheduleClass(g, c);
         });
     });
-    finishDeletion(w, QStringLiteral("删除课表操作已完成。"));
+    finishDeletion(w, QStringLiteral("删除课表操作已完成。"), std::move(afterReload));
 }
 
 void KbClearingCommands::DeleteDayOfSelectedClasses()

@@ -7,6 +7,7 @@
 #include "schedule/TimetableView.h"
 
 #include <QString>
+#include <functional>
 
 class KbHost;
 
@@ -22,7 +23,9 @@ public:
     void connectClearingEntries(); // their menu entries and drop-down entries
     void Csbxbjjh(); // the selected classes into mSelectedClass*
     void Bfbjkb(); // the undo copy of every class's timetable
-    void MnuScbjkb_Click(); // the selected classes' whole timetable, regular or make-up part
+    // The selected classes' whole timetable, regular or make-up part; afterReload runs once the deletion
+    // has reloaded the window (not when the user declines).
+    void MnuScbjkb_Click(std::function<void(KbHost&)> afterReload = {});
     void DeleteDayOfSelectedClasses();
     void MnuScbjkbkc_Click(); // one course of the selected classes
     void

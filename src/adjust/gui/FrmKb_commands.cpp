@@ -498,8 +498,19 @@ void FrmKb::runScheduler(bool quick)
     if (status == schedule::RunStatus::OverPlaced) {
         // The run stopped at a class holding more lessons of a course than its row asks for, and touched
         // nothing. Its timetable is offered for deletion now the run is over; the deletion asks its own
-        // questions on the class box's selection, so the user can still decline.
-        clearing().MnuScbjkb_Click();
+        // questions on the class box's selection, so the user can still decline. Deleted, the class is
+        // scheduled again by 机排, as the message before the deletion says.
+        if (!oneClass) {
+            clearing().MnuScbjkb_Click();
+            return;
+        }
+        clearing().MnuScbjkb_Click([runGrade, runClass](KbHost&) {
+            FrmKb* again = platform::Forms::find<FrmKb>();
+            if (!again || !gClassScheduled.inBounds({ runGrade, runClass })
+                || gClassScheduled(runGrade, runClass) != 0)
+                return;
+            again->scheduleClassAgain(runGrade, runClass);
+        });
         return;
     }
     int g = 0, c = 0;
@@ -520,8 +531,25 @@ void FrmKb::MnuLxpk_Click()
     runScheduler(true);
 }
 
+void FrmKb::scheduleClassAgain(int grade, int cls)
+{
+    const QString code = NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls);
+    for (int i = 0; i < boxes().lstBj()->count(); ++i)
+        if (boxes().lstBj()->item(i)->text().startsWith(code)) {
+            boxes().selectOnly(schedule::ListBox::LstBj, i);
+            LstBj_Click();
+            MnuZbpk_Click();
+            return;
+        }
+}
+
 void FrmKb::MnuZbpk_Click()
 {
+    // With no class chosen the run has nothing to schedule: it says so instead of doing nothing.
+    if (boxes().lstBj()->selectedItems().isEmpty()) {
+        ShowInfo(QStringLiteral("请在班级框中选择某未排班级，再按“机排”按钮。"));
+        return;
+    }
     runScheduler(false);
 }
 

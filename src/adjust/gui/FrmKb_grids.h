@@ -60,6 +60,13 @@ public:
     void settleResize();
     // The hint page over the part of the grid area in view.
     void placeHintPage();
+    // When every shown small grid holds the week of a class (several classes at once, the classes of the
+    // teacher or room placed by hand), those weeks are placed beside and below the class grid in reading
+    // order, as large as the free part of the area lets all of them be (adjust::ClassWeekPlaces), each at
+    // least as large as its cells' texts need; any other picture keeps the layout's places. Xsyc runs it.
+    void arrangeClassWeeks();
+    // Grid g and its title back at the layout's places (its title no longer names a class).
+    void keepLayoutPlace(int g);
     QString HBjm() const; // the name of the class the class grid's title names (empty: none)
     // Title `index` in a colour (0x00BBGGRR); -1 the window's own background.
     void setTitleColour(int index, int colour);
@@ -204,6 +211,11 @@ private:
     QSize frameSize() const; // the frame's inner size: the view the grids are fitted to
     int designWidth(const QWidget* w) const; // its width in the layout (unscaled)
     QHash<QWidget*, QRect> mDesign; // the places in the layout's pixels
+    // The places of the class weeks arranged beside the class grid, in the layout's pixels; they stand
+    // for the layout's places of those grids and titles while they hold them.
+    QHash<QWidget*, QRect> mArranged;
+    bool mWeeksArranged = false; // arranged since the grids last showed anything else
+    QRect placeOf(QWidget* w) const; // the arranged place, else the layout's
     QSize mFitArea; // the frame's inner size when the grids were sized
     double mScaleX = 1.0, mScaleY = 1.0;
     schedule::SchedulingSession& m_session;

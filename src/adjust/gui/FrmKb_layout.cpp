@@ -78,7 +78,14 @@ void KbGridArea::placeAt(QWidget* w, double left, double top, double width, doub
     const int right = px(left + width), bottom = px(top + height - adjust::kGridAreaTop);
     const QRect design(x, y, std::max(1, right - x), std::max(1, bottom - y));
     mDesign.insert(w, design);
+    mArranged.remove(w);
     w->setGeometry(fitted(design));
+}
+
+QRect KbGridArea::placeOf(QWidget* w) const
+{
+    const auto arranged = mArranged.constFind(w);
+    return arranged != mArranged.cend() ? *arranged : mDesign.value(w);
 }
 
 QRect KbGridArea::fitted(const QRect& design) const
@@ -115,19 +122,21 @@ void KbGridArea::refit()
     // The smallest scale at which the grids in use still show their texts, never above the layout's own.
     double floorX = 0, floorY = 0;
     for (int i = 0; i < m_session.mGridCount && i < kGrids; ++i) {
-        const platform::TimetableGrid* g = MSFG[size_t(i)];
-        const auto it = mDesign.constFind(const_cast<platform::TimetableGrid*>(g));
-        if (it == mDesign.cend() || g->isHidden() || it->width() < 1 || it->height() < 1)
+        platform::TimetableGrid* g = MSFG[size_t(i)];
+        if (!mDesign.contains(g) || g->isHidden())
+            continue;
+        const QRect place = placeOf(g);
+        if (place.width() < 1 || place.height() < 1)
             continue;
         const QSize need = textSize(g);
-        floorX = std::max(floorX, double(need.width()) / it->width());
-        floorY = std::max(floorY, double(need.height()) / it->height());
+        floorX = std::max(floorX, double(need.width()) / place.width());
+        floorY = std::max(floorY, double(need.height()) / place.height());
     }
     mScaleX = std::max(double(view.width()) / mFitArea.width(), std::min(floorX, 1.0));
     mScaleY = std::max(double(view.height()) / mFitArea.height(), std::min(floorY, 1.0));
     QRect extent;
     for (auto it = mDesign.cbegin(); it != mDesign.cend(); ++it) {
-        const QRect r = fitted(it.value());
+        const QRect r = fitted(placeOf(it.key()));
         if (it.key()->geometry() != r)
             it.key()->setGeometry(r);
         if (!it.key()->isHidden())
@@ -572,4 +581,71 @@ void KbGridArea::Xsyc()
         MSFG[size_t(g)]->setVisible(titled);
         lbl[size_t(g)]->setVisible(titled);
     }
+    arrangeClassWeeks();
+}
+
+// ---- The weeks of classes beside the class grid
+// ---------------------------------------------------------------
+
+void KbGridArea::arrangeClassWeeks()
+{
+    std::vector<int> weeks;
+    bool others = false;
+    for (int g = 1; g < m_session.mGridCount && g < kGrids; ++g) {
+        if (MSFG[size_t(g)]->isHidden())
+            continue;
+        if (mTitles[size_t(g)].names == GridTitle::Names::Class)
+            weeks.push_back(g);
+        else
+            others = true;
+    }
+    if (others)
+        weeks.clear();
+    // Nothing arranged and nothing to arrange: the layout's places stand (a run redraws often).
+    if (weeks.empty() && !mWeeksArranged)
+        return;
+    mArranged.clear();
+    mWeeksArranged = false;
+    if (!weeks.empty() && mDesign.contains(MSFG[0]) && !mFitArea.isEmpty()) {
+        QRect taken = mDesign.value(MSFG[0]);
+        if (mDesign.contains(lbl[0]))
+            taken = taken.united(mDesign.value(lbl[0]));
+        // The weeks start below the parking places in view.
+        int top = 0;
+        for (int n = 1; n <= 8; ++n)
+            if (!LblZswz[size_t(n)]->isHidden() && mDesign.contains(LblZswz[size_t(n)]))
+                top = std::max(top, mDesign.value(LblZswz[size_t(n)]).bottom() + 1);
+        // A title above its grid as the layout places them.
+        const int first = weeks.front();
+        const QRect layoutTitle = mDesign.value(lbl[size_t(first)]);
+        const QRect layoutGrid = mDesign.value(MSFG[size_t(first)]);
+        const int titleHeight = std::max(1, layoutTitle.height());
+        const int offset = std::max(titleHeight, layoutGrid.top() - layoutTitle.top());
+        // As wide as the widest week's texts need; as high as that, or as the layout's grids, which hold
+        // their rows' texts with less room above and below them.
+        QSize need(1, 1);
+        for (const int g : weeks)
+            need = need.expandedTo(textSize(MSFG[size_t(g)]));
+        need.setHeight(std::max(1, std::min(need.height(), layoutGrid.height())));
+        const QRect area(0, top, mFitArea.width(), std::max(1, mFitArea.height() - top));
+        const std::vector<QRect> places = adjust::ClassWeekPlaces(
+            area, taken, QSize(need.width(), offset + need.height()), int(weeks.size()));
+        for (size_t i = 0; i < weeks.size() && i < places.size(); ++i) {
+            const QRect& p = places[i];
+            mArranged.insert(lbl[size_t(weeks[i])], QRect(p.left(), p.top(), p.width(), titleHeight));
+            mArranged.insert(
+                MSFG[size_t(weeks[i])], QRect(p.left(), p.top() + offset, p.width(), p.height() - offset));
+        }
+        mWeeksArranged = true;
+    }
+    refit();
+}
+
+void KbGridArea::keepLayoutPlace(int g)
+{
+    if (g < 1 || g >= kGrids)
+        return;
+    for (QWidget* w : { static_cast<QWidget*>(MSFG[size_t(g)]), static_cast<QWidget*>(lbl[size_t(g)]) })
+        if (mArranged.remove(w) && mDesign.contains(w))
+            w->setGeometry(fitted(mDesign.value(w)));
 }

@@ -162,6 +162,7 @@ void showTeacherOrRoomScreenfuls(FrmKb& w, const MultiView& v, const std::vector
         w.grids().title(0)->setToolTip(QStringLiteral("在此单击显示详细的班级课表"));
         w.grids().title(0)->show();
         w.grids().grid(0)->show();
+        w.grids().arrangeClassWeeks();
         from = screen.next;
         if (from >= int(codes.size()))
             break;
@@ -351,6 +352,8 @@ void FrmKb::MnuDb_Click()
         }
         grids().title(0)->show();
         grids().grid(0)->show();
+        // The classes' weeks beside the class grid, as large as the free part of the area allows.
+        grids().arrangeClassWeeks();
         if (classesFilled >= int(chosen.size()) || capacity <= 0) {
             if (capacity > 0)
                 break;

@@ -238,6 +238,8 @@ bool FrmKb::showPlacingOptions()
     grids().Pdbbz();
     grids().title(0)->show();
     grids().grid(0)->show();
+    // The layout hides every grid: the weeks of the classes beside the teacher's (room's) come back.
+    grids().Xsyc();
     const QListWidgetItem* item = boxes().lstBj()->currentItem();
     const int left = item ? platform::ValInt(item->text().mid(gClassNameWidth + 4, 2)) : 0;
     boxes().Xsts(adjust::PlacingOptionsHint(byTeacher, left));

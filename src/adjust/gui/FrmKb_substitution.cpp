@@ -623,8 +623,11 @@ void KbSubstitution::enableAfterLeaving()
     if (gRegularLastWeekday != gDaysPerWeek || gRegularLastPeriod != gPeriodsPerDay)
         boxes.lstQzzk()->setEnabled(true);
     if (boxes.lstBj()->count() > 0) {
+        // The first class with its data shown as a click shows it (its course box counting, for a class
+        // not yet scheduled, the lessons still to place); the plain class view only when there is none.
         w.Xzsb();
-        w.MnuCb_Click();
+        if (boxes.lstBj()->selectedItems().isEmpty())
+            w.MnuCb_Click();
         commands.setButtonOn(21, true);
         commands.setCommandOn(QStringLiteral("MnuScbjkb"), true);
     }

@@ -306,7 +306,10 @@ QWidget* JcSelectionPart::buildObjects()
     mChoiceGroup->addButton(OptXzjsfs[1]);
     OptXzjsfs[0]->setChecked(true);
     ChkHwrkjs = new QCheckBox(jcText(u"含无任课的教师"), FraXzjsfs);
-    tv->addWidget(rowForChecking({ OptXzjsfs[0], OptXzjsfs[1] }));
+    // The column is narrow enough to stand beside the check list and the parameters on a screen 1000
+    // pixels wide: its choices stand one under the other.
+    tv->addWidget(OptXzjsfs[0]);
+    tv->addWidget(OptXzjsfs[1]);
     tv->addWidget(ChkHwrkjs);
 
     FraJs = new QGroupBox(jcText(u"教师"), FraXzjsfs);
@@ -330,7 +333,8 @@ QWidget* JcSelectionPart::buildObjects()
         TxtJskz->setPalette(p);
         LstJs = multiListForChecking(FraJs, true);
         LstJs->setEnabled(false);
-        v->addWidget(rowForChecking({ ChkQbjs, OptDmjs, OptXmjs, Label1_1, TxtJskz }));
+        v->addWidget(rowForChecking({ ChkQbjs, Label1_1, TxtJskz }));
+        v->addWidget(rowForChecking({ OptDmjs, OptXmjs }));
         v->addWidget(LstJs, 1);
     }
     tv->addWidget(FraJs, 1);
@@ -394,7 +398,7 @@ QWidget* JcSelectionPart::buildObjects()
     }
     FraXzjshi->hide();
     ov->addWidget(FraXzjshi, 1);
-    objects->setMinimumWidth(QFontMetrics(mWindow->font()).horizontalAdvance(QString(34, QChar(0x4E00))));
+    objects->setMinimumWidth(QFontMetrics(mWindow->font()).horizontalAdvance(QString(16, QChar(0x4E00))));
     return objects;
 }
 

@@ -148,7 +148,8 @@ protected:
                 return k;
         return 0;
     }
-    // The class box lists the classes of the "未排" option again, as after the window's load.
+    // The class box lists the classes of the "未排" option again, as after the window's load, and the first
+    // of them is shown as a click shows it: the course box counts the lessons still to place ("需排").
     static void expectUnscheduledClassBox(const FrmKb& w)
     {
         int unscheduled = 0;
@@ -157,7 +158,8 @@ protected:
                 unscheduled += gClassScheduled(g, c) == 1 ? 0 : 1;
         EXPECT_TRUE(w.boxes().optWp()->isChecked());
         EXPECT_EQ(w.boxes().lstBj()->count(), unscheduled);
-        EXPECT_EQ(w.boxes().fraKc()->title(), KbBoxesBand::courseFrameCaption());
+        QString caption = KbBoxesBand::courseFrameCaption();
+        EXPECT_EQ(w.boxes().fraKc()->title(), caption.insert(caption.size() - 2, QStringLiteral("需排")));
     }
     void expectTimetablesFollow(FrmKb& w)
     {

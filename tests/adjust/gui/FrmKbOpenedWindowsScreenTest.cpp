@@ -1,0 +1,171 @@
+// The windows the scheduling window opens, on a screen of 1000 x 700 with the display options of a first
+// start: the checking window (its toolbar, its check list, parameters, choice of teachers or classes and
+// its result area side by side inside the window, with no scrolling that could take the toolbar away, for
+// every check; the summary of a run whole in its box), the floating timetable and the calendar, each
+// inside the screen with its commands in view. The screenshots are kept beside the test program.
+#include "FrmKbFixture.h"
+
+#include "adjust/gui/FrmRl.h"
+#include "check/CheckDef.h"
+#include "check/CheckingWindowLink.h"
+#include "check/FloatingWindowLink.h"
+#include "check/gui/FrmJc.h"
+#include "check/gui/FrmJdkb.h"
+#include "check/gui/JcPartAccess.h"
+#include "support/CheckItems.h"
+#include "support/WindowGeometry.h"
+#include "windows/OptionsString.h"
+#include "windows/gui/ScreenFit.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolBar>
+
+using namespace Module1;
+using check::CheckId;
+using jctest::jcResults;
+using jctest::jcSelection;
+using testkit::checkItem;
+
+namespace {
+
+class FrmKbOpenedWindowsScreenTest : public FrmKbTest {
+protected:
+    void SetUp() override
+    {
+        FrmKbTest::SetUp();
+        check::registerCheckingWindow();
+        check::registerFloatingWindow();
+    }
+    void TearDown() override
+    {
+        FrmKbTest::TearDown();
+        check::checkingWindow() = {};
+        check::floatingWindow() = {};
+        check::floatingWindowHost() = {};
+    }
+    FrmKb* open()
+    {
+        adjusttest::setScreen(1000 * 15, 700 * 15);
+        windows::DecodeOptionsString(windows::kDefaultOptionsString);
+        adjusttest::copyDemoSchool(tempDir.path());
+        gUsagePasswordState = 2;
+        gInterfaceLevel = 1;
+        if (!EnterSchedulingWindow())
+            return nullptr;
+        FrmKb* w = platform::Forms::find<FrmKb>();
+        if (w) {
+            w->show();
+            QCoreApplication::processEvents();
+            clickFirstClass(*w);
+        }
+        return w;
+    }
+    // The part of a control the window shows: its rectangle cut by every parent's, in the window.
+    static QRect shownPart(const QWidget& window, const QWidget* c)
+    {
+        QRect at(c->mapTo(&window, QPoint(0, 0)), c->size());
+        for (const QWidget* p = c->parentWidget(); p && p != &window; p = p->parentWidget())
+            at &= QRect(p->mapTo(&window, QPoint(0, 0)), p->size());
+        return at & window.rect();
+    }
+    static void expectWhole(const QWidget& window, const QWidget* c, const char* what)
+    {
+        EXPECT_EQ(shownPart(window, c).size(), c->size())
+            << what << " at " << c->mapTo(&window, QPoint(0, 0)).x() << "+" << c->width() << " in "
+            << window.width();
+    }
+    static void expectOnScreen(const QWidget& window)
+    {
+        EXPECT_EQ(testkit::offScreen(window).toStdString(), "");
+        EXPECT_LE(window.frameGeometry().width(), 1000);
+        EXPECT_LE(window.frameGeometry().height(), 700);
+    }
+};
+
+TEST_F(FrmKbOpenedWindowsScreenTest, TheCheckingWindowShowsItsColumnsAndToolbarWholeForEveryCheck)
+{
+    FrmKb* kb = open();
+    ASSERT_NE(kb, nullptr);
+    QAction* entry = kb->commands().menuEntry(QStringLiteral("MnuJc"));
+    ASSERT_TRUE(entry && entry->isEnabled());
+    entry->trigger();
+    FrmJc* w = platform::Forms::find<FrmJc>();
+    ASSERT_NE(w, nullptr);
+    QCoreApplication::processEvents();
+    for (int item = 0; item < jcSelection(*w).LstJcxm->count(); ++item) {
+        SCOPED_TRACE(item + 1);
+        jcSelection(*w).LstJcxm->setCurrentRow(item);
+        w->LstJcxm_Click();
+        QCoreApplication::processEvents();
+        expectOnScreen(*w);
+        // Nothing scrolls the toolbar away: the controls stand in the window itself.
+        EXPECT_EQ(windows::scrollingBody(*w), nullptr);
+        for (int b = 1; b <= 5; ++b) {
+            QAction* action = w->toolbarButton(b);
+            ASSERT_NE(action, nullptr);
+            const QWidget* button = jcResults(*w).Toolbar1->widgetForAction(action);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isVisible()) << action->text().toStdString();
+            expectWhole(*w, button, "toolbar button");
+        }
+        expectWhole(*w, jcSelection(*w).LstJcxm, "check list");
+        for (QWidget* frame : { static_cast<QWidget*>(jcSelection(*w).FraXzjsfs),
+                 static_cast<QWidget*>(jcSelection(*w).FraXzjshi) })
+            if (frame->isVisible())
+                expectWhole(*w, frame, "choice of teachers, classes or rooms");
+        expectWhole(*w, jcResults(*w).LblTs, "summary");
+        if (jcResults(*w).LstJcjg->isVisible())
+            expectWhole(*w, jcResults(*w).LstJcjg, "findings");
+        EXPECT_EQ(testkit::overlappingControls(*w).join(u'\n').toStdString(), "");
+        if (item == 0 || item == checkItem(CheckId::TeacherRequests))
+            saveScreenshot(*w, QStringLiteral("FrmJc_check%1_1000x700.png").arg(item + 1));
+    }
+    saveScreenshot(*w, QStringLiteral("FrmJc_1000x700.png"));
+
+    // A run's summary stands whole in its box.
+    jcSelection(*w).LstJcxm->setCurrentRow(checkItem(CheckId::TimetableConsistency));
+    w->LstJcxm_Click();
+    w->toolbarButton(1)->trigger();
+    QCoreApplication::processEvents();
+    const QLabel* summary = jcResults(*w).LblTs;
+    ASSERT_FALSE(summary->text().isEmpty());
+    EXPECT_LE(summary->heightForWidth(summary->width()), summary->height()) << summary->text().toStdString();
+    expectWhole(*w, summary, "summary of check 25");
+    saveScreenshot(*w, QStringLiteral("FrmJc_check25_1000x700.png"));
+}
+
+TEST_F(FrmKbOpenedWindowsScreenTest, TheFloatingTimetableAndTheCalendarStandOnTheScreen)
+{
+    FrmKb* kb = open();
+    ASSERT_NE(kb, nullptr);
+    kb->lbl_Click(1);
+    QCoreApplication::processEvents();
+    FrmJdkb* floating = platform::Forms::find<FrmJdkb>();
+    ASSERT_NE(floating, nullptr);
+    ASSERT_TRUE(floating->isVisible());
+    expectOnScreen(*floating);
+    for (const QToolBar* bar : floating->findChildren<QToolBar*>())
+        for (QAction* a : bar->actions())
+            if (const QWidget* button = bar->widgetForAction(a); button && a->isVisible())
+                expectWhole(*floating, button, "floating toolbar button");
+    saveScreenshot(*floating, QStringLiteral("FrmJdkb_1000x700.png"));
+    floating->close();
+    QCoreApplication::processEvents();
+
+    gOperationMode = QStringLiteral("查班");
+    kb->boxes().lstCqls()->setCurrentRow(1);
+    QCoreApplication::processEvents();
+    FrmRl* calendar = platform::Forms::find<FrmRl>();
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(calendar->isVisible());
+    expectOnScreen(*calendar);
+    expectWhole(*calendar, calendar->CmdQd, "确定");
+    expectWhole(*calendar, calendar->CmdGb, "关闭");
+    saveScreenshot(*calendar, QStringLiteral("FrmRl_1000x700.png"));
+}
+
+} // namespace
