@@ -105,8 +105,6 @@ public:
     void MnuTc_Click(); // quit the program
     void MnuLxpk_Click() override; // 快排
     void MnuZbpk_Click(); // 机排
-    // A class whose timetable a refused 机排 had deleted: chosen in the class box and scheduled by 机排.
-    void scheduleClassAgain(int grade, int cls);
     void MnuCb_Click() override; // one class timetable
     void Ckbb() override; // shows the selected class with its teachers' grids
     void Cbqh(); // the class view after a click in the class box, with the class commands enabled

@@ -154,6 +154,18 @@ int RunConsistencyChecks(schedule::SchedulingSession& session, schedule::Timetab
     return report.findings() + (ran ? 0 : 1);
 }
 
+// A class whose timetable a refused 机排 had deleted: chosen in the class box and scheduled by 机排.
+void scheduleDeletedClassAgain(FrmKb& w, int grade, int cls)
+{
+    const QString code = NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls);
+    for (int i = 0; i < w.boxes().lstBj()->count(); ++i)
+        if (w.boxes().lstBj()->item(i)->text().startsWith(code)) {
+            w.boxes().selectOnly(schedule::ListBox::LstBj, i);
+            w.LstBj_Click();
+            w.MnuZbpk_Click();
+            return;
+        }
+}
 } // namespace
 
 void registerSchedulingCheckHost()
@@ -509,7 +521,7 @@ void FrmKb::runScheduler(bool quick)
             if (!again || !gClassScheduled.inBounds({ runGrade, runClass })
                 || gClassScheduled(runGrade, runClass) != 0)
                 return;
-            again->scheduleClassAgain(runGrade, runClass);
+            scheduleDeletedClassAgain(*again, runGrade, runClass);
         });
         return;
     }
@@ -529,18 +541,6 @@ void FrmKb::runScheduler(bool quick)
 void FrmKb::MnuLxpk_Click()
 {
     runScheduler(true);
-}
-
-void FrmKb::scheduleClassAgain(int grade, int cls)
-{
-    const QString code = NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls);
-    for (int i = 0; i < boxes().lstBj()->count(); ++i)
-        if (boxes().lstBj()->item(i)->text().startsWith(code)) {
-            boxes().selectOnly(schedule::ListBox::LstBj, i);
-            LstBj_Click();
-            MnuZbpk_Click();
-            return;
-        }
 }
 
 void FrmKb::MnuZbpk_Click()

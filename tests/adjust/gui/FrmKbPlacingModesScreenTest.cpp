@@ -160,7 +160,7 @@ protected:
     {
         SCOPED_TRACE(when);
         std::vector<QRect> taken { inWindow(w, w.grids().grid(0)), inWindow(w, w.grids().title(0)) };
-        for (const ClassCode k : classes) {
+        for (const ClassCode& k : classes) {
             SCOPED_TRACE(code(k).toStdString());
             const int g = gridOf(w, k);
             ASSERT_GT(g, 0) << "the week is shown";
@@ -299,7 +299,7 @@ TEST_P(FrmKbPlacingModesScreenTest, SeveralClassesStandBesideTheClassGridAndGive
     expectWeeks(*w, classes, adjust::CourseCharsOfStyle(style), true, "several classes");
     // Beside the class grid, where the area is free, not in a strip below it.
     const QRect classGrid = inWindow(*w, w->grids().grid(0));
-    for (const ClassCode k : classes)
+    for (const ClassCode& k : classes)
         if (const int g = gridOf(*w, k); g > 0) {
             EXPECT_LT(inWindow(*w, w->grids().grid(g)).top(), classGrid.bottom())
                 << where(w->grids().grid(g));
