@@ -40,30 +40,50 @@ protected:
     testkit::RecordingPrintWindow window { s, v };
 };
 
-TEST_F(PageGeometryTest, TopMarginLowersTheRowsPerPageWithConsent)
+// Own printing: more rows of tables a page than the paper holds are lowered without a question, and the
+// view keeps the word for its hint; a worksheet export still asks.
+TEST_F(PageGeometryTest, TopMarginLowersTheRowsPerPageWithoutAQuestion)
 {
     s.ChkZdjz[1].value = 1;
     v.mTableHeightLines = 40;
     rowsPerPage(3);
-    dialogs->answerYes();
     EXPECT_EQ(HSbj(s, v, window), 4) << "two rows of 40 lines on 100: (50 - 42) / 2";
-    ASSERT_EQ(dialogs->prompts.size(), 2U);
-    EXPECT_EQ(dialogs->prompts[0].text, rowsTooTallAdvice());
-    EXPECT_EQ(dialogs->prompts[1].text,
-        QStringLiteral(
-            "　　为了使表格完整地放入纸中，系统将自动把“④页面”里的每页课表排数减少为2。确认这样操作吗？"));
+    EXPECT_TRUE(dialogs->prompts.empty());
+    EXPECT_EQ(v.mFitNotes, QStringList({ QStringLiteral("每页课表排数已自动改为2") }));
     EXPECT_EQ(window.calls,
         QStringList({ QStringLiteral("CmbMyps 1"), QStringLiteral("toolbar 2 off"),
             QStringLiteral("TxtSbj 4"), QStringLiteral("TxtSzjj 8") }));
     EXPECT_EQ(v.mRowsPerPage, 2) << "the list's handler ran";
     EXPECT_EQ(v.mViewCancelled, 0);
 
+    // A table taller than the paper: the advice, and the view stops; in a trial view only the mark.
+    v.mTableHeightLines = 120;
+    rowsPerPage(1);
+    HSbj(s, v, window);
+    EXPECT_TRUE(v.mTooBig);
+    EXPECT_EQ(v.mViewCancelled, 1);
+    ASSERT_EQ(dialogs->prompts.size(), 1U);
+    EXPECT_EQ(dialogs->prompts[0].text, rowsTooTallAdvice());
+    v.mTooBig = false;
+    v.mViewCancelled = 0;
+    v.mFitTrial = true;
+    HSbj(s, v, window);
+    EXPECT_TRUE(v.mTooBig);
+    EXPECT_EQ(v.mViewCancelled, 1);
+    EXPECT_EQ(dialogs->prompts.size(), 1U) << "a trial view says nothing";
+    v.mFitTrial = false;
+
+    // The worksheet export asks, and a no stops the view with the boxes as they were.
+    v.mViewCancelled = 0;
+    v.mTableHeightLines = 40;
+    gOutputToExcel = 1;
     window.calls.clear();
     rowsPerPage(3);
     dialogs->answerNo();
     HSbj(s, v, window);
     EXPECT_EQ(v.mViewCancelled, 1);
     EXPECT_TRUE(window.calls.isEmpty()) << "the boxes are left as they were";
+    gOutputToExcel = 0;
 }
 
 TEST_F(PageGeometryTest, TopMarginCases)
@@ -128,29 +148,20 @@ TEST_F(PageGeometryTest, LeftMarginAndTablesPerRow)
     EXPECT_TRUE(dialogs->prompts.empty());
     EXPECT_EQ(window.calls, QStringList({ QStringLiteral("TxtZbj 0"), QStringLiteral("TxtSpjj ") }));
 
-    // Three tables of 30 on 65 characters: lowered to two with consent, the rows of tables recounted.
+    // Three tables of 30 on 65 characters: lowered to two without a question, the rows of tables recounted.
     v.mTableWidthChars = 30;
     v.mClassTableCount = 5;
     tablesPerRow(3);
     window.calls.clear();
-    dialogs->answerYes();
     EXPECT_EQ(Hzbj(s, v, window), 1);
-    EXPECT_EQ(
-        dialogs->prompts[0].text.left(23), QStringLiteral("　　表格太大纸太小，无法正常地显示和打印！\r\n"));
-    EXPECT_TRUE(dialogs->prompts[0].text.endsWith(QStringLiteral("减小每排张（天）数。")));
-    EXPECT_EQ(dialogs->prompts[1].text,
-        QStringLiteral(
-            "　　为了使表格完整地放入纸中，系统将自动把“④页面”里的每排课表张数减少为2。确认这样操作吗？"));
+    EXPECT_TRUE(dialogs->prompts.empty());
+    EXPECT_EQ(v.mFitNotes, QStringList({ QStringLiteral("每排课表张数已自动改为2") }));
     EXPECT_EQ(v.mTablesPerRow, 2);
     EXPECT_EQ(v.mRowsOfTables, 3);
     EXPECT_EQ(window.calls,
         QStringList({ QStringLiteral("CmbMpzs 1"), QStringLiteral("toolbar 2 off"),
             QStringLiteral("TxtZbj 1"), QStringLiteral("TxtSpjj 2") }));
-
-    tablesPerRow(3);
-    dialogs->answerNo();
-    Hzbj(s, v, window);
-    EXPECT_EQ(v.mViewCancelled, 1);
+    EXPECT_EQ(v.mViewCancelled, 0);
 
     // On worksheets the export question; "y" goes on with three tables and composes the title again.
     v.mViewCancelled = 0;

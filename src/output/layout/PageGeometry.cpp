@@ -45,13 +45,6 @@ long long halfUp(double free)
     return platform::Int(free / 2 + 0.5);
 }
 
-// "　　为了使表格完整地放入纸中，系统将自动把" + what + "减少为" + k + "。确认这样操作吗？"
-QString lowerQuestion(const QString& what, long long k)
-{
-    return QStringLiteral("　　为了使表格完整地放入纸中，系统将自动把") + what + QStringLiteral("减少为")
-        + NumberText(k) + QStringLiteral("。确认这样操作吗？");
-}
-
 // The way out that worksheet exports offer: go on and scale the sheet to the paper afterwards.
 const QString kScaleAfterExport
     = QStringLiteral("导出后在电子表格软件的页面设置里把表格缩放为一页宽一页高，使表格正好被纸容纳");
@@ -151,6 +144,13 @@ QString rowsTooTallExportQuestion()
         + kScaleAfterExport + QStringLiteral("。继续导出吗？");
 }
 
+void reportTooBig(PrintViewState& v, const QString& message)
+{
+    v.mTooBig = true;
+    if (!v.mFitTrial)
+        ShowInfo(message);
+}
+
 double fittingBodyFontSize(double currentSize, double paperCm, int widthChars)
 {
     const long long paper = platform::CInt(paperCm * 588);
@@ -204,15 +204,13 @@ int HSbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                         return static_cast<int>(*m);
                     }
                 } else if (tooMany) {
-                    ShowInfo(rowsTooTallAdvice());
-                    if (!AskYesNo(lowerQuestion(QStringLiteral("“④页面”里的每页课表排数"), k))) {
-                        v.mViewCancelled = 1;
-                        return static_cast<int>(*m);
-                    }
+                    // Own printing: fewer rows of tables a page, chosen without a question and said in
+                    // the hint.
+                    v.mFitNotes << QStringLiteral("每页课表排数已自动改为") + NumberText(k);
                     w.setCmbMyps(static_cast<int>(k) - 1);
                     continue;
                 } else if (*m < 0 || k < 1) {
-                    ShowInfo(rowsTooTallAdvice());
+                    reportTooBig(v, rowsTooTallAdvice());
                     v.mViewCancelled = 1;
                     return static_cast<int>(*m);
                 }
@@ -263,7 +261,7 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         if (k0 == PrintItem::SchoolCalendar || k0 == PrintItem::ActivityCalendar) {
             m = platform::IntDiv(v.mPaperWidthChars - v.mTableWidthChars - 1, 2);
             if (*m < 0)
-                ShowInfo(tooWideMessage(advice));
+                reportTooBig(v, tooWideMessage(advice));
             break;
         }
         double n = 0;
@@ -314,7 +312,7 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                     break;
                 return cancel(m);
             }
-            ShowInfo(tooWideMessage(advice));
+            reportTooBig(v, tooWideMessage(advice));
             return cancel(m);
         }
         if (excel()) {
@@ -342,16 +340,11 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             }
             break;
         }
-        // Own printing: offer to lower the number of tables (months of the year calendar) per row.
-        // A view the window makes by itself on opening fits the table without a word; the user's own view
-        // asks first.
-        if (!v.mUnaskedView) {
-            ShowInfo(tooWideMessage(advice));
-            if (!AskYesNo(lowerQuestion(yearCalendar ? QStringLiteral("“④页面”里的每排张数")
-                                                     : QStringLiteral("“④页面”里的每排课表张数"),
-                    k)))
-                return cancel(m);
-        }
+        // Own printing: fewer tables (months of the year calendar) a row, chosen without a question and
+        // said in the hint.
+        v.mFitNotes << (yearCalendar ? QStringLiteral("每排张数已自动改为")
+                                     : QStringLiteral("每排课表张数已自动改为"))
+                + NumberText(k);
         w.setCmbMpzs(static_cast<int>(k) - 1);
         const int tables
             = s.kind() == TimetableKind::Class ? v.mClassTableCount : v.mSelectedTeacherRoomCount;
