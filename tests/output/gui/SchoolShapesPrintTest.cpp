@@ -7,16 +7,30 @@
 #include "SchoolFiles.h"
 #include "SchoolGenerator.h"
 
+#include "adjust/KbLoad.h"
+#include "core/Formatting.h"
 #include "core/Model.h"
+#include "output/gui/FrmDykb.h"
+#include "output/gui/FrmDykb_itemlists.h"
+#include "output/state/PrintWindowLink.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/PreviewBox.h"
 #include "platform/gui/Printer.h"
 #include "schedule/ClassFinished.h"
 #include "schedule/Scheduler.h"
+#include "schedule/SchedulingSession.h"
+#include "schedule/TimetableStore.h"
+#include "schedule/TimetableView.h"
 #include "support/ShellWindowTest.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QStringList>
 #include <memory>
 
@@ -170,6 +184,52 @@ TEST_F(SchoolShapesPrintTest, EveryTimetableKindPrintsEveryObjectOrIsRefusedBefo
                 EXPECT_EQ(r.objects, gTotalClassCount);
         }
     }
+}
+
+// The senior school of 6 days of 10 periods in the window itself: the teacher timetables view at once
+// without a question, and after them the class timetables view too, the count of chosen tables following
+// the kind.
+TEST_F(SchoolShapesPrintTest, TheWindowViewsTheSeniorSchoolsTeachersAndThenItsClasses)
+{
+    const QString base = makeSchool(kShapes[0]);
+    ASSERT_FALSE(HasFailure());
+    const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(base);
+    ASSERT_TRUE(loaded.ok && loaded.timetableRead) << loaded.error.toStdString();
+    schedule::SchedulingSession session;
+    schedule::NullTimetableView nullView;
+    schedule::TimetableStore store(session, nullView);
+    adjust::LoadWithoutWindow(store);
+    gSideFileRoot = tempDir.path() + QLatin1Char('/');
+    gUsagePasswordState = 2;
+    gInterfaceLevel = 1;
+    gScreenWidth = 21600;
+    gScreenHeight = 12600;
+    output::registerPrintWindow();
+    gOperationMode = QStringLiteral("查班");
+    gPrintRequest = 0;
+    ASSERT_TRUE(output::openPrintWindowForTimetables());
+    QCoreApplication::processEvents();
+    FrmDykb* w = platform::Forms::find<FrmDykb>();
+    ASSERT_NE(w, nullptr);
+    answers->questions.clear();
+    for (const output::TimetableKind k : { output::TimetableKind::Teacher, output::TimetableKind::Class }) {
+        SCOPED_TRACE(static_cast<int>(k));
+        w->itemLists().cmbKbzl()->setCurrentIndex(w->itemLists().kindRow(k));
+        QCoreApplication::processEvents();
+        const int expected
+            = k == output::TimetableKind::Class ? gTotalClassCount : output::HBxkbzs(w->options(), w->view());
+        EXPECT_EQ(w->itemLists().lblBxkbzs()[1]->text(), NumberText(expected));
+        w->toolbarButton(1)->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(platform::Forms::find<FrmDykb>(), w);
+        EXPECT_FALSE(w->richTextBoxZb()->isEmpty()) << answers->last.toStdString();
+        EXPECT_TRUE(w->toolbarButton(2)->isEnabled()) << answers->last.toStdString();
+        EXPECT_TRUE(answers->questions.isEmpty()) << answers->questions.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(output::HBxkbzs(w->options(), w->view()), gTotalClassCount);
+    platform::Forms::unloadAll();
+    finishDeletions();
+    output::printWindowLink() = {};
 }
 
 } // namespace
