@@ -182,6 +182,45 @@ TEST_F(PageGeometryTest, LeftMarginAndTablesPerRow)
     gOutputToExcel = 0;
 }
 
+// A typed left margin inside the paper's range that would push the row of timetables past the paper's edge
+// is refused once, naming the widest margin that fits, and the view stops; one that fits is kept.
+TEST_F(PageGeometryTest, TypedLeftMarginThatCutsTheTablesIsRefused)
+{
+    s.ChkZdjz[0].value = 0;
+    v.mTableWidthChars = 30;
+    tablesPerRow(1);
+    struct Case {
+        const char* typed;
+        bool refused;
+    };
+    for (const Case c : { Case { "34", false }, Case { "35", true }, Case { "60", true } }) {
+        SCOPED_TRACE(c.typed);
+        s.TxtZbj = QString::fromLatin1(c.typed);
+        v.mTooBig = false;
+        v.mViewCancelled = 0;
+        dialogs->prompts.clear();
+        EXPECT_EQ(Hzbj(s, v, window), QString::fromLatin1(c.typed).toInt());
+        Hzbj(s, v, window); // every line asks for the margin again: said once
+        EXPECT_EQ(v.mTooBig, c.refused);
+        EXPECT_EQ(v.mViewCancelled, c.refused ? 1 : 0);
+        ASSERT_EQ(dialogs->prompts.size(), c.refused ? 1U : 0U);
+        if (c.refused)
+            EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("请把左边距改为0到34之间的整数")))
+                << dialogs->prompts[0].text.toStdString();
+    }
+    // Two tables a row with a gap of 2: 62 characters leave a margin of 2.
+    tablesPerRow(2);
+    s.TxtSpjj = QStringLiteral("2");
+    s.TxtZbj = QStringLiteral("3");
+    v.mTooBig = false;
+    v.mViewCancelled = 0;
+    dialogs->prompts.clear();
+    Hzbj(s, v, window);
+    EXPECT_TRUE(v.mTooBig);
+    ASSERT_EQ(dialogs->prompts.size(), 1U);
+    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("改为0到2之间")));
+}
+
 TEST_F(PageGeometryTest, LeftMarginCases)
 {
     s.ChkZdjz[0].value = 1;

@@ -113,6 +113,29 @@ QString tooWideExportQuestion(const QString& advice)
         + QStringLiteral("。") + kCrLf + QStringLiteral("　　继续导出吗？");
 }
 
+// The widest left margin (characters) at which the row of timetables still fits the paper with one
+// character to spare; -1 when the view has no width to check (not a timetable, or not measured yet).
+int mostLeftMargin(const PrintWindowState& s, const PrintViewState& v)
+{
+    if (s.item() != PrintItem::Timetables || v.mTableWidthChars <= 0 || v.mPaperWidthChars <= 0)
+        return -1;
+    int width = v.mTableWidthChars;
+    if (hasTimetableRows(s)) {
+        const int perRow = std::max(v.mTablesPerRow, 1);
+        width = perRow * v.mTableWidthChars + (perRow - 1) * std::max(platform::ValInt(s.TxtSpjj), 0);
+    }
+    return std::max(v.mPaperWidthChars - 1 - width, 0);
+}
+
+QString leftMarginTooWideMessage(int margin, int width, int most)
+{
+    return QStringLiteral("　　“④页面”的左边距") + NumberText(margin) + QStringLiteral("个字加上表格宽度")
+        + NumberText(width)
+        + QStringLiteral("个字，超出了纸的宽度，表格会被纸切掉，没有显示和打印。请把左边距改为0到")
+        + NumberText(most)
+        + QStringLiteral("之间的整数，或选择“水平自动居中”，或减小字号，或选择宽度较大的纸。");
+}
+
 int atLeast(int value, int minimum)
 {
     return std::max(value, minimum);
@@ -245,8 +268,18 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     if (v.mPaperWidthChars <= 0)
         return 0;
     const QString advice = tooWideAdvice(s, v);
-    if (!s.ChkZdjz[0])
-        return excel() ? 0 : platform::ValInt(s.TxtZbj);
+    if (!s.ChkZdjz[0]) {
+        if (excel())
+            return 0;
+        const int margin = platform::ValInt(s.TxtZbj);
+        if (const int most = mostLeftMargin(s, v); most >= 0 && margin > most) {
+            // A typed margin that pushes the tables past the paper's edge would cut them off.
+            if (!v.mTooBig)
+                reportTooBig(v, leftMarginTooWideMessage(margin, v.mPaperWidthChars - 1 - most, most));
+            v.mViewCancelled = 1;
+        }
+        return margin;
+    }
 
     const double paper = v.mPaperWidthChars;
     const PrintItem k0 = s.item();

@@ -12,6 +12,7 @@
 #include "core/Model.h"
 #include "output/gui/FrmDykb.h"
 #include "output/gui/FrmDykb_itemlists.h"
+#include "output/gui/FrmDykb_paper.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
@@ -26,12 +27,15 @@
 #include "support/ShellWindowTest.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 
 using namespace Module1;
@@ -227,6 +231,28 @@ TEST_F(SchoolShapesPrintTest, TheWindowViewsTheSeniorSchoolsTeachersAndThenItsCl
         EXPECT_TRUE(answers->questions.isEmpty()) << answers->questions.join(u'\n').toStdString();
     }
     EXPECT_EQ(output::HBxkbzs(w->options(), w->view()), gTotalClassCount);
+
+    // A typed left margin of 40 characters, inside the range the window states: the tables are laid out
+    // again so that the margin and the tables fit the paper, or the view is refused; never cut.
+    for (const char* margin : { "40", "20" }) {
+        SCOPED_TRACE(margin);
+        w->paper().chkZdjz()[0]->setChecked(false);
+        w->paper().txtZbj()->setText(QString::fromLatin1(margin));
+        QCoreApplication::processEvents();
+        answers->last.clear();
+        w->toolbarButton(1)->trigger();
+        QCoreApplication::processEvents();
+        const output::PrintViewState& v = w->view();
+        if (w->richTextBoxZb()->isEmpty() || !w->toolbarButton(2)->isEnabled()) {
+            EXPECT_TRUE(answers->last.contains(QStringLiteral("左边距"))) << answers->last.toStdString();
+            continue;
+        }
+        EXPECT_EQ(v.mTablesTooWide, 0);
+        const int row = v.mTablesPerRow * v.mTableWidthChars
+            + (v.mTablesPerRow - 1) * std::max(w->paper().txtSpjj()->text().toInt(), 0);
+        EXPECT_LE(QString::fromLatin1(margin).toInt() + row, v.mPaperWidthChars - 1)
+            << w->paper().txtZk()->text().toStdString() << " " << w->options().CMDialog1[1].pointSize;
+    }
     platform::Forms::unloadAll();
     finishDeletions();
     output::printWindowLink() = {};
