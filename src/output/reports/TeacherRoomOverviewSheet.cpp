@@ -194,6 +194,9 @@ void formatAcross(const PrintWindowState& s, PrintViewState& v, int n, int block
     // The title and the block's heading rows on every printed page; blocks after the first bring their own
     // weekdays, so a sheet of several blocks repeats the title only.
     platform::repeatHeadingRows(ovSheet(), 1, blocks == 1 ? 5 + g : 2);
+    // Each later block starts a printed page of its own, under its own weekday heading.
+    for (int b = 2; b <= blocks; ++b)
+        ovSheet().addPageBreak(3 + (b - 1) * (n + 3 + g));
     if (blocks > 1 && last >= blockEnd + 1)
         ovSheet().copyFormats(
             CellRange(3, 1, blockEnd, lastColumn), CellRange(blockEnd + 1, 1, last, lastColumn));

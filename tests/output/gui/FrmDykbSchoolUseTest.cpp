@@ -1305,3 +1305,51 @@ TEST_F(FrmDykbSchoolUseTest, TheWindowFitsAScreenOf1000By700)
 }
 
 } // namespace
+
+namespace {
+
+// Every overview exported to a workbook prints its headings as the spreadsheet program prints it: a sheet of
+// one block of weekdays repeats the title and the heading rows on every page; a sheet of several blocks
+// repeats the title and starts each later block on a page of its own, under the block's own weekdays.
+TEST_F(FrmDykbSchoolUseTest, OverviewWorkbooksPrintTheirHeadingsOnTheirPages)
+{
+    for (const output::TimetableKind k : { output::TimetableKind::TeacherOverview,
+             output::TimetableKind::RoomOverview, output::TimetableKind::SchoolOverview }) {
+        SCOPED_TRACE(static_cast<int>(k));
+        FrmDykb& w = openForTimetables();
+        w.itemLists().cmbKbzl()->setCurrentIndex(w.itemLists().kindRow(k));
+        QCoreApplication::processEvents();
+        w.optDyfs()[1]->click();
+        QCoreApplication::processEvents();
+        const QString book = path(QStringLiteral("overview%1.xlsx").arg(static_cast<int>(k)));
+        dialogs->answerSave(book);
+        for (int i = 0; i < 4; ++i)
+            dialogs->answerDefault();
+        w.toolbarButton(3)->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(QFileInfo::exists(book)) << dialogs->texts().join(u'\n').toStdString();
+        QString error;
+        const std::shared_ptr<platform::Workbook> wb = platform::readXlsx(book, &error);
+        ASSERT_TRUE(wb) << error.toStdString();
+        const platform::Worksheet& sheet = *wb->sheetRef(1);
+        const platform::PageSetup& page = sheet.pageSetup();
+        EXPECT_EQ(page.printTitleFirstRow, 1);
+        // The rows that start a block: "星期" in the first column below the title rows.
+        QList<int> blockStarts;
+        sheet.forEachCell([&](int r, int col, const platform::Cell& c) {
+            if (col == 1 && r > 2 && c.value.text == QStringLiteral("星期"))
+                blockStarts << r;
+        });
+        std::sort(blockStarts.begin(), blockStarts.end());
+        if (blockStarts.size() <= 1) {
+            EXPECT_GE(page.printTitleLastRow, 3) << "the heading rows under the title";
+        } else {
+            EXPECT_EQ(page.printTitleLastRow, 2);
+            EXPECT_EQ(sheet.pageBreaks(), blockStarts.mid(1));
+        }
+        platform::Forms::unload<FrmDykb>();
+        finishDeletions();
+    }
+}
+
+} // namespace
