@@ -19,7 +19,7 @@
 #include "output/view/TimetableViews.h"
 #include "output/view/ViewChoices.h"
 #include "output/view/ViewDispatcher.h"
-#include "platform/VbNumbers.h"
+#include "platform/VbString.h"
 #include "platform/Workbook.h"
 #include "platform/gui/CommonDialogs.h"
 #include "platform/gui/Forms.h"

@@ -97,6 +97,11 @@ QString tooWideAdvice(const PrintWindowState& s, const PrintViewState& v)
     r += QStringLiteral("在“④页面”减小左边距，减小字号。");
     if (v.mTablesPerRow > 1)
         r += QStringLiteral("减小每排张（天）数。");
+    // An overview across whose one day is wider than the paper: the periods of a day in parts.
+    if (s.item() == PrintItem::Timetables && isOverview(s.kind()) && s.Pl == 1
+        && gEveningPeriods + gAfternoonPeriods > 0)
+        r += QStringLiteral(
+            "每天节数较多时，可以在“①内容”的“节次”只选择“上午”、“下午”或“晚上”，分几次打印。");
     return r;
 }
 
