@@ -6,6 +6,8 @@
 #include "support/RecordingPrintWindow.h"
 #include "support/TestEnv.h"
 
+#include <utility>
+
 using namespace Module1;
 using namespace output;
 
@@ -219,6 +221,31 @@ TEST_F(PageGeometryTest, TypedLeftMarginThatCutsTheTablesIsRefused)
     EXPECT_TRUE(v.mTooBig);
     ASSERT_EQ(dialogs->prompts.size(), 1U);
     EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("改为0到2之间")));
+}
+
+// A typed top margin that would push a page's rows of timetables past its foot is refused once, naming the
+// tallest margin that fits; one that fits is kept.
+TEST_F(PageGeometryTest, TypedTopMarginThatSplitsTheTablesIsRefused)
+{
+    s.ChkZdjz[1].value = 0;
+    v.mTableHeightLines = 40;
+    rowsPerPage(2);
+    s.TxtSzjj = QStringLiteral("4");
+    for (const auto& [typed, refused] : { std::pair { "16", false }, std::pair { "17", true } }) {
+        SCOPED_TRACE(typed);
+        s.TxtSbj = QString::fromLatin1(typed);
+        v.mTooBig = false;
+        v.mViewCancelled = 0;
+        dialogs->prompts.clear();
+        EXPECT_EQ(HSbj(s, v, window), QString::fromLatin1(typed).toInt());
+        HSbj(s, v, window);
+        EXPECT_EQ(v.mTooBig, refused);
+        EXPECT_EQ(v.mViewCancelled, refused ? 1 : 0);
+        ASSERT_EQ(dialogs->prompts.size(), refused ? 1U : 0U);
+        if (refused)
+            EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("请把上边距改为0到16之间的整数")))
+                << dialogs->prompts[0].text.toStdString();
+    }
 }
 
 TEST_F(PageGeometryTest, LeftMarginCases)

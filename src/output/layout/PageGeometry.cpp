@@ -141,6 +141,25 @@ QString leftMarginTooWideMessage(int margin, int width, int most)
         + QStringLiteral("之间的整数，或选择“水平自动居中”，或减小字号，或选择宽度较大的纸。");
 }
 
+// The tallest top margin (lines) at which the rows of timetables of a page still fit it; -1 when the view
+// has no height to check (not rows of timetables, or not measured yet).
+int mostTopMargin(const PrintWindowState& s, const PrintViewState& v)
+{
+    if (!hasTimetableRows(s) || v.mTableHeightLines <= 0 || v.mPaperHeightLines <= 0)
+        return -1;
+    const int rows = std::max(v.mRowsPerPage, 1);
+    const int height = rows * v.mTableHeightLines + (rows - 1) * std::max(platform::ValInt(s.TxtSzjj), 0);
+    return std::max(v.mPaperHeightLines - height, 0);
+}
+
+QString topMarginTooTallMessage(int margin, int most)
+{
+    return QStringLiteral("　　“④页面”的上边距") + NumberText(margin)
+        + QStringLiteral(
+            "行加上每页的课表超出了纸的高度，课表会被分在两页上，没有显示和打印。请把上边距改为0到")
+        + NumberText(most) + QStringLiteral("之间的整数，或选择“竖直自动居中”，或减小每页排数或字号。");
+}
+
 int atLeast(int value, int minimum)
 {
     return std::max(value, minimum);
@@ -213,8 +232,17 @@ double HZkd(const PrintWindowState& s)
 int HSbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     for (;;) {
-        if (!s.ChkZdjz[1])
-            return platform::ValInt(s.TxtSbj);
+        if (!s.ChkZdjz[1]) {
+            const int margin = platform::ValInt(s.TxtSbj);
+            if (const int most = mostTopMargin(s, v); most >= 0 && margin > most && !excel()) {
+                // A typed top margin that pushes the rows of timetables past the page's foot would cut
+                // them across two pages.
+                if (!v.mTooBig)
+                    reportTooBig(v, topMarginTooTallMessage(margin, most));
+                v.mViewCancelled = 1;
+            }
+            return margin;
+        }
         std::optional<long long> m;
         if (hasTimetableRows(s)) {
             const double c = v.mExtraFontSize < v.mBodyFontSize && v.mCellLines == 2 && excel() ? 0.70 : 1.05;
