@@ -6,6 +6,8 @@
 #include "support/RecordingPrintWindow.h"
 #include "support/TestEnv.h"
 
+#include <utility>
+
 using namespace Module1;
 using namespace output;
 
@@ -40,30 +42,50 @@ protected:
     testkit::RecordingPrintWindow window { s, v };
 };
 
-TEST_F(PageGeometryTest, TopMarginLowersTheRowsPerPageWithConsent)
+// Own printing: more rows of tables a page than the paper holds are lowered without a question, and the
+// view keeps the word for its hint; a worksheet export still asks.
+TEST_F(PageGeometryTest, TopMarginLowersTheRowsPerPageWithoutAQuestion)
 {
     s.ChkZdjz[1].value = 1;
     v.mTableHeightLines = 40;
     rowsPerPage(3);
-    dialogs->answerYes();
     EXPECT_EQ(HSbj(s, v, window), 4) << "two rows of 40 lines on 100: (50 - 42) / 2";
-    ASSERT_EQ(dialogs->prompts.size(), 2U);
-    EXPECT_EQ(dialogs->prompts[0].text, rowsTooTallAdvice());
-    EXPECT_EQ(dialogs->prompts[1].text,
-        QStringLiteral(
-            "　　为了使表格完整地放入纸中，系统将自动把“④页面”里的每页课表排数减少为2。确认这样操作吗？"));
+    EXPECT_TRUE(dialogs->prompts.empty());
+    EXPECT_EQ(v.mFitNotes, QStringList({ QStringLiteral("每页课表排数已自动改为2") }));
     EXPECT_EQ(window.calls,
         QStringList({ QStringLiteral("CmbMyps 1"), QStringLiteral("toolbar 2 off"),
             QStringLiteral("TxtSbj 4"), QStringLiteral("TxtSzjj 8") }));
     EXPECT_EQ(v.mRowsPerPage, 2) << "the list's handler ran";
     EXPECT_EQ(v.mViewCancelled, 0);
 
+    // A table taller than the paper: the advice, and the view stops; in a trial view only the mark.
+    v.mTableHeightLines = 120;
+    rowsPerPage(1);
+    HSbj(s, v, window);
+    EXPECT_TRUE(v.mTooBig);
+    EXPECT_EQ(v.mViewCancelled, 1);
+    ASSERT_EQ(dialogs->prompts.size(), 1U);
+    EXPECT_EQ(dialogs->prompts[0].text, rowsTooTallAdvice());
+    v.mTooBig = false;
+    v.mViewCancelled = 0;
+    v.mFitTrial = true;
+    HSbj(s, v, window);
+    EXPECT_TRUE(v.mTooBig);
+    EXPECT_EQ(v.mViewCancelled, 1);
+    EXPECT_EQ(dialogs->prompts.size(), 1U) << "a trial view says nothing";
+    v.mFitTrial = false;
+
+    // The worksheet export asks, and a no stops the view with the boxes as they were.
+    v.mViewCancelled = 0;
+    v.mTableHeightLines = 40;
+    gOutputToExcel = 1;
     window.calls.clear();
     rowsPerPage(3);
     dialogs->answerNo();
     HSbj(s, v, window);
     EXPECT_EQ(v.mViewCancelled, 1);
     EXPECT_TRUE(window.calls.isEmpty()) << "the boxes are left as they were";
+    gOutputToExcel = 0;
 }
 
 TEST_F(PageGeometryTest, TopMarginCases)
@@ -128,29 +150,20 @@ TEST_F(PageGeometryTest, LeftMarginAndTablesPerRow)
     EXPECT_TRUE(dialogs->prompts.empty());
     EXPECT_EQ(window.calls, QStringList({ QStringLiteral("TxtZbj 0"), QStringLiteral("TxtSpjj ") }));
 
-    // Three tables of 30 on 65 characters: lowered to two with consent, the rows of tables recounted.
+    // Three tables of 30 on 65 characters: lowered to two without a question, the rows of tables recounted.
     v.mTableWidthChars = 30;
     v.mClassTableCount = 5;
     tablesPerRow(3);
     window.calls.clear();
-    dialogs->answerYes();
     EXPECT_EQ(Hzbj(s, v, window), 1);
-    EXPECT_EQ(
-        dialogs->prompts[0].text.left(23), QStringLiteral("　　表格太大纸太小，无法正常地显示和打印！\r\n"));
-    EXPECT_TRUE(dialogs->prompts[0].text.endsWith(QStringLiteral("减小每排张（天）数。")));
-    EXPECT_EQ(dialogs->prompts[1].text,
-        QStringLiteral(
-            "　　为了使表格完整地放入纸中，系统将自动把“④页面”里的每排课表张数减少为2。确认这样操作吗？"));
+    EXPECT_TRUE(dialogs->prompts.empty());
+    EXPECT_EQ(v.mFitNotes, QStringList({ QStringLiteral("每排课表张数已自动改为2") }));
     EXPECT_EQ(v.mTablesPerRow, 2);
     EXPECT_EQ(v.mRowsOfTables, 3);
     EXPECT_EQ(window.calls,
         QStringList({ QStringLiteral("CmbMpzs 1"), QStringLiteral("toolbar 2 off"),
             QStringLiteral("TxtZbj 1"), QStringLiteral("TxtSpjj 2") }));
-
-    tablesPerRow(3);
-    dialogs->answerNo();
-    Hzbj(s, v, window);
-    EXPECT_EQ(v.mViewCancelled, 1);
+    EXPECT_EQ(v.mViewCancelled, 0);
 
     // On worksheets the export question; "y" goes on with three tables and composes the title again.
     v.mViewCancelled = 0;
@@ -169,6 +182,70 @@ TEST_F(PageGeometryTest, LeftMarginAndTablesPerRow)
             QStringLiteral("TxtSpjj 2") }));
     EXPECT_EQ(v.mTablesPerRow, 3);
     gOutputToExcel = 0;
+}
+
+// A typed left margin inside the paper's range that would push the row of timetables past the paper's edge
+// is refused once, naming the widest margin that fits, and the view stops; one that fits is kept.
+TEST_F(PageGeometryTest, TypedLeftMarginThatCutsTheTablesIsRefused)
+{
+    s.ChkZdjz[0].value = 0;
+    v.mTableWidthChars = 30;
+    tablesPerRow(1);
+    struct Case {
+        const char* typed;
+        bool refused;
+    };
+    for (const Case c : { Case { "34", false }, Case { "35", true }, Case { "60", true } }) {
+        SCOPED_TRACE(c.typed);
+        s.TxtZbj = QString::fromLatin1(c.typed);
+        v.mTooBig = false;
+        v.mViewCancelled = 0;
+        dialogs->prompts.clear();
+        EXPECT_EQ(Hzbj(s, v, window), QString::fromLatin1(c.typed).toInt());
+        Hzbj(s, v, window); // every line asks for the margin again: said once
+        EXPECT_EQ(v.mTooBig, c.refused);
+        EXPECT_EQ(v.mViewCancelled, c.refused ? 1 : 0);
+        ASSERT_EQ(dialogs->prompts.size(), c.refused ? 1U : 0U);
+        if (c.refused)
+            EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("请把左边距改为0到34之间的整数")))
+                << dialogs->prompts[0].text.toStdString();
+    }
+    // Two tables a row with a gap of 2: 62 characters leave a margin of 2.
+    tablesPerRow(2);
+    s.TxtSpjj = QStringLiteral("2");
+    s.TxtZbj = QStringLiteral("3");
+    v.mTooBig = false;
+    v.mViewCancelled = 0;
+    dialogs->prompts.clear();
+    Hzbj(s, v, window);
+    EXPECT_TRUE(v.mTooBig);
+    ASSERT_EQ(dialogs->prompts.size(), 1U);
+    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("改为0到2之间")));
+}
+
+// A typed top margin that would push a page's rows of timetables past its foot is refused once, naming the
+// tallest margin that fits; one that fits is kept.
+TEST_F(PageGeometryTest, TypedTopMarginThatSplitsTheTablesIsRefused)
+{
+    s.ChkZdjz[1].value = 0;
+    v.mTableHeightLines = 40;
+    rowsPerPage(2);
+    s.TxtSzjj = QStringLiteral("4");
+    for (const auto& [typed, refused] : { std::pair { "16", false }, std::pair { "17", true } }) {
+        SCOPED_TRACE(typed);
+        s.TxtSbj = QString::fromLatin1(typed);
+        v.mTooBig = false;
+        v.mViewCancelled = 0;
+        dialogs->prompts.clear();
+        EXPECT_EQ(HSbj(s, v, window), QString::fromLatin1(typed).toInt());
+        HSbj(s, v, window);
+        EXPECT_EQ(v.mTooBig, refused);
+        EXPECT_EQ(v.mViewCancelled, refused ? 1 : 0);
+        ASSERT_EQ(dialogs->prompts.size(), refused ? 1U : 0U);
+        if (refused)
+            EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("请把上边距改为0到16之间的整数")))
+                << dialogs->prompts[0].text.toStdString();
+    }
 }
 
 TEST_F(PageGeometryTest, LeftMarginCases)

@@ -50,37 +50,42 @@ TEST_F(TeacherRoomOverviewSheetTest, BlocksAcrossWithTheirHeadersAndEmptyFilling
     EXPECT_EQ(v.mSelectedWeekdays, QStringLiteral("010203040506"));
     const QStringList labels = { QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
         QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六") };
+    // Each block on a sheet of its own, after the title rows, repeating its heading on every page.
+    ASSERT_EQ(gExcelWorkbook->sheetCount(), 3);
     for (int b = 1; b <= 3; ++b) {
         SCOPED_TRACE(b);
-        const int r = blockRow(b, 2, 0);
-        EXPECT_EQ(sheet().text(r, 1), QStringLiteral("星期"));
-        EXPECT_EQ(sheet().text(r, 2), labels[(b - 1) * 2]);
-        EXPECT_EQ(sheet().text(r, 5), labels[(b - 1) * 2 + 1]);
-        EXPECT_EQ(sheet().text(r + 2, 2), QStringLiteral("1"));
-        EXPECT_EQ(sheet().text(r + 3, 1).left(3), QStringLiteral("张　三"));
-        EXPECT_EQ(sheet().text(r + 4, 1).left(3), QStringLiteral("李小明"));
+        const platform::Worksheet& bs = gExcelWorkbook->sheet(b);
+        const int r = 3;
+        EXPECT_EQ(bs.text(1, 1), s.TxtBtnr);
+        EXPECT_EQ(bs.pageSetup().printTitleFirstRow, 1);
+        EXPECT_EQ(bs.pageSetup().printTitleLastRow, 5);
+        EXPECT_EQ(bs.text(r, 1), QStringLiteral("星期"));
+        EXPECT_EQ(bs.text(r, 2), labels[(b - 1) * 2]);
+        EXPECT_EQ(bs.text(r, 5), labels[(b - 1) * 2 + 1]);
+        EXPECT_EQ(bs.text(r + 2, 2), QStringLiteral("1"));
+        EXPECT_EQ(bs.text(r + 3, 1).left(3), QStringLiteral("张　三"));
+        EXPECT_EQ(bs.text(r + 4, 1).left(3), QStringLiteral("李小明"));
         // Weekday and half-day labels merged over their columns, in block 1 and by the copy in the others.
-        EXPECT_EQ(sheet().mergeArea(r, 2), CellRange(r, 2, r, 4));
-        EXPECT_EQ(sheet().mergeArea(r, 5), CellRange(r, 5, r, 7));
-        EXPECT_EQ(sheet().mergeArea(r + 1, 2), CellRange(r + 1, 2, r + 1, 3));
-        EXPECT_EQ(
-            sheet().format(r, 3).border(BorderIndex::Top), sheet().format(3, 3).border(BorderIndex::Top));
-        EXPECT_EQ(sheet().format(r + 2, 4).border(BorderIndex::Bottom),
+        EXPECT_EQ(bs.mergeArea(r, 2), CellRange(r, 2, r, 4));
+        EXPECT_EQ(bs.mergeArea(r, 5), CellRange(r, 5, r, 7));
+        EXPECT_EQ(bs.mergeArea(r + 1, 2), CellRange(r + 1, 2, r + 1, 3));
+        EXPECT_EQ(bs.format(r, 3).border(BorderIndex::Top), sheet().format(3, 3).border(BorderIndex::Top));
+        EXPECT_EQ(bs.format(r + 2, 4).border(BorderIndex::Bottom),
             sheet().format(5, 4).border(BorderIndex::Bottom));
-        EXPECT_EQ(sheet().format(r + 3, 1).border(BorderIndex::Right),
-            sheet().format(6, 1).border(BorderIndex::Right));
-        EXPECT_EQ(sheet().format(r + 3, 2).horizontal, sheet().format(6, 2).horizontal);
+        EXPECT_EQ(
+            bs.format(r + 3, 1).border(BorderIndex::Right), sheet().format(6, 1).border(BorderIndex::Right));
+        EXPECT_EQ(bs.format(r + 3, 2).horizontal, sheet().format(6, 2).horizontal);
         // Teacher rows: class and course on two lines.
-        EXPECT_DOUBLE_EQ(sheet().rowHeight(r + 3), 2.8 * 10.5);
+        EXPECT_DOUBLE_EQ(bs.rowHeight(r + 3), 2.8 * 10.5);
     }
-    EXPECT_DOUBLE_EQ(sheet().rowHeight(blockRow(2, 2, 0)), 2 * 10.5);
+    EXPECT_DOUBLE_EQ(gExcelWorkbook->sheet(2).rowHeight(3), 2 * 10.5);
     // Day 1 period 1 of 张　三: 语文 for 初一１班; day 6 fills block 3 and stays empty.
     EXPECT_FALSE(sheet().text(6, 2).isEmpty());
-    const int third = blockRow(3, 2, 0);
+    const int third = 3;
     for (int r = third + 3; r <= third + 4; ++r)
         for (int c = 5; c <= 7; ++c)
-            EXPECT_TRUE(sheet().isEmpty(r, c)) << r << "," << c;
-    EXPECT_FALSE(sheet().isEmpty(third + 4, 2));
+            EXPECT_TRUE(gExcelWorkbook->sheet(3).isEmpty(r, c)) << r << "," << c;
+    EXPECT_FALSE(gExcelWorkbook->sheet(3).isEmpty(third + 4, 2));
 
     // Days 1-5 of a 7-day cycle with lessons on day 6: the filling day stays empty.
     gLastWeekday = 7;
@@ -90,10 +95,10 @@ TEST_F(TeacherRoomOverviewSheetTest, BlocksAcrossWithTheirHeadersAndEmptyFilling
         for (int p = 1; p <= 8; ++p)
             gTeacherTimetable(1, 6, p, t) = gTeacherTimetable(1, 1, p, t);
     build();
-    EXPECT_EQ(sheet().text(third, 5), QStringLiteral("六"));
+    EXPECT_EQ(gExcelWorkbook->sheet(3).text(third, 5), QStringLiteral("六"));
     for (int r = third + 3; r <= third + 4; ++r)
         for (int c = 5; c <= 7; ++c)
-            EXPECT_TRUE(sheet().isEmpty(r, c)) << r << "," << c;
+            EXPECT_TRUE(gExcelWorkbook->sheet(3).isEmpty(r, c)) << r << "," << c;
     // The title rows over the whole width, C = 1 + T × P.
     EXPECT_EQ(sheet().mergeArea(1, 1), CellRange(1, 1, 1, 7));
     EXPECT_EQ(sheet().mergeArea(2, 1), CellRange(2, 1, 2, 7));
@@ -308,8 +313,7 @@ TEST_F(TeacherRoomOverviewSheetTest, SavedWorkbookKeepsRowsColumnsAndMerges)
 
 // The title and the heading rows above the first teacher or weekday row print on every page, as the saved
 // workbook keeps them: one block across with its weekday, half-day and period rows (and the time row with
-// bell times); several blocks only the title, each block bringing its own weekdays; weekdays down the name
-// headings.
+// bell times); several blocks each on a sheet of its own with its heading; weekdays down the name headings.
 TEST_F(TeacherRoomOverviewSheetTest, HeadingRowsRepeatOnEveryPrintedPage)
 {
     fillBellSchedule(8);
@@ -320,7 +324,7 @@ TEST_F(TeacherRoomOverviewSheetTest, HeadingRowsRepeatOnEveryPrintedPage)
     const Case cases[] = {
         { 1, 5, 0, "1-5" },
         { 1, 5, 1, "1-6" },
-        { 1, 2, 0, "1-2" },
+        { 1, 2, 0, "1-5" }, // several blocks: each on a sheet of its own with its heading
         { 0, 5, 0, "1-3" },
         { 0, 5, 1, "1-3" },
     };

@@ -337,13 +337,14 @@ TEST_F(TeacherRoomOverviewTest, WidthMessagesAfterTheTable)
     EXPECT_TRUE(dialogs->saw(QStringLiteral(
         "个字，纸宽度只有12个字（不含左边距），请减少被选的教师数或减小字号或减小左边距或选用更宽的纸。")));
 
-    // A page fit the user refuses writes nothing.
+    // A page fit that lowers the days a block writes the table without a question.
     s.Pl = 1;
     s.ChkZdjz[0].value = 1;
     v.mPaperWidthChars = 30;
-    dialogs->answerNo();
+    dialogs->prompts.clear();
     build();
-    EXPECT_TRUE(v.mOutputText.isEmpty());
+    for (const testkit::Prompt& p : dialogs->prompts)
+        EXPECT_NE(p.kind, testkit::Prompt::Question) << p.text.toStdString();
 }
 
 // Every line of a block has one width, over the layouts, codes, the head-teacher column with full and

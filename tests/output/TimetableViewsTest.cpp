@@ -560,9 +560,9 @@ TEST_F(TimetableViewsTest, ManyTeachersWithTitleFontsOfTheirOwnAskFirst)
     EXPECT_EQ(v.mViewCancelled, 1);
 }
 
-// A row of tables wider than the paper builds every chosen table, counts them as too wide for printing
-// and says by how much, instead of building the first row only.
-TEST_F(TimetableViewsTest, ARowWiderThanThePaperBuildsEveryTable)
+// A row of tables wider than the paper is fitted by the layout itself: fewer tables a row or a smaller body
+// font, chosen without a question; every chosen table is built and none is left too wide for printing.
+TEST_F(TimetableViewsTest, ARowWiderThanThePaperIsFittedWithoutAQuestion)
 {
     s.ChkHwkkb.value = 1;
     s.TxtZg = QStringLiteral("200");
@@ -570,12 +570,12 @@ TEST_F(TimetableViewsTest, ARowWiderThanThePaperBuildsEveryTable)
     s.LstJs.items = QStringList { QStringLiteral("001甲"), QStringLiteral("002乙"), QStringLiteral("003丙") };
     s.CmbMpzs.choose(1);
     runView(static_cast<int>(TimetableKind::Teacher));
-    EXPECT_EQ(v.mRowsOfTables, 2);
     EXPECT_EQ(v.mTablesDone, 3);
-    EXPECT_EQ(v.mTablesTooWide, 3);
-    EXPECT_GT(v.mTooWideChars, 0);
-    ASSERT_FALSE(dialogs->prompts.empty());
-    EXPECT_TRUE(dialogs->prompts.back().text.startsWith(QStringLiteral("　　表格宽度比纸的宽度多")));
+    EXPECT_EQ(v.mTablesTooWide, 0);
+    EXPECT_EQ(v.mViewCancelled, 0);
+    EXPECT_FALSE(v.mTooBig);
+    for (const testkit::Prompt& p : dialogs->prompts)
+        EXPECT_NE(p.kind, testkit::Prompt::Question) << p.text.toStdString();
 }
 
 } // namespace

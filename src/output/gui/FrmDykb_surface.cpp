@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -120,6 +121,26 @@ void DykbPrintSurface::setBodyFontSize(double pointSize)
     platform::FontChoice body = w.storedOptions().CMDialog1[1];
     body.pointSize = pointSize;
     w.paper().applyFont(1, body);
+}
+
+void DykbPrintSurface::setPaperSize(const QString& widthCm, const QString& heightCm)
+{
+    w.paper().txtZk()->setText(widthCm);
+    w.paper().txtZg()->setText(heightCm);
+    w.storedOptions().TxtZk = widthCm;
+    w.storedOptions().TxtZg = heightCm;
+}
+
+bool DykbPrintSurface::arrangementOffered() const
+{
+    // The option pages are disabled while a view runs: the choice counts as offered when neither its frame
+    // nor its buttons are disabled or hidden themselves.
+    const QGroupBox* frame = w.format().fraPlfs();
+    const auto offered
+        = [](const QWidget* b) { return b && !b->isHidden() && !b->testAttribute(Qt::WA_ForceDisabled); };
+    const auto& pl = w.format().optPl();
+    return offered(frame) && offered(pl[0]) && offered(pl[1]) && !pl[0]->text().isEmpty()
+        && !pl[1]->text().isEmpty();
 }
 
 void DykbPrintSurface::setCheck(const QString& control, bool ticked)

@@ -30,6 +30,8 @@ public:
     void setTxtZwhg(const QString& text) override;
     void setTxtBtnr(const QString& text) override;
     void setBodyFontSize(double pointSize) override;
+    void setPaperSize(const QString& widthCm, const QString& heightCm) override;
+    bool arrangementOffered() const override;
     void setCheck(const QString& control, bool ticked) override;
 
     // ---- Progress, preview, scroll bar, labels, toolbar ---------------------------------------------------

@@ -19,6 +19,7 @@
 #include "output/view/TimetableViews.h"
 #include "output/view/ViewChoices.h"
 #include "output/view/ViewDispatcher.h"
+#include "platform/VbString.h"
 #include "platform/Workbook.h"
 #include "platform/gui/CommonDialogs.h"
 #include "platform/gui/Forms.h"
@@ -40,6 +41,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSizeF>
+#include <algorithm>
 
 using Kind = output::TimetableKind;
 using namespace Module1;
@@ -76,6 +79,14 @@ void DykbToolbarPart::print()
     // Closing the printer dialog prints nothing.
     if (!windows::choosePrinter(printer))
         return;
+    // The pages are the paper the tables were laid out on ("④页面"), turned when it is wider than high.
+    const double paperWidth = platform::Val(s.TxtZk), paperHeight = platform::Val(s.TxtZg);
+    if (paperWidth > 0 && paperHeight > 0 && !v.mPreviewFromFile) {
+        printer.setPaperSize(
+            QSizeF(std::min(paperWidth, paperHeight) * 10, std::max(paperWidth, paperHeight) * 10));
+        printer.setOrientation(paperWidth > paperHeight ? platform::Printer::Orientation::Landscape
+                                                        : platform::Printer::Orientation::Portrait);
+    }
     if (output::printsByPages(s) && !v.mPreviewFromFile
         && !AskYesNo(
             QStringLiteral("　　如果一次打印的课表张数较多，主机向打印机传输数据的时间可能较长，打印结束前，"

@@ -45,13 +45,6 @@ long long halfUp(double free)
     return platform::Int(free / 2 + 0.5);
 }
 
-// "　　为了使表格完整地放入纸中，系统将自动把" + what + "减少为" + k + "。确认这样操作吗？"
-QString lowerQuestion(const QString& what, long long k)
-{
-    return QStringLiteral("　　为了使表格完整地放入纸中，系统将自动把") + what + QStringLiteral("减少为")
-        + NumberText(k) + QStringLiteral("。确认这样操作吗？");
-}
-
 // The way out that worksheet exports offer: go on and scale the sheet to the paper afterwards.
 const QString kScaleAfterExport
     = QStringLiteral("导出后在电子表格软件的页面设置里把表格缩放为一页宽一页高，使表格正好被纸容纳");
@@ -104,6 +97,11 @@ QString tooWideAdvice(const PrintWindowState& s, const PrintViewState& v)
     r += QStringLiteral("在“④页面”减小左边距，减小字号。");
     if (v.mTablesPerRow > 1)
         r += QStringLiteral("减小每排张（天）数。");
+    // An overview across whose one day is wider than the paper: the periods of a day in parts.
+    if (s.item() == PrintItem::Timetables && isOverview(s.kind()) && s.Pl == 1
+        && gEveningPeriods + gAfternoonPeriods > 0)
+        r += QStringLiteral(
+            "每天节数较多时，可以在“①内容”的“节次”只选择“上午”、“下午”或“晚上”，分几次打印。");
     return r;
 }
 
@@ -118,6 +116,48 @@ QString tooWideExportQuestion(const QString& advice)
         + QStringLiteral("　　解决方法一：暂停导出。") + kCrLf + advice + kCrLf
         + QStringLiteral("　　解决方法二：继续导出。") + kCrLf + QStringLiteral("　　") + kScaleAfterExport
         + QStringLiteral("。") + kCrLf + QStringLiteral("　　继续导出吗？");
+}
+
+// The widest left margin (characters) at which the row of timetables still fits the paper with one
+// character to spare; -1 when the view has no width to check (not a timetable, or not measured yet).
+int mostLeftMargin(const PrintWindowState& s, const PrintViewState& v)
+{
+    if (s.item() != PrintItem::Timetables || v.mTableWidthChars <= 0 || v.mPaperWidthChars <= 0)
+        return -1;
+    int width = v.mTableWidthChars;
+    if (hasTimetableRows(s)) {
+        const int perRow = std::max(v.mTablesPerRow, 1);
+        width = perRow * v.mTableWidthChars + (perRow - 1) * std::max(platform::ValInt(s.TxtSpjj), 0);
+    }
+    return std::max(v.mPaperWidthChars - 1 - width, 0);
+}
+
+QString leftMarginTooWideMessage(int margin, int width, int most)
+{
+    return QStringLiteral("　　“④页面”的左边距") + NumberText(margin) + QStringLiteral("个字加上表格宽度")
+        + NumberText(width)
+        + QStringLiteral("个字，超出了纸的宽度，表格会被纸切掉，没有显示和打印。请把左边距改为0到")
+        + NumberText(most)
+        + QStringLiteral("之间的整数，或选择“水平自动居中”，或减小字号，或选择宽度较大的纸。");
+}
+
+// The tallest top margin (lines) at which the rows of timetables of a page still fit it; -1 when the view
+// has no height to check (not rows of timetables, or not measured yet).
+int mostTopMargin(const PrintWindowState& s, const PrintViewState& v)
+{
+    if (!hasTimetableRows(s) || v.mTableHeightLines <= 0 || v.mPaperHeightLines <= 0)
+        return -1;
+    const int rows = std::max(v.mRowsPerPage, 1);
+    const int height = rows * v.mTableHeightLines + (rows - 1) * std::max(platform::ValInt(s.TxtSzjj), 0);
+    return std::max(v.mPaperHeightLines - height, 0);
+}
+
+QString topMarginTooTallMessage(int margin, int most)
+{
+    return QStringLiteral("　　“④页面”的上边距") + NumberText(margin)
+        + QStringLiteral(
+            "行加上每页的课表超出了纸的高度，课表会被分在两页上，没有显示和打印。请把上边距改为0到")
+        + NumberText(most) + QStringLiteral("之间的整数，或选择“竖直自动居中”，或减小每页排数或字号。");
 }
 
 int atLeast(int value, int minimum)
@@ -149,6 +189,13 @@ QString rowsTooTallExportQuestion()
                "页选择较小的字号"
                "使表格的宽度缩小或选择宽度较大的纸，或者在“③格式”页改变表格的横竖试一试；方法二：继续导出，")
         + kScaleAfterExport + QStringLiteral("。继续导出吗？");
+}
+
+void reportTooBig(PrintViewState& v, const QString& message)
+{
+    v.mTooBig = true;
+    if (!v.mFitTrial)
+        ShowInfo(message);
 }
 
 double fittingBodyFontSize(double currentSize, double paperCm, int widthChars)
@@ -185,8 +232,17 @@ double HZkd(const PrintWindowState& s)
 int HSbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     for (;;) {
-        if (!s.ChkZdjz[1])
-            return platform::ValInt(s.TxtSbj);
+        if (!s.ChkZdjz[1]) {
+            const int margin = platform::ValInt(s.TxtSbj);
+            if (const int most = mostTopMargin(s, v); most >= 0 && margin > most && !excel()) {
+                // A typed top margin that pushes the rows of timetables past the page's foot would cut
+                // them across two pages.
+                if (!v.mTooBig)
+                    reportTooBig(v, topMarginTooTallMessage(margin, most));
+                v.mViewCancelled = 1;
+            }
+            return margin;
+        }
         std::optional<long long> m;
         if (hasTimetableRows(s)) {
             const double c = v.mExtraFontSize < v.mBodyFontSize && v.mCellLines == 2 && excel() ? 0.70 : 1.05;
@@ -204,15 +260,13 @@ int HSbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                         return static_cast<int>(*m);
                     }
                 } else if (tooMany) {
-                    ShowInfo(rowsTooTallAdvice());
-                    if (!AskYesNo(lowerQuestion(QStringLiteral("“④页面”里的每页课表排数"), k))) {
-                        v.mViewCancelled = 1;
-                        return static_cast<int>(*m);
-                    }
+                    // Own printing: fewer rows of tables a page, chosen without a question and said in
+                    // the hint.
+                    v.mFitNotes << QStringLiteral("每页课表排数已自动改为") + NumberText(k);
                     w.setCmbMyps(static_cast<int>(k) - 1);
                     continue;
                 } else if (*m < 0 || k < 1) {
-                    ShowInfo(rowsTooTallAdvice());
+                    reportTooBig(v, rowsTooTallAdvice());
                     v.mViewCancelled = 1;
                     return static_cast<int>(*m);
                 }
@@ -247,8 +301,18 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     if (v.mPaperWidthChars <= 0)
         return 0;
     const QString advice = tooWideAdvice(s, v);
-    if (!s.ChkZdjz[0])
-        return excel() ? 0 : platform::ValInt(s.TxtZbj);
+    if (!s.ChkZdjz[0]) {
+        if (excel())
+            return 0;
+        const int margin = platform::ValInt(s.TxtZbj);
+        if (const int most = mostLeftMargin(s, v); most >= 0 && margin > most) {
+            // A typed margin that pushes the tables past the paper's edge would cut them off.
+            if (!v.mTooBig)
+                reportTooBig(v, leftMarginTooWideMessage(margin, v.mPaperWidthChars - 1 - most, most));
+            v.mViewCancelled = 1;
+        }
+        return margin;
+    }
 
     const double paper = v.mPaperWidthChars;
     const PrintItem k0 = s.item();
@@ -263,7 +327,7 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         if (k0 == PrintItem::SchoolCalendar || k0 == PrintItem::ActivityCalendar) {
             m = platform::IntDiv(v.mPaperWidthChars - v.mTableWidthChars - 1, 2);
             if (*m < 0)
-                ShowInfo(tooWideMessage(advice));
+                reportTooBig(v, tooWideMessage(advice));
             break;
         }
         double n = 0;
@@ -314,7 +378,7 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                     break;
                 return cancel(m);
             }
-            ShowInfo(tooWideMessage(advice));
+            reportTooBig(v, tooWideMessage(advice));
             return cancel(m);
         }
         if (excel()) {
@@ -342,16 +406,11 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             }
             break;
         }
-        // Own printing: offer to lower the number of tables (months of the year calendar) per row.
-        // A view the window makes by itself on opening fits the table without a word; the user's own view
-        // asks first.
-        if (!v.mUnaskedView) {
-            ShowInfo(tooWideMessage(advice));
-            if (!AskYesNo(lowerQuestion(yearCalendar ? QStringLiteral("“④页面”里的每排张数")
-                                                     : QStringLiteral("“④页面”里的每排课表张数"),
-                    k)))
-                return cancel(m);
-        }
+        // Own printing: fewer tables (months of the year calendar) a row, chosen without a question and
+        // said in the hint.
+        v.mFitNotes << (yearCalendar ? QStringLiteral("每排张数已自动改为")
+                                     : QStringLiteral("每排课表张数已自动改为"))
+                + NumberText(k);
         w.setCmbMpzs(static_cast<int>(k) - 1);
         const int tables
             = s.kind() == TimetableKind::Class ? v.mClassTableCount : v.mSelectedTeacherRoomCount;

@@ -35,6 +35,10 @@ int HLk(const PrintWindowState& s, const PrintViewState& v);
 // The default body column width of the current timetable kind from what the cells show; 0 for kind 8.
 int HLkmrz(const PrintWindowState& s, const PrintViewState& v);
 
+// A table too big for the paper: marks the view (mTooBig) and shows `message`, except in the dispatcher's
+// trial views, which only mark it.
+void reportTooBig(PrintViewState& v, const QString& message);
+
 // The smallest body font size the window chooses by itself to fit a table to the paper: smaller print is
 // hard to read.
 constexpr double kSmallestFittingFontSize = 8;

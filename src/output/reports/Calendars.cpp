@@ -316,8 +316,9 @@ void calendarText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const 
     ++v.mTableRowCount;
     Bgjw(s, v, w);
     if (v.mPaperWidthChars < T)
-        ShowInfo(tableWiderThanPaperMessage(T - v.mPaperWidthChars)
-            + QStringLiteral("也可以改用较短的“月日格式”。"));
+        reportTooBig(v,
+            tableWiderThanPaperMessage(T - v.mPaperWidthChars)
+                + QStringLiteral("也可以改用较短的“月日格式”。"));
 }
 
 void calendarSheet(const PrintWindowState& s, PrintViewState& v, PrintWindow& w, const WeekLayout& l,
@@ -564,7 +565,7 @@ void planText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Week
     }
     Bgjw(s, v, w);
     if (v.mPaperWidthChars < T)
-        ShowInfo(tableWiderThanPaperMessage(T - v.mPaperWidthChars));
+        reportTooBig(v, tableWiderThanPaperMessage(T - v.mPaperWidthChars));
 }
 
 void planSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const WeekLayout& l,

@@ -152,7 +152,7 @@ void CkZxsjb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 
     Bgjw(s, v, w);
     if (v.mPaperWidthChars < v.mTableWidthChars)
-        ShowInfo(tableWiderThanPaperMessage(v.mTableWidthChars - v.mPaperWidthChars));
+        reportTooBig(v, tableWiderThanPaperMessage(v.mTableWidthChars - v.mPaperWidthChars));
 }
 
 } // namespace output

@@ -419,7 +419,7 @@ void Ckbzr(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         writeGradeColumns(s, v, w, g, k);
     Bgjw(s, v, w);
     if (v.mPaperWidthChars < v.mTableWidthChars)
-        ShowInfo(headTeacherWidthMessage(s, v.mTableWidthChars - v.mPaperWidthChars));
+        reportTooBig(v, headTeacherWidthMessage(s, v.mTableWidthChars - v.mPaperWidthChars));
 }
 
 } // namespace output

@@ -229,7 +229,8 @@ void recordTextEnd(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     Bgjw(s, v, w);
     if (v.mPaperWidthChars < v.mTableWidthChars)
-        ShowInfo(v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice);
+        reportTooBig(
+            v, v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice);
 }
 
 QStringList recordSheetHeadings(const RecordColumns& c)

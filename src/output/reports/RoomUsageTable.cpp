@@ -171,8 +171,9 @@ void writeRoomUsageText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, 
     v.mTableWidthChars
         = (code ? digits + 1 : 0) + 1 + gPrintRoomNameWidth + gPrintCourseNameWidth + v.mLastColumnWidth + 6;
     if (v.mPaperWidthChars < v.mTableWidthChars) {
-        ShowInfo(v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice
-            + QStringLiteral("也可以减少“末列字数”，“末列字数”最好选择“自动”。"));
+        reportTooBig(v,
+            v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice
+                + QStringLiteral("也可以减少“末列字数”，“末列字数”最好选择“自动”。"));
         v.mViewCancelled = 1;
         return;
     }

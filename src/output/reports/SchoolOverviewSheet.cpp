@@ -262,6 +262,9 @@ void formatDaysAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, co
     // The title and the strip's heading rows on every printed page; strips after the first bring their own
     // weekdays, so a sheet of several strips repeats the title only.
     platform::repeatHeadingRows(sheet, 1, k.S == 1 ? F - 1 : 2);
+    // Each later strip starts a printed page of its own, under its own weekday heading.
+    for (int strip = 2; strip <= k.S; ++strip)
+        sheet.addPageBreak(stripRow(k, strip));
     w.setProgress(75);
     if (k.S > 1) {
         const int height = k.n + k.g + 3;

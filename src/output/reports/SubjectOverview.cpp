@@ -712,7 +712,7 @@ void Xsxkzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     Bgjw(s, v, w);
 
     if (v.mPaperWidthChars - 1 < v.mTableWidthChars)
-        ShowInfo(subjectOverviewTooWideMessage(v.mTableWidthChars - v.mPaperWidthChars + 1));
+        reportTooBig(v, subjectOverviewTooWideMessage(v.mTableWidthChars - v.mPaperWidthChars + 1));
 }
 
 } // namespace output

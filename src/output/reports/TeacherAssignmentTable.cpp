@@ -592,11 +592,12 @@ void Ckjsrk(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         const QString suggestion = automatic && best >= 1
             ? assignmentTableIndexText(s, static_cast<int>(best - 1))
             : QStringLiteral("“自动”");
-        ShowInfo(v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice
-            + QStringLiteral("也可以减少“末列字数”（现在的“末列字数”为")
-            + (automatic ? NumberText(v.mLastColumnWidth) : s.CmbMlzs.text)
-            + QStringLiteral("），如果使用现在选择的字号和打印纸，“末列字数”最好选择") + suggestion
-            + QStringLiteral("。1·"));
+        reportTooBig(v,
+            v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice
+                + QStringLiteral("也可以减少“末列字数”（现在的“末列字数”为")
+                + (automatic ? NumberText(v.mLastColumnWidth) : s.CmbMlzs.text)
+                + QStringLiteral("），如果使用现在选择的字号和打印纸，“末列字数”最好选择") + suggestion
+                + QStringLiteral("。1·"));
         return;
     }
     w.setPreviewWidth(static_cast<int>(HZkd(s)));

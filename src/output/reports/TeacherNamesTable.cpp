@@ -177,7 +177,7 @@ void Ckjsjjc(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 
     Bgjw(s, v, w);
     if (v.mPaperWidthChars < v.mTableWidthChars)
-        ShowInfo(tableWiderThanPaperMessage(v.mTableWidthChars - v.mPaperWidthChars));
+        reportTooBig(v, tableWiderThanPaperMessage(v.mTableWidthChars - v.mPaperWidthChars));
 }
 
 } // namespace output

@@ -574,7 +574,7 @@ void writeTeacherRoomOverviewText(PrintWindowState& s, PrintViewState& v, PrintW
     writeLegend(s, v, w);
     Bgjw(s, v, w);
     if (v.mPaperWidthChars < v.mTableWidthChars)
-        ShowInfo(overviewTooWideMessage(s, v.mTableWidthChars, v.mPaperWidthChars));
+        reportTooBig(v, overviewTooWideMessage(s, v.mTableWidthChars, v.mPaperWidthChars));
 }
 
 void Xsjsjshizb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)

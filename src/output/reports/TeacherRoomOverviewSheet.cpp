@@ -194,6 +194,12 @@ void formatAcross(const PrintWindowState& s, PrintViewState& v, int n, int block
     // The title and the block's heading rows on every printed page; blocks after the first bring their own
     // weekdays, so a sheet of several blocks repeats the title only.
     platform::repeatHeadingRows(ovSheet(), 1, blocks == 1 ? 5 + g : 2);
+    // Blocks that stay on one sheet (their runs of consecutive lessons are merged after the view): each
+    // later block starts a printed page of its own, under its own weekday heading. Otherwise each block
+    // gets a sheet of its own at the end of the sheet.
+    if (s.ChkLpkhb)
+        for (int b = 2; b <= blocks; ++b)
+            ovSheet().addPageBreak(3 + (b - 1) * (n + 3 + g));
     if (blocks > 1 && last >= blockEnd + 1)
         ovSheet().copyFormats(
             CellRange(3, 1, blockEnd, lastColumn), CellRange(blockEnd + 1, 1, last, lastColumn));
@@ -446,6 +452,12 @@ void writeTeacherRoomOverviewSheet(PrintWindowState& s, PrintViewState& v, Print
         }
         writeSheetLegend(s, v, lastColumn);
         Bgjw(s, v, w);
+        // Several blocks across: a sheet for each, so that every printed page carries its weekdays. Runs
+        // of consecutive lessons merged after the view keep the rows of one sheet.
+        if (s.Pl == 1 && blocks > 1 && !s.ChkLpkhb) {
+            const int n = static_cast<int>(PackedItems(v.mSelectedTeacherRoomCodes, 3).size());
+            blocksOnSheetsOfTheirOwn(ovSheet(), n + 3 + gAppendBellSchedule, 3 + gAppendBellSchedule, blocks);
+        }
         w.setProgress(100);
     });
 }

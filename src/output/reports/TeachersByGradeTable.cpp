@@ -316,7 +316,8 @@ void Cknjjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     ++v.mTableRowCount;
     Bgjw(s, v, w);
     if (v.mPaperWidthChars < v.mTableWidthChars)
-        ShowInfo(v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice);
+        reportTooBig(
+            v, v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice);
     w.setProgress(100);
 }
 

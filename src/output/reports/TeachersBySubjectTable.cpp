@@ -176,9 +176,10 @@ void writeSubjectTeacherText(
         += static_cast<int>(v.mOutputText.mid(bodyStart).count(kCrLf)) + (s.ChkBhjm.value == 1 ? 0 : 1);
     Bgjw(s, v, w);
     if (v.mPaperWidthChars < v.mTableWidthChars) {
-        ShowInfo(v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice
-            + QStringLiteral(
-                "还可以改变表格排列方式试一试，或者选择“打印方式”为“导出Excel”，按“导出”按钮。"));
+        reportTooBig(v,
+            v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice
+                + QStringLiteral(
+                    "还可以改变表格排列方式试一试，或者选择“打印方式”为“导出Excel”，按“导出”按钮。"));
         return;
     }
     w.setPreviewWidth(static_cast<int>(HZkd(s)));

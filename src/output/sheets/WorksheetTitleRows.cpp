@@ -1,6 +1,7 @@
 #include "output/sheets/WorksheetTitleRows.h"
 
 #include "core/Model.h"
+#include "platform/PageFit.h"
 #include "platform/Workbook.h"
 
 using namespace Module1;
@@ -58,6 +59,32 @@ void Fzzbge(const PrintWindowState& s, const PrintViewState& v)
     const CellRange first(1, 1, height, blockWidthColumns(s, v));
     for (int i = 2; i <= v.mRowsOfTables; ++i)
         gExcelSheet->copyFormats(first, CellRange::cell((i - 1) * height + 1, 1));
+}
+
+void blocksOnSheetsOfTheirOwn(platform::Worksheet& sheet, int blockRows, int headingRows, int blocks)
+{
+    platform::Workbook* book = Module1::gExcelWorkbook.get();
+    if (!book || blocks < 2 || blockRows < 1)
+        return;
+    int index = 0;
+    for (int i = 1; i <= book->sheetCount(); ++i)
+        if (&book->sheet(i) == &sheet)
+            index = i;
+    if (index == 0)
+        return;
+    const int first = 3;
+    const int lastBlockEnd = first + blocks * blockRows - 1;
+    for (int b = blocks; b >= 2; --b) {
+        platform::Worksheet& copy = book->sheet(book->copySheet(index, index + 1));
+        const int start = first + (b - 1) * blockRows;
+        if (start + blockRows <= lastBlockEnd)
+            copy.deleteRows(start + blockRows, lastBlockEnd - start - blockRows + 1);
+        copy.deleteRows(first, start - first);
+        platform::repeatHeadingRows(copy, 1, first + headingRows - 1);
+    }
+    sheet.deleteRows(first + blockRows, lastBlockEnd - first - blockRows + 1);
+    platform::repeatHeadingRows(sheet, 1, first + headingRows - 1);
+    book->setActiveSheet(index);
 }
 
 } // namespace output

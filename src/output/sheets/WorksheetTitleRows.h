@@ -4,6 +4,7 @@
 // on one sheet.
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindowState.h"
+#include "platform/Workbook.h"
 
 namespace output {
 
@@ -21,5 +22,12 @@ void A1ztzhyhzd(const PrintViewState& v);
 // Copies the formats of the first row of timetables to the first row of every further one
 // (mRowsOfTables of them).
 void Fzzbge(const PrintWindowState& s, const PrintViewState& v);
+
+// A sheet of gExcelWorkbook holding `blocks` blocks of weekdays from row 3, each `blockRows` rows (its first
+// `headingRows` rows its heading), the rows below the last block a legend: a spreadsheet repeats one set of
+// heading rows on every printed page, so every block after the first moves to a copy of the sheet placed
+// after it, with the title rows above it and the legend below, and each sheet repeats the title and its
+// block's heading on every page. Nothing happens for one block or a sheet of no workbook.
+void blocksOnSheetsOfTheirOwn(platform::Worksheet& sheet, int blockRows, int headingRows, int blocks);
 
 } // namespace output

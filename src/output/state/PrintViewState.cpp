@@ -24,6 +24,8 @@ void PrintViewState::ResetForView()
     mTablesTooWide = 0;
     mTooWideChars = 0;
     mFittingBodyFontSize = 0;
+    mTooBig = false;
+    mFitNotes.clear();
     mPagedSections.clear();
 }
 

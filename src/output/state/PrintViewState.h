@@ -134,6 +134,17 @@ struct PrintViewState {
     // A smaller body font size (points) that the view found would fit one table across the paper; the
     // dispatcher takes it for the user and views again. 0: none asked for.
     double mFittingBodyFontSize = 0;
+    // Own printing: the dispatcher's trial views that look for a layout the paper holds (a smaller body
+    // font, the other arrangement, the paper turned). During a trial a table too big for the paper is only
+    // marked in mTooBig, not reported; the view that reports it runs when no layout fits.
+    bool mFitTrial = false;
+    // Set by a view whose table does not fit the paper (reported, or marked during a trial).
+    bool mTooBig = false;
+    // How many views the dispatcher ran before this one for the same "查看": a question asked once (the
+    // long teacher view) is not asked again.
+    int mFitRun = 0;
+    // What the view chose by itself to fit the paper ("每页课表排数已自动改为1", …), said in the hint.
+    QStringList mFitNotes;
     // Own printing of long tables: the sections whose heading every printed page repeats.
     std::vector<PagedSection> mPagedSections;
     // Marks, at the current end of mOutputText, a section's heading start and end, a block's start and the

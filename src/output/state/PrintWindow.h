@@ -34,6 +34,14 @@ public:
     virtual void setTxtBtnr(const QString& text) = 0; // title text
     // The body font's size (points), as if chosen with "选择正文字体": stored with the print formats.
     virtual void setBodyFontSize(double pointSize) = 0;
+    // The paper's width and height in centimetres as typed on "④页面" (the layout's own fit turns the paper).
+    virtual void setPaperSize(const QString& widthCm, const QString& heightCm)
+    {
+        static_cast<void>(widthCm);
+        static_cast<void>(heightCm);
+    }
+    // True when the arrangement ("横"/"竖") can be chosen for the current table.
+    virtual bool arrangementOffered() const { return false; }
     // A check box of the cell and attachment options, named by its control name ("ChkBwzfbfjs",
     // "ChkBhjm", "ChkTh", …).
     virtual void setCheck(const QString& control, bool ticked) = 0;

@@ -461,12 +461,13 @@ void Ckxxzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     table(s, v, w);
     Bgjw(s, v, w);
     if (v.mPaperWidthChars < v.mTableWidthChars)
-        ShowInfo(QStringLiteral("　　表格宽度是") + NumberText(v.mTableWidthChars)
-            + QStringLiteral("个字，纸宽度只有") + NumberText(v.mPaperWidthChars)
-            + (s.Pl == 1 ? QStringLiteral(
-                   "个字（不含左边距），请减少被选的每排天数（或选择“自动”）或减小左边距或选用更宽的纸。")
-                         : QStringLiteral(
-                             "个字（不含左边距），请减少被选的年级班级数或减小左边距或选用更宽的纸。")));
+        reportTooBig(v,
+            QStringLiteral("　　表格宽度是") + NumberText(v.mTableWidthChars)
+                + QStringLiteral("个字，纸宽度只有") + NumberText(v.mPaperWidthChars)
+                + (s.Pl == 1 ? QStringLiteral(
+                       "个字（不含左边距），请减少被选的每排天数（或选择“自动”）或减小左边距或选用更宽的纸。")
+                             : QStringLiteral(
+                                 "个字（不含左边距），请减少被选的年级班级数或减小左边距或选用更宽的纸。")));
 }
 
 int unifiedLessonRows(const PrintWindowState& s, const PrintViewState& v, int tablesToBuild)
@@ -599,7 +600,7 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     }
     v.mRowsPerPage = std::min(v.mRowsPerPage, v.mSelectedTeacherRoomCount);
     v.mTablesPerRow = std::min(v.mTablesPerRow, v.mSelectedTeacherRoomCount);
-    if (!rooms && v.mSelectedTeacherRoomCount > 120 && s.ChkJbt && !viewOnSheet()
+    if (!rooms && v.mSelectedTeacherRoomCount > 120 && s.ChkJbt && !viewOnSheet() && v.mFitRun == 0
         && (v.mBodyFontName != v.mTitleFontName || v.mTitleFontSize != v.mBodyFontSize)
         && !AskYesNo(QStringLiteral(
             "　　因为教师人数较多，查看需要较长时间！解决办法：不用标题，或者标题、正文选择不同的字号或字体，"
@@ -688,7 +689,8 @@ void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     if (!viewOnSheet()) {
         Bgjw1(s, v, w);
         if (!fits)
-            ShowInfo(v.mWidthMsgHead + NumberText(rowWidth - v.mPaperWidthChars + 1) + v.mWidthMsgAdviceFull);
+            reportTooBig(
+                v, v.mWidthMsgHead + NumberText(rowWidth - v.mPaperWidthChars + 1) + v.mWidthMsgAdviceFull);
         return;
     }
     sheetBlocks().end = v.mTableRowCount + 1;

@@ -20,8 +20,11 @@
 
 #include <QDate>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 using namespace Module1;
 
@@ -567,31 +570,136 @@ void viewOnce(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart 
         w.setProgress(100);
 }
 
-// The word that the body font was made smaller so that every table prints whole.
-QString fontLoweredHint(double from, double to)
+// The hint that says what the layout chose by itself so that every table prints whole.
+QString fitHint(const QStringList& chosen)
 {
-    return QStringLiteral("　　表格比纸宽，为了每张表格都能完整地打印，正文字号已由") + NumberText(from)
-        + QStringLiteral("号自动改为") + NumberText(to)
-        + QStringLiteral("号（见“④页面”的“选择正文字体”）。也可以选择宽度较大的纸或减少表格的内容。");
+    return QStringLiteral("　　表格比纸大，为了每张表格都能完整地打印，") + chosen.join(QStringLiteral("，"))
+        + QStringLiteral("（见“③格式”和“④页面”）。也可以选择宽度较大的纸或减少表格的内容。");
+}
+
+// One layout the fit tries: the body font size, the arrangement and the paper's width and height.
+struct FitLayout {
+    double font = 0;
+    int arrangement = 0;
+    QString paperWidth, paperHeight;
+};
+
+FitLayout currentLayout(const PrintWindowState& s)
+{
+    return { s.CMDialog1[1].pointSize, s.Pl, s.TxtZk, s.TxtZg };
+}
+
+void applyLayout(const PrintWindowState& s, PrintWindow& w, const FitLayout& l)
+{
+    if (s.CMDialog1[1].pointSize != l.font)
+        w.setBodyFontSize(l.font);
+    if (s.Pl != l.arrangement)
+        w.setOptPl(l.arrangement);
+    if (s.TxtZk != l.paperWidth || s.TxtZg != l.paperHeight)
+        w.setPaperSize(l.paperWidth, l.paperHeight);
+}
+
+// One view and, when the view asks for a smaller font across the paper, the view again in that font.
+// Returns true when the tables fit the paper; what the view chose by itself is added to `notes`.
+bool viewFitted(
+    PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start, bool trial, QStringList& notes)
+{
+    v.mFitTrial = trial;
+    v.mViewCancelled = 0;
+    viewOnce(s, v, w, start);
+    notes << v.mFitNotes;
+    ++v.mFitRun;
+    const double fitting = v.mFittingBodyFontSize;
+    if (fitting > 0 && v.mViewCancelled == 1 && !v.mTooBig) {
+        w.setBodyFontSize(fitting);
+        v.mViewCancelled = 0;
+        viewOnce(s, v, w, start);
+        notes << v.mFitNotes;
+        ++v.mFitRun;
+        if (v.mFittingBodyFontSize > 0)
+            v.mTooBig = true;
+    }
+    v.mFitTrial = false;
+    return !v.mTooBig;
+}
+
+// The layouts the fit tries after the chosen one, nearest first: smaller body fonts down to the least the
+// window chooses, then the other arrangement, then the paper turned, each with the fonts again.
+std::vector<FitLayout> fitLayouts(const FitLayout& chosen, bool arrangementOffered)
+{
+    std::vector<FitLayout> layouts;
+    std::vector<int> arrangements { chosen.arrangement };
+    if (arrangementOffered)
+        arrangements.push_back(1 - chosen.arrangement);
+    std::vector<std::pair<QString, QString>> papers { { chosen.paperWidth, chosen.paperHeight } };
+    if (platform::Val(chosen.paperWidth) < platform::Val(chosen.paperHeight))
+        papers.emplace_back(chosen.paperHeight, chosen.paperWidth);
+    for (const auto& [width, height] : papers)
+        for (const int arrangement : arrangements)
+            for (double size = chosen.font; size >= kSmallestFittingFontSize;
+                 size = std::floor(size * 2 - 1) / 2) {
+                FitLayout l { size, arrangement, width, height };
+                if (l.font != chosen.font || l.arrangement != chosen.arrangement
+                    || l.paperWidth != chosen.paperWidth)
+                    layouts.push_back(l);
+            }
+    return layouts;
+}
+
+// What the fit changed, for the hint.
+QStringList layoutNotes(const FitLayout& from, const FitLayout& to)
+{
+    QStringList notes;
+    if (to.font != from.font)
+        notes << QStringLiteral("正文字号已由") + NumberText(from.font) + QStringLiteral("号自动改为")
+                + NumberText(to.font) + QStringLiteral("号");
+    if (to.arrangement != from.arrangement)
+        notes << QStringLiteral("表格排列方式已自动改为“")
+                + (to.arrangement == 1 ? QStringLiteral("横") : QStringLiteral("竖")) + QStringLiteral("”");
+    if (to.paperWidth != from.paperWidth)
+        notes << QStringLiteral("纸已自动横放（宽") + to.paperWidth + QStringLiteral("厘米，高")
+                + to.paperHeight + QStringLiteral("厘米）");
+    return notes;
 }
 
 } // namespace
 
 void Ck(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start)
 {
-    viewOnce(s, v, w, start);
-    // A table wider than the paper in the chosen body font: the view runs once more in the largest smaller
-    // font at which it fits, chosen for the user and said beside the preview.
-    const double fitting = v.mFittingBodyFontSize;
-    if (fitting <= 0 || v.mViewCancelled != 1)
+    v.mFitRun = 0;
+    if (dispatchToSheet()) {
+        v.mFitTrial = false;
+        viewOnce(s, v, w, start);
         return;
-    const double chosen = s.CMDialog1[1].pointSize;
-    w.setBodyFontSize(fitting);
-    v.mViewCancelled = 0;
-    viewOnce(s, v, w, start);
-    if (v.mViewCancelled == 1 || v.mFittingBodyFontSize > 0)
+    }
+    // Own printing: the chosen layout first; a table too big for the paper is tried again, without a word,
+    // in the nearest layout the paper holds. Only when none holds it is the view run once more to say so.
+    const FitLayout chosen = currentLayout(s);
+    QStringList notes;
+    bool fits = viewFitted(s, v, w, start, true, notes);
+    if (!fits) {
+        for (const FitLayout& layout : fitLayouts(currentLayout(s), w.arrangementOffered())) {
+            applyLayout(s, w, layout);
+            notes.clear();
+            fits = viewFitted(s, v, w, start, true, notes);
+            if (fits || !v.mTooBig)
+                break;
+        }
+        if (!fits && v.mTooBig) {
+            // Nothing holds the table: the chosen layout again, and its refusal names what to change.
+            applyLayout(s, w, chosen);
+            notes.clear();
+            viewFitted(s, v, w, start, false, notes);
+            return;
+        }
+    }
+    if (v.mViewCancelled == 1)
         return;
-    const QString hint = fontLoweredHint(chosen, s.CMDialog1[1].pointSize);
+    notes = layoutNotes(chosen, currentLayout(s)) + notes;
+    notes.removeDuplicates();
+    if (notes.isEmpty())
+        return;
+    const QString hint = fitHint(notes);
     if (WizardTipOn(26))
         showWizard26(w, hint, 390);
     else if (!v.mUnaskedView)

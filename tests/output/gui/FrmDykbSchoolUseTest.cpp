@@ -1305,3 +1305,59 @@ TEST_F(FrmDykbSchoolUseTest, TheWindowFitsAScreenOf1000By700)
 }
 
 } // namespace
+
+namespace {
+
+// Every overview exported to a workbook prints its headings as the spreadsheet program prints it: each sheet
+// repeats the title and the heading rows on every page; the teacher and room overviews put each block of
+// weekdays on a sheet of its own; a school overview of several strips starts each later strip on a page of
+// its own, under the strip's own weekdays.
+TEST_F(FrmDykbSchoolUseTest, OverviewWorkbooksPrintTheirHeadingsOnTheirPages)
+{
+    for (const output::TimetableKind k : { output::TimetableKind::TeacherOverview,
+             output::TimetableKind::RoomOverview, output::TimetableKind::SchoolOverview }) {
+        SCOPED_TRACE(static_cast<int>(k));
+        FrmDykb& w = openForTimetables();
+        w.itemLists().cmbKbzl()->setCurrentIndex(w.itemLists().kindRow(k));
+        QCoreApplication::processEvents();
+        w.optDyfs()[1]->click();
+        QCoreApplication::processEvents();
+        const QString book = path(QStringLiteral("overview%1.xlsx").arg(static_cast<int>(k)));
+        dialogs->answerSave(book);
+        for (int i = 0; i < 4; ++i)
+            dialogs->answerDefault();
+        w.toolbarButton(3)->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(QFileInfo::exists(book)) << dialogs->texts().join(u'\n').toStdString();
+        QString error;
+        const std::shared_ptr<platform::Workbook> wb = platform::readXlsx(book, &error);
+        ASSERT_TRUE(wb) << error.toStdString();
+        int blocks = 0;
+        for (int i = 1; i <= wb->sheetCount(); ++i) {
+            SCOPED_TRACE(i);
+            const platform::Worksheet& sheet = *wb->sheetRef(i);
+            const platform::PageSetup& page = sheet.pageSetup();
+            EXPECT_EQ(page.printTitleFirstRow, 1);
+            // The rows that start a block: "星期" in the first column below the title rows.
+            QList<int> blockStarts;
+            sheet.forEachCell([&](int r, int col, const platform::Cell& c) {
+                if (col == 1 && r > 2 && c.value.text == QStringLiteral("星期"))
+                    blockStarts << r;
+            });
+            std::sort(blockStarts.begin(), blockStarts.end());
+            blocks += static_cast<int>(blockStarts.size());
+            if (blockStarts.size() <= 1) {
+                EXPECT_GE(page.printTitleLastRow, 3) << "the heading rows under the title";
+            } else {
+                EXPECT_EQ(k, output::TimetableKind::SchoolOverview);
+                EXPECT_EQ(page.printTitleLastRow, 2);
+                EXPECT_EQ(sheet.pageBreaks(), blockStarts.mid(1));
+            }
+        }
+        EXPECT_GE(blocks, 1);
+        platform::Forms::unload<FrmDykb>();
+        finishDeletions();
+    }
+}
+
+} // namespace
