@@ -617,6 +617,8 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
             MarkForcedLessons(m_s);
             status = RunStatus::Conflicts;
         } else {
+            spreadRepeats();
+            compactGaps(2);
             view.status().enableScheduling(true);
             const ClassFinishedResult finished = Pkwc(m_s, view, Nj, Bj);
             goOn = finished.continueQuick;
