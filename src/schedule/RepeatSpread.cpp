@@ -30,7 +30,7 @@ int Scheduler::teacherDayGaps(int teacher, int day) const
     return (63 - std::countl_zero(taught)) - std::countr_zero(taught) + 1 - std::popcount(taught);
 }
 
-int Scheduler::spreadRepeats()
+int Scheduler::spreadRepeats(int addedGaps)
 {
     if (gTimetableLayer != 1)
         return 0;
@@ -63,7 +63,7 @@ int Scheduler::spreadRepeats()
             const int share = shareOf(g, c, L.course);
             if (courseLessonsOn(d, L.course) <= share)
                 continue;
-            int bestDay = 0, bestPeriod = 0, bestDelta = 1;
+            int bestDay = 0, bestPeriod = 0, bestDelta = addedGaps + 1;
             for (int d2 = gFirstWeekday; d2 <= gLastWeekday; ++d2) {
                 if (d2 == d || courseLessonsOn(d2, L.course) >= share)
                     continue;
@@ -157,6 +157,9 @@ int Scheduler::compactGaps(int rounds)
     const auto paired = [&](int d, int p, int course) {
         return asksForRuns(course, g) && (courseAt(d, p - 1) == course || courseAt(d, p + 1) == course);
     };
+    const auto roomUnderMaximum = [&](int t, int d) {
+        return t < 1 || gTeacherDailyLessonLimit < 1 || HDtrbykjs(d, t) + 2 <= gTeacherDailyLessonLimit;
+    };
     int made = 0;
     for (int round = 0; round < rounds; ++round) {
         int madeInRound = 0;
@@ -181,6 +184,11 @@ int Scheduler::compactGaps(int rounds)
                         }
                         delta = moveDelta(A.teacher, d, p, d2, p2) + (exchange ? moveDelta(B.teacher, d2, p2, d, p) : 0);
                         if (delta >= 0)
+                            continue;
+                        // A lesson that changes days leaves its teacher a place under the daily maximum
+                        // on the new day: the classes still to come may need it.
+                        if (d2 != d
+                            && (!roomUnderMaximum(A.teacher, d2) || (exchange && !roomUnderMaximum(B.teacher, d))))
                             continue;
                         if (!freeFor(A, d2, p2) || !keepsPreferences(A, d2, p2, shareOf(g, c, A.course)))
                             continue;

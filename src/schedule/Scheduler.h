@@ -306,10 +306,10 @@ private:
     // Once the class's lessons stand with no conflict: each lesson of a course on a day that holds more
     // than the course's even share (a repeat) goes by one exchange within the class to a day below the
     // share, where it and the lesson it changes places with keep every rule and preference and the
-    // teachers' free periods between lessons do not grow; of those cells the one with the fewest free
-    // periods. A lesson next to one of its own course stays when the course's rules ask for runs of
+    // teachers' free periods between lessons grow by at most `addedGaps`; of those cells the one with the
+    // fewest free periods. A lesson next to one of its own course stays when the course's rules ask for runs of
     // lessons. Returns the lessons moved.
-    int spreadRepeats();
+    int spreadRepeats(int addedGaps);
     // The free periods between the first and last lesson of the teacher's day.
     int teacherDayGaps(int teacher, int day) const;
     // After spreadRepeats: exchanges of two cells of the class (a lesson with another or with a free
