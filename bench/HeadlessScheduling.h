@@ -216,9 +216,10 @@ struct RunSummary {
 
     QString line() const
     {
-        return QStringLiteral("classes=%1 lessons=%2 placed=%3 forced=%4 conflicts=%5 unfinished=%6 "
-                              "rulebreaks=%7 avoided=%8 repeats=%9 sameday=%10 pairdays=%11 gaps=%12 doubled=%13 "
-                              "seconds=%14 save_seconds=%15 consistent=%16")
+        return QStringLiteral(
+            "classes=%1 lessons=%2 placed=%3 forced=%4 conflicts=%5 unfinished=%6 "
+            "rulebreaks=%7 avoided=%8 repeats=%9 sameday=%10 pairdays=%11 gaps=%12 doubled=%13 "
+            "seconds=%14 save_seconds=%15 consistent=%16")
             .arg(classes)
             .arg(lessons)
             .arg(placed)
@@ -434,7 +435,8 @@ inline int PairRuleDays(int g, int c)
         for (int d = gFirstWeekday; d <= lastDay; ++d) {
             bool hasA = false, hasB = false;
             for (int p = 1; p <= periods; ++p)
-                if (const QString& cell = gClassTimetable(1, d, p, g, c); schedule::cells::isClassLesson(cell)) {
+                if (const QString& cell = gClassTimetable(1, d, p, g, c);
+                    schedule::cells::isClassLesson(cell)) {
                     hasA = hasA || schedule::cells::classCourse(cell) == a;
                     hasB = hasB || schedule::cells::classCourse(cell) == b;
                 }

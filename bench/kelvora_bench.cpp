@@ -17,12 +17,12 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Random.h"
+#include "platform/VbString.h"
 #include "schedule/CellFields.h"
 #include "schedule/ChecksSupport.h"
 #include "schedule/ClassFinished.h"
 #include "schedule/RulePredicates.h"
 #include "schedule/WeekRange.h"
-#include "platform/VbString.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -569,7 +569,8 @@ int specialistSchools(const QStringList& args)
     return 0;
 }
 
-// ---- The school as FET's input, and FET's timetable read back -----------------------------------------------
+// ---- The school as FET's input, and FET's timetable read back
+// -----------------------------------------------
 
 // One activity of the .fet file: a lesson, or a run of consecutive lessons that the course's rules ask for.
 struct FetActivity {
@@ -582,12 +583,30 @@ struct FetGroup {
     std::vector<int> ids; // 1-based activity ids
 };
 
-QString fetDay(int d) { return QStringLiteral("D%1").arg(d); }
-QString fetHour(int p) { return QStringLiteral("H%1").arg(p); }
-QString fetClass(int g, int c) { return QStringLiteral("G%1C%2").arg(g, 2, 10, QLatin1Char('0')).arg(c, 2, 10, QLatin1Char('0')); }
-QString fetTeacher(int t) { return QStringLiteral("T%1").arg(t, 3, 10, QLatin1Char('0')); }
-QString fetRoom(int r) { return QStringLiteral("R%1").arg(r, 3, 10, QLatin1Char('0')); }
-QString fetSubject(int k) { return QStringLiteral("S%1").arg(k, 3, 10, QLatin1Char('0')); }
+QString fetDay(int d)
+{
+    return QStringLiteral("D%1").arg(d);
+}
+QString fetHour(int p)
+{
+    return QStringLiteral("H%1").arg(p);
+}
+QString fetClass(int g, int c)
+{
+    return QStringLiteral("G%1C%2").arg(g, 2, 10, QLatin1Char('0')).arg(c, 2, 10, QLatin1Char('0'));
+}
+QString fetTeacher(int t)
+{
+    return QStringLiteral("T%1").arg(t, 3, 10, QLatin1Char('0'));
+}
+QString fetRoom(int r)
+{
+    return QStringLiteral("R%1").arg(r, 3, 10, QLatin1Char('0'));
+}
+QString fetSubject(int k)
+{
+    return QStringLiteral("S%1").arg(k, 3, 10, QLatin1Char('0'));
+}
 
 int fetLastDay()
 {
@@ -682,9 +701,10 @@ bool writeFetFile(const QString& path, QString* error)
             total += activities[std::size_t(id - 1)].duration;
         for (const int id : group.ids) {
             const FetActivity& a = activities[std::size_t(id - 1)];
-            line(QStringLiteral("<Activity>%1<Subject>%2</Subject><Students>%3</Students><Duration>%4</Duration>"
-                                "<Total_Duration>%5</Total_Duration><Id>%6</Id><Activity_Group_Id>%7"
-                                "</Activity_Group_Id><Active>true</Active></Activity>")
+            line(QStringLiteral(
+                "<Activity>%1<Subject>%2</Subject><Students>%3</Students><Duration>%4</Duration>"
+                "<Total_Duration>%5</Total_Duration><Id>%6</Id><Activity_Group_Id>%7"
+                "</Activity_Group_Id><Active>true</Active></Activity>")
                      .arg(a.teacher > 0 ? QStringLiteral("<Teacher>%1</Teacher>").arg(fetTeacher(a.teacher))
                                         : QString(),
                          fetSubject(a.course), fetClass(a.grade, a.cls))
@@ -753,7 +773,8 @@ bool writeFetFile(const QString& path, QString* error)
                  .arg(ids.size()));
         for (const int id : ids)
             line(QStringLiteral("<Activity_Id>%1</Activity_Id>").arg(id));
-        line(QStringLiteral("<MinDays>1</MinDays><Active>true</Active></ConstraintMinDaysBetweenActivities>"));
+        line(
+            QStringLiteral("<MinDays>1</MinDays><Active>true</Active></ConstraintMinDaysBetweenActivities>"));
     };
     for (const FetGroup& group : groups)
         if (!schedule::isSelfStudy(group.course))

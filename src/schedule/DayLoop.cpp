@@ -314,8 +314,8 @@ bool Scheduler::lastResort()
     // Of the cells a walk allows, the one that leaves the teacher's day with the fewest free periods
     // between his lessons is taken (the first of those in the week's order).
     // A course's second lesson on a day is a repeat that the class feels every week, a day shared with
-    // the course of its pair (or a day without it) only a preference given up: before the walk that lets the course repeat, one
-    // more walk keeps the spread and the periods on the days the pair rule refuses.
+    // the course of its pair (or a day without it) only a preference given up: before the walk that lets the
+    // course repeat, one more walk keeps the spread and the periods on the days the pair rule refuses.
     constexpr int kPairGivenUp = 1;
     for (int walk = 0; walk < 4; ++walk) {
         if (walk == 3 && placeByRepair(false))

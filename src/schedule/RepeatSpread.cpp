@@ -163,52 +163,55 @@ int Scheduler::compactGaps(int rounds)
     int made = 0;
     for (int round = 0; round < rounds; ++round) {
         int madeInRound = 0;
-        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-            for (int p = 1; p <= P; ++p) {
-                StandingLesson A;
-                if (!A.read(g, c, d, p) || A.teacher < 1 || paired(d, p, A.course))
-                    continue;
-                for (int d2 = gFirstWeekday; d2 <= gLastWeekday; ++d2)
-                    for (int p2 = 1; p2 <= P; ++p2) {
-                        if (d2 == d && p2 == p)
-                            continue;
-                        StandingLesson B;
-                        const bool exchange = !gClassTimetable(1, d2, p2, g, c).isEmpty();
-                        if (exchange
-                            && (!B.read(g, c, d2, p2) || B.course == A.course || paired(d2, p2, B.course)))
-                            continue;
-                        // The gaps first: a teacher of both lessons loses and gains a period on each day.
-                        int delta = 0;
-                        if (exchange && B.teacher == A.teacher) {
-                            continue; // the teacher's periods stay the same
-                        }
-                        delta = moveDelta(A.teacher, d, p, d2, p2) + (exchange ? moveDelta(B.teacher, d2, p2, d, p) : 0);
-                        if (delta >= 0)
-                            continue;
-                        // A lesson that changes days leaves its teacher a place under the daily maximum
-                        // on the new day: the classes still to come may need it.
-                        if (d2 != d
-                            && (!roomUnderMaximum(A.teacher, d2) || (exchange && !roomUnderMaximum(B.teacher, d))))
-                            continue;
-                        if (!freeFor(A, d2, p2) || !keepsPreferences(A, d2, p2, shareOf(g, c, A.course)))
-                            continue;
-                        if (exchange
-                            && (!freeFor(B, d, p) || !keepsPreferences(B, d, p, shareOf(g, c, B.course))))
-                            continue;
+        // The first exchange that takes the lesson at (d, p) somewhere with fewer free periods.
+        const auto improveFrom = [&](int d, int p) {
+            StandingLesson A;
+            if (!A.read(g, c, d, p) || A.teacher < 1 || paired(d, p, A.course))
+                return false;
+            for (int d2 = gFirstWeekday; d2 <= gLastWeekday; ++d2)
+                for (int p2 = 1; p2 <= P; ++p2) {
+                    if (d2 == d && p2 == p)
+                        continue;
+                    StandingLesson B;
+                    const bool exchange = !gClassTimetable(1, d2, p2, g, c).isEmpty();
+                    if (exchange
+                        && (!B.read(g, c, d2, p2) || B.course == A.course || paired(d2, p2, B.course)))
+                        continue;
+                    // The gaps first, from the teachers' periods alone (one teacher of both lessons
+                    // keeps his periods).
+                    if (exchange && B.teacher == A.teacher)
+                        continue;
+                    const int delta = moveDelta(A.teacher, d, p, d2, p2)
+                        + (exchange ? moveDelta(B.teacher, d2, p2, d, p) : 0);
+                    if (delta >= 0)
+                        continue;
+                    // A lesson that changes days leaves its teacher a place under the daily maximum
+                    // on the new day: the classes still to come may need it.
+                    if (d2 != d
+                        && (!roomUnderMaximum(A.teacher, d2)
+                            || (exchange && !roomUnderMaximum(B.teacher, d))))
+                        continue;
+                    if (!freeFor(A, d2, p2) || !keepsPreferences(A, d2, p2, shareOf(g, c, A.course)))
+                        continue;
+                    if (exchange
+                        && (!freeFor(B, d, p) || !keepsPreferences(B, d, p, shareOf(g, c, B.course))))
+                        continue;
+                    exchangeCells(g, c, d, p, d2, p2);
+                    if (LessonRuleBreak(m_store, g, c, d2, p2, true) != RuleBreak::None
+                        || (exchange && LessonRuleBreak(m_store, g, c, d, p, true) != RuleBreak::None)) {
                         exchangeCells(g, c, d, p, d2, p2);
-                        if (LessonRuleBreak(m_store, g, c, d2, p2, true) != RuleBreak::None
-                            || (exchange && LessonRuleBreak(m_store, g, c, d, p, true) != RuleBreak::None)) {
-                            exchangeCells(g, c, d, p, d2, p2);
-                            continue;
-                        }
-                        for (const int t : { A.teacher, A.joint, B.teacher, B.joint })
-                            for (const int day : { d, d2 })
-                                reread(t, day);
-                        ++madeInRound;
-                        goto nextCell; // the cell holds another lesson now
+                        continue;
                     }
-            nextCell:;
-            }
+                    for (const int t : { A.teacher, A.joint, B.teacher, B.joint })
+                        for (const int day : { d, d2 })
+                            reread(t, day);
+                    return true;
+                }
+            return false;
+        };
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= P; ++p)
+                madeInRound += improveFrom(d, p) ? 1 : 0;
         made += madeInRound;
         if (madeInRound == 0)
             break;

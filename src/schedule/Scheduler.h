@@ -307,8 +307,8 @@ private:
     // than the course's even share (a repeat) goes by one exchange within the class to a day below the
     // share, where it and the lesson it changes places with keep every rule and preference and the
     // teachers' free periods between lessons grow by at most `addedGaps`; of those cells the one with the
-    // fewest free periods. A lesson next to one of its own course stays when the course's rules ask for runs of
-    // lessons. Returns the lessons moved.
+    // fewest free periods. A lesson next to one of its own course stays when the course's rules ask for runs
+    // of lessons. Returns the lessons moved.
     int spreadRepeats(int addedGaps);
     // The free periods between the first and last lesson of the teacher's day.
     int teacherDayGaps(int teacher, int day) const;
