@@ -10,11 +10,17 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace schedule {
 
 using namespace Module1;
+
+bool Scheduler::placedThisRun(int day, int period) const
+{
+    return std::find(m_journal.begin(), m_journal.end(), std::pair(day, period)) != m_journal.end();
+}
 
 int Scheduler::teacherDayGaps(int teacher, int day) const
 {
@@ -58,7 +64,8 @@ int Scheduler::spreadRepeats(int addedGaps)
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= P; ++p) {
             StandingLesson L;
-            if (!L.read(g, c, d, p) || L.course < 1 || isSelfStudy(L.course) || paired(d, p, L.course))
+            if (!placedThisRun(d, p) || !L.read(g, c, d, p) || L.course < 1 || isSelfStudy(L.course)
+                || paired(d, p, L.course))
                 continue;
             const int share = shareOf(g, c, L.course);
             if (courseLessonsOn(d, L.course) <= share)
@@ -73,7 +80,8 @@ int Scheduler::spreadRepeats(int addedGaps)
                     StandingLesson M;
                     const bool exchange = !gClassTimetable(1, d2, p2, g, c).isEmpty();
                     if (exchange) {
-                        if (!M.read(g, c, d2, p2) || M.course == L.course || paired(d2, p2, M.course))
+                        if (!placedThisRun(d2, p2) || !M.read(g, c, d2, p2) || M.course == L.course
+                            || paired(d2, p2, M.course))
                             continue;
                         if (!freeFor(M, d, p) || !keepsPreferences(M, d, p, shareOf(g, c, M.course)))
                             continue;
@@ -166,7 +174,7 @@ int Scheduler::compactGaps(int rounds)
         // The first exchange that takes the lesson at (d, p) somewhere with fewer free periods.
         const auto improveFrom = [&](int d, int p) {
             StandingLesson A;
-            if (!A.read(g, c, d, p) || A.teacher < 1 || paired(d, p, A.course))
+            if (!placedThisRun(d, p) || !A.read(g, c, d, p) || A.teacher < 1 || paired(d, p, A.course))
                 return false;
             for (int d2 = gFirstWeekday; d2 <= gLastWeekday; ++d2)
                 for (int p2 = 1; p2 <= P; ++p2) {
@@ -175,7 +183,8 @@ int Scheduler::compactGaps(int rounds)
                     StandingLesson B;
                     const bool exchange = !gClassTimetable(1, d2, p2, g, c).isEmpty();
                     if (exchange
-                        && (!B.read(g, c, d2, p2) || B.course == A.course || paired(d2, p2, B.course)))
+                        && (!placedThisRun(d2, p2) || !B.read(g, c, d2, p2) || B.course == A.course
+                            || paired(d2, p2, B.course)))
                         continue;
                     // The gaps first, from the teachers' periods alone (one teacher of both lessons
                     // keeps his periods).

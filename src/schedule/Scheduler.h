@@ -310,6 +310,9 @@ private:
     // fewest free periods. A lesson next to one of its own course stays when the course's rules ask for runs
     // of lessons. Returns the lessons moved.
     int spreadRepeats(int addedGaps);
+    // The class's cell holds a lesson this run placed (the journal): the two passes above move only
+    // those, so that the lessons of the class that stood before the run keep their cells.
+    bool placedThisRun(int day, int period) const;
     // The free periods between the first and last lesson of the teacher's day.
     int teacherDayGaps(int teacher, int day) const;
     // After spreadRepeats: exchanges of two cells of the class (a lesson with another or with a free
