@@ -165,6 +165,15 @@ int Scheduler::compactGaps(int rounds)
     const auto paired = [&](int d, int p, int course) {
         return asksForRuns(course, g) && (courseAt(d, p - 1) == course || courseAt(d, p + 1) == course);
     };
+    // The courses' even shares: an exchange within the class leaves each course's week as it was.
+    std::vector<std::pair<int, int>> shares;
+    const auto shareOfCourse = [&](int course) {
+        for (const auto& [k, share] : shares)
+            if (k == course)
+                return share;
+        shares.emplace_back(course, shareOf(g, c, course));
+        return shares.back().second;
+    };
     const auto roomUnderMaximum = [&](int t, int d) {
         return t < 1 || gTeacherDailyLessonLimit < 1 || HDtrbykjs(d, t) + 2 <= gTeacherDailyLessonLimit;
     };
@@ -200,10 +209,10 @@ int Scheduler::compactGaps(int rounds)
                         && (!roomUnderMaximum(A.teacher, d2)
                             || (exchange && !roomUnderMaximum(B.teacher, d))))
                         continue;
-                    if (!freeFor(A, d2, p2) || !keepsPreferences(A, d2, p2, shareOf(g, c, A.course)))
+                    if (!freeFor(A, d2, p2) || !keepsPreferences(A, d2, p2, shareOfCourse(A.course)))
                         continue;
                     if (exchange
-                        && (!freeFor(B, d, p) || !keepsPreferences(B, d, p, shareOf(g, c, B.course))))
+                        && (!freeFor(B, d, p) || !keepsPreferences(B, d, p, shareOfCourse(B.course))))
                         continue;
                     exchangeCells(g, c, d, p, d2, p2);
                     if (LessonRuleBreak(m_store, g, c, d2, p2, true) != RuleBreak::None
