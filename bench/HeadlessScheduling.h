@@ -13,6 +13,7 @@
 #include "schedule/ChecksSupport.h"
 #include "schedule/ClassFinished.h"
 #include "schedule/RuleBreaks.h"
+#include "schedule/RulePredicates.h"
 #include "schedule/Scheduler.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableRebuild.h"
@@ -198,6 +199,11 @@ struct RunSummary {
     int rulebreaks = 0;
     int avoided = 0; // lessons of finished classes in a period their course avoids
     int repeats = 0; // lessons of a course on a day beyond its even share of the week, ⌈weekly / days⌉
+    // Lessons of a course on a day beyond the first, a run of lessons its rules ask for counting as one
+    // (SameDayRepeats); self-study left out
+    int sameDay = 0;
+    // Days on which a class has both courses of a pair that rule 8 keeps on different days
+    int pairDays = 0;
     // Free periods of a teacher between his first and last lesson of a day, over the regular days and
     // periods, from the class timetables (every class, finished or not)
     int gaps = 0;
@@ -210,9 +216,10 @@ struct RunSummary {
 
     QString line() const
     {
-        return QStringLiteral("classes=%1 lessons=%2 placed=%3 forced=%4 conflicts=%5 unfinished=%6 "
-                              "rulebreaks=%7 avoided=%8 repeats=%9 gaps=%10 doubled=%11 seconds=%12 "
-                              "save_seconds=%13 consistent=%14")
+        return QStringLiteral(
+            "classes=%1 lessons=%2 placed=%3 forced=%4 conflicts=%5 unfinished=%6 "
+            "rulebreaks=%7 avoided=%8 repeats=%9 sameday=%10 pairdays=%11 gaps=%12 doubled=%13 "
+            "seconds=%14 save_seconds=%15 consistent=%16")
             .arg(classes)
             .arg(lessons)
             .arg(placed)
@@ -222,6 +229,8 @@ struct RunSummary {
             .arg(rulebreaks)
             .arg(avoided)
             .arg(repeats)
+            .arg(sameDay)
+            .arg(pairDays)
             .arg(gaps)
             .arg(doubled)
             .arg(QString::number(seconds, 'f', 4))
@@ -326,7 +335,118 @@ inline int TeacherGaps()
     return gaps;
 }
 
-// Fills in unfinished, rulebreaks, avoided and repeats over the regular days and periods.
+// The runs of consecutive lessons that a course's rules ask for in a class of the grade: every lesson in
+// runs of `length` (rule 4, or rule 3 in the top grade), or one run of `length` a week (rule 2, and 语文
+// when "语文至少1次2节连排" is set); length 0 when the rules ask for none.
+struct AskedRuns {
+    int length = 0;
+    bool everyLesson = false;
+};
+
+inline AskedRuns AskedRunsOf(int course, int grade)
+{
+    using namespace Module1;
+    if (course < 1 || !gCourseRuleCodes.inBounds({ course }) || gCourseRuleCodes(course).size() < 8)
+        return {};
+    const auto has = [&](int type) { return gCourseRuleCodes(course).at(type - 1) > u'0'; };
+    if (has(4))
+        return { schedule::HLxkcNz(course, 4), true };
+    if (has(3) && grade == gHighestClassGrade)
+        return { schedule::HLxkcNz(course, 3), true };
+    if (has(2))
+        return { schedule::HLxkcNz(course, 2), false };
+    if (gChineseDoubleLesson == 1 && schedule::courseNameIs(course, u"语文"))
+        return { 2, false };
+    return {};
+}
+
+// The lessons of a week that count apart for SameDayRepeats: a run the rules ask for counts as one.
+inline int LessonUnits(int weekly, const AskedRuns& runs)
+{
+    if (runs.length < 2)
+        return weekly;
+    if (runs.everyLesson)
+        return (weekly + runs.length - 1) / runs.length;
+    return weekly >= runs.length ? weekly - runs.length + 1 : weekly;
+}
+
+// Same-day repeats of a class's courses, as a timetabler counts them: of each course, the lessons on a day
+// beyond its even share of the week (one a day while the week has a day for each), where a run of
+// consecutive lessons that the course's rules ask for (AskedRunsOf) counts as one lesson, at most once a
+// week for a rule that asks for one run; self-study is left out. Over the regular days and periods.
+inline int SameDayRepeats(int g, int c)
+{
+    using namespace Module1;
+    const int lastDay = gRegularLastWeekday >= gFirstWeekday ? gRegularLastWeekday : gLastWeekday;
+    const int periods = schedule::RegularPeriodsPerDay();
+    const int days = lastDay - gFirstWeekday + 1;
+    std::map<int, int> weekly;
+    for (int d = gFirstWeekday; d <= lastDay; ++d)
+        for (int p = 1; p <= periods; ++p)
+            if (const QString& cell = gClassTimetable(1, d, p, g, c); schedule::cells::isClassLesson(cell))
+                ++weekly[schedule::cells::classCourse(cell)];
+    int repeats = 0;
+    for (const auto& [course, n] : weekly) {
+        if (course < 1 || schedule::isSelfStudy(course))
+            continue;
+        const AskedRuns runs = AskedRunsOf(course, g);
+        const int share = std::max(1, (LessonUnits(n, runs) + days - 1) / days);
+        bool onceUsed = false;
+        for (int d = gFirstWeekday; d <= lastDay; ++d) {
+            int units = 0;
+            for (int p = 1; p <= periods;) {
+                int run = 0;
+                while (p + run <= periods) {
+                    const QString& cell = gClassTimetable(1, d, p + run, g, c);
+                    if (!schedule::cells::isClassLesson(cell) || schedule::cells::classCourse(cell) != course)
+                        break;
+                    ++run;
+                }
+                if (run == 0) {
+                    ++p;
+                    continue;
+                }
+                p += run;
+                if (runs.length >= 2 && runs.everyLesson) {
+                    units += (run + runs.length - 1) / runs.length;
+                } else if (runs.length >= 2 && !onceUsed && run >= 2) {
+                    onceUsed = true;
+                    units += run - std::min(run, runs.length) + 1;
+                } else {
+                    units += run;
+                }
+            }
+            repeats += std::max(0, units - share);
+        }
+    }
+    return repeats;
+}
+
+// Days on which the class has lessons of both courses of a pair of rule 8 ("两科尽量不排同天").
+inline int PairRuleDays(int g, int c)
+{
+    using namespace Module1;
+    const int lastDay = gRegularLastWeekday >= gFirstWeekday ? gRegularLastWeekday : gLastWeekday;
+    const int periods = schedule::RegularPeriodsPerDay();
+    const int items = schedule::ruleItemCount(8);
+    int days = 0;
+    for (int i = 1; i <= items; ++i) {
+        const int a = gCourseRulePairs(8, 1, i), b = gCourseRulePairs(8, 2, i);
+        for (int d = gFirstWeekday; d <= lastDay; ++d) {
+            bool hasA = false, hasB = false;
+            for (int p = 1; p <= periods; ++p)
+                if (const QString& cell = gClassTimetable(1, d, p, g, c);
+                    schedule::cells::isClassLesson(cell)) {
+                    hasA = hasA || schedule::cells::classCourse(cell) == a;
+                    hasB = hasB || schedule::cells::classCourse(cell) == b;
+                }
+            days += hasA && hasB ? 1 : 0;
+        }
+    }
+    return days;
+}
+
+// Fills in unfinished, rulebreaks, avoided repeats, sameDay and pairDays over the regular days and periods.
 inline void CountRuleBreaks(HeadlessWindow& w, RunSummary& out)
 {
     using namespace Module1;
@@ -361,6 +481,8 @@ inline void CountRuleBreaks(HeadlessWindow& w, RunSummary& out)
                 }
             for (const auto& [key, n] : onDay)
                 out.repeats += std::max(0, n - (weekly[key.first] + days - 1) / days);
+            out.sameDay += SameDayRepeats(g, c);
+            out.pairDays += PairRuleDays(g, c);
             if (!finished(g, c))
                 for (int d = gFirstWeekday; d <= lastDay; ++d)
                     for (int p = 1; p <= periods; ++p)

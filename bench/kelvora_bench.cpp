@@ -17,7 +17,12 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Random.h"
+#include "platform/VbString.h"
+#include "schedule/CellFields.h"
+#include "schedule/ChecksSupport.h"
 #include "schedule/ClassFinished.h"
+#include "schedule/RulePredicates.h"
+#include "schedule/WeekRange.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -27,8 +32,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -421,6 +431,8 @@ private:
         sum.rulebreaks += run.rulebreaks;
         sum.avoided += run.avoided;
         sum.repeats += run.repeats;
+        sum.sameDay += run.sameDay;
+        sum.pairDays += run.pairDays;
         sum.gaps += run.gaps;
         sum.doubled += run.doubled;
         sum.seconds += run.seconds;
@@ -557,6 +569,388 @@ int specialistSchools(const QStringList& args)
     return 0;
 }
 
+// ---- The school as FET's input, and FET's timetable read back
+// -----------------------------------------------
+
+// One activity of the .fet file: a lesson, or a run of consecutive lessons that the course's rules ask for.
+struct FetActivity {
+    int grade = 0, cls = 0, course = 0, teacher = 0, room = 0, duration = 1;
+};
+
+// A class's activities of one course, which FET is asked to keep on different days.
+struct FetGroup {
+    int grade = 0, cls = 0, course = 0;
+    std::vector<int> ids; // 1-based activity ids
+};
+
+QString fetDay(int d)
+{
+    return QStringLiteral("D%1").arg(d);
+}
+QString fetHour(int p)
+{
+    return QStringLiteral("H%1").arg(p);
+}
+QString fetClass(int g, int c)
+{
+    return QStringLiteral("G%1C%2").arg(g, 2, 10, QLatin1Char('0')).arg(c, 2, 10, QLatin1Char('0'));
+}
+QString fetTeacher(int t)
+{
+    return QStringLiteral("T%1").arg(t, 3, 10, QLatin1Char('0'));
+}
+QString fetRoom(int r)
+{
+    return QStringLiteral("R%1").arg(r, 3, 10, QLatin1Char('0'));
+}
+QString fetSubject(int k)
+{
+    return QStringLiteral("S%1").arg(k, 3, 10, QLatin1Char('0'));
+}
+
+int fetLastDay()
+{
+    using namespace Module1;
+    return gRegularLastWeekday >= gFirstWeekday ? gRegularLastWeekday : gLastWeekday;
+}
+
+// The activities of the entered school, in the order of the classes and their course rows: the lessons each
+// row still needs once the unified lessons are placed, split into the runs its rules ask for
+// (schoolgen::AskedRunsOf), and each row's activities as one group.
+void fetActivities(std::vector<FetActivity>& activities, std::vector<FetGroup>& groups)
+{
+    using namespace Module1;
+    const int lastDay = fetLastDay();
+    const int periods = schedule::RegularPeriodsPerDay();
+    for (const int g : schedule::checks::gradesWithClasses())
+        for (int c = 1; c <= schedule::checks::classesOf(g); ++c)
+            for (int row = 1; row <= gClassCourseCount(g, c); ++row) {
+                const int course = gClassCourseData(row, 1, g, c);
+                int left = gClassCourseData(row, 3, g, c);
+                for (int d = gFirstWeekday; d <= lastDay; ++d)
+                    for (int p = 1; p <= periods; ++p)
+                        if (const QString& cell = gClassTimetable(1, d, p, g, c);
+                            !cell.isEmpty() && schedule::cells::classCourse(cell) == course)
+                            --left;
+                if (left <= 0)
+                    continue;
+                const schoolgen::AskedRuns runs = schoolgen::AskedRunsOf(course, g);
+                FetGroup group { g, c, course, {} };
+                bool onceMade = false;
+                while (left > 0) {
+                    int duration = 1;
+                    if (runs.length >= 2 && (runs.everyLesson || (!onceMade && left >= runs.length))) {
+                        duration = std::min(left, runs.length);
+                        onceMade = true;
+                    }
+                    activities.push_back({ g, c, course, gClassCourseData(row, 2, g, c),
+                        gClassCourseData(row, 5, g, c), duration });
+                    group.ids.push_back(int(activities.size()));
+                    left -= duration;
+                }
+                groups.push_back(std::move(group));
+            }
+}
+
+// Writes the entered school as a FET input file: days and periods of the regular week, a year per class,
+// a teacher per teacher code, a subject per course code, one activity per lesson (or asked run), the
+// cells the teacher timetable already holds (blocks, unified lessons) as the teacher's not-available
+// times, the class's unified lessons as its not-available times, the teacher's daily maximum, the special
+// rooms, course rules 5 and 6 as most simultaneous activities, and, at 95%, each course's lessons of a class
+// on different days and the courses of a pair of rule 8 on different days. Rule 1 and the periods a
+// course avoids are left out (they bind only the program's own run).
+bool writeFetFile(const QString& path, QString* error)
+{
+    using namespace Module1;
+    std::vector<FetActivity> activities;
+    std::vector<FetGroup> groups;
+    fetActivities(activities, groups);
+    const int lastDay = fetLastDay();
+    const int periods = schedule::RegularPeriodsPerDay();
+    QString x;
+    const auto line = [&x](const QString& text) { x += text + QLatin1Char('\n'); };
+    line(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<fet version=\"6.8.5\">"));
+    line(QStringLiteral("<Institution_Name>kelvora</Institution_Name>"));
+    line(QStringLiteral("<Days_List>\n<Number_of_Days>%1</Number_of_Days>").arg(lastDay - gFirstWeekday + 1));
+    for (int d = gFirstWeekday; d <= lastDay; ++d)
+        line(QStringLiteral("<Day><Name>%1</Name></Day>").arg(fetDay(d)));
+    line(QStringLiteral("</Days_List>\n<Hours_List>\n<Number_of_Hours>%1</Number_of_Hours>").arg(periods));
+    for (int p = 1; p <= periods; ++p)
+        line(QStringLiteral("<Hour><Name>%1</Name></Hour>").arg(fetHour(p)));
+    line(QStringLiteral("</Hours_List>\n<Subjects_List>"));
+    std::set<int> courses, teachers;
+    for (const FetActivity& a : activities) {
+        courses.insert(a.course);
+        if (a.teacher > 0)
+            teachers.insert(a.teacher);
+    }
+    for (const int k : courses)
+        line(QStringLiteral("<Subject><Name>%1</Name></Subject>").arg(fetSubject(k)));
+    line(QStringLiteral("</Subjects_List>\n<Activity_Tags_List></Activity_Tags_List>\n<Teachers_List>"));
+    for (const int t : teachers)
+        line(QStringLiteral("<Teacher><Name>%1</Name></Teacher>").arg(fetTeacher(t)));
+    line(QStringLiteral("</Teachers_List>\n<Students_List>"));
+    for (const int g : schedule::checks::gradesWithClasses())
+        for (int c = 1; c <= schedule::checks::classesOf(g); ++c)
+            line(QStringLiteral("<Year><Name>%1</Name><Number_of_Students>0</Number_of_Students></Year>")
+                     .arg(fetClass(g, c)));
+    line(QStringLiteral("</Students_List>\n<Activities_List>"));
+    for (const FetGroup& group : groups) {
+        int total = 0;
+        for (const int id : group.ids)
+            total += activities[std::size_t(id - 1)].duration;
+        for (const int id : group.ids) {
+            const FetActivity& a = activities[std::size_t(id - 1)];
+            line(QStringLiteral(
+                "<Activity>%1<Subject>%2</Subject><Students>%3</Students><Duration>%4</Duration>"
+                "<Total_Duration>%5</Total_Duration><Id>%6</Id><Activity_Group_Id>%7"
+                "</Activity_Group_Id><Active>true</Active></Activity>")
+                     .arg(a.teacher > 0 ? QStringLiteral("<Teacher>%1</Teacher>").arg(fetTeacher(a.teacher))
+                                        : QString(),
+                         fetSubject(a.course), fetClass(a.grade, a.cls))
+                     .arg(a.duration)
+                     .arg(total)
+                     .arg(id)
+                     .arg(group.ids.size() > 1 ? group.ids.front() : 0));
+        }
+    }
+    line(QStringLiteral("</Activities_List>\n<Buildings_List></Buildings_List>\n<Rooms_List>"));
+    std::set<int> rooms;
+    for (const FetActivity& a : activities)
+        if (a.room > 0)
+            rooms.insert(a.room);
+    for (const int r : rooms)
+        line(QStringLiteral("<Room><Name>%1</Name><Building></Building><Capacity>1000</Capacity>"
+                            "<Virtual>false</Virtual></Room>")
+                 .arg(fetRoom(r)));
+    line(QStringLiteral("</Rooms_List>\n<Time_Constraints_List>"));
+    line(QStringLiteral("<ConstraintBasicCompulsoryTime><Weight_Percentage>100</Weight_Percentage>"
+                        "<Active>true</Active></ConstraintBasicCompulsoryTime>"));
+    const auto notAvailable = [&](const QString& tag, const QString& whoTag, const QString& who,
+                                  const std::vector<std::pair<int, int>>& cells) {
+        if (cells.empty())
+            return;
+        line(QStringLiteral("<%1><Weight_Percentage>100</Weight_Percentage><%2>%3</%2>"
+                            "<Number_of_Not_Available_Times>%4</Number_of_Not_Available_Times>")
+                 .arg(tag, whoTag, who)
+                 .arg(cells.size()));
+        for (const auto& [d, p] : cells)
+            line(QStringLiteral("<Not_Available_Time><Day>%1</Day><Hour>%2</Hour></Not_Available_Time>")
+                     .arg(fetDay(d), fetHour(p)));
+        line(QStringLiteral("<Active>true</Active></%1>").arg(tag));
+    };
+    for (const int t : teachers) {
+        std::vector<std::pair<int, int>> cells;
+        for (int d = gFirstWeekday; d <= lastDay; ++d)
+            for (int p = 1; p <= periods; ++p)
+                if (schedule::cells::isTaken(gTeacherTimetable(1, d, p, t)))
+                    cells.emplace_back(d, p);
+        notAvailable(QStringLiteral("ConstraintTeacherNotAvailableTimes"), QStringLiteral("Teacher"),
+            fetTeacher(t), cells);
+        if (gTeacherDailyLessonLimit >= 1 && gTeacherDailyLessonLimit < periods)
+            line(QStringLiteral("<ConstraintTeacherMaxHoursDaily><Weight_Percentage>100</Weight_Percentage>"
+                                "<Teacher_Name>%1</Teacher_Name><Maximum_Hours_Daily>%2</Maximum_Hours_Daily>"
+                                "<Active>true</Active></ConstraintTeacherMaxHoursDaily>")
+                     .arg(fetTeacher(t))
+                     .arg(gTeacherDailyLessonLimit));
+    }
+    for (const int g : schedule::checks::gradesWithClasses())
+        for (int c = 1; c <= schedule::checks::classesOf(g); ++c) {
+            std::vector<std::pair<int, int>> cells;
+            for (int d = gFirstWeekday; d <= lastDay; ++d)
+                for (int p = 1; p <= periods; ++p)
+                    if (!gClassTimetable(1, d, p, g, c).isEmpty())
+                        cells.emplace_back(d, p);
+            notAvailable(QStringLiteral("ConstraintStudentsSetNotAvailableTimes"), QStringLiteral("Students"),
+                fetClass(g, c), cells);
+        }
+    const auto minDays = [&](const std::vector<int>& ids) {
+        if (ids.size() < 2)
+            return;
+        line(QStringLiteral("<ConstraintMinDaysBetweenActivities><Weight_Percentage>95</Weight_Percentage>"
+                            "<Consecutive_If_Same_Day>true</Consecutive_If_Same_Day>"
+                            "<Number_of_Activities>%1</Number_of_Activities>")
+                 .arg(ids.size()));
+        for (const int id : ids)
+            line(QStringLiteral("<Activity_Id>%1</Activity_Id>").arg(id));
+        line(
+            QStringLiteral("<MinDays>1</MinDays><Active>true</Active></ConstraintMinDaysBetweenActivities>"));
+    };
+    for (const FetGroup& group : groups)
+        if (!schedule::isSelfStudy(group.course))
+            minDays(group.ids);
+    for (int i = 1; i <= schedule::ruleItemCount(8); ++i) {
+        const int a = gCourseRulePairs(8, 1, i), b = gCourseRulePairs(8, 2, i);
+        // Per class: the activities of both courses, and how many of the two courses it has.
+        std::map<std::pair<int, int>, std::pair<std::vector<int>, int>> byClass;
+        for (const FetGroup& group : groups)
+            if (group.course == a || group.course == b) {
+                auto& [ids, courses] = byClass[{ group.grade, group.cls }];
+                ids.insert(ids.end(), group.ids.begin(), group.ids.end());
+                ++courses;
+            }
+        for (const auto& [cls, both] : byClass)
+            if (both.second == 2)
+                minDays(both.first);
+    }
+    // Course rules 5 (classes of a grade) and 6 (the whole school) with the same course at one time.
+    for (const int type : { 5, 6 })
+        for (int i = 1; i <= schedule::ruleItemCount(type); ++i) {
+            const QString name = platform::TrimRight(gCourseRuleTable(type, i)).trimmed();
+            std::map<int, std::vector<int>> byGrade;
+            for (std::size_t k = 0; k < activities.size(); ++k)
+                if (platform::TrimRight(gCourseNames(activities[k].course)).trimmed() == name)
+                    byGrade[type == 5 ? activities[k].grade : 0].push_back(int(k) + 1);
+            for (const auto& [grade, ids] : byGrade) {
+                line(QStringLiteral("<ConstraintActivitiesMaxSimultaneousInSelectedTimeSlots>"
+                                    "<Weight_Percentage>100</Weight_Percentage>"
+                                    "<Number_of_Activities>%1</Number_of_Activities>")
+                         .arg(ids.size()));
+                for (const int id : ids)
+                    line(QStringLiteral("<Activity_Id>%1</Activity_Id>").arg(id));
+                line(QStringLiteral("<Number_of_Selected_Time_Slots>%1</Number_of_Selected_Time_Slots>")
+                         .arg((lastDay - gFirstWeekday + 1) * periods));
+                for (int d = gFirstWeekday; d <= lastDay; ++d)
+                    for (int p = 1; p <= periods; ++p)
+                        line(QStringLiteral("<Selected_Time_Slot><Selected_Day>%1</Selected_Day>"
+                                            "<Selected_Hour>%2</Selected_Hour></Selected_Time_Slot>")
+                                 .arg(fetDay(d), fetHour(p)));
+                line(QStringLiteral("<Max_Number_of_Simultaneous_Activities>%1"
+                                    "</Max_Number_of_Simultaneous_Activities><Active>true</Active>"
+                                    "</ConstraintActivitiesMaxSimultaneousInSelectedTimeSlots>")
+                         .arg(gCourseRuleN(type, i)));
+            }
+        }
+    line(QStringLiteral("</Time_Constraints_List>\n<Space_Constraints_List>"));
+    line(QStringLiteral("<ConstraintBasicCompulsorySpace><Weight_Percentage>100</Weight_Percentage>"
+                        "<Active>true</Active></ConstraintBasicCompulsorySpace>"));
+    for (std::size_t k = 0; k < activities.size(); ++k)
+        if (activities[k].room > 0)
+            line(QStringLiteral("<ConstraintActivityPreferredRoom><Weight_Percentage>100</Weight_Percentage>"
+                                "<Activity_Id>%1</Activity_Id><Room>%2</Room>"
+                                "<Permanently_Locked>false</Permanently_Locked><Active>true</Active>"
+                                "</ConstraintActivityPreferredRoom>")
+                     .arg(k + 1)
+                     .arg(fetRoom(activities[k].room)));
+    line(QStringLiteral("</Space_Constraints_List>\n</fet>"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(x.toUtf8()) < 0) {
+        *error = QStringLiteral("不能写文件“%1”。").arg(path);
+        return false;
+    }
+    return true;
+}
+
+// Reads the school at base without its timetable and enters it as the scheduling window does.
+bool enterFreshSchool(const QString& base, schoolgen::HeadlessWindow& window)
+{
+    const schoolgen::LoadOutcome loaded = schoolgen::LoadSchoolFiles(base, false);
+    for (const QString& w : loaded.warnings)
+        err(QStringLiteral("【读入提示】") + w);
+    if (!loaded.ok) {
+        err(loaded.error);
+        return false;
+    }
+    for (const QString& line : schoolgen::EnterSchool(window))
+        err(QStringLiteral("【读入提示】") + line);
+    return true;
+}
+
+int fetExport(const QStringList& args)
+{
+    if (args.size() != 2)
+        return usage();
+    schoolgen::HeadlessWindow window;
+    if (!enterFreshSchool(basePathOf(args[0]), window))
+        return kExitFailed;
+    if (Module1::gJointTeachingCount > 0)
+        err(QStringLiteral("【提示】合课的第二位教师没有写出。"));
+    QString error;
+    if (!writeFetFile(args[1], &error)) {
+        err(error);
+        return kExitFailed;
+    }
+    return 0;
+}
+
+// Reads FET's activities file (…_activities.xml: each activity's id, day and hour) back into the class
+// timetables of the entered school and counts them as a run of "快排" is counted.
+int fetRead(const QStringList& args)
+{
+    using namespace Module1;
+    if (args.size() != 2)
+        return usage();
+    schoolgen::HeadlessWindow window;
+    if (!enterFreshSchool(basePathOf(args[0]), window))
+        return kExitFailed;
+    std::vector<FetActivity> activities;
+    std::vector<FetGroup> groups;
+    fetActivities(activities, groups);
+    QFile file(args[1]);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err(QStringLiteral("不能读文件“%1”。").arg(args[1]));
+        return kExitFailed;
+    }
+    QXmlStreamReader xml(&file);
+    int id = 0, day = 0, hour = 0, read = 0, clashes = 0;
+    const auto place = [&] {
+        if (id < 1 || id > int(activities.size()) || day < 1 || hour < 1)
+            return;
+        const FetActivity& a = activities[std::size_t(id - 1)];
+        for (int k = 0; k < a.duration; ++k) {
+            QString& cell = gClassTimetable(1, day, hour + k, a.grade, a.cls);
+            clashes += cell.isEmpty() ? 0 : 1;
+            cell = platform::Code(a.course, 3) + platform::Code(a.teacher, 3) + platform::Code(a.room, 3)
+                + QLatin1Char('1');
+        }
+        ++read;
+    };
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"Activity")
+            id = day = hour = 0;
+        else if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isEndElement()) {
+            const QString value = std::exchange(text, {}).trimmed();
+            if (xml.name() == u"Id")
+                id = value.toInt();
+            else if (xml.name() == u"Day")
+                day = value.mid(1).toInt();
+            else if (xml.name() == u"Hour")
+                hour = value.mid(1).toInt();
+            else if (xml.name() == u"Activity")
+                place();
+        }
+        if (xml.isStartElement())
+            text.clear();
+    }
+    if (xml.hasError()) {
+        err(QStringLiteral("“%1”不是FET的活动文件：%2").arg(args[1], xml.errorString()));
+        return kExitFailed;
+    }
+    schoolgen::RunSummary summary;
+    summary.classes = gTotalClassCount;
+    summary.lessons = schoolgen::LessonsAsked();
+    summary.placed = schoolgen::LessonsPlaced(window.session);
+    schoolgen::CountRuleBreaks(window, summary);
+    summary.gaps = schoolgen::TeacherGaps();
+    printTo(stdout,
+        QStringLiteral("activities=%1 read=%2 clashes=%3 placed=%4 lessons=%5 repeats=%6 sameday=%7 "
+                       "pairdays=%8 gaps=%9")
+            .arg(activities.size())
+            .arg(read)
+            .arg(clashes)
+            .arg(summary.placed)
+            .arg(summary.lessons)
+            .arg(summary.repeats)
+            .arg(summary.sameDay)
+            .arg(summary.pairDays)
+            .arg(summary.gaps));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -588,6 +982,10 @@ int main(int argc, char** argv)
             return schoolsOfEveryType(args);
         if (command == QStringLiteral("specialists"))
             return specialistSchools(args);
+        if (command == QStringLiteral("fet"))
+            return fetExport(args);
+        if (command == QStringLiteral("fetread"))
+            return fetRead(args);
         if (command == QStringLiteral("pdf")) {
             const int code = benchpdf::printPdf(
                 args, [](const QString& line) { printTo(stdout, line); }, err,

@@ -307,26 +307,33 @@ bool Scheduler::lastResort()
     // that hold less than the course's even share of the week (its weekly lessons over the days, rounded
     // up), the second to the periods it does not avoid, the third takes any cell the check passes.
     const int days = std::max(1, gDaysPerWeek);
-    const int share = (std::max(1, m_st.weekly) + days - 1) / days;
+    const int share = evenDayShare(c, m_st.grade, m_st.weekly, days);
     // Between the second and the third walk the repairs try the cells that keep the course's periods and
     // spread at the cost of a preference of another kind (a course-pair day): a lesson in a period its
     // course avoids is the last thing given up before the hard rules.
     // Of the cells a walk allows, the one that leaves the teacher's day with the fewest free periods
     // between his lessons is taken (the first of those in the week's order).
-    for (int walk = 0; walk < 3; ++walk) {
-        if (walk == 2 && placeByRepair(false))
+    // A course's second lesson on a day is a repeat that the class feels every week, a day shared with
+    // the course of its pair (or a day without it) only a preference given up: before the walk that lets the
+    // course repeat, one more walk keeps the spread and the periods on the days the pair rule refuses.
+    constexpr int kPairGivenUp = 1;
+    for (int walk = 0; walk < 4; ++walk) {
+        if (walk == 3 && placeByRepair(false))
             return true;
+        if (walk == kPairGivenUp && (c == 0 || coursePair(c).type == 0))
+            continue;
+        const bool spread = walk <= kPairGivenUp;
         int bestDay = 0, bestPeriod = 0, bestGaps = 0;
         for (int d = gFirstWeekday; d <= gLastWeekday && !(bestDay > 0 && bestGaps < 0); ++d) {
             // (A free cell reads as the empty lesson: its share says nothing.)
-            if (walk == 0 && c != 0 && courseLessonsOn(d, c) >= share)
+            if (spread && c != 0 && courseLessonsOn(d, c) >= share)
                 continue;
             int pairRule = -1; // pairRuleAt(d), asked at the day's first free cell the walk allows
             for (int p = 1; p <= P; ++p) {
-                if (!classCell(d, p).isEmpty() || (walk < 2 && AvoidsPeriod(c, p)))
+                if (!classCell(d, p).isEmpty() || (walk < 3 && AvoidsPeriod(c, p)))
                     continue;
                 if (pairRule < 0)
-                    pairRule = pairRuleAt(d);
+                    pairRule = walk == kPairGivenUp ? 0 : pairRuleAt(d);
                 if (!relaxedCheck(d, p, pairRule))
                     continue;
                 const int gaps = addedTeacherGaps(d, p);

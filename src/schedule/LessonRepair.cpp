@@ -102,7 +102,7 @@ int Scheduler::preferenceCost(int d, int p, bool& qualityLoss) const
     if (hasRule(c, 1) && p > HLxkcNz(c, 1))
         cost += kCostFirstPeriods;
     const int days = std::max(1, gDaysPerWeek);
-    const int share = (std::max(1, m_st.weekly) + days - 1) / days;
+    const int share = evenDayShare(c, Nj, m_st.weekly, days);
     qualityLoss = AvoidsPeriod(c, p) || (c != 0 && HDtbbmkjs(Nj, Bj, d, c) >= share);
     return cost;
 }
@@ -117,7 +117,7 @@ int Scheduler::shareOf(int g, int c, int course)
                 ? 1
                 : 0;
     const int days = std::max(1, gDaysPerWeek);
-    return (std::max(1, weekly) + days - 1) / days;
+    return evenDayShare(course, g, weekly, days);
 }
 
 bool Scheduler::freeFor(const StandingLesson& L, int d, int p) const
@@ -511,7 +511,7 @@ bool Scheduler::placeByRepair(bool loose)
         int cost, gaps, day, period;
     };
     const int days = std::max(1, gDaysPerWeek);
-    const int share = (std::max(1, m_st.weekly) + days - 1) / days;
+    const int share = evenDayShare(m_s.mCourse, m_st.grade, m_st.weekly, days);
     std::vector<Candidate> free;
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p)

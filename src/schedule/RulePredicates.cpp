@@ -88,6 +88,40 @@ int pairItem(int type, int c, int& partner)
 
 } // namespace
 
+int evenDayShare(int course, int grade, int weekly, int days)
+{
+    days = std::max(1, days);
+    weekly = std::max(1, weekly);
+    int run = 0;
+    bool everyLesson = false;
+    if (course >= 1 && hasRule(course, 4)) {
+        run = HLxkcNz(course, 4);
+        everyLesson = true;
+    } else if (course >= 1 && hasRule(course, 3) && grade == gHighestClassGrade) {
+        run = HLxkcNz(course, 3);
+        everyLesson = true;
+    } else if (course >= 1 && hasRule(course, 2)) {
+        run = HLxkcNz(course, 2);
+    } else if (course >= 1 && gChineseDoubleLesson == 1 && courseNameIs(course, u"语文")) {
+        run = 2;
+    }
+    if (run < 2)
+        return (weekly + days - 1) / days;
+    if (everyLesson) {
+        const int runs = (weekly + run - 1) / run;
+        return std::max(1, (runs + days - 1) / days * run);
+    }
+    const int units = weekly >= run ? weekly - run + 1 : weekly;
+    return std::max(1, (units + days - 1) / days);
+}
+
+bool asksForRuns(int course, int grade)
+{
+    return course >= 1
+        && (hasRule(course, 2) || hasRule(course, 4) || (hasRule(course, 3) && grade == gHighestClassGrade)
+            || (gChineseDoubleLesson == 1 && courseNameIs(course, u"语文")));
+}
+
 int ruleItemCount(int type)
 {
     if (!gCourseRuleTable.inBounds({ type, 0 }))

@@ -88,6 +88,14 @@ int HDhlp(const SchedulingSession& s, int Xq, int Jc);
 }
 // Items of a course rule type (row 0 of gCourseRuleTable as a number).
 int ruleItemCount(int type);
+// The lessons of a course that one day of the class may hold before a further one repeats the course on
+// that day: its even share of the week, where a run of consecutive lessons the course's rules ask for
+// counts as one lesson (every lesson in runs of n under rule 4, or rule 3 in the top grade; one run a week
+// under rule 2, and a double 语文 when "语文至少1次2节连排" is set). At least 1.
+int evenDayShare(int course, int grade, int weekly, int days);
+// The course's rules ask for runs of consecutive lessons in a class of the grade (rules 2 and 4, rule 3 in
+// the top grade, 语文 when "语文至少1次2节连排" is set).
+bool asksForRuns(int course, int grade);
 // Grade codes computed from the school's stage years: the last primary grade, the last junior grade and
 // the final grade.
 int primaryLastGrade();

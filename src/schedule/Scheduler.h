@@ -303,6 +303,23 @@ private:
     // when `loose` may the lesson land in a period its course avoids or on a day that already holds its
     // even share.
     bool placeByRepair(bool loose);
+    // Once the class's lessons stand with no conflict: each lesson of a course on a day that holds more
+    // than the course's even share (a repeat) goes by one exchange within the class to a day below the
+    // share, where it and the lesson it changes places with keep every rule and preference and the
+    // teachers' free periods between lessons grow by at most `addedGaps`; of those cells the one with the
+    // fewest free periods. A lesson next to one of its own course stays when the course's rules ask for runs
+    // of lessons. Returns the lessons moved.
+    int spreadRepeats(int addedGaps);
+    // The class's cell holds a lesson this run placed (the journal): the two passes above move only
+    // those, so that the lessons of the class that stood before the run keep their cells.
+    bool placedThisRun(int day, int period) const;
+    // The free periods between the first and last lesson of the teacher's day.
+    int teacherDayGaps(int teacher, int day) const;
+    // After spreadRepeats: exchanges of two cells of the class (a lesson with another or with a free
+    // cell) that leave the teachers of the two lessons fewer free periods between their lessons, where
+    // both lessons keep every rule and preference (no day beyond a course's even share, no course-pair
+    // day gained); at most `rounds` passes over the class's cells. Returns the exchanges made.
+    int compactGaps(int rounds);
     void writeBlock(int day, int s, int length);
     void place(int day, int period);
     void endOfPass();

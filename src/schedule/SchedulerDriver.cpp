@@ -625,6 +625,12 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
             MarkForcedLessons(m_s);
             status = RunStatus::Conflicts;
         } else {
+            // The class's repeats spread over the week, its teachers' free periods packed; the packing
+            // may open cells for a repeat that could not move before.
+            spreadRepeats(0);
+            compactGaps(1);
+            if (spreadRepeats(0) > 0)
+                compactGaps(1);
             view.status().enableScheduling(true);
             const ClassFinishedResult finished = Pkwc(m_s, view, Nj, Bj);
             goOn = finished.continueQuick;

@@ -183,7 +183,9 @@ TEST_F(HeadlessSchedulingTest, SummaryLine)
               .consistent = true },
             QStringLiteral(
                 "classes=60 lessons=2400 placed=2400 forced=0 conflicts=0 unfinished=0 rulebreaks=0 "
-                "avoided=0 repeats=0 gaps=0 doubled=0 seconds=0.0123 save_seconds=0.0020 consistent=yes") },
+                "avoided=0 repeats=0 sameday=0 pairdays=0 gaps=0 doubled=0 seconds=0.0123 "
+                "save_seconds=0.0020 "
+                "consistent=yes") },
         { { .classes = 6,
               .lessons = 228,
               .placed = 220,
@@ -194,12 +196,15 @@ TEST_F(HeadlessSchedulingTest, SummaryLine)
               .rulebreaks = 1,
               .avoided = 4,
               .repeats = 7,
+              .sameDay = 5,
+              .pairDays = 3,
               .gaps = 11,
               .seconds = 1.5,
               .saveSeconds = 0.25 },
-            QStringLiteral(
-                "classes=6 lessons=228 placed=220 forced=5 conflicts=3 unfinished=2 rulebreaks=1 "
-                "avoided=4 repeats=7 gaps=11 doubled=2 seconds=1.5000 save_seconds=0.2500 consistent=no") },
+            QStringLiteral("classes=6 lessons=228 placed=220 forced=5 conflicts=3 unfinished=2 rulebreaks=1 "
+                           "avoided=4 repeats=7 sameday=5 pairdays=3 gaps=11 doubled=2 seconds=1.5000 "
+                           "save_seconds=0.2500 "
+                           "consistent=no") },
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.summary.line(), c.line);

@@ -1,6 +1,8 @@
 // The timetable file that "快排" leaves, byte for byte: the same school and the same seed give the same
 // file, whatever is done to make the run faster. The hashes were taken from the scheduler as it places
-// lessons now; a change that moves a single lesson (or a byte of the file) fails here.
+// lessons now (since a finished class's repeats are spread and its teachers' free periods packed, and a
+// course's spread goes before a course-pair day); a change that moves a single lesson (or a byte of the
+// file) fails here.
 #include "HeadlessScheduling.h"
 #include "SchoolFiles.h"
 #include "SchoolGenerator.h"
@@ -61,10 +63,10 @@ TEST_P(QuickSchedulingFileTest, SameSchoolAndSeedGiveTheSameTimetableFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Schools, QuickSchedulingFileTest,
-    ::testing::Values(FileCase { 0, 129, "f59c6c21f559fac80c5043b09633f0f51e3ff4a7" },
-        FileCase { 0, 7, "05aa8182689ca2f3966d43b9cf56e2a427a263f0" },
-        FileCase { 6, 2026, "217d5c9e906fd96056c361dd13f8e35386b0b56a" },
-        FileCase { 6, 1, "80cb65dafcc3f8774a3b51c9dd31e2f90c536bf0" },
-        FileCase { 24, 2026, "60cf91dc8545663cbf250c35e268e3f0dd313090" }));
+    ::testing::Values(FileCase { 0, 129, "78ac6d425d19ceb4b6b0214126e80422f503aa44" },
+        FileCase { 0, 7, "9bf0a5a73c60ccefea49351c8e7fc175404e675d" },
+        FileCase { 6, 2026, "9bc443ec702970823fa5971ac7be73a2a853dc8d" },
+        FileCase { 6, 1, "2bef8693a5c6a5b9bbedf78e19da78f1f7a62a62" },
+        FileCase { 24, 2026, "dee36a908ab266860bea3705368e31b326083040" }));
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/CellCoding.h"
 #include "core/Model.h"
 #include "schedule/CellFields.h"
+#include "schedule/RulePredicates.h"
 
 using namespace Module1;
 
