@@ -206,9 +206,10 @@ TEST_F(PageGeometryTest, TypedLeftMarginThatCutsTheTablesIsRefused)
         EXPECT_EQ(v.mTooBig, c.refused);
         EXPECT_EQ(v.mViewCancelled, c.refused ? 1 : 0);
         ASSERT_EQ(dialogs->prompts.size(), c.refused ? 1U : 0U);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("请把左边距改为0到34之间的整数")))
                 << dialogs->prompts[0].text.toStdString();
+        }
     }
     // Two tables a row with a gap of 2: 62 characters leave a margin of 2.
     tablesPerRow(2);
@@ -242,9 +243,10 @@ TEST_F(PageGeometryTest, TypedTopMarginThatSplitsTheTablesIsRefused)
         EXPECT_EQ(v.mTooBig, refused);
         EXPECT_EQ(v.mViewCancelled, refused ? 1 : 0);
         ASSERT_EQ(dialogs->prompts.size(), refused ? 1U : 0U);
-        if (refused)
+        if (refused) {
             EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("请把上边距改为0到16之间的整数")))
                 << dialogs->prompts[0].text.toStdString();
+        }
     }
 }
 

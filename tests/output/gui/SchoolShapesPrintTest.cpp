@@ -180,12 +180,14 @@ TEST_F(SchoolShapesPrintTest, EveryTimetableKindPrintsEveryObjectOrIsRefusedBefo
             // Every teacher of a lesson is named in the teachers' timetables, every class in the classes'.
             if (caption == QStringLiteral("教师课表")) {
                 for (int t = 1; t <= gTeacherCount; ++t)
-                    if (gTeacherLessonCount[t] >= 1)
+                    if (gTeacherLessonCount[t] >= 1) {
                         EXPECT_TRUE(r.text.contains(bare(gTeacherNames(0, t))))
                             << gTeacherNames(0, t).toStdString();
+                    }
             }
-            if (caption == QStringLiteral("班级课表"))
+            if (caption == QStringLiteral("班级课表")) {
                 EXPECT_EQ(r.objects, gTotalClassCount);
+            }
         }
     }
 }
