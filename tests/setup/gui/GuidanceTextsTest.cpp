@@ -7,6 +7,7 @@
 #include "setup/gui/FrmQxsz.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
