@@ -203,8 +203,13 @@ TEST_F(FrmQxszDaysTest, SchoolSystemAndSchoolTypeRefusalsChangeNothing)
     EXPECT_EQ(page1(w).MSFGXz->textMatrix(1, 4), QStringLiteral("5年"));
     // A negative stage (its sum well below the highest grade) is refused too: it would put the first grade
     // below code 1.
+    // The grid's typing takes one character a cell; the editor's box holds what was pasted into it.
     dialogs->prompts.clear();
-    enterStage(1, QStringLiteral("-3"));
+    page1(w).MSFGXz->setRow(1);
+    page1(w).MSFGXz->setCol(1);
+    QTest::keyClicks(page1(w).MSFGXz, QStringLiteral("1"));
+    page1(w).TxtEditXz->lineEdit()->setText(QStringLiteral("-3"));
+    QTest::keyClick(page1(w).TxtEditXz->lineEdit(), Qt::Key_Return);
     ASSERT_EQ(dialogs->prompts.size(), 1u);
     EXPECT_EQ(dialogs->prompts[0].text, QStringLiteral("学制年数不能是负数！请输入0～18的整数。"));
     EXPECT_EQ(gSchoolSystemYears[0], 6);
