@@ -172,6 +172,10 @@ FrmKb::FrmKb()
         FrmKb* kb = platform::Forms::find<FrmKb>();
         return !kb || kb->saveUnsavedChanges();
     };
+    links.keepSchedulingWindowState = [] {
+        if (FrmKb* kb = platform::Forms::find<FrmKb>())
+            kb->keepStateWord();
+    };
     links.conditionsSaved = [] {
         // After the conditions window's handler: the unload of a rebuild reads the conditions file again.
         windows::runLater(qApp, kWindowName, [] {
@@ -181,6 +185,7 @@ FrmKb::FrmKb()
     };
     windows::runHandler(kWindowName, [this] { Form_Load(); });
     mConditionsBuiltOn = conditionsAsSaved();
+    keepStateWord();
 }
 
 FrmKb::~FrmKb() = default;
@@ -200,7 +205,9 @@ void FrmKb::followSavedConditions()
         QStringLiteral("删除") };
     schedule::SwapEngine engine(m_store);
     const bool parked = schedule::ParkingPlaces(engine).anyLessonParked();
-    if (gClassSwapMode != 0 || working.contains(gOperationMode) || parked || commands().runUnderWay()) {
+    // The conditions window's own word stands while it saves: this window's state is the one it kept.
+    const QString state = ownStateWord();
+    if (gClassSwapMode != 0 || working.contains(state) || parked || commands().runUnderWay()) {
         ShowInfo(kConditionsNotFollowedText);
         return;
     }
@@ -215,6 +222,53 @@ void FrmKb::followSavedConditions()
             if (platform::Forms::isLoaded<FrmKb>())
                 gOperationMode = mode;
         });
+}
+
+namespace {
+
+// The words other windows set for themselves while this window may stay open behind them; none of them is
+// a state of this window.
+bool isOtherWindowsWord(const QString& word)
+{
+    static const QStringList words { QStringLiteral("全校设置"), QStringLiteral("校历"),
+        QStringLiteral("行事历"), QStringLiteral("进度表"), QStringLiteral("年历"), QStringLiteral("监考表"),
+        QStringLiteral("计分"), QStringLiteral("分班"), QStringLiteral("常规新建"),
+        QStringLiteral("自动新建学年排课文件"), QStringLiteral("自动新建学期排课文件"),
+        QStringLiteral("打开"), QStringLiteral("另存"), QStringLiteral("导入"), QStringLiteral("升级"),
+        QStringLiteral("合并正课补课课表"), QStringLiteral("比较课表"), QStringLiteral("取消") };
+    return words.contains(word);
+}
+
+} // namespace
+
+void FrmKb::keepStateWord()
+{
+    if (!mUnloading && !isOtherWindowsWord(gOperationMode))
+        mStateWord = gOperationMode;
+}
+
+void FrmKb::takeStateWordBack()
+{
+    if (!mUnloading && !mStateWord.isEmpty() && isOtherWindowsWord(gOperationMode))
+        gOperationMode = mStateWord;
+}
+
+QString FrmKb::ownStateWord() const
+{
+    return isOtherWindowsWord(gOperationMode) && !mStateWord.isEmpty() ? mStateWord : gOperationMode;
+}
+
+void FrmKb::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    // The user comes back to this window: a click means what the window's state says, not what the word
+    // of the window used in between says.
+    if (isActiveWindow())
+        takeStateWordBack();
+    else
+        keepStateWord();
 }
 
 // The frame: menu bar, toolbar, the band and the grid area, one under the other; each part builds its own
