@@ -182,16 +182,6 @@ public:
     // and open it again.
     void followSavedConditions();
 
-    // ---- The window's state word (FrmKb.cpp) -----------------------------------------------------------
-    // Other windows set gOperationMode for themselves while this window stays open (the conditions
-    // window's "全校设置", the calendar tables, "计分", "监考表", the file dialog's modes). The window keeps
-    // its own state word (a placing, swap or viewing state) when another window is about to take the word
-    // or when it stops being the active window, and takes it back when it is active again.
-    void keepStateWord();
-    void takeStateWordBack();
-    // The state this window is in: gOperationMode, or the word kept while another window's word stands.
-    QString ownStateWord() const;
-
     // ---- The lessons a run left for the user to move (FrmKb_conflicts.cpp) --------------------------------
     // After a run handed its conflicts over: the class holding them chosen in the class box and shown with
     // its teachers, the grids in front, the state "调课" with the exit face of button 14, the lessons to
@@ -260,7 +250,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
@@ -304,8 +293,6 @@ private:
     QString mHintPage;
     // The conditions, as the conditions file holds them, that the window was built on.
     QString mConditionsBuiltOn;
-    // The state word kept while another window's word stands ("" none kept yet).
-    QString mStateWord;
     bool mUnloading = false;
     bool mClosedByProgram = false;
 };
