@@ -160,22 +160,23 @@ void connectFloatingWindowHost()
 namespace {
 
 // The words other windows set for themselves while this window may stay open behind them; none of them is
-// a state of this window.
+// a state of this window. "监考表" is not among them: while it stands, this window's close keeps the
+// teacher and room timetables for the open invigilation window.
 bool isOtherWindowsWord(const QString& word)
 {
     static const QStringList words { QStringLiteral("全校设置"), QStringLiteral("校历"),
-        QStringLiteral("行事历"), QStringLiteral("进度表"), QStringLiteral("年历"), QStringLiteral("监考表"),
-        QStringLiteral("计分"), QStringLiteral("分班"), QStringLiteral("常规新建"),
-        QStringLiteral("自动新建学年排课文件"), QStringLiteral("自动新建学期排课文件"),
-        QStringLiteral("打开"), QStringLiteral("另存"), QStringLiteral("导入"), QStringLiteral("升级"),
-        QStringLiteral("合并正课补课课表"), QStringLiteral("比较课表"), QStringLiteral("取消") };
+        QStringLiteral("行事历"), QStringLiteral("进度表"), QStringLiteral("年历"), QStringLiteral("计分"),
+        QStringLiteral("分班"), QStringLiteral("常规新建"), QStringLiteral("自动新建学年排课文件"),
+        QStringLiteral("自动新建学期排课文件"), QStringLiteral("打开"), QStringLiteral("另存"),
+        QStringLiteral("导入"), QStringLiteral("升级"), QStringLiteral("合并正课补课课表"),
+        QStringLiteral("比较课表"), QStringLiteral("取消") };
     return words.contains(word);
 }
 
 const QString kStateWordKeeperName = QStringLiteral("kbStateWordKeeper");
 
 // Other windows set gOperationMode for themselves while the scheduling window stays open (the conditions
-// window's "全校设置", the calendar tables, "计分", "监考表", the file dialog's modes). The keeper holds the
+// window's "全校设置", the calendar tables, "计分", the file dialog's modes). The keeper holds the
 // window's own state word (a placing, swap or viewing state): it keeps it when another window is about to
 // take the word or when the window stops being the active one, and gives it back when the window is active
 // again, so that a click means what the window's state says.
