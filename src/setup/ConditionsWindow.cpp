@@ -29,6 +29,12 @@ bool schedulingWindowLoaded()
     return loaded && loaded();
 }
 
+bool conditionsWindowHoldsUnsavedChanges()
+{
+    const auto& unsaved = conditionsWindowLinks().unsavedChanges;
+    return unsaved && unsaved();
+}
+
 bool endUnconfirmedClassExchange()
 {
     ConditionsWindowState& st = conditionsWindowState();

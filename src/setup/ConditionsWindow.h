@@ -38,6 +38,10 @@ struct ConditionsWindowLinks {
     std::function<void()> leaveClassExchange;
     // The scheduling window: true while it is loaded.
     std::function<bool()> schedulingWindowLoaded;
+    // The scheduling window keeps its state word: the conditions window is about to set its own.
+    std::function<void()> keepSchedulingWindowState;
+    // The conditions window: true while it holds changes not yet saved in the conditions file.
+    std::function<bool()> unsavedChanges;
     // The scheduling window writes its timetable (a save of the conditions is about to read the timetable
     // file and rewrite it); false when it could not.
     std::function<bool()> saveSchedulingWindow;
@@ -49,6 +53,8 @@ ConditionsWindowLinks& conditionsWindowLinks();
 
 // True while the scheduling window is loaded (as far as it has said so).
 bool schedulingWindowLoaded();
+// True while the conditions window is loaded with changes not yet saved (as far as it has said so).
+bool conditionsWindowHoldsUnsavedChanges();
 
 // An exchange state in which no pair was accepted is no exchange for another window to finish: it is
 // left, by the conditions window when it is loaded (which says so), else cleared here. False when there

@@ -10,10 +10,17 @@ using namespace Module1;
 
 bool fileCheck()
 {
-    if (!gFileBaseName.isEmpty())
-        return true;
-    ShowInfo(QStringLiteral("请先新建或打开排课文件！"));
-    return false;
+    if (gFileBaseName.isEmpty()) {
+        ShowInfo(QStringLiteral("请先新建或打开排课文件！"));
+        return false;
+    }
+    // A merged timetable is in memory for the rest of the run: a window opened on it would edit tables
+    // no file of the school holds, and every save would be refused.
+    if (gMergedTimetable) {
+        ShowInfo(kMergedTimetableEntryRefusal);
+        return false;
+    }
+    return true;
 }
 
 bool teacherCheck(const QString& refusal)

@@ -7,7 +7,14 @@
 
 namespace shell {
 
-// gFileBaseName is set; else the information "请先新建或打开排课文件！".
+// What a command that would open a window on the open file's data says while the model holds a merged
+// timetable (gMergedTimetable): the merged tables are only viewed, printed and exported.
+inline const QString kMergedTimetableEntryRefusal = QStringLiteral(
+    "　　合并后的课表只能查看、打印和导出，不能进行这一步操作！如果需要继续编辑排课文件，请退出"
+    "《Kelvora》，重新运行。");
+
+// gFileBaseName is set, else the information "请先新建或打开排课文件！"; and the model holds no merged
+// timetable, else the information kMergedTimetableEntryRefusal.
 bool fileCheck();
 // Teachers are loaded: with none, the teacher-name file is read once; still none (or fewer) refuses with
 // the warning.

@@ -157,6 +157,78 @@ void connectFloatingWindowHost()
 
 } // namespace
 
+namespace {
+
+// The words other windows set for themselves while this window may stay open behind them; none of them is
+// a state of this window. "监考表" is not among them: while it stands, this window's close keeps the
+// teacher and room timetables for the open invigilation window.
+bool isOtherWindowsWord(const QString& word)
+{
+    static const QStringList words { QStringLiteral("全校设置"), QStringLiteral("校历"),
+        QStringLiteral("行事历"), QStringLiteral("进度表"), QStringLiteral("年历"), QStringLiteral("计分"),
+        QStringLiteral("分班"), QStringLiteral("常规新建"), QStringLiteral("自动新建学年排课文件"),
+        QStringLiteral("自动新建学期排课文件"), QStringLiteral("打开"), QStringLiteral("另存"),
+        QStringLiteral("导入"), QStringLiteral("升级"), QStringLiteral("合并正课补课课表"),
+        QStringLiteral("比较课表"), QStringLiteral("取消") };
+    return words.contains(word);
+}
+
+const QString kStateWordKeeperName = QStringLiteral("kbStateWordKeeper");
+
+// Other windows set gOperationMode for themselves while the scheduling window stays open (the conditions
+// window's "全校设置", the calendar tables, "计分", the file dialog's modes). The keeper holds the
+// window's own state word (a placing, swap or viewing state): it keeps it when another window is about to
+// take the word or when the window stops being the active one, and gives it back when the window is active
+// again, so that a click means what the window's state says.
+class KbStateWordKeeper final : public QObject {
+public:
+    explicit KbStateWordKeeper(QWidget* window)
+        : QObject(window)
+        , mWindow(window)
+    {
+        setObjectName(kStateWordKeeperName);
+        window->installEventFilter(this);
+    }
+    static KbStateWordKeeper* of(const QWidget* window)
+    {
+        return static_cast<KbStateWordKeeper*>(
+            window->findChild<QObject*>(kStateWordKeeperName, Qt::FindDirectChildrenOnly));
+    }
+    void keep()
+    {
+        if (!isOtherWindowsWord(gOperationMode))
+            mWord = gOperationMode;
+    }
+    void giveBack()
+    {
+        if (!mWord.isEmpty() && isOtherWindowsWord(gOperationMode))
+            gOperationMode = mWord;
+    }
+    // The state the window is in: gOperationMode, or the word kept while another window's word stands.
+    QString own() const
+    {
+        return isOtherWindowsWord(gOperationMode) && !mWord.isEmpty() ? mWord : gOperationMode;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == mWindow && event->type() == QEvent::ActivationChange) {
+            if (mWindow->isActiveWindow())
+                giveBack();
+            else
+                keep();
+        }
+        return false;
+    }
+
+private:
+    QWidget* mWindow;
+    QString mWord; // "" none kept yet
+};
+
+} // namespace
+
 FrmKb::FrmKb()
     : m_session(adjust::kbSession())
     , m_store(m_session, *this)
@@ -172,6 +244,11 @@ FrmKb::FrmKb()
         FrmKb* kb = platform::Forms::find<FrmKb>();
         return !kb || kb->saveUnsavedChanges();
     };
+    links.keepSchedulingWindowState = [] {
+        if (FrmKb* kb = platform::Forms::find<FrmKb>())
+            if (KbStateWordKeeper* keeper = KbStateWordKeeper::of(kb))
+                keeper->keep();
+    };
     links.conditionsSaved = [] {
         // After the conditions window's handler: the unload of a rebuild reads the conditions file again.
         windows::runLater(qApp, kWindowName, [] {
@@ -181,6 +258,7 @@ FrmKb::FrmKb()
     };
     windows::runHandler(kWindowName, [this] { Form_Load(); });
     mConditionsBuiltOn = conditionsAsSaved();
+    (new KbStateWordKeeper(this))->keep();
 }
 
 FrmKb::~FrmKb() = default;
@@ -200,7 +278,10 @@ void FrmKb::followSavedConditions()
         QStringLiteral("删除") };
     schedule::SwapEngine engine(m_store);
     const bool parked = schedule::ParkingPlaces(engine).anyLessonParked();
-    if (gClassSwapMode != 0 || working.contains(gOperationMode) || parked || commands().runUnderWay()) {
+    // The conditions window's own word stands while it saves: this window's state is the one it kept.
+    const KbStateWordKeeper* keeper = KbStateWordKeeper::of(this);
+    const QString state = keeper ? keeper->own() : gOperationMode;
+    if (gClassSwapMode != 0 || working.contains(state) || parked || commands().runUnderWay()) {
         ShowInfo(kConditionsNotFollowedText);
         return;
     }

@@ -26,6 +26,7 @@
 #include "schedule/RecordReplay.h"
 #include "schedule/Scheduler.h"
 #include "schedule/SwapEngine.h"
+#include "schedule/WeekRange.h"
 #include "setup/ConditionsWindow.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/InterfaceLevel.h"
@@ -355,6 +356,13 @@ void FrmKb::unloadEvent()
                 ShowInfo(QStringLiteral("因为您没有正确输入使用密码，所以不能保存数据。"));
             }
         }
+        // The "正课" view narrowed the calendar globals to the regular lessons; the next opening takes the
+        // calendar as it finds it for the whole week, and the closes that read no conditions again would
+        // leave it narrowed. The teacher and room timetables are cleared over the whole week below too.
+        if (m_session.mWeekView == 2) {
+            schedule::WidenToWholeWeek(m_session);
+            m_session.mWeekView = 1;
+        }
         static const QStringList keepTimetables { QStringLiteral("人师"), QStringLiteral("监考表"),
             QStringLiteral("人室") };
         if (!keepTimetables.contains(gOperationMode)) {
@@ -370,7 +378,9 @@ void FrmKb::unloadEvent()
         static const QStringList noReread { QStringLiteral("取消"), QStringLiteral("还原"),
             QStringLiteral("还原课表"), QStringLiteral("退出") };
         if (!noReread.contains(gOperationMode)) {
-            if (!gSchoolFullName.isEmpty())
+            // The open conditions window holds changes of its own not yet saved: reading the file would
+            // replace them with what the file holds. They are the conditions from now on.
+            if (!gSchoolFullName.isEmpty() && !setup::conditionsWindowHoldsUnsavedChanges())
                 LoadSchoolConditions();
             if (gClassesWithDataCount > 0)
                 LoadClassData();

@@ -102,8 +102,19 @@ void FrmQxsz::openingSteps()
 {
     resize(platform::twipsToPixels(14070), platform::twipsToPixels(10410));
     setWindowTitle(caption(gInterfaceLevel != 0));
-    if (gOperationMode != QStringLiteral("升级"))
+    if (gOperationMode != QStringLiteral("升级")) {
+        // An open scheduling window's state (a swap with its first lesson chosen, a placing state) is its
+        // own again when the user goes back to it.
+        if (const auto& keep = setup::conditionsWindowLinks().keepSchedulingWindowState)
+            keep();
         gOperationMode = QStringLiteral("全校设置");
+    }
+    // The scheduling window's close reads the conditions file again unless this window holds changes not
+    // yet saved.
+    setup::conditionsWindowLinks().unsavedChanges = [] {
+        const FrmQxsz* w = platform::Forms::find<FrmQxsz>();
+        return w && w->hasUnsavedChanges();
+    };
     Text1->setText(gVersionText + QStringLiteral("版全校排课条件模块，共7页"));
     mSchool->showTermStart();
 

@@ -17,6 +17,7 @@
 #include "shell/MainWindowStart.h"
 #include "shell/SchedulingFiles.h"
 #include "shell/gui/FileLists.h"
+#include "shell/gui/FileWindows.h"
 #include "shell/gui/FrmXjdkwj.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
@@ -247,6 +248,11 @@ void FrmPkb::MnuHy_Click()
                                  "师姓名文件_Rm.txt、全"
                                  "校条件文件_Qxsz.txt、班级数据文件_Bjsz.txt、课表文件_Kb.txt）。")
             + QStringLiteral("\r\n") + QStringLiteral("　　现在做还原工作吗？")))
+        return;
+    // The windows of the open file hold its tables as they were read: once a file is restored under them,
+    // a save of theirs would write the old tables over it. They close first, asking about their changes,
+    // so that what they save is in the safety copy too; a window the user keeps open ends the restore.
+    if (!shell::closeWindowsOfOpenFile())
         return;
     ShowInfo(QStringLiteral("为了防止还原操作失误，还原前将自动把现在的排课文件保存备份。"));
     const shell::SafetyCopy copy = shell::makeSafetyCopy(QStringLiteral("还原前另存"));
