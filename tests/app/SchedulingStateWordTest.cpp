@@ -23,6 +23,7 @@
 #include "setup/gui/FrmQxszSchool.h"
 #include "shell/FileCommit.h"
 #include "shell/gui/FrmPkb.h"
+#include "shell/gui/FrmXjdkwj.h"
 #include "shell/gui/StartHooks.h"
 #include "support/ShellWindowTest.h"
 #include "windows/MainMenuWindows.h"
