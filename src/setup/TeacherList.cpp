@@ -420,7 +420,7 @@ int RemoveRepeatedNames(TeacherRows& rows, const std::function<void(int)>& progr
 
 // ---- Cell edits -----------------------------------------------------------------------------------------
 
-CellEditResult CommitTeacherCell(int col, const QString& text, bool conditionsExist)
+CellEditResult CommitTeacherCell(int col, const QString& text, bool conditionsExist, bool surnameMode)
 {
     CellEditResult result;
     QString t = text;
@@ -446,9 +446,11 @@ CellEditResult CommitTeacherCell(int col, const QString& text, bool conditionsEx
         return result;
     }
     ToFullWidth(t);
+    // A one-character name is refused as a typed name is: the cell keeps the name it had.
     if (col == 1 && t.size() < 2) {
-        t += QStringLiteral("Ｘ");
-        ShowInfo(QStringLiteral("教师姓名的字数必须是2~6！"));
+        ShowError(QStringLiteral("教师姓名不能只有1个字！允许字数是2～6。"));
+        result.refused = true;
+        return result;
     }
     if (col == 2 || col == 3 || (col == 1 && t.size() > 3))
         t.remove(kFullBlank);
@@ -456,8 +458,13 @@ CellEditResult CommitTeacherCell(int col, const QString& text, bool conditionsEx
         t = t.left(1) + kBlank + t.right(1);
     result.cell = t;
     if (col == 1) {
-        result.abbr1 = Right(t, 1);
-        result.abbr2 = lastTwoOrEnds(t);
+        // In the surname mode a renamed teacher's abbreviations follow the rule of a typed name.
+        if (surnameMode) {
+            SurnameAbbreviations(t, result.abbr1, result.abbr2);
+        } else {
+            result.abbr1 = Right(t, 1);
+            result.abbr2 = lastTwoOrEnds(t);
+        }
         ShowInfo(QStringLiteral("　　已自动把教师“") + t + QStringLiteral("”的1字简称修改成“") + result.abbr1
             + QStringLiteral("”，2字简称修改成“") + result.abbr2
             + QStringLiteral(

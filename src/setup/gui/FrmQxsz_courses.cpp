@@ -20,6 +20,7 @@
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxszPage.h"
 #include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/TypedLimit.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/GuardedCallback.h"
 #include "windows/gui/WindowKit.h"
@@ -105,6 +106,10 @@ QxszCoursesPage::QxszCoursesPage(QxszHost& host, QxszRulesPage& rules, QWidget* 
         = [this](int row, int col) { return courseCodeOfRow(row) >= 1 && (col == 1 || col == 2); };
     TxtEditkc->setMaxLength(1, 9);
     TxtEditkc->setMaxLength(2, 2);
+    TxtEditkc->onTooLong = windows::guardedCallback(mHost.guard(), [](int col) {
+        ShowInfo(col == 1 ? tooLongMessage(QStringLiteral("课程名"), 9)
+                          : tooLongMessage(QStringLiteral("课程简称"), 2));
+    });
     TxtEditkc->onCommit = windows::guardedCallback(
         mHost.guard(), [this](int row, int col, const QString& text) { commitCourseCell(row, col, text); });
 }

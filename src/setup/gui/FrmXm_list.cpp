@@ -394,7 +394,7 @@ void FrmXm::commitCell(int row, int col, const QString& text)
 {
     if (row < 1 || row >= MSFGJs->rows() || col < 1 || col > 3)
         return;
-    const setup::CellEditResult r = setup::CommitTeacherCell(col, text, conditionsExist());
+    const setup::CellEditResult r = setup::CommitTeacherCell(col, text, conditionsExist(), surnameMode());
     if (r.refused)
         return;
     MSFGJs->setTextMatrix(row, col, r.cell);
