@@ -134,8 +134,6 @@ void QxszSchoolPage::buildPage1()
     TxtEditXz->setMaxLength(3, 1);
     TxtEditXz->setMaxLength(4, 1);
     TxtEditXz->arrowKeysMove = false;
-    TxtEditXz->onTooLong = windows::guardedCallback(
-        guard, [](int) { ShowInfo(tooLongMessage(QStringLiteral("学制年数"), 1)); });
     TxtEditXz->onCommit = windows::guardedCallback(
         guard, [this](int row, int col, const QString& text) { commitSchoolSystemCell(row, col, text); });
     // The grade names and class counts; an edit begun on the code edits the name.
@@ -146,10 +144,6 @@ void QxszSchoolPage::buildPage1()
     TxtEditNj->setMaxLength(1, 2);
     TxtEditNj->setMaxLength(2, 2);
     TxtEditNj->arrowKeysMove = false;
-    TxtEditNj->onTooLong = windows::guardedCallback(guard, [](int col) {
-        ShowInfo(
-            col == 1 ? tooLongMessage(QStringLiteral("级名"), 2) : tooLongMessage(QStringLiteral("班数"), 2));
-    });
     TxtEditNj->doubleClickText = [](int, int col, const QString& text) {
         return col == 1 && text.startsWith(QChar(0x3000)) ? text.mid(1) : text;
     };
@@ -363,6 +357,12 @@ void QxszSchoolPage::buildEditors()
     };
     TxtEditBj->setMaxLength(2, 4);
     TxtEditBj->setMaxLength(4, 3);
+    TxtEditXz->onTooLong = windows::guardedCallback(
+        guard, [](int) { ShowInfo(tooLongMessage(QStringLiteral("学制年数"), 1)); });
+    TxtEditNj->onTooLong = windows::guardedCallback(guard, [](int col) {
+        ShowInfo(
+            col == 1 ? tooLongMessage(QStringLiteral("级名"), 2) : tooLongMessage(QStringLiteral("班数"), 2));
+    });
     TxtEditBj->onTooLong = windows::guardedCallback(guard, [](int col) {
         ShowInfo(col == 2 ? tooLongMessage(QStringLiteral("班名"), 4)
                           : tooLongMessage(QStringLiteral("学生数"), 3));

@@ -4,7 +4,6 @@
 #include "core/Messages.h"
 #include "platform/Characters.h"
 #include "platform/gui/TypedText.h"
-#include "windows/gui/GuardedCallback.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QLineEdit>
@@ -32,16 +31,15 @@ void limitTypedText(const windows::Guard& guard, QLineEdit* edit, int maxChars, 
     if (!first)
         return;
     platform::checkTypedText(edit);
-    QObject::connect(
-        edit, &QLineEdit::textEdited, edit, windows::guardedCallback(guard, [edit](const QString& text) {
-            const int limit = edit->property(kLimitProperty).toInt();
-            if (limit <= 0 || platform::CharCount(text) <= limit)
-                return;
-            edit->setText(platform::LeftChars(text, limit));
-            Module1::ShowInfo(tooLongMessage(edit->property(kFieldProperty).toString(), limit));
-        }));
+    guard.connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        const int limit = edit->property(kLimitProperty).toInt();
+        if (limit <= 0 || platform::CharCount(text) <= limit)
+            return;
+        edit->setText(platform::LeftChars(text, limit));
+        Module1::ShowInfo(tooLongMessage(edit->property(kFieldProperty).toString(), limit));
+    });
     // Text set by code keeps to the limit too; the user has nothing to be told of.
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+    guard.connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
         const int limit = edit->property(kLimitProperty).toInt();
         if (limit > 0 && platform::CharCount(text) > limit)
             edit->setText(platform::LeftChars(text, limit));
