@@ -420,7 +420,38 @@ int RemoveRepeatedNames(TeacherRows& rows, const std::function<void(int)>& progr
 
 // ---- Cell edits -----------------------------------------------------------------------------------------
 
-CellEditResult CommitTeacherCell(int col, const QString& text, bool conditionsExist, bool surnameMode)
+namespace {
+
+// Whether a teacher of the table other than `code` holds the abbreviation (field 1 or 2).
+bool heldByOther(int field, int code, const QString& value)
+{
+    for (int k = 1; k <= std::min(gTeacherCount, gTeacherNames.ubound(2)); ++k)
+        if (k != code && gTeacherNames(field, k) == value)
+            return true;
+    return false;
+}
+
+// The distinct-mode abbreviations of a renamed teacher, as a typed name gets them: the first of its
+// first, last and second characters that no other teacher holds, and the last two characters (the first
+// and last when the second is "　"), else the first two, that no other teacher holds. Without a free
+// choice the last character and the last two (or first and last) characters.
+void distinctAbbreviations(int code, const QString& name, QString& a1, QString& a2)
+{
+    a1 = Right(name, 1);
+    for (const QString& c : { Mid(name, 1, 1), Right(name, 1), Mid(name, 2, 1) })
+        if (c != kBlank && !c.isEmpty() && !heldByOther(1, code, c)) {
+            a1 = c;
+            break;
+        }
+    a2 = lastTwoOrEnds(name);
+    if (Mid(name, 2, 1) != kBlank && heldByOther(2, code, a2) && !heldByOther(2, code, Mid(name, 1, 2)))
+        a2 = Mid(name, 1, 2);
+}
+
+} // namespace
+
+CellEditResult CommitTeacherCell(
+    int col, const QString& text, bool conditionsExist, bool surnameMode, int code)
 {
     CellEditResult result;
     QString t = text;
@@ -461,6 +492,8 @@ CellEditResult CommitTeacherCell(int col, const QString& text, bool conditionsEx
         // In the surname mode a renamed teacher's abbreviations follow the rule of a typed name.
         if (surnameMode) {
             SurnameAbbreviations(t, result.abbr1, result.abbr2);
+        } else if (code >= 1) {
+            distinctAbbreviations(code, t, result.abbr1, result.abbr2);
         } else {
             result.abbr1 = Right(t, 1);
             result.abbr2 = lastTwoOrEnds(t);
