@@ -807,9 +807,12 @@ void QxszRoomsPage::Dkjshim(const QStringList& items)
     }
     gRoomCount = int(read.names.size());
     ShapeModelToCounts();
+    // Pasted rooms get short names of the chosen length, as typed rooms have them.
+    const QStringList shortNames = pastedRoomShortNames(read.names, CmbJshijczs->currentIndex() + 1);
     for (int d = 1; d <= gRoomCount; ++d) {
         gRoomNames[d] = read.names[d - 1];
-        gRoomShortNames[d] = QString();
+        gRoomShortNames[d] = shortNames[d - 1];
+        gRoomShortNameWidth = std::max(gRoomShortNameWidth, int(gRoomShortNames[d].size()));
         gRoomCapacity[d] = 0;
         gRoomNameWidth = std::max(gRoomNameWidth, int(gRoomNames[d].size()));
     }
@@ -823,14 +826,16 @@ void QxszRoomsPage::Dkjshim(const QStringList& items)
     for (int d = 1; d <= gRoomCount; ++d) {
         MSFGJshi->setTextMatrix(d, 0, NumberZeroPadded(3, d));
         MSFGJshi->setTextMatrix(d, 1, gRoomNames[d]);
+        MSFGJshi->setTextMatrix(d, 2, gRoomShortNames[d]);
     }
     MSFGJshi->setRedraw(true);
     LblQxjshis->setText(NumberText(gRoomCount));
     conditionsWindowState().mRoomGridRow = 1;
     enableRoomButtons(true, true);
     mHost.markEdited();
-    ShowInfo(
-        QStringLiteral("已成功导入教室！请用“修改”功能输入各教室的简称，还有各教室的容量（如果有此必要）。"));
+    ShowInfo(QStringLiteral(
+        "已成功导入教室！已自动产生各教室的简称，如果不合适请用“修改”功能修改，还有各教室的容量"
+        "（如果有此必要）。"));
     MSFGJshi->setRow(1);
     MSFGJshi->setCol(1);
 }
