@@ -294,6 +294,10 @@ void QxszSchoolPage::CmdNjqd_Click()
                 "块，输入增加的班级的排课数据，操作结束后再按“下步”，进入“排课调课”模块继续排课，最后正常地关"
                 "闭。如果您还没有排课，请按“否”。")))
             gGrownGradeList.clear();
+    } else {
+        // Without classes before there is no timetable to fit to added classes: later readings of the
+        // timetable file must not ask whether the counts were raised from 0.
+        gGrownGradeList.clear();
     }
     gTotalClassCount = st.mClassRowCount;
     LblQxbjs->setText(NumberText(gTotalClassCount));
