@@ -343,12 +343,18 @@ bool QxszSchoolPage::confirmSchoolSummary()
             + NumberText(gRegularLastPeriod) + QStringLiteral("节，其他为补课。");
     } else {
         text += QStringLiteral("无补课。");
+        // Without make-up lessons every period is a regular one already: the note says so.
         if (gEveningPeriods > 0)
             text += QStringLiteral(
-                "注意：如果晚上上课有特殊要求，应该选中“有补课”，否则不作为补课，需要把晚上改成正课时间！");
-        if (gDaysPerWeek > 5)
-            text += QStringLiteral("注意：如果双休日上课有特殊要求，应该选中“有补课”，否则不作为补课，需要把"
-                                   "双休日改成正课时间！");
+                "注意：如果晚上上课有特殊要求，应该选中“有补课”，否则不作为补课，晚上的课都是正课！");
+        if (gDaysPerWeek > 5) {
+            // A week that ends on Saturday has no weekend of two days.
+            const QString days = gLastWeekday == 6 && gFirstWeekday != 0 ? QStringLiteral("星期六")
+                                                                         : QStringLiteral("双休日");
+            text += QStringLiteral("注意：如果") + days
+                + QStringLiteral("上课有特殊要求，应该选中“有补课”，否则不作为补课，") + days
+                + QStringLiteral("的课都是正课！");
+        }
     }
     text += kCrLfGrades
         + QStringLiteral("　　如果确认以上设置（注意：确认后就不能修改了！），请按“是”；如果有误，请按“否”，"

@@ -410,6 +410,9 @@ void QxszSchoolPage::buildPasteOption()
             "　输入和修改班主任的方法：选中右上方表格中某班级的班主任位置，再在教师框选中某教师。"),
         FraXgfs);
     LblBzrff->setWordWrap(true);
+    // The way to enter head teachers stands in red: the message of a school without head teachers points
+    // to the red text.
+    LblBzrff->setStyleSheet(QStringLiteral("QLabel { color: rgb(255, 0, 0); }"));
     FraXgfs->layout()->addWidget(LblBzrff);
     if (auto* box = qobject_cast<QBoxLayout*>(FraBj->layout()))
         box->addWidget(FraXgfs);
