@@ -133,15 +133,16 @@ void ConditionsReader::readRooms()
         gRoomCapacity[i] = m_in.readInt();
     }
 
-    const QString where
-        = QStringLiteral("，请在“全校条件”模块第③页“专用教室”的表格里直接修改（输入新值后要回车）！");
+    const QString where = QStringLiteral(
+        "，请在“全校条件”模块第④页“专用教室和作息时间”的表格里直接修改（输入新值后要回车）！");
     auto reportEqual = [&](const platform::VbArray<QString, 1>& names, const QString& what) {
         for (int i = 1; i <= gRoomCount; ++i)
             for (int j = i + 1; j <= gRoomCount; ++j)
                 if (names[i] == names[j])
                     ShowError(QStringLiteral("　　第") + NumberText(i) + QStringLiteral("个") + what
                         + QStringLiteral("和第") + NumberText(j) + QStringLiteral("个") + what
-                        + QStringLiteral("相同，都是") + names[i] + where);
+                        + QStringLiteral("相同，都是")
+                        + (names[i].isEmpty() ? QStringLiteral("空白") : names[i]) + where);
     };
     reportEqual(gRoomNames, QStringLiteral("教室名"));
     reportEqual(gRoomShortNames, QStringLiteral("教室简称"));

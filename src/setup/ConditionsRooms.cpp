@@ -119,4 +119,22 @@ void roomRowsIntoTables(const std::vector<RoomRow>& rows)
     }
 }
 
+QStringList pastedRoomShortNames(const QStringList& names, int length)
+{
+    QStringList out;
+    const int n = std::max(length, 1);
+    for (const QString& name : names) {
+        QString chosen = name.left(n);
+        if (name.size() > n) {
+            const QStringList candidates { name.left(n), name.left(n - 1) + name.right(1), name.right(n) };
+            const auto free = std::find_if(
+                candidates.begin(), candidates.end(), [&out](const QString& c) { return !out.contains(c); });
+            if (free != candidates.end())
+                chosen = *free;
+        }
+        out << chosen;
+    }
+    return out;
+}
+
 } // namespace setup

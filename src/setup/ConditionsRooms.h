@@ -59,6 +59,12 @@ QString proposedBuildingShortName(const QString& name, const QStringList& roomNa
 // that is no number or a negative one.
 int roomCapacityValue(const QString& text);
 
+// The short names of pasted rooms, one per name, each at most `length` characters: the name itself when it
+// is no longer; else its first `length` characters, or when an earlier room holds those its first
+// length - 1 characters and its last, or its last `length` characters; the first `length` characters when
+// all three are held.
+QStringList pastedRoomShortNames(const QStringList& names, int length);
+
 // True while later work refers to room codes: a class-data file, a timetable file or a unified lesson.
 // Inserting, deleting and clearing rooms would then make those codes name other rooms.
 bool roomLaterWorkExists();

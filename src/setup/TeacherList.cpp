@@ -420,7 +420,38 @@ int RemoveRepeatedNames(TeacherRows& rows, const std::function<void(int)>& progr
 
 // ---- Cell edits -----------------------------------------------------------------------------------------
 
-CellEditResult CommitTeacherCell(int col, const QString& text, bool conditionsExist)
+namespace {
+
+// Whether a teacher of the table other than `code` holds the abbreviation (field 1 or 2).
+bool heldByOther(int field, int code, const QString& value)
+{
+    for (int k = 1; k <= std::min(gTeacherCount, gTeacherNames.ubound(2)); ++k)
+        if (k != code && gTeacherNames(field, k) == value)
+            return true;
+    return false;
+}
+
+// The distinct-mode abbreviations of a renamed teacher, as a typed name gets them: the first of its
+// first, last and second characters that no other teacher holds, and the last two characters (the first
+// and last when the second is "　"), else the first two, that no other teacher holds. Without a free
+// choice the last character and the last two (or first and last) characters.
+void distinctAbbreviations(int code, const QString& name, QString& a1, QString& a2)
+{
+    a1 = Right(name, 1);
+    for (const QString& c : { Mid(name, 1, 1), Right(name, 1), Mid(name, 2, 1) })
+        if (c != kBlank && !c.isEmpty() && !heldByOther(1, code, c)) {
+            a1 = c;
+            break;
+        }
+    a2 = lastTwoOrEnds(name);
+    if (Mid(name, 2, 1) != kBlank && heldByOther(2, code, a2) && !heldByOther(2, code, Mid(name, 1, 2)))
+        a2 = Mid(name, 1, 2);
+}
+
+} // namespace
+
+CellEditResult CommitTeacherCell(
+    int col, const QString& text, bool conditionsExist, bool surnameMode, int code)
 {
     CellEditResult result;
     QString t = text;
@@ -446,9 +477,11 @@ CellEditResult CommitTeacherCell(int col, const QString& text, bool conditionsEx
         return result;
     }
     ToFullWidth(t);
+    // A one-character name is refused as a typed name is: the cell keeps the name it had.
     if (col == 1 && t.size() < 2) {
-        t += QStringLiteral("Ｘ");
-        ShowInfo(QStringLiteral("教师姓名的字数必须是2~6！"));
+        ShowError(QStringLiteral("教师姓名不能只有1个字！允许字数是2～6。"));
+        result.refused = true;
+        return result;
     }
     if (col == 2 || col == 3 || (col == 1 && t.size() > 3))
         t.remove(kFullBlank);
@@ -456,8 +489,15 @@ CellEditResult CommitTeacherCell(int col, const QString& text, bool conditionsEx
         t = t.left(1) + kBlank + t.right(1);
     result.cell = t;
     if (col == 1) {
-        result.abbr1 = Right(t, 1);
-        result.abbr2 = lastTwoOrEnds(t);
+        // In the surname mode a renamed teacher's abbreviations follow the rule of a typed name.
+        if (surnameMode) {
+            SurnameAbbreviations(t, result.abbr1, result.abbr2);
+        } else if (code >= 1) {
+            distinctAbbreviations(code, t, result.abbr1, result.abbr2);
+        } else {
+            result.abbr1 = Right(t, 1);
+            result.abbr2 = lastTwoOrEnds(t);
+        }
         ShowInfo(QStringLiteral("　　已自动把教师“") + t + QStringLiteral("”的1字简称修改成“") + result.abbr1
             + QStringLiteral("”，2字简称修改成“") + result.abbr2
             + QStringLiteral(

@@ -94,8 +94,14 @@ struct CellEditResult {
     QString cell; // the text the cell takes
     QString abbr1, abbr2; // after a name edit: the new abbreviations
 };
-// Shows the messages of the rules (a refusal, a short name, the new abbreviations).
-CellEditResult CommitTeacherCell(int col, const QString& text, bool conditionsExist);
+// Shows the messages of the rules (a refusal, the new abbreviations). A name of one character is refused.
+// After a name edit the abbreviations are those of a typed name: the surname rule in the surname mode
+// (SurnameAbbreviations); in the distinct mode, for the teacher `code` of the table, the first of the
+// name's first, last and second characters and of its last two and first two characters that no other
+// teacher holds; without a code (or a free choice) the last character and the last two (or first and last)
+// characters.
+CellEditResult CommitTeacherCell(
+    int col, const QString& text, bool conditionsExist, bool surnameMode = false, int code = 0);
 
 // A virtual name of three characters that equals no name of the rows before index.
 QString VirtualName(const TeacherRows& rows, int index);

@@ -25,9 +25,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -162,6 +164,18 @@ protected:
         EXPECT_EQ(gTimetableFilePeriods, 0) << "a new school has no timetable file to widen";
 
         platform::TimetableGrid* g = c.MSFGNj;
+        // A primary school names its first grade as a new user does: "一年级" is refused with the limit of
+        // a grade name, "一年" is taken.
+        if (s.schoolType == 7) {
+            g->setRow(1);
+            g->setCol(1);
+            c.TxtEditNj->open(QStringLiteral("一年级"));
+            EXPECT_TRUE(road->saw(QStringLiteral("级名不能多于2字！")));
+            c.TxtEditNj->lineEdit()->setText(QStringLiteral("一年"));
+            QTest::keyClick(c.TxtEditNj->lineEdit(), Qt::Key_Return);
+            settle();
+            EXPECT_EQ(g->textMatrix(1, 1), QStringLiteral("一年"));
+        }
         for (const auto& [row, classes] : s.classes) {
             g->setRow(row);
             g->setCol(2);
@@ -172,6 +186,8 @@ protected:
         road->answer(QStringLiteral("一共") + QString::number(classCount()) + QStringLiteral("个班级"), true);
         clickButton(c.CmdNjqd);
         ASSERT_EQ(gTotalClassCount, classCount()) << road->prompts.join('\n').toStdString();
+        if (s.schoolType == 7)
+            EXPECT_EQ(gGradeNames[gFirstGrade], QStringLiteral("一年"));
         for (int row = 1; row <= classCount(); ++row) {
             clickCell(c.MSFGBjmbzr, row, 3);
             choose(c.LstJs[0], [row](const QString& t) { return t.left(3).toInt() == row; });
@@ -206,7 +222,10 @@ protected:
         settle();
         ASSERT_EQ(gRoomCount, 3) << road->prompts.join('\n').toStdString();
         EXPECT_TRUE(road->saw(QStringLiteral("已成功导入教室！")));
-        EXPECT_TRUE(gRoomShortNames[1].trimmed().isEmpty());
+        // Each gets a short name of its own, as a typed room has.
+        const QStringList shortNames { gRoomShortNames[1], gRoomShortNames[2], gRoomShortNames[3] };
+        EXPECT_FALSE(shortNames.contains(QString())) << shortNames.join(',').toStdString();
+        EXPECT_EQ(QSet<QString>(shortNames.begin(), shortNames.end()).size(), 3);
     }
 
     // Page ④: the bell times typed in the 24-hour form, the end times from 45-minute lessons, confirmed.

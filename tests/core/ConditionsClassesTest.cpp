@@ -68,8 +68,8 @@ TEST_F(ConditionsClassesTest, Rooms)
     EXPECT_EQ(gRoomTimetable.ubound(4), 5);
     EXPECT_EQ(gRoomUnifiedLessonCount.ubound(), 3);
 
-    const QString where
-        = QStringLiteral("，请在“全校条件”模块第③页“专用教室”的表格里直接修改（输入新值后要回车）！");
+    const QString where = QStringLiteral(
+        "，请在“全校条件”模块第④页“专用教室和作息时间”的表格里直接修改（输入新值后要回车）！");
     EXPECT_EQ(dialogs->texts(),
         (QStringList { QStringLiteral("请输入教室微机室２的简称（1~5个字）："),
             QStringLiteral("　　第1个教室名和第3个教室名相同，都是微机室１") + where,

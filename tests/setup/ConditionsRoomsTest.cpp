@@ -112,6 +112,26 @@ TEST_F(ConditionsRoomsTest, ProposedBuildingShortNameAvoidsWholeRoomNames)
     EXPECT_EQ(setup::proposedBuildingShortName(u"实"_s, {}, u"乙"_s), u"乙"_s);
 }
 
+TEST_F(ConditionsRoomsTest, PastedRoomsGetDistinctShortNamesOfTheChosenLength)
+{
+    const struct {
+        QStringList names;
+        int length;
+        QStringList shortNames;
+    } cases[] = {
+        { { u"物理实验室"_s, u"化学实验室"_s }, 2, { u"物理"_s, u"化学"_s } },
+        // A short name an earlier room holds gives way to the first and last, then to the last characters.
+        { { u"微机室１"_s, u"微机室２"_s, u"微机室３"_s }, 3, { u"微机室"_s, u"微机２"_s, u"微机３"_s } },
+        { { u"琴房一"_s, u"琴房二"_s, u"东琴房二"_s }, 2, { u"琴房"_s, u"琴二"_s, u"东琴"_s } },
+        // A name no longer than the length is its own short name; one held three ways keeps its first.
+        { { u"操场"_s, u"甲乙甲"_s, u"甲乙乙"_s, u"甲乙甲乙"_s }, 2,
+            { u"操场"_s, u"甲乙"_s, u"乙乙"_s, u"甲乙"_s } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(setup::pastedRoomShortNames(c.names, c.length), c.shortNames)
+            << c.names.join(',').toStdString();
+}
+
 TEST_F(ConditionsRoomsTest, GridRowsIntoTablesWithCapacitiesAndWidths)
 {
     gRoomCount = 3;

@@ -137,7 +137,6 @@ TEST_F(TeacherListTest, CellEditsBecomeTheirNormalForm)
         const char* a1;
         const char* a2;
     } cases[] = {
-        { 1, "A", "Ａ　Ｘ", "Ｘ", "ＡＸ" },
         { 1, "AB", "Ａ　Ｂ", "Ｂ", "ＡＢ" },
         { 1, "王小明", "王小明", "明", "小明" },
         { 1, "欧阳明华", "欧阳明华", "华", "明华" },
@@ -151,7 +150,27 @@ TEST_F(TeacherListTest, CellEditsBecomeTheirNormalForm)
         EXPECT_EQ(r.abbr1, QString::fromUtf8(c.a1)) << c.typed;
         EXPECT_EQ(r.abbr2, QString::fromUtf8(c.a2)) << c.typed;
     }
-    EXPECT_TRUE(dialogs->saw(QStringLiteral("教师姓名的字数必须是2~6！")));
+    // The surname mode gives a renamed teacher the abbreviations of a typed name.
+    const struct {
+        const char* typed;
+        const char* a1;
+        const char* a2;
+    } surnames[] = { { "王建国", "王", "建国" }, { "AB", "Ａ", "ＡＢ" }, { "欧阳明华", "欧", "明华" } };
+    for (const auto& c : surnames) {
+        const setup::CellEditResult r = setup::CommitTeacherCell(1, QString::fromUtf8(c.typed), false, true);
+        EXPECT_FALSE(r.refused);
+        EXPECT_EQ(r.abbr1, QString::fromUtf8(c.a1)) << c.typed;
+        EXPECT_EQ(r.abbr2, QString::fromUtf8(c.a2)) << c.typed;
+    }
+    // A one-character name is refused as a typed one is, and nothing is stored for it.
+    dialogs->prompts.clear();
+    for (const bool surname : { false, true }) {
+        const setup::CellEditResult r = setup::CommitTeacherCell(1, QStringLiteral("A"), false, surname);
+        EXPECT_TRUE(r.refused);
+        EXPECT_TRUE(r.cell.isEmpty());
+    }
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("教师姓名不能只有1个字！允许字数是2～6。")));
+    EXPECT_FALSE(dialogs->saw(QStringLiteral("Ｘ")));
     // An empty edit is refused and the program goes on.
     dialogs->prompts.clear();
     for (const char* empty : { "", "   " }) {

@@ -89,9 +89,14 @@ QString trimHalfBlanks(const QString& text)
     return text.mid(first, last - first);
 }
 
+// The grade's name and "年级", without doubling a word: a name that ends with 级 stands alone and one
+// that ends with 年 takes only 级 ("一年" reads 一年级, not 一年年级).
 QString gradeHeading(int grade)
 {
-    return trimHalfBlanks(HNjm(grade)) + QStringLiteral("年级");
+    const QString name = trimHalfBlanks(HNjm(grade));
+    if (name.endsWith(u'级'))
+        return name;
+    return name + (name.endsWith(u'年') ? QStringLiteral("级") : QStringLiteral("年级"));
 }
 
 // Bzrbx: one rule line. Grade-column layout: `n` grade blocks; grade-row layout: the label column after

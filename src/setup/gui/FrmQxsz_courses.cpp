@@ -20,6 +20,7 @@
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxszPage.h"
 #include "setup/gui/FrmQxszRules.h"
+#include "setup/gui/TypedLimit.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/GuardedCallback.h"
 #include "windows/gui/WindowKit.h"
@@ -105,6 +106,10 @@ QxszCoursesPage::QxszCoursesPage(QxszHost& host, QxszRulesPage& rules, QWidget* 
         = [this](int row, int col) { return courseCodeOfRow(row) >= 1 && (col == 1 || col == 2); };
     TxtEditkc->setMaxLength(1, 9);
     TxtEditkc->setMaxLength(2, 2);
+    TxtEditkc->onTooLong = windows::guardedCallback(mHost.guard(), [](int col) {
+        ShowInfo(col == 1 ? tooLongMessage(QStringLiteral("课程名"), 9)
+                          : tooLongMessage(QStringLiteral("课程简称"), 2));
+    });
     TxtEditkc->onCommit = windows::guardedCallback(
         mHost.guard(), [this](int row, int col, const QString& text) { commitCourseCell(row, col, text); });
 }
@@ -554,11 +559,26 @@ void QxszCoursesPage::commitCourseCell(int row, int col, const QString& text)
             = typed.size() < gCourseNameWidth ? typed.leftJustified(gCourseNameWidth, kCourseBlank) : typed;
         gCourseNames[code] = stored;
         const int length = gCourseShortNameLength == 0 ? 2 : gCourseShortNameLength;
-        gCourseShortNames[code] = typed.left(length);
-        MSFGQxkc->setTextMatrix(row, 2, gCourseShortNames[code]);
-        ShowInfo(QStringLiteral("已经自动把该课程的简称修改为“") + gCourseShortNames[code]
-            + QStringLiteral("”，如果不合适请自行修改。"));
+        // A short name of the user's own (not the one the old name gave) is kept through a rename; the
+        // short name the old name gave follows the new name.
+        QString shown = MSFGQxkc->textMatrix(row, 2);
+        while (shown.endsWith(kCourseBlank))
+            shown.chop(1);
+        const bool ownShortName = !shown.isEmpty() && shown != bareCourseName(oldName).left(length);
+        if (ownShortName) {
+            gCourseShortNames[code] = MSFGQxkc->textMatrix(row, 2);
+        } else {
+            gCourseShortNames[code] = typed.left(length);
+            MSFGQxkc->setTextMatrix(row, 2, gCourseShortNames[code]);
+            ShowInfo(QStringLiteral("已经自动把该课程的简称修改为“") + gCourseShortNames[code]
+                + QStringLiteral("”，如果不合适请自行修改。"));
+        }
         MSFGQxkc->setTextMatrix(row, 1, stored);
+        // The name box that showed the old name shows the new one.
+        if (platform::Trim(TxtKcm->text()) == bareCourseName(oldName)) {
+            const QSignalBlocker quiet(TxtKcm);
+            TxtKcm->setText(typed);
+        }
         if (mRules.renameInRuleLists(oldName, stored))
             ShowInfo(QStringLiteral("已经自动修改了下一页“③课程特殊要求”各框内相应的课程名。"));
     } else if (col == 2) {

@@ -322,7 +322,10 @@ void QxszSchoolPage::ChkYbk_Click()
         gMakeUpSeparate = 0;
         const bool weekend = gDaysPerWeek >= 6;
         const bool evening = gEveningPeriods > 0;
-        const QString w = weekend ? (evening ? QStringLiteral("双休日和晚上") : QStringLiteral("双休日"))
+        // A week that ends on Saturday has no weekend of two days.
+        const QString days
+            = gLastWeekday == 6 && gFirstWeekday != 0 ? QStringLiteral("星期六") : QStringLiteral("双休日");
+        const QString w = weekend ? (evening ? days + QStringLiteral("和晚上") : days)
                                   : (evening ? QStringLiteral("晚上") : QString());
         if ((evening || gLastWeekday > 5) && !(gFirstWeekday == 6 && gLastWeekday == 7))
             ShowInfo(QStringLiteral("　　一般地说，") + w

@@ -298,6 +298,10 @@ void QxszSchoolPage::CmdNjqd_Click()
                 "块，输入增加的班级的排课数据，操作结束后再按“下步”，进入“排课调课”模块继续排课，最后正常地关"
                 "闭。如果您还没有排课，请按“否”。")))
             gGrownGradeList.clear();
+    } else {
+        // Without classes before there is no timetable to fit to added classes: later readings of the
+        // timetable file must not ask whether the counts were raised from 0.
+        gGrownGradeList.clear();
     }
     gTotalClassCount = st.mClassRowCount;
     LblQxbjs->setText(NumberText(gTotalClassCount));
@@ -343,12 +347,18 @@ bool QxszSchoolPage::confirmSchoolSummary()
             + NumberText(gRegularLastPeriod) + QStringLiteral("节，其他为补课。");
     } else {
         text += QStringLiteral("无补课。");
+        // Without make-up lessons every period is a regular one already: the note says so.
         if (gEveningPeriods > 0)
             text += QStringLiteral(
-                "注意：如果晚上上课有特殊要求，应该选中“有补课”，否则不作为补课，需要把晚上改成正课时间！");
-        if (gDaysPerWeek > 5)
-            text += QStringLiteral("注意：如果双休日上课有特殊要求，应该选中“有补课”，否则不作为补课，需要把"
-                                   "双休日改成正课时间！");
+                "注意：如果晚上上课有特殊要求，应该选中“有补课”，否则不作为补课，晚上的课都是正课！");
+        if (gDaysPerWeek > 5) {
+            // A week that ends on Saturday has no weekend of two days.
+            const QString days = gLastWeekday == 6 && gFirstWeekday != 0 ? QStringLiteral("星期六")
+                                                                         : QStringLiteral("双休日");
+            text += QStringLiteral("注意：如果") + days
+                + QStringLiteral("上课有特殊要求，应该选中“有补课”，否则不作为补课，") + days
+                + QStringLiteral("的课都是正课！");
+        }
     }
     text += kCrLfGrades
         + QStringLiteral("　　如果确认以上设置（注意：确认后就不能修改了！），请按“是”；如果有误，请按“否”，"

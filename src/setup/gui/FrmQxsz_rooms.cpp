@@ -21,6 +21,7 @@
 #include "setup/ConditionsRooms.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmQxszPage.h"
+#include "setup/gui/TypedLimit.h"
 #include "windows/gui/GuardedCallback.h"
 #include "windows/gui/WindowKit.h"
 
@@ -103,8 +104,8 @@ void QxszRoomsPage::buildRoomControls()
     TxtJshirl = new QLineEdit(FraSrjshi);
     for (QLineEdit* box : { TxtJxlm, TxtJxljc, TxtJshirl })
         box->setStyleSheet(green);
-    platform::checkTypedText(TxtJxlm, 2);
-    platform::checkTypedText(TxtJxljc, 1);
+    limitTypedText(mHost.guard(), TxtJxlm, 2, QStringLiteral("教学楼名称"));
+    limitTypedText(mHost.guard(), TxtJxljc, 1, QStringLiteral("教学楼简称"));
     setRoomBoxWidth(TxtJxlm, 2);
     setRoomBoxWidth(TxtJxljc, 1);
     setRoomBoxWidth(TxtJshirl, 3);
@@ -304,9 +305,9 @@ void QxszRoomsPage::OptJshi_Click()
     LblJczs->setText(NumberText(n) + QStringLiteral("个字"));
     TxtJxlm->clear();
     TxtJxljc->clear();
-    platform::checkTypedText(TxtJxlm, 6);
+    limitTypedText(mHost.guard(), TxtJxlm, 6, QStringLiteral("教室名称"));
     setRoomBoxWidth(TxtJxlm, 6);
-    platform::checkTypedText(TxtJxljc, n);
+    limitTypedText(mHost.guard(), TxtJxljc, n, QStringLiteral("教室简称"));
     setRoomBoxWidth(TxtJxljc, n);
     FraJxlcs->hide();
 }
@@ -323,9 +324,9 @@ void QxszRoomsPage::OptJxl_Click()
     LblJczs->setText(QStringLiteral("1个字"));
     TxtJxlm->clear();
     TxtJxljc->clear();
-    platform::checkTypedText(TxtJxlm, 2);
+    limitTypedText(mHost.guard(), TxtJxlm, 2, QStringLiteral("教学楼名称"));
     setRoomBoxWidth(TxtJxlm, 2);
-    platform::checkTypedText(TxtJxljc, 1);
+    limitTypedText(mHost.guard(), TxtJxljc, 1, QStringLiteral("教学楼简称"));
     setRoomBoxWidth(TxtJxljc, 1);
     FraJxlcs->show();
 }
@@ -338,7 +339,7 @@ void QxszRoomsPage::CmbJshijczs_Click()
     LblMczs->setText(NumberText(n) + QStringLiteral("~6个字"));
     LblJczs->setText(NumberText(n) + QStringLiteral("个字"));
     setRoomBoxWidth(TxtJxljc, n);
-    platform::checkTypedText(TxtJxljc, n);
+    limitTypedText(mHost.guard(), TxtJxljc, n, QStringLiteral("教室简称"));
 }
 
 void QxszRoomsPage::CmbCs1_Click()
@@ -806,9 +807,12 @@ void QxszRoomsPage::Dkjshim(const QStringList& items)
     }
     gRoomCount = int(read.names.size());
     ShapeModelToCounts();
+    // Pasted rooms get short names of the chosen length, as typed rooms have them.
+    const QStringList shortNames = pastedRoomShortNames(read.names, CmbJshijczs->currentIndex() + 1);
     for (int d = 1; d <= gRoomCount; ++d) {
         gRoomNames[d] = read.names[d - 1];
-        gRoomShortNames[d] = QString();
+        gRoomShortNames[d] = shortNames[d - 1];
+        gRoomShortNameWidth = std::max(gRoomShortNameWidth, int(gRoomShortNames[d].size()));
         gRoomCapacity[d] = 0;
         gRoomNameWidth = std::max(gRoomNameWidth, int(gRoomNames[d].size()));
     }
@@ -822,14 +826,16 @@ void QxszRoomsPage::Dkjshim(const QStringList& items)
     for (int d = 1; d <= gRoomCount; ++d) {
         MSFGJshi->setTextMatrix(d, 0, NumberZeroPadded(3, d));
         MSFGJshi->setTextMatrix(d, 1, gRoomNames[d]);
+        MSFGJshi->setTextMatrix(d, 2, gRoomShortNames[d]);
     }
     MSFGJshi->setRedraw(true);
     LblQxjshis->setText(NumberText(gRoomCount));
     conditionsWindowState().mRoomGridRow = 1;
     enableRoomButtons(true, true);
     mHost.markEdited();
-    ShowInfo(
-        QStringLiteral("已成功导入教室！请用“修改”功能输入各教室的简称，还有各教室的容量（如果有此必要）。"));
+    ShowInfo(QStringLiteral(
+        "已成功导入教室！已自动产生各教室的简称，如果不合适请用“修改”功能修改，还有各教室的容量"
+        "（如果有此必要）。"));
     MSFGJshi->setRow(1);
     MSFGJshi->setCol(1);
 }

@@ -20,6 +20,7 @@
 #include "setup/gui/FrmQxszPage.h"
 #include "setup/gui/FrmQxszTeachers.h"
 #include "setup/gui/Picker.h"
+#include "setup/gui/TypedLimit.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/GuardedCallback.h"
 #include "windows/gui/WindowKit.h"
@@ -408,6 +409,16 @@ void QxszSchoolPage::buildEditors()
     };
     TxtEditBj->setMaxLength(2, 4);
     TxtEditBj->setMaxLength(4, 3);
+    TxtEditXz->onTooLong = windows::guardedCallback(
+        guard, [](int) { ShowInfo(tooLongMessage(QStringLiteral("学制年数"), 1)); });
+    TxtEditNj->onTooLong = windows::guardedCallback(guard, [](int col) {
+        ShowInfo(
+            col == 1 ? tooLongMessage(QStringLiteral("级名"), 2) : tooLongMessage(QStringLiteral("班数"), 2));
+    });
+    TxtEditBj->onTooLong = windows::guardedCallback(guard, [](int col) {
+        ShowInfo(col == 2 ? tooLongMessage(QStringLiteral("班名"), 4)
+                          : tooLongMessage(QStringLiteral("学生数"), 3));
+    });
     TxtEditBj->onCommit = windows::guardedCallback(
         guard, [this](int row, int col, const QString& text) { commitClassCell(row, col, text); });
 }
@@ -451,6 +462,9 @@ void QxszSchoolPage::buildPasteOption()
             "　输入和修改班主任的方法：选中右上方表格中某班级的班主任位置，再在教师框选中某教师。"),
         FraXgfs);
     LblBzrff->setWordWrap(true);
+    // The way to enter head teachers stands in red: the message of a school without head teachers points
+    // to the red text.
+    LblBzrff->setStyleSheet(QStringLiteral("QLabel { color: rgb(255, 0, 0); }"));
     FraXgfs->layout()->addWidget(LblBzrff);
     if (auto* box = qobject_cast<QBoxLayout*>(FraBj->layout()))
         box->addWidget(FraXgfs);

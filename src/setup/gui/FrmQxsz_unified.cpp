@@ -276,6 +276,16 @@ void QxszUnifiedPage::connectHandlers()
     guard.connect(LstTyknj, &QListWidget::itemSelectionChanged, [this] { LstTyknj_Click(); });
     guard.connect(LstTykbj, &QListWidget::itemSelectionChanged, [this] { LstTykbj_Click(); });
     guard.onClick(ChkTykbzr, [this] { ChkTykbzr_Click(); });
+    // A click makes an item current before it is selected: the choice is looked at again once the
+    // selection of the course or teacher list has changed.
+    for (QListWidget* l : { LstKc[6], LstJs[6] })
+        guard.connect(l, &QListWidget::itemSelectionChanged, [this] {
+            if (gUserEventsEnabled == 0 || !editingMode(mUnifiedLessonMode))
+                return;
+            Anyx();
+            if (!OptTykzt[2]->isChecked())
+                Tykyxjz();
+        });
     guard.onClick(OptQdjcfs[0], [this] { OptQdjcfs0_Click(); });
     guard.connect(
         MSFG[6], &platform::TimetableGrid::clicked, [this](int row, int col) { MSFG6_Click(row, col); });
@@ -449,7 +459,18 @@ void QxszUnifiedPage::Anyx()
         return;
     const UnifiedLessonChoice c = unifiedLessonShown();
     const bool teacher = ChkTykbzr->isChecked() || !LstJs[6]->selectedItems().isEmpty();
-    FraQdjcfs->setEnabled(unifiedScopeChosen(c) && teacher && c.course >= 0);
+    // A greyed frame says what is still to be chosen.
+    QStringList missing;
+    if (!unifiedScopeChosen(c))
+        missing << QStringLiteral("范围（全校、年级或班级）");
+    if (!teacher)
+        missing << QStringLiteral("教师（或班主任）");
+    if (c.course < 0)
+        missing << QStringLiteral("课程");
+    FraQdjcfs->setEnabled(missing.isEmpty());
+    FraQdjcfs->setToolTip(missing.isEmpty() ? QString()
+                                            : QStringLiteral("请先选择") + missing.join(QStringLiteral("、"))
+                + QStringLiteral("，才能确定节次方式。"));
 }
 
 void QxszUnifiedPage::Qdjcxkbcsh()

@@ -17,6 +17,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "platform/gui/TypedText.h"
 #include "setup/ConditionsWindow.h"
+#include "setup/gui/TypedLimit.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/InterfaceLevel.h"
 #include "windows/MainMenuWindows.h"
@@ -213,7 +214,7 @@ void FrmXm::buildControls()
             "  输入教师姓名   （２～６个汉字或字符），输入后回车，自动产生代码、１字简称、２字简称。"),
         this);
     TxtRm = new QLineEdit(this);
-    platform::checkTypedText(TxtRm, 6);
+    platform::checkTypedText(TxtRm);
     TxtRm->setToolTip(QStringLiteral("在此输入姓名"));
     setBackColor(TxtRm, 0xC0FFC0);
     Label3 = new QLabel(QStringLiteral("全校教师人数"), this);
@@ -314,6 +315,7 @@ void FrmXm::connectHandlers()
         guard.onClick(OptJspx[size_t(i)], [this, i] { OptJspx_Click(i); });
     guard.onChange(TxtJs, &FrmXm::TxtJs_Change);
     guard.onChange(TxtRm, &FrmXm::TxtRm_Change);
+    setup::limitTypedText(guard, TxtRm, 6, QStringLiteral("教师姓名"));
     guard.connect(TxtRm, &QLineEdit::returnPressed, &FrmXm::MnuTj_Click);
     guard.connect(TxtRs, &QLineEdit::returnPressed, &FrmXm::TxtRs_Enter);
     guard.connect(MSFGJs, &platform::TimetableGrid::clicked, [this](int r, int c) { MSFGJs_Click(r, c); });

@@ -126,6 +126,10 @@ void FrmXm::OptSrfs_Click(int index)
             }
             FraJspx->show();
         }
+        // Back from a way that greyed the file commands (a paste declined): a list of teachers can be
+        // saved, exported and printed again.
+        if (gTeacherCount > 0)
+            enableFileCommands(true);
         if (QAction* next = Toolbar1Button(QStringLiteral("下步")))
             next->setEnabled(gTeacherCount > 0 && MnuXb->isEnabled());
         break;

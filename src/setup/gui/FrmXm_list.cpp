@@ -394,15 +394,16 @@ void FrmXm::commitCell(int row, int col, const QString& text)
 {
     if (row < 1 || row >= MSFGJs->rows() || col < 1 || col > 3)
         return;
-    const setup::CellEditResult r = setup::CommitTeacherCell(col, text, conditionsExist());
+    const int k = MSFGJs->textMatrix(row, 0).toInt();
+    const bool inTable = k >= 1 && k <= gTeacherNames.ubound(2);
+    const setup::CellEditResult r
+        = setup::CommitTeacherCell(col, text, conditionsExist(), surnameMode(), inTable ? k : 0);
     if (r.refused)
         return;
     MSFGJs->setTextMatrix(row, col, r.cell);
     setup::TeacherListState& s = teacherListState();
     s.mNamesChanged = 1;
     mDirty = true;
-    const int k = MSFGJs->textMatrix(row, 0).toInt();
-    const bool inTable = k >= 1 && k <= gTeacherNames.ubound(2);
     if (inTable) {
         gTeacherNames(col - 1, k) = r.cell;
         if (col == 1)

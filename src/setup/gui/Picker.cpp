@@ -51,6 +51,26 @@ void Picker::fillAll()
     list->addItems(m_kind == Kind::Teachers ? TeacherItems(m_withNone) : CourseItems());
 }
 
+namespace {
+
+// Whether the box holds digits that begin a longer code of the list (codes 0 to maxCode have three
+// digits): "0" and "01" on the way to "010" choose nothing yet, "010" or a "5" no longer code begins
+// with does.
+bool numberStillBeingTyped(const QString& text, int maxCode)
+{
+    if (text.isEmpty() || text.size() >= 3)
+        return false;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c.digitValue() < 0)
+            return false;
+        value = value * 10 + c.digitValue();
+    }
+    return value * 10 <= maxCode;
+}
+
+} // namespace
+
 void Picker::findBox_Change()
 {
     const QString text = findBox->text();
@@ -81,7 +101,7 @@ void Picker::findBox_Change()
     list->addItems(found);
     if (onFound)
         onFound();
-    if (found.size() == 1)
+    if (found.size() == 1 && !numberStillBeingTyped(text, teachers ? gTeacherCount : gCourseCount - 1))
         list->setCurrentRow(0);
     if (found.isEmpty())
         findBox->clear(); // the whole list comes back

@@ -260,7 +260,11 @@ TEST_F(FrmQxszPasteTest, RoomsAreReplacedOnlyWithoutLaterWork)
     paste(w, QStringLiteral("物理实验室\r\n化学 实验室,生物实验室\r\n"));
     ASSERT_EQ(gRoomCount, 3);
     EXPECT_EQ(gRoomNames[2], QStringLiteral("化学实验室"));
-    EXPECT_EQ(gRoomShortNames[2], QString());
+    // Each pasted room gets a short name of the chosen length, shown in the grid.
+    const int length = page4(w).CmbJshijczs->currentIndex() + 1;
+    EXPECT_EQ(gRoomShortNames[2], QStringLiteral("化学实验室").left(length));
+    EXPECT_EQ(page4(w).MSFGJshi->textMatrix(2, 2), gRoomShortNames[2]);
+    EXPECT_EQ(page4(w).MSFGJshi->textMatrix(1, 2), QStringLiteral("物理实验室").left(length));
     EXPECT_EQ(gRoomCapacity[1], 0);
     EXPECT_EQ(page4(w).MSFGJshi->textMatrix(3, 0), QStringLiteral("003"));
     EXPECT_EQ(page4(w).MSFGJshi->textMatrix(3, 1), QStringLiteral("生物实验室"));

@@ -90,11 +90,12 @@ TEST_F(FrmXmListTest, DemonstrationSchoolEditInPlaceAndCheckButton)
     w.TxtEditJs->insert(QStringLiteral("欧阳明华"));
     QTest::keyClick(w.TxtEditJs, Qt::Key_Return);
     EXPECT_EQ(g->textMatrix(3, 1), QStringLiteral("欧阳明华"));
-    EXPECT_EQ(g->textMatrix(3, 2), QStringLiteral("华"));
+    // The abbreviations of a typed name: the surname, which no other teacher holds, and the given name.
+    EXPECT_EQ(g->textMatrix(3, 2), QStringLiteral("欧"));
     EXPECT_EQ(g->textMatrix(3, 3), QStringLiteral("明华"));
     EXPECT_EQ(g->row(), 4);
     w.Toolbar1Button(QStringLiteral("保存"))->trigger();
-    EXPECT_EQ(fileLines(gTeacherNamesPath).value(3), QStringLiteral("欧阳明华,华,明华"));
+    EXPECT_EQ(fileLines(gTeacherNamesPath).value(3), QStringLiteral("欧阳明华,欧,明华"));
 
     // Two equal names: the check reports them and changes no abbreviation.
     const QString name1 = g->textMatrix(1, 1);

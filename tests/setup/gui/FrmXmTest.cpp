@@ -184,7 +184,7 @@ TEST_F(FrmXmTest, ClosingAfterAnEditBacksUpFirstEachTime)
     QStringList copies = backups();
     ASSERT_EQ(copies.size(), 1);
     EXPECT_TRUE(copies[0].contains(QStringLiteral("关闭“教师姓名”模块前自动")));
-    EXPECT_EQ(fileLines(gTeacherNamesPath).value(1), QStringLiteral("戊　己,己,戊己"));
+    EXPECT_EQ(fileLines(gTeacherNamesPath).value(1), QStringLiteral("戊　己,戊,戊己"));
 
     fixedNow = fixedNow.addSecs(60);
     showWindow();
