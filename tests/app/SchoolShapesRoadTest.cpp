@@ -186,8 +186,9 @@ protected:
         road->answer(QStringLiteral("一共") + QString::number(classCount()) + QStringLiteral("个班级"), true);
         clickButton(c.CmdNjqd);
         ASSERT_EQ(gTotalClassCount, classCount()) << road->prompts.join('\n').toStdString();
-        if (s.schoolType == 7)
+        if (s.schoolType == 7) {
             EXPECT_EQ(gGradeNames[gFirstGrade], QStringLiteral("一年"));
+        }
         for (int row = 1; row <= classCount(); ++row) {
             clickCell(c.MSFGBjmbzr, row, 3);
             choose(c.LstJs[0], [row](const QString& t) { return t.left(3).toInt() == row; });

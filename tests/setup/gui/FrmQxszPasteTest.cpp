@@ -9,6 +9,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "setup/ConditionsRooms.h"
 
+#include <QComboBox>
 #include <QDirIterator>
 #include <QGroupBox>
 #include <QLabel>

@@ -4,6 +4,7 @@
 
 #include "core/Model.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRadioButton>
