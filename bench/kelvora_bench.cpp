@@ -501,19 +501,26 @@ int juniorSchools(const QStringList& args)
     return 0;
 }
 
+// The option "--schools S" of the commands that run many generated schools: false when the arguments are
+// anything else or S is not a positive number; without arguments the count stays as it was.
+bool schoolsOption(const QStringList& args, std::uint32_t& schools)
+{
+    if (args.isEmpty())
+        return true;
+    bool ok = args.size() == 2 && args[0] == QStringLiteral("--schools");
+    if (ok)
+        schools = args[1].toUInt(&ok);
+    return ok && schools >= 1;
+}
+
 // Every school type the generator makes, the schools of seeds 1..S of each (S 3 unless --schools gives
 // it), each scheduled from an empty timetable with the run seeds 1..3: one line per run, one line of
 // totals per type, then the totals of all.
 int schoolsOfEveryType(const QStringList& args)
 {
     std::uint32_t schools = 3;
-    if (!args.isEmpty()) {
-        bool ok = args.size() == 2 && args[0] == QStringLiteral("--schools");
-        if (ok)
-            schools = args[1].toUInt(&ok);
-        if (!ok || schools < 1)
-            return usage();
-    }
+    if (!schoolsOption(args, schools))
+        return usage();
     QTemporaryDir dir;
     if (!dir.isValid()) {
         err(QStringLiteral("不能建立临时文件夹。"));
@@ -539,13 +546,8 @@ int schoolsOfEveryType(const QStringList& args)
 int specialistSchools(const QStringList& args)
 {
     std::uint32_t schools = 8;
-    if (!args.isEmpty()) {
-        bool ok = args.size() == 2 && args[0] == QStringLiteral("--schools");
-        if (ok)
-            schools = args[1].toUInt(&ok);
-        if (!ok || schools < 1)
-            return usage();
-    }
+    if (!schoolsOption(args, schools))
+        return usage();
     QTemporaryDir dir;
     if (!dir.isValid()) {
         err(QStringLiteral("不能建立临时文件夹。"));
