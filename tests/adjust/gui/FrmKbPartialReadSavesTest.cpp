@@ -85,14 +85,14 @@ protected:
 TEST_F(FrmKbPartialReadSavesTest, ClosingAfterARepairAsksBeforeWritingAndBacksUpFirst)
 {
     openRepairedDemo();
-    const QByteArray original = fileBytes(gTimetablePath);
+    const QByteArray damagedFile = fileBytes(gTimetablePath);
 
     // Closed without a change: nothing written, and the user is told why.
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(IsReadInPart(SchoolFile::Timetable));
     close(*w);
-    EXPECT_TRUE(fileBytes(gTimetablePath) == original);
+    EXPECT_TRUE(fileBytes(gTimetablePath) == damagedFile);
     EXPECT_TRUE(saveQuestions().empty());
     EXPECT_TRUE(dialogs->saw(QStringLiteral("程序不自动保存"))) << dialogs->texts().join('\n').toStdString();
 
@@ -111,7 +111,7 @@ TEST_F(FrmKbPartialReadSavesTest, ClosingAfterARepairAsksBeforeWritingAndBacksUp
     EXPECT_FALSE(asked[0].defaultYes);
     EXPECT_TRUE(asked[0].text.contains(QStringLiteral("只读入了一部分"))) << asked[0].text.toStdString();
     EXPECT_TRUE(asked[0].text.contains(kRoomRepair)) << asked[0].text.toStdString();
-    EXPECT_TRUE(fileBytes(gTimetablePath) == original);
+    EXPECT_TRUE(fileBytes(gTimetablePath) == damagedFile);
     EXPECT_TRUE(partialReadBackups().isEmpty());
 
     // Closed after a change, Yes: a dated copy of the file as it was, then the file written.
@@ -128,9 +128,9 @@ TEST_F(FrmKbPartialReadSavesTest, ClosingAfterARepairAsksBeforeWritingAndBacksUp
     const QStringList copies = partialReadBackups();
     ASSERT_EQ(copies.size(), 1) << QDir(BackupFolderForToday()).entryList().join(' ').toStdString();
     EXPECT_TRUE(copies[0].startsWith(QStringLiteral("demo_Kb_"))) << copies[0].toStdString();
-    EXPECT_TRUE(fileBytes(BackupFolderForToday() + '/' + copies[0]) == original);
+    EXPECT_TRUE(fileBytes(BackupFolderForToday() + '/' + copies[0]) == damagedFile);
     const QByteArray written = fileBytes(gTimetablePath);
-    EXPECT_FALSE(written == original);
+    EXPECT_FALSE(written == damagedFile);
     EXPECT_FALSE(written.contains("0030160090"));
 }
 
