@@ -47,9 +47,10 @@ CheckRun weeklyCounts(const CheckInput& in)
     return runWeeklyCountCheck(in.model, in.sets.week);
 }
 
-CheckDef row(const char16_t* caption, CheckObjects objects, CheckGroup group, CheckRunnerFn run)
+CheckDef row(CheckId id, const char16_t* caption, CheckObjects objects, CheckGroup group, CheckRunnerFn run)
 {
     CheckDef def = checkOn(objects);
+    def.id = id;
     def.caption = QString::fromUtf16(caption);
     def.group = group;
     def.run = std::move(run);
@@ -86,62 +87,91 @@ std::vector<CheckDef> builtInChecks()
 {
     using O = CheckObjects;
     using G = CheckGroup;
+    using I = CheckId;
     std::vector<CheckDef> t;
-    t.push_back(row(u"一周内第n节过多的教师", O::Teachers, G::TimePatterns, timePatterns));
-    t.push_back(row(u"一天内节数过多的教师", O::Teachers, G::TimePatterns, timePatterns));
     t.push_back(
-        withMeetings(row(u"某几天的某几节内共有n节课的教师", O::Teachers, G::TimePatterns, timePatterns)));
-    t.push_back(withMeetings(
-        row(u"一天内上午末节和下午首节都有课的教师", O::Teachers, G::TimePatterns, timePatterns)));
-    t.push_back(withMeetings(
-        row(u"一天内下午末节和晚上首节都有课的教师", O::Teachers, G::TimePatterns, timePatterns)));
+        row(I::WeeklyPeriodExcess, u"一周内第n节过多的教师", O::Teachers, G::TimePatterns, timePatterns));
     t.push_back(
-        withMeetings(row(u"一天内只有半天有课或全天有课的教师", O::Teachers, G::TimePatterns, timePatterns)));
-    t.push_back(marking(row(u"某些节次有课的教师", O::Teachers, G::TimePatterns, timePatterns), u"●"));
-    t.push_back(marking(row(u"某些节次无课的教师", O::Teachers, G::TimePatterns, timePatterns), u"×"));
-    t.push_back(row(u"跨学科任课的教师", O::Teachers, G::SubjectsAndGrades, subjectsAndGrades));
+        row(I::DailyLessonExcess, u"一天内节数过多的教师", O::Teachers, G::TimePatterns, timePatterns));
+    t.push_back(withMeetings(row(I::LessonsInChosenPeriods, u"某几天的某几节内共有n节课的教师", O::Teachers,
+        G::TimePatterns, timePatterns)));
+    t.push_back(withMeetings(row(I::MorningAfternoonJoin, u"一天内上午末节和下午首节都有课的教师",
+        O::Teachers, G::TimePatterns, timePatterns)));
+    t.push_back(withMeetings(row(I::AfternoonEveningJoin, u"一天内下午末节和晚上首节都有课的教师",
+        O::Teachers, G::TimePatterns, timePatterns)));
+    t.push_back(withMeetings(row(I::HalfOrWholeDays, u"一天内只有半天有课或全天有课的教师", O::Teachers,
+        G::TimePatterns, timePatterns)));
+    t.push_back(marking(
+        row(I::BusyInMarkedPeriods, u"某些节次有课的教师", O::Teachers, G::TimePatterns, timePatterns),
+        u"●"));
+    t.push_back(marking(
+        row(I::FreeInMarkedPeriods, u"某些节次无课的教师", O::Teachers, G::TimePatterns, timePatterns),
+        u"×"));
+    t.push_back(
+        row(I::CrossSubject, u"跨学科任课的教师", O::Teachers, G::SubjectsAndGrades, subjectsAndGrades));
     t.back().exportStyle = ExportStyle::TeachersSeparated;
-    t.push_back(row(u"跨年级任课的教师", O::Teachers, G::SubjectsAndGrades, subjectsAndGrades));
+    t.push_back(
+        row(I::CrossGrade, u"跨年级任课的教师", O::Teachers, G::SubjectsAndGrades, subjectsAndGrades));
     t.back().exportStyle = ExportStyle::TeachersSeparated;
-    t.push_back(
-        row(u"同年级同课程的各班级进度不同的教师", O::Teachers, G::SubjectsAndGrades, subjectsAndGrades));
-    t.push_back(withMeetings(row(u"半天内有不连续课的教师", O::Teachers, G::HalfDays, subjectsAndGrades)));
-    t.push_back(
-        withMeetings(row(u"半天内节数等于或大于n的教师", O::Teachers, G::HalfDays, subjectsAndGrades)));
-    t.push_back(withMeetings(row(u"半天内连续上n节的教师", O::Teachers, G::HalfDays, subjectsAndGrades)));
-    t.push_back(
-        commonPeriods(row(u"同时有课的教师和节次", O::Teachers, G::CommonPeriods, commonTeacherPeriods),
-            u"同时有课的教师", true));
-    t.push_back(
-        commonPeriods(row(u"同时无课的教师和节次", O::Teachers, G::CommonPeriods, commonTeacherPeriods),
-            u"同时无课的教师", false));
-    t.push_back(commonPeriods(row(u"同时有课的教室和节次", O::Rooms, G::CommonPeriods, commonRoomPeriods),
+    t.push_back(row(I::UnevenProgress, u"同年级同课程的各班级进度不同的教师", O::Teachers,
+        G::SubjectsAndGrades, subjectsAndGrades));
+    t.push_back(withMeetings(
+        row(I::BrokenHalfDays, u"半天内有不连续课的教师", O::Teachers, G::HalfDays, subjectsAndGrades)));
+    t.push_back(withMeetings(
+        row(I::HalfDayCount, u"半天内节数等于或大于n的教师", O::Teachers, G::HalfDays, subjectsAndGrades)));
+    t.push_back(withMeetings(
+        row(I::HalfDayRun, u"半天内连续上n节的教师", O::Teachers, G::HalfDays, subjectsAndGrades)));
+    t.push_back(commonPeriods(row(I::CommonBusyTeachers, u"同时有课的教师和节次", O::Teachers,
+                                  G::CommonPeriods, commonTeacherPeriods),
+        u"同时有课的教师", true));
+    t.push_back(commonPeriods(row(I::CommonFreeTeachers, u"同时无课的教师和节次", O::Teachers,
+                                  G::CommonPeriods, commonTeacherPeriods),
+        u"同时无课的教师", false));
+    t.push_back(commonPeriods(
+        row(I::CommonBusyRooms, u"同时有课的教室和节次", O::Rooms, G::CommonPeriods, commonRoomPeriods),
         u"同时有课的教室", true));
-    t.push_back(commonPeriods(row(u"同时无课的教室和节次", O::Rooms, G::CommonPeriods, commonRoomPeriods),
+    t.push_back(commonPeriods(
+        row(I::CommonFreeRooms, u"同时无课的教室和节次", O::Rooms, G::CommonPeriods, commonRoomPeriods),
         u"同时无课的教室", false));
     // The teachers' requests are checked over the whole school; the findings are a text report.
-    t.push_back(row(u"教师在指定位置要求不排的节次排了课的教师", O::Classes, G::Requirements, requirements));
+    t.push_back(row(I::TeacherRequests, u"教师在指定位置要求不排的节次排了课的教师", O::Classes,
+        G::Requirements, requirements));
     t.back().exportStyle = ExportStyle::TextToClipboard;
     t.back().nothingFoundIn = QStringLiteral("在全校的教师");
-    t.push_back(row(u"课程在指定位置尽量不排的节次排了课的班级", O::Classes, G::Requirements, requirements));
-    t.push_back(row(u"不符合两科尽量排在同天要求的班级", O::Classes, G::Requirements, requirements));
-    t.push_back(row(u"不符合两科尽量不排同天要求的班级", O::Classes, G::Requirements, requirements));
-    t.push_back(row(u"某课程补课节数不合要求的班级", O::WholeSchool, G::Consistency, makeUpCounts));
-    t.back().hint.clear();
-    t.push_back(row(u"全年级或全校同节同课程的班数大于设定值", O::WholeSchool, G::Consistency, nullptr));
-    t.back().needsSchedulingWindow = true;
-    t.push_back(row(u"班级课表和教师、教室课表不一致的班级", O::WholeSchool, G::Consistency, nullptr));
-    t.back().needsSchedulingWindow = true;
+    t.push_back(row(I::CourseAvoidances, u"课程在指定位置尽量不排的节次排了课的班级", O::Classes,
+        G::Requirements, requirements));
     t.push_back(
-        row(u"课表中各科节数和班级数据的设置不一致的班级", O::WholeSchool, G::Consistency, weeklyCounts));
+        row(I::SameDayPairs, u"不符合两科尽量排在同天要求的班级", O::Classes, G::Requirements, requirements));
+    t.push_back(row(
+        I::ApartDayPairs, u"不符合两科尽量不排同天要求的班级", O::Classes, G::Requirements, requirements));
+    t.push_back(
+        row(I::MakeUpCounts, u"某课程补课节数不合要求的班级", O::WholeSchool, G::Consistency, makeUpCounts));
+    t.back().hint.clear();
+    t.push_back(row(I::SamePeriodCounts, u"全年级或全校同节同课程的班数大于设定值", O::WholeSchool,
+        G::Consistency, nullptr));
+    t.back().needsSchedulingWindow = true;
+    t.push_back(row(I::TimetableConsistency, u"班级课表和教师、教室课表不一致的班级", O::WholeSchool,
+        G::Consistency, nullptr));
+    t.back().needsSchedulingWindow = true;
+    t.push_back(row(I::WeeklyCounts, u"课表中各科节数和班级数据的设置不一致的班级", O::WholeSchool,
+        G::Consistency, weeklyCounts));
+    return t;
+}
+
+// Each row's list number is its place + 1.
+void numberRows(std::vector<CheckDef>& t)
+{
     for (size_t i = 0; i < t.size(); ++i)
         t[i].number = int(i) + 1;
-    return t;
 }
 
 std::vector<CheckDef>& table()
 {
-    static std::vector<CheckDef> checks = builtInChecks();
+    static std::vector<CheckDef> checks = [] {
+        std::vector<CheckDef> t = builtInChecks();
+        numberRows(t);
+        return t;
+    }();
     return checks;
 }
 
@@ -162,9 +192,30 @@ const CheckDef* checkDef(int item)
     return item >= 0 && item < checkCount() ? &table()[size_t(item)] : nullptr;
 }
 
+int checkItem(CheckId id)
+{
+    const std::vector<CheckDef>& t = table();
+    for (size_t i = 0; i < t.size(); ++i)
+        if (t[i].id == id && id != CheckId::None)
+            return int(i);
+    return -1;
+}
+
 const CheckDef& checkDef(CheckId id)
 {
-    return table()[size_t(id)];
+    // Every id but None has its row: the table is built from them (CheckIdentityTest).
+    return table()[size_t(checkItem(id))];
+}
+
+CheckId checkIdAt(int item)
+{
+    const CheckDef* def = checkDef(item);
+    return def ? def->id : CheckId::None;
+}
+
+bool isCheck(int item, CheckId id)
+{
+    return id != CheckId::None && checkIdAt(item) == id;
 }
 
 QString checkListLine(const CheckDef& def)
@@ -224,17 +275,20 @@ CheckDef checkOn(CheckObjects objects)
     return def;
 }
 
-ScopedCheck::ScopedCheck(CheckDef def)
+ScopedCheck::ScopedCheck(CheckDef def, int at)
 {
-    mItem = checkCount();
-    def.number = mItem + 1;
-    table().push_back(std::move(def));
+    mItem = at >= 0 && at < checkCount() ? at : checkCount();
+    def.id = CheckId::None;
+    table().insert(table().begin() + mItem, std::move(def));
+    numberRows(table());
 }
 
 ScopedCheck::~ScopedCheck()
 {
-    if (checkCount() == mItem + 1)
-        table().pop_back();
+    if (mItem >= 0 && mItem < checkCount() && table()[size_t(mItem)].id == CheckId::None) {
+        table().erase(table().begin() + mItem);
+        numberRows(table());
+    }
 }
 
 } // namespace check

@@ -1,7 +1,8 @@
 #pragma once
 // The table of checks: one row per check of the checking window, in list order (row k is item k and
-// check number k + 1). The window's list, the set-up of a chosen check, the runner's preamble, hint and
-// nothing-found text, a click on a finding and the output of the findings all read a check's row.
+// check number k + 1); a built-in check's row carries its `CheckId`, which code compares, never the place.
+// The window's list, the set-up of a chosen check, the runner's preamble, hint and nothing-found text, a
+// click on a finding and the output of the findings all read a check's row.
 //
 // Adding a check: a runner (a file of its own beside the other checks), a row at the end of the table in
 // CheckDef.cpp, and a test of the runner and of the row's use in the window.
@@ -32,6 +33,7 @@ struct CheckInput {
 using CheckRunnerFn = std::function<CheckRun(const CheckInput&)>;
 
 struct CheckDef {
+    CheckId id = CheckId::None; // the built-in check this row is; None for a check added later
     int number = 0; // the number in the list, item + 1
     QString caption; // the list's text after the number
     CheckObjects objects = CheckObjects::Teachers;
@@ -60,6 +62,8 @@ int checkCount();
 // The row of item `item`, or nullptr when there is no such check.
 const CheckDef* checkDef(int item);
 const CheckDef& checkDef(CheckId id);
+// The item (list place) of a built-in check.
+int checkItem(CheckId id);
 
 // The list line of a check: "(" & its number right-justified in 2 & ")" & its caption.
 QString checkListLine(const CheckDef& def);
@@ -76,10 +80,12 @@ bool findsClasses(int item);
 // export style, the nothing-found start and the hint.
 CheckDef checkOn(CheckObjects objects);
 
-// Tests: while it lives, its check follows the last one in the table. Only one at a time.
+// Tests: while it lives, its check stands in the table. Only one at a time.
 class ScopedCheck {
 public:
-    explicit ScopedCheck(CheckDef def);
+    // The check is added at the end, or inserted at item `at` (the later rows move down one place and are
+    // numbered again; their ids stay theirs).
+    explicit ScopedCheck(CheckDef def, int at = -1);
     ~ScopedCheck();
     ScopedCheck(const ScopedCheck&) = delete;
     ScopedCheck& operator=(const ScopedCheck&) = delete;

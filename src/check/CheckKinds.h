@@ -1,13 +1,16 @@
 #pragma once
-// The named kinds the checks are told apart by: each built-in check by its place in the check list, what
-// its objects are, what a finding names, how its findings are exported, and which group of checks it
-// belongs to. Code that treats checks differently compares these, never the checks' numbers.
+// The named kinds the checks are told apart by: each built-in check by its own identity, what its objects
+// are, what a finding names, how its findings are exported, and which group of checks it belongs to. Code
+// that treats checks differently compares these, never the checks' numbers or places in the list.
 
 namespace check {
 
-// The built-in checks by their item in the check list (item k is check k + 1). Checks added later follow
-// the last one and have no name here: they are told apart by their row of the check table (CheckDef.h).
+// The built-in checks by identity. Each row of the check table (CheckDef.h) carries its id, so a row may
+// move or a check be inserted anywhere without another check's code changing; the numbers in the comments
+// are the list numbers the checks show today. Checks added later have no name here (`None`): they are
+// told apart by their row of the check table.
 enum class CheckId : int {
+    None = -1,
     WeeklyPeriodExcess = 0, // ( 1) a period of the week too often
     DailyLessonExcess, // ( 2) too many lessons in a day
     LessonsInChosenPeriods, // ( 3) n lessons in some periods of some days
@@ -36,11 +39,10 @@ enum class CheckId : int {
     WeeklyCounts, // (26) lessons of each course against the class data
 };
 
+// The built-in check at item `item` of the check list, `None` for an added check or no check.
+CheckId checkIdAt(int item);
 // True when check item `item` is the built-in check `id`.
-constexpr bool isCheck(int item, CheckId id)
-{
-    return item == int(id);
-}
+bool isCheck(int item, CheckId id);
 
 // What the object frame of a check offers.
 enum class CheckObjects { Teachers, Rooms, Classes, WholeSchool };

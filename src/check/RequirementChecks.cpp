@@ -188,7 +188,7 @@ int cellCourse(const QString& cell)
 CheckRun runRequirementCheck(
     int item, const QString& classCodes, const ModelValues& model, const CheckWeek& week)
 {
-    switch (CheckId(item)) {
+    switch (checkIdAt(item)) {
     case CheckId::TeacherRequests:
         return blockedLessonsCheck(blockedLessonsReport(week.lastWeekdayIn(model), week.periodsIn(model)));
     case CheckId::CourseAvoidances:

@@ -250,7 +250,7 @@ CheckRun runSubjectGradeCheck(int item, const QString& teacherCodes, int busyThr
     const std::vector<int> teachers = subjects::teachersOf(teacherCodes);
     const ModelValues& m = model;
     CheckRun run;
-    switch (CheckId(item)) {
+    switch (checkIdAt(item)) {
     case CheckId::CrossSubject:
         run = subjects::spreadCheck(teachers, m, false);
         break;

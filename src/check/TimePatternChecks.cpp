@@ -314,7 +314,7 @@ CheckRun runTimePatternCheck(int item, const QString& teacherCodes, int busyThre
 {
     const std::vector<int> teachers = teachersOf(teacherCodes);
     CheckRun run;
-    switch (CheckId(item)) {
+    switch (checkIdAt(item)) {
     case CheckId::WeeklyPeriodExcess:
         run = periodOfTheWeek(teachers, model, p);
         break;

@@ -7,6 +7,8 @@
 #include "check/FloatingCaption.h"
 #include "check/FloatingCells.h"
 
+#include <iterator>
+
 #include "core/Model.h"
 #include "support/TestEnv.h"
 
@@ -82,6 +84,76 @@ TEST_F(CheckDefTest, BuiltInRowsStandWhereTheirNamesSayAndEachRunsSomewhere)
     EXPECT_TRUE(check::checkDef(CheckId::TimetableConsistency).needsSchedulingWindow);
     EXPECT_EQ(check::checkDef(-1), nullptr);
     EXPECT_EQ(check::checkDef(check::checkCount()), nullptr);
+}
+
+// Each built-in check is known by its id, not by its place: a check inserted at the top moves every row
+// down one number, and every id still names the row of its own caption, with its own set-up.
+TEST_F(CheckDefTest, EachIdNamesTheRowOfItsCaptionWhereverTheRowStands)
+{
+    struct Row {
+        CheckId id;
+        const char16_t* caption;
+    };
+    const Row rows[] = {
+        { CheckId::WeeklyPeriodExcess, u"一周内第n节过多的教师" },
+        { CheckId::DailyLessonExcess, u"一天内节数过多的教师" },
+        { CheckId::LessonsInChosenPeriods, u"某几天的某几节内共有n节课的教师" },
+        { CheckId::MorningAfternoonJoin, u"一天内上午末节和下午首节都有课的教师" },
+        { CheckId::AfternoonEveningJoin, u"一天内下午末节和晚上首节都有课的教师" },
+        { CheckId::HalfOrWholeDays, u"一天内只有半天有课或全天有课的教师" },
+        { CheckId::BusyInMarkedPeriods, u"某些节次有课的教师" },
+        { CheckId::FreeInMarkedPeriods, u"某些节次无课的教师" },
+        { CheckId::CrossSubject, u"跨学科任课的教师" },
+        { CheckId::CrossGrade, u"跨年级任课的教师" },
+        { CheckId::UnevenProgress, u"同年级同课程的各班级进度不同的教师" },
+        { CheckId::BrokenHalfDays, u"半天内有不连续课的教师" },
+        { CheckId::HalfDayCount, u"半天内节数等于或大于n的教师" },
+        { CheckId::HalfDayRun, u"半天内连续上n节的教师" },
+        { CheckId::CommonBusyTeachers, u"同时有课的教师和节次" },
+        { CheckId::CommonFreeTeachers, u"同时无课的教师和节次" },
+        { CheckId::CommonBusyRooms, u"同时有课的教室和节次" },
+        { CheckId::CommonFreeRooms, u"同时无课的教室和节次" },
+        { CheckId::TeacherRequests, u"教师在指定位置要求不排的节次排了课的教师" },
+        { CheckId::CourseAvoidances, u"课程在指定位置尽量不排的节次排了课的班级" },
+        { CheckId::SameDayPairs, u"不符合两科尽量排在同天要求的班级" },
+        { CheckId::ApartDayPairs, u"不符合两科尽量不排同天要求的班级" },
+        { CheckId::MakeUpCounts, u"某课程补课节数不合要求的班级" },
+        { CheckId::SamePeriodCounts, u"全年级或全校同节同课程的班数大于设定值" },
+        { CheckId::TimetableConsistency, u"班级课表和教师、教室课表不一致的班级" },
+        { CheckId::WeeklyCounts, u"课表中各科节数和班级数据的设置不一致的班级" },
+    };
+    ASSERT_EQ(std::size(rows), size_t(check::checkCount()));
+    const auto expectRowsNamed = [&](int shift) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(QString::fromUtf16(r.caption).toStdString());
+            const int item = check::checkItem(r.id);
+            EXPECT_EQ(item, int(&r - rows) + shift);
+            EXPECT_EQ(check::checkDef(r.id).caption, QString::fromUtf16(r.caption));
+            EXPECT_EQ(check::checkIdAt(item), r.id);
+            EXPECT_TRUE(check::isCheck(item, r.id));
+            EXPECT_EQ(check::checkDef(r.id).number, item + 1);
+        }
+        const check::CheckItemSetup chosen
+            = check::checkItemSetup(check::checkItem(CheckId::LessonsInChosenPeriods));
+        EXPECT_TRUE(chosen.weekdaysShown);
+        EXPECT_EQ(check::checkItemSetup(check::checkItem(CheckId::TeacherRequests)).textFindings, true);
+    };
+    expectRowsNamed(0);
+    {
+        const check::ScopedCheck inserted(addedCheck(CheckObjects::Teachers), 0);
+        ASSERT_EQ(inserted.item(), 0);
+        EXPECT_EQ(check::checkIdAt(0), CheckId::None);
+        for (const Row& r : rows)
+            EXPECT_FALSE(check::isCheck(0, r.id));
+        EXPECT_FALSE(check::checkItemSetup(0).weekdaysShown);
+        EXPECT_EQ(
+            check::checkListLine(CheckId::WeeklyPeriodExcess), QStringLiteral("( 2)一周内第n节过多的教师"));
+        expectRowsNamed(1);
+    }
+    // Taken out again: every row back at its place and number.
+    expectRowsNamed(0);
+    EXPECT_EQ(check::checkListLine(CheckId::WeeklyCounts),
+        QStringLiteral("(26)课表中各科节数和班级数据的设置不一致的班级"));
 }
 
 TEST_F(CheckDefTest, ATeacherCheckAddedAtTheEndIsATeacherCheckEverywhere)

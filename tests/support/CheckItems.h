@@ -8,11 +8,7 @@
 
 namespace testkit {
 
-// The list item of a built-in check.
-constexpr int checkItem(check::CheckId id)
-{
-    return static_cast<int>(id);
-}
+// The list item of a built-in check is check::checkItem(id) (found by its argument).
 
 // The list item of the check with this caption; -1 when there is none.
 inline int checkItem(const QString& caption)

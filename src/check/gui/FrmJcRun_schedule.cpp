@@ -43,7 +43,7 @@ public:
     void selectWeeklyCountsCheck() override
     {
         if (m_findings)
-            m_host.chooseCheckItem(int(CheckId::WeeklyCounts));
+            m_host.chooseCheckItem(checkItem(CheckId::WeeklyCounts));
     }
     void showScheduledClasses() override
     {

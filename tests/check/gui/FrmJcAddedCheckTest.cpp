@@ -102,7 +102,7 @@ TEST_F(FrmJcAddedCheckTest, StandsInTheListRunsAndOpensItsTeacher)
     EXPECT_EQ(added.item(), list->count() - 1);
 
     // Chosen after a whole-school check: the teachers' frame again, "年级" and "班级" free again.
-    clickLine(list, int(check::CheckId::WeeklyCounts));
+    clickLine(list, check::checkItem(check::CheckId::WeeklyCounts));
     clickLine(list, added.item());
     EXPECT_EQ(jcResults(w).Label7->text(), line);
     EXPECT_EQ(gOperationMode, QStringLiteral("检查教师"));
