@@ -243,6 +243,8 @@ def check_guards(rel, text, problems):
 
 SINGLE_SHOT = re.compile(r"\bsingleShot\s*\(")
 INVOKE_METHOD = re.compile(r"\binvokeMethod\s*\(")
+CALL_ON_TIMEOUT = re.compile(r"\bcallOnTimeout\s*\(")
+BOUND = re.compile(r"^(?:std::)?bind(?:_front)?\s*\(")
 MEMBER_CONNECT = re.compile(r"([\w\]\)]+)\s*->\s*connect\s*\(")
 # A variable that holds a lambda (auto f = [..], std::function<..> f = [..]): handing it on is handing a lambda.
 NAMED_LAMBDA = re.compile(r"\b(\w+)\s*(?:=|\{)\s*\[[^\]]*\]\s*(?:\(|\{|mutable\b)")
@@ -267,6 +269,17 @@ def is_lambda(argument, names=frozenset()):
     return bool(moved and moved.group(1) in names)
 
 
+def later_handler(argument, by_name):
+    """A handler other than a lambda handed to a timer or a queued call: a member function of the program's
+    own (a Qt slot is no handler), a bound call, or, for invokeMethod, the name of a method."""
+    a = argument.strip()
+    if BOUND.match(a):
+        return True
+    if by_name and a.startswith('"'):
+        return True
+    return a.startswith("&") and "::" in a and not QT_SLOT.match(a)
+
+
 def handler_argument(args):
     """The handler of a connect(sender, signal, [context,] handler[, type]) call."""
     return (args[-1] if len(args) < 5 else args[3]).strip()
@@ -278,14 +291,19 @@ def check_unguarded_lambdas(rel, text, problems):
     if rel in GUARD_EXEMPT or "/gui/" not in rel or rel.startswith("src/platform/"):
         return
     names = named_lambdas(text)
-    for pattern in (SINGLE_SHOT, INVOKE_METHOD):
+    for pattern in (SINGLE_SHOT, INVOKE_METHOD, CALL_ON_TIMEOUT):
         for m in pattern.finditer(text):
             if commented_out(text, m):
                 continue
             args = call_arguments(text, m.end() - 1)
-            if args and any(is_lambda(a, names) for a in args) and rel not in STILL_ALLOWED["later lambdas"]:
+            if not args or rel in STILL_ALLOWED["later lambdas"]:
+                continue
+            if any(is_lambda(a, names) for a in args):
                 problems.append(f"{rel}:{include_line(text, m)}: a lambda run later without the guard "
                                 "(use windows::runLater, windows/gui/RunLater.h)")
+            elif any(later_handler(a, pattern is INVOKE_METHOD) for a in args):
+                problems.append(f"{rel}:{include_line(text, m)}: a handler run later without the guard "
+                                "(a member function, std::bind or a method's name: use windows::runLater)")
     for m in MEMBER_CONNECT.finditer(text):
         if "guard" in m.group(1).lower() or commented_out(text, m):
             continue
@@ -418,8 +436,9 @@ LONG_BY_NATURE = {
     ("src/setup/gui/FrmBjsz.cpp", "FrmBjsz::buildControls"):
         "the window's controls made one after another in their order on the window, a table of controls",
 }
-# A function body opens with "{" alone at the start of a line (the house's format) after its head.
-FUNCTION_OPEN = re.compile(r"^\{[ \t]*$", re.M)
+# A function body opens with "{" alone on its line (the house's format) after its head: at the margin for a
+# function of a namespace, indented for one defined in a class body.
+FUNCTION_OPEN = re.compile(r"^([ \t]*)\{[ \t]*$", re.M)
 FUNCTION_NAME = re.compile(r"(~?[A-Za-z_][\w:~]*(?:operator\s*\S+?)?)\s*\(")
 
 
@@ -429,18 +448,25 @@ def long_functions(text):
     lines = text.split("\n")
     found = []
     for m in FUNCTION_OPEN.finditer(text):
+        indent = m.group(1)
         open_line = text.count("\n", 0, m.start())  # 0-based
-        # The head: the lines above up to the one that starts at the margin (a template line above it aside).
+        # The head: the lines above up to the one that starts at the brace's indent (a template line above it
+        # aside).
         start = open_line - 1
-        while start > 0 and lines[start][:1] in (" ", "\t") and lines[start].strip():
+        while start > 0 and lines[start].startswith(indent) and lines[start][len(indent) :][:1] in (" ", "\t") \
+                and lines[start].strip():
             start -= 1
-        if start < 0 or not lines[start].strip() or lines[start].startswith(("#", "//", "}")):
+        if start < 0 or not lines[start].strip() or not lines[start].startswith(indent):
+            continue
+        if lines[start][len(indent) :].startswith(("#", "//", "}", " ", "\t")):
             continue
         head = " ".join(l.strip() for l in lines[start:open_line])
         name = FUNCTION_NAME.search(head)
-        if not name or re.match(r"(namespace|class|struct|enum|union)\b", head):
+        # A block of a function body ("{" alone after a statement) has no head of its own.
+        if not name or re.match(r"(namespace|class|struct|enum|union)\b", head) or head.endswith((";", "{", "}")):
             continue
-        end = next((i for i in range(open_line + 1, len(lines)) if re.match(r"^\}", lines[i])), None)
+        closing = re.compile("^" + re.escape(indent) + r"\}")
+        end = next((i for i in range(open_line + 1, len(lines)) if closing.match(lines[i])), None)
         if end is None:
             continue
         count = end - start + 1
@@ -727,7 +753,95 @@ def problems_in(root, notes=None):
     for (a, b), where in sorted(edges.items()):
         if (b, a) in edges and a < b:
             problems.append(f"{where}: {a} and {b} include each other (also {edges[(b, a)]})")
+    check_include_circles(root, problems)
+    check_test_includes(root, problems)
     return problems
+
+
+def header_includes(root):
+    """For every header of src/: the headers of src/ it includes, by path from src/, with the line."""
+    graph = {}
+    base = os.path.join(root, "src")
+    for top, dirs, files in os.walk(base):
+        dirs.sort()
+        for name in sorted(files):
+            if not name.endswith(".h"):
+                continue
+            path = os.path.join(top, name)
+            rel = os.path.relpath(path, base).replace(os.sep, "/")
+            with open(path, encoding="utf-8") as f:
+                text = strip_comments(f.read())
+            graph[rel] = [(resolved_include("src/" + rel, m.group(1)), include_line(text, m))
+                          for m in INCLUDE.finditer(text)]
+    return graph
+
+
+def check_include_circles(root, problems):
+    """No header reaches itself through its includes, inside a folder or across folders of one rank."""
+    graph = header_includes(root)
+    state, reported = {}, set()
+
+    def visit(node, path):
+        state[node] = 1
+        for target, line in graph.get(node, []):
+            if target not in graph:
+                continue
+            if state.get(target) == 1:
+                circle = path[path.index(target):] + [target] if target in path else [node, target]
+                key = frozenset(circle)
+                if key not in reported:
+                    reported.add(key)
+                    problems.append(f"src/{node}:{line}: an include circle: {' -> '.join(circle)}")
+            elif target not in state:
+                visit(target, path + [target])
+        state[node] = 2
+
+    for node in sorted(graph):
+        if node not in state:
+            visit(node, [node])
+
+
+def check_test_includes(root, problems):
+    """tests/ stands on the program and its own support, never the other way: no file of src/, app/ or bench/
+    includes a header of tests/; the support of tests/support includes no test folder's file; a test names
+    the program's headers from src/ (no relative path into src/) and the project's headers with quotes."""
+    tests = os.path.join(root, "tests")
+    test_headers = set()
+    for top, dirs, files in os.walk(tests):
+        for name in files:
+            if name.endswith(".h"):
+                test_headers.add(os.path.relpath(os.path.join(top, name), tests).replace(os.sep, "/"))
+    for path, rel in source_files(root):
+        with open(path, encoding="utf-8") as f:
+            text = strip_comments(f.read())
+        for m in INCLUDE.finditer(text):
+            if m.group(1).startswith(("support/", "tests/")):
+                problems.append(f"{rel}:{include_line(text, m)}: the program includes the test header "
+                                f"{m.group(1)}")
+    for top, dirs, files in os.walk(tests):
+        dirs.sort()
+        for name in sorted(files):
+            if not name.endswith((".h", ".cpp")):
+                continue
+            path = os.path.join(top, name)
+            rel = os.path.relpath(path, root).replace(os.sep, "/")
+            with open(path, encoding="utf-8") as f:
+                text = strip_comments(f.read())
+            for m in INCLUDE.finditer(text):
+                relative = m.group(1).startswith(("./", "../"))
+                target = os.path.normpath(os.path.join(os.path.dirname(rel), m.group(1))).replace(os.sep, "/") \
+                    if relative else m.group(1)
+                where = f"{rel}:{include_line(text, m)}"
+                if relative and target.startswith("src/"):
+                    problems.append(f"{where}: a relative include into src/ (name it from src/)")
+                if rel.startswith("tests/support/"):
+                    inside = target[len("tests/"):] if relative and target.startswith("tests/") else target
+                    if inside in test_headers and not inside.startswith("support/"):
+                        problems.append(f"{where}: the test support includes a test's header {m.group(1)}")
+            for m in ANGLE_INCLUDE.finditer(text):
+                if any(os.path.isfile(os.path.join(root, base, m.group(1))) for base in INCLUDE_ROOTS):
+                    problems.append(f"{rel}:{include_line(text, m)}: the project's header <{m.group(1)}> "
+                                    "included as a library's")
 
 
 def self_test():
@@ -756,6 +870,20 @@ def self_test():
         "    SwitchMainMenuLayout();\n    gInterfaceLevel = 1 - gInterfaceLevel;\n"
         "    windows::switchInterfaceLevel([this](bool advanced) { applyLayout(advanced); });\n}\n",
         "src/shell/gui/FrmPkb.cpp": "void SwitchMainMenuLayout()\n{\n    MainMenuSimpleLayout();\n}\n",
+        "src/adjust/gui/Later.cpp": "void Later::f()\n{\n"
+        "    QTimer::singleShot(0, this, &Later::g);\n"
+        "    QMetaObject::invokeMethod(this, \"g\", Qt::QueuedConnection);\n"
+        "    QTimer::singleShot(0, this, std::bind(&Later::g, this));\n"
+        "    timer->callOnTimeout(this, &Later::g);\n"
+        "    QMetaObject::invokeMethod(box, &QLineEdit::clear, Qt::QueuedConnection);\n}\n",
+        "src/adjust/A.h": '#include "adjust/B.h"\n',
+        "src/adjust/B.h": '#include "adjust/C.h"\n',
+        "src/adjust/C.h": '#include "adjust/A.h"\n',
+        "src/adjust/Long.h": "class Long {\npublic:\n    void f()\n    {\n" + "        g();\n" * 200 + "    }\n"
+        "    void h()\n    {\n        {\n" + "            g();\n" * 10 + "        }\n    }\n};\n",
+        "src/adjust/Uses.cpp": '#include "support/TestEnv.h"\n',
+        "tests/support/Kit.h": '#include "adjust/gui/FrmKbFixture.h"\n',
+        "tests/adjust/gui/FrmKbFixture.h": '#include "../../../src/adjust/A.h"\n',
     }
     expected = [
         "src/core/Bad.h:1: core includes schedule/Store.h",
@@ -769,6 +897,16 @@ def self_test():
         "include each other",
         "src/setup/gui/L.cpp:4: the main window's layout called directly",
         "src/setup/gui/L.cpp:5: the interface level flipped by hand",
+        "src/adjust/gui/Later.cpp:3: a handler run later without the guard",
+        "src/adjust/gui/Later.cpp:4: a handler run later without the guard",
+        "src/adjust/gui/Later.cpp:5: a handler run later without the guard",
+        "src/adjust/gui/Later.cpp:6: a handler run later without the guard",
+        "an include circle: adjust/A.h -> adjust/B.h -> adjust/C.h -> adjust/A.h",
+        "an include circle: check/Files.h -> setup/Conditions.h -> check/Files.h",
+        "src/adjust/Long.h:3: f has 203 lines",
+        "src/adjust/Uses.cpp:1: the program includes the test header support/TestEnv.h",
+        "tests/support/Kit.h:1: the test support includes a test's header",
+        "tests/adjust/gui/FrmKbFixture.h:1: a relative include into src/",
     ]
     with tempfile.TemporaryDirectory() as root:
         for name, text in files.items():
