@@ -98,6 +98,13 @@ public:
     MasterTable build();
 
 private:
+    // The steps of build(), in order: the shape and the format string's headings, the headings written
+    // after it, the row heights, the cells, the merging, and the captions and options of the window.
+    void shapeAndFormat();
+    void headings();
+    void rowHeights();
+    void merging();
+    void captions();
     void shape(int rows, int cols, int fixedRows, int fixedCols)
     {
         t.rows = rows;
@@ -279,7 +286,7 @@ void MasterBuilder::teacherOrRoomCells()
     }
 }
 
-MasterTable MasterBuilder::build()
+void MasterBuilder::shapeAndFormat()
 {
     const MasterKind& kind = t.kind;
     const int P = gPeriodsPerDay, DP = gDaysPerWeek * P, N = m_lines, w = m_width;
@@ -345,8 +352,14 @@ MasterTable MasterBuilder::build()
         f += marks.join(u'|');
     }
     formatTexts(f);
+}
 
-    // Headings after the format string.
+void MasterBuilder::headings()
+{
+    const MasterKind& kind = t.kind;
+    const int N = m_lines;
+    const bool classes = kind.lines == MasterKind::Classes;
+    const bool many = classes && N > 99;
     if (classes && kind.byRows) {
         for (int r = 0; r <= 2; ++r)
             set(r, 0, QStringLiteral("年级"));
@@ -390,8 +403,12 @@ MasterTable MasterBuilder::build()
         for (int code = 1; code <= N; ++code)
             set(1, masterCodeLine(kind, code), masterLineName(kind, code));
     }
+}
 
-    // Row heights.
+void MasterBuilder::rowHeights()
+{
+    const MasterKind& kind = t.kind;
+    const bool classes = kind.lines == MasterKind::Classes;
     if (!kind.fullTexts) {
         if (kind.byRows || classes)
             t.rowHeightTwips[1] = 210;
@@ -401,20 +418,25 @@ MasterTable MasterBuilder::build()
         for (int r = kind.byRows ? 3 : 2; r < t.rows; ++r)
             t.rowHeightTwips[static_cast<std::size_t>(r)] = gRoomCount < 1 ? 420 : 630;
     }
+}
 
-    if (classes)
-        classCells();
-    else
-        teacherOrRoomCells();
-
-    // Merging.
+void MasterBuilder::merging()
+{
+    const MasterKind& kind = t.kind;
+    const int N = m_lines;
+    const bool classes = kind.lines == MasterKind::Classes;
     t.mergeRow[0] = true;
     if (t.rows > 1)
         t.mergeRow[1] = true;
     const int lastMergedCol = kind.byRows ? (classes ? 2 : 1) : (classes ? 3 : N + 3);
     for (int c = 0; c <= lastMergedCol && c < t.cols; ++c)
         t.mergeCol[static_cast<std::size_t>(c)] = true;
+}
 
+void MasterBuilder::captions()
+{
+    const MasterKind& kind = t.kind;
+    const bool classes = kind.lines == MasterKind::Classes;
     if (classes)
         t.vertical = kind.byRows ? 0 : 1;
     t.windowCaption
@@ -432,6 +454,19 @@ MasterTable MasterBuilder::build()
     t.withTeachersVisible = kind.fullTexts && kind.lines != MasterKind::Teachers;
     t.withRoomsVisible = kind.fullTexts && kind.lines != MasterKind::Rooms && gRoomCount > 0;
     t.withRoomsUnchecked = gRoomCount == 0;
+}
+
+MasterTable MasterBuilder::build()
+{
+    shapeAndFormat();
+    headings();
+    rowHeights();
+    if (t.kind.lines == MasterKind::Classes)
+        classCells();
+    else
+        teacherOrRoomCells();
+    merging();
+    captions();
     return t;
 }
 
