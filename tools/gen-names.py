@@ -11,7 +11,8 @@ override without a comment of its own says what the declaration it overrides say
 The Chinese caption is the caption of the button or menu entry whose handler does nothing but run the
 procedure, as the window code gives it (`CmdQd = new QPushButton(u"确定")`, a MenuDef row, `setText`);
 failing that, a caption of the window code that the own comment cites as the control's ("格内加空行",
-the "确定" button).
+the "确定" button); failing that, for a procedure of a window class (declared in a gui/ header), the
+caption of the one control whose event handlers of that class alone call it.
 
 A name counts as short when one of its capitalised parts is no English word. The English words are those
 the comments of src/ write in lower case, in running text: a word written only capitalised is a name
@@ -316,6 +317,12 @@ ONE_CALL_HANDLER = re.compile(
     r"void\s+\w+::((?:Cmd|Mnu)\w+)_Click\([^)]*\)\s*\{\s*(?:[\w()]+(?:\.|->))*([A-Z]\w*)\([^;{}]*\);\s*\}")
 
 
+# A control's event handler, up to the opening of its body: void FrmX::CmdXx_Click(...)\n{
+HANDLER_HEAD = re.compile(r"^void\s+(\w+)::((?:Cmd|Mnu|Opt|Chk|Lst|Cmb|Txt|Tool)\w*?)_[A-Z]\w*\([^)]*\)\s*\n\{", re.M)
+# A call of a procedure by its capitalised name (a member, a free function or one of a namespace).
+CALLED = re.compile(r"(?<![\w.])(?:\w+::|(?:\w+(?:\.|->)))*([A-Z][A-Za-z0-9]+)\s*\(")
+
+
 def window_captions(root):
     """{procedure: caption} from the window code, for the procedures that a button or menu entry does
     nothing but run; and the set of every caption the window code gives a control."""
@@ -335,13 +342,31 @@ def window_captions(root):
     for procedure, control in runs.items():
         if control in controls:
             captions[procedure] = controls[control]
-    clean = lambda v: re.sub(r"\(&\w\)|&|\.\.\.$|…$", "", v).strip()
-    return {k: clean(v) for k, v in captions.items()}, {clean(v) for v in controls.values()}
+    # Failing a handler that does nothing else, the captioned controls whose handlers call the procedure:
+    # the caption it serves when they are one control, or one caption.
+    served = {}
+    for path in source_files(root, (".cpp",)):
+        if "/gui/" not in path.as_posix():
+            continue
+        text = path.read_text(encoding="utf-8")
+        for m in HANDLER_HEAD.finditer(text):
+            window, control = m.group(1), m.group(2)
+            end = text.find("\n}", m.end())
+            body = text[m.end() : end if end >= 0 else len(text)]
+            for call in CALLED.finditer("\n".join(split_comment(l)[0] for l in body.splitlines())):
+                if not call.group(0).startswith(("this->",)) and ("." in call.group(0) or "->" in call.group(0)):
+                    continue  # another object's procedure
+                served.setdefault((window, call.group(1)), set()).add(control)
+    clean = lambda v: re.sub(r"\s+", " ", re.sub(r"\(&\w\)|&|\.\.\.$|…$", "", v)).strip()
+    # A procedure of the window that one control's handlers alone call serves that control's caption.
+    one_control = {k: clean(controls[next(iter(v))]) for k, v in served.items()
+                   if len(v) == 1 and next(iter(v)) in controls}
+    return {k: clean(v) for k, v in captions.items()}, {clean(v) for v in controls.values()}, one_control
 
 
 def rows_of(root):
     words = vocabulary(root)
-    captions, shown = window_captions(root)
+    captions, shown, one_control = window_captions(root)
     rows, overrides = {}, []
     for path in source_files(root, (".h",)):
         rel = path.relative_to(root).as_posix()
@@ -352,7 +377,9 @@ def rows_of(root):
             if key in rows and rows[key][2]:
                 continue
             quoted = [a or b for a, b in CJK_CAPTION.findall(" ".join(own or [])) if (a or b) in shown]
-            cn = captions.get(name) or (quoted[0] if quoted else "")
+            # The window's own procedures (declared in a gui/ header) also by the one control they serve.
+            served = one_control.get((s.owner, name), "") if "/gui/" in rel else ""
+            cn = captions.get(name) or (quoted[0] if quoted else "") or served
             rows[key] = (rel, cn, first_sentence(own, name) if own else "")
             if is_override and not own:
                 overrides.append(key)
