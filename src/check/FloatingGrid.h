@@ -25,7 +25,7 @@ inline int periodHalfDayColour(int k)
 {
     return halfDayColour(halfDayOfPeriod(k));
 }
-// FrmJdkb::Bthxqys: the background of weekday d's heading (week two as week one); 0 for a number that
+// The background of weekday d's heading (week two as week one); 0 for a number that
 // has none, which leaves the cell as it is.
 int weekdayColour(int d);
 

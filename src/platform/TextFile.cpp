@@ -769,14 +769,4 @@ void forceToDiskInBackground(const QString& path)
     backgroundWriter().submitSync(path);
 }
 
-bool forceToDisk(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 } // namespace platform

@@ -92,13 +92,10 @@ QString fileErrorReason(int errorNumber);
 // The same without waiting for the disk: the bytes go to a new file beside path, which then replaces path
 // in one rename, so that the file under that name is always whole, the old or the new one; only after a
 // crash of the machine itself may the new content not yet be on the disk. For the saves inside one
-// continuous run whose last save is forced (forceToDisk).
+// continuous run whose last save is forced (saveBytesAtomically, or forceToDiskInBackground).
 SaveResult saveBytesAtomicallyUnforced(const QString& path, const QByteArray& bytes);
 // The same with the content in pieces, written one after the other.
 SaveResult saveBytesAtomicallyUnforced(const QString& path, const QList<QByteArray>& pieces);
-
-// Waits until the file's content is on the disk; false when the file cannot be opened or synced.
-bool forceToDisk(const QString& path);
 
 // Hands the bytes to a writer thread that saves them as saveBytesAtomicallyUnforced does, while the caller
 // goes on. Saves are written in the order handed over; a save to a path that waits for the writer is
@@ -118,7 +115,7 @@ SaveResult finishBackgroundSaves();
 // failure as finishBackgroundSaves does.
 SaveResult supersedeBackgroundSaves(const QString& path);
 
-// Has the writer put the file on the disk (as forceToDisk does) after what it was handed before; the caller
+// Has the writer put the file on the disk (fsync) after what it was handed before; the caller
 // does not wait. The program waits for it when it ends.
 void forceToDiskInBackground(const QString& path);
 

@@ -33,9 +33,9 @@ QString DefaultCourseScore(const QString& courseName, const QString& gradeHeadin
 
 // Lays out both tables for the model's courses, grades and teachers with their defaults.
 void LayOutScoreTables(ScoreTables& t);
-// Xsmrfz: every grade cell of the course table back to its default, in periods per 10 points.
+// Every grade cell of the course table back to its default, in periods per 10 points.
 void FillCourseDefaults(ScoreTables& t);
-// Xsmrfz1: the teacher table back to every teacher with "10".
+// The teacher table back to every teacher with "10".
 void FillTeacherDefaults(ScoreTables& t);
 // "恢复默认分值": the defaults of the table of the current mode, in the unit chosen.
 void RestoreDefaults(ScoreTables& t);

@@ -108,8 +108,6 @@ public:
     void Xsbbyzk(int grade, int cls);
     // Writes one cell with cellBackColour, the text colour of palette slot `slot` and the text.
     void Xsk(int Xq, int Jc, const QString& Ming, int slot);
-    // The background of the current cell by weekday.
-    void Bthxqys(int Xq);
     // Rewrites one cell of a teacher's week from the teacher timetable, black on white.
     void Xsrsbyjk(int Xq, int Jc, int teacher);
     // The teacher or room chosen in List1, with its caption; the class chosen in List1.

@@ -190,13 +190,6 @@ void FrmJdkb::Xsjdkbyzk()
     MSFG->show();
 }
 
-void FrmJdkb::Bthxqys(int Xq)
-{
-    const int colour = check::weekdayColour(Xq);
-    if (colour != 0)
-        MSFG->setCellBackColor(colour);
-}
-
 // ---- Controls that redraw or reorder ---------------------------------------------------------------------
 
 void FrmJdkb::LstCqls_Click()

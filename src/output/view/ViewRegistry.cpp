@@ -498,11 +498,6 @@ ViewBuilder findNoticeBuilder(int noticeKind, OutputMethod method)
     return findKindBuilder(PrintItem::Notices, noticeKind, method);
 }
 
-ViewBuilder findBuilder(PrintItem i, TimetableKind kind, OutputMethod method)
-{
-    return i == PrintItem::Timetables ? findTimetableBuilder(kind, method) : findItemBuilder(i, method);
-}
-
 ScopedViewBuilder::ScopedViewBuilder(const ViewRegistration& registration)
 {
     scopedBuilders().push_back(registration);

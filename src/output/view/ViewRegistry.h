@@ -30,9 +30,6 @@ ViewBuilder findTimetableBuilder(TimetableKind kind, OutputMethod method);
 // The builder of the notices of item 17 (kChangeNotices or kSubstitutionNotices), or nullptr.
 ViewBuilder findNoticeBuilder(int noticeKind, OutputMethod method);
 
-// The builder for the window's current choice: item, kind (for item 0) and output method.
-ViewBuilder findBuilder(PrintItem item, TimetableKind kind, OutputMethod method);
-
 // True when the item (for item 0: any kind) has a builder for some output method: the item is enabled
 // in the item list.
 bool itemHasBuilder(PrintItem item);

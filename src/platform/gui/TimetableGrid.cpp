@@ -431,13 +431,6 @@ void TimetableGrid::setCol(int col)
     viewport()->update();
 }
 
-void TimetableGrid::setRowSel(int row)
-{
-    checkRow(row);
-    m_rowSel = row;
-    viewport()->update();
-}
-
 void TimetableGrid::setColSel(int col)
 {
     checkCol(col);
@@ -491,27 +484,6 @@ void TimetableGrid::setForeColor(int color)
     m_foreColor = color;
     viewport()->update();
 }
-void TimetableGrid::setBackColorFixed(int color)
-{
-    m_backColorFixed = color;
-    viewport()->update();
-}
-void TimetableGrid::setForeColorFixed(int color)
-{
-    m_foreColorFixed = color;
-    viewport()->update();
-}
-void TimetableGrid::setBackColorBkg(int color)
-{
-    m_backColorBkg = color;
-    viewport()->update();
-}
-void TimetableGrid::setGridColor(int color)
-{
-    m_gridColor = color;
-    viewport()->update();
-}
-
 int TimetableGrid::defaultRowHeight() const
 {
     return std::max(fontMetrics().height() + 4, m_rowHeightMin);

@@ -64,7 +64,6 @@ public:
     void setCellForeColor(int color) { setCellForeColor(m_row, m_col, color); }
     // Selection: from the current cell to (rowSel, colSel). Setting the row or column collapses it.
     int rowSel() const { return m_rowSel; }
-    void setRowSel(int row);
     int colSel() const { return m_colSel; }
     void setColSel(int col);
     // A click on a heading selects its whole column or row (on by default).
@@ -79,10 +78,6 @@ public:
     void setBackColor(int color);
     int backColor() const { return m_backColor; }
     void setForeColor(int color);
-    void setBackColorFixed(int color);
-    void setForeColorFixed(int color);
-    void setBackColorBkg(int color);
-    void setGridColor(int color);
     int columnWidth(int col) const;
     void setColumnWidth(int col, int width);
     int rowHeight(int row) const;

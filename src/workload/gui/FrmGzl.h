@@ -97,10 +97,6 @@ public:
     platform::GridCellEditor *TxtEditKcfz = nullptr, *TxtEditJsfz = nullptr, *TxtEditGzl = nullptr;
 
     // ---- Window procedures
-    // Shows the default course scores.
-    void Xsmrfz();
-    // Shows the default teacher scores, with the workload table's rows.
-    void Xsmrfz1();
     // Shows the score tables of the state in the two grids and the boxes beside them.
     void showScores();
     // Takes the boxes beside the grids into the state.

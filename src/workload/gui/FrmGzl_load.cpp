@@ -200,20 +200,6 @@ void FrmGzl::takeScoreBoxes()
     st.scores.headTeacherExtra = CmbZjfbzr->currentText();
 }
 
-void FrmGzl::Xsmrfz()
-{
-    workload::FillCourseDefaults(st.scores);
-    st.scores.pointsPerPeriod = false;
-    showScores();
-}
-
-void FrmGzl::Xsmrfz1()
-{
-    workload::FillTeacherDefaults(st.scores);
-    showScores();
-    MSFGGzl->setRows(gTeacherCount + 1);
-}
-
 void FrmGzl::OptDfz_Click(int index)
 {
     commitScoreEdits();
