@@ -29,6 +29,10 @@
    const variable at namespace scope, nor the same test (suite and name); a batch would refuse the second
    definition or, worse, call the other file's overload. gtest's PrintTo, an overload per value type by
    design, is the one exception.
+7. A window's parts own their controls: no file reaches through a part's accessor into another part's
+   control (`w.paper().cmbMpzs()->…`, `host.boxes().lstBj()->…`); it asks the part
+   (`w.paper().showTablesPerRow(…)`). The files that still do are let through with the number of such
+   chains they hold (STILL_ALLOWED "control chains"), a number that only goes down.
 
 Usage: tools/check-house.py [repository root]
 """
@@ -325,6 +329,32 @@ STILL_ALLOWED = {
     "friend headers": {"src/setup/gui/FrmBjsz.h"},
     # A lambda run later through QTimer::singleShot instead of windows::runLater.
     "later lambdas": set(),
+    # The files of gui/ folders that still reach into another part's controls, with the number of such
+    # chains each holds: a file may hold fewer (then lower its number here), never more.
+    "control chains": {
+        "src/adjust/gui/FrmKb_blocked.cpp": 5,
+        "src/adjust/gui/FrmKb_clearing.cpp": 10,
+        "src/adjust/gui/FrmKb_click.cpp": 5,
+        "src/adjust/gui/FrmKb_commands.cpp": 3,
+        "src/adjust/gui/FrmKb_forced.cpp": 11,
+        "src/adjust/gui/FrmKb_guided.cpp": 11,
+        "src/adjust/gui/FrmKb_load.cpp": 22,
+        "src/adjust/gui/FrmKb_records.cpp": 2,
+        "src/adjust/gui/FrmKb_substitution.cpp": 16,
+        "src/adjust/gui/FrmRl.cpp": 4,
+        "src/output/gui/FrmDykb_apply.cpp": 68,
+        "src/output/gui/FrmDykb_attachments.cpp": 9,
+        "src/output/gui/FrmDykb_calendar.cpp": 1,
+        "src/output/gui/FrmDykb_itemchoice.cpp": 47,
+        "src/output/gui/FrmDykb_kinds.cpp": 20,
+        "src/output/gui/FrmDykb_load.cpp": 83,
+        "src/output/gui/FrmDykb_objects.cpp": 9,
+        "src/output/gui/FrmDykb_paper.cpp": 7,
+        "src/output/gui/FrmDykb_records.cpp": 15,
+        "src/output/gui/FrmDykb_surface.cpp": 21,
+        "src/output/gui/FrmDykb_toolbar.cpp": 12,
+        "src/output/gui/FrmDykb_view.cpp": 4,
+    },
     # A role of src/output that includes a role above it: the font buttons' row height and column width
     # (layout's HHg, HLk) and the print requests' check for a table builder (view's itemHasBuilder).
     "upward roles": {
@@ -425,6 +455,31 @@ def check_level_switch(rel, text, problems):
         problems.append(
             f"{rel}:{line}: the main window's layout called directly (use windows::switchInterfaceLevel or "
             "windows::layOutMainWindow)")
+
+
+# ---- Rule 7: a window's parts own their controls -------------------------------------------------------------
+
+# A part's accessor, then one of its controls by the house's control prefixes, then a use of the control.
+CONTROL_CHAIN = re.compile(
+    r"\b\w+(?:\.|->)[a-z]\w*\(\)(?:\.|->)(?:lst|cmb|chk|opt|cmd|txt|lbl|label|fra|tab|msfg|hsb|vsb|pic|dtp|"
+    r"toolbar|mnu|prg|frame)\w*\(\)(?:->|\[|\.)")
+
+
+def control_chains(text):
+    return [m for m in CONTROL_CHAIN.finditer(text) if not commented_out(text, m)]
+
+
+def check_control_chains(rel, text, problems, notes):
+    if "/gui/" not in rel or not rel.startswith("src/"):
+        return
+    found = control_chains(text)
+    allowed = STILL_ALLOWED["control chains"].get(rel, 0)
+    if len(found) > allowed:
+        first = found[allowed] if allowed < len(found) else found[0]
+        problems.append(f"{rel}:{include_line(text, first)}: {len(found)} uses of another part's controls "
+                        f"(`{first.group(0)}`), {allowed} allowed: ask the part instead")
+    elif len(found) < allowed:
+        notes.append(f"{rel}: {len(found)} uses of another part's controls, {allowed} allowed: lower the number")
 
 
 # ---- Rule 5: functions stay short ------------------------------------------------------------------------------
@@ -749,6 +804,7 @@ def problems_in(root, notes=None):
         check_level_switch(rel, text, problems)
         check_window_parts(rel, text, problems, notes)
         check_function_length(rel, text, problems)
+        check_control_chains(rel, text, problems, notes)
     check_private_names(batched_sources(root), problems)
     for (a, b), where in sorted(edges.items()):
         if (b, a) in edges and a < b:
@@ -870,6 +926,8 @@ def self_test():
         "    SwitchMainMenuLayout();\n    gInterfaceLevel = 1 - gInterfaceLevel;\n"
         "    windows::switchInterfaceLevel([this](bool advanced) { applyLayout(advanced); });\n}\n",
         "src/shell/gui/FrmPkb.cpp": "void SwitchMainMenuLayout()\n{\n    MainMenuSimpleLayout();\n}\n",
+        "src/output/gui/Load.cpp": "void load(W& w)\n{\n    w.paper().cmbMpzs()->clear();\n"
+        "    w.paper().showTablesPerRow(2);\n}\n",
         "src/adjust/gui/Later.cpp": "void Later::f()\n{\n"
         "    QTimer::singleShot(0, this, &Later::g);\n"
         "    QMetaObject::invokeMethod(this, \"g\", Qt::QueuedConnection);\n"
@@ -897,6 +955,7 @@ def self_test():
         "include each other",
         "src/setup/gui/L.cpp:4: the main window's layout called directly",
         "src/setup/gui/L.cpp:5: the interface level flipped by hand",
+        "src/output/gui/Load.cpp:3: 1 uses of another part's controls (`w.paper().cmbMpzs()->`), 0 allowed",
         "src/adjust/gui/Later.cpp:3: a handler run later without the guard",
         "src/adjust/gui/Later.cpp:4: a handler run later without the guard",
         "src/adjust/gui/Later.cpp:5: a handler run later without the guard",
@@ -958,7 +1017,7 @@ def main():
         print(f"check-house: {len(problems)} problem(s)")
         return 1
     print("check-house: includes follow the layers; every handler is guarded; one interface-level switch; "
-          "windows stay in parts; functions stay short; file-private names stay apart")
+          "windows stay in parts; functions stay short; file-private names stay apart; parts own their controls")
     return 0
 
 
