@@ -80,6 +80,7 @@ void FrmBjsz::MSFGBj_Click()
     // Codes of a command left pending by a refused commit belong to the class that was shown.
     mChangedCourseCodes.clear();
     mSelectedCourseRow = 0;
+    mLoadedRow = 0;
 
     QString name = platform::Trim(gClassNames(grade, cls));
     if (name.size() == 3)
@@ -198,7 +199,8 @@ void refill(QListWidget* list, const QStringList& items)
         const QSignalBlocker block(list);
         list->clear();
         list->addItems(items);
-        list->setCurrentRow(-1);
+        // No item is current: the list taking the focus then makes none current.
+        list->setCurrentIndex(QModelIndex());
     }
     const qsizetype i = selected.isEmpty() ? -1 : items.indexOf(selected);
     if (i >= 0)
@@ -233,7 +235,7 @@ void FrmBjsz::TxtKckz_Change()
         LstKc->clear();
         for (int c : QuickFindCourses(text, kClassDataCourseFindRules))
             LstKc->addItem(setup::CourseCellText(c));
-        LstKc->setCurrentRow(-1);
+        LstKc->setCurrentIndex(QModelIndex());
     }
     OptDmkc->setVisible(true);
     OptMckc->setVisible(true);
