@@ -49,12 +49,6 @@ int FrmBjsz::chosenTeacher() const
     return MSFGJs->row() >= 1 ? CellCode(MSFGJs->textMatrix(MSFGJs->row(), 0)) : 0;
 }
 
-bool FrmBjsz::teacherPicked() const
-{
-    return MSFGJs->row() >= 1 && MSFGJs->row() < MSFGJs->rows()
-        && !MSFGJs->textMatrix(MSFGJs->row(), 0).isEmpty();
-}
-
 int FrmBjsz::chosenRoom() const
 {
     if (gRoomCount <= 0 || MSFGJshi->row() < 1)
@@ -70,22 +64,44 @@ int FrmBjsz::chosenCourse() const
     return item && item->isSelected() ? CellCode(item->text()) : -1;
 }
 
-FrmBjsz::RowValues FrmBjsz::storedRow(int row) const
+namespace {
+
+using setup::CourseRowValues;
+
+CourseRowValues storedRowOf(const platform::TimetableGrid* grid, int row)
 {
-    RowValues v;
-    if (row < 1 || row >= MSFGBjsz->rows())
+    CourseRowValues v;
+    if (row < 1 || row >= grid->rows())
         return v;
-    v.course = CellCode(MSFGBjsz->textMatrix(row, setup::ColCourse));
-    v.total = CellWhole(MSFGBjsz->textMatrix(row, setup::ColTotal));
-    v.makeUp = CellWhole(MSFGBjsz->textMatrix(row, setup::ColMakeUp));
-    v.teacher = CellCode(MSFGBjsz->textMatrix(row, setup::ColTeacher));
-    v.joint = CellCode(MSFGBjsz->textMatrix(row, setup::ColJoint));
-    if (MSFGBjsz->cols() > setup::ColRoom)
-        v.room = CellCode(MSFGBjsz->textMatrix(row, setup::ColRoom));
+    v.course = CellCode(grid->textMatrix(row, setup::ColCourse));
+    v.total = CellWhole(grid->textMatrix(row, setup::ColTotal));
+    v.makeUp = CellWhole(grid->textMatrix(row, setup::ColMakeUp));
+    v.teacher = CellCode(grid->textMatrix(row, setup::ColTeacher));
+    v.joint = CellCode(grid->textMatrix(row, setup::ColJoint));
+    if (grid->cols() > setup::ColRoom)
+        v.room = CellCode(grid->textMatrix(row, setup::ColRoom));
     return v;
 }
 
-namespace {
+// True when the teacher grid's current row names a teacher or "无" (not an empty row of a quick find).
+bool rowNamesTeacher(const platform::TimetableGrid* grid)
+{
+    return grid->row() >= 1 && grid->row() < grid->rows() && !grid->textMatrix(grid->row(), 0).isEmpty();
+}
+
+// The course is a unified lesson of the class: said (the course grid shown first), and true.
+bool refuseUnifiedCourse(platform::TimetableGrid* courseGrid, int grade, int cls, int course)
+{
+    int lesson = 0;
+    setup::UnifiedLessonOfCourse(grade, cls, course, lesson);
+    if (lesson <= 0)
+        return false;
+    courseGrid->setRedraw(true);
+    ShowInfo(setup::CourseCellText(course)
+        + QStringLiteral(
+            "是统一课，不能放入班级数据表中！统一课在“全校条件”第⑦页“统一课”里设置，各班不再输入。"));
+    return true;
+}
 
 // The periods box stands for the make-up periods while the make-up column is the one clicked.
 bool boxHoldsMakeUp(int column)
@@ -105,13 +121,13 @@ void showPeriods(QComboBox* box, int periods)
 
 } // namespace
 
-FrmBjsz::RowValues FrmBjsz::pendingRow(int row) const
+CourseRowValues FrmBjsz::pendingRow(int row) const
 {
-    RowValues v = storedRow(row);
+    CourseRowValues v = storedRowOf(MSFGBjsz, row);
     if (const int course = chosenCourse(); course >= 0)
         v.course = course;
     (boxHoldsMakeUp(mEditColumn) ? v.makeUp : v.total) = CellWhole(CmbMzjs->currentText());
-    if (teacherPicked())
+    if (rowNamesTeacher(MSFGJs))
         (mEditColumn == setup::ColJoint ? v.joint : v.teacher) = chosenTeacher();
     if (gRoomCount > 0 && MSFGJshi->row() >= 1 && !MSFGJshi->textMatrix(MSFGJshi->row(), 0).isEmpty())
         v.room = chosenRoom();
@@ -124,7 +140,7 @@ void FrmBjsz::loadRowIntoControls(int row)
         mLoadedRow = 0;
         return;
     }
-    const RowValues v = storedRow(row);
+    const CourseRowValues v = storedRowOf(MSFGBjsz, row);
     const auto courseAt = [this](int course) {
         for (int i = 0; i < LstKc->count(); ++i)
             if (CellCode(LstKc->item(i)->text()) == course)
@@ -157,19 +173,6 @@ void FrmBjsz::loadRowIntoControls(int row)
     mLoadedRow = row;
 }
 
-bool FrmBjsz::refuseUnifiedCourse(int grade, int cls, int course)
-{
-    int lesson = 0;
-    setup::UnifiedLessonOfCourse(grade, cls, course, lesson);
-    if (lesson <= 0)
-        return false;
-    MSFGBjsz->setRedraw(true);
-    ShowInfo(setup::CourseCellText(course)
-        + QStringLiteral(
-            "是统一课，不能放入班级数据表中！统一课在“全校条件”第⑦页“统一课”里设置，各班不再输入。"));
-    return true;
-}
-
 // ---- Course row checks
 // -----------------------------------------------------------------------------------------
 
@@ -182,15 +185,15 @@ int FrmBjsz::HSctg()
         MSFGJshi->setCol(0);
     // The row as it stands and as it is about to be: for an addition a new row from the controls, for a
     // modification the row with the controls applied.
-    RowValues before;
-    RowValues after;
+    CourseRowValues before;
+    CourseRowValues after;
     if (adding) {
         after.course = std::max(chosenCourse(), 0);
         after.total = CellWhole(CmbMzjs->currentText());
         after.teacher = chosenTeacher();
         after.room = chosenRoom();
     } else {
-        before = storedRow(row);
+        before = storedRowOf(MSFGBjsz, row);
         after = pendingRow(row);
     }
     const QString courseName = setup::CourseCellText(after.course).mid(3);
@@ -205,7 +208,7 @@ int FrmBjsz::HSctg()
         return 0;
     }
     int grade = 0, cls = 0;
-    if (courseChanged && currentClass(grade, cls) && refuseUnifiedCourse(grade, cls, after.course))
+    if (courseChanged && currentClass(grade, cls) && refuseUnifiedCourse(MSFGBjsz, grade, cls, after.course))
         return 0;
     if (after.course == 0 && after.total >= 1 && (courseChanged || periodsRaised)) {
         const QString question
@@ -350,8 +353,8 @@ void FrmBjsz::MnuXg_Click()
 
 bool FrmBjsz::modifyRow(int grade, int cls, int row)
 {
-    const RowValues before = storedRow(row);
-    const RowValues after = pendingRow(row);
+    const CourseRowValues before = storedRowOf(MSFGBjsz, row);
+    const CourseRowValues after = pendingRow(row);
     // The new values the command checks itself, before the row checks.
     if (after.course == 0 && (after.teacher >= 1 || after.joint >= 1)) {
         ShowInfo(noTeacherForEmptyLessonText());

@@ -28,9 +28,14 @@ using namespace Module1;
 
 void FrmBjsz::Toolbar4_ButtonClick(const QString& key)
 {
-    // A teacher picked from a list narrowed by the quick find stays chosen in the whole list.
+    // A teacher picked from a list narrowed by the quick find stays chosen in the whole list. With none
+    // picked (the empty row after several matches), 修改 keeps the row's own teacher.
     if (!TxtJskz->text().isEmpty()) {
-        const int teacher = chosenTeacher();
+        const bool picked = MSFGJs->row() >= 1 && !MSFGJs->textMatrix(MSFGJs->row(), 0).isEmpty();
+        int teacher = chosenTeacher();
+        if (!picked && key == QStringLiteral("修改") && mLoadedRow >= 1)
+            teacher = setup::CellCode(MSFGBjsz->textMatrix(
+                mLoadedRow, mEditColumn == setup::ColJoint ? setup::ColJoint : setup::ColTeacher));
         TxtJskz->clear();
         if (teacher + 1 < MSFGJs->rows())
             MSFGJs->setRow(teacher + 1);

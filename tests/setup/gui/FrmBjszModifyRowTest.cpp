@@ -187,6 +187,33 @@ TEST_F(FrmBjszModifyRowTest, ModifyTakesTheCourseThePeriodsTypedAndTheTeacher)
     EXPECT_EQ(stored(first, 3), third);
     EXPECT_EQ(stored(first, 2), after);
     EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join('\n').toStdString();
+
+    // The teacher quick find left several teachers and none picked: 修改 of the periods keeps the row's
+    // teacher, through the menu and through the toolbar.
+    QString common;
+    for (int t = 1; t <= gTeacherCount && common.isEmpty(); ++t) {
+        const QString c = platform::Trim(gTeacherNames(0, t)).left(1);
+        int n = 0;
+        for (int k = 1; k <= gTeacherCount; ++k)
+            n += platform::Trim(gTeacherNames(0, k)).contains(c) ? 1 : 0;
+        if (n >= 2)
+            common = c;
+    }
+    ASSERT_FALSE(common.isEmpty());
+    QAction* const modifies[] = { w.commands->MnuXg, w.commands->Toolbar4Button(QStringLiteral("修改")) };
+    for (QAction* modify : modifies) {
+        SCOPED_TRACE(modify->text().toStdString());
+        const Row row4 = stored(first, 4);
+        const int periods = row4.total > 1 ? row4.total - 1 : row4.total + 1;
+        click(w, 4, setup::ColTotal);
+        typePeriods(w, NumberText(periods));
+        w.TxtJskz->setText(common);
+        ASSERT_TRUE(w.MSFGJs->textMatrix(w.MSFGJs->row(), 0).isEmpty()) << "no teacher picked";
+        modify->trigger();
+        EXPECT_EQ(stored(first, 4).total, periods);
+        EXPECT_EQ(stored(first, 4).teacher, row4.teacher);
+    }
+    EXPECT_EQ(loadsInMemory(), loadsReadBack());
 }
 
 // The questions of a course row are asked when the change makes their premise true: the 自习 question
