@@ -6,6 +6,7 @@
 #include "adjust/gui/FrmKb.h"
 #include "adjust/gui/FrmRl.h"
 #include "check/gui/FrmJc.h"
+#include "check/gui/FrmJdkb.h"
 #include "core/ClassDataReader.h"
 #include "core/ConditionsReader.h"
 #include "core/Model.h"
@@ -22,7 +23,10 @@
 #include "shell/gui/FrmGykvra.h"
 #include "shell/gui/FrmMm.h"
 #include "shell/gui/FrmPkb.h"
+#include "shell/gui/FrmXjdkwj.h"
 #include "shell/gui/FrmXtsz.h"
+#include "students/gui/FrmFb.h"
+#include "students/gui/FrmJf.h"
 #include "windows/gui/FrmSysm.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/Manual.h"
@@ -73,6 +77,7 @@ TEST_F(HelpKeyTest, F1InEachWindowOpensItsPage)
     const std::pair<const char*, std::function<QWidget*()>> windows[] = {
         { "FrmMm", [] { return &platform::Forms::show<FrmMm>(); } },
         { "FrmPkb", [] { return &platform::Forms::show<FrmPkb>(); } },
+        { "FrmXjdkwj", [] { return &platform::Forms::show<FrmXjdkwj>(); } },
         { "FrmXtsz", [] { return &platform::Forms::show<FrmXtsz>(); } },
         { "FrmGykvra", [] { return &platform::Forms::show<FrmGykvra>(); } },
         { "FrmXm", [] { return &platform::Forms::show<FrmXm>(); } },
@@ -81,6 +86,7 @@ TEST_F(HelpKeyTest, F1InEachWindowOpensItsPage)
         { "FrmKb", [] { return &platform::Forms::show<FrmKb>(); } },
         { "FrmRl", [] { return &platform::Forms::show<FrmRl>(); } },
         { "FrmJc", [] { return &platform::Forms::show<FrmJc>(); } },
+        { "FrmJdkb", [] { return &platform::Forms::show<FrmJdkb>(); } },
         { "FrmDykb", [] { return &platform::Forms::show<FrmDykb>(); } },
         { "FrmGzl", [] { return &platform::Forms::show<FrmGzl>(); } },
         { "FrmJkb",
@@ -88,6 +94,8 @@ TEST_F(HelpKeyTest, F1InEachWindowOpensItsPage)
                 gOperationMode = QStringLiteral("监考表");
                 return &platform::Forms::show<FrmJkb>();
             } },
+        { "FrmJf", [] { return &platform::Forms::show<FrmJf>(); } },
+        { "FrmFb", [] { return &platform::Forms::show<FrmFb>(); } },
         { "FrmXd", [] { return &platform::Forms::show<FrmXd>(); } },
     };
     for (const auto& [name, open] : windows) {
