@@ -248,7 +248,7 @@ TEST_F(FrmBjszModifyRowTest, QuestionsOnlyWhenTheChangeMakesTheirPremiseTrue)
         int row, column;
         std::function<void()> choose;
         std::vector<bool> answers; // one per question expected
-        const char16_t* question; // a piece of the question, nullptr when none is asked
+        const char16_t* question; // a fragment of the question, nullptr when none is asked
         int totalAfter; // of row 1
     };
     const std::vector<Case> cases = {
