@@ -313,7 +313,8 @@ protected:
 
     // Page ⑦: 班会 of every class with its head teacher on Friday's last daytime period; 空课 of the whole
     // school in the last day's last periods; 体育活动 of the first two classes together with one teacher;
-    // 课外活动 of the first grade; 书法 of the last class; 自习 of the whole school without a teacher.
+    // 课外活动 of the first grade; 书法 of the last class; 社会实践 of the whole school without a teacher (a
+    // unified lesson's course is no class course: the classes fill their weeks with 自习).
     void enterUnifiedLessons(FrmQxsz& w)
     {
         w.tbsOptions->setCurrentIndex(6);
@@ -334,7 +335,7 @@ protected:
             teachers().grade(), { { 4, day } });
         addUnifiedLesson(
             w, { code(classes.back()) }, QStringLiteral("书法"), teachers().single(), { { 2, 1 } });
-        addUnifiedLesson(w, {}, QStringLiteral("自习"), 0, { { 1, day } });
+        addUnifiedLesson(w, {}, QStringLiteral("社会实践"), 0, { { 1, day } });
         EXPECT_GE(gUnifiedLessonCount, 5);
     }
 

@@ -149,14 +149,16 @@ TEST_F(ClassDataStatisticsTest, JointTeachingRecordsOfAClass)
 TEST_F(ClassDataStatisticsTest, LookUps)
 {
     // The unified lesson that gives a course to a class.
-    gUnifiedLessonCount = 3;
-    gUnifiedLessons.redim({ { 1, 7 }, { 1, 3 } });
+    gUnifiedLessonCount = 4;
+    gUnifiedLessons.redim({ { 1, 7 }, { 1, 4 } });
     gUnifiedLessons(2, 1) = QStringLiteral("0701");
     gUnifiedLessons(4, 1) = QStringLiteral("009");
     gUnifiedLessons(2, 2) = QStringLiteral("07010702");
     gUnifiedLessons(4, 2) = QStringLiteral("005");
     gUnifiedLessons(2, 3) = QStringLiteral("0000");
     gUnifiedLessons(4, 3) = QStringLiteral("004");
+    gUnifiedLessons(2, 4) = QStringLiteral("0800");
+    gUnifiedLessons(4, 4) = QStringLiteral("011");
     int found = -1;
     UnifiedLessonOfCourse(7, 2, 5, found);
     EXPECT_EQ(found, 2);
@@ -164,6 +166,11 @@ TEST_F(ClassDataStatisticsTest, LookUps)
     EXPECT_EQ(found, 0);
     UnifiedLessonOfCourse(8, 5, 4, found);
     EXPECT_EQ(found, 3);
+    // A grade's lesson gives its course to every class of that grade, and to no other.
+    UnifiedLessonOfCourse(8, 5, 11, found);
+    EXPECT_EQ(found, 4);
+    UnifiedLessonOfCourse(7, 5, 11, found);
+    EXPECT_EQ(found, 0);
     gUnifiedLessonCount = 0;
     found = -1;
     UnifiedLessonOfCourse(7, 2, 5, found);

@@ -204,7 +204,8 @@ void UnifiedLessonOfCourse(int grade, int cls, int course, int& found)
         for (int k = 0; k + 4 <= list.size(); k += 4) {
             const int g = platform::ValInt(list.mid(k, 2));
             const int c = platform::ValInt(list.mid(k + 2, 2));
-            if (lessonCourse == course && g == grade && c == cls) {
+            // A grade's lesson ("0700") gives the course to every class of the grade.
+            if (lessonCourse == course && g == grade && (c == cls || c == 0)) {
                 found = i;
                 return;
             }

@@ -396,6 +396,8 @@ void FrmBjsz::fillCourseList()
     LstKc->addItem(QStringLiteral("000空课"));
     for (int c = 1; c <= gCourseCount - 1 && c <= gCourseNames.ubound(); ++c)
         LstKc->addItem(setup::CourseCellText(c));
+    // No item is current: the list taking the focus then makes none current ("000空课" unasked).
+    LstKc->setCurrentIndex(QModelIndex());
 }
 
 void FrmBjsz::fillClassGrid()

@@ -40,6 +40,18 @@ class ClassDataMenus;
 class ManyClassEditPart;
 } // namespace setup
 
+namespace setup {
+// A course row of the class-data window's course grid as codes and numbers.
+struct CourseRowValues {
+    int course = 0;
+    int total = 0;
+    int makeUp = 0;
+    int teacher = 0;
+    int joint = 0;
+    int room = 0;
+};
+} // namespace setup
+
 // Colours of the class grid: an incomplete class in orange, a complete one in the window background.
 inline constexpr int kIncompleteClassColor = 33023;
 inline constexpr int kStatisticsRed = 255;
@@ -222,11 +234,23 @@ private:
     // The code in column 0 of the current row of the teacher or room grid (0 for "无" or an empty row).
     int chosenTeacher() const;
     int chosenRoom() const;
-    // The course of the course list's current item, -1 when none is chosen.
+    // The course of the course list's chosen item, -1 when none is chosen (an item that is current only
+    // because the list took the focus is not chosen).
     int chosenCourse() const;
-    void modifyCell(int grade, int cls, int row);
+    // The row as 修改 leaves it: the course, the weekly periods, the teacher and the room as the controls
+    // hold them. The periods box holds the make-up periods when the make-up column was clicked, the teacher
+    // grid the joint teacher when the joint-teacher column was clicked; what is not chosen stays.
+    setup::CourseRowValues pendingRow(int row) const;
+    // The controls show the row: its course, its periods and its teacher (the teacher kept in 逐人输入),
+    // its room; 修改 then works on this row.
+    void loadRowIntoControls(int row);
+    // True when the row was changed and committed.
+    bool modifyRow(int grade, int cls, int row);
     // The room box and the row commands follow the course row chosen.
     void followCourseRow();
+    // The tips on overloaded teachers and rooms follow the loads after a commit: they go once no load is
+    // too high, and say the new figures while one still is.
+    void followLoadTips();
     void fillClassGrid();
     void fillTeacherGrid();
     void fillRoomGrid();
@@ -254,4 +278,5 @@ private:
     bool mUnloading = false;
     bool mLastCommitRefused = false;
     bool mExchangeAborted = false; // the exchange's backup failed and the user stopped: nothing is saved
+    int mLoadedRow = 0; // the course row whose values the controls were given, 0 when none
 };

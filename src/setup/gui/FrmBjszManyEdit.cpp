@@ -94,12 +94,28 @@ void ManyClassEditPart::Tsxgjm()
     ChkXgjshi->setVisible(gRoomCount >= 1);
     mWindow.mMainLayout->removeItem(mWindow.mTeacherColumn);
     mWindow.mMainLayout->insertLayout(mWindow.mMainLayout->count(), mWindow.mTeacherColumn, 2);
+    keepPlaces(true);
     for (QCheckBox* box : { ChkXgjs, ChkXgjshi, ChkXgjshu })
         box->setChecked(false);
     // The boxes that were not ticked ran no handler: their frames go all the same.
     ChkXgjs_Click();
     ChkXgjshi_Click();
     ChkXgjshu_Click();
+}
+
+void ManyClassEditPart::keepPlaces(bool keep)
+{
+    const auto retain = [](QWidget* w, bool on) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(on);
+        w->setSizePolicy(policy);
+    };
+    for (QWidget* w : std::initializer_list<QWidget*> { CmdDbbj, ChkXgqr, mWindow.FraJs, mWindow.FraMzjs })
+        retain(w, keep);
+    // What the school never shows keeps no place.
+    retain(mWindow.FraJshi, keep && gRoomCount >= 1);
+    for (QRadioButton* o : OptXgjs)
+        retain(o, keep && gMakeUpSeparate == 1);
 }
 
 namespace {
@@ -151,7 +167,7 @@ void ManyClassEditPart::markChosenRow(platform::TimetableGrid* grid)
 ManyClassEditPart::Choice ManyClassEditPart::currentChoice() const
 {
     Choice c;
-    c.courseRow = mWindow.LstKc->currentRow();
+    c.course = mWindow.chosenCourse();
     c.teacher = ChkXgjs->isChecked();
     c.room = ChkXgjshi->isChecked();
     c.periods = ChkXgjshu->isChecked();
@@ -183,8 +199,11 @@ bool chooseRowByCode(platform::TimetableGrid* grid, const QString& code)
 void ManyClassEditPart::restoreChoice(const Choice& c)
 {
     // The same course, items, teacher and room stay chosen for the next edit.
-    if (c.courseRow >= 0 && c.courseRow < mWindow.LstKc->count())
-        mWindow.LstKc->setCurrentRow(c.courseRow);
+    for (int i = 0; c.course >= 0 && i < mWindow.LstKc->count(); ++i)
+        if (CellCode(mWindow.LstKc->item(i)->text()) == c.course) {
+            mWindow.LstKc->setCurrentRow(i);
+            break;
+        }
     ChkXgjs->setChecked(c.teacher);
     ChkXgjshi->setChecked(c.room && gRoomCount >= 1);
     ChkXgjshu->setChecked(c.periods);
@@ -225,9 +244,12 @@ void ManyClassEditPart::CmdDbbj_Click()
                                 "没有修改任何数据。"));
         return;
     }
-    const QString courseName = mWindow.LstKc->currentItem()
-        ? platform::TrimRight(mWindow.LstKc->currentItem()->text().mid(3))
-        : QString();
+    // No course chosen is no edit of "空课": the list only stands on a course the user chose.
+    if (request.course < 0) {
+        ShowInfo(QStringLiteral("　　请先在“课程”框选择需要编辑的课程！"));
+        return;
+    }
+    const QString courseName = platform::TrimRight(mWindow.LstKc->currentItem()->text().mid(3));
     QString question = QStringLiteral("是否把本窗体设置的") + rangeText + courseName;
     if (request.editPeriods) {
         question += QStringLiteral("的")

@@ -39,6 +39,9 @@ public:
     QPushButton* CmdDbbj = nullptr; // 编辑确定
 
     void Tsxgjm(); // the many-class edit's layout: grade, class, course and teacher frames shown
+    // While the edit is laid out, the frames and buttons that the items show and hide keep their places
+    // when hidden, so that ticking an item moves nothing the user aims at; other modes give the room back.
+    void keepPlaces(bool keep);
     void ChkXgjs_Click();
     void ChkXgjshi_Click();
     void ChkXgjshu_Click();
@@ -48,7 +51,7 @@ private:
     // What the user chose for an edit: the course row, the items, the periods, the teacher and room
     // codes; kept across "编辑确定" so that the next classes take the same edit.
     struct Choice {
-        int courseRow = -1;
+        int course = -1; // the course's code: the list may be refilled in between
         bool teacher = false, room = false, periods = false, makeUp = false;
         int periodsIndex = -1;
         QString teacherCode, roomCode;

@@ -112,10 +112,13 @@ void FrmBjsz::Aqdan()
         }
         mSelectedCourseRow = MSFGBjsz->row();
         mChangedCourseCodes.clear();
+        // The rows changed: the controls hold no row's values until a row is chosen again.
+        mLoadedRow = 0;
     }
     if (mEditOperation == QStringLiteral("添加"))
         MSFGBjsz->setCol(0);
     followCourseRow();
+    followLoadTips();
     enableCommands();
 }
 
@@ -131,10 +134,12 @@ void FrmBjsz::runRowCommand(const std::function<void()>& command)
     // A refused commit puts back the loads and records the command changed, and shows the class again as
     // it is stored.
     const LoadSnapshot before;
+    const int loaded = mLoadedRow;
     command();
     if (lastCommitRefused()) {
         before.restore();
         MSFGBj_Click();
+        mLoadedRow = loaded;
     }
 }
 
@@ -175,6 +180,7 @@ void FrmBjsz::moveRow(int step, const QString& noRowMessage)
     const int target = row + step;
     if (target < 1 || target > n)
         return;
+    const int loaded = mLoadedRow;
     runRowCommand([&] {
         mEditOperation = step < 0 ? QStringLiteral("上移") : QStringLiteral("下移");
         CourseRows rows = courseRows();
@@ -182,9 +188,11 @@ void FrmBjsz::moveRow(int step, const QString& noRowMessage)
         showCourseRows(rows);
         mSelectedCourseRow = target - 1;
         Aqdan();
-        // The moved row stays chosen.
+        // The moved row stays chosen, and so do the values the controls were given for it.
         MSFGBjsz->setRow(target);
         mSelectedCourseRow = target;
+        if (!lastCommitRefused())
+            mLoadedRow = loaded == row ? target : 0;
     });
 }
 

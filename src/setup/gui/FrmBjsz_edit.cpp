@@ -11,7 +11,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 
 using namespace Module1;
 using setup::CellCode;
@@ -56,8 +58,119 @@ int FrmBjsz::chosenRoom() const
 
 int FrmBjsz::chosenCourse() const
 {
+    // A list that takes the focus without a current item makes its first item ("000空课") current without
+    // selecting it: only a selected item is a chosen course.
     const QListWidgetItem* item = LstKc->currentItem();
-    return item ? CellCode(item->text()) : -1;
+    return item && item->isSelected() ? CellCode(item->text()) : -1;
+}
+
+namespace {
+
+using setup::CourseRowValues;
+
+CourseRowValues storedRowOf(const platform::TimetableGrid* grid, int row)
+{
+    CourseRowValues v;
+    if (row < 1 || row >= grid->rows())
+        return v;
+    v.course = CellCode(grid->textMatrix(row, setup::ColCourse));
+    v.total = CellWhole(grid->textMatrix(row, setup::ColTotal));
+    v.makeUp = CellWhole(grid->textMatrix(row, setup::ColMakeUp));
+    v.teacher = CellCode(grid->textMatrix(row, setup::ColTeacher));
+    v.joint = CellCode(grid->textMatrix(row, setup::ColJoint));
+    if (grid->cols() > setup::ColRoom)
+        v.room = CellCode(grid->textMatrix(row, setup::ColRoom));
+    return v;
+}
+
+// True when the teacher grid's current row names a teacher or "无" (not an empty row of a quick find).
+bool rowNamesTeacher(const platform::TimetableGrid* grid)
+{
+    return grid->row() >= 1 && grid->row() < grid->rows() && !grid->textMatrix(grid->row(), 0).isEmpty();
+}
+
+// The course is a unified lesson of the class: said (the course grid shown first), and true.
+bool refuseUnifiedCourse(platform::TimetableGrid* courseGrid, int grade, int cls, int course)
+{
+    int lesson = 0;
+    setup::UnifiedLessonOfCourse(grade, cls, course, lesson);
+    if (lesson <= 0)
+        return false;
+    courseGrid->setRedraw(true);
+    ShowInfo(setup::CourseCellText(course)
+        + QStringLiteral(
+            "是统一课，不能放入班级数据表中！统一课在“全校条件”第⑦页“统一课”里设置，各班不再输入。"));
+    return true;
+}
+
+// The periods box stands for the make-up periods while the make-up column is the one clicked.
+bool boxHoldsMakeUp(int column)
+{
+    return column == setup::ColMakeUp && gMakeUpSeparate != 0;
+}
+
+void showPeriods(QComboBox* box, int periods)
+{
+    const QString text = NumberText(periods);
+    const int at = box->findText(text);
+    if (at >= 0)
+        box->setCurrentIndex(at);
+    else
+        box->setEditText(text);
+}
+
+} // namespace
+
+CourseRowValues FrmBjsz::pendingRow(int row) const
+{
+    CourseRowValues v = storedRowOf(MSFGBjsz, row);
+    if (const int course = chosenCourse(); course >= 0)
+        v.course = course;
+    (boxHoldsMakeUp(mEditColumn) ? v.makeUp : v.total) = CellWhole(CmbMzjs->currentText());
+    if (rowNamesTeacher(MSFGJs))
+        (mEditColumn == setup::ColJoint ? v.joint : v.teacher) = chosenTeacher();
+    if (gRoomCount > 0 && MSFGJshi->row() >= 1 && !MSFGJshi->textMatrix(MSFGJshi->row(), 0).isEmpty())
+        v.room = chosenRoom();
+    return v;
+}
+
+void FrmBjsz::loadRowIntoControls(int row)
+{
+    if (row < 1 || row > Hbzbjks() || MSFGBjsz->textMatrix(row, setup::ColCourse).isEmpty()) {
+        mLoadedRow = 0;
+        return;
+    }
+    const CourseRowValues v = storedRowOf(MSFGBjsz, row);
+    const auto courseAt = [this](int course) {
+        for (int i = 0; i < LstKc->count(); ++i)
+            if (CellCode(LstKc->item(i)->text()) == course)
+                return i;
+        return -1;
+    };
+    // A course the quick find left out of the list brings the whole list back.
+    int at = courseAt(v.course);
+    if (at < 0 && !TxtKckz->text().isEmpty()) {
+        TxtKckz->clear();
+        at = courseAt(v.course);
+    }
+    if (at >= 0)
+        LstKc->setCurrentRow(at);
+    showPeriods(CmbMzjs, boxHoldsMakeUp(mEditColumn) ? v.makeUp : v.total);
+    // Person by person the teacher chosen stays: it is the one given to the rows of class after class.
+    if (mInputMode != 1) {
+        const int teacher = mEditColumn == setup::ColJoint ? v.joint : v.teacher;
+        if (!TxtJskz->text().isEmpty())
+            TxtJskz->clear();
+        for (int r = 1; r < MSFGJs->rows(); ++r)
+            if (!MSFGJs->textMatrix(r, 0).isEmpty() && CellCode(MSFGJs->textMatrix(r, 0)) == teacher) {
+                MSFGJs->setRow(r);
+                break;
+            }
+    }
+    if (gRoomCount > 0)
+        if (const int r = Hjshibh(v.room); r >= 1)
+            MSFGJshi->setRow(r);
+    mLoadedRow = row;
 }
 
 // ---- Course row checks
@@ -70,28 +183,34 @@ int FrmBjsz::HSctg()
     MSFGJs->setCol(0);
     if (gRoomCount > 0)
         MSFGJshi->setCol(0);
-    int course = 0;
-    QString courseName;
-    if (adding || MSFGBjsz->col() == setup::ColCourse) {
-        const QString item = LstKc->currentItem() ? LstKc->currentItem()->text() : QString();
-        course = CellCode(item);
-        courseName = item.mid(3);
+    // The row as it stands and as it is about to be: for an addition a new row from the controls, for a
+    // modification the row with the controls applied.
+    CourseRowValues before;
+    CourseRowValues after;
+    if (adding) {
+        after.course = std::max(chosenCourse(), 0);
+        after.total = CellWhole(CmbMzjs->currentText());
+        after.teacher = chosenTeacher();
+        after.room = chosenRoom();
     } else {
-        const QString cell = MSFGBjsz->textMatrix(row, setup::ColCourse);
-        course = CellCode(cell);
-        courseName = cell.mid(3);
+        before = storedRowOf(MSFGBjsz, row);
+        after = pendingRow(row);
     }
-    const int periods
-        = CellWhole(adding ? CmbMzjs->currentText() : MSFGBjsz->textMatrix(row, setup::ColTotal));
+    const QString courseName = setup::CourseCellText(after.course).mid(3);
     MSFGBjsz->setCol(mEditColumn);
     MSFGBjsz->setRedraw(true);
+    // A question is asked only when its premise is new: the row becomes that course, or its periods rise.
+    const bool courseChanged = adding || after.course != before.course;
+    const bool periodsRaised = adding || after.total > before.total;
 
-    const bool teacherChosen = chosenTeacher() >= 1;
-    if (course == 0 && teacherChosen) {
+    if (after.course == 0 && (after.teacher >= 1 || after.joint >= 1)) {
         ShowInfo(noTeacherForEmptyLessonText());
         return 0;
     }
-    if (course == 0 && periods >= 1) {
+    int grade = 0, cls = 0;
+    if (courseChanged && currentClass(grade, cls) && refuseUnifiedCourse(MSFGBjsz, grade, cls, after.course))
+        return 0;
+    if (after.course == 0 && after.total >= 1 && (courseChanged || periodsRaised)) {
         const QString question
             = QStringLiteral("“空课”就是没有课，学生离校，和“自习（自修）”不同。一般地说，不应该在这里选择“空"
                              "课”，而应该在“全校条件”的“统一课”页里把"
@@ -102,7 +221,8 @@ int FrmBjsz::HSctg()
             return 0;
     }
     const QString name = platform::Trim(courseName);
-    if ((name == QStringLiteral("自修") || name == QStringLiteral("自习")) && periods >= 2) {
+    if ((name == QStringLiteral("自修") || name == QStringLiteral("自习")) && after.total >= 2
+        && (courseChanged || periodsRaised)) {
         if (!AskYesNo(QStringLiteral("　　请注意“") + name + QStringLiteral("”和“空课”的区别。“") + name
                 + QStringLiteral("”需要学生到校进教室，“空课”不需要学生到校。“空课”常常是若干个班级或年级或全"
                                  "校在统一的时间，应该设置成统一课。"
@@ -113,7 +233,7 @@ int FrmBjsz::HSctg()
                 + name + QStringLiteral("吗？")))
             return 0;
     }
-    if (gRoomCount > 0) {
+    if (gRoomCount > 0 && (adding || after.room != before.room)) {
         MSFGJshi->setCol(2);
         const int capacity = CellWhole(MSFGJshi->textMatrix(MSFGJshi->row(), 2));
         const int students = CellWhole(LblBjrs->text());
@@ -122,21 +242,21 @@ int FrmBjsz::HSctg()
                 return 0;
         }
     }
-    if (periods == 0) {
+    if (after.total == 0) {
         ShowError(zeroPeriodsText());
         return 0;
     }
-    if (periods > 99) {
+    if (after.total > 99) {
         ShowError(tooManyPeriodsText());
         return 0;
     }
-    if (adding || (!mEditOperation.isEmpty() && mEditColumn == setup::ColCourse)) {
-        // Compared by code: the list's names may carry the blanks of a name sort.
+    if (courseChanged && (adding || !mEditOperation.isEmpty())) {
+        // Another row with the course; the row being modified is not another. Compared by code: the
+        // list's names may carry the blanks of a name sort.
         const int n = Hbzbjks();
-        const int chosen = chosenCourse();
         for (int r = 1; r <= n; ++r) {
             const QString cell = MSFGBjsz->textMatrix(r, setup::ColCourse);
-            if (!cell.isEmpty() && CellCode(cell) == chosen) {
+            if ((adding || r != row) && !cell.isEmpty() && CellCode(cell) == after.course) {
                 QString shown = cell;
                 shown.remove(QChar(0x3000));
                 ShowError(
@@ -204,19 +324,24 @@ void FrmBjsz::MnuXg_Click()
     int grade = 0, cls = 0;
     if (!currentClass(grade, cls))
         return;
-    const int row = MSFGBjsz->row();
+    // The row whose values the controls were given by its click.
+    const int row = mLoadedRow;
     if (row < 1 || row > Hbzbjks() || MSFGBjsz->textMatrix(row, setup::ColCourse).isEmpty()) {
         ShowInfo(QStringLiteral("请选择需要修改的课程！"));
         return;
     }
+    MSFGBjsz->setRow(row);
     mEditOperation = kModify;
-    mEditColumn = MSFGBjsz->col();
     mEditRow = row;
     mSelectedCourseRow = row;
     mClassGridRow = MSFGBj->row();
-    modifyCell(grade, cls, row);
-    if (lastCommitRefused() || mInputMode != 1)
+    if (!modifyRow(grade, cls, row))
         return;
+    if (mInputMode != 1) {
+        // The commit went on to the next row: the controls show that row.
+        loadRowIntoControls(MSFGBjsz->row());
+        return;
+    }
     // Class by class: on to the next class, unless on the last two rows.
     const int next = MSFGBj->row() + 1;
     if (next < MSFGBj->rows() - 1) {
@@ -226,126 +351,84 @@ void FrmBjsz::MnuXg_Click()
     }
 }
 
-void FrmBjsz::modifyCell(int grade, int cls, int row)
+bool FrmBjsz::modifyRow(int grade, int cls, int row)
 {
-    CourseRows rows = courseRows();
-    setup::CourseRowTexts& r = rows[size_t(row - 1)];
-    const int course = CellCode(r.course);
-    const int total = CellWhole(r.total);
-    const int makeUp = CellWhole(r.makeUp);
-    const QString courseCode = NumberZeroPadded(3, course);
-    // Each branch checks the new value, moves the loads, and records the course when the timetable's
-    // lessons of the row no longer match it.
-    std::function<void()> change;
-    switch (mEditColumn) {
-    case setup::ColCourse: {
-        const int chosen = chosenCourse();
-        if (chosen < 0) {
-            ShowInfo(QStringLiteral("请先在“课程”框选择课程！"));
-            return;
-        }
-        if (HSctg() != 1)
-            return;
-        change = [&, chosen] {
-            setup::DeleteJointRecordsOf(grade, cls, course);
-            r.course = setup::CourseCellText(chosen);
-            mChangedCourseCodes += courseCode;
-        };
-        break;
+    const CourseRowValues before = storedRowOf(MSFGBjsz, row);
+    const CourseRowValues after = pendingRow(row);
+    // The new values the command checks itself, before the row checks.
+    if (after.course == 0 && (after.teacher >= 1 || after.joint >= 1)) {
+        ShowInfo(noTeacherForEmptyLessonText());
+        return false;
     }
-    case setup::ColTotal: {
-        const int chosen = CellWhole(CmbMzjs->currentText());
-        if (chosen == 0) {
-            ShowError(zeroPeriodsText());
-            return;
-        }
-        if (chosen > 99) {
-            ShowError(tooManyPeriodsText());
-            return;
-        }
-        if (gMakeUpSeparate != 0 && chosen < makeUp) {
-            ShowInfo(QStringLiteral(
-                "　　因为“其中补课节数”是“总节数”的一部分，所以选择的总节数不能小于其中补课节数！"));
-            return;
-        }
-        if (HSctg() != 1)
-            return;
-        change = [&, chosen] {
-            Xgjsbgjs(CellCode(r.teacher), total, chosen);
-            Xgjsbgjs(CellCode(r.joint), total, chosen);
-            Xgjshibgjs(CellCode(r.room), total, chosen);
-            if (chosen < total)
-                mChangedCourseCodes += courseCode;
-            r.total = NumberText(chosen);
-        };
-        break;
+    if (after.total == 0) {
+        ShowError(zeroPeriodsText());
+        return false;
     }
-    case setup::ColMakeUp: {
-        if (gMakeUpSeparate == 0)
-            return;
-        const int chosen = CellWhole(CmbMzjs->currentText());
-        if (chosen > total) {
-            ShowInfo(QStringLiteral(
-                "　　因为“其中补课节数”是“总节数”的一部分，所以选择的其中补课节数不能大于总节数！"));
-            return;
-        }
-        if (HSctg() != 1)
-            return;
-        change = [&, chosen] {
-            if (makeUp > 0 && chosen != makeUp)
-                mChangedCourseCodes += courseCode;
-            r.makeUp = chosen > 0 ? NumberText(chosen) : QString();
-        };
-        break;
+    if (after.total > 99) {
+        ShowError(tooManyPeriodsText());
+        return false;
     }
-    case setup::ColTeacher:
-    case setup::ColJoint: {
-        const int chosen = chosenTeacher();
-        if (course == 0 && chosen >= 1) {
-            ShowInfo(noTeacherForEmptyLessonText());
-            return;
-        }
-        if (HSctg() != 1)
-            return;
-        const int column = mEditColumn;
-        change = [&, chosen, column] {
-            QString& cell = r.cell(column);
-            const int before = CellCode(cell);
-            if (before == chosen)
-                return;
-            Xgjsbgjs(before, total, 0);
-            Xgjsbgjs(chosen, 0, total);
-            cell = setup::TeacherCellText(chosen);
-            mChangedCourseCodes += courseCode;
-        };
-        break;
+    if (gMakeUpSeparate != 0 && after.makeUp > after.total) {
+        ShowInfo(boxHoldsMakeUp(mEditColumn)
+                ? QStringLiteral(
+                    "　　因为“其中补课节数”是“总节数”的一部分，所以选择的其中补课节数不能大于总节数！")
+                : QStringLiteral(
+                    "　　因为“其中补课节数”是“总节数”的一部分，所以选择的总节数不能小于其中补课节数！"));
+        return false;
     }
-    case setup::ColRoom: {
-        if (gRoomCount <= 0)
-            return;
-        const int chosen = chosenRoom();
-        if (HSctg() != 1)
-            return;
-        change = [&, chosen] {
-            const int before = CellCode(r.room);
-            if (before == chosen)
-                return;
-            Xgjshibgjs(before, total, 0);
-            Xgjshibgjs(chosen, 0, total);
-            r.room = setup::RoomCellText(chosen);
-            mChangedCourseCodes += courseCode;
-        };
-        break;
-    }
-    default:
-        return;
-    }
+    if (HSctg() != 1)
+        return false;
+    mLoadedRow = 0;
     runRowCommand([&] {
-        change();
+        CourseRows rows = courseRows();
+        setup::CourseRowTexts& r = rows[size_t(row - 1)];
+        // Each change moves the loads; the course goes into the changed codes when the timetable's
+        // lessons of the row no longer match the row.
+        bool lessonsChanged = false;
+        if (after.total != before.total) {
+            Xgjsbgjs(before.teacher, before.total, after.total);
+            Xgjsbgjs(before.joint, before.total, after.total);
+            Xgjshibgjs(before.room, before.total, after.total);
+            lessonsChanged = lessonsChanged || after.total < before.total;
+            r.total = NumberText(after.total);
+        }
+        if (gMakeUpSeparate != 0 && after.makeUp != before.makeUp) {
+            lessonsChanged = lessonsChanged || before.makeUp > 0;
+            r.makeUp = after.makeUp > 0 ? NumberText(after.makeUp) : QString();
+        }
+        if (after.teacher != before.teacher) {
+            Xgjsbgjs(before.teacher, after.total, 0);
+            Xgjsbgjs(after.teacher, 0, after.total);
+            r.teacher = setup::TeacherCellText(after.teacher);
+            lessonsChanged = true;
+        }
+        if (after.joint != before.joint) {
+            Xgjsbgjs(before.joint, after.total, 0);
+            Xgjsbgjs(after.joint, 0, after.total);
+            r.joint = setup::TeacherCellText(after.joint);
+            lessonsChanged = true;
+        }
+        if (gRoomCount > 0 && after.room != before.room) {
+            Xgjshibgjs(before.room, after.total, 0);
+            Xgjshibgjs(after.room, 0, after.total);
+            r.room = setup::RoomCellText(after.room);
+            lessonsChanged = true;
+        }
+        if (after.course != before.course) {
+            setup::DeleteJointRecordsOf(grade, cls, before.course);
+            r.course = setup::CourseCellText(after.course);
+            lessonsChanged = true;
+        }
+        if (lessonsChanged)
+            mChangedCourseCodes += NumberZeroPadded(3, before.course);
         showCourseRows(rows);
         MSFGBjsz->setRow(row);
         MSFGBjsz->setCol(mEditColumn);
         Jsxsjs();
         Aqdan();
     });
+    // A refused commit shows the stored row again: the controls still hold the user's values for it.
+    if (lastCommitRefused())
+        mLoadedRow = row;
+    return !lastCommitRefused();
 }

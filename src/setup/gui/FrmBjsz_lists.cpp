@@ -28,9 +28,14 @@ using namespace Module1;
 
 void FrmBjsz::Toolbar4_ButtonClick(const QString& key)
 {
-    // A teacher picked from a list narrowed by the quick find stays chosen in the whole list.
+    // A teacher picked from a list narrowed by the quick find stays chosen in the whole list. With none
+    // picked (the empty row after several matches), 修改 keeps the row's own teacher.
     if (!TxtJskz->text().isEmpty()) {
-        const int teacher = chosenTeacher();
+        const bool picked = MSFGJs->row() >= 1 && !MSFGJs->textMatrix(MSFGJs->row(), 0).isEmpty();
+        int teacher = chosenTeacher();
+        if (!picked && key == QStringLiteral("修改") && mLoadedRow >= 1)
+            teacher = setup::CellCode(MSFGBjsz->textMatrix(
+                mLoadedRow, mEditColumn == setup::ColJoint ? setup::ColJoint : setup::ColTeacher));
         TxtJskz->clear();
         if (teacher + 1 < MSFGJs->rows())
             MSFGJs->setRow(teacher + 1);
@@ -80,6 +85,7 @@ void FrmBjsz::MSFGBj_Click()
     // Codes of a command left pending by a refused commit belong to the class that was shown.
     mChangedCourseCodes.clear();
     mSelectedCourseRow = 0;
+    mLoadedRow = 0;
 
     QString name = platform::Trim(gClassNames(grade, cls));
     if (name.size() == 3)
@@ -198,7 +204,8 @@ void refill(QListWidget* list, const QStringList& items)
         const QSignalBlocker block(list);
         list->clear();
         list->addItems(items);
-        list->setCurrentRow(-1);
+        // No item is current: the list taking the focus then makes none current.
+        list->setCurrentIndex(QModelIndex());
     }
     const qsizetype i = selected.isEmpty() ? -1 : items.indexOf(selected);
     if (i >= 0)
@@ -233,7 +240,7 @@ void FrmBjsz::TxtKckz_Change()
         LstKc->clear();
         for (int c : QuickFindCourses(text, kClassDataCourseFindRules))
             LstKc->addItem(setup::CourseCellText(c));
-        LstKc->setCurrentRow(-1);
+        LstKc->setCurrentIndex(QModelIndex());
     }
     OptDmkc->setVisible(true);
     OptMckc->setVisible(true);

@@ -29,6 +29,8 @@ void FrmBjsz::OptSrfs_Click(int index)
 {
     edit->CmdDbbj->setVisible(false);
     edit->ChkXgqr->setVisible(false);
+    if (index != 3)
+        edit->keepPlaces(false);
     mInputMode = index;
     if (index == 0 || index == 1) {
         // What goes is hidden before what comes is shown: the window never needs both at once.

@@ -8,6 +8,7 @@
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "platform/gui/Colors.h"
+#include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -110,6 +112,23 @@ void FrmBjsz::Jsxsjs()
         MSFGBjsz->setRow(mEditRow);
 }
 
+namespace {
+
+const int kTeacherLoadTip = 8;
+const int kRoomLoadTip = 29;
+
+// The tip window while it shows tip n, else nullptr.
+FrmXd* shownLoadTip(int n)
+{
+    FrmXd* tip = platform::Forms::find<FrmXd>();
+    return tip && tip->isVisible()
+            && tip->windowTitle() == QStringLiteral("操作向导") + NumberZeroPadded(2, n)
+        ? tip
+        : nullptr;
+}
+
+} // namespace
+
 void FrmBjsz::Tjxsjsjs()
 {
     const int keep = MSFGJs->row();
@@ -117,8 +136,11 @@ void FrmBjsz::Tjxsjsjs()
         Xgjsbgjs(t, 0, 0);
     const QString tip = setup::TeacherLoadTip();
     if (!tip.isEmpty() && isVisible())
-        windows::showTip(8, tip, windows::pixelsToTwips(frameGeometry().right()),
+        windows::showTip(kTeacherLoadTip, tip, windows::pixelsToTwips(frameGeometry().right()),
             windows::pixelsToTwips(frameGeometry().top()), 0, 0);
+    else if (tip.isEmpty())
+        if (FrmXd* shown = shownLoadTip(kTeacherLoadTip))
+            shown->hide();
     if (keep >= 1 && keep < MSFGJs->rows())
         MSFGJs->setRow(keep);
 }
@@ -132,10 +154,30 @@ void FrmBjsz::Tjxsjshijs()
         Xgjshibgjs(r, 0, 0);
     const QString tip = setup::RoomLoadTip();
     if (!tip.isEmpty() && isVisible())
-        windows::showTip(29, tip, windows::pixelsToTwips(frameGeometry().right()),
+        windows::showTip(kRoomLoadTip, tip, windows::pixelsToTwips(frameGeometry().right()),
             windows::pixelsToTwips(frameGeometry().top()), 0, 0);
+    else if (tip.isEmpty())
+        if (FrmXd* shown = shownLoadTip(kRoomLoadTip))
+            shown->hide();
     if (keep >= 1 && keep < MSFGJshi->rows())
         MSFGJshi->setRow(keep);
+}
+
+void FrmBjsz::followLoadTips()
+{
+    // A tip that is shown follows the loads: it goes when no load is too high any more and takes the new
+    // figures while one still is. A tip the user closed stays closed until the next class is chosen.
+    const std::pair<int, QString> tips[]
+        = { { kTeacherLoadTip, setup::TeacherLoadTip() }, { kRoomLoadTip, setup::RoomLoadTip() } };
+    for (const auto& [n, text] : tips) {
+        FrmXd* shown = shownLoadTip(n);
+        if (!shown)
+            continue;
+        if (text.isEmpty())
+            shown->hide();
+        else if (shown->LblTs->text() != text)
+            shown->LblTs->setText(text);
+    }
 }
 
 void FrmBjsz::MSFGBjsz_Click()
@@ -146,9 +188,9 @@ void FrmBjsz::MSFGBjsz_Click()
     int grade = 0, cls = 0;
     if (!currentClass(grade, cls))
         return;
-    int unified = 0;
-    setup::UnifiedLessonOfCourse(grade, cls, setup::CellCode(MSFGBjsz->textMatrix(mEditRow, 0)), unified);
     followCourseRow();
+    // The controls show the row clicked: 修改 changes it to what they hold then.
+    loadRowIntoControls(mSelectedCourseRow);
 }
 
 void FrmBjsz::followCourseRow()

@@ -6,8 +6,10 @@
 #include "windows/gui/FrmSysm.h"
 #include "windows/gui/WindowKit.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QShortcut>
 #include <QWidget>
 
@@ -68,6 +70,18 @@ void installHelpKey(QWidget& window)
     key->setContext(Qt::WindowShortcut);
     QWidget* w = &window;
     Guard::forControl(key).connect(key, &QShortcut::activated, [w] { showManualFor(w); });
+}
+
+bool isHelpKey(const QKeySequence& key)
+{
+    return !key.isEmpty() && key == QKeySequence(QKeySequence::HelpContents);
+}
+
+void leaveHelpKeyToWindow(QAction& entry)
+{
+    // A widget shortcut of an entry of a menu is in force only while that menu has the focus: the
+    // window's F1 stays the window kit's one shortcut.
+    entry.setShortcutContext(Qt::WidgetShortcut);
 }
 
 } // namespace windows

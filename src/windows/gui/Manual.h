@@ -5,6 +5,8 @@
 // the source tree (platform/ProgramData.h).
 #include <QString>
 
+class QAction;
+class QKeySequence;
 class QWidget;
 
 namespace windows {
@@ -20,5 +22,11 @@ void showManualPage(const QString& page);
 void showManualFor(const QWidget* window);
 // F1 in the window opens its page. Installed once per window by the window kit's guard.
 void installHelpKey(QWidget& window);
+// True for the help key (F1).
+bool isHelpKey(const QKeySequence& key);
+// A menu entry that shows the help key leaves the key to the window's own (installHelpKey): it still
+// names F1 in its menu, but does not claim the key in the window. Two claims of one key in a window
+// cancel each other, and F1 would do nothing.
+void leaveHelpKeyToWindow(QAction& entry);
 
 } // namespace windows

@@ -1,4 +1,5 @@
 #include "windows/gui/Menus.h"
+#include "windows/gui/Manual.h"
 
 #include <QAction>
 #include <QIcon>
@@ -15,6 +16,9 @@ QAction* addMenuEntry(QWidget* menu, const QString& caption, const char* shortcu
     if (shortcut) {
         a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
         a->setShortcutContext(Qt::WindowShortcut);
+        // F1 is every window's own key (the window kit's): an entry only names it.
+        if (isHelpKey(a->shortcut()))
+            leaveHelpKeyToWindow(*a);
     }
     if (!enabled)
         a->setEnabled(false);

@@ -7,11 +7,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFocusEvent>
 #include <QGroupBox>
+#include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <map>
 
 using namespace Module1;
 
@@ -136,6 +141,121 @@ TEST_F(FrmBjszModesTest, ModeQuestionsAndLayouts)
     w.range->OptNj->setChecked(true);
     w.range->LstNj->clearSelection();
     EXPECT_EQ(w.range->HBxbjjh(), QString());
+}
+
+// Ticking and clearing the edit items in any order moves none of the window's controls: what an item
+// shows appears in a place kept for it, so a click aimed at "每周节数" never lands on "编辑确定".
+TEST_F(FrmBjszModesTest, TickingAnEditItemMovesNoControl)
+{
+    loadDemo(false);
+    FrmBjsz& w = openFromMainMenu();
+    w.show();
+    w.OptSrfs[3]->click();
+    ASSERT_TRUE(w.edit->FraXgxm->isVisible());
+    ASSERT_GE(gRoomCount, 1) << "the room item is shown";
+    QCheckBox* const items[] = { w.edit->ChkXgjs, w.edit->ChkXgjshi, w.edit->ChkXgjshu };
+    const std::pair<const char*, QWidget*> watched[] = { { "任课教师", w.edit->ChkXgjs },
+        { "专用教室", w.edit->ChkXgjshi }, { "每周节数", w.edit->ChkXgjshu },
+        { "全周总节数", w.edit->OptXgjs[0] }, { "其中补课节数", w.edit->OptXgjs[1] },
+        { "询问", w.edit->ChkXgqr }, { "编辑确定", w.edit->CmdDbbj }, { "课程", w.FraKc },
+        { "课程表", w.LstKc }, { "班级", w.range->FraNjbj }, { "教师", w.FraJs }, { "教室", w.FraJshi },
+        { "节数", w.FraMzjs }, { "编辑的项目", w.edit->FraXgxm } };
+    std::map<QWidget*, QRect> placed;
+    // Every state of the three boxes, each reached from the last by one click (a Gray code), and back.
+    const int states[] = { 0, 1, 3, 2, 6, 7, 5, 4, 0 };
+    int ticked = 0;
+    for (int state : states) {
+        for (int i = 0; i < 3; ++i)
+            if (((state ^ ticked) >> i) & 1)
+                items[i]->click();
+        ticked = state;
+        QCoreApplication::processEvents();
+        w.layout()->activate();
+        for (const auto& [name, control] : watched) {
+            if (!control->isVisible())
+                continue;
+            const QRect at(control->mapTo(&w, QPoint(0, 0)), control->size());
+            const auto [it, first] = placed.emplace(control, at);
+            EXPECT_TRUE(first || it->second == at) << name << " moved in state " << state;
+        }
+    }
+    EXPECT_TRUE(placed.count(w.edit->CmdDbbj)) << "the button was shown";
+    // The place where 每周节数 stands is never the button's.
+    EXPECT_FALSE(placed[w.edit->ChkXgjshu].intersects(placed[w.edit->CmdDbbj]));
+    // The class-by-class modes give the kept places back: the window looks as before.
+    w.OptSrfs[0]->click();
+    for (QWidget* kept :
+        std::initializer_list<QWidget*> { w.edit->CmdDbbj, w.edit->ChkXgqr, w.FraJs, w.FraMzjs })
+        EXPECT_FALSE(kept->sizePolicy().retainSizeWhenHidden());
+}
+
+// The course list stands on a course only when the user chose it: not on "000空课" when it takes the
+// focus after its quick find was emptied, nor after an edit; without a course chosen "编辑确定" says so
+// and asks and changes nothing.
+TEST_F(FrmBjszModesTest, TheCourseListStandsOnlyOnACourseChosen)
+{
+    loadDemo(false);
+    FrmBjsz& w = openFromMainMenu();
+    w.show();
+    w.OptSrfs[3]->click();
+    const auto chosen = [&w]() -> QString {
+        const QListWidgetItem* item = w.LstKc->currentItem();
+        return item && item->isSelected() ? item->text() : QString();
+    };
+    const auto focusByTab = [&w] {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w.LstKc, &in);
+    };
+    focusByTab();
+    EXPECT_EQ(chosen(), QString());
+    EXPECT_EQ(w.LstKc->currentItem(), nullptr) << "no item current, not even unselected";
+
+    // A course found, then the quick find emptied: the whole list, nothing chosen.
+    const auto first = setuptest::DemoClass(0);
+    const int course = gClassCourseData(1, 1, first.grade, first.cls);
+    const QString name = platform::Trim(gCourseNames[course]);
+    w.TxtKckz->setText(name);
+    ASSERT_GE(w.LstKc->count(), 1);
+    for (int i = 0; i < w.LstKc->count(); ++i)
+        if (setup::CellCode(w.LstKc->item(i)->text()) == course)
+            w.LstKc->setCurrentRow(i);
+    ASSERT_EQ(setup::CellCode(chosen()), course);
+    w.TxtKckz->clear();
+    focusByTab();
+    EXPECT_EQ(chosen(), QString());
+    EXPECT_EQ(w.LstKc->currentItem(), nullptr);
+
+    // No course chosen: 编辑确定 refuses before its question.
+    std::vector<int> teachers;
+    for (const auto& [g, l] : setup::ClassesInOrder())
+        for (int i = 1; i <= gClassCourseCount(g, l); ++i)
+            teachers.push_back(gClassCourseData(i, 2, g, l));
+    w.edit->ChkXgjs->click();
+    w.MSFGJs->setRow(2);
+    w.edit->CmdDbbj->click();
+    ASSERT_EQ(int(dialogs->prompts.size()), 1) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(dialogs->prompts.back().text, QStringLiteral("　　请先在“课程”框选择需要编辑的课程！"));
+    std::vector<int> after;
+    for (const auto& [g, l] : setup::ClassesInOrder())
+        for (int i = 1; i <= gClassCourseCount(g, l); ++i)
+            after.push_back(gClassCourseData(i, 2, g, l));
+    EXPECT_EQ(after, teachers);
+
+    // A course chosen from the quick find's list stays chosen after the edit.
+    w.TxtKckz->setText(name);
+    for (int i = 0; i < w.LstKc->count(); ++i)
+        if (setup::CellCode(w.LstKc->item(i)->text()) == course)
+            w.LstKc->setCurrentRow(i);
+    w.edit->ChkXgjs->click();
+    if (!w.edit->ChkXgjs->isChecked())
+        w.edit->ChkXgjs->click();
+    w.MSFGJs->setRow(2);
+    dialogs->prompts.clear();
+    dialogs->answerYes();
+    w.edit->CmdDbbj->click();
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("已经完成修改！"))) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(setup::CellCode(chosen()), course);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QToolBar>
+#include <functional>
 
 using namespace Module1;
 
@@ -24,14 +25,16 @@ namespace {
 
 class FrmBjszRowEditTest : public setuptest::BjszWindowTest {
 protected:
-    // A course that the class does not take, from `from` on.
+    // A course that the class does not take and may take (none of its unified lessons), from `from` on.
     static int courseNotIn(int grade, int cls, int from = 1)
     {
         for (int c = from; c < gCourseCount; ++c) {
             bool taken = false;
             for (int i = 1; i <= gClassCourseCount(grade, cls); ++i)
                 taken = taken || gClassCourseData(i, 1, grade, cls) == c;
-            if (!taken)
+            int unified = 0;
+            setup::UnifiedLessonOfCourse(grade, cls, c, unified);
+            if (!taken && unified == 0)
                 return c;
         }
         return 0;
@@ -48,6 +51,9 @@ protected:
 TEST_F(FrmBjszRowEditTest, RowChecksBeforeAddingOrModifying)
 {
     loadDemo(false);
+    // Without the school's unified lesson its course (班会) is free to be a class course here; a unified
+    // lesson's course is refused (FrmBjszModifyRowTest).
+    gUnifiedLessonCount = 0;
     const auto first = setuptest::DemoClass(0);
     const int ziXi = courseNotIn(first.grade, first.cls);
     const int zaoZiXi = courseNotIn(first.grade, first.cls, ziXi + 1);
@@ -90,10 +96,14 @@ TEST_F(FrmBjszRowEditTest, RowChecksBeforeAddingOrModifying)
         { "99 periods", u"添加", 0, fresh, u"99", 2, u"", {}, 1, nullptr },
         { "100 periods", u"添加", 0, fresh, u"100", 2, u"", {}, 0, u"不能大于99" },
         { "a course the class has", u"添加", 0, taken, u"2", 2, u"", {}, 0, u"不能有相同的课程“" },
+        // A modification sets the row to what the controls hold: the row's own course is no duplicate,
+        // another row's course is.
         { "modifying the course to its own", u"修改", 0, gClassCourseData(1, 1, first.grade, first.cls), u"2",
-            2, u"", {}, 0, u"不能有相同的课程“" },
-        { "modifying the teacher never looks for duplicates", u"修改", 3, taken, u"2", 2, u"", {}, 1,
-            nullptr },
+            2, u"", {}, 1, nullptr },
+        { "modifying the teacher keeps the row's own course", u"修改", 3,
+            gClassCourseData(1, 1, first.grade, first.cls), u"2", 2, u"", {}, 1, nullptr },
+        { "modifying row 1 into the course of row 2", u"修改", 3, taken, u"2", 2, u"", {}, 0,
+            u"不能有相同的课程“" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -305,16 +315,17 @@ TEST_F(FrmBjszRowEditTest, ModifyingMovesTheLoadsAndChecksTheNewValue)
         ++other;
     const int teacherBefore = gTeacherLessonCount[teacher];
     const int otherBefore = gTeacherLessonCount[other];
-    const auto modify = [&w](int row, int col) {
+    // The row clicked, the new value chosen, then 修改.
+    const auto modify = [&w](int row, int col, const std::function<void()>& choose) {
         w.MSFGBjsz->setRow(row);
         w.MSFGBjsz->setCol(col);
         w.MSFGBjsz_Click();
+        choose();
         w.commands->MnuXg->trigger();
     };
 
     // The teacher: the row's periods move to the new teacher.
-    w.MSFGJs->setRow(other + 1);
-    modify(1, 3);
+    modify(1, 3, [&] { w.MSFGJs->setRow(other + 1); });
     EXPECT_EQ(gClassCourseData(1, 2, first.grade, first.cls), other);
     EXPECT_EQ(gTeacherLessonCount[teacher], teacherBefore - total);
     EXPECT_EQ(gTeacherLessonCount[other], otherBefore + total);
@@ -323,13 +334,11 @@ TEST_F(FrmBjszRowEditTest, ModifyingMovesTheLoadsAndChecksTheNewValue)
     // The total: refused at 0 and above 99; one less moves one period and leaves the class incomplete.
     for (const char* refused : { "0", "100" }) {
         dialogs->prompts.clear();
-        w.CmbMzjs->setCurrentText(QString::fromLatin1(refused));
-        modify(1, 1);
+        modify(1, 1, [&] { w.CmbMzjs->setCurrentText(QString::fromLatin1(refused)); });
         EXPECT_EQ(gClassCourseData(1, 3, first.grade, first.cls), total) << refused;
         EXPECT_EQ(int(dialogs->prompts.size()), 1) << refused;
     }
-    w.CmbMzjs->setCurrentText(NumberText(total - 1));
-    modify(1, 1);
+    modify(1, 1, [&] { w.CmbMzjs->setCurrentText(NumberText(total - 1)); });
     EXPECT_EQ(gClassCourseData(1, 3, first.grade, first.cls), total - 1);
     EXPECT_EQ(gTeacherLessonCount[other], otherBefore + total - 1);
     EXPECT_EQ(w.MSFGBj->cellBackColor(1, 2), kIncompleteClassColor);
@@ -342,10 +351,11 @@ TEST_F(FrmBjszRowEditTest, ModifyingMovesTheLoadsAndChecksTheNewValue)
     w.MSFGJshi->setRow(3);
     w.commands->MnuXg->trigger();
     EXPECT_EQ(gClassCourseData(2, 5, first.grade, first.cls), 2);
-    w.MSFGJs->setRow(other + 1);
-    if (gClassCourseData(2, 2, first.grade, first.cls) == other)
-        w.MSFGJs->setRow(other + 2);
-    modify(2, 4);
+    modify(2, 4, [&] {
+        w.MSFGJs->setRow(other + 1);
+        if (gClassCourseData(2, 2, first.grade, first.cls) == other)
+            w.MSFGJs->setRow(other + 2);
+    });
     EXPECT_EQ(setup::JointRecordOf(first.grade, first.cls, gClassCourseData(2, 1, first.grade, first.cls)),
         gJointTeachingCount);
     EXPECT_EQ(loadsInMemory(), loadsReadBack());
