@@ -203,6 +203,13 @@ int RecordForcedLessons(TimetableStore& store)
     return added;
 }
 
+void RebuildWithForcedLessons(TimetableStore& store)
+{
+    checks::RebuildTeacherAndRoomTimetables(store);
+    store.session().mConflictRecords.clear();
+    RecordForcedLessons(store);
+}
+
 QString DifferenceFromRebuild(TimetableStore& store)
 {
     SchedulingSession& session = store.session();

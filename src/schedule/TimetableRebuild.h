@@ -28,6 +28,11 @@ QString DifferenceFromRebuild(TimetableStore& store);
 // of records added.
 int RecordForcedLessons(TimetableStore& store);
 
+// The teacher and room timetables entered anew from the class timetable (checks::
+// RebuildTeacherAndRoomTimetables), which writes every lesson into its cells in class order, forced ones
+// too; then the forced lessons' conflict records made anew from their marks, as the load makes them.
+void RebuildWithForcedLessons(TimetableStore& store);
+
 // The texts the class timetable of the layer allows in a teacher's cell (room 0) or a room's cell
 // (teacher 0) at that time: one per lesson of the teacher (or joint teacher) or in the room.
 QStringList LessonTextsAt(int layer, int day, int period, int teacher, int room);
