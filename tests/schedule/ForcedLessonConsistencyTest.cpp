@@ -80,6 +80,23 @@ protected:
         ASSERT_EQ(cells::classKind(classCell(1, 1, 1, 7, 2)), kKindTeacherBusy);
     }
 
+    // Class 7/1 has maths of teacher 5 at day 1 period 1, and class 7/2's Chinese, which teacher 1 gives
+    // jointly with teacher 5, is forced in then by the scheduler's last resort: teacher 1 is free, the
+    // joint-teaching teacher is taken.
+    void jointTeacherTakenByClassOne()
+    {
+        setJointTeaching({ { 7, 2, kChinese, 5 } });
+        setRow(7, 1, 1, kMaths, 5, 1);
+        setRow(7, 1, 2, kChinese, 2, 29);
+        setRow(7, 2, 1, kChinese, 1, 1);
+        setRow(7, 2, 2, kMaths, 3, 29);
+        place(7, 1, 1, 1, kMaths, 5, 0);
+        force(7, 2, 1, 1, kChinese, 1, 0);
+        ASSERT_EQ(cells::classKind(classCell(1, 1, 1, 7, 2)), kKindTeacherBusy);
+        ASSERT_EQ(session.mConflictRecords.size(), 1u);
+        ASSERT_FALSE(session.mConflictRecords[0].displacedJointCell.isEmpty());
+    }
+
     // The window closed and opened again: the teacher and room timetables are read anew (nothing but the
     // requirements, none here), the session's conflicts are those of an earlier opening, and the load
     // enters the class timetables.
@@ -184,8 +201,9 @@ TEST_F(ForcedLessonConsistencyTest, ALessonForcedIntoATakenRoomLeavesTheTimetabl
 // How the forced lesson came about, and how the window comes back to the timetable.
 struct ReloadCase {
     const char* name;
-    int scenario; // 0 the run forced 7/1's lesson into 7/2's room; 1 7/2's forced over 7/1's teacher by the
-                  // scheduler's last resort, 2 by the user's forced change
+    // 0 the run forced 7/1's lesson into 7/2's room; 1 7/2's forced over 7/1's teacher by the scheduler's
+    // last resort, 2 by the user's forced change, 3 by the scheduler over 7/1's joint-teaching teacher
+    int scenario;
     bool restart; // the program started again on the saved files, else the window opened again
 };
 
@@ -214,10 +232,19 @@ TEST_P(ForcedLessonReloadTest, TheForcedLessonIsKnownAgain)
         ASSERT_EQ(scheduler.Jp(7, 1), RunStatus::Conflicts);
         forcedClass = 1, otherClass = 2, day = 3, period = 2;
         clash = QStringLiteral("001") + gRoomNames[1].trimmed();
+    } else if (c.scenario == 3) {
+        jointTeacherTakenByClassOne();
+        clash = QStringLiteral("合教教师005") + gTeacherNames(0, 5).trimmed();
     } else {
         teacherTakenByClassOne(c.scenario == 2);
     }
-    const QString roomBefore = roomCell(1, day, period, 1);
+    // The cell the forced lesson clashes with, which shows the lesson it was forced over.
+    const auto heldCell = [&]() -> const QString& {
+        return c.scenario == 0 ? roomCell(1, day, period, 1)
+                               : teacherCell(1, day, period, c.scenario == 3 ? 5 : 1);
+    };
+    const QString held
+        = c.scenario == 0 ? heldCell() : TeacherLessonCellText(c.scenario == 3 ? kMaths : kChinese, 7, 1, 0);
     // The user's forced change leaves no record while the window stays open: its tip line comes only with
     // the record the load gives it.
     const QString tipBefore = c.scenario == 2
@@ -231,12 +258,7 @@ TEST_P(ForcedLessonReloadTest, TheForcedLessonIsKnownAgain)
 
     EXPECT_TRUE(IsForcedLesson(session, grade, forcedClass, day, period));
     EXPECT_EQ(cells::classKind(classCell(1, day, period, grade, forcedClass)), kKindTeacherBusy);
-    if (c.scenario == 0) {
-        EXPECT_EQ(roomCell(1, day, period, 1), roomBefore) << "the room keeps the other class's lesson";
-    } else {
-        EXPECT_EQ(teacherCell(1, day, period, 1), TeacherLessonCellText(kChinese, 7, 1, 0))
-            << "the teacher's cell shows the lesson the forced one was put over";
-    }
+    EXPECT_EQ(heldCell(), held) << "the cell shows the lesson the forced one was put over";
     ASSERT_EQ(session.mConflictRecords.size(), 1u);
     EXPECT_EQ(session.mConflictRecords[0].cls, forcedClass);
     EXPECT_EQ(schedule::DifferenceFromRebuild(store), QString());
@@ -254,7 +276,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ForcedLessonReloadTest,
     ::testing::Values(ReloadCase { "run_room_reopened", 0, false },
         ReloadCase { "run_room_restarted", 0, true }, ReloadCase { "forced_teacher_reopened", 1, false },
         ReloadCase { "forced_teacher_restarted", 1, true }, ReloadCase { "user_teacher_reopened", 2, false },
-        ReloadCase { "user_teacher_restarted", 2, true }),
+        ReloadCase { "user_teacher_restarted", 2, true }, ReloadCase { "forced_joint_reopened", 3, false },
+        ReloadCase { "forced_joint_restarted", 3, true }),
     [](const ::testing::TestParamInfo<ReloadCase>& info) { return std::string(info.param.name); });
 
 // A double booking written into the file by hand (7/1 given a lesson of the teacher of 7/2's computing
