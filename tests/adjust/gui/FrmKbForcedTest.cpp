@@ -621,6 +621,11 @@ TEST_F(FrmKbForcedTest, ReopenedWindowKnowsTheForcedLessonAndAsksNothing)
     EXPECT_EQ(record.grade * 100 + record.cls, 701);
     EXPECT_EQ(record.displacedTeacherCell, gTeacherTimetable(1, 1, 2, busy));
     EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
+    // 初一１班 waits among the classes not finished, its forced lesson shown as forced.
+    clickFirstClass(*w);
+    ASSERT_TRUE(w->grids().title(0)->text().startsWith(platform::TrimRight(gClassNames(7, 1))));
+    const adjust::CellAddress forced = adjust::CellOf(1, 2);
+    EXPECT_EQ(w->grids().grid(0)->cellBackColor(forced.row, forced.col), adjust::colour::Forced);
 }
 
 TEST_F(FrmKbForcedTest, TemporaryForcedChangeTakesTheCalendarRange)
