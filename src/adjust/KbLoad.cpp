@@ -15,6 +15,7 @@
 #include "schedule/ChecksSupport.h"
 #include "schedule/ClassFinished.h"
 #include "schedule/CourseRuleCodes.h"
+#include "schedule/TimetableRebuild.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -109,6 +110,9 @@ QStringList EnterTimetables(schedule::TimetableStore& store, const std::function
     PlaceScopedTeacherBlocks(store.session());
     PlaceUnifiedLessons();
     store.countUnifiedLessons();
+    // The file keeps only the class cells: a lesson forced over another gets its conflict record again,
+    // and its teacher's and room's cells what they held while the run that forced it went on.
+    schedule::RecordForcedLessons(store);
     gLoadWarnings += LoadHints();
     RebuildClassIndexes();
     return reports;

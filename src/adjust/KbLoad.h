@@ -29,7 +29,8 @@ void CountFirstPartAsMorning();
 void PrepareLoadState();
 
 // Enters every class's lessons into the teacher and room timetables, the scoped do-not-schedule entries,
-// the unified lessons and the class indexes (the load's steps 25, 27, 28 and 30), and adds the hints of
+// the unified lessons and the class indexes (the load's steps 25, 27, 28 and 30), gives the lessons forced
+// over another lesson their conflict records (schedule::RecordForcedLessons), and adds the hints of
 // the check texts and hints 1 to 4 to gLoadWarnings. `afterEntering` runs once the lessons are entered,
 // before the scoped entries. Returns the lines of the reports of lessons on a teacher's unified lesson or
 // blocked period.

@@ -102,14 +102,15 @@ void addOnce(std::vector<ClassRef>& classes, const ClassRef& c)
 }
 
 // The classes whose long-term ordinary lesson at that time names the teacher, as its own teacher or as
-// the joint-teaching teacher of its course, in grade and class order.
-std::vector<ClassRef> classesTaughtBy(int teacher, int day, int period)
+// the joint-teaching teacher of its course, in grade and class order. A forced lesson whose conflict record
+// keeps the teacher's cell is a clash already accounted for, not a member of the booking.
+std::vector<ClassRef> classesTaughtBy(const SchedulingSession& session, int teacher, int day, int period)
 {
     std::vector<ClassRef> out;
     for (const int g : checks::gradesWithClasses())
         for (int c = 1; c <= checks::classesOf(g); ++c) {
             const QString& cell = checks::longTermCell(g, c, day, period);
-            if (!cells::isClassLesson(cell))
+            if (!cells::isClassLesson(cell) || recordedClash(session, g, c, day, period, false))
                 continue;
             const int own = cells::classTeacher(cell);
             if (own == teacher || TimetableStore::jointTeacher(g, c, cells::classCourse(cell)) == teacher)
@@ -162,11 +163,12 @@ template <typename Test> std::vector<ClassRef> pickedOut(const std::vector<Class
 // entered anew), not on which lesson is wrong: the wrong ones are those placed although the teacher was
 // taken, else those whose class data give the course to another teacher, else, when nothing tells them
 // apart, every class of the booking.
-std::vector<ClassRef> classesToOffer(const std::vector<TeacherDifference>& differences)
+std::vector<ClassRef> classesToOffer(
+    const SchedulingSession& session, const std::vector<TeacherDifference>& differences)
 {
     std::vector<ClassRef> offered;
     for (const TeacherDifference& d : differences) {
-        std::vector<ClassRef> booked = classesTaughtBy(d.teacher, d.day, d.period);
+        std::vector<ClassRef> booked = classesTaughtBy(session, d.teacher, d.day, d.period);
         if (std::find(booked.begin(), booked.end(), d.cls) == booked.end())
             booked.insert(booked.begin(), d.cls);
         std::vector<ClassRef> wrong = booked.size() == 1 ? booked : std::vector<ClassRef> {};
@@ -257,7 +259,7 @@ bool CheckTimetableConsistency(TimetableStore& store, CheckReport& report)
         if (!lines.isEmpty())
             ShowInfo(lines + QStringLiteral("请删除有关班级的课表，") + kRescheduleAdvice);
     }
-    const std::vector<ClassRef> found = classesToOffer(differences);
+    const std::vector<ClassRef> found = classesToOffer(store.session(), differences);
     if (found.empty())
         return false;
 

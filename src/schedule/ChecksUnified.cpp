@@ -8,6 +8,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
+#include "schedule/TimetableRebuild.h"
 
 #include <algorithm>
 
@@ -121,7 +122,7 @@ bool CheckUnifiedLessons(TimetableStore& store, CheckReport& report)
     if (AskYesNo(QStringLiteral(
                      "　　是否需要把所有教师课表中和班级课表不一致的部分，按照班级课表修改成和班级课表一致？")
             + checks::kLineEnd + QStringLiteral("　　") + names))
-        checks::RebuildTeacherAndRoomTimetables(store);
+        RebuildWithForcedLessons(store);
     return false;
 }
 

@@ -91,11 +91,18 @@ void TimetableStore::Clbbyjk(int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh, i
     if (m_session.mLessonKind.size() != 1 || m_session.mLessonKind.at(0) != lessonKind)
         m_session.mLessonKind = locking ? QStringLiteral("1") : QStringLiteral("0");
     QChar kind = lessonKind;
-    // A lesson without a teacher never finds its teacher busy. A room that holds another lesson is a clash
-    // of the same kind: the class cell records it as it records a busy teacher, so that the room cell may
-    // keep its lesson and the timetables still agree.
-    if ((Jsh >= 1 && Jsh <= gTeacherCount && cells::isTaken(gTeacherTimetable(Cqls, Xq, Jc, Jsh)))
-        || (isRoom(Jshih) && !gRoomTimetable(Cqls, Xq, Jc, Jshih).isEmpty()))
+    // A lesson without a teacher never finds its teacher busy. A room that holds another lesson, or a
+    // joint-teaching teacher who is taken, is a clash of the same kind: the class cell records it as it
+    // records a busy teacher, so that the room's or joint teacher's cell may keep its lesson and the
+    // timetables still agree, also once they are entered anew from the stored class cells.
+    const auto jointTaken = [&] {
+        if (gJointTeachingCount < 1 || !isTeacher(Jsh))
+            return false;
+        const int joint = jointTeacher(Nj, Bj, Kch);
+        return isTeacher(joint) && joint != Jsh && cells::isTaken(gTeacherTimetable(Cqls, Xq, Jc, joint));
+    };
+    if ((isTeacher(Jsh) && cells::isTaken(gTeacherTimetable(Cqls, Xq, Jc, Jsh)))
+        || (isRoom(Jshih) && !gRoomTimetable(Cqls, Xq, Jc, Jshih).isEmpty()) || jointTaken())
         kind = kKindTeacherBusy;
     const QString& text = classCellText(Kch, Jsh, Jshih, kind);
     // The lesson's cell is one of the day's cells located above; the temporary layer's lies one layer's

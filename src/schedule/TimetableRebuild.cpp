@@ -112,6 +112,104 @@ QStringList LessonTextsAt(int layer, int day, int period, int teacher, int room)
     return texts;
 }
 
+int RecordForcedLessons(TimetableStore& store)
+{
+    SchedulingSession& session = store.session();
+    const int lastDay = checks::wholeWeekLastWeekday(session);
+    const int periods = checks::wholeDayPeriods(session);
+    const auto hasRecord = [&](int grade, int cls, int day, int period) {
+        return std::any_of(
+            session.mConflictRecords.begin(), session.mConflictRecords.end(), [&](const ConflictRecord& r) {
+                return r.grade == grade && r.cls == cls && r.day == day && r.period == period;
+            });
+    };
+    struct Forced {
+        int grade, cls, day, period;
+        QString longTerm, temporary; // the class cells of both layers
+    };
+    std::vector<Forced> forced;
+    for (const int g : checks::gradesWithClasses())
+        for (int c = 1; c <= checks::classesOf(g); ++c)
+            for (int d = gFirstWeekday; d <= lastDay; ++d)
+                for (int p = 1; p <= periods; ++p) {
+                    if (!gClassTimetable.inBounds({ 2, d, p, g, c }))
+                        continue;
+                    const QString& cell = gClassTimetable(1, d, p, g, c);
+                    const QChar kind = cells::classKind(cell);
+                    if ((kind == kKindTeacherBusy || kind == kKindTeacherBusyLocked)
+                        && !hasRecord(g, c, d, p))
+                        forced.push_back({ g, c, d, p, cell, gClassTimetable(2, d, p, g, c) });
+                }
+    if (forced.empty())
+        return 0;
+
+    // All of them leave the teacher and room timetables before any comes back, with their class cells
+    // empty meanwhile: what their cells are then derived from is the other lessons alone, whichever class
+    // the entering of the school wrote last.
+    for (const Forced& f : forced) {
+        gClassTimetable(1, f.day, f.period, f.grade, f.cls).clear();
+        gClassTimetable(2, f.day, f.period, f.grade, f.cls).clear();
+    }
+    for (const Forced& f : forced)
+        store.Qrbjshibyjk(cells::classTeacher(f.longTerm), f.day, f.period, cells::classCourse(f.longTerm),
+            cells::classRoom(f.longTerm), f.grade, f.cls, 1);
+
+    // Entered again as the scheduler forces a lesson in: a cell that holds a lesson or a requirement block
+    // keeps it, and the lesson's record says what it kept.
+    const auto keeps = [](const QString& cell) { return !cell.isEmpty() && !cells::isDerivedBlock(cell); };
+    const auto teacherAt = [](int day, int period, int teacher) {
+        return teacher >= 1 && teacher <= gTeacherCount
+                && gTeacherTimetable.inBounds({ 1, day, period, teacher })
+            ? gTeacherTimetable(1, day, period, teacher)
+            : QString();
+    };
+    int added = 0;
+    for (const Forced& f : forced) {
+        gClassTimetable(1, f.day, f.period, f.grade, f.cls) = f.longTerm;
+        gClassTimetable(2, f.day, f.period, f.grade, f.cls) = f.temporary;
+        ConflictRecord record;
+        record.grade = f.grade;
+        record.cls = f.cls;
+        record.day = f.day;
+        record.period = f.period;
+        record.course = cells::classCourse(f.longTerm);
+        record.teacher = cells::classTeacher(f.longTerm);
+        record.room = cells::classRoom(f.longTerm);
+        record.jointTeacher = gJointTeachingCount >= 1 && record.teacher >= 1
+            ? TimetableStore::jointTeacher(f.grade, f.cls, record.course)
+            : 0;
+        TimetableStore::Kept kept;
+        if (const QString held = teacherAt(f.day, f.period, record.teacher); keeps(held)) {
+            kept.teacher = true;
+            record.displacedTeacherCell = held;
+        }
+        if (const QString held = teacherAt(f.day, f.period, record.jointTeacher); keeps(held)) {
+            kept.joint = true;
+            record.displacedJointCell = held;
+        }
+        if (record.room >= 1 && record.room <= gRoomCount
+            && gRoomTimetable.inBounds({ 1, f.day, f.period, record.room })
+            && !gRoomTimetable(1, f.day, f.period, record.room).isEmpty()) {
+            kept.room = true;
+            record.displacedRoomCell = gRoomTimetable(1, f.day, f.period, record.room);
+        }
+        store.Sjjrbjshib(
+            record.teacher, f.day, f.period, record.course, record.room, f.grade, f.cls, 1, kept);
+        if (kept.teacher || kept.joint || kept.room) {
+            session.mConflictRecords.push_back(record);
+            ++added;
+        }
+    }
+    return added;
+}
+
+void RebuildWithForcedLessons(TimetableStore& store)
+{
+    checks::RebuildTeacherAndRoomTimetables(store);
+    store.session().mConflictRecords.clear();
+    RecordForcedLessons(store);
+}
+
 QString DifferenceFromRebuild(TimetableStore& store)
 {
     SchedulingSession& session = store.session();

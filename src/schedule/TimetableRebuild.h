@@ -16,6 +16,23 @@ namespace schedule {
 // cell may hold either; the derived blocks "3" and "4" stand for each other.
 QString DifferenceFromRebuild(TimetableStore& store);
 
+// Gives the forced lessons of the long-term class timetable (kind "2" or "3": placed although their
+// teacher's or room's cell was taken) the conflict records the scheduler gives them as it forces them,
+// once the whole school has been entered anew (at load, where the stored timetable keeps only the class
+// cells): each is taken out of the teacher and room timetables, and entered again over what the other
+// lessons, the unified lessons and the requirement blocks leave in its teacher's, joint teacher's and
+// room's cells; a cell that holds something keeps it and the lesson gets a record of it. So the teacher and
+// room timetables show the other class's lesson, as they did while the session that forced the lesson ran,
+// and the consistency check, the swaps and the tips know the clash as recorded. A forced lesson that
+// already has a record, and one whose cells are free of anything else, is left as it is. Returns the number
+// of records added.
+int RecordForcedLessons(TimetableStore& store);
+
+// The teacher and room timetables entered anew from the class timetable (checks::
+// RebuildTeacherAndRoomTimetables), which writes every lesson into its cells in class order, forced ones
+// too; then the forced lessons' conflict records made anew from their marks, as the load makes them.
+void RebuildWithForcedLessons(TimetableStore& store);
+
 // The texts the class timetable of the layer allows in a teacher's cell (room 0) or a room's cell
 // (teacher 0) at that time: one per lesson of the teacher (or joint teacher) or in the room.
 QStringList LessonTextsAt(int layer, int day, int period, int teacher, int room);

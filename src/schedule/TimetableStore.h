@@ -111,9 +111,9 @@ public:
     // ---- Placing one lesson -------------------------------------------------------------------------------
 
     // Writes the class cell on layer Cqls (layer 1 repeated on layer 2) with the kind mLessonKind, or "2"
-    // when the teacher's cell is taken; raises Ypts when the course had no ordinary lesson on that weekday
-    // yet; counts the lesson in mPlacedCount and mLessonsLeft; shows it in the class grid unless
-    // mQuietPlacing. Call it before the teacher cell is written.
+    // when the teacher's cell, the joint-teaching teacher's or the room's is taken; raises Ypts when the
+    // course had no ordinary lesson on that weekday yet; counts the lesson in mPlacedCount and mLessonsLeft;
+    // shows it in the class grid unless mQuietPlacing. Call it before the teacher cell is written.
     void Clbbyjk(int Nj, int Bj, int Xq, int Jc, int Kch, int Jsh, int Jshih, int& Ypts, int Cqls);
     // Places the lesson on the long-term layer: the class cell, then the teacher and room cells; outside
     // quick scheduling remembers the teacher and draws the lesson in the teacher grid in use. The layer

@@ -4,6 +4,7 @@
 #include "core/Model.h"
 #include "schedule/Checks.h"
 #include "schedule/ForcedChange.h"
+#include "schedule/TimetableRebuild.h"
 
 using namespace Module1;
 using testkit::CheckTest;
@@ -255,6 +256,35 @@ TEST_P(ForcedDoubleBookingTest, OffersTheClassOfTheForcedLesson)
 INSTANTIATE_TEST_SUITE_P(EitherOrder, ForcedDoubleBookingTest,
     testing::Values(ForcedBooking { 1, 2, false }, ForcedBooking { 1, 2, true },
         ForcedBooking { 2, 1, false }, ForcedBooking { 2, 1, true }));
+
+// A forced lesson and a double booking written into the file by hand meet at one teacher and time: 7/2's
+// Chinese forced over 7/1's, and 7/3 given the same teacher's Chinese as an ordinary lesson. Entered anew
+// as the window's load enters them, the forced lesson gets its record back and is no member of the
+// booking: the question names the class whose class data give the course to another teacher, not the class
+// of the forced lesson.
+TEST_F(ConsistencyCheckTest, ARecordedForcedLessonStaysOutOfAnotherDoubleBooking)
+{
+    remove(7, 2, 1, 1);
+    setClassData(7, 2, { { kChinese, 1, 5, 0, 0 }, { kMaths, 3, 5, 0, 0 } });
+    setClassData(7, 3, { { kChinese, 5, 5, 0, 0 } });
+    force(7, 2, 1, 1, kChinese, 1, 0);
+    ASSERT_EQ(session.mConflictRecords.size(), 1u);
+    putLesson(7, 3, 1, 1, kChinese, 1, 0);
+    gTeacherTimetable.fill(QString());
+    gRoomTimetable.fill(QString());
+    session.mConflictRecords.clear();
+    enterAllClasses();
+    EXPECT_EQ(schedule::RecordForcedLessons(store), 1);
+    ASSERT_EQ(session.mConflictRecords.size(), 1u);
+    EXPECT_EQ(session.mConflictRecords[0].cls, 2);
+
+    gOperationMode = QStringLiteral("检查");
+    dialogs->prompts.clear();
+    dialogs->answerNo();
+    EXPECT_FALSE(run());
+    ASSERT_EQ(dialogs->prompts.size(), 1u);
+    EXPECT_EQ(dialogs->prompts[0].text, question(gClassNames(7, 3).trimmed(), true));
+}
 
 // A double booking written into the timetable file by hand carries no mark of the lesson placed over a
 // taken teacher: the class whose class data give the course to another teacher is offered, and when

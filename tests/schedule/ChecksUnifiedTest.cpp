@@ -3,6 +3,7 @@
 #include "core/CellCoding.h"
 #include "core/Model.h"
 #include "schedule/Checks.h"
+#include "schedule/TimetableRebuild.h"
 
 using namespace Module1;
 using testkit::CheckTest;
@@ -227,4 +228,28 @@ TEST_F(UnifiedCheckTest, KeepingTheClassesCanRebuildTheTeacherAndRoomTimetables)
     EXPECT_EQ(gPeriodsPerDay, 6);
     EXPECT_EQ(gLastWeekday, 5);
     EXPECT_EQ(gClassTeacherCheckText, u"报告");
+}
+
+// A lesson of 8/1 forced over 7/1's lesson of teacher 1 keeps its record through the rebuild the user asks
+// for: the rebuild writes the later class's lesson into the teacher's cell, and the forced lesson's record
+// is made anew from its mark, so the teacher's cell shows 7/1's lesson again and the consistency check
+// finds nothing to ask about.
+TEST_F(UnifiedCheckTest, TheRebuildKeepsTheRecordOfAForcedLesson)
+{
+    place(7, 1, 3, 1, kChinese, 1, 0);
+    force(8, 1, 3, 1, kChinese, 1, 0);
+    ASSERT_EQ(session.mConflictRecords.size(), 1u);
+    plantFaults();
+    dialogs->answerNo(); // the classes are kept
+    dialogs->answerYes(); // the teacher and room timetables follow the class timetables
+
+    EXPECT_FALSE(run());
+    EXPECT_EQ(teacherCell(1, 3, 1, 1), TeacherLessonCellText(kChinese, 7, 1, 0));
+    ASSERT_EQ(session.mConflictRecords.size(), 1u);
+    EXPECT_EQ(session.mConflictRecords[0].grade, 8);
+    EXPECT_EQ(session.mConflictRecords[0].displacedTeacherCell, TeacherLessonCellText(kChinese, 7, 1, 0));
+    gOperationMode = QStringLiteral("查班");
+    dialogs->prompts.clear();
+    EXPECT_FALSE(schedule::CheckTimetableConsistency(store, report));
+    EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join(u'\n').toStdString();
 }

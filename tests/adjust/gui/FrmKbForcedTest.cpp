@@ -570,9 +570,10 @@ TEST_F(FrmKbForcedTest, ForcedChangeOfOneLessonAndItsUndo)
 }
 
 // A lesson of 初一１班 forced onto a teacher who teaches 初一２班 at that period: the window opened again
-// reports the difference between the class and teacher timetables, naming 初一１班, which holds the forced
-// lesson.
-TEST_F(FrmKbForcedTest, ReopenedWindowNamesTheClassHoldingTheForcedLesson)
+// knows it, from its mark, as a lesson forced over a taken teacher, as it knows one the scheduler forced. It
+// gets its conflict record back (the teacher's cell shows 初一２班's lesson, which the record keeps), the
+// class and teacher timetables agree about it, and the load asks nothing about deleting 初一１班.
+TEST_F(FrmKbForcedTest, ReopenedWindowKnowsTheForcedLessonAndAsksNothing)
 {
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
@@ -606,10 +607,25 @@ TEST_F(FrmKbForcedTest, ReopenedWindowNamesTheClassHoldingTheForcedLesson)
     dialogs->prompts.clear();
     dialogs->answerDefault(); // the timetables are kept
     ASSERT_TRUE(EnterSchedulingWindow());
-    const QStringList asked = dialogs->texts().filter(QStringLiteral("班级课表和教师课表不一致"));
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_TRUE(asked[0].startsWith(QStringLiteral("　　") + platform::Trim(gClassNames(7, 1))))
-        << asked[0].toStdString();
+    EXPECT_TRUE(dialogs->texts().filter(QStringLiteral("班级课表和教师课表不一致")).isEmpty())
+        << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(dialogs->texts().filter(QStringLiteral("课表不同")).isEmpty())
+        << dialogs->texts().join(u'\n').toStdString();
+    w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(gClassTimetable(1, 1, 2, 7, 1).at(9), u'2');
+    const QString other = gClassTimetable(1, 1, 2, 7, 2);
+    EXPECT_EQ(gTeacherTimetable(1, 1, 2, busy), TeacherLessonCellText(course, 7, 2, other.mid(6, 3).toInt()));
+    ASSERT_EQ(w->session().mConflictRecords.size(), 1u);
+    const schedule::ConflictRecord& record = w->session().mConflictRecords[0];
+    EXPECT_EQ(record.grade * 100 + record.cls, 701);
+    EXPECT_EQ(record.displacedTeacherCell, gTeacherTimetable(1, 1, 2, busy));
+    EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
+    // 初一１班 waits among the classes not finished, its forced lesson shown as forced.
+    clickFirstClass(*w);
+    ASSERT_TRUE(w->grids().title(0)->text().startsWith(platform::TrimRight(gClassNames(7, 1))));
+    const adjust::CellAddress forced = adjust::CellOf(1, 2);
+    EXPECT_EQ(w->grids().grid(0)->cellBackColor(forced.row, forced.col), adjust::colour::Forced);
 }
 
 TEST_F(FrmKbForcedTest, TemporaryForcedChangeTakesTheCalendarRange)
