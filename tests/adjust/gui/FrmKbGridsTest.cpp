@@ -275,7 +275,8 @@ TEST_F(FrmKbGridsTest, TeachersOfAClassComeInBatchesWithOneQuestion)
 // A school whose classes have more teachers than the grids beside the class grid hold (large timetable
 // fonts): each command that shows a class's teachers asks the next-batch question at most once, and the
 // commands that show the same class again (a switch of the layer, a teacher chosen, 打印) do not ask
-// again. The switch back to the long-term layer showed the class twice and asked twice.
+// again; the window's opening asks once. The switch back to the long-term layer showed the class twice and
+// asked twice.
 TEST_F(FrmKbGridsTest, TheNextBatchQuestionComesAtMostOncePerCommand)
 {
     ASSERT_TRUE(generateSmallSchool());
@@ -347,6 +348,16 @@ TEST_F(FrmKbGridsTest, TheNextBatchQuestionComesAtMostOncePerCommand)
         EXPECT_TRUE(dialogs->allAnswersUsed());
     }
     EXPECT_EQ(gScheduledClassCount, gTotalClassCount);
+
+    // Opened again on the scheduled school: the first class is shown three times over, asked once.
+    w->MnuGb_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(platform::Forms::find<FrmKb>(), nullptr);
+    dialogs->prompts.clear();
+    dialogs->answerNo();
+    ASSERT_TRUE(EnterSchedulingWindow());
+    EXPECT_EQ(paging(), 1) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 
 // A grid is known by what its title names, whatever its text reads: a class title replaced by a caption, a
