@@ -9,6 +9,21 @@ namespace students {
 
 using platform::CellValue;
 
+namespace {
+
+// 人数 counts the filled name cells, so a row without a name is no student of the statistics.
+bool hasNoName(const ClassScores& c, size_t row)
+{
+    return row >= c.names.size() || c.names[row].isEmpty();
+}
+
+bool hasScores(const std::vector<CellValue>& scores)
+{
+    return std::any_of(scores.begin(), scores.end(), [](const CellValue& v) { return !v.isEmpty(); });
+}
+
+} // namespace
+
 std::vector<UnusableScoreRow> takeScoreNumbers(FilledScoreWorkbook& filled)
 {
     std::vector<UnusableScoreRow> out;
@@ -19,6 +34,8 @@ std::vector<UnusableScoreRow> takeScoreNumbers(FilledScoreWorkbook& filled)
             UnusableScoreRow bad;
             bad.sheet = int(i) + 1;
             bad.row = ScoreLayout::kFirstStudentRow + int(r);
+            if (hasNoName(c, r) && hasScores(c.scores[r]))
+                bad.faults << QStringLiteral("姓名为空");
             for (size_t j = 0; j < c.scores[r].size(); ++j) {
                 CellValue& v = c.scores[r][j];
                 if (v.type == CellValue::Type::Text) {
@@ -39,11 +56,19 @@ std::vector<UnusableScoreRow> takeScoreNumbers(FilledScoreWorkbook& filled)
     return out;
 }
 
+void dropScoresWithoutName(FilledScoreWorkbook& filled)
+{
+    for (ClassScores& c : filled.classes)
+        for (size_t r = 0; r < c.scores.size(); ++r)
+            if (hasNoName(c, r))
+                std::fill(c.scores[r].begin(), c.scores[r].end(), CellValue());
+}
+
 QString unusableScoresQuestion(const std::vector<UnusableScoreRow>& rows)
 {
     const QString crlf = QStringLiteral("\r\n");
     QString m = QStringLiteral("　　成绩表中有") + QString::number(rows.size())
-        + QStringLiteral("行的成绩不是数值，不能参加统计：") + crlf;
+        + QStringLiteral("行的成绩不能参加统计：") + crlf;
     const size_t listed = std::min(rows.size(), size_t(kListedUnusableScoreRows));
     for (size_t i = 0; i < listed; ++i)
         m += QStringLiteral("第") + QString::number(rows[i].sheet) + QStringLiteral("个工作表第")

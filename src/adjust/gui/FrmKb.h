@@ -108,7 +108,9 @@ public:
     void MnuCb_Click() override; // one class timetable
     void Ckbb() override; // shows the selected class with its teachers' grids
     void Cbqh(); // the class view after a click in the class box, with the class commands enabled
-    // A new class selection: teachers numbered afresh, the next-batch question offered again.
+    // A new class selection: teachers numbered afresh. The next-batch question of the teacher grids is
+    // offered again only by a click in the class box, a scheduling run and the window's opening, so that
+    // the commands that show the class again (a switch of the layer, the class view) ask it at most once.
     void startClassSelection();
     void MnuJm_Click(); // switch the interface level
     void CmdTC_Click() override; // leaves "代课", "人班", "人师" or "人室" for "查班" (KbSubstitution)

@@ -42,7 +42,6 @@ void FrmKb::startClassSelection()
 {
     for (int t = m_session.mTeacherGrid.lbound(); t <= m_session.mTeacherGrid.ubound(); ++t)
         m_session.mTeacherGrid[t] = 0;
-    m_session.mTeacherGridsPaged = 0;
 }
 
 void FrmKb::MnuCb_Click()

@@ -185,6 +185,8 @@ void readTimetablesForWindow(FrmKb& w)
 
 void showFirstView(FrmKb& w)
 {
+    // The opening shows a class as a click in the class box does: the next-batch question is asked once.
+    w.session().mTeacherGridsPaged = 0;
     if (!w.grids().lblPqts()->text().isEmpty()) {
         w.boxes().lstBj()->clearSelection();
         // The page covers the grid area below the band.

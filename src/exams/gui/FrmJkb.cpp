@@ -36,6 +36,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSizePolicy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -101,14 +102,28 @@ void FrmJkb::layoutWindow()
 
     auto* notes = new QVBoxLayout;
     notes->addWidget(ProgressBar1);
+    // The notes wrap in the width the frames beside them leave (at least a dozen characters a line); they
+    // never widen the window.
+    const auto note = [](const char16_t* text, QWidget* parent) {
+        auto* l = new QLabel(QString::fromUtf16(text), parent);
+        l->setWordWrap(true);
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(12, QChar(0x4E00))));
+        return l;
+    };
     for (const char16_t* text :
-        { u"未按“切换锁定解锁状态”框时在监考表或监考教师框中单击监考教师并稍移动则显示任课情况",
+        { u"未选“切换锁定解锁状态”框时在监考表或监考教师框中单击监考教师并稍移动则显示任课情况",
             u"　　在左边各框中添加数据的方法：在上框输入班级、考场、科目或教师的名称（系统自动加代码），再回"
-            u"车或按“添加”按钮。" }) {
-        auto* note = new QLabel(QString::fromUtf16(text), this);
-        note->setWordWrap(true);
-        notes->addWidget(note);
-    }
+            u"车或按“添加”按钮。" })
+        notes->addWidget(note(text, this));
+    // How a needed count typed into the teacher table on its left is taken: page ③ only, where the table
+    // shows the needed counts.
+    mOwedCountNotes = new QWidget(this);
+    auto* owed = new QVBoxLayout(mOwedCountNotes);
+    owed->setContentsMargins(0, 0, 0, 0);
+    owed->addWidget(note(u"在左表直接修改需监场次时不可选升序或降序", mOwedCountNotes));
+    owed->addWidget(note(u"新值前自动添加锁定符“*”", mOwedCountNotes));
+    notes->addWidget(mOwedCountNotes);
     notes->addStretch();
 
     auto* lower = new QHBoxLayout;
@@ -116,7 +131,7 @@ void FrmJkb::layoutWindow()
     lower->addWidget(mLists->frame(2));
     lower->addWidget(mLists->frame(0));
     lower->addWidget(Frajs, 1);
-    lower->addLayout(notes);
+    lower->addLayout(notes, 1);
 
     auto* outer = new QVBoxLayout(this);
     outer->setMenuBar(mMenus->MenuBar);
@@ -223,6 +238,7 @@ void FrmJkb::tbsOptions_Click(int tab)
     mLists->frame(1)->setVisible(tab == 3);
     mLists->frame(2)->setVisible(tab == 3 || tab == 4);
     Frajs->setVisible(tab != 4);
+    mOwedCountNotes->setVisible(tab == 3);
     growToContents();
 }
 

@@ -198,6 +198,8 @@ private:
     void enableAddAndInsert(bool on);
     void afterAdding(const exams::AddOutcome& out);
     bool mTableClicked = false; // a cell of the invigilation table was clicked since the window opened
+    // The notes beside the teacher table on how a needed count typed into it is taken (page ③).
+    QWidget* mOwedCountNotes = nullptr;
     // The settings of the pages into the state before a save, and back into the controls after a read.
     void takeSettings();
     void showSettings();

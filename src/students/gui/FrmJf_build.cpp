@@ -118,12 +118,14 @@ void FrmJf::CmdCxjs_Click()
         ShowInfo(QStringLiteral("还没有输入成绩，无法计算！"));
         return;
     }
-    // Scores that are no number are named, and the computation goes on without them only when told to.
+    // Scores that are no number or stand in a row without a name are named, and the computation goes on
+    // without them only when told to.
     if (const std::vector<students::UnusableScoreRow> unusable = students::takeScoreNumbers(*filled);
         !unusable.empty() && !AskYesNo(students::unusableScoresQuestion(unusable))) {
         lblJd->clear();
         return;
     }
+    students::dropScoresWithoutName(*filled);
     ProgressBar1->setValue(0);
     lblJd->setText(QStringLiteral("正在计算成绩表，请稍候……"));
     mClassCount = filled->request.classCount;

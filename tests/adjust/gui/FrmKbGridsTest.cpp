@@ -13,6 +13,7 @@
 #include "core/CellCoding.h"
 #include "core/ConditionsWriter.h"
 #include "core/Model.h"
+#include "platform/Random.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
@@ -269,6 +270,94 @@ TEST_F(FrmKbGridsTest, TeachersOfAClassComeInBatchesWithOneQuestion)
     EXPECT_EQ(title(5), QString());
     EXPECT_FALSE(w->grids().grid(5)->isVisible());
     EXPECT_EQ(w->session().mTeacherGrid[2], 2);
+}
+
+// A school whose classes have more teachers than the grids beside the class grid hold (large timetable
+// fonts): each command that shows a class's teachers asks the next-batch question at most once, and the
+// commands that show the same class again (a switch of the layer, a teacher chosen, 打印) do not ask
+// again; the window's opening asks once. The switch back to the long-term layer showed the class twice and
+// asked twice.
+TEST_F(FrmKbGridsTest, TheNextBatchQuestionComesAtMostOncePerCommand)
+{
+    ASSERT_TRUE(generateSmallSchool());
+    gInterfaceLevel = 1;
+    gTeacherTimetableFontSize = 14;
+    gClassTimetableFontSize = 14;
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    const auto paging = [&] {
+        int n = 0;
+        for (const testkit::Prompt& p : dialogs->prompts)
+            n += p.kind == testkit::Prompt::Question
+                    && p.text.endsWith(QStringLiteral("查看本班下一批任课教师课表吗？"))
+                ? 1
+                : 0;
+        return n;
+    };
+    EXPECT_EQ(paging(), 0) << "the hint page stands before the grids";
+    const auto layer = [&](int row) {
+        w->boxes().lstCqls()->setCurrentRow(row);
+        w->LstCqls_Click();
+    };
+    struct Command {
+        const char* what;
+        std::function<void()> run;
+        std::vector<bool> answers; // the questions before the next-batch one, in order
+        int asked; // next-batch questions (answered 否)
+    };
+    const Command commands[] = {
+        { "快排", [&] { w->commands().Toolbar1ButtonWidget(QStringLiteral("快排"))->click(); }, { true }, 1 },
+        { "a class clicked",
+            [&] {
+                w->boxes().selectOnly(schedule::ListBox::LstBj, 1);
+                w->LstBj_Click();
+            },
+            {}, 1 },
+        { "临时", [&] { layer(1); }, {}, 0 },
+        { "长期", [&] { layer(0); }, {}, 0 },
+        { "a teacher chosen",
+            [&] {
+                w->boxes().lstJs()->setCurrentRow(2);
+                w->LstJs_MouseDown(Qt::LeftButton);
+            },
+            {}, 0 },
+        { "打印", [&] { w->MnuXb_Click(); }, {}, 0 },
+        { "another class clicked",
+            [&] {
+                w->boxes().selectOnly(schedule::ListBox::LstBj, 4);
+                w->LstBj_Click();
+            },
+            {}, 1 },
+        { "长期 again", [&] { layer(0); }, {}, 0 },
+    };
+    platform::seedRandom(1);
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.what);
+        dialogs->prompts.clear();
+        for (bool a : c.answers) {
+            if (a)
+                dialogs->answerYes();
+            else
+                dialogs->answerNo();
+        }
+        for (int i = 0; i < c.asked; ++i)
+            dialogs->answerNo();
+        c.run();
+        EXPECT_EQ(paging(), c.asked) << dialogs->texts().join('\n').toStdString();
+        EXPECT_TRUE(dialogs->allAnswersUsed());
+    }
+    EXPECT_EQ(gScheduledClassCount, gTotalClassCount);
+
+    // Opened again on the scheduled school: the first class is shown three times over, asked once.
+    w->MnuGb_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(platform::Forms::find<FrmKb>(), nullptr);
+    dialogs->prompts.clear();
+    dialogs->answerNo();
+    ASSERT_TRUE(EnterSchedulingWindow());
+    EXPECT_EQ(paging(), 1) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 
 // A grid is known by what its title names, whatever its text reads: a class title replaced by a caption, a

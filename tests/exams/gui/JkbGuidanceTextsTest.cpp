@@ -1,10 +1,11 @@
 // What the invigilation window tells the user about its conditions and its page ③: the tool tips and the
-// notes and captions read from the window's own controls, and page ③ on a screen of 1000 x 700 (saved as a
-// picture beside the test program for a look).
+// notes and captions read from the window's own controls, and page ③ on a screen of 1000 x 700 (saved as
+// pictures beside the test program for a look: the part in view and the whole of what scrolls).
 #include "JkbWindowTest.h"
 
 #include "core/Model.h"
 #include "exams/gui/FrmJkb.h"
+#include "windows/gui/ScreenFit.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 namespace {
@@ -25,6 +27,15 @@ QStringList labelTexts(const QWidget* parent)
     for (const QLabel* l : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         texts << l->text();
     return texts;
+}
+
+// The shown label of the window with the text, nullptr when none is.
+const QLabel* shownLabel(const QWidget& window, const QString& text)
+{
+    for (const QLabel* l : window.findChildren<QLabel*>())
+        if (l->text() == text && l->isVisible())
+            return l;
+    return nullptr;
 }
 
 } // namespace
@@ -65,10 +76,42 @@ TEST_F(JkbGuidanceTextsTest, ToolTipsNotesAndCaptionsReadAsTheUserIsToldThem)
     for (const Note& n : notes)
         EXPECT_TRUE(labelTexts(n.frame).contains(QString::fromUtf16(n.text))) << n.control;
 
-    w.tbsOptions->setCurrentIndex(2);
-    w.tbsOptions_Click(3);
-    QCoreApplication::processEvents();
+    // Beside the teacher table, below the pages: the fixed notes on every page, and on page ③, where the
+    // table's needed counts are typed, how such a count is taken.
+    struct Beside {
+        const char16_t* text;
+        bool onPage3Only;
+    };
+    const Beside besideTeachers[] = {
+        { u"未选“切换锁定解锁状态”框时在监考表或监考教师框中单击监考教师并稍移动则显示任课情况", false },
+        { u"　　在左边各框中添加数据的方法：在上框输入班级、考场、科目或教师的名称（系统自动加代码），再回车"
+          u"或"
+          u"按“添加”按钮。",
+            false },
+        { u"在左表直接修改需监场次时不可选升序或降序", true },
+        { u"新值前自动添加锁定符“*”", true },
+    };
+    for (int tab = 1; tab <= 3; ++tab) {
+        w.tbsOptions->setCurrentIndex(tab - 1);
+        w.tbsOptions_Click(tab);
+        QCoreApplication::processEvents();
+        for (const Beside& b : besideTeachers) {
+            const QString text = QString::fromUtf16(b.text);
+            SCOPED_TRACE(text.toStdString());
+            const QLabel* l = shownLabel(w, text);
+            EXPECT_EQ(l != nullptr, tab == 3 || !b.onPage3Only) << "tab " << tab;
+            // Right of the teacher table: the table the note calls the left one.
+            if (l) {
+                EXPECT_GE(l->mapTo(&w, QPoint()).x(), w.Frajs->mapTo(&w, QPoint(w.Frajs->width(), 0)).x());
+            }
+        }
+    }
+
     EXPECT_LE(w.frameGeometry().width(), 1000) << "the notes wrap, they do not widen the window";
-    EXPECT_TRUE(w.grab().toImage().save(
-        QCoreApplication::applicationDirPath() + QStringLiteral("/FrmJkb_page3_1000x700.png")));
+    const QString folder = QCoreApplication::applicationDirPath();
+    EXPECT_TRUE(w.grab().toImage().save(folder + QStringLiteral("/FrmJkb_page3_1000x700.png")));
+    const QScrollArea* body = windows::scrollingBody(w);
+    ASSERT_TRUE(body && body->widget()) << "page ③ scrolls at 1000 x 700";
+    EXPECT_TRUE(
+        body->widget()->grab().toImage().save(folder + QStringLiteral("/FrmJkb_page3_1000x700_whole.png")));
 }

@@ -369,7 +369,7 @@ TEST_F(FrmJfTest, StepThreeComputesAChosenWorkbookAndLeavesItAsItWas)
     EXPECT_TRUE(openFileAnswers.empty());
 }
 
-TEST_F(FrmJfTest, StepThreeNamesScoresThatAreNoNumberAndAsksFirst)
+TEST_F(FrmJfTest, StepThreeNamesScoresThatAreNoNumberOrHaveNoNameAndAsksFirst)
 {
     FrmJf& w = openFromMainMenu();
     w.TxtNjm->setText(QStringLiteral("初二"));
@@ -384,13 +384,14 @@ TEST_F(FrmJfTest, StepThreeNamesScoresThatAreNoNumberAndAsksFirst)
     ASSERT_EQ(openedFiles.size(), 1);
     const auto book = readBack(openedFiles.takeFirst());
     ASSERT_TRUE(book);
-    // Class 1: 甲 90, 乙 "缺考"; class 2: 丙 "70" typed as text.
+    // Class 1: 甲 90, 乙 "缺考"; class 2: 丙 "70" typed as text, then 50 in a row without a name.
     book->sheet(1).setText(24, 2, QStringLiteral("甲"));
     book->sheet(1).setNumber(24, 3, 90);
     book->sheet(1).setText(25, 2, QStringLiteral("乙"));
     book->sheet(1).setText(25, 3, QStringLiteral("缺考"));
     book->sheet(2).setText(24, 2, QStringLiteral("丙"));
     book->sheet(2).setText(24, 3, QStringLiteral("70"));
+    book->sheet(2).setNumber(25, 3, 50);
     const QString filled = path(QStringLiteral("缺考.xlsx"));
     ASSERT_TRUE(platform::saveXlsx(*book, filled).ok);
 
@@ -403,8 +404,8 @@ TEST_F(FrmJfTest, StepThreeNamesScoresThatAreNoNumberAndAsksFirst)
     EXPECT_TRUE(dialogs->allAnswersUsed());
     ASSERT_EQ(dialogs->prompts.size(), 2U);
     EXPECT_TRUE(dialogs->prompts[1].text.startsWith(
-        QStringLiteral("　　成绩表中有1行的成绩不是数值，不能参加统计：\r\n第1个工作表第25行：") + subject
-        + QStringLiteral("成绩“缺考”\r\n")))
+        QStringLiteral("　　成绩表中有2行的成绩不能参加统计：\r\n第1个工作表第25行：") + subject
+        + QStringLiteral("成绩“缺考”\r\n第2个工作表第25行：姓名为空\r\n")))
         << dialogs->prompts[1].text.toStdString();
     EXPECT_TRUE(openedFiles.isEmpty());
     EXPECT_EQ(gExcelBusy, 0);
@@ -422,8 +423,15 @@ TEST_F(FrmJfTest, StepThreeNamesScoresThatAreNoNumberAndAsksFirst)
     EXPECT_EQ(result->sheet(1).value(6, 3), platform::CellValue::ofNumber(1)); // 乙 takes no part
     EXPECT_EQ(result->sheet(1).value(8, 3), platform::CellValue::ofNumber(90)); // the class average
     EXPECT_EQ(result->sheet(1).text(25, 3), QStringLiteral("缺考"));
+    // The nameless row's 50 counts nowhere: 人数, participants, sum and the grade's agree.
+    EXPECT_EQ(result->sheet(2).value(3, 2), platform::CellValue::ofNumber(1));
     EXPECT_EQ(result->sheet(2).value(6, 3), platform::CellValue::ofNumber(1));
+    EXPECT_EQ(result->sheet(2).value(7, 3), platform::CellValue::ofNumber(70));
     EXPECT_EQ(result->sheet(2).value(24, 3), platform::CellValue::ofNumber(70));
+    EXPECT_TRUE(result->sheet(2).isEmpty(25, 3));
+    EXPECT_EQ(result->sheet(3).value(3, 2), platform::CellValue::ofNumber(3)); // 甲, 乙, 丙
+    EXPECT_EQ(result->sheet(3).value(6, 3), platform::CellValue::ofNumber(2)); // 甲, 丙
+    EXPECT_EQ(result->sheet(3).value(11, 3), platform::CellValue::ofNumber(70)); // the grade's lowest
 }
 
 } // namespace
