@@ -5,6 +5,7 @@
 #include "adjust/CalendarRange.h"
 #include "adjust/KbLoad.h"
 #include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_forced.h"
 #include "changes/CalendarWindowLink.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
@@ -311,6 +312,9 @@ void FrmRl::CmdQd_Click()
         || gOperationMode == u"调课") {
         kb->Ckbb();
         kb->grids().Qbkbxs();
+    } else if (gOperationMode == u"强行改课") {
+        // The class of the forced change, on the range chosen: the state goes on there.
+        kb->forced().showTemporaryClass();
     } else if (gOperationMode == u"代课") {
         kb->grids().grid(1)->setEnabled(true);
         const QListWidgetItem* teacher = kb->boxes().lstJs()->currentItem();

@@ -12,9 +12,14 @@
 #include "check/gui/FrmJc.h"
 #include "check/gui/FrmJdkb.h"
 #include "check/gui/JcPartAccess.h"
+#include "output/gui/FrmDykb.h"
+#include "output/state/PrintWindowLink.h"
+#include "setup/gui/FrmBjsz.h"
+#include "setup/gui/FrmQxsz.h"
 #include "support/CheckItems.h"
 #include "support/WindowGeometry.h"
 #include "windows/OptionsString.h"
+#include "windows/gui/FrmXd.h"
 #include "windows/gui/ScreenFit.h"
 
 #include <QAction>
@@ -166,6 +171,80 @@ TEST_F(FrmKbOpenedWindowsScreenTest, TheFloatingTimetableAndTheCalendarStandOnTh
     expectWhole(*calendar, calendar->CmdQd, "确定");
     expectWhole(*calendar, calendar->CmdGb, "关闭");
     saveScreenshot(*calendar, QStringLiteral("FrmRl_1000x700.png"));
+}
+
+// Every command a window shows stands whole in it: its toolbar buttons and push buttons.
+void expectCommandsInView(const QWidget& window, const char* name)
+{
+    SCOPED_TRACE(name);
+    const auto whole = [&window](const QWidget* c) {
+        QRect at(c->mapTo(&window, QPoint(0, 0)), c->size());
+        for (const QWidget* p = c->parentWidget(); p && p != &window; p = p->parentWidget())
+            at &= QRect(p->mapTo(&window, QPoint(0, 0)), p->size());
+        return (at & window.rect()).size() == c->size();
+    };
+    for (const QToolBar* bar : window.findChildren<QToolBar*>()) {
+        if (!bar->isVisible())
+            continue;
+        for (QAction* a : bar->actions())
+            if (const QWidget* button = bar->widgetForAction(a); button && button->isVisible())
+                EXPECT_TRUE(whole(button)) << a->text().toStdString();
+    }
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->isVisible())
+            EXPECT_TRUE(whole(button)) << button->text().toStdString();
+}
+
+TEST_F(FrmKbOpenedWindowsScreenTest, TheAnswersStayOnTheScreenWhenAskedForAgain)
+{
+    FrmKb* kb = open();
+    ASSERT_NE(kb, nullptr);
+    QAction* entry = kb->commands().menuEntry(QStringLiteral("MnuCjwtjd"));
+    ASSERT_NE(entry, nullptr);
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE(press);
+        entry->trigger();
+        QCoreApplication::processEvents();
+        FrmXd* answers = platform::Forms::find<FrmXd>();
+        ASSERT_NE(answers, nullptr);
+        ASSERT_TRUE(answers->isVisible());
+        expectOnScreen(*answers);
+        expectCommandsInView(*answers, "常见问题解答");
+    }
+    saveScreenshot(*platform::Forms::find<FrmXd>(), QStringLiteral("FrmXd_answers_1000x700.png"));
+}
+
+// The class data (上步), the conditions behind it and the print window (下步), as they open over the
+// scheduling window: inside the screen, their commands in view.
+TEST_F(FrmKbOpenedWindowsScreenTest, TheDataAndPrintWindowsStandOnTheScreenWithTheirCommands)
+{
+    output::registerPrintWindow();
+    FrmKb* kb = open();
+    ASSERT_NE(kb, nullptr);
+    kb->MnuXb_Click();
+    QCoreApplication::processEvents();
+    FrmDykb* print = platform::Forms::find<FrmDykb>();
+    ASSERT_NE(print, nullptr);
+    ASSERT_TRUE(print->isVisible());
+    expectOnScreen(*print);
+    expectCommandsInView(*print, "FrmDykb");
+    saveScreenshot(*print, QStringLiteral("FrmDykb_from_FrmKb_1000x700.png"));
+    platform::Forms::unload<FrmDykb>();
+    QCoreApplication::processEvents();
+
+    FrmBjsz& classData = platform::Forms::show<FrmBjsz>();
+    QCoreApplication::processEvents();
+    expectOnScreen(classData);
+    expectCommandsInView(classData, "FrmBjsz");
+    saveScreenshot(classData, QStringLiteral("FrmBjsz_from_FrmKb_1000x700.png"));
+    platform::Forms::unload<FrmBjsz>();
+    QCoreApplication::processEvents();
+
+    FrmQxsz& conditions = platform::Forms::show<FrmQxsz>();
+    QCoreApplication::processEvents();
+    expectOnScreen(conditions);
+    expectCommandsInView(conditions, "FrmQxsz");
+    saveScreenshot(conditions, QStringLiteral("FrmQxsz_from_FrmKb_1000x700.png"));
 }
 
 } // namespace
