@@ -59,8 +59,7 @@ QStringList referenceFaults(const QString& text, const QMap<QString, QSet<QStrin
 {
     QStringList faults;
     const QRegularExpression numbered(QStringLiteral("第[0-9０-９一二三四五六七八九十百]+[章节]"));
-    const QRegularExpression named(
-        QStringLiteral("^[》”]?的?“([^”]+)”(一页)?(?:的“([^”]+)”一节)?"));
+    const QRegularExpression named(QStringLiteral("^[》”]?的?“([^”]+)”(一页)?(?:的“([^”]+)”一节)?"));
     for (qsizetype at = text.indexOf(u"用户手册"); at >= 0; at = text.indexOf(u"用户手册", at + 1)) {
         const QString after = text.mid(at + 4);
         // The sentence that follows the word.
@@ -82,7 +81,7 @@ QStringList referenceFaults(const QString& text, const QMap<QString, QSet<QStrin
             faults << QStringLiteral("no page “") + page + QStringLiteral("”");
         else if (!section.isEmpty() && !pages.value(page).contains(section))
             faults << QStringLiteral("page “") + page + QStringLiteral("” has no section “") + section
-                + QStringLiteral("”");
+                    + QStringLiteral("”");
     }
     return faults;
 }
@@ -101,7 +100,8 @@ QStringList literalTexts(const QString& source)
         current.clear();
         inText = false;
     };
-    const QRegularExpression joins(QStringLiteral("^[\\s)+(]*(QStringLiteral|QString::fromUtf16|u8|u)?[\\s(]*$"));
+    const QRegularExpression joins(
+        QStringLiteral("^[\\s)+(]*(QStringLiteral|QString::fromUtf16|u8|u)?[\\s(]*$"));
     for (qsizetype i = 0; i < source.size(); ++i) {
         const QChar c = source.at(i);
         if (c == u'/' && i + 1 < source.size() && source.at(i + 1) == u'/') {
@@ -120,7 +120,8 @@ QStringList literalTexts(const QString& source)
         }
         if (c == u'\'') {
             // A character literal: '"' must not open a text.
-            const qsizetype endQuote = source.indexOf(u'\'', i + (i + 1 < source.size() && source.at(i + 1) == u'\\' ? 3 : 2));
+            const qsizetype endQuote
+                = source.indexOf(u'\'', i + (i + 1 < source.size() && source.at(i + 1) == u'\\' ? 3 : 2));
             close();
             if (endQuote < 0)
                 break;
@@ -139,7 +140,9 @@ QStringList literalTexts(const QString& source)
         for (++i; i < source.size() && source.at(i) != u'"'; ++i) {
             if (source.at(i) == u'\\' && i + 1 < source.size()) {
                 ++i;
-                current += source.at(i) == u'n' ? QChar(u'\n') : source.at(i) == u'r' ? QChar(u'\r') : source.at(i);
+                current += source.at(i) == u'n' ? QChar(u'\n')
+                    : source.at(i) == u'r'      ? QChar(u'\r')
+                                                : source.at(i);
                 continue;
             }
             current += source.at(i);
@@ -173,9 +176,10 @@ TEST(ManualReferencesTest, TheCheckTellsAReferenceThatResolvesFromOneThatDoesNot
         EXPECT_EQ(referenceFaults(QString::fromUtf16(c.text), pages, found).isEmpty(), c.sound)
             << QString::fromUtf16(c.text).toStdString();
     }
-    const QStringList joined = literalTexts(QStringLiteral(
-        "f(QStringLiteral(\"请看用户手册\"\n  \"“排课调课”一页\") + QStringLiteral(\"的“注意”一节\")); // \"x\"\n"
-        "g(\"其他\", '\"', \"文字\");"));
+    const QStringList joined
+        = literalTexts(QStringLiteral("f(QStringLiteral(\"请看用户手册\"\n  \"“排课调课”一页\") + "
+                                      "QStringLiteral(\"的“注意”一节\")); // \"x\"\n"
+                                      "g(\"其他\", '\"', \"文字\");"));
     ASSERT_EQ(joined.size(), 3);
     EXPECT_EQ(joined[0], QStringLiteral("请看用户手册“排课调课”一页的“注意”一节"));
 }
@@ -186,14 +190,14 @@ TEST(ManualReferencesTest, EveryReferenceOfTheProgramsTextsResolvesInTheManual)
     ASSERT_TRUE(pages.contains(QStringLiteral("排课调课"))) << "the manual is read from the source tree";
     int found = 0;
     for (const char* folder : { "src", "app" }) {
-        QDirIterator it(kSourceRoot + u'/' + QLatin1String(folder), { QStringLiteral("*.cpp"), QStringLiteral("*.h") },
-            QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(kSourceRoot + u'/' + QLatin1String(folder),
+            { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             for (const QString& text : literalTexts(fileText(path))) {
                 const QStringList faults = referenceFaults(text, pages, found);
-                EXPECT_TRUE(faults.isEmpty()) << QDir(kSourceRoot).relativeFilePath(path).toStdString() << ": "
-                                              << faults.join(QStringLiteral("; ")).toStdString();
+                EXPECT_TRUE(faults.isEmpty()) << QDir(kSourceRoot).relativeFilePath(path).toStdString()
+                                              << ": " << faults.join(QStringLiteral("; ")).toStdString();
             }
         }
     }

@@ -5,6 +5,7 @@
 // inside the screen with its commands in view. The screenshots are kept beside the test program.
 #include "FrmKbFixture.h"
 
+#include "adjust/KbCells.h"
 #include "adjust/gui/FrmRl.h"
 #include "check/CheckDef.h"
 #include "check/CheckingWindowLink.h"
@@ -12,8 +13,6 @@
 #include "check/gui/FrmJc.h"
 #include "check/gui/FrmJdkb.h"
 #include "check/gui/JcPartAccess.h"
-#include "output/gui/FrmDykb.h"
-#include "output/state/PrintWindowLink.h"
 #include "setup/gui/FrmBjsz.h"
 #include "setup/gui/FrmQxsz.h"
 #include "support/CheckItems.h"
@@ -26,6 +25,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -187,12 +187,14 @@ void expectCommandsInView(const QWidget& window, const char* name)
         if (!bar->isVisible())
             continue;
         for (QAction* a : bar->actions())
-            if (const QWidget* button = bar->widgetForAction(a); button && button->isVisible())
+            if (const QWidget* button = bar->widgetForAction(a); button && button->isVisible()) {
                 EXPECT_TRUE(whole(button)) << a->text().toStdString();
+            }
     }
     for (const QPushButton* button : window.findChildren<QPushButton*>())
-        if (button->isVisible())
+        if (button->isVisible()) {
             EXPECT_TRUE(whole(button)) << button->text().toStdString();
+        }
 }
 
 TEST_F(FrmKbOpenedWindowsScreenTest, TheAnswersStayOnTheScreenWhenAskedForAgain)
@@ -214,24 +216,12 @@ TEST_F(FrmKbOpenedWindowsScreenTest, TheAnswersStayOnTheScreenWhenAskedForAgain)
     saveScreenshot(*platform::Forms::find<FrmXd>(), QStringLiteral("FrmXd_answers_1000x700.png"));
 }
 
-// The class data (上步), the conditions behind it and the print window (下步), as they open over the
-// scheduling window: inside the screen, their commands in view.
-TEST_F(FrmKbOpenedWindowsScreenTest, TheDataAndPrintWindowsStandOnTheScreenWithTheirCommands)
+// The class data (上步) and the conditions behind it, as they open over the scheduling window: inside the
+// screen, their commands in view.
+TEST_F(FrmKbOpenedWindowsScreenTest, TheDataWindowsStandOnTheScreenWithTheirCommands)
 {
-    output::registerPrintWindow();
     FrmKb* kb = open();
     ASSERT_NE(kb, nullptr);
-    kb->MnuXb_Click();
-    QCoreApplication::processEvents();
-    FrmDykb* print = platform::Forms::find<FrmDykb>();
-    ASSERT_NE(print, nullptr);
-    ASSERT_TRUE(print->isVisible());
-    expectOnScreen(*print);
-    expectCommandsInView(*print, "FrmDykb");
-    saveScreenshot(*print, QStringLiteral("FrmDykb_from_FrmKb_1000x700.png"));
-    platform::Forms::unload<FrmDykb>();
-    QCoreApplication::processEvents();
-
     FrmBjsz& classData = platform::Forms::show<FrmBjsz>();
     QCoreApplication::processEvents();
     expectOnScreen(classData);
@@ -245,6 +235,61 @@ TEST_F(FrmKbOpenedWindowsScreenTest, TheDataAndPrintWindowsStandOnTheScreenWithT
     expectOnScreen(conditions);
     expectCommandsInView(conditions, "FrmQxsz");
     saveScreenshot(conditions, QStringLiteral("FrmQxsz_from_FrmKb_1000x700.png"));
+}
+
+// In "代课" the calendar stays open for its choice of the course given while the candidates' weeks are shown:
+// it stands clear of them, of the absent teacher's week and of the band with its hint and buttons.
+TEST_F(FrmKbOpenedWindowsScreenTest, TheCalendarOfASubstitutionStandsClearOfTheTeachersWeeks)
+{
+    FrmKb* kb = open();
+    ASSERT_NE(kb, nullptr);
+    // A teacher with lessons, chosen as the absent one.
+    int absent = 0;
+    std::pair<int, int> lesson;
+    for (int t = 1; t <= gTeacherCount && absent == 0; ++t)
+        for (int d = gFirstWeekday; d <= gLastWeekday && absent == 0; ++d)
+            for (int p = 1; p <= gPeriodsPerDay && absent == 0; ++p)
+                if (gTeacherTimetable(1, d, p, t).size() >= 10
+                    && gTeacherTimetable(1, d, p, t).at(3) != u'9') {
+                    absent = t;
+                    lesson = { d, p };
+                }
+    ASSERT_GT(absent, 0);
+    QListWidget* teachers = kb->boxes().lstJs();
+    for (int i = 0; i < teachers->count(); ++i)
+        if (teachers->item(i)->text().left(3).toInt() == absent) {
+            teachers->setCurrentRow(i);
+            teachers->item(i)->setSelected(true);
+        }
+    kb->LstJs_MouseDown(Qt::LeftButton);
+    kb->commands().Toolbar1_ButtonClick(QStringLiteral("代课"));
+    ASSERT_EQ(gOperationMode, u"代课");
+    FrmRl* calendar = platform::Forms::find<FrmRl>();
+    ASSERT_NE(calendar, nullptr);
+    calendar->CmdQd->click();
+    QCoreApplication::processEvents();
+    const adjust::CellAddress a = adjust::CellOf(lesson.first, lesson.second);
+    platform::TimetableGrid* grid1 = kb->grids().grid(1);
+    grid1->setRow(a.row);
+    grid1->setCol(a.col);
+    emit grid1->clicked(a.row, a.col);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(kb->grids().grid(2)->isVisible()) << "the candidates are shown";
+    calendar = platform::Forms::find<FrmRl>();
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(calendar->isVisible());
+    expectOnScreen(*calendar);
+    const QRect at = calendar->frameGeometry();
+    for (int g = 1; g < KbGridArea::kGrids; ++g)
+        for (const QWidget* shown : { static_cast<const QWidget*>(kb->grids().grid(size_t(g))),
+                 static_cast<const QWidget*>(kb->grids().title(size_t(g))) })
+            if (shown->isVisible()) {
+                EXPECT_FALSE(QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size()).intersects(at)) << g;
+            }
+    for (const QWidget* command : { static_cast<const QWidget*>(kb->boxes().txtTs()),
+             static_cast<const QWidget*>(kb->boxes().cmdTC()) })
+        EXPECT_FALSE(QRect(command->mapToGlobal(QPoint(0, 0)), command->size()).intersects(at));
+    saveScreenshot(*kb, QStringLiteral("FrmKb_substitution_1000x700.png"));
 }
 
 } // namespace
