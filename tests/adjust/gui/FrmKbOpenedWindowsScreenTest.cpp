@@ -203,15 +203,29 @@ TEST_F(FrmKbOpenedWindowsScreenTest, TheAnswersStayOnTheScreenWhenAskedForAgain)
     ASSERT_NE(kb, nullptr);
     QAction* entry = kb->commands().menuEntry(QStringLiteral("MnuCjwtjd"));
     ASSERT_NE(entry, nullptr);
-    for (int press = 1; press <= 3; ++press) {
-        SCOPED_TRACE(press);
-        entry->trigger();
-        QCoreApplication::processEvents();
-        FrmXd* answers = platform::Forms::find<FrmXd>();
-        ASSERT_NE(answers, nullptr);
-        ASSERT_TRUE(answers->isVisible());
-        expectOnScreen(*answers);
-        expectCommandsInView(*answers, "常见问题解答");
+    // In the class view, and in "人室" for the music room, whose classes' weeks fill the window.
+    for (const bool byRoom : { false, true }) {
+        SCOPED_TRACE(byRoom ? "人室" : "查班");
+        if (byRoom) {
+            QListWidget* rooms = kb->boxes().lstJshi();
+            rooms->clearSelection();
+            rooms->setCurrentRow(1);
+            rooms->item(1)->setSelected(true);
+            kb->LstJshi_MouseDown(Qt::LeftButton);
+            kb->commands().Toolbar1_ButtonClick(QStringLiteral("人室"));
+            ASSERT_EQ(gOperationMode, u"人室");
+            QCoreApplication::processEvents();
+        }
+        for (int press = 1; press <= 3; ++press) {
+            SCOPED_TRACE(press);
+            entry->trigger();
+            QCoreApplication::processEvents();
+            FrmXd* answers = platform::Forms::find<FrmXd>();
+            ASSERT_NE(answers, nullptr);
+            ASSERT_TRUE(answers->isVisible());
+            expectOnScreen(*answers);
+            expectCommandsInView(*answers, "常见问题解答");
+        }
     }
     saveScreenshot(*platform::Forms::find<FrmXd>(), QStringLiteral("FrmXd_answers_1000x700.png"));
 }
