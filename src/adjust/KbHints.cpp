@@ -7,6 +7,7 @@
 #include "platform/VbString.h"
 #include "schedule/ChecksSupport.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 
@@ -129,8 +130,8 @@ QString FreePeriodHints()
         out += hard
             + QStringLiteral("　　以上教师的课表可能难排。为了使排课更加顺利，建议先用“人师（电脑指导人工编排"
                              "教师课表）”方式排"
-                             "这些教师的课表（方法请见《用户手册》第九章第8节的“排课方式4 "
-                             "电脑指导人工排教师课表”部分），然后"
+                             "这些教师的课表（方法请见《用户手册》“排课调课”一页的“人师：电脑指引人工编排教"
+                             "师课表”一节），然后"
                              "再用“机排”方式排各班级课表。")
             + kCrLf
             + QStringLiteral("　　如果您认为这些教师的空位不算少，课表不会难排，并且不希望出现本提示，请按“关"
@@ -141,8 +142,8 @@ QString FreePeriodHints()
         out += rooms
             + QStringLiteral("　　以上教室课表可能难排。为了使排课更加顺利，建议先用“人室（电脑指导人工编排教"
                              "室课表）”方式排"
-                             "这些教室的课表（方法请见《用户手册》的第九章第8节的“排课方式5 "
-                             "电脑指导人工排教室课表”部分），"
+                             "这些教室的课表（方法请见《用户手册》“排课调课”一页的“人室：电脑指引人工编排教"
+                             "室课表”一节），"
                              "然后再用“机排”方式排各班级课表。")
             + kCrLf + kCrLf;
     return out;
@@ -255,7 +256,7 @@ QString HintPage()
                          "师课表；（5）人室：在“教室”"
                          "框选择一个需排课的教室，按“人室”按钮，电脑指导人工编排教室课表。具体使用方法请见本"
                          "软件的《用户手册》的“排课调课”"
-                         "部分。")
+                         "一页。")
         + kCrLf
         + QStringLiteral(
             "　　这五种排课方式可以不分先后地任意混合使用。例如可以先用“人班”、“人师”、“人室”（即电脑指导人工"
@@ -324,7 +325,7 @@ QString SchedulingFaqText()
 {
     static const char16_t* const kLines[] = {
         u"　　（1）本界面比较复杂，怎样了解各部分的含义？",
-        u"　　答：请看用户手册第九章第8节“屏幕的显示”",
+        u"　　答：请看用户手册“排课调课”一页的“屏幕的显示”一节。",
         u"　　（2）怎样调整课表的大小？",
         u"　　答:按“关闭”，进入主菜单，按“设置”，选择第3页，调整班级课表大小要选择“班级课表字号”，"
         u"调整教师课表大小要选择“教师课表字号”。字号大则课表大。",
@@ -355,11 +356,28 @@ QString SchedulingFaqText()
 
 QString ClosingBackupAdvice(const QString& markerPath)
 {
-    return QStringLiteral("　　为了防止意外，强烈建议您做以下工作：按“关闭”按钮，回到主菜单，按“另存”，"
-                          "自动保存本套排课数据文件：文件名为“")
-        + markerPath.left(std::max<qsizetype>(0, markerPath.size() - 4))
-        + QStringLiteral("”的一个dat文件和4个txt文件（_Rm.txt、_Qxsz.txt、_Bjsz.txt、_Kb.txt）。"
-                         "还强烈建议您用U盘再次保存排课数据文件！");
+    const QString base = markerPath.left(std::max<qsizetype>(0, markerPath.size() - 4));
+    // The data files "另存" copies, as the school has them, and the school's other files beside them
+    // (the record files and those of the other modules), which it does not copy.
+    QStringList saved;
+    for (const char* suffix : { "_Rm.txt", "_Qxsz.txt", "_Bjsz.txt", "_Kb.txt" })
+        if (QFileInfo::exists(base + QLatin1String(suffix)))
+            saved << QLatin1String(suffix);
+    QStringList others;
+    for (const QString& path : { gTempChangeRecordsPath, gSubstitutionRecordsPath, gHistoryRecordsPath,
+             gInvigilationPath, gWorkloadPath, gAllowanceResultsPath, gCourseScoresPath, gOtherPointsPath,
+             gCourseFullNamesPath, gClassFullNamesPath })
+        if (path.startsWith(base + u'_') && QFileInfo::exists(path))
+            others << path.mid(base.size());
+    QString text
+        = QStringLiteral("　　为了防止意外，强烈建议您做以下工作：按“关闭”按钮，回到主菜单，按“另存”，"
+                         "自动保存本套排课数据文件：文件名为“")
+        + base + QStringLiteral("”的一个dat文件和") + number(int(saved.size()))
+        + QStringLiteral("个txt文件（") + saved.join(QStringLiteral("、")) + QStringLiteral("）。");
+    if (!others.isEmpty())
+        text += QStringLiteral("本套排课数据还有") + number(int(others.size())) + QStringLiteral("个文件（")
+            + others.join(QStringLiteral("、")) + QStringLiteral("），“另存”不保存它们。");
+    return text + QStringLiteral("还强烈建议您用U盘再次保存全部排课数据文件！");
 }
 
 } // namespace adjust

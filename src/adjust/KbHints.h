@@ -35,7 +35,9 @@ QString OverloadTipText();
 // to the manual, one line each, joined by CR LF.
 QString SchedulingFaqText();
 // The advice after the closing backup of a changed timetable: save the whole scheduling file with the main
-// window's "另存" and keep a copy on a USB stick. `markerPath` is the scheduling file's .dat file.
+// window's "另存" and keep a copy on a USB stick. `markerPath` is the scheduling file's .dat file; the advice
+// names the data files "另存" copies that the school has, and the school's other files beside them (the
+// record files and those of the other modules) that it does not copy.
 QString ClosingBackupAdvice(const QString& markerPath);
 
 } // namespace adjust

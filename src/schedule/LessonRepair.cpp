@@ -3,10 +3,10 @@
 // the week, the first periods of the day) before the hard rules (the teacher, joint teacher and room free
 // and not blocked, the same-period limits, the teacher's daily maximum). A cell that keeps the hard rules
 // is taken with as few preferences given up as possible; when none keeps them, the lessons that stand in
-// the way (a lesson of the class itself, then another class's lesson of the same teacher or room, or a
-// lesson of the teacher that day) are moved by one exchange each to cells where they keep every rule, and
-// taken back when the cell still does not come free. Everything is tried in a fixed order: a run stays
-// the same for a seed.
+// the way (a lesson of the class itself that this run placed, then another class's lesson of the same
+// teacher or room, or a lesson of the teacher that day) are moved by one exchange each to cells where they
+// keep every rule, and taken back when the cell still does not come free. Everything is tried in a fixed
+// order: a run stays the same for a seed.
 #include "schedule/RuleBreaks.h"
 #include "schedule/RulePredicates.h"
 #include "schedule/Scheduler.h"
@@ -341,8 +341,10 @@ bool Scheduler::moveForcedLesson(int dX, int pX)
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
             for (int p = 1; p <= gPeriodsPerDay; ++p) {
                 StandingLesson b;
-                if ((d == dX && p == pX) || !b.read(Nj, Bj, d, p) || b.course == c1 || inBlock(b)
-                    || inConflictList(d, p) || !repairSamePart(d, p, dX, pX))
+                // Only a lesson of this run moves: what stood in the class before it (placed by hand or
+                // kept from before) stays where it is.
+                if ((d == dX && p == pX) || !placedThisRun(d, p) || !b.read(Nj, Bj, d, p) || b.course == c1
+                    || inBlock(b) || inConflictList(d, p) || !repairSamePart(d, p, dX, pX))
                     continue;
                 // B's lesson at the forced lesson's cell: its teacher, joint teacher and room free there
                 // and the hard rules kept; the forced lesson at B's cell: no avoided period, no limit.
@@ -471,7 +473,9 @@ bool Scheduler::makeRoomInClass(
     for (const ClassCell& k : cellsOfClass) {
         const int d2 = k.day, p2 = k.period;
         StandingLesson L;
-        if (!L.read(Nj, Bj, d2, p2) || L.course == c || inConflictList(d2, p2)
+        // Only a lesson of this run makes room: what stood in the class before it (placed by hand or kept
+        // from before) stays where it is.
+        if (!placedThisRun(d2, p2) || !L.read(Nj, Bj, d2, p2) || L.course == c || inConflictList(d2, p2)
             || !repairSamePart(d2, p2, d, p))
             continue;
         // The lesson in hand would take L's cell: its teacher and room must be free there but for L.

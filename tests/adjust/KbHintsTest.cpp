@@ -48,14 +48,14 @@ TEST_F(KbHintsTest, FreePeriodsAgainstLessonsByTheDifficultyThreshold)
     load();
     ASSERT_EQ(gPeriodsPerDay * gDaysPerWeek, 40);
     const int t = 30;
-    const QString hardAdvice
-        = QStringLiteral("　　以上教师的课表可能难排。为了使排课更加顺利，建议先用“人师（电脑指导人工编排教师"
-                         "课表）”方式排这些教师的课表（"
-                         "方法请见《用户手册》第九章第8节的“排课方式4 "
-                         "电脑指导人工排教师课表”部分），然后再用“机排”方式排各班级课表。\r\n"
-                         "　　如果您认为这些教师的空位不算少，课表不会难排，并且不希望出现本提示，请按“关闭”"
-                         "按钮退到主菜单，按“设置”按钮，"
-                         "在第4页“其他设置”的“难排值”框选择更小的值。\r\n\r\n");
+    const QString hardAdvice = QStringLiteral(
+        "　　以上教师的课表可能难排。为了使排课更加顺利，建议先用“人师（电脑指导人工编排教师"
+        "课表）”方式排这些教师的课表（"
+        "方法请见《用户手册》“排课调课”一页的“人师：电脑指引人工编排教师课表”一节），然后再用“机排”"
+        "方式排各班级课表。\r\n"
+        "　　如果您认为这些教师的空位不算少，课表不会难排，并且不希望出现本提示，请按“关闭”"
+        "按钮退到主菜单，按“设置”按钮，"
+        "在第4页“其他设置”的“难排值”框选择更小的值。\r\n\r\n");
     struct Case {
         int lessons;
         int threshold;

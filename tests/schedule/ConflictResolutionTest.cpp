@@ -478,17 +478,26 @@ TEST_F(ConflictResolutionTest, WithMakeUpLessonsApartTheRegularPhaseWaitsForTheM
 TEST_F(ConflictResolutionTest, ARunWhoseConflictsAreAllMovedFinishesTheClass)
 {
     oneFreeCellOverClassTwo(6);
-    const QString otherClass = teacherCell(1, 3, 2, 2);
+    const auto standing = gClassTimetable;
     Scheduler scheduler(store, seeded);
 
     EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Finished);
     EXPECT_TRUE(session.mConflictCells.isEmpty());
     EXPECT_TRUE(session.mConflictRecords.empty());
-    // A lesson of the class made way before anything was forced: one exchange, and none left to resolve.
+    // The other class's lesson of the teacher made way before anything was forced: one exchange, and none
+    // left to resolve. The lessons that stood in the class before the run (placed by hand, say) stay where
+    // they were.
     EXPECT_EQ(session.mConflictSwapCount + scheduler.repairExchanges(), 1);
-    EXPECT_EQ(teacherCell(1, 3, 2, 2), otherClass);
+    EXPECT_TRUE(cells::holdsLesson(teacherCell(1, 3, 2, 2), kMaths, 7, 1));
+    EXPECT_EQ(lessonsOf(7, 2, kMaths), 1);
+    EXPECT_TRUE(classCell(1, 3, 2, 7, 2).isEmpty());
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 6; ++p)
+            if (!(d == 3 && p == 2)) {
+                EXPECT_EQ(classCell(1, d, p, 7, 1), standing(1, d, p, 7, 1)) << d << p;
+            }
     EXPECT_EQ(lessonsOf(7, 1, kMaths), 1);
-    EXPECT_NE(whereIs(kMaths, 2), code(3, 2));
+    EXPECT_EQ(whereIs(kMaths, 2), code(3, 2));
     EXPECT_EQ(gClassScheduled(7, 1), 1);
     // The lesson forced onto its teacher's busy time, moved to a free one, is an ordinary lesson again.
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)

@@ -11,6 +11,7 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "windows/gui/FrmXd.h"
+#include "windows/gui/ScreenFit.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QCheckBox>
@@ -461,9 +462,13 @@ void KbBoxesBand::showAnswers(const QString& caption, const QString& text)
 void KbBoxesBand::showPlacedTip(int left, int top, int width, int height, bool switchable)
 {
     ShowWizard(left, top, width, height, &m_window);
+    FrmXd& tip = platform::Forms::get<FrmXd>();
     if (!switchable)
-        platform::Forms::get<FrmXd>().ChkTsbxs->hide();
+        tip.ChkTsbxs->hide();
     placeTipClear();
+    // Shown again at the same size the tip gets no resize that would keep it on the screen: the place it
+    // was asked for may pass the screen's edge.
+    windows::keepOnScreen(tip);
 }
 
 QRect KbBoxesBand::tipArea() const

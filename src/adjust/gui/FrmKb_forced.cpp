@@ -19,6 +19,7 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/ForcedChange.h"
+#include "schedule/RecordReplay.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -153,6 +154,33 @@ void KbForcedCommands::MnuQxgk_Click()
     w.boxes().Xsts(QStringLiteral(
         "　　在“期限”框选择“长期”或“临时”，若是临时再选择日期范围，在“课程”框选择强行改课后的课程，在“教师”"
         "框选择强行改课后的教师，在淡灰色班表上选某节。在班级框单击某班级就退出强行改课状态。"));
+}
+
+QString KbForcedCommands::temporaryHint(bool rangeChosen)
+{
+    if (!rangeChosen)
+        return QStringLiteral("　　强行修改临时课表的方法：在日历上选择开始日期和结束日期，按“确定”按钮，则显"
+                              "示本班在被选日期范围"
+                              "内的临时课表，再在“课程”框选择强行改课后的课程，在“教师”框选择强行改课后的教师"
+                              "，在淡灰色班表上选某"
+                              "节。");
+    return QStringLiteral(
+        "　　在“课程”框选择强行改课后的课程，在“教师”框选择强行改课后的教师，在淡灰色班表上选某节，则在被选"
+        "日期范围内临时改课。在班级框单击其他班级可以继续对该班强行改课；在“期限”框选择“长期”后在班级框单击某"
+        "班级就退出强行改课状态。");
+}
+
+void KbForcedCommands::showTemporaryClass()
+{
+    // The temporary layer follows the records, the forced changes recorded in this state included.
+    schedule::ApplyTemporaryChangeRecords(w.store());
+    schedule::ApplySubstitutionRecords(w.store());
+    w.Ckbb();
+    w.grids().Qbkbxs();
+    w.grids().grid(0)->setEnabled(true);
+    w.grids().Xsk00(0, adjust::colour::White, 0, QStringLiteral("临"));
+    w.boxes().lstBj()->setEnabled(true);
+    w.boxes().Xsts(temporaryHint(true));
 }
 
 void KbForcedCommands::forcedChangeClick()

@@ -21,6 +21,13 @@ public:
 
     void MnuQxgk_Click(); // enter "强行改课"
     void forcedChangeClick(); // a class-grid click in "强行改课"
+    // On the temporary layer, once its range is chosen in the calendar and whenever a class is chosen in
+    // the class box: the selected class's temporary timetable with its teachers, ready for the next forced
+    // change, which goes on in the state.
+    void showTemporaryClass();
+    // The hint of the forced change on the temporary layer: before the range is chosen (`rangeChosen`
+    // false) and after.
+    static QString temporaryHint(bool rangeChosen);
     void MnuQxjhjc_Click(); // exchange periods A and B of every day
     void MnuQxjhxq_Click(); // exchange weekdays A and B
     void MnuQxtk_Click(); // enter "强行全校被选2节对调"

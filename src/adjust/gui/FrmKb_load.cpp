@@ -546,9 +546,10 @@ void FrmKb::LstCqls_Click()
     // A lesson clicked for a swap that is not made yet is dropped with the layer change.
     const bool halfSwap = swapState && m_session.mSwapDay1 != 0 && gCurrentGridIndex == 0;
     if (gTimetableLayer == 2) {
-        commands().Lsjz();
+        commands().Lsjz(gOperationMode == u"查班" && boxes().HJsh() > 0);
         // The class box waits for the calendar: its confirmation or closing makes it usable again.
-        if (gOperationMode == u"查班")
+        const bool forcedChange = gOperationMode == u"强行改课";
+        if (gOperationMode == u"查班" || forcedChange)
             boxes().lstBj()->setEnabled(false);
         if (halfSwap) {
             grids().Hfbbxs(m_session.mCurrentGrade, m_session.mCurrentClass);
@@ -557,11 +558,13 @@ void FrmKb::LstCqls_Click()
         }
         platform::Forms::show<FrmRl>();
         // The grids stay hidden until the calendar's confirmation shows them for the range chosen.
-        boxes().Xsts(
-            QStringLiteral(
-                "　　查看临时课表的方法：在日历上选择开始日期和结束日期，按“确定”按钮，再在班级框选择班级，"
-                "则显示在被选日期范围内的临时课表。")
-            + (swapState ? QStringLiteral("再在班级课表上选择需调课。") : QString()));
+        // The forced change goes on there: its hint says how, and the calendar's confirmation shows the
+        // class.
+        boxes().Xsts(forcedChange ? KbForcedCommands::temporaryHint(false)
+                                  : QStringLiteral("　　查看临时课表的方法：在日历上选择开始日期和结束日期，"
+                                                   "按“确定”按钮，再在班级框选择班级，"
+                                                   "则显示在被选日期范围内的临时课表。")
+                    + (swapState ? QStringLiteral("再在班级课表上选择需调课。") : QString()));
         grids().Qbkbyc();
         return;
     }

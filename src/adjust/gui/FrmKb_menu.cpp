@@ -303,6 +303,9 @@ void KbCommandSet::buildMenus()
         });
     mEntries = built.entries;
     mMenus = built.menus;
+    // An entry's tip shows in its menu too: the greyed commands of the temporary layer say why there.
+    for (QMenu* m : std::as_const(mMenus))
+        m->setToolTipsVisible(true);
     // Entries with no action of their own until loading or the boxes show them.
     for (const char* hidden :
         { "MnuSdbbzxx", "MnuJsbbzxx", "MnuCshi", "MnuDshi", "MnuScbjkbjshi", "MnuQcqxkbjshi" })
@@ -336,6 +339,7 @@ void KbCommandSet::buildToolbar()
         face->setDefaultAction(shown);
         if (d.dropDown) {
             auto* m = new QMenu(&m_window);
+            m->setToolTipsVisible(true);
             mButtonMenus[i] = m;
             face->setMenu(m);
             face->setPopupMode(QToolButton::MenuButtonPopup);
@@ -695,16 +699,66 @@ void KbCommandSet::Rpjz()
         setCommandOn(QString::fromLatin1(name), false);
 }
 
-void KbCommandSet::Lsjz()
+void KbCommandSet::Lsjz(bool substitutionPossible)
 {
     for (const char* name : kKbPlacingCommands)
         setCommandOn(QString::fromLatin1(name), false);
     Rpjz();
+    // What the temporary layer is for: swapping, the forced change of one lesson (recorded as a temporary
+    // change) and substitutions (a teacher chosen as the absent one).
     setCommandOn(QStringLiteral("MnuTk"), true);
+    setButtonOn(19, true);
+    setCommandOn(QStringLiteral("MnuQx"), true);
+    setCommandOn(QStringLiteral("MnuQxgk"), true);
+    for (const char* name : { "MnuQxtk", "MnuQxjhxq", "MnuQxjhjc" })
+        setCommandOn(QString::fromLatin1(name), false);
+    setCommandOn(QStringLiteral("MnuDaike"), substitutionPossible);
+    showLongTermOnly(true);
+}
+
+namespace {
+// The commands of the long-term timetable alone: on the temporary layer they are off, and their tips say why.
+const char* const kKbLongTermOnly[] = { "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuRprb", "MnuRpsb", "MnuBp",
+    "MnuSl", "MnuSldiao", "MnuSldai", "MnuSc", "MnuQc", "MnuSd", "MnuJs", "MnuSdbbbxk", "MnuJsbbbxk", "MnuDb",
+    "MnuQxtk", "MnuQxjhxq", "MnuQxjhjc" };
+const QString kKbLongTermOnlyTip = QStringLiteral("（只能对于长期课表使用本功能：请在“期限”框选择“长期”）");
+} // namespace
+
+void KbCommandSet::showLongTermOnly(bool temporary)
+{
+    if (!temporary) {
+        // The tips as they were, unless a command gave its entry another tip meanwhile.
+        for (auto it = mLongTermOnlyTips.cbegin(); it != mLongTermOnlyTips.cend(); ++it) {
+            QAction* entry = const_cast<QAction*>(it.key());
+            if (entry->toolTip() == it.value() + kKbLongTermOnlyTip)
+                entry->setToolTip(it.value());
+        }
+        mLongTermOnlyTips.clear();
+        return;
+    }
+    QList<QAction*> entries;
+    for (const char* name : kKbLongTermOnly)
+        if (QAction* entry = entryOrMenuAction(QString::fromLatin1(name)))
+            entries << entry;
+    // The toolbar's drop-down entries that run them.
+    for (auto it = mDropCommands.cbegin(); it != mDropCommands.cend(); ++it)
+        if (entries.contains(it.value()))
+            entries << const_cast<QAction*>(it.key());
+    for (int i : { 14, 20, 21, 22, 23, 24, 26 })
+        if (QAction* face = Toolbar1Button(i))
+            entries << face;
+    for (QAction* entry : entries) {
+        if (mLongTermOnlyTips.contains(entry) || entry->isEnabled())
+            continue;
+        const QString tip = entry->toolTip();
+        mLongTermOnlyTips.insert(entry, tip);
+        entry->setToolTip(tip + kKbLongTermOnlyTip);
+    }
 }
 
 void KbCommandSet::Cqyx()
 {
+    showLongTermOnly(false);
     setButtonOn(14, true); // "不排", or "退调" in the swap state
     for (int i : { 19, 20, 21, 22, 26 })
         setButtonOn(i, true);

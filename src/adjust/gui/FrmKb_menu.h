@@ -102,7 +102,12 @@ public:
     void Gbjm(); // shows the other interface level (basic or advanced)
     void Jprpyx(); // automatic and guided scheduling on
     void Jprpjz(); // ... off
-    void Lsjz(); // the temporary layer: placing commands off, swapping on
+    // The temporary layer: placing and editing commands off, swapping and the forced change of one lesson
+    // on, substitutions on when a teacher is chosen.
+    void Lsjz(bool substitutionPossible = false);
+    // The tips of the commands of the long-term timetable alone say so while the temporary layer is shown
+    // (`temporary`), and are as before once the long-term layer is chosen.
+    void showLongTermOnly(bool temporary);
     void Cqyx(); // the editing commands and buttons on
     void Rpjz(); // ... off
     void Dkjz(); // swapping off
@@ -179,4 +184,5 @@ private:
     QHash<QString, QAction*> mEntries; // menu entries by control name
     QHash<QString, QMenu*> mMenus;
     QHash<const QAction*, bool> mOn;
+    QHash<const QAction*, QString> mLongTermOnlyTips; // entry -> its tip before the temporary layer
 };

@@ -47,7 +47,7 @@ void FrmKb::LstBj_MouseDown(Qt::MouseButton button)
     if (button == Qt::LeftButton) {
         Anzj();
         if (boxes().lstCqls()->currentRow() == 1)
-            commands().Lsjz();
+            commands().Lsjz(gOperationMode == u"查班" && boxes().HJsh() > 0);
     } else if (button == Qt::RightButton && !placing) {
         MnuCb_Click();
         MnuTk_Click();
@@ -87,6 +87,9 @@ void FrmKb::Anzj()
     } else if (state == u"人师" || state == u"人室") {
         if (!showPlacingOptions())
             return;
+    } else if (state == u"强行改课" && boxes().lstCqls()->currentRow() == 1) {
+        // On the temporary layer the forced change goes on with the class chosen.
+        forced().showTemporaryClass();
     } else {
         if (state == u"调课") {
             Tctk();

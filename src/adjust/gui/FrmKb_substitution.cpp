@@ -376,6 +376,9 @@ void KbSubstitution::showCandidates(int grade, int cls, int course)
         grids.grid(g)->hide();
         grids.title(g)->hide();
     }
+    // The calendar, still open for its choice of the course given, stands clear of the candidates.
+    if (FrmRl* calendar = platform::Forms::find<FrmRl>())
+        calendar->standClearOfTeacherGrids();
 }
 
 // ---- Periods given to candidates

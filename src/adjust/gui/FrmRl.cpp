@@ -3,8 +3,10 @@
 #include "adjust/gui/FrmRl.h"
 
 #include "adjust/CalendarRange.h"
+#include "adjust/KbLayout.h"
 #include "adjust/KbLoad.h"
 #include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_forced.h"
 #include "changes/CalendarWindowLink.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
@@ -14,6 +16,7 @@
 #include "schedule/TimetableStore.h"
 #include "schedule/TimetableView.h"
 #include "windows/OptionsString.h"
+#include "windows/gui/ScreenFit.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QCloseEvent>
@@ -31,6 +34,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 using namespace Module1;
 
@@ -230,6 +235,65 @@ void FrmRl::placeWindow(bool substitution)
     keepOnScreen();
 }
 
+void FrmRl::standClearOfTeacherGrids()
+{
+    const FrmKb* kb = platform::Forms::find<FrmKb>();
+    if (!kb || !isVisible())
+        return;
+    const auto onScreen = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    std::vector<QRect> taken;
+    // The menus, the toolbar and the band above the grids, across the window.
+    const QPoint windowTop = kb->mapToGlobal(QPoint(0, 0));
+    const int gridsTop = kb->grids().title(0)->mapToGlobal(QPoint(0, 0)).y();
+    taken.emplace_back(
+        windowTop, QPoint(windowTop.x() + kb->width() - 1, std::max(windowTop.y(), gridsTop - 1)));
+    for (int g = 1; g < KbGridArea::kGrids; ++g)
+        for (const QWidget* shown : { static_cast<const QWidget*>(kb->grids().grid(size_t(g))),
+                 static_cast<const QWidget*>(kb->grids().title(size_t(g))) })
+            if (shown->isVisible())
+                taken.push_back(onScreen(shown));
+    const QRect area = windows::availableArea(*this);
+    const QSize border = frameGeometry().size() - size();
+    std::optional<QPoint> spot
+        = adjust::FreeSpot(area, frameGeometry().size(), taken, frameGeometry().topLeft(), 4);
+    if (!spot) {
+        // The range is chosen: the window keeps what the picks still read (the teachers preferred, the
+        // course given) and its buttons, wider and lower where that finds a place.
+        for (QWidget* done : { static_cast<QWidget*>(Label1), static_cast<QWidget*>(DTPicker1),
+                 static_cast<QWidget*>(Label2), static_cast<QWidget*>(DTPicker2),
+                 static_cast<QWidget*>(Label3), static_cast<QWidget*>(LblBxts),
+                 static_cast<QWidget*>(LblQjyy), static_cast<QWidget*>(CmbQjyy) })
+            done->hide();
+        LstDkkc->setFixedHeight(LstDkkc->fontMetrics().height() * 4 + 4);
+        // The two frames side by side.
+        if (auto* top = qobject_cast<QVBoxLayout*>(layout()); top && top->indexOf(FrmYxdk) >= 0) {
+            const int at = top->indexOf(FrmYxdk);
+            top->removeWidget(FrmYxdk);
+            top->removeWidget(FraDkkc);
+            auto* frames = new QHBoxLayout;
+            frames->addWidget(FrmYxdk, 1);
+            frames->addWidget(FraDkkc, 1);
+            top->insertLayout(at, frames);
+        }
+        layout()->invalidate();
+        layout()->activate();
+        for (const int tenths : { 10, 15, 20, 25 }) {
+            const int w = std::max(layout()->totalMinimumSize().width(), width() * tenths / 10);
+            const int h = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w)
+                                                        : layout()->totalMinimumSize().height();
+            spot = adjust::FreeSpot(area, QSize(w, h) + border, taken, frameGeometry().topLeft(), 4);
+            if (spot) {
+                resize(w, h);
+                break;
+            }
+        }
+    }
+    // Nowhere clear of them: over the class grid, which the state does not use.
+    const QPoint to = spot.value_or(kb->grids().grid(0)->mapToGlobal(QPoint(0, 0)));
+    move(pos() + to - frameGeometry().topLeft());
+    keepOnScreen();
+}
+
 void FrmRl::keepOnScreen()
 {
     // Whatever the screen, the whole window stays on it.
@@ -311,6 +375,9 @@ void FrmRl::CmdQd_Click()
         || gOperationMode == u"调课") {
         kb->Ckbb();
         kb->grids().Qbkbxs();
+    } else if (gOperationMode == u"强行改课") {
+        // The class of the forced change, on the range chosen: the state goes on there.
+        kb->forced().showTemporaryClass();
     } else if (gOperationMode == u"代课") {
         kb->grids().grid(1)->setEnabled(true);
         const QListWidgetItem* teacher = kb->boxes().lstJs()->currentItem();

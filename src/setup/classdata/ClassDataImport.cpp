@@ -187,7 +187,7 @@ std::optional<ImportedRow> WorkbookReading::readPosition(
     const QString periodsText = sheet.text(r, cells.periodColumn);
     if (value.type != platform::CellValue::Type::Error && periodsText.contains(QLatin1Char('.'))) {
         ShowError(QStringLiteral("　　节数不能有小数！请修改Excel表格后重新导入。如果有课程单双周间周上课，请"
-                                 "看“用户手册”第十章第9节。"));
+                                 "看“用户手册”“常见问题解答”一页的“班级排课数据”一节。"));
         ok = false;
         return {};
     }

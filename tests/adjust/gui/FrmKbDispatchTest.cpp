@@ -349,13 +349,16 @@ TEST_F(FrmKbDispatchTest, EnablingSetsSwitchTheirGroupsOnly)
         }
     }
 
-    // The temporary layer: of the scheduling and editing commands only swapping.
-    allOn();
-    w->commands().Lsjz();
-    for (int i = 9; i <= 26; ++i)
-        if (w->commands().Toolbar1ButtonWidget(i)) {
-            EXPECT_EQ(on(i), i == 16) << i;
-        }
+    // The temporary layer: of the scheduling and editing commands only swapping and the forced change of one
+    // lesson (button 19), and substitutions when a teacher is chosen (button 18).
+    for (const bool teacherChosen : { false, true }) {
+        allOn();
+        w->commands().Lsjz(teacherChosen);
+        for (int i = 9; i <= 26; ++i)
+            if (w->commands().Toolbar1ButtonWidget(i)) {
+                EXPECT_EQ(on(i), i == 16 || i == 19 || (i == 18 && teacherChosen)) << i;
+            }
+    }
     for (int i : { 1, 2, 3, 7, 27, 31, 35 })
         EXPECT_TRUE(on(i)) << i;
     EXPECT_TRUE(entryOn("MnuTk"));

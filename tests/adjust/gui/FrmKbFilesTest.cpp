@@ -257,16 +257,39 @@ TEST_F(FrmKbFilesTest, ClosingAChangedTimetableBacksItUpAndAdvisesACopyOfTheWhol
 
     w = open();
     ASSERT_NE(w, nullptr);
+    for (const QString& records : { gTempChangeRecordsPath, gSubstitutionRecordsPath })
+        QFile::remove(records);
     adjust::kbSession().mChangedWhileOpen = 1;
     gOperationMode = QStringLiteral("查班");
     ASSERT_TRUE(w->closeByProgram());
-    const QString advice
+    const QString opening
         = QStringLiteral("　　为了防止意外，强烈建议您做以下工作：按“关闭”按钮，回到主菜单，按“另存”，"
                          "自动保存本套排课数据文件：文件名为“")
         + gMarkerFilePath.chopped(4)
-        + QStringLiteral("”的一个dat文件和4个txt文件（_Rm.txt、_Qxsz.txt、_Bjsz.txt、_Kb.txt）。"
-                         "还强烈建议您用U盘再次保存排课数据文件！");
+        + QStringLiteral("”的一个dat文件和4个txt文件（_Rm.txt、_Qxsz.txt、_Bjsz.txt、_Kb.txt）。");
+    const QString advice = opening + QStringLiteral("还强烈建议您用U盘再次保存全部排课数据文件！");
     EXPECT_TRUE(dialogs->texts().contains(advice)) << dialogs->texts().join('\n').toStdString();
+
+    // With the record files of temporary changes and substitutions the advice names them too: "另存" does not
+    // copy them.
+    w = open();
+    ASSERT_NE(w, nullptr);
+    gTempChangeRecordsPath = gMarkerFilePath.chopped(4) + QStringLiteral("_Dk.txt");
+    gSubstitutionRecordsPath = gMarkerFilePath.chopped(4) + QStringLiteral("_Daik.txt");
+    for (const QString& records : { gTempChangeRecordsPath, gSubstitutionRecordsPath }) {
+        QFile f(records);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    adjust::kbSession().mChangedWhileOpen = 1;
+    gOperationMode = QStringLiteral("查班");
+    ASSERT_TRUE(w->closeByProgram());
+    EXPECT_TRUE(dialogs->texts().contains(opening
+        + QStringLiteral(
+            "本套排课数据还有2个文件（_Dk.txt、_Daik.txt），“另存”不保存它们。还强烈建议您用U盘再次"
+            "保存全部排课数据文件！")))
+        << dialogs->texts().join('\n').toStdString();
+    for (const QString& records : { gTempChangeRecordsPath, gSubstitutionRecordsPath })
+        QFile::remove(records);
     // The backup of the closing is in a folder of the day beside the files.
     bool backedUp = false;
     QDirIterator it(tempDir.path(), QDir::Files, QDirIterator::Subdirectories);

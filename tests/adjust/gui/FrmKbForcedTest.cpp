@@ -22,9 +22,12 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <map>
 #include <vector>
@@ -679,6 +682,79 @@ TEST_F(FrmKbForcedTest, TemporaryForcedChangeTakesTheCalendarRange)
     const QString written = platform::gbk::decode(fileBytes(gTempChangeRecordsPath));
     EXPECT_GT(written.size(), platform::gbk::decode(records).size());
     EXPECT_TRUE(written.contains(gRangeEndDate));
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+}
+
+// The forced change started on "长期" and taken to "临时": the calendar's confirmation shows the class's
+// temporary timetable again, the hints tell only what keeps the state, a class chosen on the temporary layer
+// goes on with the forced change, and "长期" with a class chosen ends it.
+TEST_F(FrmKbForcedTest, ForcedChangeGoesOnOnTheTemporaryLayer)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    gTempChangeRecordsPath = tempDir.filePath(QStringLiteral("demo_Dk.txt"));
+    dialogs->answerYes();
+    runForced(*w, changeEntry);
+    ASSERT_EQ(gOperationMode, u"强行改课");
+    const QString className = platform::Trim(gClassNames(7, 1));
+    ASSERT_TRUE(w->grids().title(0)->text().startsWith(className));
+
+    // "临时": the grids wait for the calendar, whose hint says nothing that would end the state.
+    w->boxes().lstCqls()->setCurrentRow(1);
+    w->LstCqls_Click();
+    EXPECT_EQ(gOperationMode, u"强行改课");
+    EXPECT_FALSE(w->grids().grid(0)->isVisible());
+    EXPECT_FALSE(w->boxes().lstBj()->isEnabled()) << "the class box waits for the calendar";
+    const QString before = w->boxes().txtTs()->toPlainText();
+    EXPECT_TRUE(before.startsWith(QStringLiteral("　　强行修改临时课表的方法："))) << before.toStdString();
+    EXPECT_FALSE(before.contains(QStringLiteral("退出"))) << before.toStdString();
+    FrmRl* calendar = platform::Forms::find<FrmRl>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_TRUE(w->commands().menuEntry(QStringLiteral("MnuQxgk"))->isEnabled());
+
+    // Its confirmation: the class on the temporary layer, the state going on.
+    calendar->DTPicker1->setDate(calendar->DTPicker2->date().addDays(-2));
+    calendar->CmdQd->click();
+    EXPECT_EQ(gOperationMode, u"强行改课");
+    EXPECT_TRUE(w->grids().grid(0)->isVisible());
+    EXPECT_TRUE(w->grids().grid(0)->isEnabled());
+    EXPECT_TRUE(w->grids().title(0)->text().startsWith(className));
+    EXPECT_EQ(w->grids().grid(0)->textMatrix(0, 0), u"临");
+    EXPECT_TRUE(w->boxes().lstBj()->isEnabled());
+    EXPECT_EQ(w->boxes().txtTs()->toPlainText(), KbForcedCommands::temporaryHint(true));
+
+    // A forced change there: made on the temporary layer only, and recorded.
+    const auto choose = [w](int teacherRow, int courseRow) {
+        const QSignalBlocker quietTeachers(w->boxes().lstJs());
+        w->boxes().lstJs()->clearSelection();
+        w->boxes().lstJs()->item(teacherRow)->setSelected(true);
+        const QSignalBlocker quietCourses(w->boxes().lstKc());
+        w->boxes().lstKc()->setCurrentRow(courseRow);
+    };
+    ASSERT_EQ(w->boxes().lstJs()->item(0)->text(), u"000无");
+    choose(0, 0);
+    const QString longTerm = gClassTimetable(1, 1, 1, 7, 1);
+    dialogs->answerNo(); // no notice printed
+    click(*w, 1, 1);
+    EXPECT_TRUE(gClassTimetable(2, 1, 1, 7, 1).startsWith(u"000"));
+    EXPECT_EQ(gClassTimetable(1, 1, 1, 7, 1), longTerm);
+    EXPECT_TRUE(QFile::exists(gTempChangeRecordsPath));
+    EXPECT_EQ(gOperationMode, u"强行改课");
+
+    // Another class chosen on the temporary layer: the forced change goes on with it.
+    w->boxes().selectOnly(schedule::ListBox::LstBj, 1);
+    w->LstBj_Click();
+    EXPECT_EQ(gOperationMode, u"强行改课");
+    EXPECT_TRUE(w->grids().title(0)->text().startsWith(platform::Trim(gClassNames(7, 2))));
+    EXPECT_TRUE(w->grids().grid(0)->isVisible());
+    EXPECT_EQ(w->boxes().lstJs()->item(0)->text(), u"000无") << "the boxes of the forced change stay";
+    EXPECT_TRUE(w->commands().menuEntry(QStringLiteral("MnuQxgk"))->isEnabled());
+
+    // "长期" and a class chosen: the class view, as on the long-term layer.
+    w->boxes().lstCqls()->setCurrentRow(0);
+    w->LstCqls_Click();
+    clickFirstClass(*w);
+    EXPECT_EQ(gOperationMode, u"查班");
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 

@@ -923,4 +923,49 @@ TEST_F(FrmKbGuidedTest, MakeUpLessonsApartAreRefusedOnTheOtherKindOfPeriod)
     expectTimetablesFollow(*w);
 }
 
+// Lessons placed by hand, each followed by a click refused on a red period, then 机排: the run keeps every
+// lesson placed by hand where it stands and fills the rest of the week around them.
+TEST_F(FrmKbGuidedTest, HandPlacementsSurviveRefusedClicksAndTheNextRun)
+{
+    QString code;
+    FrmKb* w = enterFor(QStringLiteral("初二１班"), code);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
+    const int g = code.left(2).toInt(), c = code.mid(2).toInt();
+    std::vector<std::pair<int, int>> cells;
+    QStringList texts;
+    QListWidget* list = w->boxes().lstRbkc();
+    for (int round = 0; round < 3 && round < list->count(); ++round) {
+        list->setCurrentRow(round);
+        int day = 0, period = 0;
+        ASSERT_TRUE(freeAllowedPeriod(*w, g, c, day, period));
+        click(*w, day, period);
+        ASSERT_EQ(platform::ValInt(gClassTimetable(1, day, period, g, c).left(3)),
+            platform::ValInt(list->item(round)->text().left(3)));
+        cells.emplace_back(day, period);
+        texts << gClassTimetable(1, day, period, g, c).left(9);
+        int redDay = 0, redPeriod = 0;
+        for (int d = gFirstWeekday; d <= gLastWeekday && redDay == 0; ++d)
+            for (int p = 1; p <= gPeriodsPerDay && redDay == 0; ++p)
+                if (w->session().cellMark(0, d, p) == CellMark::Refused) {
+                    redDay = d;
+                    redPeriod = p;
+                }
+        ASSERT_GT(redDay, 0) << "the course has a refused period";
+        const QString refusedCell = gClassTimetable(1, redDay, redPeriod, g, c);
+        click(*w, redDay, redPeriod);
+        EXPECT_TRUE(dialogs->texts().back().endsWith(QStringLiteral("，不能排！")));
+        EXPECT_EQ(gClassTimetable(1, redDay, redPeriod, g, c), refusedCell);
+    }
+    w->commands().Toolbar1_ButtonClick(QStringLiteral("机排"));
+    QCoreApplication::processEvents();
+    w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(gClassScheduled(g, c), 1);
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        EXPECT_EQ(gClassTimetable(1, cells[k].first, cells[k].second, g, c).left(9), texts[qsizetype(k)])
+            << k;
+    expectTimetablesFollow(*w);
+}
+
 } // namespace

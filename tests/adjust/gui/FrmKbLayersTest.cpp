@@ -2,14 +2,20 @@
 #include "FrmKbFixture.h"
 
 #include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmRl.h"
 #include "changes/RecordFiles.h"
 #include "core/Model.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "schedule/CellFields.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <map>
+#include <string>
 
 using namespace Module1;
 
@@ -84,6 +90,69 @@ TEST_F(FrmKbLayersTest, EntryReplaysTheRecordsAfterLoadingOnBothPaths)
     EXPECT_FALSE(EnterSchedulingWindow());
     EXPECT_EQ(classDataShown, 1);
     EXPECT_EQ(temporaryCourse(), change.changeCourse2);
+}
+
+// On "临时" the window offers what the temporary layer is for: swapping, the forced change of one lesson and
+// substitutions; the commands of the long-term timetable alone are grey, and their tips say why, until
+// "长期" is chosen again.
+TEST_F(FrmKbLayersTest, TheTemporaryLayerOffersItsCommandsAndTheGreyOnesSayWhy)
+{
+    adjusttest::copyDemoSchool(tempDir.path(), true);
+    gInterfaceLevel = 1;
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    clickFirstClass(*w);
+    KbCommandSet& commands = w->commands();
+    const QString why = QStringLiteral("只能对于长期课表使用本功能");
+    struct Entry {
+        const char* name;
+        bool onTemporary;
+    };
+    const Entry entries[]
+        = { { "MnuTk", true }, { "MnuQxgk", true }, { "MnuZbpk", false }, { "MnuLxpk", false },
+              { "MnuRpbb", false }, { "MnuSc", false }, { "MnuSd", false }, { "MnuJs", false },
+              { "MnuBp", false }, { "MnuQxtk", false }, { "MnuQxjhxq", false }, { "MnuQxjhjc", false } };
+    std::map<std::string, QString> tips;
+    for (const Entry& e : entries)
+        tips[e.name] = commands.entryOrMenuAction(QString::fromLatin1(e.name))->toolTip();
+    const QString deleteTip = commands.Toolbar1Button(21)->toolTip();
+
+    w->boxes().lstCqls()->setCurrentRow(1);
+    w->LstCqls_Click();
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.name);
+        const QAction* entry = commands.entryOrMenuAction(QString::fromLatin1(e.name));
+        EXPECT_EQ(entry->isEnabled(), e.onTemporary);
+        EXPECT_EQ(entry->toolTip().contains(why), !e.onTemporary) << entry->toolTip().toStdString();
+    }
+    EXPECT_TRUE(commands.Toolbar1Button(19)->isEnabled()) << "强行, for its forced change of one lesson";
+    EXPECT_FALSE(commands.Toolbar1Button(21)->isEnabled());
+    EXPECT_TRUE(commands.Toolbar1Button(21)->toolTip().contains(why));
+    EXPECT_TRUE(commands.menu(QStringLiteral("MnuBj"))->toolTipsVisible());
+    // A teacher chosen, then a class on the temporary layer: the teacher can be taken as the absent one.
+    platform::Forms::unload<FrmRl>();
+    {
+        const QSignalBlocker quiet(w->boxes().lstJs());
+        w->boxes().lstJs()->clearSelection();
+        w->boxes().lstJs()->setCurrentRow(1);
+    }
+    w->LstJs_MouseDown(Qt::LeftButton);
+    clickFirstClass(*w);
+    EXPECT_TRUE(commands.menuEntry(QStringLiteral("MnuDaike"))->isEnabled());
+    EXPECT_TRUE(commands.menuEntry(QStringLiteral("MnuTk"))->isEnabled());
+    EXPECT_FALSE(commands.menuEntry(QStringLiteral("MnuZbpk"))->isEnabled());
+
+    // "长期": every command back, with its own tip.
+    w->boxes().lstCqls()->setCurrentRow(0);
+    w->LstCqls_Click();
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.name);
+        const QAction* entry = commands.entryOrMenuAction(QString::fromLatin1(e.name));
+        EXPECT_EQ(entry->toolTip(), tips[e.name]);
+    }
+    EXPECT_EQ(commands.Toolbar1Button(21)->toolTip(), deleteTip);
+    EXPECT_TRUE(commands.menuEntry(QStringLiteral("MnuQxtk"))->isEnabled());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // inside the screen with its commands in view. The screenshots are kept beside the test program.
 #include "FrmKbFixture.h"
 
+#include "adjust/KbCells.h"
 #include "adjust/gui/FrmRl.h"
 #include "check/CheckDef.h"
 #include "check/CheckingWindowLink.h"
@@ -12,15 +13,19 @@
 #include "check/gui/FrmJc.h"
 #include "check/gui/FrmJdkb.h"
 #include "check/gui/JcPartAccess.h"
+#include "setup/gui/FrmBjsz.h"
+#include "setup/gui/FrmQxsz.h"
 #include "support/CheckItems.h"
 #include "support/WindowGeometry.h"
 #include "windows/OptionsString.h"
+#include "windows/gui/FrmXd.h"
 #include "windows/gui/ScreenFit.h"
 
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -166,6 +171,139 @@ TEST_F(FrmKbOpenedWindowsScreenTest, TheFloatingTimetableAndTheCalendarStandOnTh
     expectWhole(*calendar, calendar->CmdQd, "确定");
     expectWhole(*calendar, calendar->CmdGb, "关闭");
     saveScreenshot(*calendar, QStringLiteral("FrmRl_1000x700.png"));
+}
+
+// Every command a window shows stands whole in it: its toolbar buttons and push buttons.
+void expectCommandsInView(const QWidget& window, const char* name)
+{
+    SCOPED_TRACE(name);
+    const auto whole = [&window](const QWidget* c) {
+        QRect at(c->mapTo(&window, QPoint(0, 0)), c->size());
+        for (const QWidget* p = c->parentWidget(); p && p != &window; p = p->parentWidget())
+            at &= QRect(p->mapTo(&window, QPoint(0, 0)), p->size());
+        return (at & window.rect()).size() == c->size();
+    };
+    for (const QToolBar* bar : window.findChildren<QToolBar*>()) {
+        if (!bar->isVisible())
+            continue;
+        for (QAction* a : bar->actions())
+            if (const QWidget* button = bar->widgetForAction(a); button && button->isVisible()) {
+                EXPECT_TRUE(whole(button)) << a->text().toStdString();
+            }
+    }
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->isVisible()) {
+            EXPECT_TRUE(whole(button)) << button->text().toStdString();
+        }
+}
+
+TEST_F(FrmKbOpenedWindowsScreenTest, TheAnswersStayOnTheScreenWhenAskedForAgain)
+{
+    FrmKb* kb = open();
+    ASSERT_NE(kb, nullptr);
+    QAction* entry = kb->commands().menuEntry(QStringLiteral("MnuCjwtjd"));
+    ASSERT_NE(entry, nullptr);
+    // In the class view, and in "人室" for the music room, whose classes' weeks fill the window.
+    for (const bool byRoom : { false, true }) {
+        SCOPED_TRACE(byRoom ? "人室" : "查班");
+        if (byRoom) {
+            QListWidget* rooms = kb->boxes().lstJshi();
+            rooms->clearSelection();
+            rooms->setCurrentRow(1);
+            rooms->item(1)->setSelected(true);
+            kb->LstJshi_MouseDown(Qt::LeftButton);
+            kb->commands().Toolbar1_ButtonClick(QStringLiteral("人室"));
+            ASSERT_EQ(gOperationMode, u"人室");
+            QCoreApplication::processEvents();
+        }
+        for (int press = 1; press <= 3; ++press) {
+            SCOPED_TRACE(press);
+            entry->trigger();
+            QCoreApplication::processEvents();
+            FrmXd* answers = platform::Forms::find<FrmXd>();
+            ASSERT_NE(answers, nullptr);
+            ASSERT_TRUE(answers->isVisible());
+            expectOnScreen(*answers);
+            expectCommandsInView(*answers, "常见问题解答");
+        }
+    }
+    saveScreenshot(*platform::Forms::find<FrmXd>(), QStringLiteral("FrmXd_answers_1000x700.png"));
+}
+
+// The class data (上步) and the conditions behind it, as they open over the scheduling window: inside the
+// screen, their commands in view.
+TEST_F(FrmKbOpenedWindowsScreenTest, TheDataWindowsStandOnTheScreenWithTheirCommands)
+{
+    FrmKb* kb = open();
+    ASSERT_NE(kb, nullptr);
+    FrmBjsz& classData = platform::Forms::show<FrmBjsz>();
+    QCoreApplication::processEvents();
+    expectOnScreen(classData);
+    expectCommandsInView(classData, "FrmBjsz");
+    saveScreenshot(classData, QStringLiteral("FrmBjsz_from_FrmKb_1000x700.png"));
+    platform::Forms::unload<FrmBjsz>();
+    QCoreApplication::processEvents();
+
+    FrmQxsz& conditions = platform::Forms::show<FrmQxsz>();
+    QCoreApplication::processEvents();
+    expectOnScreen(conditions);
+    expectCommandsInView(conditions, "FrmQxsz");
+    saveScreenshot(conditions, QStringLiteral("FrmQxsz_from_FrmKb_1000x700.png"));
+}
+
+// In "代课" the calendar stays open for its choice of the course given while the candidates' weeks are shown:
+// it stands clear of them, of the absent teacher's week and of the band with its hint and buttons.
+TEST_F(FrmKbOpenedWindowsScreenTest, TheCalendarOfASubstitutionStandsClearOfTheTeachersWeeks)
+{
+    FrmKb* kb = open();
+    ASSERT_NE(kb, nullptr);
+    // A teacher with lessons, chosen as the absent one.
+    int absent = 0;
+    std::pair<int, int> lesson;
+    for (int t = 1; t <= gTeacherCount && absent == 0; ++t)
+        for (int d = gFirstWeekday; d <= gLastWeekday && absent == 0; ++d)
+            for (int p = 1; p <= gPeriodsPerDay && absent == 0; ++p)
+                if (gTeacherTimetable(1, d, p, t).size() >= 10
+                    && gTeacherTimetable(1, d, p, t).at(3) != u'9') {
+                    absent = t;
+                    lesson = { d, p };
+                }
+    ASSERT_GT(absent, 0);
+    QListWidget* teachers = kb->boxes().lstJs();
+    for (int i = 0; i < teachers->count(); ++i)
+        if (teachers->item(i)->text().left(3).toInt() == absent) {
+            teachers->setCurrentRow(i);
+            teachers->item(i)->setSelected(true);
+        }
+    kb->LstJs_MouseDown(Qt::LeftButton);
+    kb->commands().Toolbar1_ButtonClick(QStringLiteral("代课"));
+    ASSERT_EQ(gOperationMode, u"代课");
+    FrmRl* calendar = platform::Forms::find<FrmRl>();
+    ASSERT_NE(calendar, nullptr);
+    calendar->CmdQd->click();
+    QCoreApplication::processEvents();
+    const adjust::CellAddress a = adjust::CellOf(lesson.first, lesson.second);
+    platform::TimetableGrid* grid1 = kb->grids().grid(1);
+    grid1->setRow(a.row);
+    grid1->setCol(a.col);
+    emit grid1->clicked(a.row, a.col);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(kb->grids().grid(2)->isVisible()) << "the candidates are shown";
+    calendar = platform::Forms::find<FrmRl>();
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(calendar->isVisible());
+    expectOnScreen(*calendar);
+    const QRect at = calendar->frameGeometry();
+    for (int g = 1; g < KbGridArea::kGrids; ++g)
+        for (const QWidget* shown : { static_cast<const QWidget*>(kb->grids().grid(size_t(g))),
+                 static_cast<const QWidget*>(kb->grids().title(size_t(g))) })
+            if (shown->isVisible()) {
+                EXPECT_FALSE(QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size()).intersects(at)) << g;
+            }
+    for (const QWidget* command : { static_cast<const QWidget*>(kb->boxes().txtTs()),
+             static_cast<const QWidget*>(kb->boxes().cmdTC()) })
+        EXPECT_FALSE(QRect(command->mapToGlobal(QPoint(0, 0)), command->size()).intersects(at));
+    saveScreenshot(*kb, QStringLiteral("FrmKb_substitution_1000x700.png"));
 }
 
 } // namespace

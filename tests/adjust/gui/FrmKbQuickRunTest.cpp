@@ -50,6 +50,20 @@ protected:
         return int(
             QDir(BackupFolderForToday()).entryList({ QStringLiteral("*排完课表后自动备份.txt") }).size());
     }
+    // The captions of "已排" and "未排" count the classes of their lists (the list shown is the one of the
+    // option chosen); the hint speaks of an unscheduled class only while one is chosen.
+    static void expectCountsFollowTheLists(FrmKb& w)
+    {
+        const int shown = w.boxes().lstBj()->count();
+        const int scheduled = w.boxes().optYp()->isChecked() ? shown : gTotalClassCount - shown;
+        EXPECT_EQ(w.boxes().optYp()->text(), QStringLiteral("已排%1").arg(scheduled, 2));
+        EXPECT_EQ(w.boxes().optWp()->text(), QStringLiteral("未排%1").arg(gTotalClassCount - scheduled, 2));
+        EXPECT_EQ(scheduled, gScheduledClassCount);
+        if (w.boxes().optYp()->isChecked()) {
+            EXPECT_FALSE(w.boxes().txtTs()->toPlainText().startsWith(QStringLiteral("　　本班课表未排")))
+                << w.boxes().txtTs()->toPlainText().toStdString();
+        }
+    }
     void expectEveryClassFinished(FrmKb& w)
     {
         for (int g = gFirstGrade; g <= gLastGrade; ++g)
@@ -63,7 +77,7 @@ protected:
         EXPECT_EQ(schedule::DifferenceFromRebuild(w.store()), QString());
         // The last class is chosen among the scheduled ones and shown; scheduling is off.
         EXPECT_TRUE(w.boxes().optYp()->isChecked());
-        EXPECT_EQ(w.boxes().optYp()->text(), QStringLiteral("已排%1").arg(gTotalClassCount, 2));
+        expectCountsFollowTheLists(w);
         EXPECT_TRUE(w.grids().grid(0)->isVisible());
         EXPECT_FALSE(w.commands().entryOn(w.commands().Toolbar1Button(QStringLiteral("快排"))));
         EXPECT_FALSE(w.commands().entryOn(w.commands().menuEntry(QStringLiteral("MnuZbpk"))));
@@ -143,6 +157,7 @@ TEST_F(FrmKbQuickRunTest, OnePressSchedulesClassAfterClass)
     EXPECT_GE(gScheduledClassCount, 10); // many classes from one press
     EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
     EXPECT_TRUE(w->boxes().optYp()->text().endsWith(QString::number(gScheduledClassCount)));
+    expectCountsFollowTheLists(*w);
     if (gScheduledClassCount == gTotalClassCount) {
         bool backup = false;
         for (QDirIterator it(tempDir.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
