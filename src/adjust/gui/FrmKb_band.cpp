@@ -97,6 +97,11 @@ KbBoxesBand::KbBoxesBand(QWidget& window, schedule::SchedulingSession& session)
 {
 }
 
+void KbBoxesBand::clearHint()
+{
+    TxtTs->clear();
+}
+
 void KbBoxesBand::setTipAnchor(QWidget* classGrid, QWidget* classTitle)
 {
     m_tipGrid = classGrid;

@@ -43,6 +43,8 @@ public:
     // ---- Its controls (created, placed and connected here) ------------------------------------------------
     QGroupBox* fraTs() const { return FraTs; }
     QPlainTextEdit* txtTs() const { return TxtTs; } // the hint box
+    // Empties the hint box.
+    void clearHint();
     QListWidget* lstLsddk() const { return LstLsddk; } // temporary-change records (hidden)
     QPushButton* cmdScsl() const { return CmdScsl; }
     QPushButton* cmdTcsl() const { return CmdTcsl; }

@@ -449,7 +449,7 @@ void KbForcedCommands::MnuQxtk_Click()
     ShowInfo(
         QStringLiteral("　　橙色是全校统一课，红色表示部分班级是年级或班级统一课，它们都可以参与对调。\r\n"
                        "　　请在班级课表上选择需要强行对调的两节课。在班级框单击某班级就退出强行调课状态。"));
-    w.boxes().txtTs()->clear();
+    w.boxes().clearHint();
     m_session.mExchangeMarks.clear();
     mUnifiedPositions = adjust::Cstykxqjcjh();
     mViewPainted = !mUnifiedPositions.empty();

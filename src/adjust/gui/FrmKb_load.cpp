@@ -553,7 +553,7 @@ void FrmKb::LstCqls_Click()
             boxes().lstBj()->setEnabled(false);
         if (halfSwap) {
             grids().Hfbbxs(m_session.mCurrentGrade, m_session.mCurrentClass);
-            boxes().txtTs()->clear();
+            boxes().clearHint();
             m_session.mSwapDay1 = m_session.mSwapPeriod1 = 0;
         }
         platform::Forms::show<FrmRl>();

@@ -19,6 +19,7 @@
 #include "schedule/ForcedChange.h"
 #include "schedule/ParkingPlaces.h"
 #include "schedule/SwapEngine.h"
+#include "schedule/TimetableRebuild.h"
 
 #include <QAction>
 #include <QLabel>
@@ -223,7 +224,7 @@ void FrmKb::MnuCx_Click()
         gTeacherBlockCheckText.clear();
         // Every restored class goes back into the teacher and room timetables, not only the one shown.
         if (restored)
-            schedule::checks::RebuildTeacherAndRoomTimetables(m_store);
+            schedule::RebuildWithForcedLessons(m_store);
         if (!gClassTeacherCheckText.isEmpty())
             ShowInfo(gClassTeacherCheckText
                 + QStringLiteral("您可以在本窗体的“班级”框选中该班，按“删除”按钮，删除该班的课表再重新编排或"
