@@ -4,6 +4,8 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/layout/BellTimes.h"
+#include "output/layout/PeriodParts.h"
+#include "output/layout/TimetableFrame.h"
 #include "output/layout/Titles.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
@@ -165,6 +167,44 @@ int atLeast(int value, int minimum)
     return std::max(value, minimum);
 }
 
+// An overview with the days across whose one day is wider than `room` characters (with its name column):
+// once the dispatcher lets a table be cut, the day's periods in parts that fit (said in the hint), one
+// day a block, and the table as wide as its longest part; false when nothing is cut. Parts are cut once a
+// view, from the whole day's choice, before the table is written.
+bool cutOverviewDays(const PrintWindowState& s, PrintViewState& v, PrintWindow& w, double room)
+{
+    if (!v.mPeriodParts.isEmpty())
+        return true;
+    if (excel() || !v.mMayCutTables || s.item() != PrintItem::Timetables || s.Pl != 1
+        || (s.kind() != TimetableKind::TeacherOverview && s.kind() != TimetableKind::RoomOverview
+            && s.kind() != TimetableKind::SchoolOverview)
+        || s.ChkGtykjstj || s.ChkGjyktstj || v.mSelectedPeriodCount < 2 || v.mColumnWidthChars < 1)
+        return false;
+    // The name column as the builder lays it out (a teacher's code beside the name included).
+    const int name = v.mFirstColumnWidth;
+    double free = room - name - 2;
+    // The head-teacher column of the teacher overview stands beside every block.
+    if (s.kind() == TimetableKind::TeacherOverview && v.mAppendTeacherList == 1)
+        free -= headTeacherColumnWidth(s) + 1;
+    if (free >= v.mSelectedPeriodCount * (v.mColumnWidthChars + 1))
+        return false;
+    const int most = static_cast<int>(std::floor(free / (v.mColumnWidthChars + 1)));
+    const QStringList parts = cutPeriodsIntoParts(v, most);
+    if (parts.size() < 2)
+        return false;
+    v.mPeriodParts = parts;
+    int longest = 0;
+    for (const QString& part : parts)
+        longest = std::max(longest, static_cast<int>(part.size()) / 2);
+    v.mTableWidthChars = longest * (v.mColumnWidthChars + 1) + name + 2;
+    v.mFitNotes << QStringLiteral("每天的节次已自动分成") + NumberText(static_cast<int>(parts.size()))
+            + QStringLiteral("段，上下排列");
+    // A block holds one day.
+    if (chosenValue(s.CmbMpzs) > 1)
+        w.setCmbMpzs(0);
+    return true;
+}
+
 } // namespace
 
 QString tableWiderThanPaperMessage(int excess)
@@ -305,6 +345,9 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         if (excel())
             return 0;
         const int margin = platform::ValInt(s.TxtZbj);
+        // An overview's day that the typed margin leaves no room for prints in parts beside it.
+        if (const int most = mostLeftMargin(s, v); most >= 0 && margin > most)
+            cutOverviewDays(s, v, w, v.mPaperWidthChars - 1 - std::max(margin, 0));
         if (const int most = mostLeftMargin(s, v); most >= 0 && margin > most) {
             // A typed margin that pushes the tables past the paper's edge would cut them off.
             if (!v.mTooBig)
@@ -342,10 +385,15 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                 a = 2 * b + f;
                 const double perTable = v.mSelectedPeriodCount * (v.mColumnWidthChars + b);
                 n = perTable > 0 ? (paper - a) / perTable : 1;
-                n = std::min(std::max(n, 1.0), static_cast<double>(chosenValue(s.CmbMpzs)));
-                const int columns = s.ChkGtykjstj ? v.mSelectedWeekdayCount : v.mSelectedPeriodCount;
-                v.mTableWidthChars = platform::CInt(
-                    (b + v.mColumnWidthChars) * columns * static_cast<double>(platform::Int(n)) + a);
+                if (n < 1 && cutOverviewDays(s, v, w, paper)) {
+                    // One day is wider than the paper: its periods print in parts, a part a block.
+                    n = 1;
+                } else {
+                    n = std::min(std::max(n, 1.0), static_cast<double>(chosenValue(s.CmbMpzs)));
+                    const int columns = s.ChkGtykjstj ? v.mSelectedWeekdayCount : v.mSelectedPeriodCount;
+                    v.mTableWidthChars = platform::CInt(
+                        (b + v.mColumnWidthChars) * columns * static_cast<double>(platform::Int(n)) + a);
+                }
                 m = halfUp(paper - v.mTableWidthChars);
             } else if (overview) {
                 m = halfUp(paper - v.mTableWidthChars);
