@@ -120,18 +120,31 @@ QString tooWideExportQuestion(const QString& advice)
         + QStringLiteral("。") + kCrLf + QStringLiteral("　　继续导出吗？");
 }
 
-// The widest left margin (characters) at which the row of timetables still fits the paper with one
-// character to spare; -1 when the view has no width to check (not a timetable, or not measured yet).
-int mostLeftMargin(const PrintWindowState& s, const PrintViewState& v)
+// The width a typed left margin stands beside: a row of timetables with the gaps between them, or the
+// table of any other view (0 when the view has not measured it). The year calendar, whose months stand
+// several to a row, is not measured here.
+int marginRowWidth(const PrintWindowState& s, const PrintViewState& v)
 {
-    if (s.item() != PrintItem::Timetables || v.mTableWidthChars <= 0 || v.mPaperWidthChars <= 0)
-        return -1;
+    if (v.mTableWidthChars <= 0 || s.item() == PrintItem::YearCalendar)
+        return 0;
     int width = v.mTableWidthChars;
     if (hasTimetableRows(s)) {
         const int perRow = std::max(v.mTablesPerRow, 1);
         width = perRow * v.mTableWidthChars + (perRow - 1) * std::max(platform::ValInt(s.TxtSpjj), 0);
     }
-    return std::max(v.mPaperWidthChars - 1 - width, 0);
+    return width;
+}
+
+// The widest left margin (characters) at which the row of timetables still fits the paper with one
+// character to spare, or another table fits it (as the fit of the body font counts); -1 when the view has
+// no width to check.
+int mostLeftMargin(const PrintWindowState& s, const PrintViewState& v)
+{
+    const int width = marginRowWidth(s, v);
+    if (width <= 0 || v.mPaperWidthChars <= 0)
+        return -1;
+    const int spare = s.item() == PrintItem::Timetables ? 1 : 0;
+    return std::max(v.mPaperWidthChars - spare - width, 0);
 }
 
 QString leftMarginTooWideMessage(int margin, int width, int most)
@@ -351,7 +364,7 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         if (const int most = mostLeftMargin(s, v); most >= 0 && margin > most) {
             // A typed margin that pushes the tables past the paper's edge would cut them off.
             if (!v.mTooBig)
-                reportTooBig(v, leftMarginTooWideMessage(margin, v.mPaperWidthChars - 1 - most, most));
+                reportTooBig(v, leftMarginTooWideMessage(margin, marginRowWidth(s, v), most));
             v.mViewCancelled = 1;
         }
         return margin;
