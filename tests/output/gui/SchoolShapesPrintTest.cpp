@@ -403,6 +403,8 @@ const Shape kShapes[] = {
 const Shape kLargerShapes[] = {
     { "primary6x14", 7, 6, 4, 0, 6, "6+6+2" },
     { "school7x16", 9, 12, 3, 0, 7, "6+6+4" },
+};
+const Shape kWidestShapes[] = {
     { "senior7x20", 3, 3, 10, 0, 7, "8+8+4" },
     { "largest7x20", 9, 12, 49, 998, 7, "8+8+4", false },
 };
@@ -485,9 +487,10 @@ std::string shapeName(const testing::TestParamInfo<Shape>& info)
 {
     return info.param.name;
 }
-// Two suites, so that the test runner runs them side by side.
+// Three suites, so that the test runner runs them side by side.
 INSTANTIATE_TEST_SUITE_P(Shapes, SchoolShapePrintTest, testing::ValuesIn(kShapes), shapeName);
 INSTANTIATE_TEST_SUITE_P(LargerShapes, SchoolShapePrintTest, testing::ValuesIn(kLargerShapes), shapeName);
+INSTANTIATE_TEST_SUITE_P(WidestShapes, SchoolShapePrintTest, testing::ValuesIn(kWidestShapes), shapeName);
 
 // The senior school of 6 days of 10 periods in the window itself: the teacher timetables view at once
 // without a question, and after them the class timetables view too, the count of chosen tables following
