@@ -385,8 +385,30 @@ TEST_F(TeacherRoomOverviewTest, ADayWiderThanThePaperPrintsItsPeriodsInParts)
         EXPECT_TRUE(block.contains(QStringLiteral("李小明")));
     }
 
-    // The next view starts whole.
+    // Beside a typed left margin of 3: the parts fit beside it, the margin stays typed, one day a block.
     v.ResetForView();
+    perBlock(2);
+    s.ChkZdjz[0].value = 0;
+    s.TxtZbj = QStringLiteral("3");
+    v.mPaperWidthChars = 21;
+    build();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_EQ(v.mPeriodParts.size(), 2);
+    EXPECT_EQ(s.ChkZdjz[0].value, 0);
+    EXPECT_EQ(v.mTablesPerRow, 1);
+    EXPECT_EQ(v.mPagedSections.size(), 4U);
+    for (const QString& line : boxTableLines()) {
+        EXPECT_TRUE(line.startsWith(QStringLiteral("　　　┃")) || line.startsWith(QStringLiteral("　　　┏"))
+            || line.startsWith(QStringLiteral("　　　┠")) || line.startsWith(QStringLiteral("　　　┣"))
+            || line.startsWith(QStringLiteral("　　　┗")) || line.isEmpty())
+            << line.toStdString();
+        EXPECT_LE(line.size(), 20) << line.toStdString();
+    }
+
+    // The next view starts whole; without the window's leave to cut, the table is too wide.
+    v.ResetForView();
+    s.ChkZdjz[0].value = 1;
+    v.mPaperWidthChars = 20;
     v.mMayCutTables = false;
     build();
     EXPECT_TRUE(v.mPeriodParts.isEmpty());

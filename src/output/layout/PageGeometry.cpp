@@ -212,8 +212,11 @@ bool cutOverviewDays(const PrintWindowState& s, PrintViewState& v, PrintWindow& 
     v.mTableWidthChars = longest * (v.mColumnWidthChars + 1) + name + 2;
     v.mFitNotes << QStringLiteral("每天的节次已自动分成") + NumberText(static_cast<int>(parts.size()))
             + QStringLiteral("段，上下排列");
-    // A block holds one day.
-    if (chosenValue(s.CmbMpzs) > 1)
+    // A block holds one day: the list says so when the margin is centred; beside a typed margin the view
+    // takes one day a block by itself, for the list's choice would tick "水平自动居中" again.
+    if (!s.ChkZdjz[0])
+        v.mTablesPerRow = 1;
+    else if (chosenValue(s.CmbMpzs) > 1)
         w.setCmbMpzs(0);
     return true;
 }
