@@ -16,7 +16,7 @@ using namespace output;
 namespace {
 
 // The view's choice: the periods of each half-day in turn.
-PrintViewState chosen(std::initializer_list<int> morning, std::initializer_list<int> afternoon,
+PrintViewState periodChoice(std::initializer_list<int> morning, std::initializer_list<int> afternoon,
     std::initializer_list<int> evening)
 {
     PrintViewState v;
@@ -50,17 +50,17 @@ TEST(PeriodPartsTest, WholeHalfDaysGoTogetherWhileTheyFitAndALongHalfDayIsCutEve
         QStringList spans;
     };
     const Case cases[] = {
-        { chosen(eight1, eight2, four), 14, { "1-8/8", "9-20/12" } },
-        { chosen(eight1, eight2, four), 12, { "1-8/8", "9-20/12" } },
-        { chosen(eight1, eight2, four), 11, { "1-8/8", "9-16/8", "17-20/4" } },
-        { chosen(eight1, eight2, four), 20, { "1-20/20" } },
+        { periodChoice(eight1, eight2, four), 14, { "1-8/8", "9-20/12" } },
+        { periodChoice(eight1, eight2, four), 12, { "1-8/8", "9-20/12" } },
+        { periodChoice(eight1, eight2, four), 11, { "1-8/8", "9-16/8", "17-20/4" } },
+        { periodChoice(eight1, eight2, four), 20, { "1-20/20" } },
         // Half-days longer than a part: even pieces, the longer first; the evening joins no longer piece.
-        { chosen(eight1, eight2, four), 5, { "1-4/4", "5-8/4", "9-12/4", "13-16/4", "17-20/4" } },
-        { chosen({ 1, 2, 3, 4, 5, 6, 7 }, {}, {}), 3, { "1-3/3", "4-5/2", "6-7/2" } },
+        { periodChoice(eight1, eight2, four), 5, { "1-4/4", "5-8/4", "9-12/4", "13-16/4", "17-20/4" } },
+        { periodChoice({ 1, 2, 3, 4, 5, 6, 7 }, {}, {}), 3, { "1-3/3", "4-5/2", "6-7/2" } },
         // Only some periods chosen: the parts hold the chosen ones.
-        { chosen({ 2, 3, 4 }, { 6, 7 }, {}), 3, { "2-4/3", "6-7/2" } },
-        { chosen(eight1, eight2, four), 1, {} },
-        { chosen(eight1, eight2, four), 0, {} },
+        { periodChoice({ 2, 3, 4 }, { 6, 7 }, {}), 3, { "2-4/3", "6-7/2" } },
+        { periodChoice(eight1, eight2, four), 1, {} },
+        { periodChoice(eight1, eight2, four), 0, {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.most) + " " + c.v.mSelectedPeriods.toStdString());
@@ -90,7 +90,7 @@ TEST(PeriodPartsTest, WholeHalfDaysGoTogetherWhileTheyFitAndALongHalfDayIsCutEve
 TEST(PeriodPartsTest, APartNarrowsTheChoiceAndTheDayComesBack)
 {
     PrintViewState v
-        = chosen({ 1, 2, 3, 4, 5, 6, 7, 8 }, { 9, 10, 11, 12, 13, 14, 15, 16 }, { 17, 18, 19, 20 });
+        = periodChoice({ 1, 2, 3, 4, 5, 6, 7, 8 }, { 9, 10, 11, 12, 13, 14, 15, 16 }, { 17, 18, 19, 20 });
     v.mHalfDayCountsText = QStringLiteral("884");
     v.mHalfDayPeriodTotal = 20;
     v.mLastSelectedPeriod = 20;
