@@ -256,6 +256,58 @@ TEST_F(HeadTeacherTableTest, TableWiderThanThePaper)
     EXPECT_TRUE(v.mOutputText.isEmpty());
 }
 
+// Once the window lets a table be cut (no layout holds it whole), grades wider than the paper stand in
+// stacks one under another, each with its grade and column headings, which head every printed page of the
+// stack; the hint says so and nothing is refused.
+TEST_F(HeadTeacherTableTest, GradeColumnsWiderThanThePaperStandInStacks)
+{
+    v.mPaperWidthChars = 20;
+    v.mBodyFontSize = static_cast<float>(output::kSmallestFittingFontSize);
+    v.mMayCutTables = true;
+    Ckbzr(s, v, window);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_FALSE(v.mTooBig);
+    EXPECT_EQ(v.mGradesPerStack, 1);
+    EXPECT_EQ(v.mFitNotes, QStringList { QStringLiteral("各年级已自动分成2排，上下排列") });
+    const QString expected = lines({
+        u"┏━━━━━━━━━━━━┓",
+        u"┃　　　　初一年级　　　　┃",
+        u"┣━━━━┯━━━┯━━━┫",
+        u"┃班　　级│班主任│人　数┃",
+        u"┣━━━━┿━━━┿━━━┫",
+        u"┃一１班　│张　三│　４５┃",
+        u"┠────┼───┼───┨",
+        u"┃一２班　│李小明│　４６┃",
+        u"┣━━━━┿━━━┿━━━┫",
+        u"┃初一　　│　　　│　９１┃",
+        u"┗━━━━┷━━━┷━━━┛",
+        u"",
+        u"┏━━━━━━━━━━━━┓",
+        u"┃　　　　初二年级　　　　┃",
+        u"┣━━━━┯━━━┯━━━┫",
+        u"┃班　　级│班主任│人　数┃",
+        u"┣━━━━┿━━━┿━━━┫",
+        u"┃二１班　│王大力│　５０┃",
+        u"┠────┼───┼───┨",
+        u"┃二２班　│赵晓燕│　　　┃",
+        u"┣━━━━┿━━━┿━━━┫",
+        u"┃初二　　│　　　│　５０┃",
+        u"┗━━━━┷━━━┷━━━┛",
+    });
+    EXPECT_EQ(testkit::goldenTextDifference(expected, table()), QString());
+    // Each stack a section whose five heading lines head its pages, a class row a block.
+    ASSERT_EQ(v.mPagedSections.size(), 2U);
+    for (const PagedSection& sec : v.mPagedSections) {
+        EXPECT_EQ(
+            v.mOutputText.mid(sec.headStart, sec.headEnd - sec.headStart).count(QStringLiteral("\r\n")), 5);
+        EXPECT_EQ(sec.blockStarts.size(), static_cast<std::size_t>(gMaxClassesPerGrade));
+    }
+    // Without the window's leave the table is refused as too wide.
+    v.mMayCutTables = false;
+    Ckbzr(s, v, window);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("表格宽度比纸的宽度多7个字")));
+}
+
 TEST_F(HeadTeacherTableTest, EmptyGradeChoiceIsRefused)
 {
     chooseGrades({});

@@ -6,6 +6,7 @@
 #include "support/RecordingPrintWindow.h"
 #include "support/TestEnv.h"
 
+#include <string>
 #include <utility>
 
 using namespace Module1;
@@ -184,19 +185,29 @@ TEST_F(PageGeometryTest, LeftMarginAndTablesPerRow)
     gOutputToExcel = 0;
 }
 
-// A typed left margin inside the paper's range that would push the row of timetables past the paper's edge
-// is refused once, naming the widest margin that fits, and the view stops; one that fits is kept.
+// A typed left margin inside the paper's range that would push the row of timetables, or a report's table,
+// past the paper's edge is refused once, naming the widest margin that fits, and the view stops; one that
+// fits is kept. Timetables keep a character to spare, as their fit of the body font does; a report fits to
+// the edge, as its fit does. The year calendar, whose months stand several to a row, is not measured so.
 TEST_F(PageGeometryTest, TypedLeftMarginThatCutsTheTablesIsRefused)
 {
     s.ChkZdjz[0].value = 0;
     v.mTableWidthChars = 30;
     tablesPerRow(1);
     struct Case {
+        PrintItem item;
         const char* typed;
         bool refused;
+        const char* range;
     };
-    for (const Case c : { Case { "34", false }, Case { "35", true }, Case { "60", true } }) {
-        SCOPED_TRACE(c.typed);
+    const PrintItem timetables = PrintItem::Timetables, heads = PrintItem::HeadTeachers;
+    for (const Case c : { Case { timetables, "34", false, "" }, Case { timetables, "35", true, "0到34之间" },
+             Case { timetables, "60", true, "0到34之间" }, Case { heads, "35", false, "" },
+             Case { heads, "36", true, "0到35之间" },
+             Case { PrintItem::TeacherAssignments, "50", true, "0到35之间" },
+             Case { PrintItem::YearCalendar, "50", false, "" } }) {
+        SCOPED_TRACE(std::string(c.typed) + " item " + std::to_string(static_cast<int>(c.item)));
+        s.Xiangmu = static_cast<int>(c.item);
         s.TxtZbj = QString::fromLatin1(c.typed);
         v.mTooBig = false;
         v.mViewCancelled = 0;
@@ -207,11 +218,15 @@ TEST_F(PageGeometryTest, TypedLeftMarginThatCutsTheTablesIsRefused)
         EXPECT_EQ(v.mViewCancelled, c.refused ? 1 : 0);
         ASSERT_EQ(dialogs->prompts.size(), c.refused ? 1U : 0U);
         if (c.refused) {
-            EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("请把左边距改为0到34之间的整数")))
+            EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("加上表格宽度30个字")))
+                << dialogs->prompts[0].text.toStdString();
+            EXPECT_TRUE(dialogs->prompts[0].text.contains(
+                QStringLiteral("请把左边距改为") + QString::fromUtf8(c.range)))
                 << dialogs->prompts[0].text.toStdString();
         }
     }
     // Two tables a row with a gap of 2: 62 characters leave a margin of 2.
+    s.Xiangmu = 0;
     tablesPerRow(2);
     s.TxtSpjj = QStringLiteral("2");
     s.TxtZbj = QStringLiteral("3");

@@ -347,6 +347,74 @@ TEST_F(TeacherRoomOverviewTest, WidthMessagesAfterTheTable)
         EXPECT_NE(p.kind, testkit::Prompt::Question) << p.text.toStdString();
 }
 
+// Once the window lets a table be cut (no layout holds it whole), a day wider than the paper prints its
+// periods in parts: each part a block of its own under the day's heading, whole half-days together, every
+// line as wide as the longest part, and the hint says so. Without that leave the table is too wide.
+TEST_F(TeacherRoomOverviewTest, ADayWiderThanThePaperPrintsItsPeriodsInParts)
+{
+    chooseTeachers({ 0, 1 });
+    selectPeriods({ 1, 2, 3, 4 }, { 5, 6, 7, 8 }, {});
+    chosenDays = { 1, 2 };
+    s.ChkZdjz[0].value = 1;
+    v.mPaperWidthChars = 20;
+    v.mMayCutTables = true;
+    build();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_EQ(v.mPeriodParts, QStringList({ QStringLiteral("01020304"), QStringLiteral("05060708") }));
+    EXPECT_EQ(v.mTablesPerRow, 1);
+    EXPECT_EQ(v.mFitNotes, QStringList { QStringLiteral("每天的节次已自动分成2段，上下排列") });
+    EXPECT_LE(v.mTableWidthChars, v.mPaperWidthChars);
+    expectOneWidth();
+    EXPECT_EQ(QString(boxTableLines().front()).remove(QChar(0x3000)).size(), v.mTableWidthChars);
+    // Day 1 in its two parts, then day 2: each heading names its day over its own periods.
+    ASSERT_EQ(v.mPagedSections.size(), 4U);
+    for (std::size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const PagedSection& sec = v.mPagedSections[k];
+        const QString heading = v.mOutputText.mid(sec.headStart, sec.headEnd - sec.headStart);
+        const QString block = v.mOutputText.mid(sec.headEnd, sec.end - sec.headEnd);
+        EXPECT_TRUE(heading.contains(gDayLabels(v.mWeekdayNameStyle, static_cast<int>(k) / 2 + 1)));
+        EXPECT_FALSE(heading.contains(gDayLabels(v.mWeekdayNameStyle, 2 - static_cast<int>(k) / 2)));
+        const bool morning = k % 2 == 0;
+        EXPECT_EQ(heading.contains(QStringLiteral("上")), morning);
+        EXPECT_EQ(heading.contains(QStringLiteral("下")), !morning);
+        EXPECT_EQ(heading.contains(QStringLiteral("１")), morning);
+        EXPECT_EQ(heading.contains(QStringLiteral("８")), !morning);
+        EXPECT_EQ(sec.blockStarts.size(), 2U);
+        EXPECT_TRUE(block.contains(QStringLiteral("张　三")));
+        EXPECT_TRUE(block.contains(QStringLiteral("李小明")));
+    }
+
+    // Beside a typed left margin of 3: the parts fit beside it, the margin stays typed, one day a block.
+    v.ResetForView();
+    perBlock(2);
+    s.ChkZdjz[0].value = 0;
+    s.TxtZbj = QStringLiteral("3");
+    v.mPaperWidthChars = 21;
+    build();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_EQ(v.mPeriodParts.size(), 2);
+    EXPECT_EQ(s.ChkZdjz[0].value, 0);
+    EXPECT_EQ(v.mTablesPerRow, 1);
+    EXPECT_EQ(v.mPagedSections.size(), 4U);
+    for (const QString& line : boxTableLines()) {
+        EXPECT_TRUE(line.startsWith(QStringLiteral("　　　┃")) || line.startsWith(QStringLiteral("　　　┏"))
+            || line.startsWith(QStringLiteral("　　　┠")) || line.startsWith(QStringLiteral("　　　┣"))
+            || line.startsWith(QStringLiteral("　　　┗")) || line.isEmpty())
+            << line.toStdString();
+        EXPECT_LE(line.size(), 20) << line.toStdString();
+    }
+
+    // The next view starts whole; without the window's leave to cut, the table is too wide.
+    v.ResetForView();
+    s.ChkZdjz[0].value = 1;
+    v.mPaperWidthChars = 20;
+    v.mMayCutTables = false;
+    build();
+    EXPECT_TRUE(v.mPeriodParts.isEmpty());
+    EXPECT_TRUE(v.mTooBig);
+}
+
 // Every line of a block has one width, over the layouts, codes, the head-teacher column with full and
 // short class names, bell times and empty rows.
 TEST_F(TeacherRoomOverviewTest, EveryLineOfABlockHasOneWidth)

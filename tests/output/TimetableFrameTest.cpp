@@ -113,6 +113,10 @@ TEST_F(TimetableFrameTest, JunctionsAndHalfDayLabels)
         { { 1, 2 }, { 3, 4 }, { 5 }, 1, QStringLiteral("┃午┃上　午┃下　午┃晚┃"),
             QStringLiteral("┣━╋━┿━╋━┿━╋━┫") },
         { { 4 }, { 5 }, {}, 1, QStringLiteral("┃午┃上┃下┃"), QStringLiteral("┣━╋━╋━┫") },
+        // A morning of ten periods spans ten columns (its count has two digits).
+        { { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }, { 11, 12 }, {}, 1,
+            QStringLiteral("┃午┃　　　　　上　　　　　　　午　　　　　┃下　午┃"),
+            QStringLiteral("┣━╋") + QStringLiteral("━┿").repeated(9) + QStringLiteral("━╋━┿━┫") },
     };
     for (const Case& c : cases) {
         selectPeriods(c.morning, c.afternoon, c.evening);

@@ -4,6 +4,8 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/layout/BellTimes.h"
+#include "output/layout/PeriodParts.h"
+#include "output/layout/TimetableFrame.h"
 #include "output/layout/Titles.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
@@ -118,18 +120,31 @@ QString tooWideExportQuestion(const QString& advice)
         + QStringLiteral("。") + kCrLf + QStringLiteral("　　继续导出吗？");
 }
 
-// The widest left margin (characters) at which the row of timetables still fits the paper with one
-// character to spare; -1 when the view has no width to check (not a timetable, or not measured yet).
-int mostLeftMargin(const PrintWindowState& s, const PrintViewState& v)
+// The width a typed left margin stands beside: a row of timetables with the gaps between them, or the
+// table of any other view (0 when the view has not measured it). The year calendar, whose months stand
+// several to a row, is not measured here.
+int marginRowWidth(const PrintWindowState& s, const PrintViewState& v)
 {
-    if (s.item() != PrintItem::Timetables || v.mTableWidthChars <= 0 || v.mPaperWidthChars <= 0)
-        return -1;
+    if (v.mTableWidthChars <= 0 || s.item() == PrintItem::YearCalendar)
+        return 0;
     int width = v.mTableWidthChars;
     if (hasTimetableRows(s)) {
         const int perRow = std::max(v.mTablesPerRow, 1);
         width = perRow * v.mTableWidthChars + (perRow - 1) * std::max(platform::ValInt(s.TxtSpjj), 0);
     }
-    return std::max(v.mPaperWidthChars - 1 - width, 0);
+    return width;
+}
+
+// The widest left margin (characters) at which the row of timetables still fits the paper with one
+// character to spare, or another table fits it (as the fit of the body font counts); -1 when the view has
+// no width to check.
+int mostLeftMargin(const PrintWindowState& s, const PrintViewState& v)
+{
+    const int width = marginRowWidth(s, v);
+    if (width <= 0 || v.mPaperWidthChars <= 0)
+        return -1;
+    const int spare = s.item() == PrintItem::Timetables ? 1 : 0;
+    return std::max(v.mPaperWidthChars - spare - width, 0);
 }
 
 QString leftMarginTooWideMessage(int margin, int width, int most)
@@ -163,6 +178,47 @@ QString topMarginTooTallMessage(int margin, int most)
 int atLeast(int value, int minimum)
 {
     return std::max(value, minimum);
+}
+
+// An overview with the days across whose one day is wider than `room` characters (with its name column):
+// once the dispatcher lets a table be cut, the day's periods in parts that fit (said in the hint), one
+// day a block, and the table as wide as its longest part; false when nothing is cut. Parts are cut once a
+// view, from the whole day's choice, before the table is written.
+bool cutOverviewDays(const PrintWindowState& s, PrintViewState& v, PrintWindow& w, double room)
+{
+    if (!v.mPeriodParts.isEmpty())
+        return true;
+    if (excel() || !v.mMayCutTables || s.item() != PrintItem::Timetables || s.Pl != 1
+        || (s.kind() != TimetableKind::TeacherOverview && s.kind() != TimetableKind::RoomOverview
+            && s.kind() != TimetableKind::SchoolOverview)
+        || s.ChkGtykjstj || s.ChkGjyktstj || v.mSelectedPeriodCount < 2 || v.mColumnWidthChars < 1)
+        return false;
+    // The name column as the builder lays it out (a teacher's code beside the name included).
+    const int name = v.mFirstColumnWidth;
+    double free = room - name - 2;
+    // The head-teacher column of the teacher overview stands beside every block.
+    if (s.kind() == TimetableKind::TeacherOverview && v.mAppendTeacherList == 1)
+        free -= headTeacherColumnWidth(s) + 1;
+    if (free >= v.mSelectedPeriodCount * (v.mColumnWidthChars + 1))
+        return false;
+    const int most = static_cast<int>(std::floor(free / (v.mColumnWidthChars + 1)));
+    const QStringList parts = cutPeriodsIntoParts(v, most);
+    if (parts.size() < 2)
+        return false;
+    v.mPeriodParts = parts;
+    int longest = 0;
+    for (const QString& part : parts)
+        longest = std::max(longest, static_cast<int>(part.size()) / 2);
+    v.mTableWidthChars = longest * (v.mColumnWidthChars + 1) + name + 2;
+    v.mFitNotes << QStringLiteral("每天的节次已自动分成") + NumberText(static_cast<int>(parts.size()))
+            + QStringLiteral("段，上下排列");
+    // A block holds one day: the list says so when the margin is centred; beside a typed margin the view
+    // takes one day a block by itself, for the list's choice would tick "水平自动居中" again.
+    if (!s.ChkZdjz[0])
+        v.mTablesPerRow = 1;
+    else if (chosenValue(s.CmbMpzs) > 1)
+        w.setCmbMpzs(0);
+    return true;
 }
 
 } // namespace
@@ -305,10 +361,13 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         if (excel())
             return 0;
         const int margin = platform::ValInt(s.TxtZbj);
+        // An overview's day that the typed margin leaves no room for prints in parts beside it.
+        if (const int most = mostLeftMargin(s, v); most >= 0 && margin > most)
+            cutOverviewDays(s, v, w, v.mPaperWidthChars - 1 - std::max(margin, 0));
         if (const int most = mostLeftMargin(s, v); most >= 0 && margin > most) {
             // A typed margin that pushes the tables past the paper's edge would cut them off.
             if (!v.mTooBig)
-                reportTooBig(v, leftMarginTooWideMessage(margin, v.mPaperWidthChars - 1 - most, most));
+                reportTooBig(v, leftMarginTooWideMessage(margin, marginRowWidth(s, v), most));
             v.mViewCancelled = 1;
         }
         return margin;
@@ -342,10 +401,15 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                 a = 2 * b + f;
                 const double perTable = v.mSelectedPeriodCount * (v.mColumnWidthChars + b);
                 n = perTable > 0 ? (paper - a) / perTable : 1;
-                n = std::min(std::max(n, 1.0), static_cast<double>(chosenValue(s.CmbMpzs)));
-                const int columns = s.ChkGtykjstj ? v.mSelectedWeekdayCount : v.mSelectedPeriodCount;
-                v.mTableWidthChars = platform::CInt(
-                    (b + v.mColumnWidthChars) * columns * static_cast<double>(platform::Int(n)) + a);
+                if (n < 1 && cutOverviewDays(s, v, w, paper)) {
+                    // One day is wider than the paper: its periods print in parts, a part a block.
+                    n = 1;
+                } else {
+                    n = std::min(std::max(n, 1.0), static_cast<double>(chosenValue(s.CmbMpzs)));
+                    const int columns = s.ChkGtykjstj ? v.mSelectedWeekdayCount : v.mSelectedPeriodCount;
+                    v.mTableWidthChars = platform::CInt(
+                        (b + v.mColumnWidthChars) * columns * static_cast<double>(platform::Int(n)) + a);
+                }
                 m = halfUp(paper - v.mTableWidthChars);
             } else if (overview) {
                 m = halfUp(paper - v.mTableWidthChars);

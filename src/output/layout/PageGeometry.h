@@ -22,7 +22,10 @@ QString HSbjkh(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 // mLineEnd repeated mTableGapLines times.
 QString HSzjjkh(const PrintViewState& v);
 // The left margin in characters (possibly negative; 0 when there is none) and the horizontal fit of the
-// tables per row; writes the margin into TxtZbj and the gap into TxtSpjj.
+// tables per row; writes the margin into TxtZbj and the gap into TxtSpjj. An overview with the days across
+// whose one day is wider than the paper (beside the typed margin) gets the day's periods in parts
+// (mPeriodParts, one day a block) when the view may cut tables; a typed margin that would push the tables
+// past the paper's edge is refused naming the widest that fits.
 int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 // The left-margin blanks: centred by hand for one table per row, else Hzbj's margin; never negative.
 QString HZbjkg(PrintWindowState& s, PrintViewState& v, PrintWindow& w);

@@ -154,9 +154,10 @@ QString HBx2(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStri
         labels[0] = labels[2];
     for (int table = 1; table <= tableCount(v); ++table) {
         line += a;
+        // The chosen periods of each half-day, read from the counts: a half-day may have 10 or more.
+        const int counts[3] = { v.mMorningCount, v.mAfternoonCount, v.mEveningCount };
         for (int half = 0; half < 3; ++half) {
-            const int count
-                = static_cast<int>(platform::Val(platform::Mid(v.mHalfDayCountsText, half + 1, 1)));
+            const int count = counts[half];
             if (count > 0)
                 line += HBtbt(cd, count, labels[static_cast<std::size_t>(half)].first,
                     labels[static_cast<std::size_t>(half)].second);

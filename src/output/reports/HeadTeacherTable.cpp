@@ -120,13 +120,21 @@ QString headTeacherRule(const PrintWindowState& s, const HeadTeacherWidths& w, c
     return line;
 }
 
-void writeGradeColumns(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const HeadTeacherGrades& g,
-    const HeadTeacherWidths& k)
+// The characters one grade takes in the grade-column layout, its closing bar included.
+int gradeColumnsWidth(const HeadTeacherWidths& k)
+{
+    return k.cls + k.teacher + 2 + (k.counts ? k.count + 1 : 0);
+}
+
+// One stack of the grade-column layout: the grades `grades` side by side, the classes down the rows. The
+// grade and column headings head every printed page of the stack; a page breaks between classes.
+void writeGradeColumnStack(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const HeadTeacherGrades& g,
+    const HeadTeacherWidths& k, const QList<int>& grades, int progressFrom, int progressTo)
 {
     const QString thin = gTableColumnBars[0];
     const QString thick = gTableColumnBars[1];
     const QString margin = HZbjkg(s, v, w);
-    const int n = static_cast<int>(g.grades.size());
+    const int n = static_cast<int>(grades.size());
     const int m = gMaxClassesPerGrade;
     QString& out = v.mOutputText;
     const auto put = [&](const QString& line) {
@@ -139,10 +147,11 @@ void writeGradeColumns(PrintWindowState& s, PrintViewState& v, PrintWindow& w, c
             QString::fromUtf16(fill), QString::fromUtf16(inner), QString::fromUtf16(end), n));
     };
 
+    v.markHeadingStart();
     rule(u"┏", u"┳", u"━", u"━", u"┓");
     const int inside = k.cls + 1 + k.teacher + (k.counts ? k.count + 1 : 0);
     QString line = thick;
-    for (int grade : g.grades) {
+    for (int grade : grades) {
         const QString heading = gradeHeading(grade);
         const int free = inside - static_cast<int>(heading.size());
         line += free > 0 ? FullBlanks(free / 2) + heading + FullBlanks(free - free / 2) : heading;
@@ -162,10 +171,12 @@ void writeGradeColumns(PrintWindowState& s, PrintViewState& v, PrintWindow& w, c
     }
     put(line);
     rule(u"┣", u"╋", u"━", u"┿", u"┫");
+    v.markHeadingEnd();
 
     for (int c = 1; c <= m; ++c) {
+        v.markBlockStart();
         line = thick;
-        for (int grade : g.grades) {
+        for (int grade : grades) {
             if (namedSlot(grade, c)) {
                 const int t = gHeadTeacher(grade, c);
                 line += padded(HBjm(v, grade, c), k.cls) + thin + headTeacherCode(k.code, t)
@@ -184,16 +195,35 @@ void writeGradeColumns(PrintWindowState& s, PrintViewState& v, PrintWindow& w, c
             rule(u"┠", u"╂", u"─", u"┼", u"┨");
         else if (k.counts)
             rule(u"┣", u"╋", u"━", u"┿", u"┫");
-        w.setProgress(c * 100 / m);
+        w.setProgress(progressFrom + c * (progressTo - progressFrom) / m);
     }
     if (k.counts) {
         line = thick;
-        for (int grade : g.grades)
+        for (int grade : grades)
             line += gGradeNames[grade] + FullBlanks(k.cls - 2) + thin + FullBlanks(k.teacher) + thin
                 + countCell(k.count, g.totals.at(grade)) + thick;
         put(line);
     }
     rule(u"┗", u"┻", u"━", u"┷", u"┛");
+    v.markSectionEnd();
+}
+
+// The grade-column layout: every chosen grade side by side, or, when they are wider than the paper, in
+// stacks of mGradesPerStack grades one under another with a blank line between them.
+void writeGradeColumns(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const HeadTeacherGrades& g,
+    const HeadTeacherWidths& k)
+{
+    const int n = static_cast<int>(g.grades.size());
+    const int per = v.mGradesPerStack > 0 ? std::min(v.mGradesPerStack, n) : n;
+    const int stacks = per > 0 ? (n + per - 1) / per : 0;
+    for (int i = 0; i < stacks; ++i) {
+        if (i > 0) {
+            v.mOutputText += kCrLf;
+            ++v.mTableRowCount;
+        }
+        writeGradeColumnStack(
+            s, v, w, g, k, g.grades.mid(i * per, per), i * 100 / stacks, (i + 1) * 100 / stacks);
+    }
 }
 
 void writeGradeRows(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const HeadTeacherGrades& g,
@@ -357,6 +387,27 @@ QString headTeacherWidthMessage(const PrintWindowState& s, int excess)
                          "还可以改变表格排列方式试一试，或者选择“打印方式”为“导出Excel”，按“导出”按钮。");
 }
 
+// The width the text table is laid out in. Once the dispatcher lets a table be cut, grade columns wider
+// than the paper (beside a typed left margin) go in stacks of as many grades as fit (mGradesPerStack, said
+// in the hint), the widest stack's width.
+int stackedTableWidth(
+    const PrintWindowState& s, PrintViewState& v, const HeadTeacherGrades& g, const HeadTeacherWidths& k)
+{
+    const int whole = headTeacherTableWidth(s, v, g);
+    const int n = static_cast<int>(g.grades.size());
+    if (s.Pl != 0 || !v.mMayCutTables || gOutputToExcel == 1 || n < 2)
+        return whole;
+    const int margin = s.ChkZdjz[0] ? 0 : std::max(platform::ValInt(s.TxtZbj), 0);
+    const int room = v.mPaperWidthChars - margin;
+    const int per = (room - 1) / gradeColumnsWidth(k);
+    if (whole <= room || per < 1)
+        return whole;
+    v.mGradesPerStack = per;
+    const int stacks = (n + per - 1) / per;
+    v.mFitNotes << QStringLiteral("各年级已自动分成") + NumberText(stacks) + QStringLiteral("排，上下排列");
+    return 1 + per * gradeColumnsWidth(k);
+}
+
 } // namespace
 
 HeadTeacherGrades headTeacherGrades(const PrintWindowState& s, PrintViewState& v)
@@ -383,7 +434,7 @@ int headTeacherTableWidth(const PrintWindowState& s, const PrintViewState& v, co
     const HeadTeacherWidths k = headTeacherWidths(v, g);
     if (s.Pl == 1)
         return k.count + 6 + (k.cell + 1) * gMaxClassesPerGrade;
-    return 1 + static_cast<int>(g.grades.size()) * (k.cls + k.teacher + 2 + (k.counts ? k.count + 1 : 0));
+    return 1 + static_cast<int>(g.grades.size()) * gradeColumnsWidth(k);
 }
 
 void Ckbzr(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
@@ -410,7 +461,7 @@ void Ckbzr(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         return;
     }
 
-    if (!fitReportTable(s, v, w, headTeacherTableWidth(s, v, g)))
+    if (!fitReportTable(s, v, w, stackedTableWidth(s, v, g, k)))
         return;
     const double free
         = (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2 + 0.5;

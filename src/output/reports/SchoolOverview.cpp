@@ -7,6 +7,7 @@
 #include "output/layout/FirstColumns.h"
 #include "output/layout/NameHelpers.h"
 #include "output/layout/PageGeometry.h"
+#include "output/layout/PeriodParts.h"
 #include "output/reports/ClassTimetableSheets.h"
 #include "output/reports/ReportSteps.h"
 #include "output/sheets/HeaderCells.h"
@@ -17,6 +18,7 @@
 #include "platform/Workbook.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace Module1;
 using platform::kFullBlank;
@@ -312,7 +314,6 @@ void dayColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     const int perStrip = std::max(v.mTablesPerRow, 1);
     const int dayCount = v.mSelectedWeekdayCount;
     const int strips = (dayCount + perStrip - 1) / perStrip;
-    v.mRowsOfTables = strips;
 
     // The last strip is filled up with the day numbers after the last chosen day; they are labelled in the
     // header, and their cells stay blank.
@@ -343,20 +344,28 @@ void dayColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             QStringLiteral("┷"), QStringLiteral("┻"), QStringLiteral("┻"), QStringLiteral("┛"), perStrip);
     };
 
-    // The day label centred over its block.
-    const int n = v.mSelectedPeriodCount;
-    const int blockWidth = n * (v.mColumnWidthChars + 1) - 1;
+    // A day wider than the paper prints its periods in parts, a strip each, under the day's heading.
+    const QStringList parts = v.mPeriodParts;
+    const int partCount = periodPartCount(v);
+    const int blocks = strips * partCount;
+    v.mRowsOfTables = blocks;
     const int labelWidth = v.mConsecutiveDates == 1 ? v.mDateTextWidth : v.mWeekdayNameStyle + 1;
-    const int before = std::max((blockWidth - labelWidth) / 2, 0);
-    const int after = std::max(blockWidth - before - labelWidth, 0);
 
-    const int total = static_cast<int>(classes.size()) * strips;
+    const int total = static_cast<int>(classes.size()) * blocks;
     int progress = 0;
-    // The day, period and time heading of each strip is printed again on every page; a page breaks between
-    // classes.
-    v.markHeadingStart();
-    v.mOutputText += top();
-    for (int strip = 1; strip <= strips; ++strip) {
+    for (int b = 0; b < blocks; ++b) {
+        const int strip = b / partCount + 1;
+        std::optional<PeriodPartInView> part;
+        if (!parts.isEmpty())
+            part.emplace(v, parts[b % partCount]);
+        // The day label centred over its block.
+        const int blockWidth = v.mSelectedPeriodCount * (v.mColumnWidthChars + 1) - 1;
+        const int before = std::max((blockWidth - labelWidth) / 2, 0);
+        const int after = std::max(blockWidth - before - labelWidth, 0);
+        // The day, period and time heading of each strip is printed again on every page; a page breaks
+        // between classes.
+        v.markHeadingStart();
+        v.mOutputText += top();
         v.mBlockWeekdays = stripList.mid((strip - 1) * perStrip * 2, perStrip * 2);
         Jsxxzbhp27h(s, v, w, v.mBlockWeekdays, before, after);
         if (gAppendBellSchedule == 1) {
@@ -375,15 +384,11 @@ void dayColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             if (total > 0 && progress <= total)
                 w.setProgress(progress * 100 / total);
         }
-        if (strip < strips) {
-            v.mOutputText += bottom() + HSzjjkh(v);
-            v.markSectionEnd();
-            v.markHeadingStart();
-            v.mOutputText += top();
-        }
+        v.mOutputText += bottom();
+        if (b + 1 < blocks)
+            v.mOutputText += HSzjjkh(v);
+        v.markSectionEnd();
     }
-    v.mOutputText += bottom();
-    v.markSectionEnd();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "output/layout/FirstColumns.h"
 #include "output/layout/NameHelpers.h"
 #include "output/layout/PageGeometry.h"
+#include "output/layout/PeriodParts.h"
 #include "output/layout/TableHeading.h"
 #include "output/layout/TimetableFrame.h"
 #include "output/layout/Titles.h"
@@ -18,6 +19,8 @@
 #include "output/state/SelectionSets.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
+
+#include <optional>
 
 using namespace Module1;
 using platform::FullBlanks;
@@ -129,12 +132,20 @@ bool writeAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int per
 {
     const QStringList codes = PackedItems(v.mSelectedTeacherRoomCodes, 3);
     const int n = static_cast<int>(codes.size());
-    const int columns = (v.mColumnWidthChars + 1) * v.mSelectedPeriodCount - 1;
     const int label = v.mConsecutiveDates == 1 ? v.mDateTextWidth : v.mWeekdayNameStyle + 1;
-    const int before = label < columns ? (columns - label) / 2 : 0;
-    const int after = std::max(columns - before - label, 0);
+    // A day wider than the paper prints its periods in parts, a block each, under the day's heading.
+    const QStringList parts = v.mPeriodParts;
+    const int partCount = periodPartCount(v);
+    const int total = blocks * partCount;
     int done = 0;
-    for (int j = 1; j <= blocks; ++j) {
+    for (int b = 0; b < total; ++b) {
+        const int j = b / partCount + 1;
+        std::optional<PeriodPartInView> part;
+        if (!parts.isEmpty())
+            part.emplace(v, parts[b % partCount]);
+        const int columns = (v.mColumnWidthChars + 1) * v.mSelectedPeriodCount - 1;
+        const int before = label < columns ? (columns - label) / 2 : 0;
+        const int after = std::max(columns - before - label, 0);
         // The day, period and time heading is printed again on every page; a page breaks between rows.
         v.markHeadingStart();
         v.mOutputText += acrossRule(s, v, w, QStringLiteral("┏"), QStringLiteral("━"), QStringLiteral("━"),
@@ -168,10 +179,10 @@ bool writeAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int per
                 v.mOutputText
                     += acrossRule(s, v, w, QStringLiteral("┗"), QStringLiteral("━"), QStringLiteral("┷"),
                         QStringLiteral("┻"), QStringLiteral("┻"), QStringLiteral("┛"), perBlock);
-                if (j < blocks)
+                if (b + 1 < total)
                     v.mOutputText += HSzjjkh(v);
             }
-            w.setProgress(done * 100 / (blocks * n));
+            w.setProgress(done * 100 / (total * n));
         }
         v.markSectionEnd();
     }

@@ -33,9 +33,11 @@ QString bellTimes(int jc, const QString& separator)
     return gBellSchedule(1, jc) + separator + gBellSchedule(2, jc);
 }
 
+// The chosen periods of half-day 1 (morning), 2 (afternoon) or 3 (evening); a half-day may have 10 or
+// more.
 int halfDayCount(const PrintViewState& v, int half)
 {
-    return static_cast<int>(platform::Val(platform::Mid(v.mHalfDayCountsText, half, 1)));
+    return half == 1 ? v.mMorningCount : half == 2 ? v.mAfternoonCount : v.mEveningCount;
 }
 
 } // namespace
@@ -127,9 +129,7 @@ void Hpwbjcsj(const PrintWindowState& s, const PrintViewState& v, int jc)
     else if (jc == h.firstAfternoon)
         label = halfDayCount(v, 2) == 1 && narrow ? QStringLiteral("下") : QStringLiteral("下午");
     else if (jc == h.firstEvening)
-        label = halfDayCount(v, static_cast<int>(v.mHalfDayCountsText.size())) == 1 && narrow
-            ? QStringLiteral("晚")
-            : QStringLiteral("晚上");
+        label = halfDayCount(v, 3) == 1 && narrow ? QStringLiteral("晚") : QStringLiteral("晚上");
     const auto written
         = [&](const QString& text) { return s.kind() == TimetableKind::Teacher ? HTh(s, v, text) : text; };
     if (sheet.isEmpty(r, c))

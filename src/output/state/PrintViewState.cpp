@@ -27,6 +27,8 @@ void PrintViewState::ResetForView()
     mTooBig = false;
     mFitNotes.clear();
     mPagedSections.clear();
+    mPeriodParts.clear();
+    mGradesPerStack = 0;
 }
 
 void PrintViewState::markHeadingStart()

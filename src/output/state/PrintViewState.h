@@ -145,6 +145,16 @@ struct PrintViewState {
     int mFitRun = 0;
     // What the view chose by itself to fit the paper ("每页课表排数已自动改为1", …), said in the hint.
     QStringList mFitNotes;
+    // Own printing: set by the dispatcher when no layout holds a table whole: a table that is wider than
+    // the paper may then be cut into parts printed one under another (the periods of a day of an overview
+    // with the days across, the grade columns of the head-teacher list).
+    bool mMayCutTables = false;
+    // The periods of a day of an overview with the days across, in the parts the view prints them in
+    // (2-digit period codes each), when one day is wider than the paper; empty: every day prints whole.
+    QStringList mPeriodParts;
+    // The grades side by side in one stack of the head-teacher list with the grades in columns, when all
+    // of them are wider than the paper; 0: one stack of every grade.
+    int mGradesPerStack = 0;
     // Own printing of long tables: the sections whose heading every printed page repeats.
     std::vector<PagedSection> mPagedSections;
     // Marks, at the current end of mOutputText, a section's heading start and end, a block's start and the

@@ -441,9 +441,11 @@ void Ckxxzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         table(s, v, w);
         return;
     }
-    // The class-name column of the horizontal table is the one the table itself uses.
-    v.mTableWidthChars
-        = schoolOverviewWidth(s, v, s.Pl == 1 ? schoolOverviewFirstColumnWidth(v) : v.mFirstColumnWidth);
+    // The class-name column of the horizontal table is the one the table itself uses, for its width and
+    // for the fit of its days to the paper.
+    if (s.Pl == 1)
+        v.mFirstColumnWidth = schoolOverviewFirstColumnWidth(v);
+    v.mTableWidthChars = schoolOverviewWidth(s, v, v.mFirstColumnWidth);
     v.mLeftMargin = Hzbj(s, v, w);
     if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
         return stopTimetableView(v);

@@ -123,7 +123,8 @@ bool measureHeight(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 
 void heightCheck(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    if (measureHeight(s, v, w) && !v.mUnaskedView)
+    // A table whose headings head every printed page goes on from page to page: its height needs no word.
+    if (measureHeight(s, v, w) && !v.mUnaskedView && v.mPagedSections.empty())
         ShowInfo(heightMessage(s, v));
 }
 
@@ -676,6 +677,7 @@ void Ck(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start)
     // in the nearest layout the paper holds. Only when none holds it is the view run once more to say so.
     const FitLayout chosen = currentLayout(s);
     QStringList notes;
+    v.mMayCutTables = false;
     bool fits = viewFitted(s, v, w, start, true, notes);
     if (!fits) {
         for (const FitLayout& layout : fitLayouts(currentLayout(s), w.arrangementOffered())) {
@@ -684,6 +686,22 @@ void Ck(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start)
             fits = viewFitted(s, v, w, start, true, notes);
             if (fits || !v.mTooBig)
                 break;
+        }
+        // No layout holds the table whole: the same layouts again, the chosen one first, where a table
+        // too wide for the paper may be cut into parts printed one under another.
+        if (!fits && v.mTooBig) {
+            std::vector<FitLayout> layouts { chosen };
+            const std::vector<FitLayout> others = fitLayouts(chosen, w.arrangementOffered());
+            layouts.insert(layouts.end(), others.begin(), others.end());
+            v.mMayCutTables = true;
+            for (const FitLayout& layout : layouts) {
+                applyLayout(s, w, layout);
+                notes.clear();
+                fits = viewFitted(s, v, w, start, true, notes);
+                if (fits || !v.mTooBig)
+                    break;
+            }
+            v.mMayCutTables = false;
         }
         if (!fits && v.mTooBig) {
             // Nothing holds the table: the chosen layout again, and its refusal names what to change.

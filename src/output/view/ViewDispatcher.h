@@ -21,7 +21,10 @@ enum class ViewStart {
 
 // Builds the table the window's choice asks for ("查看"). A declined question or a stop sets mViewCancelled
 // to 1; a failure while building ends the view with the progress at 0, no half-made workbook and the run-time
-// error box.
+// error box. In own printing a table too big for the paper is viewed again, without a word, in the nearest
+// layout that holds it (a smaller body font, the other arrangement, the paper turned); when none holds it
+// whole, the same layouts again with leave to cut a table too wide into parts one under another
+// (mMayCutTables); only a table that still does not fit is refused. The hint says what was chosen.
 void Ck(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start = ViewStart::AtOnce);
 
 // FrmDykb::Cktyb, the end of a finished view: on worksheets (an export under way) the workbook is saved and
