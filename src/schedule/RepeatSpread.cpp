@@ -1,5 +1,8 @@
-// The scheduler's last step for a class that stands with no conflict: lessons that repeat their course on
-// a day beyond its even share move, by one exchange within the class, to a day below the share.
+// The scheduler's last steps for a class that stands with no conflict: lessons that repeat their course on
+// a day beyond its even share move, by one exchange within the class, to a day below the share; the
+// teachers' free periods are packed; the repeats that are left, a run the rules ask for counted as one
+// lesson, fall by exchanges within the class, or by a lesson of another class of the same teacher moving
+// out of the way first.
 #include "schedule/RuleBreaks.h"
 #include "schedule/RulePredicates.h"
 #include "schedule/Scheduler.h"
@@ -107,6 +110,311 @@ int Scheduler::spreadRepeats(int addedGaps)
     return moved;
 }
 
+namespace {
+
+// The run of consecutive lessons a course's rules ask for in a class of the grade: every lesson in runs of
+// `length` (rule 4, or rule 3 in the top grade), or one such run a week (rule 2, 语文's double when it is
+// set); length 0 when the rules ask for none.
+struct SpreadRun {
+    int length = 0;
+    bool everyLesson = false;
+};
+
+SpreadRun spreadRunOf(int course, int grade)
+{
+    if (course < 1)
+        return {};
+    if (hasRule(course, 4))
+        return { HLxkcNz(course, 4), true };
+    if (hasRule(course, 3) && grade == gHighestClassGrade)
+        return { HLxkcNz(course, 3), true };
+    if (hasRule(course, 2))
+        return { HLxkcNz(course, 2), false };
+    if (gChineseDoubleLesson == 1 && courseNameIs(course, u"语文"))
+        return { 2, false };
+    return {};
+}
+
+// The class's courses over its week, read once and kept up to date by the pass that reads them, so that
+// an exchange is judged by its repeats before it is made. A cell without a lesson of the class holds 0.
+class SpreadWeek {
+public:
+    SpreadWeek(int g, int c)
+        : m_grade(g)
+        , m_first(gFirstWeekday)
+        , m_days(gLastWeekday - gFirstWeekday + 1)
+        , m_periods(gPeriodsPerDay)
+        , m_cells(std::size_t(std::max(0, m_days * m_periods)), 0)
+    {
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= m_periods; ++p) {
+                const QString& cell = gClassTimetable(1, d, p, g, c);
+                at(d, p) = cells::isClassLesson(cell) ? cells::classCourse(cell) : 0;
+            }
+    }
+    int& at(int d, int p) { return m_cells[std::size_t((d - m_first) * m_periods + p - 1)]; }
+    int at(int d, int p) const { return m_cells[std::size_t((d - m_first) * m_periods + p - 1)]; }
+    void exchange(int d1, int p1, int d2, int p2) { std::swap(at(d1, p1), at(d2, p2)); }
+
+    // Periods p and p + 1 are consecutive lessons of a day: not across the end of the morning or of the
+    // afternoon.
+    bool joined(int p) const
+    {
+        const int M = gMorningPeriods, A = gAfternoonPeriods;
+        return p >= 1 && p < m_periods && p != M && p != M + A;
+    }
+
+    // The course's lessons on each day beyond its even share, a run its rules ask for counting as one
+    // (at most once a week when they ask for one run a week); self-study has none.
+    int repeats(int course) const
+    {
+        if (course < 1 || isSelfStudy(course))
+            return 0;
+        const SpreadRun run = runOf(course);
+        int weekly = 0;
+        for (const int k : m_cells)
+            weekly += k == course ? 1 : 0;
+        if (weekly == 0)
+            return 0;
+        int units = weekly;
+        if (run.length >= 2)
+            units = run.everyLesson ? (weekly + run.length - 1) / run.length
+                                    : (weekly >= run.length ? weekly - run.length + 1 : weekly);
+        const int share = std::max(1, (units + m_days - 1) / std::max(1, m_days));
+        int over = 0;
+        bool onceUsed = false;
+        for (int d = m_first; d < m_first + m_days; ++d) {
+            int onDay = 0;
+            for (int p = 1; p <= m_periods;) {
+                if (at(d, p) != course) {
+                    ++p;
+                    continue;
+                }
+                int length = 1;
+                while (joined(p + length - 1) && at(d, p + length) == course)
+                    ++length;
+                p += length;
+                if (run.length >= 2 && run.everyLesson) {
+                    onDay += (length + run.length - 1) / run.length;
+                } else if (run.length >= 2 && !onceUsed && length >= 2) {
+                    onceUsed = true;
+                    onDay += length - std::min(length, run.length) + 1;
+                } else {
+                    onDay += length;
+                }
+            }
+            over += std::max(0, onDay - share);
+        }
+        return over;
+    }
+
+    // The lesson at (d, p) may leave its cell without breaking a run its course's rules ask for: it stands
+    // alone, or at an end of a run longer than the rules ask for.
+    bool mayLeave(int d, int p) const
+    {
+        const int course = at(d, p);
+        const SpreadRun run = runOf(course);
+        if (run.length < 2)
+            return true;
+        const bool before = joined(p - 1) && at(d, p - 1) == course;
+        const bool after = joined(p) && at(d, p + 1) == course;
+        if (!before && !after)
+            return true;
+        if (before && after)
+            return false;
+        int length = 1;
+        for (int q = p; before && joined(q - 1) && at(d, q - 1) == course; --q)
+            ++length;
+        for (int q = p; after && joined(q) && at(d, q + 1) == course; ++q)
+            ++length;
+        return length - 1 >= run.length;
+    }
+
+private:
+    SpreadRun runOf(int course) const
+    {
+        for (const auto& [k, run] : m_runs)
+            if (k == course)
+                return run;
+        m_runs.emplace_back(course, spreadRunOf(course, m_grade));
+        return m_runs.back().second;
+    }
+
+    int m_grade, m_first, m_days, m_periods;
+    std::vector<int> m_cells;
+    mutable std::vector<std::pair<int, SpreadRun>> m_runs;
+};
+
+} // namespace
+
+int Scheduler::settleRepeats(int addedGaps)
+{
+    if (gTimetableLayer != 1)
+        return 0;
+    const int g = m_st.grade, c = m_st.cls;
+    const int P = gPeriodsPerDay;
+    SpreadWeek week(g, c);
+    // The free periods of the teachers over the week.
+    const auto weekGaps = [&](std::initializer_list<int> teachers) {
+        int n = 0;
+        std::vector<int> seen;
+        for (const int t : teachers)
+            if (t >= 1 && std::find(seen.begin(), seen.end(), t) == seen.end()) {
+                seen.push_back(t);
+                for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+                    n += teacherDayGaps(t, d);
+            }
+        return n;
+    };
+    // The week's count falls when one of the course's lessons on the day is taken out: the day is over
+    // its share.
+    const auto overOnDay = [&](int d, int course) {
+        const int all = week.repeats(course);
+        if (all == 0)
+            return false;
+        for (int p = 1; p <= P; ++p)
+            if (week.at(d, p) == course) {
+                week.at(d, p) = 0;
+                const int without = week.repeats(course);
+                week.at(d, p) = course;
+                if (without < all)
+                    return true;
+            }
+        return false;
+    };
+    // The repeats of the class that fall when the cells (d, p) and (d2, p2) change places.
+    const auto fallOf = [&](int d, int p, int d2, int p2) {
+        const int k1 = week.at(d, p), k2 = week.at(d2, p2);
+        const int before = week.repeats(k1) + week.repeats(k2);
+        week.exchange(d, p, d2, p2);
+        const int after = week.repeats(k1) + week.repeats(k2);
+        week.exchange(d, p, d2, p2);
+        return before - after;
+    };
+    const int limit = gTeacherDailyLessonLimit;
+    struct Choice {
+        int day = 0, period = 0, fall = 0, gaps = 0;
+        bool better(int f, int gapDelta) const
+        {
+            return day == 0 || f > fall || (f == fall && gapDelta < gaps);
+        }
+    };
+    int moved = 0;
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= P; ++p) {
+            StandingLesson L;
+            if (!placedThisRun(d, p) || !L.read(g, c, d, p) || L.course < 1 || isSelfStudy(L.course)
+                || !week.mayLeave(d, p) || !overOnDay(d, L.course))
+                continue;
+            const int shareL = shareOf(g, c, L.course);
+            // The lesson M at (d2, p2) may take L's cell (none when the cell is free).
+            const auto otherMayCome = [&](int d2, int p2, StandingLesson& M) {
+                if (gClassTimetable(1, d2, p2, g, c).isEmpty())
+                    return true;
+                return placedThisRun(d2, p2) && M.read(g, c, d2, p2) && week.mayLeave(d2, p2)
+                    && freeFor(M, d, p) && keepsPreferences(M, d, p, shareOf(g, c, M.course));
+            };
+            Choice best;
+            // Cells where L's teacher has another class's lesson: the second step's candidates.
+            std::vector<std::pair<int, int>> taken;
+            for (int d2 = gFirstWeekday; d2 <= gLastWeekday; ++d2)
+                for (int p2 = 1; p2 <= P; ++p2) {
+                    if ((d2 == d && p2 == p) || week.at(d2, p2) == L.course)
+                        continue;
+                    if (week.at(d2, p2) == 0 && !gClassTimetable(1, d2, p2, g, c).isEmpty())
+                        continue;
+                    const int fall = fallOf(d, p, d2, p2);
+                    if (fall <= 0 || (best.day > 0 && fall < best.fall)
+                        || !keepsPreferences(L, d2, p2, shareL))
+                        continue;
+                    if (!freeFor(L, d2, p2)) {
+                        if (L.teacher >= 1 && teacherHasLesson(teacherCell(L.teacher, d2, p2)))
+                            taken.emplace_back(d2, p2);
+                        continue;
+                    }
+                    StandingLesson M;
+                    if (!otherMayCome(d2, p2, M))
+                        continue;
+                    const int before = weekGaps({ L.teacher, M.teacher });
+                    exchangeCells(g, c, d, p, d2, p2);
+                    const bool broken = LessonRuleBreak(m_store, g, c, d2, p2, true) != RuleBreak::None
+                        || (M.course >= 1 && LessonRuleBreak(m_store, g, c, d, p, true) != RuleBreak::None);
+                    const int delta = weekGaps({ L.teacher, M.teacher }) - before;
+                    exchangeCells(g, c, d, p, d2, p2);
+                    if (!broken && delta <= addedGaps && best.better(fall, delta))
+                        best = { d2, p2, fall, delta };
+                }
+            if (best.day > 0) {
+                exchangeCells(g, c, d, p, best.day, best.period);
+                week.exchange(d, p, best.day, best.period);
+                ++moved;
+                continue;
+            }
+            // Two steps: the other class's lesson X of L's teacher at (d2, p2) moves within its class to a
+            // cell where it keeps every rule and preference, and L takes (d2, p2). X's class gains no
+            // repeat; the free periods of the teachers of every lesson moved grow by at most `addedGaps`.
+            // Tries the two steps for (d2, p2): true when they hold, with the change of the teachers' free
+            // periods in `delta`. They stay made when `keep` is set and they hold; otherwise nothing changed.
+            const auto twoSteps = [&](int d2, int p2, bool keep, int& delta) {
+                std::vector<Exchange> done;
+                const QString& held = teacherCell(L.teacher, d2, p2);
+                StandingLesson X, M;
+                if (!cells::isClassLessonForm(held)
+                    || !X.read(cells::lessonGrade(held), cells::lessonClass(held), d2, p2)
+                    || (X.grade == g && X.cls == c) || X.teacher != L.teacher)
+                    return false;
+                if ((L.joint >= 1 && !teacherCell(L.joint, d2, p2).isEmpty()) || HJshik(d2, p2, L.room) != 0
+                    || (d2 != d && limit >= 1 && HDtrbykjs(d2, L.teacher) >= limit))
+                    return false;
+                if (!otherMayCome(d2, p2, M))
+                    return false;
+                const SpreadWeek xBefore(X.grade, X.cls);
+                if (!moveAway(X, { L.teacher, L.joint }, L.room, false, done))
+                    return false;
+                const Exchange& away = done.back();
+                // X leaves its teacher a place under the daily maximum on its new day.
+                if (away.d2 != away.d1 && limit >= 1 && HDtrbykjs(away.d2, X.teacher) + 2 > limit) {
+                    undoExchanges(done);
+                    return false;
+                }
+                const QString& swapped = gClassTimetable(1, away.d1, away.p1, X.grade, X.cls);
+                const int partner = cells::isClassLesson(swapped) ? cells::classCourse(swapped) : 0;
+                const int partnerTeacher = cells::isClassLesson(swapped) ? cells::classTeacher(swapped) : 0;
+                const SpreadWeek xAfter(X.grade, X.cls);
+                bool holds = xAfter.repeats(X.course) + xAfter.repeats(partner)
+                        <= xBefore.repeats(X.course) + xBefore.repeats(partner)
+                    && freeFor(L, d2, p2);
+                if (holds) {
+                    exchangeCells(g, c, d, p, d2, p2);
+                    done.push_back({ g, c, d, p, d2, p2 });
+                    holds = LessonRuleBreak(m_store, g, c, d2, p2, true) == RuleBreak::None
+                        && (M.course < 1 || LessonRuleBreak(m_store, g, c, d, p, true) == RuleBreak::None);
+                }
+                const int after = weekGaps({ L.teacher, M.teacher, partnerTeacher });
+                const std::vector<Exchange> made = done;
+                undoExchanges(done);
+                delta = after - weekGaps({ L.teacher, M.teacher, partnerTeacher });
+                holds = holds && delta <= addedGaps + 1;
+                if (holds && keep)
+                    for (const Exchange& e : made)
+                        exchangeCells(e.grade, e.cls, e.d1, e.p1, e.d2, e.p2);
+                return holds;
+            };
+            for (const auto& [d2, p2] : taken) {
+                int delta = 0;
+                const int fall = fallOf(d, p, d2, p2);
+                if (twoSteps(d2, p2, false, delta) && best.better(fall, delta))
+                    best = { d2, p2, fall, delta };
+            }
+            int delta = 0;
+            if (best.day > 0 && twoSteps(best.day, best.period, true, delta)) {
+                week.exchange(d, p, best.day, best.period);
+                ++moved;
+            }
+        }
+    return moved;
+}
+
 int Scheduler::compactGaps(int rounds)
 {
     if (gTimetableLayer != 1)
@@ -177,6 +485,16 @@ int Scheduler::compactGaps(int rounds)
     const auto roomUnderMaximum = [&](int t, int d) {
         return t < 1 || gTeacherDailyLessonLimit < 1 || HDtrbykjs(d, t) + 2 <= gTeacherDailyLessonLimit;
     };
+    // The class's repeats, a run its rules ask for counted as one: an exchange never raises them.
+    SpreadWeek week(g, c);
+    const auto raisesRepeats = [&](int d1, int p1, int d2, int p2) {
+        const int k1 = week.at(d1, p1), k2 = week.at(d2, p2);
+        const int before = week.repeats(k1) + week.repeats(k2);
+        week.exchange(d1, p1, d2, p2);
+        const int after = week.repeats(k1) + week.repeats(k2);
+        week.exchange(d1, p1, d2, p2);
+        return after > before;
+    };
     int made = 0;
     for (int round = 0; round < rounds; ++round) {
         int madeInRound = 0;
@@ -214,6 +532,8 @@ int Scheduler::compactGaps(int rounds)
                     if (exchange
                         && (!freeFor(B, d, p) || !keepsPreferences(B, d, p, shareOfCourse(B.course))))
                         continue;
+                    if (raisesRepeats(d, p, d2, p2))
+                        continue;
                     exchangeCells(g, c, d, p, d2, p2);
                     if (LessonRuleBreak(m_store, g, c, d2, p2, true) != RuleBreak::None
                         || (exchange && LessonRuleBreak(m_store, g, c, d, p, true) != RuleBreak::None)) {
@@ -223,6 +543,7 @@ int Scheduler::compactGaps(int rounds)
                     for (const int t : { A.teacher, A.joint, B.teacher, B.joint })
                         for (const int day : { d, d2 })
                             reread(t, day);
+                    week.exchange(d, p, d2, p2);
                     return true;
                 }
             return false;

@@ -320,6 +320,13 @@ private:
     // both lessons keep every rule and preference (no day beyond a course's even share, no course-pair
     // day gained); at most `rounds` passes over the class's cells. Returns the exchanges made.
     int compactGaps(int rounds);
+    // After the two passes above: each lesson of a day that repeats its course beyond the even share, a
+    // run the course's rules ask for counted as one lesson (so that a lesson beside another of its course
+    // may be the one that lowers the count), goes by one exchange within the class to the cell that
+    // lowers the class's repeats most, where it and the lesson it changes places with keep every rule
+    // and preference, a run the rules ask for stays whole and the teachers' free periods grow by at most
+    // `addedGaps`. Returns the lessons moved.
+    int settleRepeats(int addedGaps);
     void writeBlock(int day, int s, int length);
     void place(int day, int period);
     void endOfPass();

@@ -631,6 +631,8 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
             compactGaps(1);
             if (spreadRepeats(0) > 0)
                 compactGaps(1);
+            if (settleRepeats(1) > 0)
+                compactGaps(1);
             view.status().enableScheduling(true);
             const ClassFinishedResult finished = Pkwc(m_s, view, Nj, Bj);
             goOn = finished.continueQuick;
