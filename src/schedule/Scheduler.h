@@ -318,14 +318,20 @@ private:
     // After spreadRepeats: exchanges of two cells of the class (a lesson with another or with a free
     // cell) that leave the teachers of the two lessons fewer free periods between their lessons, where
     // both lessons keep every rule and preference (no day beyond a course's even share, no course-pair
-    // day gained); at most `rounds` passes over the class's cells. Returns the exchanges made.
+    // day gained, no repeat gained as settleRepeats counts them); at most `rounds` passes over the
+    // class's cells. Returns the exchanges made.
     int compactGaps(int rounds);
-    // After the two passes above: each lesson of a day that repeats its course beyond the even share, a
-    // run the course's rules ask for counted as one lesson (so that a lesson beside another of its course
-    // may be the one that lowers the count), goes by one exchange within the class to the cell that
-    // lowers the class's repeats most, where it and the lesson it changes places with keep every rule
-    // and preference, a run the rules ask for stays whole and the teachers' free periods grow by at most
-    // `addedGaps`. Returns the lessons moved.
+    // After the two passes above, the repeats that are left, counted as a timetabler counts them: of each
+    // course, the lessons on a day beyond its even share, a run of consecutive lessons its rules ask for
+    // counting as one (a run does not cross the end of the morning or the afternoon). Each lesson on a
+    // day over its share that may leave its cell (it stands alone or at the end of a run longer than the
+    // rules ask for) goes by one exchange within the class to the cell that lowers the class's repeats
+    // most, where it and the lesson it changes places with keep every rule and preference and their
+    // teachers' free periods grow by at most `addedGaps`. When no such cell is found, the cells where its
+    // teacher teaches another class are tried in two steps: that class's lesson first moves within its
+    // class where it keeps every rule and preference, gains its class no repeat and leaves its teacher a
+    // place under the daily maximum on a new day, then the lesson takes the cell; the teachers of the
+    // three lessons may gain one free period more. Returns the lessons moved.
     int settleRepeats(int addedGaps);
     void writeBlock(int day, int s, int length);
     void place(int day, int period);
