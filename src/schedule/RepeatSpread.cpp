@@ -350,6 +350,68 @@ int Scheduler::settleRepeats(int addedGaps)
                 ++moved;
                 continue;
             }
+            // A cycle within the class: L takes the cell of M, M the cell of N (or a free cell), N L's cell.
+            struct Cycle {
+                int d2 = 0, p2 = 0, d3 = 0, p3 = 0, fall = 0, gaps = 0;
+            } cycle;
+            for (int d2 = gFirstWeekday; d2 <= gLastWeekday; ++d2)
+                for (int p2 = 1; p2 <= P; ++p2) {
+                    StandingLesson M;
+                    if ((d2 == d && p2 == p) || week.at(d2, p2) == L.course || !placedThisRun(d2, p2)
+                        || !M.read(g, c, d2, p2) || !week.mayLeave(d2, p2) || !freeFor(L, d2, p2)
+                        || !keepsPreferences(L, d2, p2, shareL))
+                        continue;
+                    const int shareM = shareOf(g, c, M.course);
+                    for (int d3 = gFirstWeekday; d3 <= gLastWeekday; ++d3)
+                        for (int p3 = 1; p3 <= P; ++p3) {
+                            if ((d3 == d && p3 == p) || (d3 == d2 && p3 == p2))
+                                continue;
+                            const int k3 = week.at(d3, p3);
+                            const bool third = !gClassTimetable(1, d3, p3, g, c).isEmpty();
+                            if (k3 == L.course || k3 == M.course || (third && k3 == 0))
+                                continue;
+                            const int before
+                                = week.repeats(L.course) + week.repeats(M.course) + week.repeats(k3);
+                            week.exchange(d, p, d2, p2);
+                            week.exchange(d, p, d3, p3);
+                            const int fall
+                                = before - week.repeats(L.course) - week.repeats(M.course) - week.repeats(k3);
+                            week.exchange(d, p, d3, p3);
+                            week.exchange(d, p, d2, p2);
+                            if (fall <= 0 || (cycle.d2 > 0 && fall < cycle.fall))
+                                continue;
+                            if (!freeFor(M, d3, p3) || !keepsPreferences(M, d3, p3, shareM))
+                                continue;
+                            StandingLesson N;
+                            if (third
+                                && (!placedThisRun(d3, p3) || !N.read(g, c, d3, p3) || !week.mayLeave(d3, p3)
+                                    || !freeFor(N, d, p)
+                                    || !keepsPreferences(N, d, p, shareOf(g, c, N.course))))
+                                continue;
+                            const int gapsBefore = weekGaps({ L.teacher, M.teacher, N.teacher });
+                            exchangeCells(g, c, d, p, d2, p2);
+                            exchangeCells(g, c, d, p, d3, p3);
+                            const bool broken
+                                = LessonRuleBreak(m_store, g, c, d2, p2, true) != RuleBreak::None
+                                || LessonRuleBreak(m_store, g, c, d3, p3, true) != RuleBreak::None
+                                || (third && LessonRuleBreak(m_store, g, c, d, p, true) != RuleBreak::None);
+                            const int delta = weekGaps({ L.teacher, M.teacher, N.teacher }) - gapsBefore;
+                            exchangeCells(g, c, d, p, d3, p3);
+                            exchangeCells(g, c, d, p, d2, p2);
+                            if (broken || delta > 0
+                                || (cycle.d2 > 0 && fall == cycle.fall && delta >= cycle.gaps))
+                                continue;
+                            cycle = { d2, p2, d3, p3, fall, delta };
+                        }
+                }
+            if (cycle.d2 > 0) {
+                exchangeCells(g, c, d, p, cycle.d2, cycle.p2);
+                exchangeCells(g, c, d, p, cycle.d3, cycle.p3);
+                week.exchange(d, p, cycle.d2, cycle.p2);
+                week.exchange(d, p, cycle.d3, cycle.p3);
+                ++moved;
+                continue;
+            }
             // Two steps: the other class's lesson X of L's teacher at (d2, p2) moves within its class to a
             // cell where it keeps every rule and preference, and L takes (d2, p2). X's class gains no
             // repeat; the free periods of the teachers of every lesson moved grow by at most `addedGaps`.
@@ -363,13 +425,14 @@ int Scheduler::settleRepeats(int addedGaps)
                     || !X.read(cells::lessonGrade(held), cells::lessonClass(held), d2, p2)
                     || (X.grade == g && X.cls == c) || X.teacher != L.teacher)
                     return false;
-                if ((L.joint >= 1 && !teacherCell(L.joint, d2, p2).isEmpty()) || HJshik(d2, p2, L.room) != 0
-                    || (d2 != d && limit >= 1 && HDtrbykjs(d2, L.teacher) >= limit))
+                if ((L.joint >= 1 && !teacherCell(L.joint, d2, p2).isEmpty()) || HJshik(d2, p2, L.room) != 0)
                     return false;
+                // At the daily maximum on (d2, p2)'s day, X leaves the day.
+                const bool leaveDay = d2 != d && limit >= 1 && HDtrbykjs(d2, L.teacher) >= limit;
                 if (!otherMayCome(d2, p2, M))
                     return false;
                 const SpreadWeek xBefore(X.grade, X.cls);
-                if (!moveAway(X, { L.teacher, L.joint }, L.room, false, done))
+                if (!moveAway(X, { L.teacher, L.joint }, L.room, leaveDay, done))
                     return false;
                 const Exchange& away = done.back();
                 // X leaves its teacher a place under the daily maximum on its new day.

@@ -325,13 +325,15 @@ private:
     // course, the lessons on a day beyond its even share, a run of consecutive lessons its rules ask for
     // counting as one (a run does not cross the end of the morning or the afternoon). Each lesson on a
     // day over its share that may leave its cell (it stands alone or at the end of a run longer than the
-    // rules ask for) goes by one exchange within the class to the cell that lowers the class's repeats
-    // most, where it and the lesson it changes places with keep every rule and preference and their
-    // teachers' free periods grow by at most `addedGaps`. When no such cell is found, the cells where its
-    // teacher teaches another class are tried in two steps: that class's lesson first moves within its
-    // class where it keeps every rule and preference, gains its class no repeat and leaves its teacher a
-    // place under the daily maximum on a new day, then the lesson takes the cell; the teachers of the
-    // three lessons may gain one free period more. Returns the lessons moved.
+    // rules ask for) goes where the class's repeats fall most, every lesson moved keeping every rule and
+    // preference and no run the rules ask for broken: by one exchange within the class, its teachers'
+    // free periods growing by at most `addedGaps`; else by a cycle of three cells of the class (the
+    // lesson takes a lesson's cell, that lesson a third cell, the third cell's lesson the first cell)
+    // that adds no free period; else in two steps, where its teacher teaches another class at the cell:
+    // that class's lesson first moves within its class, gaining it no repeat and leaving its teacher a
+    // place under the daily maximum on a new day (and leaving the day when the teacher is at the maximum
+    // there), then the lesson takes the cell, the three teachers' free periods growing by at most
+    // `addedGaps` + 1. Returns the lessons moved.
     int settleRepeats(int addedGaps);
     void writeBlock(int day, int s, int length);
     void place(int day, int period);
