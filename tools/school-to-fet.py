@@ -6,12 +6,15 @@
         (`kelvora_bench fet BASE OUT.fet`).
 
     school-to-fet.py --compare [--bench PATH] [--seeds 1-5] [--type 4] [--classes 20] [--teachers 150]
-                     [--time-limit S] [--workdir DIR]
+                     [--time-limit S] [--runs N] [--workdir DIR]
         for each seed s, one after the other: generates the school of seed s, runs "快排" on it from an
         empty timetable with run seed s (`kelvora_bench schedule BASE --fresh --seed s`), converts it,
         runs fet-cl on it with random seeds taken from s, reads FET's timetable back into the program's
         class timetables and counts it with the same counter (`kelvora_bench fetread`). Prints one line
-        per school and program, then the sums and the share of FET's time that "快排" used.
+        per school and program, then the sums and the share of FET's time that "快排" used. With --runs N
+        (default 1) both programs run N times on each school, alternately, and each one's shortest time
+        counts: on a machine that others share, the load of a moment then weighs on neither. FET's counts
+        are those of its last run; "快排" gives the same counts on every run (a difference is reported).
 
 FET (a timetabler of another design, Debian package `fet`, command `fet-cl`) serves only as a peer to
 measure against. The counts are those of `kelvora_bench schedule`: sameday (a course's lessons of a class
@@ -58,21 +61,28 @@ def compare(args):
         base = os.path.join(workdir, "school%d" % s)
         run([args.bench, "generate", "--type", str(args.type), "--classes", str(args.classes), "--teachers",
              str(args.teachers), "--seed", str(s), base])
-        ours = fields(run([args.bench, "schedule", base, "--fresh", "--seed", str(s)]).stdout)
-        if ours.get("unfinished") != "0" or ours.get("rulebreaks") != "0" or ours.get("consistent") != "yes":
-            print("school %d: 快排 left unfinished=%s rulebreaks=%s consistent=%s" % (
-                s, ours.get("unfinished"), ours.get("rulebreaks"), ours.get("consistent")), file=sys.stderr)
-        ours["seconds"] = float(ours["seconds"]) + float(ours["save_seconds"])
         fet_file = base + ".fet"
         convert(args.bench, base, fet_file)
         out = os.path.join(workdir, "fet%d" % s)
         seeds = ["--randomseeds%s=%d" % (k, s + i) for i, k in enumerate(("10", "11", "12"))]
         seeds += ["--randomseeds%s=%d" % (k, s + i) for i, k in enumerate(("20", "21", "22"))]
-        start = time.monotonic()
-        subprocess.run(["fet-cl", "--inputfile=" + fet_file, "--outputdir=" + out, "--htmllevel=0",
-                        "--timelimitseconds=%d" % args.time_limit] + seeds,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-        fet_seconds = time.monotonic() - start
+        ours, fet_seconds = None, None
+        for _ in range(max(1, args.runs)):
+            run_ours = fields(run([args.bench, "schedule", base, "--fresh", "--seed", str(s)]).stdout)
+            run_ours["seconds"] = float(run_ours["seconds"]) + float(run_ours["save_seconds"])
+            if ours is not None and any(run_ours[k] != ours[k] for k in COUNTS):
+                print("school %d: 快排 counted differently on another run of the same seed" % s, file=sys.stderr)
+            if ours is None or run_ours["seconds"] < ours["seconds"]:
+                ours = run_ours
+            start = time.monotonic()
+            subprocess.run(["fet-cl", "--inputfile=" + fet_file, "--outputdir=" + out, "--htmllevel=0",
+                            "--timelimitseconds=%d" % args.time_limit] + seeds,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+            elapsed = time.monotonic() - start
+            fet_seconds = elapsed if fet_seconds is None else min(fet_seconds, elapsed)
+        if ours.get("unfinished") != "0" or ours.get("rulebreaks") != "0" or ours.get("consistent") != "yes":
+            print("school %d: 快排 left unfinished=%s rulebreaks=%s consistent=%s" % (
+                s, ours.get("unfinished"), ours.get("rulebreaks"), ours.get("consistent")), file=sys.stderr)
         activities = os.path.join(out, "timetables", "school%d" % s, "school%d_activities.xml" % s)
         if not os.path.exists(activities):
             print("school %d: fet-cl found no timetable in %d s" % (s, args.time_limit), file=sys.stderr)
@@ -107,6 +117,7 @@ def main():
     parser.add_argument("--classes", type=int, default=20)
     parser.add_argument("--teachers", type=int, default=150)
     parser.add_argument("--time-limit", type=int, default=600)
+    parser.add_argument("--runs", type=int, default=1)
     parser.add_argument("--workdir")
     args = parser.parse_args()
     if args.compare:

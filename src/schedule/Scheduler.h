@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -318,8 +319,51 @@ private:
     // After spreadRepeats: exchanges of two cells of the class (a lesson with another or with a free
     // cell) that leave the teachers of the two lessons fewer free periods between their lessons, where
     // both lessons keep every rule and preference (no day beyond a course's even share, no course-pair
-    // day gained); at most `rounds` passes over the class's cells. Returns the exchanges made.
+    // day gained, no repeat gained as settleRepeats counts them); at most `rounds` passes over the
+    // class's cells. Returns the exchanges made.
     int compactGaps(int rounds);
+    // After the two passes above, the repeats that are left, counted as a timetabler counts them: of each
+    // course, the lessons on a day beyond its even share, a run of consecutive lessons its rules ask for
+    // counting as one (a run does not cross the end of the morning or the afternoon). Each lesson on a
+    // day over its share that may leave its cell (it stands alone or at the end of a run longer than the
+    // rules ask for) goes where the class's repeats fall most, every lesson moved keeping every rule and
+    // preference and no run the rules ask for broken: by one exchange within the class, its teachers'
+    // free periods growing by at most `addedGaps`; else by a cycle of three cells of the class (the
+    // lesson takes a lesson's cell, that lesson a third cell, the third cell's lesson the first cell)
+    // that adds no free period; else in two steps, where its teacher teaches another class at the cell:
+    // that class's lesson first moves within its class, gaining it no repeat and leaving its teacher a
+    // place under the daily maximum on a new day (and leaving the day when the teacher is at the maximum
+    // there), then the lesson takes the cell, the three teachers' free periods growing by at most
+    // `addedGaps` + 1. Returns the lessons moved.
+    int settleRepeats(int addedGaps);
+    // The class's courses over its week and their repeats as settleRepeats counts them (RepeatSpread.cpp).
+    class RepeatWeek;
+    // A move of settleRepeats: the lesson goes to (d2, p2), the lesson there to the lesson's cell, or to
+    // (d3, p3) when d3 >= 1, whose lesson takes the lesson's cell; what the class's repeats fall by and
+    // the free periods it adds (d2 0: none).
+    struct RepeatMove {
+        int d2 = 0, p2 = 0, d3 = 0, p3 = 0, fall = 0, gaps = 0;
+        bool better(int byFall, int byGaps) const
+        {
+            return d2 == 0 || byFall > fall || (byFall == fall && byGaps < gaps);
+        }
+    };
+    // The exchange within the class that lowers the repeats most, L and the lesson it changes places with
+    // keeping every rule and preference, the teachers' free periods growing by at most `addedGaps`; the
+    // cells where only L's teacher's lesson in another class stood in the way go to `taken`.
+    RepeatMove repeatExchange(
+        RepeatWeek& week, const StandingLesson& L, int addedGaps, std::vector<std::pair<int, int>>& taken);
+    // The cycle of three cells of the class that lowers the repeats most and adds no free period.
+    RepeatMove repeatCycle(RepeatWeek& week, const StandingLesson& L);
+    // The two steps to (d2, p2), where L's teacher teaches another class: true when they hold, `delta` the
+    // free periods they add; made when `keep` is set and they hold, otherwise nothing changes.
+    bool repeatTwoSteps(const RepeatWeek& week, const StandingLesson& L, int d2, int p2, int addedGaps,
+        bool keep, int& delta);
+    // The lesson M at (d2, p2) of the class, none when the cell is free, may take L's cell.
+    bool mayComeBack(
+        const RepeatWeek& week, const StandingLesson& L, int d2, int p2, StandingLesson& M) const;
+    // The teachers' free periods between lessons over the week.
+    int weekGaps(std::initializer_list<int> teachers) const;
     void writeBlock(int day, int s, int length);
     void place(int day, int period);
     void endOfPass();

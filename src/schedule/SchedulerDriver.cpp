@@ -631,6 +631,10 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
             compactGaps(1);
             if (spreadRepeats(0) > 0)
                 compactGaps(1);
+            // The repeats left, counted with the runs the rules ask for as one, fall at the cost of a free
+            // period or two, which a further packing takes back where it can.
+            if (settleRepeats(1) > 0)
+                compactGaps(3);
             view.status().enableScheduling(true);
             const ClassFinishedResult finished = Pkwc(m_s, view, Nj, Bj);
             goOn = finished.continueQuick;

@@ -1,8 +1,9 @@
 // The timetable file that "快排" leaves, byte for byte: the same school and the same seed give the same
 // file, whatever is done to make the run faster. The hashes were taken from the scheduler as it places
-// lessons now (since a finished class's repeats are spread and its teachers' free periods packed, and a
-// course's spread goes before a course-pair day); a change that moves a single lesson (or a byte of the
-// file) fails here.
+// lessons now (since a finished class's repeats are spread and its teachers' free periods packed, a
+// course's spread goes before a course-pair day, and the repeats left, a run the rules ask for counted as
+// one lesson, fall by exchanges and by a lesson of another class moved out of the way); a change that moves a
+// single lesson (or a byte of the file) fails here.
 #include "HeadlessScheduling.h"
 #include "SchoolFiles.h"
 #include "SchoolGenerator.h"
@@ -63,7 +64,7 @@ TEST_P(QuickSchedulingFileTest, SameSchoolAndSeedGiveTheSameTimetableFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Schools, QuickSchedulingFileTest,
-    ::testing::Values(FileCase { 0, 129, "78ac6d425d19ceb4b6b0214126e80422f503aa44" },
+    ::testing::Values(FileCase { 0, 129, "0e4ca1baca01c87d4f656ccb54952c776357632e" },
         FileCase { 0, 7, "9bf0a5a73c60ccefea49351c8e7fc175404e675d" },
         FileCase { 6, 2026, "9bc443ec702970823fa5971ac7be73a2a853dc8d" },
         FileCase { 6, 1, "2bef8693a5c6a5b9bbedf78e19da78f1f7a62a62" },

@@ -3,7 +3,8 @@
 // rules ask for counts as one lesson: the even share (schedule::evenDayShare) and the counter of the
 // benchmarks (schoolgen::SameDayRepeats) on cells filled by hand, then a generated junior school of 60
 // classes whose repeats the scheduler once left at 21 to 25 a run (mostly 物理 and 化学 doubled on a day to
-// keep the two courses of rule 8 apart) and whose teachers' free periods it left at 640 to 690.
+// keep the two courses of rule 8 apart) and whose teachers' free periods it left at 640 to 690, and small
+// schools whose repeats the scheduler once left although every one of them could go.
 #include "HeadlessScheduling.h"
 #include "SchoolFiles.h"
 #include "SchoolGenerator.h"
@@ -152,5 +153,58 @@ TEST_F(SameDayRepeatsTest, SixtyClassJuniorSchoolKeepsRepeatsAndGapsLow)
     EXPECT_LE(summary.sameDay, 4); // 21 before
     EXPECT_LE(summary.gaps, 450); // 675 before
 }
+
+// Small generated schools and run seeds where "快排" once finished with same-day repeats, counted as the
+// benchmarks count them (`repeatsBefore`), that the same run now moves away with every rule kept: each run
+// ends without a repeat, every class finished, no rule broken and the timetables consistent.
+struct SmallSchoolCase {
+    int type, classesPerGrade;
+    std::uint32_t schoolSeed, runSeed;
+    int repeatsBefore; // what the run left before
+};
+
+void PrintTo(const SmallSchoolCase& c, std::ostream* os)
+{
+    *os << "type " << c.type << ", " << c.classesPerGrade << " classes a grade, school " << c.schoolSeed
+        << ", run seed " << c.runSeed;
+}
+
+class SmallSchoolRepeatsTest : public SameDayRepeatsTest,
+                               public ::testing::WithParamInterface<SmallSchoolCase> { };
+
+TEST_P(SmallSchoolRepeatsTest, AvoidableRepeatsAreMovedAway)
+{
+    const SmallSchoolCase& c = GetParam();
+    schoolgen::SchoolParams params;
+    params.schoolType = c.type;
+    params.classesPerGrade = c.classesPerGrade;
+    params.seed = c.schoolSeed;
+    // A primary school has four morning and two afternoon periods, as `kelvora_bench generate` gives it.
+    if (c.type == 7) {
+        ASSERT_TRUE(schoolgen::ParsePeriods(QStringLiteral("4+2"), params));
+    }
+    const QString base = path(QStringLiteral("校"));
+    ASSERT_TRUE(schoolgen::GenerateSchool(params, base));
+    const schoolgen::LoadOutcome read = schoolgen::LoadSchoolFiles(base, false);
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    schoolgen::EnterSchool(window);
+    schoolgen::SetFilePaths(path(QStringLiteral("排")));
+    for (int i = 0; i < 30; ++i)
+        dialogs->answerYes();
+    platform::seedRandom(c.runSeed);
+    platform::RandomGenerator generator(c.runSeed);
+    schedule::GeneratorDraws draws(generator);
+    schoolgen::RunSummary summary = schoolgen::RunQuickScheduling(window, draws);
+    schoolgen::CountAndCheck(window, summary);
+    EXPECT_EQ(summary.unfinished, 0) << summary.stops.join(u'\n').toStdString();
+    EXPECT_EQ(summary.rulebreaks, 0) << summary.breaks.join(u'\n').toStdString();
+    EXPECT_TRUE(summary.consistent) << summary.inconsistency.toStdString();
+    EXPECT_EQ(summary.sameDay, 0) << c.repeatsBefore << " before";
+}
+
+INSTANTIATE_TEST_SUITE_P(Schools, SmallSchoolRepeatsTest,
+    ::testing::Values(SmallSchoolCase { 4, 2, 1, 2, 1 }, SmallSchoolCase { 4, 2, 13, 1, 1 },
+        SmallSchoolCase { 7, 1, 10, 3, 3 }, SmallSchoolCase { 7, 2, 8, 1, 3 },
+        SmallSchoolCase { 7, 2, 13, 1, 4 }));
 
 } // namespace
