@@ -179,6 +179,20 @@ std::optional<SaveFileChoice> showSaveFileDialog(
     return SaveFileChoice { dialog.selectedFiles().first(), chosen < 0 ? 1 : int(chosen) + 1 };
 }
 
+std::optional<QString> showFolderDialog(const QString& title, const QString& proposedFolder)
+{
+    QString start = proposedFolder;
+    while (!start.isEmpty() && !QFileInfo(start).isDir() && QFileInfo(start).absolutePath() != start)
+        start = QFileInfo(start).absolutePath();
+    QFileDialog dialog(QApplication::activeWindow(), title, start);
+    chineseFileDialog(dialog, QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
 namespace {
 
 std::unique_ptr<CommonDialogs>& installed()

@@ -40,6 +40,10 @@ std::unique_ptr<CommonDialogs> installCommonDialogs(std::unique_ptr<CommonDialog
 std::optional<SaveFileChoice> showSaveFileDialog(
     const QString& title, const QString& proposedPath, const QString& filter);
 
+// The Qt folder dialog behind QtDialogs::chooseFolder: folders only, starting in proposedFolder (or the
+// nearest folder above it that exists); the chosen folder, or nothing when cancelled.
+std::optional<QString> showFolderDialog(const QString& title, const QString& proposedFolder);
+
 // Gives a Qt file dialog Chinese labels and buttons for opening (QFileDialog::AcceptOpen) or saving
 // (QFileDialog::AcceptSave), whether or not Qt's own translation is loaded.
 void chineseFileDialog(QFileDialog& dialog, int acceptMode);
