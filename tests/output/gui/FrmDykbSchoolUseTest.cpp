@@ -421,6 +421,30 @@ TEST_F(FrmDykbSchoolUseTest, SubjectOverviewHoldsItsEntries)
     EXPECT_GE(printTo(w, path(QStringLiteral("subject_overview.pdf"))), 1);
 }
 
+// 教师及其简称表 lists every teacher whatever kind of timetable was chosen before it: a kind that chose
+// some courses or teachers of its own (学科总表 picks a course) leaves the teachers' list as it found it.
+TEST_F(FrmDykbSchoolUseTest, TeacherNamesListEveryTeacherAfterAnyKind)
+{
+    for (int before = 0; before <= 7; ++before) {
+        SCOPED_TRACE(before);
+        FrmDykb& w = openForTimetables();
+        kind(w, before);
+        item(w, static_cast<int>(output::PrintItem::TeacherNames));
+        ASSERT_EQ(w.Xiangmu, static_cast<int>(output::PrintItem::TeacherNames));
+        dialogs->prompts.clear();
+        const QString table = view(w);
+        ASSERT_FALSE(table.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+        for (int t = 1; t <= gTeacherCount; ++t) {
+            const QString name = gTeacherNames(0, t).trimmed();
+            if (!name.isEmpty() && (gTeacherLessonCount[t] >= 1 || w.itemLists().chkHwkkb()->isChecked())) {
+                EXPECT_TRUE(table.contains(name)) << name.toStdString();
+            }
+        }
+        platform::Forms::unload<FrmDykb>();
+        finishDeletions();
+    }
+}
+
 TEST_F(FrmDykbSchoolUseTest, TeacherStatisticsCanBeChosenAndBuilt)
 {
     FrmDykb& w = openForTimetables();
