@@ -6,6 +6,7 @@
 #include "platform/FontChoice.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,6 +30,13 @@ public:
     // The colour dialog with colour numbers 0x00BBGGRR; nothing when cancelled.
     virtual std::optional<int> chooseColor(int current) = 0;
 };
+
+// The check a print into a file passes before the Qt printer dialog closes: the refusal of the file as the
+// user typed it, in the program's words, or "" when it may be printed into. The program's print helper sets
+// it for the time of one dialog. A refusal is shown (platform::dialogs(), as an error) and the dialog stays
+// open for another name, before the dialog asks anything of an existing file itself.
+using PrintFileCheck = std::function<QString(const QString& typedPath)>;
+PrintFileCheck& printFileCheck();
 
 // The dialogs in use (the Qt ones unless others are installed).
 CommonDialogs& commonDialogs();
