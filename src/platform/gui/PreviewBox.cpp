@@ -37,9 +37,8 @@ constexpr qint64 kMaxOpenBytes = 64 * 1024 * 1024;
 double gridGap(const QFont& font, QChar c)
 {
     static QHash<std::pair<QString, quint64>, double> cache;
-    const std::pair<QString, quint64> key {
-        font.family(), (quint64(font.pixelSize()) << 17) | (quint64(font.bold()) << 16) | c.unicode()
-    };
+    const std::pair<QString, quint64> key { font.family(),
+        (quint64(font.pixelSize()) << 17) | (quint64(font.bold()) << 16) | c.unicode() };
     const auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
@@ -54,7 +53,8 @@ double gridGap(const QFont& font, QChar c)
 double fontHeight(const QFont& font)
 {
     static QHash<std::pair<QString, quint64>, double> cache;
-    const std::pair<QString, quint64> key { font.family(), (quint64(font.pixelSize()) << 1) | quint64(font.bold()) };
+    const std::pair<QString, quint64> key { font.family(),
+        (quint64(font.pixelSize()) << 1) | quint64(font.bold()) };
     const auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
