@@ -33,6 +33,15 @@ bool isBoxDrawing(const QString& glyph)
     return glyph.size() == 1 && glyph.at(0).unicode() >= 0x2500 && glyph.at(0).unicode() <= 0x257F;
 }
 
+// A Chinese character (a CJK unified ideograph of the basic block or its first extension).
+bool isIdeograph(const QString& glyph)
+{
+    if (glyph.size() != 1)
+        return false;
+    const char16_t c = glyph.at(0).unicode();
+    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF);
+}
+
 // A letter or digit typed in its full-width form ("１", "Ａ"): its text is the half-width one a user types
 // when searching.
 bool isFullWidthLetterOrDigit(char16_t c)
@@ -174,11 +183,17 @@ struct Printer::Impl {
                 const QString text = textOf(i);
                 return glyphs[i].run == run && !isBlank(text) && !isBoxDrawing(text);
             };
-            // A full-width blank between two full-width characters of a word spreads the word (a name of
-            // two characters as wide as one of three): it is no break between words.
+            // An ideograph of the run at glyph i (none outside the line).
+            const auto ideograph = [&](std::size_t i, int run) {
+                return i < glyphs.size() && glyphs[i].run == run && isIdeograph(textOf(i));
+            };
+            // A full-width blank between two lone ideographs spreads a name of two characters as wide as
+            // one of three ("王　芳"): it is no break between words. A blank beside a longer word
+            // ("课表　第１节") parts two words.
             const auto spreads = [&](std::size_t i, int run) {
-                return i + 1 < glyphs.size() && textOf(i) == QString(QChar(0x3000)) && glyphs[i].run == run
-                    && inText(i + 1, run) && glyphs[i + 1].glyph.width == 2 && glyphs[i - 1].glyph.width == 2;
+                return i >= 1 && textOf(i) == QString(QChar(0x3000)) && glyphs[i].run == run
+                    && ideograph(i - 1, run) && ideograph(i + 1, run) && !(i >= 2 && ideograph(i - 2, run))
+                    && !ideograph(i + 2, run);
             };
             for (std::size_t i = 0; i < glyphs.size(); ++i) {
                 const auto& g = glyphs[i];

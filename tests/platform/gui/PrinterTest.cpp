@@ -307,6 +307,7 @@ TEST(Printer, ThePdfTextIsFoundByWhatAUserTypes)
         { QStringLiteral("初一（１）班课表　第２５～２６周"), QStringLiteral("初一（1）班课表") },
         { QStringLiteral("初一（１）班课表　第２５～２６周"), QStringLiteral("第25") },
         { QStringLiteral("初一（１）班课表　第２５～２６周"), QStringLiteral("26周") },
+        { QStringLiteral("王　芳　数学　李明华"), QStringLiteral("王芳") },
         { QStringLiteral("ＡＢ楼３０１室"), QStringLiteral("AB") },
         { QStringLiteral("ＡＢ楼３０１室"), QStringLiteral("楼301室") },
     };
@@ -337,6 +338,9 @@ TEST(Printer, ThePdfTextIsFoundByWhatAUserTypes)
             EXPECT_TRUE(layout.contains(c.typed)) << layout.toStdString();
         }
     }
+    // A blank that parts two words keeps them apart: no run reads across it.
+    EXPECT_TRUE(runs.filter(QStringLiteral("芳数")).isEmpty()) << all.toStdString();
+    EXPECT_TRUE(runs.filter(QStringLiteral("课表第")).isEmpty()) << all.toStdString();
     // The full-width forms and the spreading blank are in no text a reader finds.
     for (const QChar ch : all) {
         const bool fullWidth = ch.unicode() == 0x3000 || (ch.unicode() >= 0xFF10 && ch.unicode() <= 0xFF5A);
