@@ -26,6 +26,11 @@ std::optional<SaveFileChoice> Dialogs::chooseSaveFile(
     return SaveFileChoice { proposedPath, filterIndexOf(filter, proposedPath) };
 }
 
+std::optional<QString> Dialogs::chooseFolder(const QString&, const QString& proposedFolder)
+{
+    return proposedFolder;
+}
+
 Dialogs& dialogs()
 {
     return *current();

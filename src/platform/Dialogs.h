@@ -37,6 +37,9 @@ public:
     // answers (no installed dialogs) the proposal is taken, as a question takes its default button.
     virtual std::optional<SaveFileChoice> chooseSaveFile(
         const QString& title, const QString& proposedPath, const QString& filter);
+    // The folder dialog: the user chooses an existing folder (or makes one in the dialog), starting at
+    // proposedFolder. Nothing when cancelled. Where nobody answers the proposal is taken.
+    virtual std::optional<QString> chooseFolder(const QString& title, const QString& proposedFolder);
 };
 
 // The dialogs in use. Without an installed implementation, messages are dropped and questions answer

@@ -2,6 +2,7 @@
 // the lists under them, the worksheet pages, no table at all, the teacher and room views' refusals and
 // table counts, the rows of unified lessons over several classes, and the merge of consecutive lessons.
 #include "output/view/TimetableViews.h"
+#include "core/Backups.h"
 #include "core/ExcelHelpers.h"
 #include "core/Model.h"
 #include "output/TimetableSheetFixture.h"
@@ -517,6 +518,52 @@ TEST_F(SheetDistributionTest, OneWorkbookPerTableInAFolderBesideTheSchedulingFil
     EXPECT_TRUE(dialogs->prompts[1].text.contains(QStringLiteral("导出前先把它清空")));
     EXPECT_TRUE(QFile::exists(other.fileName()));
     EXPECT_EQ(folderFiles(folder).size(), 6);
+}
+
+// The user says where the workbooks go: the folder dialog proposes the scheduling file's folder; another
+// folder takes the workbooks' folder and nothing is written beside the school's files; a cancelled dialog
+// and a folder of the school's backups write nothing.
+TEST_F(SheetDistributionTest, TheWorkbooksGoWhereTheUserSays)
+{
+    s.CmbKbfbfs = 2;
+    gFileBaseName = QStringLiteral("demo");
+    const QString name = QFileInfo(tableFolder(s)).fileName();
+    const QStringList schoolBefore = QDir(tempDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    dialogs->cancelFolder();
+    runView(static_cast<int>(TimetableKind::Class));
+    ASSERT_EQ(dialogs->folderDialogs.size(), 1u);
+    EXPECT_EQ(QDir::cleanPath(dialogs->folderDialogs[0].proposedFolder), QDir::cleanPath(tempDir.path()));
+    EXPECT_TRUE(dialogs->folderDialogs[0].title.contains(name));
+    EXPECT_EQ(window.progress, 0);
+    EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join(u'\n').toStdString();
+
+    // A folder of the school's backups is refused and the dialog asked again, there the user goes
+    // elsewhere.
+    const QString backups = tempDir.path() + QStringLiteral("/demo") + kBackupFolderSuffix;
+    ASSERT_TRUE(QDir().mkpath(backups));
+    const QString elsewhere = tempDir.path() + QStringLiteral("/下载/课表");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    v.mViewCancelled = 0;
+    dialogs->answerFolder(backups);
+    dialogs->answerFolder(elsewhere);
+    dialogs->answerYes(); // create the folder
+    runView(static_cast<int>(TimetableKind::Class));
+    ASSERT_TRUE(dialogs->allAnswersUsed()) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_EQ(dialogs->folderDialogs.size(), 3u);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("不能用来保存别的内容")));
+    EXPECT_TRUE(QDir(backups).isEmpty());
+    const QString folder = elsewhere + QLatin1Char('/') + name;
+    EXPECT_TRUE(dialogs->saw(QDir::toNativeSeparators(folder)));
+    const QStringList files = folderFiles(folder);
+    EXPECT_EQ(files.size(), 5) << files.join(u' ').toStdString();
+    EXPECT_TRUE(files.contains(QStringLiteral("各班级课表.xlsx")));
+    EXPECT_EQ(started, (QList<QStringList> { { folder } }));
+    EXPECT_EQ(window.progress, 100);
+    QStringList schoolAfter = QDir(tempDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    schoolAfter.removeAll(QStringLiteral("下载"));
+    schoolAfter.removeAll(QFileInfo(backups).fileName());
+    EXPECT_EQ(schoolAfter, schoolBefore);
 }
 
 TEST_F(SheetDistributionTest, TeacherWorkbooksCarryTheCode)

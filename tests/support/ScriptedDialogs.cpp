@@ -55,6 +55,17 @@ std::optional<platform::SaveFileChoice> ScriptedDialogs::chooseSaveFile(
     return answer;
 }
 
+std::optional<QString> ScriptedDialogs::chooseFolder(const QString& title, const QString& proposedFolder)
+{
+    folderDialogs.push_back({ title, proposedFolder });
+    if (m_folderAnswers.empty())
+        return platform::Dialogs::chooseFolder(title, proposedFolder);
+    std::optional<QString> answer;
+    answer.swap(m_folderAnswers.front());
+    m_folderAnswers.pop_front();
+    return answer;
+}
+
 QStringList ScriptedDialogs::texts() const
 {
     QStringList l;

@@ -36,7 +36,10 @@ public:
     // Presses the default button of the next question.
     void answerDefault() { m_answers.emplace_back(std::monostate {}); }
     void answerInput(const QString& text) { m_answers.emplace_back(text); }
-    bool allAnswersUsed() const { return m_answers.empty() && m_saveAnswers.empty(); }
+    bool allAnswersUsed() const
+    {
+        return m_answers.empty() && m_saveAnswers.empty() && m_folderAnswers.empty();
+    }
     // The next save dialog: the user types path (an extension may be missing) with the kind of file
     // filterIndex chosen (from 1); cancelSave: the user presses 取消.
     void answerSave(const QString& path, int filterIndex = 1)
@@ -44,6 +47,15 @@ public:
         m_saveAnswers.emplace_back(platform::SaveFileChoice { path, filterIndex });
     }
     void cancelSave() { m_saveAnswers.emplace_back(std::nullopt); }
+    // The folder dialog: answers from its own queue (a folder, or nothing for 取消); with nothing queued it
+    // takes the proposal. Each one shown: its title and proposed folder.
+    std::optional<QString> chooseFolder(const QString& title, const QString& proposedFolder) override;
+    void answerFolder(const QString& folder) { m_folderAnswers.emplace_back(folder); }
+    void cancelFolder() { m_folderAnswers.emplace_back(std::nullopt); }
+    struct FolderDialog {
+        QString title, proposedFolder;
+    };
+    std::vector<FolderDialog> folderDialogs;
 
     // Each save dialog shown: its title, the proposed path and the filter.
     struct SaveDialog {
@@ -61,6 +73,7 @@ public:
 private:
     std::deque<std::variant<std::monostate, bool, QString>> m_answers;
     std::deque<std::optional<platform::SaveFileChoice>> m_saveAnswers;
+    std::deque<std::optional<QString>> m_folderAnswers;
 };
 
 } // namespace testkit

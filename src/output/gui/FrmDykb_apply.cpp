@@ -211,10 +211,20 @@ void showLaterRows(FrmDykb& w, int k)
     const output::ViewRegistration& table = w.table();
     if (!table.isDayCalendar()) {
         // A table of teachers takes them by code or name unless it keeps the mode in its format.
+        DykbObjectSelection& o = w.objectSelection();
         if (table.chooses(output::kTeachers) && table.teacherChoice != output::TeacherChoice::ModeStored)
-            w.objectSelection().optXzjsfs()[0]->setChecked(true);
+            o.optXzjsfs()[0]->setChecked(true);
         else
-            chooseOption(w.objectSelection().optXzjsfs(), field(46));
+            chooseOption(o.optXzjsfs(), field(46));
+        // A table of teachers kept by class and course starts from every course of the whole school, which
+        // is every teacher: it starts with all of them by code or name, whatever course the table chosen
+        // before it left in the course list (a subject overview leaves one).
+        if (table.chooses(output::kTeachers) && o.optXzjsfs()[1]->isChecked()) {
+            o.optXzjsfs()[0]->setChecked(true);
+            o.OptXzjsfs_Click(0);
+            o.chkQbkc()->setChecked(true);
+            o.ChkQbkc_Click();
+        }
     }
     if (table.chooses(output::kRooms))
         w.objectSelection().chkQbjshi()->setChecked(true);

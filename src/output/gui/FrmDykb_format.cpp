@@ -283,6 +283,13 @@ void DykbFormatPage::build(QWidget* page)
     LblDqfs[1] = label(page, "LblDqfs(1)", u"格　　内竖直对齐");
     CmbDqfs[1]
         = combo(page, "CmbDqfs(1)", { u16(u"居中"), u16(u"靠下"), u16(u"两端对齐"), u16(u"分散对齐") });
+    // The captions stand on two lines four characters wide beside their lists, "格　　内" above "水平对齐":
+    // on one line their blanks split the words.
+    for (QLabel* l : LblDqfs) {
+        l->setWordWrap(true);
+        l->setFixedWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("格　　内")) + 2);
+        l->setMinimumHeight(l->heightForWidth(l->width()));
+    }
     FraDise = frame(page, "FraDise", u"底色");
     CmbDswz = combo(FraDise, "CmbDswz",
         { u16(u"整个课表"), u16(u"隔行"), u16(u"隔列"), u16(u"首行首列"), u16(u"非首行列"), u16(u"正课"),
@@ -395,7 +402,7 @@ void DykbFormatPage::build(QWidget* page)
     column(cols, { FraBjm, FraKcm, FraJshim });
     column(cols, { FraSzbqj, ChkSclzxmkg, FraMzksxq, ChkTh, CmdFzgs });
     ColAlign = column(cols,
-        { LblDqfs[0], row(page, { CmbDqfs[0] }), LblDqfs[1], row(page, { CmbDqfs[1] }), FraDise,
+        { row(page, { LblDqfs[0], CmbDqfs[0] }), row(page, { LblDqfs[1], CmbDqfs[1] }), FraDise,
             row(page, { LblMlkd, CmbMlzs }), row(page, { LblXslzc, CmbXslzc }), FraZwlk });
     ColSizes = column(cols, { FraZwhg });
     column(cols, { FraXqm, FraJsm, FraKbfbfs });

@@ -10,6 +10,7 @@
 #include "output/gui/FrmDykb_paper.h"
 #include "output/gui/FrmDykb_surface.h"
 #include "output/gui/FrmDykb_toolbar.h"
+#include "output/layout/PageGeometry.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintWindowLink.h"
 #include "output/view/PrintLayout.h"
@@ -68,14 +69,39 @@ void DykbViewPart::runView(output::ViewStart start)
     }
 }
 
+// The blank lines the printed pages put between the rows of timetables the view wrote and the preview
+// shows without them: the gap between two rows on one page, the top margin before the first row of each
+// later page (printDocuments).
+std::vector<std::pair<int, int>> DykbViewPart::printedLinesBetweenRows(
+    output::PrintWindowState& s, output::PrintViewState& v)
+{
+    std::vector<std::pair<int, int>> lines;
+    const std::vector<int>& starts = v.mRowTextStarts;
+    if (!output::printsByPages(s) || starts.empty()
+        || w.richTextBoxZb()->text().size() != v.mOutputText.size())
+        return lines;
+    const auto perPage = static_cast<std::size_t>(std::max(v.mRowsPerPage, 1));
+    const int top = static_cast<int>(output::HSbjkh(s, v, w.surface()).count(QStringLiteral("\r\n")));
+    const int gap = static_cast<int>(output::HSzjjkh(v).count(QStringLiteral("\r\n")));
+    for (std::size_t r = 1; r < starts.size(); ++r) {
+        // A row printed on the page goes on with the gap and then ends its line: a row whose text ends with
+        // a line end leaves one blank line more on paper than between two lines of the preview.
+        const bool endsItsLine = starts[r] >= 2 && v.mOutputText.mid(starts[r] - 2, 2) == u"\r\n";
+        lines.emplace_back(starts[r], r % perPage == 0 ? top : gap + (endsItsLine ? 1 : 0));
+    }
+    return lines;
+}
+
 void DykbViewPart::showPages()
 {
     output::PrintWindowState& s = w.options();
     output::PrintViewState& v = w.view();
     const bool shown = gOutputToExcel == 0 && v.mViewCancelled == 0 && !w.richTextBoxZb()->isEmpty();
     // A saved preview keeps its pages.
-    if (shown && !v.mPreviewFromFile)
+    if (shown && !v.mPreviewFromFile) {
         w.richTextBoxZb()->setPageStarts(output::timetablePageStarts(s, v));
+        w.richTextBoxZb()->setLinesBefore(printedLinesBetweenRows(s, v));
+    }
     // The pages of the paper chosen on "④页面", in points.
     const double pageHeight = platform::Val(s.TxtZg) / 2.54 * 72;
     w.showPrintedPages(

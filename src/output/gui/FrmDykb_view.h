@@ -4,6 +4,9 @@
 // greyed out, so that the lists offer only tables the window can make.
 #include "output/view/ViewDispatcher.h"
 
+#include <utility>
+#include <vector>
+
 class DykbHost;
 
 class DykbViewPart {
@@ -30,5 +33,9 @@ public:
     void disableUnbuiltEntries();
 
 private:
+    // Where the printed pages put blank lines the preview's text does not hold: positions in the text and
+    // the lines before each.
+    std::vector<std::pair<int, int>> printedLinesBetweenRows(
+        output::PrintWindowState& s, output::PrintViewState& v);
     DykbHost& w;
 };

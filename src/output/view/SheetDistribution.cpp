@@ -5,8 +5,10 @@
 #include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/SaveGuard.h"
 #include "output/layout/Titles.h"
 #include "output/view/TimetableFormatCopy.h"
+#include "platform/Dialogs.h"
 #include "platform/PageFit.h"
 #include "platform/SideFiles.h"
 #include "platform/VbString.h"
@@ -17,6 +19,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 #include <set>
 
 using namespace Module1;
@@ -104,12 +107,33 @@ bool clearExportFolder(const QString& folder)
 bool tablesToWorkbooks(const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     const QString k = exportKindWord(s);
-    const QString folder = tableFolder(s);
-    if (folder.isEmpty()) {
+    const QString proposed = tableFolder(s);
+    if (proposed.isEmpty()) {
         ShowInfo(QStringLiteral("　　导出的文件夹名“") + HWjjm(s)
             + QStringLiteral("”不能用作文件夹名，请在“内容”页改变选择。"));
         w.setProgress(0);
         return false;
+    }
+    // The user says where the folder of the workbooks is made: beside the scheduling file is the first
+    // suggestion. A folder whose workbooks the program may not write (a folder of the school's backups or
+    // of its settings) is refused and asked again.
+    const QString folderName = QFileInfo(proposed).fileName();
+    QString place = QFileInfo(proposed).absolutePath();
+    QString folder;
+    for (;;) {
+        const std::optional<QString> chosen = platform::dialogs().chooseFolder(
+            QStringLiteral("选择在哪个文件夹里建立“") + folderName + QStringLiteral("”文件夹"), place);
+        if (!chosen || chosen->trimmed().isEmpty()) {
+            w.setProgress(0);
+            return false;
+        }
+        place = QDir::cleanPath(*chosen);
+        folder = place + QLatin1Char('/') + folderName;
+        // A workbook in that folder would be one of the program's own files there.
+        if (SaveTargetRefusal(place + QStringLiteral("/各") + k + QStringLiteral("课表.xlsx")).isEmpty())
+            break;
+        ShowError(QStringLiteral("　　文件夹“") + QDir::toNativeSeparators(place)
+            + QStringLiteral("”存放本排课文件的备份或本软件的设置，不能用来保存别的内容。请换一个文件夹！"));
     }
     const QString create = QStringLiteral("　　本功能将自动创建文件夹“") + QDir::toNativeSeparators(folder)
         + QStringLiteral("”，其中将保存每一个被选") + k

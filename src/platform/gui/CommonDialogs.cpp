@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -113,7 +114,31 @@ void chineseFileDialog(QFileDialog& dialog, int acceptMode)
     }
 }
 
+PrintFileCheck& printFileCheck()
+{
+    static PrintFileCheck check;
+    return check;
+}
+
 namespace {
+
+// The printer dialog that checks a file to print into before it closes: the program's refusal comes before
+// Qt's own question about replacing an existing file, and the user names another file in the same dialog.
+class CheckedPrintDialog final : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+    void accept() override
+    {
+        const QLineEdit* file = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (printFileCheck() && file && file->isEnabled() && !file->text().trimmed().isEmpty()) {
+            if (const QString refusal = printFileCheck()(file->text().trimmed()); !refusal.isEmpty()) {
+                dialogs().message(Dialogs::Icon::Warning, QStringLiteral("错误"), refusal);
+                return;
+            }
+        }
+        QPrintDialog::accept();
+    }
+};
 
 class QtCommonDialogs final : public CommonDialogs {
 public:
@@ -130,7 +155,7 @@ public:
     }
     bool choosePrinter(QPrinter& printer) override
     {
-        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        CheckedPrintDialog dialog(&printer, QApplication::activeWindow());
         dialog.setWindowTitle(QStringLiteral("打印"));
         return dialog.exec() == QDialog::Accepted;
     }
@@ -177,6 +202,20 @@ std::optional<SaveFileChoice> showSaveFileDialog(
         return std::nullopt;
     const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
     return SaveFileChoice { dialog.selectedFiles().first(), chosen < 0 ? 1 : int(chosen) + 1 };
+}
+
+std::optional<QString> showFolderDialog(const QString& title, const QString& proposedFolder)
+{
+    QString start = proposedFolder;
+    while (!start.isEmpty() && !QFileInfo(start).isDir() && QFileInfo(start).absolutePath() != start)
+        start = QFileInfo(start).absolutePath();
+    QFileDialog dialog(QApplication::activeWindow(), title, start);
+    chineseFileDialog(dialog, QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
 }
 
 namespace {

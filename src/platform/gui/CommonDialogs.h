@@ -6,6 +6,7 @@
 #include "platform/FontChoice.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,6 +31,13 @@ public:
     virtual std::optional<int> chooseColor(int current) = 0;
 };
 
+// The check a print into a file passes before the Qt printer dialog closes: the refusal of the file as the
+// user typed it, in the program's words, or "" when it may be printed into. The program's print helper sets
+// it for the time of one dialog. A refusal is shown (platform::dialogs(), as an error) and the dialog stays
+// open for another name, before the dialog asks anything of an existing file itself.
+using PrintFileCheck = std::function<QString(const QString& typedPath)>;
+PrintFileCheck& printFileCheck();
+
 // The dialogs in use (the Qt ones unless others are installed).
 CommonDialogs& commonDialogs();
 // Installs an implementation and returns the one it replaces; nullptr goes back to the Qt dialogs.
@@ -39,6 +47,10 @@ std::unique_ptr<CommonDialogs> installCommonDialogs(std::unique_ptr<CommonDialog
 // kind of file of the proposal chosen; asks nothing of an existing file itself.
 std::optional<SaveFileChoice> showSaveFileDialog(
     const QString& title, const QString& proposedPath, const QString& filter);
+
+// The Qt folder dialog behind QtDialogs::chooseFolder: folders only, starting in proposedFolder (or the
+// nearest folder above it that exists); the chosen folder, or nothing when cancelled.
+std::optional<QString> showFolderDialog(const QString& title, const QString& proposedFolder);
 
 // Gives a Qt file dialog Chinese labels and buttons for opening (QFileDialog::AcceptOpen) or saving
 // (QFileDialog::AcceptSave), whether or not Qt's own translation is loaded.

@@ -36,8 +36,9 @@ constexpr qint64 kMaxOpenBytes = 64 * 1024 * 1024;
 // narrower than a full cell); 0 for characters that fit.
 double gridGap(const QFont& font, QChar c)
 {
-    static QHash<quint64, double> cache;
-    const quint64 key = (quint64(font.pixelSize()) << 17) | (quint64(font.bold()) << 16) | c.unicode();
+    static QHash<std::pair<QString, quint64>, double> cache;
+    const std::pair<QString, quint64> key { font.family(),
+        (quint64(font.pixelSize()) << 17) | (quint64(font.bold()) << 16) | c.unicode() };
     const auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
@@ -51,12 +52,18 @@ double gridGap(const QFont& font, QChar c)
 // The height (ascent and descent) of a font of the box, by its pixel size and weight.
 double fontHeight(const QFont& font)
 {
-    static QHash<quint64, double> cache;
-    const quint64 key = (quint64(font.pixelSize()) << 1) | quint64(font.bold());
+    static QHash<std::pair<QString, quint64>, double> cache;
+    const std::pair<QString, quint64> key { font.family(),
+        (quint64(font.pixelSize()) << 1) | quint64(font.bold()) };
     const auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
     return *cache.insert(key, QFontMetricsF(font).height());
+}
+
+bool isBoxDrawingCharacter(QChar c)
+{
+    return c.unicode() >= 0x2500 && c.unicode() <= 0x257F;
 }
 
 } // namespace
@@ -79,6 +86,23 @@ PreviewBox::PreviewBox(QWidget* parent)
 void PreviewBox::setPageStarts(const std::vector<int>& starts)
 {
     m_pageStarts = starts;
+}
+
+void PreviewBox::setLinesBefore(const std::vector<std::pair<int, int>>& positionsAndLines)
+{
+    const double line = textgrid::lineHeight({}, m_boxFormat.pointSize) * pixelsPerPoint();
+    QTextCursor c(document());
+    c.beginEditBlock();
+    for (const auto& [position, lines] : positionsAndLines) {
+        const QTextBlock b = document()->findBlock(toDocument(position));
+        if (!b.isValid())
+            continue;
+        QTextBlockFormat bf = b.blockFormat();
+        bf.setTopMargin(std::max(lines, 0) * line);
+        c.setPosition(b.position());
+        c.setBlockFormat(bf);
+    }
+    c.endEditBlock();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -128,8 +152,10 @@ int PreviewBox::pixelSize(double pointSize) const
 
 QTextCharFormat PreviewBox::charFormat(const Format& f) const
 {
+    // The face the printer prints the text in (a title in 黑体, the body in 宋体); the table lines keep the
+    // table font, as on the printed page (fitToGrid).
     QTextCharFormat fmt;
-    QFont font = tableFont(0, f.bold);
+    QFont font = fontByName(f.name, 0, f.bold);
     font.setPixelSize(pixelSize(f.pointSize));
     fmt.setFont(font, QTextCharFormat::FontPropertiesAll);
     fmt.setProperty(kFontNameProperty, f.name);
@@ -189,6 +215,29 @@ void PreviewBox::fitToGrid(int from, int to)
     QTextCursor c(doc);
     // One edit block: the document is laid out once at its end, not after every format change.
     c.beginEditBlock();
+    // Table lines print in the table font whatever font their text is in, so that they join.
+    const QString tableFamily = tableFont(0).family();
+    for (QTextBlock b = doc->findBlock(from); b.isValid(); b = b.next()) {
+        std::vector<int> lines;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            if (frag.charFormat().font().family() == tableFamily)
+                continue;
+            const QString text = frag.text();
+            for (int i = 0; i < text.size(); ++i)
+                if (isBoxDrawingCharacter(text.at(i)))
+                    lines.push_back(frag.position() + i);
+        }
+        for (const int pos : lines) {
+            QTextCharFormat table;
+            table.setFontFamilies({ tableFamily });
+            c.setPosition(pos);
+            c.setPosition(pos + 1, QTextCursor::KeepAnchor);
+            c.mergeCharFormat(table);
+        }
+        if (b == last)
+            break;
+    }
     for (QTextBlock b = doc->findBlock(from); b.isValid(); b = b.next()) {
         // Characters that do not fill their grid cell are followed by the missing space; collected
         // first, since changing a format splits the fragments being walked.

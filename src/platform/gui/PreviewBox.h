@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 
 #include <QTextEdit>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -59,6 +60,10 @@ public:
     // with a form feed, and an opened one that has them gives them back. A new text, and any edit of the
     // text, forgets them.
     void setPageStarts(const std::vector<int>& starts);
+    // Blank lines the printed page puts before the lines at some positions of text() (the gap between two
+    // rows of tables, the top margin of a later page) without their being in the text: the box shows the
+    // line at each position that many lines of the box font lower. A new text forgets them.
+    void setLinesBefore(const std::vector<std::pair<int, int>>& positionsAndLines);
     const std::vector<int>& pageStarts() const { return m_pageStarts; }
 
 private:

@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
@@ -30,6 +31,36 @@ bool isBlank(const QString& glyph)
 bool isBoxDrawing(const QString& glyph)
 {
     return glyph.size() == 1 && glyph.at(0).unicode() >= 0x2500 && glyph.at(0).unicode() <= 0x257F;
+}
+
+// A Chinese character (a CJK unified ideograph of the basic block or its first extension).
+bool isIdeograph(const QString& glyph)
+{
+    if (glyph.size() != 1)
+        return false;
+    const char16_t c = glyph.at(0).unicode();
+    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF);
+}
+
+// A letter or digit typed in its full-width form ("１", "Ａ"): its text is the half-width one a user types
+// when searching.
+bool isFullWidthLetterOrDigit(char16_t c)
+{
+    return (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A);
+}
+
+// The text a word is searched by: the full-width blanks that spread its characters left out, its full-width
+// letters and digits half-width ("王　芳" is "王芳", "第１节" is "第1节").
+QString searchedText(const QString& shown)
+{
+    QString typed;
+    typed.reserve(shown.size());
+    for (const QChar ch : shown) {
+        if (ch.unicode() == 0x3000)
+            continue;
+        typed += isFullWidthLetterOrDigit(ch.unicode()) ? QChar(ch.unicode() - 0xFEE0) : ch;
+    }
+    return typed;
 }
 
 // The font as printed: its face's copy whose character map names every glyph by its ideograph, so that
@@ -147,6 +178,23 @@ struct Printer::Impl {
                 return glyphs[i].run == run && glyphs[i].glyph.width == 1 && !isBlank(text)
                     && !isBoxDrawing(text);
             };
+            // A character of a word: neither blank nor a table line.
+            const auto inText = [&](std::size_t i, int run) {
+                const QString text = textOf(i);
+                return glyphs[i].run == run && !isBlank(text) && !isBoxDrawing(text);
+            };
+            // An ideograph of the run at glyph i (none outside the line).
+            const auto ideograph = [&](std::size_t i, int run) {
+                return i < glyphs.size() && glyphs[i].run == run && isIdeograph(textOf(i));
+            };
+            // A full-width blank between two lone ideographs spreads a name of two characters as wide as
+            // one of three ("王　芳"): it is no break between words. A blank beside a longer word
+            // ("课表　第１节") parts two words.
+            const auto spreads = [&](std::size_t i, int run) {
+                return i >= 1 && textOf(i) == QString(QChar(0x3000)) && glyphs[i].run == run
+                    && ideograph(i - 1, run) && ideograph(i + 1, run) && !(i >= 2 && ideograph(i - 2, run))
+                    && !ideograph(i + 2, run);
+            };
             for (std::size_t i = 0; i < glyphs.size(); ++i) {
                 const auto& g = glyphs[i];
                 const Piece& piece = line[size_t(g.run)];
@@ -160,6 +208,39 @@ struct Printer::Impl {
                     painter.setFont(font);
                     currentRun = g.run;
                     currentBox = box;
+                }
+                if (!box) {
+                    // The word from here: its characters and the blanks that spread it.
+                    std::size_t last = i;
+                    QString shown = text;
+                    while (
+                        last + 1 < glyphs.size() && (inText(last + 1, g.run) || spreads(last + 1, g.run))) {
+                        ++last;
+                        shown += textOf(last);
+                    }
+                    const QString typed = searchedText(shown);
+                    if (typed != shown) {
+                        // A PDF's text is searched by what a user types: the word's characters are drawn
+                        // where the grid puts them, and its text as typed lies under them unseen.
+                        QPainterPath outlines;
+                        const QFont drawn(font, painter.device());
+                        for (std::size_t k = i; k <= last; ++k) {
+                            const QString one = textOf(k);
+                            if (isBlank(one))
+                                continue;
+                            outlines.addText(QPointF(glyphs[k].x * scale, baseline * scale), drawn, one);
+                            if (keepLayout)
+                                placed.push_back(Placed { logicalPage, one, QPointF(glyphs[k].x, y),
+                                    piece.size, glyphs[k].glyph.width, QFontInfo(font).family() });
+                        }
+                        painter.fillPath(outlines, painter.pen().brush());
+                        painter.save();
+                        painter.setPen(QColor(0, 0, 0, 0));
+                        painter.drawText(QPointF(g.x * scale, baseline * scale), typed);
+                        painter.restore();
+                        i = last;
+                        continue;
+                    }
                 }
                 if (keepLayout)
                     placed.push_back(Placed { logicalPage, text, QPointF(g.x, y), piece.size, g.glyph.width,

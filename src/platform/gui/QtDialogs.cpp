@@ -55,6 +55,11 @@ std::optional<SaveFileChoice> QtDialogs::chooseSaveFile(
     return showSaveFileDialog(title, proposedPath, filter);
 }
 
+std::optional<QString> QtDialogs::chooseFolder(const QString& title, const QString& proposedFolder)
+{
+    return showFolderDialog(title, proposedFolder);
+}
+
 void QtDialogs::pauseBetweenBeeps()
 {
     QThread::msleep(120);

@@ -14,6 +14,7 @@ public:
     void pauseBetweenBeeps() override;
     std::optional<SaveFileChoice> chooseSaveFile(
         const QString& title, const QString& proposedPath, const QString& filter) override;
+    std::optional<QString> chooseFolder(const QString& title, const QString& proposedFolder) override;
 };
 
 // Installs Qt's Chinese translation (qtbase_zh_CN) from the given folder, or from Qt's translations

@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "core/SaveGuard.h"
 #include "platform/SaveNames.h"
+#include "platform/gui/CommonDialogs.h"
 
 namespace windows {
 
@@ -14,7 +15,16 @@ PrinterHooks& printerHooks()
 
 bool choosePrinter(platform::Printer& printer)
 {
-    if (!printer.choosePrinter())
+    // A file named in the dialog is refused there, before the dialog asks whether to replace it.
+    platform::printFileCheck() = [](const QString& typed) {
+        const QString refusal = Module1::SaveTargetRefusal(typed);
+        return refusal.isEmpty() ? Module1::SaveTargetRefusal(
+                   platform::withChosenExtension(typed, QStringLiteral("PDF文件(*.pdf)|*.pdf"), 1))
+                                 : refusal;
+    };
+    const bool chosen = printer.choosePrinter();
+    platform::printFileCheck() = {};
+    if (!chosen)
         return false;
     // Printing into a PDF file: the file is checked as every save the user names is.
     if (const QString file = printer.pdfFile(); !file.isEmpty()) {

@@ -278,4 +278,107 @@ TEST_F(FrmDykbFormatCopyTest, OneTablePerSheetPassesTheChosenSheetsFormatsToEver
         QFileInfo::exists(QFileInfo(e.path).absolutePath() + QStringLiteral("/各教室课表_复制格式前.xlsx")));
 }
 
+// After every export it is offered for, one after another in one window: class, teacher and room
+// timetables, all tables on one sheet, a sheet each and a workbook each. The copy asks for the row of
+// tables, refuses a row that is not there with the file untouched, and lays the chosen row's formats on
+// every table of the workbook the export saved last, saying what it copied and where the old file is.
+TEST_F(FrmDykbFormatCopyTest, EveryExportItIsOfferedForTakesTheChosenRowToEveryTable)
+{
+    struct Export {
+        int kind;
+        int distribution;
+    };
+    const Export exports[] = { { 1, 0 }, { 0, 0 }, { 2, 1 }, { 0, 1 }, { 0, 2 }, { 1, 2 }, { 2, 0 } };
+    FrmDykb& w = openWindow();
+    w.optDyfs()[1]->click();
+    bool refusalsTried = false;
+    for (const Export& x : exports) {
+        SCOPED_TRACE(
+            QStringLiteral("kind %1, distribution %2").arg(x.kind).arg(x.distribution).toStdString());
+        chooseKind(w, x.kind);
+        ASSERT_FALSE(w.format().cmdFzgs()->isHidden());
+        w.format().cmbKbfbfs()->setCurrentIndex(x.distribution);
+        dialogs->prompts.clear();
+        if (x.distribution == 2)
+            dialogs->answerYes(); // the folder of the workbooks is made
+        w.toolbarButton(3)->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(dialogs->allAnswersUsed()) << dialogs->texts().join(u'\n').toStdString();
+        const output::SavedTimetableExport e = w.view().mSavedTimetableExport;
+        ASSERT_FALSE(e.path.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+        EXPECT_EQ(e.distribution, x.distribution);
+        const int n = e.rowsOfTables;
+        const int h = e.rowHeight;
+        ASSERT_GE(n, 2);
+        const bool perSheet = x.distribution == 1;
+
+        // The user formats the last row of tables and saves.
+        std::shared_ptr<platform::Workbook> book = platform::readXlsx(e.path);
+        ASSERT_TRUE(book);
+        if (perSheet) {
+            ASSERT_EQ(book->sheetCount(), n);
+        }
+        const int lastColumn = book->sheet(1).usedRange().lastColumn;
+        formatByHand(book->sheet(perSheet ? n : 1), perSheet ? 1 : (n - 1) * h + 1, h, lastColumn);
+        ASSERT_TRUE(platform::saveXlsx(*book, e.path));
+        const QByteArray saved = savedBytesOf(e.path);
+        const auto before = platform::readXlsx(e.path);
+        ASSERT_TRUE(before);
+        const QString backup = QFileInfo(e.path).absolutePath() + QLatin1Char('/')
+            + QFileInfo(e.path).completeBaseName() + QStringLiteral("_复制格式前.xlsx");
+        QFile::remove(backup);
+
+        if (!refusalsTried) {
+            refusalsTried = true;
+            const QString none = QString::number(n + 1);
+            for (const QString& answer : { QStringLiteral("0"), none, QStringLiteral("二") }) {
+                SCOPED_TRACE(answer.toStdString());
+                dialogs->prompts.clear();
+                dialogs->answerInput(answer);
+                pressFormatCopy(w);
+                ASSERT_EQ(dialogs->prompts.size(), 2u) << dialogs->texts().join(u'\n').toStdString();
+                EXPECT_TRUE(dialogs->prompts[1].text.contains(QStringLiteral("没有复制格式")));
+                EXPECT_TRUE(dialogs->prompts[1].text.contains(
+                    QStringLiteral("请输入1到") + QString::number(n) + QStringLiteral("之间的整数")));
+                EXPECT_EQ(savedBytesOf(e.path), saved);
+                EXPECT_FALSE(QFileInfo::exists(backup));
+            }
+            // Cancelled: nothing said, nothing changed.
+            dialogs->prompts.clear();
+            dialogs->answerInput(QString());
+            pressFormatCopy(w);
+            EXPECT_EQ(dialogs->prompts.size(), 1u);
+            EXPECT_EQ(savedBytesOf(e.path), saved);
+        }
+
+        dialogs->prompts.clear();
+        dialogs->answerInput(QString::number(n));
+        pressFormatCopy(w);
+        ASSERT_EQ(dialogs->prompts.size(), 2u) << dialogs->texts().join(u'\n').toStdString();
+        EXPECT_EQ(dialogs->prompts[0].text, QStringLiteral("把第几排的格式复制到全部表格？"));
+        EXPECT_TRUE(dialogs->prompts[1].text.startsWith(QStringLiteral("已经把第") + QString::number(n)
+            + QStringLiteral("排课表的格式复制到所有课表。")));
+        EXPECT_TRUE(dialogs->prompts[1].text.contains(QDir::toNativeSeparators(backup)));
+        EXPECT_EQ(savedBytesOf(backup), saved);
+
+        const auto after = platform::readXlsx(e.path);
+        ASSERT_TRUE(after);
+        ASSERT_EQ(after->sheetCount(), before->sheetCount());
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= h; ++j) {
+                const int sheet = perSheet ? i : 1;
+                const int row = perSheet ? j : (i - 1) * h + j;
+                const int from = perSheet ? j : (n - 1) * h + j;
+                const platform::Worksheet& a = after->sheet(sheet);
+                SCOPED_TRACE(QStringLiteral("table row %1, row %2").arg(i).arg(j).toStdString());
+                // A gap row the export hid to fit its pages stays hidden.
+                EXPECT_EQ(a.rowHeight(row), before->sheet(sheet).rowHeight(row) == 0 ? 0 : 27);
+                for (int c = 1; c <= lastColumn; ++c) {
+                    EXPECT_EQ(a.format(row, c), before->sheet(perSheet ? n : 1).format(from, c)) << c;
+                    EXPECT_EQ(a.value(row, c), before->sheet(sheet).value(row, c)) << c;
+                }
+            }
+    }
+}
+
 } // namespace

@@ -9,10 +9,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>
+#include <QTextLayout>
 
 using namespace Module1;
 using output::printSetting;
@@ -47,6 +51,37 @@ TEST_F(FrmDykbFormatTest, HorizontalClassTimetablesDropTheRowsAfterPeriods)
     EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
     f.optPl()[0]->click();
     EXPECT_EQ(f.fraXqrq()->title(), QStringLiteral("首行"));
+}
+
+// The alignment captions read as two lines beside their lists, "格　　内" over "水平对齐" (and "竖直对齐"),
+// the way their blanks are set: on one line the blanks would split "格" from its words.
+TEST_F(FrmDykbFormatTest, TheAlignmentCaptionsStandOnTwoLines)
+{
+    FrmDykb& w = open();
+    w.optDyfs()[1]->click();
+    DykbFormatPage& f = formatPage(w);
+    w.resize(1000, 700);
+    w.show();
+    QCoreApplication::processEvents();
+    const QStringList seconds = { QStringLiteral("水平对齐"), QStringLiteral("竖直对齐") };
+    for (int i = 0; i < 2; ++i) {
+        QLabel* l = f.lblDqfs()[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(l->text().toStdString());
+        ASSERT_TRUE(l->isVisible());
+        QTextLayout layout(l->text(), l->font());
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(l->contentsRect().width());
+            lines << l->text().mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        EXPECT_EQ(lines, (QStringList { QStringLiteral("格　　内"), seconds[i] }));
+        EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+        // Beside its list, on the list's row.
+        const QComboBox* list = f.cmbDqfs()[static_cast<std::size_t>(i)];
+        EXPECT_LE(l->mapTo(&w, QPoint(l->width(), 0)).x(), list->mapTo(&w, QPoint(0, 0)).x());
+    }
 }
 
 TEST_F(FrmDykbFormatTest, NameStylesSetTheirWidthsAndTheWeekdayStyle)

@@ -48,6 +48,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -419,6 +420,30 @@ TEST_F(FrmDykbSchoolUseTest, SubjectOverviewHoldsItsEntries)
     EXPECT_GT(entries, 20);
     w.paper().txtDyfs()->setText(QStringLiteral("1"));
     EXPECT_GE(printTo(w, path(QStringLiteral("subject_overview.pdf"))), 1);
+}
+
+// 教师及其简称表 lists every teacher whatever kind of timetable was chosen before it: a kind that chose
+// some courses or teachers of its own (学科总表 picks a course) leaves the teachers' list as it found it.
+TEST_F(FrmDykbSchoolUseTest, TeacherNamesListEveryTeacherAfterAnyKind)
+{
+    for (int before = 0; before <= 7; ++before) {
+        SCOPED_TRACE(before);
+        FrmDykb& w = openForTimetables();
+        kind(w, before);
+        item(w, static_cast<int>(output::PrintItem::TeacherNames));
+        ASSERT_EQ(w.Xiangmu, static_cast<int>(output::PrintItem::TeacherNames));
+        dialogs->prompts.clear();
+        const QString table = view(w);
+        ASSERT_FALSE(table.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+        for (int t = 1; t <= gTeacherCount; ++t) {
+            const QString name = gTeacherNames(0, t).trimmed();
+            if (!name.isEmpty() && (gTeacherLessonCount[t] >= 1 || w.itemLists().chkHwkkb()->isChecked())) {
+                EXPECT_TRUE(table.contains(name)) << name.toStdString();
+            }
+        }
+        platform::Forms::unload<FrmDykb>();
+        finishDeletions();
+    }
 }
 
 TEST_F(FrmDykbSchoolUseTest, TeacherStatisticsCanBeChosenAndBuilt)
@@ -892,6 +917,85 @@ TEST_F(FrmDykbSchoolUseTest, PreviewLinesStandAsPrinted)
             [&](const ShownLine& l) { return l.text.contains(withoutBlanks(QString::fromUtf16(c.shown))); }));
         expectPreviewLinesAsPrinted(previewLines(*w.richTextBoxZb()), page);
     }
+}
+
+// The preview draws each character in the face the printed page prints it in: a timetable's title in the
+// title font (黑体), its cells in the body font (宋体), its lines in the table font; a report's title and
+// body likewise.
+TEST_F(FrmDykbSchoolUseTest, ThePreviewDrawsEachCharacterInItsPrintedFace)
+{
+    FrmDykb& w = openForTimetables();
+    // The faces printed are copies of the installed ones under another first word.
+    const auto installed
+        = [](QString family) { return family.replace(QStringLiteral("KvPr"), QStringLiteral("Noto")); };
+    for (const int shown : { 0, 3 }) {
+        SCOPED_TRACE(shown);
+        item(w, shown);
+        ASSERT_FALSE(view(w).isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+        if (shown == 0)
+            dialogs->answerYes(); // timetables ask before printing
+        ASSERT_GE(printTo(w, path(QStringLiteral("faces%1.pdf").arg(shown))), 1);
+        // Each previewed character's face, line by line (blanks left out).
+        std::vector<std::pair<QString, QStringList>> preview;
+        QTextDocument* doc = w.richTextBoxZb()->document();
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            std::pair<QString, QStringList> line;
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QString face = QFontInfo(it.fragment().charFormat().font()).family();
+                for (const QChar ch : it.fragment().text())
+                    if (ch != QChar(0x3000) && ch != QLatin1Char(' ')) {
+                        line.first += ch;
+                        line.second << face;
+                    }
+            }
+            if (!line.first.isEmpty())
+                preview.push_back(line);
+        }
+        std::set<QString> faces;
+        std::size_t at = 0;
+        for (const ShownLine& printedLine : firstPrintedLines(printed)) {
+            while (at < preview.size() && preview[at].first != printedLine.text)
+                ++at;
+            ASSERT_LT(at, preview.size()) << printedLine.text.toStdString();
+            int i = 0;
+            for (const platform::Printer::Placed& g : printed) {
+                if (g.page != 0 || g.pos.y() != printedLine.top)
+                    continue;
+                EXPECT_EQ(preview[at].second.value(i), installed(g.family)) << g.text.toStdString();
+                faces.insert(installed(g.family));
+                ++i;
+            }
+            ++at;
+        }
+        EXPECT_GE(faces.size(), 2u) << "a title face and a body face";
+    }
+}
+
+// Two rows of timetables on a page with a gap between them: the preview shows the gap the printed page
+// puts there (and the top margin before a later page's first row), so that every line of the first page
+// stands as far below the first as on paper.
+TEST_F(FrmDykbSchoolUseTest, ThePreviewShowsTheGapsBetweenRowsOfTimetables)
+{
+    FrmDykb& w = openForTimetables();
+    showPage(w, 3);
+    w.paper().chkZdjz()[1]->setChecked(false);
+    w.paper().cmbMyps()->setCurrentIndex(w.paper().cmbMyps()->findText(QStringLiteral("2")));
+    w.paper().txtSzjj()->setText(QStringLiteral("3"));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(view(w).isEmpty()) << dialogs->texts().join(u'\n').toStdString();
+    ASSERT_EQ(w.view().mRowsPerPage, 2);
+    ASSERT_EQ(w.view().mTableGapLines, 3);
+    dialogs->answerYes(); // timetables ask before printing
+    ASSERT_GE(printTo(w, path(QStringLiteral("gaps.pdf"))), 2);
+    std::vector<ShownLine> page;
+    for (const platform::Printer::Placed& g : printed) {
+        if (g.page > 0)
+            break;
+        if (page.empty() || g.pos.y() != page.back().top)
+            page.push_back({ g.pos.y(), QString() });
+        page.back().text += g.text;
+    }
+    expectPreviewLinesAsPrinted(previewLines(*w.richTextBoxZb()), page);
 }
 
 TEST_F(FrmDykbRecordUseTest, NoticeLinesStandAsPrinted)

@@ -290,3 +290,69 @@ TEST(Printer, ThePdfTextHoldsTheCharactersAsTyped)
         EXPECT_TRUE(text.contains(QStringLiteral("《Kelvora》29.95版"))) << text.toStdString();
     }
 }
+
+// What a user types finds what was printed: a name spread by a full-width blank ("王　芳") is found as
+// "王芳", full-width digits and letters ("第１节", "２５～２６") as their half-width forms, in titles, table
+// cells and notes alike; each character still stands where the grid puts it.
+TEST(Printer, ThePdfTextIsFoundByWhatAUserTypes)
+{
+    struct Case {
+        QString printed;
+        QString typed;
+    };
+    const std::vector<Case> cases = {
+        { QStringLiteral("　王　芳　"), QStringLiteral("王芳") },
+        { QStringLiteral("┃王　芳┃李　明┃"), QStringLiteral("王芳") },
+        { QStringLiteral("第１节"), QStringLiteral("第1节") },
+        { QStringLiteral("初一（１）班课表　第２５～２６周"), QStringLiteral("初一（1）班课表") },
+        { QStringLiteral("初一（１）班课表　第２５～２６周"), QStringLiteral("第25") },
+        { QStringLiteral("初一（１）班课表　第２５～２６周"), QStringLiteral("26周") },
+        { QStringLiteral("王　芳　数学　李明华"), QStringLiteral("王芳") },
+        { QStringLiteral("ＡＢ楼３０１室"), QStringLiteral("AB") },
+        { QStringLiteral("ＡＢ楼３０１室"), QStringLiteral("楼301室") },
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("typed.pdf"));
+    std::vector<Printer::Placed> placed;
+    {
+        Printer p;
+        p.setPdfFile(path);
+        p.setKeepLayout(true);
+        for (const QString& font : { QStringLiteral("黑体"), QStringLiteral("宋体") }) {
+            p.setFont(font, 12);
+            for (const Case& c : cases)
+                p.print(c.printed);
+        }
+        ASSERT_TRUE(p.finish());
+        placed = p.layout();
+    }
+    const QStringList runs = testkit::pdfTextRuns(path);
+    ASSERT_FALSE(runs.isEmpty());
+    const QString all = runs.join(u'|');
+    bool extracted = false;
+    const QString layout = testkit::pdfTextLayout(path, &extracted);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printed.toStdString());
+        EXPECT_GE(runs.filter(c.typed).size(), 2) << all.toStdString();
+        if (extracted) {
+            EXPECT_TRUE(layout.contains(c.typed)) << layout.toStdString();
+        }
+    }
+    // A blank that parts two words keeps them apart: no run reads across it.
+    EXPECT_TRUE(runs.filter(QStringLiteral("芳数")).isEmpty()) << all.toStdString();
+    EXPECT_TRUE(runs.filter(QStringLiteral("课表第")).isEmpty()) << all.toStdString();
+    // The full-width forms and the spreading blank are in no text a reader finds.
+    for (const QChar ch : all) {
+        const bool fullWidth = ch.unicode() == 0x3000 || (ch.unicode() >= 0xFF10 && ch.unicode() <= 0xFF5A);
+        EXPECT_FALSE(fullWidth) << "U+" << std::hex << static_cast<unsigned>(ch.unicode());
+    }
+    // On the page the characters keep their columns: 王 in the first two after the blank, 芳 two later.
+    std::map<QString, double> firstX;
+    for (const Printer::Placed& g : placed)
+        if (!firstX.count(g.text))
+            firstX[g.text] = g.pos.x();
+    ASSERT_TRUE(firstX.count(QStringLiteral("王")) && firstX.count(QStringLiteral("芳")));
+    EXPECT_NEAR(firstX[QStringLiteral("芳")] - firstX[QStringLiteral("王")], 2 * 12, 0.01);
+    EXPECT_NEAR(firstX[QStringLiteral("王")], 12, 0.01);
+    EXPECT_TRUE(firstX.count(QStringLiteral("１")));
+}

@@ -7,10 +7,16 @@
 #include "platform/gui/CommonDialogs.h"
 #include "windows/gui/PrintJob.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -159,4 +165,53 @@ TEST_F(PrintJobTest, APdfFileChosenInThePrinterDialogNeverReplacesTheSchoolsFile
     names.sort();
     EXPECT_EQ(names,
         (QStringList { QStringLiteral("X_Kb.txt"), QStringLiteral("新.pdf"), QStringLiteral("旧.pdf") }));
+}
+
+// In the printer dialog itself, a file of the school named to print into is refused with the program's
+// words before the dialog asks whether to replace it (the file is there), and the dialog stays open for
+// another name; the school's file is left whole.
+TEST_F(PrintJobTest, TheDialogRefusesASchoolFileBeforeItAsksToReplaceIt)
+{
+    platform::installCommonDialogs(nullptr); // the Qt printer dialog
+    Module1::gFileBaseName = QStringLiteral("demo");
+    Module1::gFileFolder = dir.path() + QLatin1Char('/');
+    Module1::gTimetablePath = dir.filePath(QStringLiteral("demo_Kb.txt"));
+    {
+        QFile school(Module1::gTimetablePath);
+        ASSERT_TRUE(school.open(QIODevice::WriteOnly));
+        school.write("课表");
+    }
+    const QString pdf = dir.filePath(QStringLiteral("课表.pdf"));
+    bool refusedWhileOpen = false;
+    const auto other = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto* name = box->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_TRUE(name->isEnabled()) << "printing into a file";
+        name->setText(Module1::gTimetablePath);
+        // A question of the dialog's own would run while accept() waits: it is noted and answered 否.
+        QTimer::singleShot(0, [other] {
+            if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                *other = true;
+                question->reject();
+            }
+        });
+        box->accept();
+        refusedWhileOpen = box->isVisible() && box->result() != QDialog::Accepted;
+        name->setText(pdf);
+        box->accept();
+    });
+    EXPECT_TRUE(windows::printJob(heading, [](platform::Printer& p) { p.print(QStringLiteral("课表")); }));
+    EXPECT_TRUE(refusedWhileOpen);
+    EXPECT_FALSE(*other);
+    ASSERT_EQ(dialogs->prompts.size(), 1u) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_EQ(dialogs->prompts[0].kind, testkit::Prompt::Warning);
+    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("课表文件")))
+        << dialogs->prompts[0].text.toStdString();
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+    QFile school(Module1::gTimetablePath);
+    ASSERT_TRUE(school.open(QIODevice::ReadOnly));
+    EXPECT_EQ(school.readAll(), QByteArray("课表"));
 }
