@@ -110,6 +110,12 @@ QxszUnifiedPage::QxszUnifiedPage(QxszHost& host, QWidget* parent)
     CmbLpnz = combo(FraNz);
     CmbLpnz->setEnabled(false);
     (new QHBoxLayout(FraNz))->addWidget(CmbLpnz);
+    // Both hold numbers of at most two digits: sized for that, not by their items, so that the frame's
+    // width does not depend on when the items come.
+    for (QComboBox* c : { CmbMzjs, CmbLpnz }) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(2);
+    }
     auto* way = new QGridLayout(FraQdjcfs);
     way->addWidget(OptQdjcfs[0], 0, 0);
     way->addWidget(OptQdjcfs[1], 1, 0);
