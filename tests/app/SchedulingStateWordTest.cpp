@@ -17,6 +17,7 @@
 #include "output/state/PrintWindowLink.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "setup/ClassDataWindow.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmBjsz.h"
 #include "setup/gui/FrmQxsz.h"
@@ -66,6 +67,7 @@ protected:
         adjust::kbSession() = {};
         setup::conditionsWindowState() = {};
         setup::conditionsWindowLinks() = {};
+        setup::classDataWindowLinks() = {};
         windows::resetProgramEndRequest();
         ShellWindowTest::TearDown();
     }
@@ -240,6 +242,75 @@ TEST_F(SchedulingStateWordTest, TheCloseKeepsTheConditionsWindowsUnsavedChanges)
         ASSERT_FALSE(Forms::isLoaded<FrmQxsz>());
     }
     EXPECT_TRUE(dialogs->allAnswersUsed());
+}
+
+// The scheduling window reads the class-data file at its opening and close, but not over what the open
+// class-data window holds and its file does not: the order a user chose for a class stays, in memory, on
+// the window's buttons and, once the class-data window closes, in the file. Data the window does not hold
+// (another class's order set in memory) go back to the file's whenever the window holds nothing unsaved.
+TEST_F(SchedulingStateWordTest, TheSchedulingWindowKeepsTheClassDataWindowsUnsavedChanges)
+{
+    struct Case {
+        const char* name;
+        bool permission; // the saving permission
+        bool savedFirst; // 保存 clicked after the choice
+        bool heldUnsaved;
+    };
+    const Case cases[] = {
+        { "an order chosen, not saved yet", true, false, true },
+        { "an order chosen without the saving permission", false, false, true },
+        { "an order chosen and saved", true, true, false },
+    };
+    FrmPkb& main = openDemoSchool();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gUsagePasswordState = c.permission ? 2 : 0;
+        main.MnuBjsz->trigger();
+        finishDeletions();
+        FrmBjsz* data = Forms::find<FrmBjsz>();
+        ASSERT_NE(data, nullptr);
+        data->MSFGBj->setRow(1);
+        emit data->MSFGBj->clicked(1, 0);
+        // The first row is the first grade's first class.
+        const int g = gFirstGrade, k = 1;
+        const int fileOrder = gClassScheduleOrder(g, k);
+        ASSERT_TRUE(data->OptPksx[size_t(fileOrder - 1)]->isChecked());
+        const int chosen = fileOrder == 1 ? 2 : 1;
+        data->OptPksx[size_t(chosen - 1)]->click();
+        ASSERT_EQ(gClassScheduleOrder(g, k), chosen);
+        if (c.savedFirst)
+            data->MnuBc_Click();
+        EXPECT_EQ(setup::classDataWindowHoldsUnsavedChanges(), c.heldUnsaved);
+        // A value no window holds: the file's comes back with every read.
+        const int otherOrder = gClassScheduleOrder(g, k + 1);
+        gClassScheduleOrder(g, k + 1) = otherOrder == 1 ? 2 : 1;
+
+        main.MnuPk->trigger();
+        finishDeletions();
+        FrmKb* kb = Forms::find<FrmKb>();
+        ASSERT_NE(kb, nullptr);
+        EXPECT_EQ(gClassScheduleOrder(g, k), chosen) << "at the opening";
+        kb->MnuGb_Click();
+        finishDeletions();
+        ASSERT_FALSE(Forms::isLoaded<FrmKb>());
+        EXPECT_EQ(gClassScheduleOrder(g, k), chosen) << "at the close";
+        EXPECT_EQ(gClassScheduleOrder(g, k + 1) == otherOrder, !c.heldUnsaved);
+        gClassScheduleOrder(g, k + 1) = otherOrder;
+        EXPECT_TRUE(data->OptPksx[size_t(chosen - 1)]->isChecked());
+        EXPECT_EQ(setup::classDataWindowHoldsUnsavedChanges(), c.heldUnsaved);
+
+        data->close();
+        finishDeletions();
+        ASSERT_FALSE(Forms::isLoaded<FrmBjsz>());
+        EXPECT_FALSE(setup::classDataWindowHoldsUnsavedChanges());
+        LoadClassData();
+        EXPECT_EQ(gClassScheduleOrder(g, k), c.permission ? chosen : fileOrder) << "in the file";
+        // The next case starts from the file as the demonstration school has it.
+        if (gClassScheduleOrder(g, k) != fileOrder) {
+            gClassScheduleOrder(g, k) = fileOrder;
+            ASSERT_TRUE(SaveClassDataFile());
+        }
+    }
 }
 
 // The "正课" view narrows the calendar to the regular lessons; a close that reads no conditions again

@@ -27,6 +27,7 @@
 #include "schedule/Scheduler.h"
 #include "schedule/SwapEngine.h"
 #include "schedule/WeekRange.h"
+#include "setup/ClassDataWindow.h"
 #include "setup/ConditionsWindow.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/InterfaceLevel.h"
@@ -378,11 +379,11 @@ void FrmKb::unloadEvent()
         static const QStringList noReread { QStringLiteral("取消"), QStringLiteral("还原"),
             QStringLiteral("还原课表"), QStringLiteral("退出") };
         if (!noReread.contains(gOperationMode)) {
-            // The open conditions window holds changes of its own not yet saved: reading the file would
-            // replace them with what the file holds. They are the conditions from now on.
+            // The open conditions or class-data window holds changes of its own not yet saved: reading
+            // the file would replace them with what the file holds. They are the data from now on.
             if (!gSchoolFullName.isEmpty() && !setup::conditionsWindowHoldsUnsavedChanges())
                 LoadSchoolConditions();
-            if (gClassesWithDataCount > 0)
+            if (gClassesWithDataCount > 0 && !setup::classDataWindowHoldsUnsavedChanges())
                 LoadClassData();
         }
     }
