@@ -11,9 +11,12 @@
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "core/CellCoding.h"
+#include "core/ClassDataReader.h"
+#include "core/ClassDataWriter.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Model.h"
+#include "exams/gui/JkbWindowTest.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
@@ -205,6 +208,98 @@ TEST_F(SchedulingStateWordTest, ASwapBegunGoesOnAfterTheConditionsWindowWasOpene
     EXPECT_EQ(gClassTimetable(1, b.day, b.period, grade, cls).left(9), lessonA);
     EXPECT_EQ(kb->session().mSwapDay1, 0);
     EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+    EXPECT_FALSE(windows::programEndRequested());
+}
+
+// The invigilation window opened from the main menu while the scheduling window stands takes the word
+// for itself: the scheduling window's swap begun goes on when the user goes back to it. The scheduling
+// window closed while the invigilation window's word stands leaves that word and keeps no timetables for
+// it (it reads the class data and conditions, which the close reads again); it arranges an exam after.
+TEST_F(SchedulingStateWordTest, TheInvigilationWindowBesideTheSchedulingWindowKeepsEachWindowsWord)
+{
+    FrmPkb& main = openDemoSchool();
+    const auto teacherWeek = [] {
+        QStringList cells;
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p)
+                for (int t = 1; t <= gTeacherCount; ++t)
+                    cells << gTeacherTimetable(1, d, p, t);
+        return cells;
+    };
+    // What a close in the viewing state leaves of the teacher timetables: the blocks of the conditions.
+    main.MnuPk->trigger();
+    finishDeletions();
+    ASSERT_TRUE(Forms::isLoaded<FrmKb>());
+    Forms::find<FrmKb>()->MnuGb_Click();
+    finishDeletions();
+    const QStringList closedWeek = teacherWeek();
+
+    main.MnuPk->trigger();
+    finishDeletions();
+    FrmKb* kb = Forms::find<FrmKb>();
+    ASSERT_NE(kb, nullptr);
+    QListWidget* classes = kb->boxes().lstBj();
+    ASSERT_GT(classes->count(), 0);
+    grade = classes->item(0)->text().left(2).toInt();
+    cls = classes->item(0)->text().mid(2, 2).toInt();
+    kb->boxes().selectOnly(schedule::ListBox::LstBj, 0);
+    kb->LstBj_Click();
+    kb->MnuTk_Click();
+    ASSERT_EQ(gOperationMode, QStringLiteral("调课"));
+    const auto [a, b] = beginSwap(*kb);
+    ASSERT_GT(a.day, 0);
+    const QString lessonA = gClassTimetable(1, a.day, a.period, grade, cls).left(9);
+    const QString lessonB = gClassTimetable(1, b.day, b.period, grade, cls).left(9);
+
+    // To the main window, and its 监考表 entry.
+    main.activateWindow();
+    QApplication::setActiveWindow(&main);
+    QCoreApplication::processEvents();
+    main.MnuJkb->trigger();
+    finishDeletions();
+    FrmJkb* jkb = Forms::find<FrmJkb>();
+    ASSERT_NE(jkb, nullptr);
+    EXPECT_EQ(gOperationMode, QStringLiteral("监考表"));
+
+    // Back to the scheduling window: the second click completes the swap.
+    kb->activateWindow();
+    QApplication::setActiveWindow(kb);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+    clickCell(*kb, b);
+    EXPECT_EQ(gClassTimetable(1, a.day, a.period, grade, cls).left(9), lessonB);
+    EXPECT_EQ(gClassTimetable(1, b.day, b.period, grade, cls).left(9), lessonA);
+    EXPECT_EQ(kb->session().mSwapDay1, 0);
+
+    // The invigilation window takes the word again (its entry once more brings it to the front), and the
+    // scheduling window is closed without being gone back to.
+    jkb->activateWindow();
+    QApplication::setActiveWindow(jkb);
+    QCoreApplication::processEvents();
+    main.MnuJkb->trigger();
+    finishDeletions();
+    ASSERT_EQ(Forms::find<FrmJkb>(), jkb);
+    ASSERT_EQ(gOperationMode, QStringLiteral("监考表"));
+    kb->MnuGb_Click();
+    finishDeletions();
+    ASSERT_FALSE(Forms::isLoaded<FrmKb>());
+    EXPECT_EQ(gOperationMode, QStringLiteral("监考表"));
+    EXPECT_TRUE(teacherWeek() == closedWeek) << "the teacher timetables go with the window";
+    EXPECT_EQ(gClassesWithDataCount, gTotalClassCount);
+
+    // One sequence of an exam, a room a class, arranged with one click.
+    jkb->tbsOptions->setCurrentIndex(2);
+    jkb->TxtZcs->setText(QStringLiteral("1"));
+    jkb->CmdQdkszcc->click();
+    jkb->TxtQshm->setText(QStringLiteral("240001"));
+    examstest::JkbPageAccess::controls(jkb->lists()).LstMbkcs->setCurrentRow(0);
+    ASSERT_EQ(jkb->st.mRoomsPerClass, 1);
+    ASSERT_TRUE(jkb->CmdZdbp->isEnabled());
+    dialogs->prompts.clear();
+    dialogs->answerYes();
+    jkb->CmdZdbp->click();
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    EXPECT_EQ(jkb->LblYpcc->text(), QStringLiteral("18")) << dialogs->texts().join('\n').toStdString();
     EXPECT_FALSE(windows::programEndRequested());
 }
 

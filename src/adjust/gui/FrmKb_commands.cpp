@@ -364,8 +364,8 @@ void FrmKb::unloadEvent()
             schedule::WidenToWholeWeek(m_session);
             m_session.mWeekView = 1;
         }
-        static const QStringList keepTimetables { QStringLiteral("人师"), QStringLiteral("监考表"),
-            QStringLiteral("人室") };
+        // A placing state keeps them for its own reload; the invigilation window reads none of them.
+        static const QStringList keepTimetables { QStringLiteral("人师"), QStringLiteral("人室") };
         if (!keepTimetables.contains(gOperationMode)) {
             for (int layer = 1; layer <= 2; ++layer)
                 for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
@@ -390,7 +390,8 @@ void FrmKb::unloadEvent()
     // The floating timetable window shows this window's timetables beside it: it goes with it (its unload
     // gives its mode word back before the mode of the closed window is set).
     closeFloatingWindow();
-    if (gOperationMode != u"退出")
+    // The open invigilation window's word stands when this window is closed from outside it.
+    if (gOperationMode != u"退出" && gOperationMode != u"监考表")
         gOperationMode = QStringLiteral("查班");
     m_session.mChangedWhileOpen = 0;
     // A class-number exchange ends with the program: this window is its last step, whether it exchanged
