@@ -85,8 +85,10 @@ void PrepareLoadState()
     gChangedTeacherList.clear();
     gChangedRoomList.clear();
     schedule::BuildCourseRuleCodes();
-    static const QStringList kept { QStringLiteral("监考表"), QStringLiteral("人班"), QStringLiteral("人师"),
-        QStringLiteral("人室"), QStringLiteral("升级") };
+    // A placing state of the window's own reload and the upgrade go on; another window's word (the
+    // invigilation window's "监考表") is no state of this window, which opens viewing the classes.
+    static const QStringList kept { QStringLiteral("人班"), QStringLiteral("人师"), QStringLiteral("人室"),
+        QStringLiteral("升级") };
     if (!kept.contains(gOperationMode))
         gOperationMode = gSavedOperationMode = QStringLiteral("查班");
 }

@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/PartialReads.h"
+#include "setup/ClassDataWindow.h"
 #include "shell/MainMenuChecks.h"
 
 namespace adjust {
@@ -27,7 +28,9 @@ EntryChoice CheckSchedulingEntry()
                 "全校条件文件替换它，或在“全校条件”模块补全后保存。"));
         return EntryChoice::Refused;
     }
-    if (gClassesWithDataCount < gTotalClassCount) {
+    // The open class-data window's changes not yet saved are the class data: the file is not read over
+    // them.
+    if (gClassesWithDataCount < gTotalClassCount && !setup::classDataWindowHoldsUnsavedChanges()) {
         LoadClassData();
         // The window that opens next takes this read instead of making its own.
         MarkClassDataReadForWindow();

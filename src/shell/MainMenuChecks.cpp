@@ -23,6 +23,15 @@ bool fileCheck()
     return true;
 }
 
+QString mergedTimetableCalendarRefusal(const QString& table)
+{
+    return QStringLiteral("　　合并后的课表正在“打印导出”窗体中查看，") + table
+        + QStringLiteral(
+            "也要在这个窗体中编排，并且编排前要从全校条件文件读入每周的天数，会改变合并后课表的天数，"
+            "所以不能编排")
+        + table + QStringLiteral("！如果需要编排，请退出《Kelvora》，重新运行。");
+}
+
 bool teacherCheck(const QString& refusal)
 {
     if (gTeacherCount == 0)

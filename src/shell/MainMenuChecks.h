@@ -13,6 +13,16 @@ inline const QString kMergedTimetableEntryRefusal = QStringLiteral(
     "　　合并后的课表只能查看、打印和导出，不能进行这一步操作！如果需要继续编辑排课文件，请退出"
     "《Kelvora》，重新运行。");
 
+// What the calendar entries (校历, 行事历, 进度表, 年历) say while the model holds a merged timetable: the
+// table would be built in the print-and-export window that shows the merged timetable, and its opening
+// reads the school's week from the conditions file over the merged week.
+QString mergedTimetableCalendarRefusal(const QString& table);
+// What the workload entry says then: the merged timetable's days, periods and unified lessons are no
+// longer the open file's, and the workload would be counted from them.
+inline const QString kMergedTimetableWorkloadRefusal = QStringLiteral(
+    "　　合并后的课表的天数、节数和统一课已经不是本排课文件的，按它统计的工作量和津贴与本排课文件的课表不符，"
+    "所以不能统计工作量和津贴！如果需要统计，请退出《Kelvora》，重新运行。");
+
 // gFileBaseName is set, else the information "请先新建或打开排课文件！"; and the model holds no merged
 // timetable, else the information kMergedTimetableEntryRefusal.
 bool fileCheck();

@@ -12,6 +12,10 @@ namespace workload {
 
 bool WorkloadWindowMayOpen()
 {
+    if (gMergedTimetable) {
+        ShowInfo(shell::kMergedTimetableWorkloadRefusal);
+        return false;
+    }
     if (!shell::fileCheck()
         || !shell::teacherCheck(QStringLiteral("教师姓名文件未打开或未输入，不能统计工作量和津贴！"))
         || !shell::conditionsCheck(

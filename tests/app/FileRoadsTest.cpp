@@ -395,6 +395,81 @@ TEST_F(FileRoadsTest, AMergeClosesTheOtherWindowsOfTheOpenFileFirst)
     EXPECT_EQ(gFileFolder, path(QStringLiteral("school/")));
 }
 
+// While the merged timetable is in memory the calendar tables and the workload stay closed, each saying
+// why: a calendar table would take the print window that shows the merged timetable and read the school's
+// week over the merged week; the workload would be counted from the merged days, periods and unified
+// lessons. The merged week and its window stay as they were.
+TEST_F(FileRoadsTest, AfterAMergeTheCalendarTablesAndTheWorkloadSayWhyTheyWait)
+{
+    FrmKb& kb = enterScheduling();
+    QStringList lines;
+    ASSERT_TRUE(platform::readGbkLines(base + QStringLiteral("_Kb.txt"), lines));
+    writeGbkFile(QStringLiteral("school/双休日_Kb.txt"),
+        shelltest::weekendTimetable(lines, gDaysPerWeek, gPeriodsPerDay));
+    writeGbkFile(
+        QStringLiteral("school/双休日_Qxsz.txt"), { QStringLiteral("'统一课次数："), QStringLiteral(" 0 ") });
+    writeGbkFile(QStringLiteral("school/双休日.dat"), { QStringLiteral("自动产生的说明文件") });
+    ASSERT_TRUE(output::openPrintWindowForTimetables());
+    FrmDykb* w = Forms::find<FrmDykb>();
+    ASSERT_NE(w, nullptr);
+    QComboBox* kinds = w->itemLists().cmbKbzl();
+    dialogs->answerYes(); // "　　本功能用来把正课课表和补课课表合并成一张课表。……使用本功能吗？"
+    kinds->setCurrentIndex(kinds->findText(QStringLiteral("合并课表")));
+    FrmXjdkwj* dialog = Forms::find<FrmXjdkwj>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->DirMl->setPath(path(QStringLiteral("school")));
+    dialog->File1->setListIndex(dialog->File1->rowOf(QStringLiteral("双休日.dat")));
+    dialog->OptHbxm[0]->click();
+    dialog->Toolbar1Button(1)->trigger();
+    finishDeletions();
+    ASSERT_TRUE(gMergedTimetable);
+    ASSERT_EQ(gLastWeekday, 7);
+    ASSERT_EQ(Forms::find<FrmDykb>(), w);
+    const QString caption = w->windowTitle();
+    const int item = w->itemLists().cmbXiangmu()->currentIndex();
+
+    FrmPkb& main = *Forms::find<FrmPkb>();
+    const struct {
+        const char* table;
+        QAction* entry;
+    } calendars[] = {
+        { "校历", main.MnuXl },
+        { "行事历", main.MnuXsl },
+        { "进度表", main.MnuJdb },
+        { "年历", main.MnuNl },
+    };
+    for (const auto& c : calendars) {
+        SCOPED_TRACE(c.table);
+        const QString table = QString::fromUtf8(c.table);
+        dialogs->prompts.clear();
+        c.entry->trigger();
+        finishDeletions();
+        EXPECT_EQ(dialogs->texts(),
+            QStringList { QStringLiteral("　　合并后的课表正在“打印导出”窗体中查看，") + table
+                + QStringLiteral("也要在这个窗体中编排，并且编排前要从全校条件文件读入每周的天数，会改变合并"
+                                 "后课表的天数，所以不能编排")
+                + table + QStringLiteral("！如果需要编排，请退出《Kelvora》，重新运行。") });
+        EXPECT_EQ(gLastWeekday, 7);
+        EXPECT_EQ(w->windowTitle(), caption);
+        EXPECT_EQ(w->itemLists().cmbXiangmu()->currentIndex(), item);
+        EXPECT_TRUE(w->itemLists().cmbXiangmu()->isEnabled());
+    }
+
+    // The scheduling window behind the merged timetable: its 工作量 button.
+    ASSERT_EQ(Forms::find<FrmKb>(), &kb);
+    dialogs->prompts.clear();
+    kb.commands().Toolbar1_ButtonClick(QStringLiteral("工作量"));
+    finishDeletions();
+    EXPECT_EQ(dialogs->texts(),
+        QStringList {
+            QStringLiteral("　　合并后的课表的天数、节数和统一课已经不是本排课文件的，按它统计的工作量和津"
+                           "贴与本排课文件的课表不符，所以不能统计工作量和津贴！如果需要统计，请退出"
+                           "《Kelvora》，重新运行。") });
+    EXPECT_EQ(gOperationMode == QStringLiteral("合并正课补课课表"), true) << gOperationMode.toStdString();
+    EXPECT_FALSE(windows::programEndRequested());
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+}
+
 // A new file made while windows of no file or of an earlier file are open (the year calendar here): they
 // close first, and what the families keep for one file starts afresh with the model.
 TEST_F(FileRoadsTest, ANewFileStartsWithoutTheWindowsAndStatesOfTheLastOne)

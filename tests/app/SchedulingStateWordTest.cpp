@@ -11,12 +11,16 @@
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "core/CellCoding.h"
+#include "core/ClassDataReader.h"
+#include "core/ClassDataWriter.h"
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Model.h"
+#include "exams/gui/JkbWindowTest.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
+#include "setup/ClassDataWindow.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmBjsz.h"
 #include "setup/gui/FrmQxsz.h"
@@ -34,7 +38,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QToolBar>
 
 using namespace Module1;
@@ -66,6 +75,7 @@ protected:
         adjust::kbSession() = {};
         setup::conditionsWindowState() = {};
         setup::conditionsWindowLinks() = {};
+        setup::classDataWindowLinks() = {};
         windows::resetProgramEndRequest();
         ShellWindowTest::TearDown();
     }
@@ -206,6 +216,98 @@ TEST_F(SchedulingStateWordTest, ASwapBegunGoesOnAfterTheConditionsWindowWasOpene
     EXPECT_FALSE(windows::programEndRequested());
 }
 
+// The invigilation window opened from the main menu while the scheduling window stands takes the word
+// for itself: the scheduling window's swap begun goes on when the user goes back to it. The scheduling
+// window closed while the invigilation window's word stands leaves that word and keeps no timetables for
+// it (it reads the class data and conditions, which the close reads again); it arranges an exam after.
+TEST_F(SchedulingStateWordTest, TheInvigilationWindowBesideTheSchedulingWindowKeepsEachWindowsWord)
+{
+    FrmPkb& main = openDemoSchool();
+    const auto teacherWeek = [] {
+        QStringList cells;
+        for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+            for (int p = 1; p <= gPeriodsPerDay; ++p)
+                for (int t = 1; t <= gTeacherCount; ++t)
+                    cells << gTeacherTimetable(1, d, p, t);
+        return cells;
+    };
+    // What a close in the viewing state leaves of the teacher timetables: the blocks of the conditions.
+    main.MnuPk->trigger();
+    finishDeletions();
+    ASSERT_TRUE(Forms::isLoaded<FrmKb>());
+    Forms::find<FrmKb>()->MnuGb_Click();
+    finishDeletions();
+    const QStringList closedWeek = teacherWeek();
+
+    main.MnuPk->trigger();
+    finishDeletions();
+    FrmKb* kb = Forms::find<FrmKb>();
+    ASSERT_NE(kb, nullptr);
+    QListWidget* classes = kb->boxes().lstBj();
+    ASSERT_GT(classes->count(), 0);
+    grade = classes->item(0)->text().left(2).toInt();
+    cls = classes->item(0)->text().mid(2, 2).toInt();
+    kb->boxes().selectOnly(schedule::ListBox::LstBj, 0);
+    kb->LstBj_Click();
+    kb->MnuTk_Click();
+    ASSERT_EQ(gOperationMode, QStringLiteral("调课"));
+    const auto [a, b] = beginSwap(*kb);
+    ASSERT_GT(a.day, 0);
+    const QString lessonA = gClassTimetable(1, a.day, a.period, grade, cls).left(9);
+    const QString lessonB = gClassTimetable(1, b.day, b.period, grade, cls).left(9);
+
+    // To the main window, and its 监考表 entry.
+    main.activateWindow();
+    QApplication::setActiveWindow(&main);
+    QCoreApplication::processEvents();
+    main.MnuJkb->trigger();
+    finishDeletions();
+    FrmJkb* jkb = Forms::find<FrmJkb>();
+    ASSERT_NE(jkb, nullptr);
+    EXPECT_EQ(gOperationMode, QStringLiteral("监考表"));
+
+    // Back to the scheduling window: the second click completes the swap.
+    kb->activateWindow();
+    QApplication::setActiveWindow(kb);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+    clickCell(*kb, b);
+    EXPECT_EQ(gClassTimetable(1, a.day, a.period, grade, cls).left(9), lessonB);
+    EXPECT_EQ(gClassTimetable(1, b.day, b.period, grade, cls).left(9), lessonA);
+    EXPECT_EQ(kb->session().mSwapDay1, 0);
+
+    // The invigilation window takes the word again (its entry once more brings it to the front), and the
+    // scheduling window is closed without being gone back to.
+    jkb->activateWindow();
+    QApplication::setActiveWindow(jkb);
+    QCoreApplication::processEvents();
+    main.MnuJkb->trigger();
+    finishDeletions();
+    ASSERT_EQ(Forms::find<FrmJkb>(), jkb);
+    ASSERT_EQ(gOperationMode, QStringLiteral("监考表"));
+    kb->MnuGb_Click();
+    finishDeletions();
+    ASSERT_FALSE(Forms::isLoaded<FrmKb>());
+    EXPECT_EQ(gOperationMode, QStringLiteral("监考表"));
+    EXPECT_TRUE(teacherWeek() == closedWeek) << "the teacher timetables go with the window";
+    EXPECT_EQ(gClassesWithDataCount, gTotalClassCount);
+
+    // One sequence of an exam, a room a class, arranged with one click.
+    jkb->tbsOptions->setCurrentIndex(2);
+    jkb->TxtZcs->setText(QStringLiteral("1"));
+    jkb->CmdQdkszcc->click();
+    jkb->TxtQshm->setText(QStringLiteral("240001"));
+    examstest::JkbPageAccess::controls(jkb->lists()).LstMbkcs->setCurrentRow(0);
+    ASSERT_EQ(jkb->st.mRoomsPerClass, 1);
+    ASSERT_TRUE(jkb->CmdZdbp->isEnabled());
+    dialogs->prompts.clear();
+    dialogs->answerYes();
+    jkb->CmdZdbp->click();
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    EXPECT_EQ(jkb->LblYpcc->text(), QStringLiteral("18")) << dialogs->texts().join('\n').toStdString();
+    EXPECT_FALSE(windows::programEndRequested());
+}
+
 // The close reads the conditions file again (the window's own changes to what the conditions hold go), but
 // not over the changes the open conditions window holds and has not saved.
 TEST_F(SchedulingStateWordTest, TheCloseKeepsTheConditionsWindowsUnsavedChanges)
@@ -240,6 +342,75 @@ TEST_F(SchedulingStateWordTest, TheCloseKeepsTheConditionsWindowsUnsavedChanges)
         ASSERT_FALSE(Forms::isLoaded<FrmQxsz>());
     }
     EXPECT_TRUE(dialogs->allAnswersUsed());
+}
+
+// The scheduling window reads the class-data file at its opening and close, but not over what the open
+// class-data window holds and its file does not: the order a user chose for a class stays, in memory, on
+// the window's buttons and, once the class-data window closes, in the file. Data the window does not hold
+// (another class's order set in memory) go back to the file's whenever the window holds nothing unsaved.
+TEST_F(SchedulingStateWordTest, TheSchedulingWindowKeepsTheClassDataWindowsUnsavedChanges)
+{
+    struct Case {
+        const char* name;
+        bool permission; // the saving permission
+        bool savedFirst; // 保存 clicked after the choice
+        bool heldUnsaved;
+    };
+    const Case cases[] = {
+        { "an order chosen, not saved yet", true, false, true },
+        { "an order chosen without the saving permission", false, false, true },
+        { "an order chosen and saved", true, true, false },
+    };
+    FrmPkb& main = openDemoSchool();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gUsagePasswordState = c.permission ? 2 : 0;
+        main.MnuBjsz->trigger();
+        finishDeletions();
+        FrmBjsz* data = Forms::find<FrmBjsz>();
+        ASSERT_NE(data, nullptr);
+        data->MSFGBj->setRow(1);
+        emit data->MSFGBj->clicked(1, 0);
+        // The first row is the first grade's first class.
+        const int g = gFirstGrade, k = 1;
+        const int fileOrder = gClassScheduleOrder(g, k);
+        ASSERT_TRUE(data->OptPksx[size_t(fileOrder - 1)]->isChecked());
+        const int chosen = fileOrder == 1 ? 2 : 1;
+        data->OptPksx[size_t(chosen - 1)]->click();
+        ASSERT_EQ(gClassScheduleOrder(g, k), chosen);
+        if (c.savedFirst)
+            data->MnuBc_Click();
+        EXPECT_EQ(setup::classDataWindowHoldsUnsavedChanges(), c.heldUnsaved);
+        // A value no window holds: the file's comes back with every read.
+        const int otherOrder = gClassScheduleOrder(g, k + 1);
+        gClassScheduleOrder(g, k + 1) = otherOrder == 1 ? 2 : 1;
+
+        main.MnuPk->trigger();
+        finishDeletions();
+        FrmKb* kb = Forms::find<FrmKb>();
+        ASSERT_NE(kb, nullptr);
+        EXPECT_EQ(gClassScheduleOrder(g, k), chosen) << "at the opening";
+        kb->MnuGb_Click();
+        finishDeletions();
+        ASSERT_FALSE(Forms::isLoaded<FrmKb>());
+        EXPECT_EQ(gClassScheduleOrder(g, k), chosen) << "at the close";
+        EXPECT_EQ(gClassScheduleOrder(g, k + 1) == otherOrder, !c.heldUnsaved);
+        gClassScheduleOrder(g, k + 1) = otherOrder;
+        EXPECT_TRUE(data->OptPksx[size_t(chosen - 1)]->isChecked());
+        EXPECT_EQ(setup::classDataWindowHoldsUnsavedChanges(), c.heldUnsaved);
+
+        data->close();
+        finishDeletions();
+        ASSERT_FALSE(Forms::isLoaded<FrmBjsz>());
+        EXPECT_FALSE(setup::classDataWindowHoldsUnsavedChanges());
+        LoadClassData();
+        EXPECT_EQ(gClassScheduleOrder(g, k), c.permission ? chosen : fileOrder) << "in the file";
+        // The next case starts from the file as the demonstration school has it.
+        if (gClassScheduleOrder(g, k) != fileOrder) {
+            gClassScheduleOrder(g, k) = fileOrder;
+            ASSERT_TRUE(SaveClassDataFile());
+        }
+    }
 }
 
 // The "正课" view narrows the calendar to the regular lessons; a close that reads no conditions again

@@ -160,8 +160,7 @@ void connectFloatingWindowHost()
 namespace {
 
 // The words other windows set for themselves while this window may stay open behind them; none of them is
-// a state of this window. "监考表" is not among them: while it stands, this window's close keeps the
-// teacher and room timetables for the open invigilation window.
+// a state of this window.
 bool isOtherWindowsWord(const QString& word)
 {
     static const QStringList words { QStringLiteral("全校设置"), QStringLiteral("校历"),
@@ -169,7 +168,7 @@ bool isOtherWindowsWord(const QString& word)
         QStringLiteral("分班"), QStringLiteral("常规新建"), QStringLiteral("自动新建学年排课文件"),
         QStringLiteral("自动新建学期排课文件"), QStringLiteral("打开"), QStringLiteral("另存"),
         QStringLiteral("导入"), QStringLiteral("升级"), QStringLiteral("合并正课补课课表"),
-        QStringLiteral("比较课表"), QStringLiteral("取消") };
+        QStringLiteral("比较课表"), QStringLiteral("取消"), QStringLiteral("监考表") };
     return words.contains(word);
 }
 

@@ -27,6 +27,7 @@
 #include "schedule/Scheduler.h"
 #include "schedule/SwapEngine.h"
 #include "schedule/WeekRange.h"
+#include "setup/ClassDataWindow.h"
 #include "setup/ConditionsWindow.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/InterfaceLevel.h"
@@ -363,8 +364,8 @@ void FrmKb::unloadEvent()
             schedule::WidenToWholeWeek(m_session);
             m_session.mWeekView = 1;
         }
-        static const QStringList keepTimetables { QStringLiteral("人师"), QStringLiteral("监考表"),
-            QStringLiteral("人室") };
+        // A placing state keeps them for its own reload; the invigilation window reads none of them.
+        static const QStringList keepTimetables { QStringLiteral("人师"), QStringLiteral("人室") };
         if (!keepTimetables.contains(gOperationMode)) {
             for (int layer = 1; layer <= 2; ++layer)
                 for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
@@ -378,18 +379,19 @@ void FrmKb::unloadEvent()
         static const QStringList noReread { QStringLiteral("取消"), QStringLiteral("还原"),
             QStringLiteral("还原课表"), QStringLiteral("退出") };
         if (!noReread.contains(gOperationMode)) {
-            // The open conditions window holds changes of its own not yet saved: reading the file would
-            // replace them with what the file holds. They are the conditions from now on.
+            // The open conditions or class-data window holds changes of its own not yet saved: reading
+            // the file would replace them with what the file holds. They are the data from now on.
             if (!gSchoolFullName.isEmpty() && !setup::conditionsWindowHoldsUnsavedChanges())
                 LoadSchoolConditions();
-            if (gClassesWithDataCount > 0)
+            if (gClassesWithDataCount > 0 && !setup::classDataWindowHoldsUnsavedChanges())
                 LoadClassData();
         }
     }
     // The floating timetable window shows this window's timetables beside it: it goes with it (its unload
     // gives its mode word back before the mode of the closed window is set).
     closeFloatingWindow();
-    if (gOperationMode != u"退出")
+    // The open invigilation window's word stands when this window is closed from outside it.
+    if (gOperationMode != u"退出" && gOperationMode != u"监考表")
         gOperationMode = QStringLiteral("查班");
     m_session.mChangedWhileOpen = 0;
     // A class-number exchange ends with the program: this window is its last step, whether it exchanged

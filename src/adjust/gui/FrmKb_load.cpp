@@ -23,6 +23,7 @@
 #include "schedule/ClassFinished.h"
 #include "schedule/CourseOrder.h"
 #include "schedule/WeekRange.h"
+#include "setup/ClassDataWindow.h"
 #include "windows/OptionsString.h"
 #include "windows/gui/WindowKit.h"
 
@@ -166,7 +167,8 @@ void readTimetablesForWindow(FrmKb& w)
     schedule::SchedulingSession& s = w.session();
     const int periods = gPeriodsPerDay;
     gPeriodsPerDay = s.mWholeWeekPeriods;
-    if (!TakeClassDataReadForWindow()) // read already on the way in
+    // Read already on the way in, or the open class-data window holds changes the file does not.
+    if (!TakeClassDataReadForWindow() && !setup::classDataWindowHoldsUnsavedChanges())
         LoadClassData();
     adjust::Jszdkch(s);
     if (QFileInfo::exists(gTimetablePath)) {

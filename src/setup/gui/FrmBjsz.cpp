@@ -14,6 +14,7 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "platform/gui/TypedText.h"
+#include "setup/ClassDataWindow.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmBjszManyEdit.h"
 #include "setup/gui/FrmBjszMenus.h"
@@ -321,6 +322,12 @@ void FrmBjsz::Form_Load()
     if (gUpgradeInProgress == 0)
         gOperationMode = QStringLiteral("班级设置");
     gTimetableLayer = 1;
+    // The scheduling window reads the class-data file at its opening and close unless this window holds
+    // changes the file does not.
+    setup::classDataWindowLinks().unsavedChanges = [] {
+        const FrmBjsz* w = platform::Forms::find<FrmBjsz>();
+        return w && w->holdsClassDataNotInFile();
+    };
     if (QFileInfo::exists(gClassDataPath) && !TakeClassDataReadForWindow()) // not read on the way in
         LoadClassData();
     ShapeModelToCounts();

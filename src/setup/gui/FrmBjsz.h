@@ -217,6 +217,9 @@ public:
     bool hasUnsavedChanges() const override;
     bool saveUnsavedChanges() override;
     void discardUnsavedChanges() override;
+    // True while the class data in memory hold changes of this window that the class-data file does not:
+    // a save refused, failed or not allowed, or an order taken for the next save.
+    bool holdsClassDataNotInFile() const;
 
     // The hooks of the commit: the scheduling window is reached through them (empty while it is not built).
     static setup::CommitHooks& commitHooks();
@@ -275,6 +278,7 @@ private:
     QHBoxLayout* mMainLayout = nullptr;
     QVBoxLayout* mTeacherColumn = nullptr; // on the right, on the left in mode 1
     bool mSaveFailed = false; // a refused or failed save left data in memory only
+    bool mOrderNotSaved = false; // a scheduling order taken, the next save writes it
     bool mUnloading = false;
     bool mLastCommitRefused = false;
     bool mExchangeAborted = false; // the exchange's backup failed and the user stopped: nothing is saved

@@ -285,6 +285,7 @@ bool FrmBjsz::saveClassData(bool quiet, SaveRequest request)
     mSaveFailed = !ok;
     if (!ok)
         return false;
+    mOrderNotSaved = false;
     const QString warnings = Module1::CapacityWarnings();
     if (!quiet && !warnings.isEmpty() && warnings != lastCapacityWarnings())
         ShowInfo(warnings);
@@ -318,6 +319,7 @@ void FrmBjsz::OptPksx_Click(int index)
     // The order is the class's data like its course rows: taken now, written by the next save.
     gClassScheduleOrder(grade, cls) = order;
     mDataChanged = 1;
+    mOrderNotSaved = true;
 }
 
 bool FrmBjsz::unloadBackupAndSave()
@@ -353,6 +355,12 @@ bool FrmBjsz::hasUnsavedChanges() const
     return mSaveFailed;
 }
 
+bool FrmBjsz::holdsClassDataNotInFile() const
+{
+    // Without the saving permission nothing this window changed reaches the file.
+    return mSaveFailed || mOrderNotSaved || (mDataChanged == 1 && gUsagePasswordState != 2);
+}
+
 bool FrmBjsz::saveUnsavedChanges()
 {
     return saveClassData(true, SaveRequest::Asked);
@@ -361,6 +369,7 @@ bool FrmBjsz::saveUnsavedChanges()
 void FrmBjsz::discardUnsavedChanges()
 {
     mSaveFailed = false;
+    mOrderNotSaved = false;
     mDataChanged = 0;
     mExchangeAborted = true; // closing saves nothing more
 }

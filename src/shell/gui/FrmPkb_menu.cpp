@@ -495,7 +495,15 @@ void FrmPkb::MnuPk_Click()
 void FrmPkb::openCalendarTable(const QString& mode, int item, bool needsFile)
 {
     const auto& show = windows::mainMenuWindows().showCalendarTable;
-    if (!show || (needsFile && !shell::fileCheck()))
+    if (!show)
+        return;
+    // The print window shows the merged timetable, and the school's week read below would replace the
+    // merged week: every calendar table waits for the next run, the year calendar too.
+    if (gMergedTimetable) {
+        ShowInfo(shell::mergedTimetableCalendarRefusal(mode));
+        return;
+    }
+    if (needsFile && !shell::fileCheck())
         return;
     gOperationMode = mode;
     Dksrqhxm();
