@@ -11,7 +11,6 @@ class QAction;
 class QBoxLayout;
 class QHBoxLayout;
 class QLayout;
-class QObject;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -108,8 +107,6 @@ public:
     void add(QLayout* part, int stretch = 0, bool tall = false);
     // The parts placed again for rows at most `width` wide (a part wider than that alone on its row).
     void wrapTo(int width);
-    // The row a part stands on (0 the first), -1 for a part not added.
-    int rowOf(const QObject* part) const;
 
 private:
     struct Part {

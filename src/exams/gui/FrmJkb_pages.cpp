@@ -145,14 +145,6 @@ void FlowRows::wrapTo(int width)
     place(rows);
 }
 
-int FlowRows::rowOf(const QObject* part) const
-{
-    for (const Part& p : mParts)
-        if (p.widget == part || p.layout == part)
-            return p.row;
-    return -1;
-}
-
 void FlowRows::place(const std::vector<int>& rows)
 {
     bool same = true;

@@ -217,6 +217,11 @@ TEST_F(FrmJkbScreenTest, EveryPageFitsTheScreenWidthWithItsCaptionsAndCommandsWh
             EXPECT_EQ(unreachable(w).join(u'\n').toStdString(), "");
             EXPECT_EQ(testkit::squeezedControls(w).join(u'\n').toStdString(), "");
             EXPECT_EQ(testkit::overlappingControls(w).join(u'\n').toStdString(), "");
+            // A wide screen keeps page ③ on one row: the table beside the first step.
+            if (tab == 3 && c.width == 1600) {
+                EXPECT_LT(w.Toolbar5->mapTo(&w, QPoint()).y(),
+                    w.Frame3->mapTo(&w, QPoint(0, w.Frame3->height())).y());
+            }
             if (c.width == 1000)
                 screenshot(
                     w, QStringLiteral("jkb-1000x700-page%1%2.png").arg(tab).arg(c.everyPart ? "-all" : ""));
