@@ -17,6 +17,7 @@
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/Manual.h"
+#include "windows/gui/ScreenFit.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -31,12 +32,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMargins>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSizePolicy>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -126,12 +130,17 @@ void FrmJkb::layoutWindow()
     notes->addWidget(mOwedCountNotes);
     notes->addStretch();
 
-    auto* lower = new QHBoxLayout;
-    lower->addWidget(mLists->frame(1));
-    lower->addWidget(mLists->frame(2));
-    lower->addWidget(mLists->frame(0));
-    lower->addWidget(Frajs, 1);
-    lower->addLayout(notes, 1);
+    // Below the pages: the lists, then the teacher table with the notes on its right (they speak of the
+    // table on their left); on a narrow screen the table and its notes wrap onto a second row together.
+    auto* teachers = new QHBoxLayout;
+    teachers->addWidget(Frajs, 1);
+    teachers->addLayout(notes, 1);
+    auto* lower = new QVBoxLayout;
+    mLowerFlow = std::make_unique<exams::jkb::FlowRows>(lower);
+    mLowerFlow->add(mLists->frame(1));
+    mLowerFlow->add(mLists->frame(2));
+    mLowerFlow->add(mLists->frame(0));
+    mLowerFlow->add(teachers, 1);
 
     auto* outer = new QVBoxLayout(this);
     outer->setMenuBar(mMenus->MenuBar);
@@ -242,14 +251,54 @@ void FrmJkb::tbsOptions_Click(int tab)
     growToContents();
 }
 
+void FrmJkb::wrapToScreen()
+{
+    // The width the window's controls may take: the screen's less the window's border and a scroll bar
+    // (the controls scroll up and down inside a window taller than the screen).
+    const QRect area = windows::availableArea(*this);
+    if (area.isEmpty())
+        return;
+    const int border = isVisible() ? frameGeometry().width() - width() : 0;
+    // The window's own layout (inside the scroll area once its controls scroll).
+    const QMargins margins = tbsOptions->parentWidget()->layout()->contentsMargins();
+    const int room = area.width() - border - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - margins.left()
+        - margins.right();
+    // A toolbar keeps room for all its commands (none folded away behind its extension button).
+    for (QToolBar* bar : { Toolbar5, ToolbarJs })
+        bar->setMinimumWidth(bar->sizeHint().width());
+    mLowerFlow->wrapTo(room);
+    // The pages inside the tab widget: its frame is what it needs beyond its widest page.
+    QWidget* page = picOptions[2];
+    const QMargins pageMargins = page->layout()->contentsMargins();
+    int widest = 0;
+    for (QWidget* p : picOptions)
+        widest = std::max(widest, p->minimumSizeHint().width());
+    const int tabFrame = std::max(0, tbsOptions->minimumSizeHint().width() - widest);
+    const int pageRoom = room - tabFrame - pageMargins.left() - pageMargins.right();
+    mPageFlow->wrapTo(pageRoom);
+    mSettings->wrapTo(pageRoom);
+}
+
 void FrmJkb::growToContents()
 {
+    wrapToScreen();
     // The least size is measured again now that frames were shown or hidden, so that no frame is squeezed
     // below what its boxes need.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (QLayout* l = layout()) {
         l->invalidate();
         l->activate();
+    }
+    // A page whose texts wrap keeps the height they need at its width: the tab widget asks only for its
+    // pages' least sizes, which leave the wrapped lines out.
+    tbsOptions->setMinimumHeight(0);
+    if (QWidget* page = tbsOptions->currentWidget();
+        page && page->layout() && page->layout()->hasHeightForWidth()) {
+        page->layout()->activate();
+        const int more
+            = page->layout()->totalHeightForWidth(page->width()) - page->minimumSizeHint().height();
+        if (more > 0)
+            tbsOptions->setMinimumHeight(tbsOptions->minimumSizeHint().height() + more);
     }
     resize(size().expandedTo(minimumSizeHint()));
     // The pages keep at least their own least size: the window grows by what the current page lacks
@@ -261,6 +310,22 @@ void FrmJkb::growToContents()
         if (lack.isNull())
             break;
         resize(size() + lack);
+    }
+    // Texts that wrap need more lines in a narrower column: the window as tall as its controls need at
+    // its width (the window kit makes it scroll when that is taller than the screen).
+    if (QLayout* l = layout(); l && l->hasHeightForWidth()) {
+        const int high = l->totalHeightForWidth(width());
+        if (high > height())
+            resize(width(), high);
+    }
+    // Controls that scroll up and down inside the window: it widens by what they lack across, as far as
+    // the screen allows, so that they never scroll sideways on a screen wide enough.
+    if (const QScrollArea* body = windows::scrollingBody(*this); body && body->widget() && isVisible()) {
+        const int need = body->widget()->minimumSizeHint().expandedTo(body->widget()->minimumSize()).width();
+        const int lack = need - body->viewport()->width();
+        const int most = windows::availableArea(*this).width() - (frameGeometry().width() - width());
+        if (lack > 0 && width() < most)
+            resize(std::min(most, width() + lack), height());
     }
 }
 

@@ -198,6 +198,11 @@ private:
     void enableAddAndInsert(bool on);
     void afterAdding(const exams::AddOutcome& out);
     bool mTableClicked = false; // a cell of the invigilation table was clicked since the window opened
+    // The columns of page ③ and the parts below the pages, wrapped onto more rows when the screen is too
+    // narrow for them side by side (wrapToScreen).
+    std::unique_ptr<exams::jkb::FlowRows> mPageFlow;
+    std::unique_ptr<exams::jkb::FlowRows> mLowerFlow;
+    void wrapToScreen();
     // The notes beside the teacher table on how a needed count typed into it is taken (page ③).
     QWidget* mOwedCountNotes = nullptr;
     // The settings of the pages into the state before a save, and back into the controls after a read.

@@ -3,9 +3,14 @@
 // stand-in), reached through JkbHost only, and the builders of their controls.
 #include <QString>
 #include <QStringList>
+#include <QVBoxLayout>
 #include <initializer_list>
+#include <vector>
 
 class QAction;
+class QBoxLayout;
+class QHBoxLayout;
+class QLayout;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -79,6 +84,44 @@ void makeGreen(QWidget* w);
 QLineEdit* box(const QString& text, QWidget* parent, int widthChars);
 // A list refilled with the items, quietly.
 void fillList(QListWidget* list, const QStringList& items);
+
+// The layout of a column of controls that is one part of a FlowRows: at any width as tall as it needs at
+// least. (Texts that wrap take fewer lines in a wider column, but the least height of the column's frames
+// counts them at their narrowest; a row never gives the column less than that.)
+class FlowColumnLayout : public QVBoxLayout {
+public:
+    using QVBoxLayout::QVBoxLayout;
+    int heightForWidth(int width) const override;
+};
+
+// Parts laid out in rows inside a column: as many on a row as fit the width given, the others wrapping
+// onto the next rows in their order, so that a narrow screen gets the parts one below the other instead of
+// a window wider than the screen. A hidden part takes no room.
+class FlowRows {
+public:
+    // The rows go into `column` (a vertical box), one box per part at most.
+    explicit FlowRows(QBoxLayout* column);
+    // A part at the end, a control or a layout: its stretch along its row; a row holding a tall part takes
+    // the height left over.
+    void add(QWidget* part, int stretch = 0, bool tall = false);
+    void add(QLayout* part, int stretch = 0, bool tall = false);
+    // The parts placed again for rows at most `width` wide (a part wider than that alone on its row).
+    void wrapTo(int width);
+
+private:
+    struct Part {
+        QWidget* widget; // the part, a control
+        QLayout* layout; // or a layout
+        int stretch;
+        bool tall;
+        int row;
+    };
+    void append(Part part);
+    void place(const std::vector<int>& rows);
+    QBoxLayout* mColumn;
+    std::vector<QHBoxLayout*> mRows;
+    std::vector<Part> mParts;
+};
 
 } // namespace jkb
 

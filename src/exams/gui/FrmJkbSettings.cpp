@@ -33,7 +33,7 @@ JkbSettingsPage::JkbSettingsPage(JkbHost& host, QWidget* parent)
     platform::checkTypedText(CmbKsmc->lineEdit());
     CmbKsmc->setInsertPolicy(QComboBox::NoInsert);
     makeGreen(CmbKsmc);
-    auto* nameBox = new QVBoxLayout;
+    auto* nameBox = new FlowColumnLayout;
     nameBox->addWidget(label(u"输入或选择考试的名称", this));
     nameBox->addWidget(CmbKsmc);
     nameBox->addStretch();
@@ -46,7 +46,7 @@ JkbSettingsPage::JkbSettingsPage(JkbHost& host, QWidget* parent)
     ChkKcbj = check(u"考场和参考班级完全相同", this, false, u"第n个班级就是第n个考场");
     ChkYxcc = check(u"每人监考有限场次", this, true);
     ChkJsgcjk = check(u"教师隔次监考", this, false, u"同一教师不连续2次监考");
-    auto* switches = new QVBoxLayout;
+    auto* switches = new FlowColumnLayout;
     for (QCheckBox* c : { ChkKch, ChkKc, ChkBj, ChkHm, ChkJs, ChkKcbj, ChkYxcc, ChkJsgcjk })
         switches->addWidget(c);
     switches->addStretch();
@@ -66,7 +66,7 @@ JkbSettingsPage::JkbSettingsPage(JkbHost& host, QWidget* parent)
         perRoomBox->addWidget(OptKcjss[static_cast<std::size_t>(i)]);
     }
     OptKcjss[2]->setChecked(true);
-    auto* middle = new QVBoxLayout;
+    auto* middle = new FlowColumnLayout;
     middle->addWidget(source);
     middle->addWidget(perRoom);
     middle->addWidget(label(u"谨慎使用过于苛刻的条件，以免教师不够用。", this, true));
@@ -104,19 +104,24 @@ JkbSettingsPage::JkbSettingsPage(JkbHost& host, QWidget* parent)
     CmbFy->addItems({ QStringLiteral("请在开考前15分钟到教务处领试卷。"),
         QStringLiteral("请在开考前30分钟到达考务办公室。"), QStringLiteral("请勿迟到！请严格遵守监考规则！"),
         QStringLiteral("无") });
-    auto* right = new QVBoxLayout;
+    auto* right = new FlowColumnLayout;
     right->addWidget(Frame2);
     right->addWidget(label(u"监考表和监考通知上面的简短附言（可修改）", this, true));
     right->addWidget(CmbFy);
     right->addWidget(label(u"考场———用于考试的教室 考场号——考场的序号    考号———考生的序号", this, true));
     right->addStretch();
 
-    auto* row = new QHBoxLayout(this);
-    row->addLayout(nameBox);
-    row->addLayout(switches);
-    row->addLayout(middle);
-    row->addWidget(FraBxjsqdfs);
-    row->addLayout(right, 1);
+    // The columns side by side as far as the page's width allows (wrapTo).
+    mFlow = std::make_unique<FlowRows>(new QVBoxLayout(this));
+    for (QLayout* column : std::initializer_list<QLayout*> { nameBox, switches, middle })
+        mFlow->add(column);
+    mFlow->add(FraBxjsqdfs);
+    mFlow->add(right, 1);
+}
+
+void JkbSettingsPage::wrapTo(int width)
+{
+    mFlow->wrapTo(width);
 }
 
 void JkbSettingsPage::connectHandlers()

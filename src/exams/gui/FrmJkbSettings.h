@@ -3,8 +3,11 @@
 // the invigilators per room, the eight ways of choosing invigilators (kept consistent through
 // exams::choiceBoxClicked), the way rooms get their candidates and the postscript. The page owns its
 // controls; the window reaches it through the procedures below.
+#include "exams/gui/FrmJkbPage.h"
+
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -88,8 +91,13 @@ public:
     // Way 3 ("本年级教师优先") unticked without a click, as "本年级的教师回避" asks.
     void dropOwnGradePreference();
 
+    // The page's columns placed again for a page at most `width` wide: on a narrow screen the last ones
+    // wrap onto a second row.
+    void wrapTo(int width);
+
 private:
     JkbHost& mHost;
+    std::unique_ptr<jkb::FlowRows> mFlow;
     friend struct examstest::JkbPageAccess;
 };
 

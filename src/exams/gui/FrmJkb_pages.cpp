@@ -25,6 +25,8 @@
 #include <QSizePolicy>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 namespace exams::jkb {
 
@@ -87,6 +89,92 @@ void fillList(QListWidget* list, const QStringList& items)
     const QSignalBlocker block(list);
     list->clear();
     list->addItems(items);
+}
+
+int FlowColumnLayout::heightForWidth(int width) const
+{
+    return std::max(QVBoxLayout::heightForWidth(width), minimumSize().height());
+}
+
+FlowRows::FlowRows(QBoxLayout* column)
+    : mColumn(column)
+{
+}
+
+void FlowRows::add(QWidget* part, int stretch, bool tall)
+{
+    append({ part, nullptr, stretch, tall, -1 });
+}
+
+void FlowRows::add(QLayout* part, int stretch, bool tall)
+{
+    append({ nullptr, part, stretch, tall, -1 });
+}
+
+void FlowRows::append(Part part)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    mColumn->addLayout(row);
+    mRows.push_back(row);
+    mParts.push_back(part);
+    // Until wrapped, every part on the first row.
+    place(std::vector<int>(mParts.size(), 0));
+}
+
+void FlowRows::wrapTo(int width)
+{
+    std::vector<int> rows;
+    int row = 0;
+    int used = 0;
+    for (const Part& p : mParts) {
+        if (p.widget ? p.widget->isHidden() : p.layout->isEmpty()) {
+            rows.push_back(row);
+            continue;
+        }
+        const int spacing = std::max(0, mRows[static_cast<std::size_t>(row)]->spacing());
+        const int need = p.widget ? p.widget->minimumSizeHint().expandedTo(p.widget->minimumSize()).width()
+                                  : p.layout->minimumSize().width();
+        if (used > 0 && used + spacing + need > width) {
+            ++row;
+            used = 0;
+        }
+        used += (used > 0 ? spacing : 0) + need;
+        rows.push_back(row);
+    }
+    place(rows);
+}
+
+void FlowRows::place(const std::vector<int>& rows)
+{
+    bool same = true;
+    for (std::size_t i = 0; i < mParts.size(); ++i)
+        same = same && mParts[i].row == rows[i];
+    if (same)
+        return;
+    for (Part& p : mParts) {
+        if (p.row < 0)
+            continue;
+        QHBoxLayout* from = mRows[static_cast<std::size_t>(p.row)];
+        if (p.widget)
+            from->removeWidget(p.widget);
+        else
+            from->removeItem(p.layout);
+    }
+    std::vector<int> tall(mRows.size(), 0);
+    for (std::size_t i = 0; i < mParts.size(); ++i) {
+        Part& p = mParts[i];
+        p.row = rows[i];
+        QHBoxLayout* to = mRows[static_cast<std::size_t>(p.row)];
+        if (p.widget)
+            to->addWidget(p.widget, p.stretch);
+        else
+            to->addLayout(p.layout, p.stretch);
+        if (p.tall)
+            tall[static_cast<std::size_t>(p.row)] = 1;
+    }
+    for (std::size_t r = 0; r < mRows.size(); ++r)
+        mColumn->setStretchFactor(mRows[r], tall[r]);
 }
 
 } // namespace exams::jkb
@@ -175,10 +263,13 @@ void FrmJkb::buildPageTable()
     batch->addWidget(OptNj, 1, 0);
     batch->addWidget(label(u"需监场次", FraZjcc), 2, 0);
     batch->addWidget(TxtXcc, 3, 0);
-    batch->addWidget(note(u"默认改后锁定", FraZjcc), 4, 0);
+    // A short note: one line that never wraps (a wrapping one would let the list beside it squeeze the
+    // frame).
+    batch->addWidget(label(u"默认改后锁定", FraZjcc), 4, 0);
     batch->addWidget(LstKm, 0, 1, 5, 1);
     batch->addWidget(LstNj, 0, 1, 5, 1);
-    batch->addWidget(CmdQdplxgxjcc, 0, 2, 2, 1);
+    // The command under the list: the frame stays narrow enough for the table beside it.
+    batch->addWidget(CmdQdplxgxjcc, 5, 0, 1, 2);
     FraZjcc->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     FraZjcc->hide();
 
@@ -228,11 +319,12 @@ void FrmJkb::buildPageTable()
     inputs->addWidget(TxtZzhm, 4, 1, 1, 3);
     inputs->addWidget(label(u"本次考试已排场次", page), 5, 0);
     inputs->addWidget(LblCcch, 5, 1);
-    inputs->addWidget(label(u"全部已排场次", page), 5, 2);
-    inputs->addWidget(LblYpcc, 5, 3);
-    inputs->addWidget(label(u"总监考场次", page), 6, 0);
-    inputs->addWidget(LblZsjcc, 6, 1);
-    inputs->addWidget(CmdZdbp, 7, 0, 1, 4);
+    // The counts one under the other: the inputs stay narrow enough for the table beside them.
+    inputs->addWidget(label(u"全部已排场次", page), 6, 0);
+    inputs->addWidget(LblYpcc, 6, 1);
+    inputs->addWidget(label(u"总监考场次", page), 7, 0);
+    inputs->addWidget(LblZsjcc, 7, 1);
+    inputs->addWidget(CmdZdbp, 8, 0, 1, 4);
 
     Toolbar5 = makeToolbar(page,
         { { u"添加", u"添加", u"选择所需各项再按本按钮添加考试一个场次" },
@@ -251,26 +343,29 @@ void FrmJkb::buildPageTable()
     MSFG->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     MSFG->setMinimumHeight(8 * MSFG->fontMetrics().height());
 
-    auto* left = new QVBoxLayout;
+    // The page's three columns: the steps 1 and 2, the inputs of step 3, the table. On a narrow screen the
+    // table wraps below the other two (mPageFlow).
+    const auto column = [] { return new exams::jkb::FlowColumnLayout; };
+    QVBoxLayout* left = column();
     left->addWidget(Frame3);
     left->addLayout(totals);
     left->addWidget(FraZjcc);
     left->addStretch();
-    auto* middle = new QVBoxLayout;
+    QVBoxLayout* middle = column();
     middle->addLayout(inputs);
     middle->addStretch();
     Label34
         = label(u"淡绿－完全符合条件；绿－只不符合优先条件或监考次数太多；橙－不符合回避条件；红－本次已排",
             page, true);
     Label34->hide();
-    auto* tableSide = new QVBoxLayout;
+    QVBoxLayout* tableSide = column();
     tableSide->addWidget(Toolbar5);
     tableSide->addWidget(MSFG, 1);
     tableSide->addWidget(Label34);
-    auto* row = new QHBoxLayout(page);
-    row->addLayout(left);
-    row->addLayout(middle);
-    row->addLayout(tableSide, 1);
+    mPageFlow = std::make_unique<exams::jkb::FlowRows>(new QVBoxLayout(page));
+    mPageFlow->add(left);
+    mPageFlow->add(middle);
+    mPageFlow->add(tableSide, 1, true);
 }
 
 void FrmJkb::buildLowerFrames()
