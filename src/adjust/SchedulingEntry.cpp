@@ -5,7 +5,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/PartialReads.h"
-#include "setup/ClassDataWindow.h"
+#include "windows/ClassDataWindow.h"
 #include "shell/MainMenuChecks.h"
 
 namespace adjust {
@@ -30,7 +30,7 @@ EntryChoice CheckSchedulingEntry()
     }
     // The open class-data window's changes not yet saved are the class data: the file is not read over
     // them.
-    if (gClassesWithDataCount < gTotalClassCount && !setup::classDataWindowHoldsUnsavedChanges()) {
+    if (gClassesWithDataCount < gTotalClassCount && !windows::classDataWindowHoldsUnsavedChanges()) {
         LoadClassData();
         // The window that opens next takes this read instead of making its own.
         MarkClassDataReadForWindow();

@@ -5,6 +5,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "shell/MainMenuChecks.h"
+#include "windows/ClassDataWindow.h"
 
 using namespace Module1;
 
@@ -21,7 +22,8 @@ bool WorkloadWindowMayOpen()
         || !shell::conditionsCheck(
             QStringLiteral("全校条件文件未打开或未输入完成，不能统计工作量和津贴！"), LoadSchoolConditions))
         return false;
-    if (gClassesWithDataCount < gTotalClassCount)
+    // Class data the class-data window holds unsaved are not read over from the file.
+    if (gClassesWithDataCount < gTotalClassCount && !windows::classDataWindowHoldsUnsavedChanges())
         LoadClassData();
     if (gScheduledClassCount <= 0) {
         ShowError(QStringLiteral("还未排课，不能统计工作量和津贴！"));

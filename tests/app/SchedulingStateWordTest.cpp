@@ -20,7 +20,7 @@
 #include "output/state/PrintWindowLink.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
-#include "setup/ClassDataWindow.h"
+#include "windows/ClassDataWindow.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmBjsz.h"
 #include "setup/gui/FrmQxsz.h"
@@ -75,7 +75,7 @@ protected:
         adjust::kbSession() = {};
         setup::conditionsWindowState() = {};
         setup::conditionsWindowLinks() = {};
-        setup::classDataWindowLinks() = {};
+        windows::classDataWindowLinks() = {};
         windows::resetProgramEndRequest();
         ShellWindowTest::TearDown();
     }
@@ -380,7 +380,7 @@ TEST_F(SchedulingStateWordTest, TheSchedulingWindowKeepsTheClassDataWindowsUnsav
         ASSERT_EQ(gClassScheduleOrder(g, k), chosen);
         if (c.savedFirst)
             data->MnuBc_Click();
-        EXPECT_EQ(setup::classDataWindowHoldsUnsavedChanges(), c.heldUnsaved);
+        EXPECT_EQ(windows::classDataWindowHoldsUnsavedChanges(), c.heldUnsaved);
         // A value no window holds: the file's comes back with every read.
         const int otherOrder = gClassScheduleOrder(g, k + 1);
         gClassScheduleOrder(g, k + 1) = otherOrder == 1 ? 2 : 1;
@@ -397,12 +397,12 @@ TEST_F(SchedulingStateWordTest, TheSchedulingWindowKeepsTheClassDataWindowsUnsav
         EXPECT_EQ(gClassScheduleOrder(g, k + 1) == otherOrder, !c.heldUnsaved);
         gClassScheduleOrder(g, k + 1) = otherOrder;
         EXPECT_TRUE(data->OptPksx[size_t(chosen - 1)]->isChecked());
-        EXPECT_EQ(setup::classDataWindowHoldsUnsavedChanges(), c.heldUnsaved);
+        EXPECT_EQ(windows::classDataWindowHoldsUnsavedChanges(), c.heldUnsaved);
 
         data->close();
         finishDeletions();
         ASSERT_FALSE(Forms::isLoaded<FrmBjsz>());
-        EXPECT_FALSE(setup::classDataWindowHoldsUnsavedChanges());
+        EXPECT_FALSE(windows::classDataWindowHoldsUnsavedChanges());
         LoadClassData();
         EXPECT_EQ(gClassScheduleOrder(g, k), c.permission ? chosen : fileOrder) << "in the file";
         // The next case starts from the file as the demonstration school has it.

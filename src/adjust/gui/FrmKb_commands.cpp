@@ -27,7 +27,7 @@
 #include "schedule/Scheduler.h"
 #include "schedule/SwapEngine.h"
 #include "schedule/WeekRange.h"
-#include "setup/ClassDataWindow.h"
+#include "windows/ClassDataWindow.h"
 #include "setup/ConditionsWindow.h"
 #include "shell/gui/FrmPkb.h"
 #include "windows/InterfaceLevel.h"
@@ -383,7 +383,7 @@ void FrmKb::unloadEvent()
             // the file would replace them with what the file holds. They are the data from now on.
             if (!gSchoolFullName.isEmpty() && !setup::conditionsWindowHoldsUnsavedChanges())
                 LoadSchoolConditions();
-            if (gClassesWithDataCount > 0 && !setup::classDataWindowHoldsUnsavedChanges())
+            if (gClassesWithDataCount > 0 && !windows::classDataWindowHoldsUnsavedChanges())
                 LoadClassData();
         }
     }

@@ -23,7 +23,7 @@
 #include "schedule/ClassFinished.h"
 #include "schedule/CourseOrder.h"
 #include "schedule/WeekRange.h"
-#include "setup/ClassDataWindow.h"
+#include "windows/ClassDataWindow.h"
 #include "windows/OptionsString.h"
 #include "windows/gui/WindowKit.h"
 
@@ -168,7 +168,7 @@ void readTimetablesForWindow(FrmKb& w)
     const int periods = gPeriodsPerDay;
     gPeriodsPerDay = s.mWholeWeekPeriods;
     // Read already on the way in, or the open class-data window holds changes the file does not.
-    if (!TakeClassDataReadForWindow() && !setup::classDataWindowHoldsUnsavedChanges())
+    if (!TakeClassDataReadForWindow() && !windows::classDataWindowHoldsUnsavedChanges())
         LoadClassData();
     adjust::Jszdkch(s);
     if (QFileInfo::exists(gTimetablePath)) {

@@ -14,7 +14,7 @@
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
 #include "platform/gui/TypedText.h"
-#include "setup/ClassDataWindow.h"
+#include "windows/ClassDataWindow.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmBjszManyEdit.h"
 #include "setup/gui/FrmBjszMenus.h"
@@ -324,7 +324,7 @@ void FrmBjsz::Form_Load()
     gTimetableLayer = 1;
     // The scheduling window reads the class-data file at its opening and close unless this window holds
     // changes the file does not.
-    setup::classDataWindowLinks().unsavedChanges = [] {
+    windows::classDataWindowLinks().unsavedChanges = [] {
         const FrmBjsz* w = platform::Forms::find<FrmBjsz>();
         return w && w->holdsClassDataNotInFile();
     };

@@ -11,6 +11,7 @@
 #include "shell/DesktopPrograms.h"
 #include "shell/MainMenuChecks.h"
 #include "shell/gui/FrmGykvra.h"
+#include "windows/ClassDataWindow.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/Tips.h"
 #include "windows/gui/FrmXd.h"
@@ -538,7 +539,8 @@ void FrmPkb::MnuJkb_Click()
         || !shell::conditionsCheck(QStringLiteral("全校条件文件未打开或未输入完成！"), LoadSchoolConditions))
         return;
     gOperationMode = QStringLiteral("监考表");
-    if (gClassesWithDataCount < gTotalClassCount)
+    // Class data the class-data window holds unsaved are not read over from the file.
+    if (gClassesWithDataCount < gTotalClassCount && !windows::classDataWindowHoldsUnsavedChanges())
         LoadClassData();
     QWidget* window = w.showInvigilationWindow();
     // Without every class's teachers the invigilation cannot prefer or avoid them; the tip says so,

@@ -20,6 +20,7 @@
 #include "platform/gui/TimetableGrid.h"
 #include "shell/DesktopPrograms.h"
 #include "shell/gui/FrmPkb.h"
+#include "windows/ClassDataWindow.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/FrmSysm.h"
 #include "windows/gui/PrintJob.h"
@@ -174,6 +175,27 @@ TEST_F(FrmGzlTest, MissingClassDataAsksBeforeOpening)
     dialogs->answerYes();
     workload::OpenWorkloadWindow();
     EXPECT_TRUE(platform::Forms::isLoaded<FrmGzl>());
+}
+
+// Class data the class-data window holds unsaved stay as they are: the opening does not read the file
+// over them (without that window it does, and the count follows the file).
+TEST_F(FrmGzlTest, TheClassDataWindowsUnsavedClassDataAreNotReadOver)
+{
+    enterDemoSchool();
+    const int total = gTotalClassCount;
+    ASSERT_GT(total, 1);
+    for (const bool unsaved : { true, false }) {
+        SCOPED_TRACE(unsaved);
+        windows::classDataWindowLinks().unsavedChanges = [unsaved] { return unsaved; };
+        // As if a class's data were still missing in memory: the file has them all.
+        gClassesWithDataCount = total - 1;
+        dialogs->answerNo(); // the question about incomplete class data, asked only when they stay missing
+        const bool opens = workload::WorkloadWindowMayOpen();
+        EXPECT_EQ(gClassesWithDataCount == total - 1, unsaved);
+        EXPECT_EQ(opens, !unsaved);
+        dialogs->prompts.clear();
+    }
+    windows::classDataWindowLinks() = {};
 }
 
 TEST_F(FrmGzlTest, LoadFillsTheListsForTheSchoolsCalendar)

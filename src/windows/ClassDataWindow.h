@@ -3,7 +3,7 @@
 // its file does not (so that no other window reads the file over them).
 #include <functional>
 
-namespace setup {
+namespace windows {
 
 struct ClassDataWindowLinks {
     // The class-data window: true while it is loaded with class data in memory that are not in the class
@@ -15,4 +15,4 @@ ClassDataWindowLinks& classDataWindowLinks();
 // True while the class-data window is loaded with changes not yet saved (as far as it has said so).
 bool classDataWindowHoldsUnsavedChanges();
 
-} // namespace setup
+} // namespace windows

@@ -1,6 +1,6 @@
-#include "setup/ClassDataWindow.h"
+#include "windows/ClassDataWindow.h"
 
-namespace setup {
+namespace windows {
 
 ClassDataWindowLinks& classDataWindowLinks()
 {
@@ -14,4 +14,4 @@ bool classDataWindowHoldsUnsavedChanges()
     return unsaved && unsaved();
 }
 
-} // namespace setup
+} // namespace windows
