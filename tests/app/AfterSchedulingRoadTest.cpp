@@ -1,0 +1,206 @@
+// What an office does after scheduling, on schools of several shapes: a generated school scheduled by
+// "快排" and saved, the program started and the file opened with "打开", the scheduling window entered;
+// then every check of the checking window run once on the whole school (a finding, the nothing-found
+// text or the window's own refusal, never an internal error), the floating window opened on a teacher and
+// on the class master table, and the workload window's table of assignments and points computed. The
+// user's answers are the road's (RoadSupport.h): the default button, an internal-error message fails.
+#include "RoadSupport.h"
+
+#include "HeadlessScheduling.h"
+#include "SchoolFiles.h"
+#include "SchoolGenerator.h"
+
+#include "adjust/gui/FrmKb.h"
+#include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_menu.h"
+#include "check/CheckDef.h"
+#include "check/gui/FrmJc.h"
+#include "check/gui/FrmJdkb.h"
+#include "check/gui/JcPartAccess.h"
+#include "core/Model.h"
+#include "platform/Random.h"
+#include "platform/gui/Forms.h"
+#include "schedule/ClassFinished.h"
+#include "schedule/Scheduler.h"
+#include "schedule/TimetableStore.h"
+#include "workload/gui/FrmGzl.h"
+#include "workload/gui/FrmGzlMenus.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace Module1;
+using jctest::jcResults;
+using jctest::jcSelection;
+using platform::Forms;
+
+namespace {
+
+const QString kAfterFile = QStringLiteral("城东2026");
+
+// The user who lets the scheduler's run go on: every question answered yes.
+class YesToAll final : public platform::Dialogs {
+public:
+    void message(Icon, const QString&, const QString&) override { }
+    bool question(const QString&, const QString&, bool) override { return true; }
+    QString input(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
+};
+
+struct AfterShape {
+    const char* name;
+    int type; // 3 高中, 4 初中, 7 小学, 8 nine-year, 9 twelve-year school
+    int grades, classesPerGrade, teachers; // 0 teachers: the generator's own count
+    int days;
+    const char* periods; // morning + afternoon (+ evening)
+    int level; // 0 初级界面, 1 高级界面
+};
+
+class AfterSchedulingRoadTest : public roadkit::RoadWindowsTest,
+                                public ::testing::WithParamInterface<AfterShape> {
+protected:
+    int level() const override { return GetParam().level; }
+    QString fileName() const override { return kAfterFile; }
+
+    // The school of the shape generated, scheduled by "快排" without a window and saved with its
+    // timetable under the road's file name.
+    void makeScheduledSchool()
+    {
+        const AfterShape& s = GetParam();
+        schoolgen::SchoolParams params;
+        params.schoolType = s.type;
+        params.grades = s.grades;
+        params.classesPerGrade = s.classesPerGrade;
+        params.teachers = s.teachers;
+        params.days = s.days;
+        ASSERT_TRUE(schoolgen::ParsePeriods(QString::fromLatin1(s.periods), params));
+        QString error;
+        ASSERT_TRUE(schoolgen::GenerateSchool(params, base(), &error)) << error.toStdString();
+        auto previous = platform::installDialogs(std::make_unique<YesToAll>());
+        const schoolgen::LoadOutcome read = schoolgen::LoadSchoolFiles(base(), false);
+        ASSERT_TRUE(read.ok) << read.error.toStdString();
+        schoolgen::HeadlessWindow window;
+        schoolgen::EnterSchool(window);
+        platform::RandomGenerator generator(11);
+        schedule::GeneratorDraws draws(generator);
+        schoolgen::RunQuickScheduling(window, draws);
+        classes = gTotalClassCount;
+        ASSERT_EQ(gScheduledClassCount, classes) << s.name;
+        ASSERT_TRUE(schedule::saveTimetableWholeWeek(window.session));
+        platform::installDialogs(std::move(previous));
+    }
+
+    // The program started, the file opened, "排课": the scheduling window with every class finished.
+    FrmKb& enterScheduledSchool()
+    {
+        FrmPkb& main = startProgram();
+        openFileFromDialog(main);
+        trigger(shown<FrmPkb>().MnuPk);
+        FrmKb& kb = shown<FrmKb>();
+        EXPECT_EQ(gTotalClassCount, classes);
+        EXPECT_EQ(gScheduledClassCount, classes) << road->prompts.join('\n').toStdString();
+        return kb;
+    }
+
+    // "检查课表...": each check of the list run once with the window's own choices (the whole school).
+    // Each run ends in a finding, the nothing-found text or a message of the window; none is an internal
+    // error (RoadDialogs fails the test on one).
+    void runEveryCheck(FrmKb& kb)
+    {
+        kb.commands().menuEntry(QStringLiteral("MnuJc"))->trigger();
+        settle();
+        FrmJc& jc = shown<FrmJc>();
+        const int items = jcSelection(jc).LstJcxm->count();
+        EXPECT_EQ(items, int(check::checkDefs().size()));
+        for (int item = 0; item < items; ++item) {
+            const QString caption = jcSelection(jc).LstJcxm->item(item)->text();
+            jcSelection(jc).LstJcxm->setCurrentRow(item);
+            jc.LstJcxm_Click();
+            settle();
+            jcResults(jc).LblTs->clear();
+            jcResults(jc).LstJcjg->clear();
+            jcResults(jc).RichTextBox1->clear();
+            const qsizetype prompts = road->prompts.size();
+            jc.toolbarButton(1)->trigger();
+            settle();
+            const bool answered = !jcResults(jc).LblTs->text().trimmed().isEmpty()
+                || jcResults(jc).LstJcjg->count() > 0
+                || !jcResults(jc).RichTextBox1->toPlainText().trimmed().isEmpty()
+                || road->prompts.size() > prompts;
+            EXPECT_TRUE(answered) << item << " " << caption.toStdString();
+            if (!Forms::isLoaded<FrmJc>()) {
+                ADD_FAILURE() << "the checking window closed on " << caption.toStdString();
+                return;
+            }
+        }
+        Forms::unload<FrmJc>();
+        settle();
+    }
+
+    // "查教师" of the first teacher, then the class master table, in the floating window.
+    void openFloatingWindow(FrmKb& kb)
+    {
+        QListWidget* teachers = kb.boxes().lstJs();
+        ASSERT_GT(teachers->count(), 0);
+        teachers->clearSelection();
+        teachers->setCurrentRow(0, QItemSelectionModel::Select);
+        settle();
+        kb.commands().menuEntry(QStringLiteral("MnuCs"))->trigger();
+        settle();
+        FrmJdkb& teacher = shown<FrmJdkb>();
+        EXPECT_GT(teacher.MSFG->rows(), 1);
+        EXPECT_EQ(gOperationMode, QStringLiteral("查师"));
+        kb.commands().menuEntry(QStringLiteral("MnuBjzbkcjcH"))->trigger();
+        settle();
+        FrmJdkb& master = shown<FrmJdkb>();
+        EXPECT_GT(master.MSFG->rows(), classes) << "a row for every class";
+        Forms::unload<FrmJdkb>();
+        settle();
+    }
+
+    // "工作量": the teachers' assignments shown, then their points computed.
+    void computeWorkload(FrmKb& kb)
+    {
+        kb.commands().menuEntry(QStringLiteral("MnuGzl"))->trigger();
+        settle();
+        FrmGzl& w = shown<FrmGzl>();
+        clickButton(w.CmdXsjsrk);
+        EXPECT_GT(w.st.mTeacherRowCount, 0) << road->prompts.join('\n').toStdString();
+        clickButton(w.CmdTjgzlf);
+        EXPECT_GT(w.st.mTeacherRowCount, 0) << road->prompts.join('\n').toStdString();
+        road->answer(QStringLiteral("保存"), false);
+        w.menus().MnuGb->trigger();
+        settle();
+    }
+
+    int classes = 0;
+};
+
+TEST_P(AfterSchedulingRoadTest, ChecksFloatingWindowAndWorkloadOnTheScheduledSchool)
+{
+    makeScheduledSchool();
+    if (HasFatalFailure())
+        return;
+    FrmKb& kb = enterScheduledSchool();
+    if (HasFatalFailure())
+        return;
+    runEveryCheck(kb);
+    openFloatingWindow(shown<FrmKb>());
+    computeWorkload(shown<FrmKb>());
+}
+
+// name, type, grades, classes a grade, teachers, days, periods, interface level.
+INSTANTIATE_TEST_SUITE_P(Shapes, AfterSchedulingRoadTest,
+    ::testing::Values(
+        // A senior school of six days of 4 + 4 + 2: two evening periods.
+        AfterShape { "SeniorSixDaysTwoEvenings", 3, 3, 2, 0, 6, "4+4+2", 1 },
+        // A primary school of five days of 4 + 3, in the basic interface.
+        AfterShape { "PrimaryFiveDays", 7, 6, 1, 0, 5, "4+3", 0 },
+        // A junior school of seven days.
+        AfterShape { "JuniorSevenDays", 4, 3, 2, 0, 7, "4+4", 1 },
+        // Sixty classes: a junior and senior school of six grades of ten.
+        AfterShape { "SixtyClasses", 2, 6, 10, 150, 5, "4+4", 1 }),
+    [](const ::testing::TestParamInfo<AfterShape>& i) { return std::string(i.param.name); });
+
+} // namespace
