@@ -13,6 +13,12 @@
 #include "adjust/gui/FrmKb.h"
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/FrmKb_substitution.h"
+#include "adjust/gui/FrmRl.h"
+#include "adjust/KbSubstitution.h"
+#include "changes/RecordFiles.h"
+#include "core/CellCoding.h"
+#include "output/gui/FrmDykb.h"
 #include "check/CheckDef.h"
 #include "check/gui/FrmJc.h"
 #include "check/gui/FrmJdkb.h"
@@ -20,12 +26,15 @@
 #include "core/Model.h"
 #include "platform/Random.h"
 #include "platform/gui/Forms.h"
+#include "platform/VbString.h"
+#include "schedule/CellFields.h"
 #include "schedule/ClassFinished.h"
 #include "schedule/Scheduler.h"
 #include "schedule/TimetableStore.h"
 #include "workload/gui/FrmGzl.h"
 #include "workload/gui/FrmGzlMenus.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -159,6 +168,65 @@ protected:
         settle();
     }
 
+    // "代课" of the first teacher with a lesson: the calendar's day confirmed, one lesson given to a
+    // teacher free at that time (the pick a click on the grid makes), confirmed into the records, and the
+    // notices shown in the print window.
+    void enterSubstitution(FrmKb& kb)
+    {
+        int absent = 0;
+        adjust::PendingSubstitution pick;
+        for (int t = 1; t <= gTeacherCount && !absent; ++t)
+            for (int d = gFirstWeekday; d <= gLastWeekday && !absent; ++d)
+                for (int p = 1; p <= gPeriodsPerDay && !absent; ++p) {
+                    const TeacherCell cell = ParseTeacherCell(gTeacherTimetable(1, d, p, t));
+                    if (cell.form != TeacherCell::Form::Lesson)
+                        continue;
+                    for (int s = 1; s <= gTeacherCount && !pick.substitute; ++s)
+                        if (s != t && gTeacherTimetable(2, d, p, s).isEmpty()
+                            && gTeacherTimetable(1, d, p, s).isEmpty())
+                            pick.substitute = s;
+                    if (!pick.substitute)
+                        continue;
+                    absent = t;
+                    pick.absentTeacher = t;
+                    pick.grade = cell.grade;
+                    pick.cls = cell.classNo;
+                    pick.weekday = d;
+                    pick.period = p;
+                    pick.absentCourse = pick.course = cell.course;
+                }
+        ASSERT_GT(absent, 0);
+        QListWidget* box = kb.boxes().lstJs();
+        box->clearSelection();
+        for (int i = 0; i < box->count(); ++i)
+            if (platform::ValInt(box->item(i)->text().left(3)) == absent) {
+                box->setCurrentItem(box->item(i));
+                box->item(i)->setSelected(true);
+            }
+        kb.LstJs_MouseDown(Qt::LeftButton);
+        settle();
+        kb.commands().Toolbar1_ButtonClick(QStringLiteral("代课"));
+        settle();
+        FrmRl& rl = shown<FrmRl>();
+        clickButton(rl.CmdQd);
+        adjust::AddPendingSubstitution(kb.session(), pick);
+        kb.substitution().showConfirmButton();
+        clickButton(kb.boxes().cmdDkqd());
+        const changes::RecordFile records
+            = changes::ReadRecordFile(gSubstitutionRecordsPath, changes::RecordFileKind::Substitutions);
+        EXPECT_EQ(records.records.size(), 1u) << road->prompts.join('\n').toStdString();
+        EXPECT_EQ(schedule::cells::classTeacher(
+                      gClassTimetable(2, pick.weekday, pick.period, pick.grade, pick.cls)),
+            pick.substitute);
+        road->answer(QStringLiteral("现在打印吗？"), true);
+        clickButton(kb.boxes().cmdDkdy());
+        EXPECT_TRUE(Forms::isLoaded<FrmDykb>()) << road->prompts.join('\n').toStdString();
+        Forms::unload<FrmDykb>();
+        settle();
+        clickButton(shown<FrmKb>().boxes().cmdTC());
+        EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    }
+
     // "工作量": the teachers' assignments shown, then their points computed.
     void computeWorkload(FrmKb& kb)
     {
@@ -187,6 +255,7 @@ TEST_P(AfterSchedulingRoadTest, ChecksFloatingWindowAndWorkloadOnTheScheduledSch
         return;
     runEveryCheck(kb);
     openFloatingWindow(shown<FrmKb>());
+    enterSubstitution(shown<FrmKb>());
     computeWorkload(shown<FrmKb>());
 }
 
