@@ -19,11 +19,16 @@
 #include "changes/RecordFiles.h"
 #include "core/CellCoding.h"
 #include "output/gui/FrmDykb.h"
+#include "platform/FileOpener.h"
+#include "platform/Workbook.h"
+#include "platform/XlsxReader.h"
+#include "platform/XlsxWriter.h"
 #include "check/CheckDef.h"
 #include "check/gui/FrmJc.h"
 #include "check/gui/FrmJdkb.h"
 #include "check/gui/JcPartAccess.h"
 #include "core/Model.h"
+#include "exams/gui/JkbWindowTest.h"
 #include "platform/Random.h"
 #include "platform/gui/Forms.h"
 #include "platform/VbString.h"
@@ -31,10 +36,12 @@
 #include "schedule/ClassFinished.h"
 #include "schedule/Scheduler.h"
 #include "schedule/TimetableStore.h"
+#include "students/gui/FrmJf.h"
 #include "workload/gui/FrmGzl.h"
 #include "workload/gui/FrmGzlMenus.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -55,6 +62,17 @@ public:
     void message(Icon, const QString&, const QString&) override { }
     bool question(const QString&, const QString&, bool) override { return true; }
     QString input(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
+};
+
+// The common dialogs of the score statistics: the file dialog answers with the workbook the road filled,
+// the printer dialog chooses the printer.
+class ScoreFileDialogs final : public platform::CommonDialogs {
+public:
+    QString openFile(const QString&, const QString&, const QString&, int) override { return chosen; }
+    bool choosePrinter(QPrinter&) override { return true; }
+    std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return {}; }
+    std::optional<int> chooseColor(int) override { return {}; }
+    QString chosen;
 };
 
 struct AfterShape {
@@ -242,7 +260,91 @@ protected:
         settle();
     }
 
+    // The main menu's "监考表": an exam of one sequence, its rooms a class each, numbers from 240001, and
+    // "自动编排" of the sequence, confirmed.
+    void arrangeInvigilation()
+    {
+        using Access = examstest::JkbPageAccess;
+        trigger(shown<FrmPkb>().MnuJkb);
+        FrmJkb& w = shown<FrmJkb>();
+        w.tbsOptions->setCurrentIndex(2);
+        settle();
+        w.TxtZcs->setText(QStringLiteral("1"));
+        settle();
+        clickButton(w.CmdQdkszcc);
+        w.TxtQshm->setText(QStringLiteral("240001"));
+        settle();
+        exams::JkbListsControls& lists = Access::controls(w.lists());
+        lists.LstMbkcs->setCurrentRow(0);
+        settle();
+        lists.Cmb[0]->setCurrentIndex(0);
+        emit lists.Cmb[0]->activated(0);
+        settle();
+        road->answer(QStringLiteral("坐不下"), true);
+        clickButton(w.CmdZdbp);
+        EXPECT_TRUE(road->saw(QStringLiteral("监考表编排完毕！"))) << road->prompts.join('\n').toStdString();
+        EXPECT_EQ(w.LblYpcc->text(), QString::number(classes)) << "a room for every class";
+        EXPECT_EQ(w.MSFG->textMatrix(1, 0), QStringLiteral("1"));
+        clickButton(w.CmdQd);
+        EXPECT_EQ(w.st.mUnconfirmed, 0);
+        road->answer(QStringLiteral("保存"), false);
+        w.MnuGb_Click();
+        settle();
+    }
+
+    // The main menu's "计分": the score workbook of the first grade made by step 1, three students a class
+    // given names and a score in every subject, and step 3's statistics of the filled workbook.
+    void computeScores()
+    {
+        platform::setFileOpener([this](const QString& file) {
+            opened << file;
+            return true;
+        });
+        auto owned = std::make_unique<ScoreFileDialogs>();
+        ScoreFileDialogs* files = owned.get();
+        platform::installCommonDialogs(std::move(owned));
+        trigger(shown<FrmPkb>().MnuJf);
+        FrmJf& w = shown<FrmJf>();
+        const int grade = gFirstGrade;
+        const int inGrade = gClassesPerGrade[grade];
+        w.TxtNjm->setText(platform::Trim(gGradeNames[grade]));
+        w.TxtBjs->setText(QString::number(inGrade));
+        w.TxtCjbrs->setText(QStringLiteral("3"));
+        settle();
+        const int subjects = w.CmbKm->count();
+        clickButton(w.CmdCscjb);
+        ASSERT_EQ(opened.size(), 1) << road->prompts.join('\n').toStdString();
+        const std::shared_ptr<platform::Workbook> book = platform::readXlsx(opened.takeFirst());
+        ASSERT_TRUE(book);
+        ASSERT_GE(book->sheetCount(), inGrade);
+        for (int c = 1; c <= inGrade; ++c)
+            for (int r = 0; r < 3; ++r) {
+                book->sheet(c).setText(24 + r, 2, QStringLiteral("学生%1%2").arg(c).arg(r + 1));
+                for (int k = 0; k < subjects; ++k)
+                    book->sheet(c).setNumber(24 + r, 3 + 4 * k, 60 + 10 * r + c % 10);
+            }
+        QDir().mkpath(path(QStringLiteral("成绩")));
+        files->chosen = path(QStringLiteral("成绩/成绩.xlsx"));
+        ASSERT_TRUE(platform::saveXlsx(*book, files->chosen).ok);
+        road->answer(QStringLiteral("计算"), true);
+        clickButton(w.CmdCxjs);
+        ASSERT_EQ(opened.size(), 1) << road->prompts.join('\n').toStdString();
+        EXPECT_EQ(w.mClassCount, inGrade);
+        EXPECT_EQ(w.mSubjectCount, subjects);
+        const std::shared_ptr<platform::Workbook> result = platform::readXlsx(opened.first());
+        ASSERT_TRUE(result);
+        Forms::unload<FrmJf>();
+        settle();
+    }
+
+    void TearDown() override
+    {
+        platform::setFileOpener({});
+        RoadWindowsTest::TearDown();
+    }
+
     int classes = 0;
+    QStringList opened; // the files handed to the desktop
 };
 
 TEST_P(AfterSchedulingRoadTest, ChecksFloatingWindowAndWorkloadOnTheScheduledSchool)
@@ -257,6 +359,11 @@ TEST_P(AfterSchedulingRoadTest, ChecksFloatingWindowAndWorkloadOnTheScheduledSch
     openFloatingWindow(shown<FrmKb>());
     enterSubstitution(shown<FrmKb>());
     computeWorkload(shown<FrmKb>());
+    // Back to the main window for the invigilation window.
+    Forms::unload<FrmKb>();
+    settle();
+    arrangeInvigilation();
+    computeScores();
 }
 
 // name, type, grades, classes a grade, teachers, days, periods, interface level.
