@@ -19,6 +19,9 @@
 #include "changes/RecordFiles.h"
 #include "core/CellCoding.h"
 #include "output/gui/FrmDykb.h"
+#include "output/gui/FrmDykb_itemlists.h"
+#include "output/state/TableKinds.h"
+#include "platform/gui/PreviewBox.h"
 #include "platform/FileOpener.h"
 #include "platform/Workbook.h"
 #include "platform/XlsxReader.h"
@@ -94,6 +97,10 @@ protected:
     // timetable under the road's file name.
     void makeScheduledSchool()
     {
+        // The program's first start chooses the data folder the file goes into.
+        startProgram();
+        const QString folder = gDataDriveRoot;
+        unloadAllWindows();
         const AfterShape& s = GetParam();
         schoolgen::SchoolParams params;
         params.schoolType = s.type;
@@ -103,9 +110,10 @@ protected:
         params.days = s.days;
         ASSERT_TRUE(schoolgen::ParsePeriods(QString::fromLatin1(s.periods), params));
         QString error;
-        ASSERT_TRUE(schoolgen::GenerateSchool(params, base(), &error)) << error.toStdString();
+        const QString file = folder + fileName();
+        ASSERT_TRUE(schoolgen::GenerateSchool(params, file, &error)) << error.toStdString();
         auto previous = platform::installDialogs(std::make_unique<YesToAll>());
-        const schoolgen::LoadOutcome read = schoolgen::LoadSchoolFiles(base(), false);
+        const schoolgen::LoadOutcome read = schoolgen::LoadSchoolFiles(file, false);
         ASSERT_TRUE(read.ok) << read.error.toStdString();
         schoolgen::HeadlessWindow window;
         schoolgen::EnterSchool(window);
@@ -116,6 +124,7 @@ protected:
         ASSERT_EQ(gScheduledClassCount, classes) << s.name;
         ASSERT_TRUE(schedule::saveTimetableWholeWeek(window.session));
         platform::installDialogs(std::move(previous));
+        gDataDriveRoot = folder;
     }
 
     // The program started, the file opened, "排课": the scheduling window with every class finished.
@@ -265,6 +274,11 @@ protected:
     void arrangeInvigilation()
     {
         using Access = examstest::JkbPageAccess;
+        // The main menu's entries of the other modules are in the advanced interface.
+        if (gInterfaceLevel == 0) {
+            trigger(shown<FrmPkb>().MnuJm);
+            ASSERT_EQ(gInterfaceLevel, 1);
+        }
         trigger(shown<FrmPkb>().MnuJkb);
         FrmJkb& w = shown<FrmJkb>();
         w.tbsOptions->setCurrentIndex(2);
@@ -337,6 +351,38 @@ protected:
         settle();
     }
 
+    // "下步（打印导出表格）...": the print window's "查看" of the first table of each kind. Each shows its
+    // table or says why not; none fails inside.
+    void viewEveryKind(FrmKb& kb)
+    {
+        kb.commands().menuEntry(QStringLiteral("MnuXb"))->trigger();
+        settle();
+        FrmDykb& w = shown<FrmDykb>();
+        QComboBox* kinds = w.itemLists().cmbKbzl();
+        ASSERT_GT(kinds->count(), 0);
+        // "合并课表" is no table to view: it merges the timetable with another file's.
+        const int merged = w.itemLists().kindRow(output::TimetableKind::Merged);
+        for (int k = 0; k < kinds->count(); ++k) {
+            if (k == merged)
+                continue;
+            kinds->setCurrentIndex(k);
+            settle();
+            if (w.itemLists().cmbXiangmu()->count() > 0)
+                w.itemLists().cmbXiangmu()->setCurrentIndex(0);
+            settle();
+            const qsizetype prompts = road->prompts.size();
+            w.toolbarButton(1)->trigger();
+            settle();
+            EXPECT_TRUE(!w.richTextBoxZb()->text().isEmpty() || road->prompts.size() > prompts)
+                << kinds->itemText(k).toStdString();
+
+        }
+        w.Toolbar1_ButtonClick(QStringLiteral("关闭"));
+        settle();
+        EXPECT_FALSE(Forms::isLoaded<FrmDykb>());
+        EXPECT_TRUE(Forms::isLoaded<FrmKb>()) << "closing goes back to the scheduling window";
+    }
+
     void TearDown() override
     {
         platform::setFileOpener({});
@@ -359,9 +405,11 @@ TEST_P(AfterSchedulingRoadTest, ChecksFloatingWindowAndWorkloadOnTheScheduledSch
     openFloatingWindow(shown<FrmKb>());
     enterSubstitution(shown<FrmKb>());
     computeWorkload(shown<FrmKb>());
-    // Back to the main window for the invigilation window.
-    Forms::unload<FrmKb>();
+    viewEveryKind(shown<FrmKb>());
+    // "关闭": back to the main window for the invigilation window.
+    shown<FrmKb>().commands().Toolbar1_ButtonClick(QStringLiteral("关闭"));
     settle();
+    EXPECT_FALSE(Forms::isLoaded<FrmKb>());
     arrangeInvigilation();
     computeScores();
 }
