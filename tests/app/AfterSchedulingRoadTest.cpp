@@ -97,8 +97,11 @@ protected:
     // timetable under the road's file name.
     void makeScheduledSchool()
     {
-        // The program's first start chooses the data folder the file goes into.
+        // The program's first start chooses the data folder; the school has a folder of its own there (the
+        // tests' data folder is the program's own folder of settings, where nothing else may be saved).
         startProgram();
+        schoolFolder = gDataDriveRoot + QStringLiteral("城东实验学校/");
+        QDir().mkpath(schoolFolder);
         const QString folder = gDataDriveRoot;
         unloadAllWindows();
         const AfterShape& s = GetParam();
@@ -110,7 +113,7 @@ protected:
         params.days = s.days;
         ASSERT_TRUE(schoolgen::ParsePeriods(QString::fromLatin1(s.periods), params));
         QString error;
-        const QString file = folder + fileName();
+        const QString file = schoolFolder + fileName();
         ASSERT_TRUE(schoolgen::GenerateSchool(params, file, &error)) << error.toStdString();
         auto previous = platform::installDialogs(std::make_unique<YesToAll>());
         const schoolgen::LoadOutcome read = schoolgen::LoadSchoolFiles(file, false);
@@ -131,7 +134,12 @@ protected:
     FrmKb& enterScheduledSchool()
     {
         FrmPkb& main = startProgram();
-        openFileFromDialog(main);
+        trigger(main.MnuDk);
+        FrmXjdkwj& d = shown<FrmXjdkwj>();
+        d.DirMl->setPath(schoolFolder);
+        d.File1->setListIndex(d.File1->rowOf(fileName() + QStringLiteral(".dat")));
+        trigger(d.Toolbar1Button(QStringLiteral("主菜单")));
+        EXPECT_EQ(gFileBasePath, schoolFolder + fileName()) << road->prompts.join('\n').toStdString();
         trigger(shown<FrmPkb>().MnuPk);
         FrmKb& kb = shown<FrmKb>();
         EXPECT_EQ(gTotalClassCount, classes);
@@ -390,10 +398,11 @@ protected:
     }
 
     int classes = 0;
+    QString schoolFolder; // the folder of the school's files
     QStringList opened; // the files handed to the desktop
 };
 
-TEST_P(AfterSchedulingRoadTest, ChecksFloatingWindowAndWorkloadOnTheScheduledSchool)
+TEST_P(AfterSchedulingRoadTest, TheOfficesWindowsWorkOnTheScheduledSchool)
 {
     makeScheduledSchool();
     if (HasFatalFailure())
