@@ -10,31 +10,32 @@
 #include "SchoolFiles.h"
 #include "SchoolGenerator.h"
 
+#include "adjust/KbSubstitution.h"
 #include "adjust/gui/FrmKb.h"
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmKb_substitution.h"
 #include "adjust/gui/FrmRl.h"
-#include "adjust/KbSubstitution.h"
 #include "changes/RecordFiles.h"
-#include "core/CellCoding.h"
-#include "output/gui/FrmDykb.h"
-#include "output/gui/FrmDykb_itemlists.h"
-#include "output/state/TableKinds.h"
-#include "platform/gui/PreviewBox.h"
-#include "platform/FileOpener.h"
-#include "platform/Workbook.h"
-#include "platform/XlsxReader.h"
-#include "platform/XlsxWriter.h"
 #include "check/CheckDef.h"
 #include "check/gui/FrmJc.h"
 #include "check/gui/FrmJdkb.h"
 #include "check/gui/JcPartAccess.h"
+#include "core/CellCoding.h"
 #include "core/Model.h"
 #include "exams/gui/JkbWindowTest.h"
+#include "output/gui/FrmDykb.h"
+#include "output/gui/FrmDykb_itemlists.h"
+#include "output/state/TableKinds.h"
+#include "platform/FileOpener.h"
 #include "platform/Random.h"
-#include "platform/gui/Forms.h"
 #include "platform/VbString.h"
+#include "platform/Workbook.h"
+#include "platform/XlsxReader.h"
+#include "platform/XlsxWriter.h"
+#include "platform/gui/Forms.h"
+#include "platform/gui/PreviewBox.h"
+#include "platform/gui/TimetableGrid.h"
 #include "schedule/CellFields.h"
 #include "schedule/ClassFinished.h"
 #include "schedule/Scheduler.h"
@@ -48,6 +49,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 using namespace Module1;
@@ -148,8 +150,8 @@ protected:
     }
 
     // "检查课表...": each check of the list run once with the window's own choices (the whole school).
-    // Each run ends in a finding, the nothing-found text or a message of the window; none is an internal
-    // error (RoadDialogs fails the test on one).
+    // Each run ends in its findings or the nothing-found text; none meets an internal error (RoadDialogs
+    // fails the test on one).
     void runEveryCheck(FrmKb& kb)
     {
         kb.commands().menuEntry(QStringLiteral("MnuJc"))->trigger();
@@ -168,11 +170,20 @@ protected:
             const qsizetype prompts = road->prompts.size();
             jc.toolbarButton(1)->trigger();
             settle();
+            // A check of chosen periods asks for them first: the first period of the first day is marked
+            // on the small timetable and the check run again.
+            if (road->prompts.size() > prompts
+                && road->prompts.last().contains(QStringLiteral("请在小课表内选择"))) {
+                platform::TimetableGrid* picker = jcSelection(jc).MSFG;
+                QTest::mouseClick(picker->viewport(), Qt::LeftButton, {}, picker->cellRect(1, 1).center());
+                settle();
+                jc.toolbarButton(1)->trigger();
+                settle();
+            }
             const bool answered = !jcResults(jc).LblTs->text().trimmed().isEmpty()
-                || jcResults(jc).LstJcjg->count() > 0
-                || !jcResults(jc).RichTextBox1->toPlainText().trimmed().isEmpty()
-                || road->prompts.size() > prompts;
-            EXPECT_TRUE(answered) << item << " " << caption.toStdString();
+                || !jcResults(jc).RichTextBox1->toPlainText().trimmed().isEmpty();
+            EXPECT_TRUE(answered) << item << " " << caption.toStdString() << "\n"
+                                  << road->prompts.mid(prompts).join('\n').toStdString();
             if (!Forms::isLoaded<FrmJc>()) {
                 ADD_FAILURE() << "the checking window closed on " << caption.toStdString();
                 return;
@@ -383,12 +394,32 @@ protected:
             settle();
             EXPECT_TRUE(!w.richTextBoxZb()->text().isEmpty() || road->prompts.size() > prompts)
                 << kinds->itemText(k).toStdString();
-
         }
         w.Toolbar1_ButtonClick(QStringLiteral("关闭"));
         settle();
         EXPECT_FALSE(Forms::isLoaded<FrmDykb>());
         EXPECT_TRUE(Forms::isLoaded<FrmKb>()) << "closing goes back to the scheduling window";
+    }
+
+    // The main menu's "校历" and "年历": each table built in the print window, "查看" once more, and "关闭"
+    // back to the main window.
+    void showCalendars()
+    {
+        FrmPkb& main = shown<FrmPkb>();
+        for (QAction* entry : { main.MnuXl, main.MnuNl }) {
+            trigger(entry);
+            FrmDykb& w = shown<FrmDykb>();
+            const qsizetype prompts = road->prompts.size();
+            w.toolbarButton(1)->trigger();
+            settle();
+            EXPECT_FALSE(w.richTextBoxZb()->text().isEmpty())
+                << entry->text().toStdString() << "\n"
+                << road->prompts.mid(prompts).join('\n').toStdString();
+            w.Toolbar1_ButtonClick(QStringLiteral("关闭"));
+            settle();
+            EXPECT_FALSE(Forms::isLoaded<FrmDykb>());
+            shown<FrmPkb>();
+        }
     }
 
     void TearDown() override
@@ -421,6 +452,7 @@ TEST_P(AfterSchedulingRoadTest, TheOfficesWindowsWorkOnTheScheduledSchool)
     EXPECT_FALSE(Forms::isLoaded<FrmKb>());
     arrangeInvigilation();
     computeScores();
+    showCalendars();
 }
 
 // name, type, grades, classes a grade, teachers, days, periods, interface level.
