@@ -10,6 +10,7 @@
 #include "SchoolFiles.h"
 #include "SchoolGenerator.h"
 
+#include "adjust/KbCells.h"
 #include "adjust/KbSubstitution.h"
 #include "adjust/gui/FrmKb.h"
 #include "adjust/gui/FrmKb_band.h"
@@ -51,6 +52,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 
 using namespace Module1;
 using jctest::jcResults;
@@ -273,6 +275,65 @@ protected:
         EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     }
 
+    // "调课" on the temporary layer of the first class: the calendar's range confirmed, a lesson with a
+    // teacher swapped with a cell the grid offers (green or yellow), the record saved and its notices
+    // shown in the print window.
+    void enterTemporarySwap(FrmKb& kb)
+    {
+        kb.boxes().selectOnly(schedule::ListBox::LstBj, 0);
+        kb.LstBj_Click();
+        settle();
+        const QString item = kb.boxes().lstBj()->item(0)->text();
+        const int grade = platform::ValInt(item.left(2)), cls = platform::ValInt(item.mid(2, 2));
+        kb.commands().Toolbar1ButtonWidget(QStringLiteral("调课"))->click();
+        settle();
+        kb.boxes().lstCqls()->setCurrentRow(1);
+        kb.LstCqls_Click();
+        settle();
+        clickButton(shown<FrmRl>().CmdQd);
+        ASSERT_EQ(gTimetableLayer, 2);
+        const auto records = [] {
+            return changes::ReadRecordFile(gTempChangeRecordsPath, changes::RecordFileKind::TemporaryChanges)
+                .records.size();
+        };
+        const size_t before = records();
+        platform::TimetableGrid* grid = kb.grids().grid(0);
+        const auto click = [grid](int day, int period) {
+            const adjust::CellAddress a = adjust::CellOf(day, period);
+            clickCell(grid, a.row, a.col);
+        };
+        const auto offered = [grid](int day, int period) {
+            const adjust::CellAddress a = adjust::CellOf(day, period);
+            const int colour = grid->cellForeColor(a.row, a.col);
+            return colour == 0x00FF00 || colour == 0x00FFFF;
+        };
+        bool swapped = false;
+        for (int d = gFirstWeekday; d <= gLastWeekday && !swapped; ++d)
+            for (int p = 1; p <= gPeriodsPerDay && !swapped; ++p) {
+                if (schedule::cells::classTeacher(gClassTimetable(2, d, p, grade, cls)) <= 0)
+                    continue;
+                click(d, p);
+                if (kb.session().mSwapDay1 != d)
+                    continue; // refused (a unified or locked lesson): the next one
+                for (int d2 = gFirstWeekday; d2 <= gLastWeekday && !swapped; ++d2)
+                    for (int p2 = 1; p2 <= gPeriodsPerDay && !swapped; ++p2)
+                        if ((d2 != d || p2 != p) && offered(d2, p2)) {
+                            road->answer(QStringLiteral("打印临时调课通知吗？"), true);
+                            click(d2, p2);
+                            swapped = true;
+                        }
+                if (!swapped)
+                    click(d, p); // withdrawn
+            }
+        ASSERT_TRUE(swapped) << "no lesson of the class could be swapped";
+        EXPECT_EQ(records(), before + 1) << road->prompts.join('\n').toStdString();
+        EXPECT_TRUE(Forms::isLoaded<FrmDykb>()) << road->prompts.join('\n').toStdString();
+        Forms::unload<FrmDykb>();
+        settle();
+        clickButton(shown<FrmKb>().boxes().cmdTC());
+        EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    }
+
     // "工作量": the teachers' assignments shown, then their points computed.
     void computeWorkload(FrmKb& kb)
     {
@@ -444,6 +505,7 @@ TEST_P(AfterSchedulingRoadTest, TheOfficesWindowsWorkOnTheScheduledSchool)
     runEveryCheck(kb);
     openFloatingWindow(shown<FrmKb>());
     enterSubstitution(shown<FrmKb>());
+    enterTemporarySwap(shown<FrmKb>());
     computeWorkload(shown<FrmKb>());
     viewEveryKind(shown<FrmKb>());
     // "关闭": back to the main window for the invigilation window.
