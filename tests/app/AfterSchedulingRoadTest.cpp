@@ -1,9 +1,14 @@
-// What an office does after scheduling, on schools of several shapes: a generated school scheduled by
-// "快排" and saved, the program started and the file opened with "打开", the scheduling window entered;
-// then every check of the checking window run once on the whole school (a finding, the nothing-found
-// text or the window's own refusal, never an internal error), the floating window opened on a teacher and
-// on the class master table, and the workload window's table of assignments and points computed. The
-// user's answers are the road's (RoadSupport.h): the default button, an internal-error message fails.
+// What an office does after scheduling, on schools of several shapes (six days with two evening periods,
+// a primary school of five days in the basic interface, a week of seven days, sixty classes): a generated
+// school scheduled by "快排" and saved, the program started and the file opened with "打开", the
+// scheduling window entered. There: every check of the checking window run once on the whole school (its
+// findings or the nothing-found text), the floating window on a teacher and on the class master table, a
+// substitution ("代课") and a temporary swap ("调课" on the temporary layer) recorded with their notices
+// in the print window, the workload table's assignments and points, and the print window's "查看" of the
+// first table of each kind. Back in the main window: one invigilation sequence arranged by "自动编排",
+// the score statistics of a score workbook the program made, a placement of a simulated grade, and the
+// school and year calendars. The user's answers are the road's (RoadSupport.h): the default button, and
+// an internal-error message fails the test.
 #include "RoadSupport.h"
 
 #include "HeadlessScheduling.h"
@@ -41,6 +46,7 @@
 #include "schedule/ClassFinished.h"
 #include "schedule/Scheduler.h"
 #include "schedule/TimetableStore.h"
+#include "students/gui/FrmFb.h"
 #include "students/gui/FrmJf.h"
 #include "workload/gui/FrmGzl.h"
 #include "workload/gui/FrmGzlMenus.h"
@@ -216,6 +222,20 @@ protected:
         settle();
     }
 
+    // The print window opened on the notices of a change: "查看" shows them, naming whom they concern.
+    void viewNotices(const QString& caption, const QString& named)
+    {
+        FrmDykb* w = Forms::find<FrmDykb>();
+        ASSERT_NE(w, nullptr) << road->prompts.join('\n').toStdString();
+        EXPECT_TRUE(w->windowTitle().endsWith(caption)) << w->windowTitle().toStdString();
+        w->toolbarButton(1)->trigger();
+        settle();
+        const QString shownText = w->richTextBoxZb()->text();
+        EXPECT_TRUE(shownText.contains(named)) << named.toStdString() << "\n" << shownText.toStdString();
+        Forms::unload<FrmDykb>();
+        settle();
+    }
+
     // "代课" of the first teacher with a lesson: the calendar's day confirmed, one lesson given to a
     // teacher free at that time (the pick a click on the grid makes), confirmed into the records, and the
     // notices shown in the print window.
@@ -268,8 +288,7 @@ protected:
             pick.substitute);
         road->answer(QStringLiteral("现在打印吗？"), true);
         clickButton(kb.boxes().cmdDkdy());
-        EXPECT_TRUE(Forms::isLoaded<FrmDykb>()) << road->prompts.join('\n').toStdString();
-        Forms::unload<FrmDykb>();
+        viewNotices(QStringLiteral("打印临时代课通知"), platform::Trim(gTeacherNames(0, pick.substitute)));
         settle();
         clickButton(shown<FrmKb>().boxes().cmdTC());
         EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
@@ -327,8 +346,7 @@ protected:
             }
         ASSERT_TRUE(swapped) << "no lesson of the class could be swapped";
         EXPECT_EQ(records(), before + 1) << road->prompts.join('\n').toStdString();
-        EXPECT_TRUE(Forms::isLoaded<FrmDykb>()) << road->prompts.join('\n').toStdString();
-        Forms::unload<FrmDykb>();
+        viewNotices(QStringLiteral("打印临时调课通知"), platform::Trim(gClassNames(grade, cls)));
         settle();
         clickButton(shown<FrmKb>().boxes().cmdTC());
         EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
@@ -462,6 +480,29 @@ protected:
         EXPECT_TRUE(Forms::isLoaded<FrmKb>()) << "closing goes back to the scheduling window";
     }
 
+    // The main menu's "分班": a simulated grade of the first grade's classes, 40 students a class, made by
+    // the window's own generator, and step 3's placement of it.
+    void placeStudents()
+    {
+        auto owned = std::make_unique<ScoreFileDialogs>();
+        ScoreFileDialogs* files = owned.get();
+        platform::installCommonDialogs(std::move(owned));
+        trigger(shown<FrmPkb>().MnuFb);
+        FrmFb& w = shown<FrmFb>();
+        const int inGrade = gClassesPerGrade[gFirstGrade];
+        road->rules.push_back({ QStringLiteral("模拟年级班数是多少？"), QString::number(inGrade) });
+        road->rules.push_back({ QStringLiteral("模拟年级学生数是多少？"), QString::number(40 * inGrade) });
+        opened.clear();
+        clickButton(w.CmdCsmnb);
+        ASSERT_EQ(opened.size(), 1) << road->prompts.join('\n').toStdString();
+        files->chosen = opened.takeFirst();
+        clickButton(w.CmdDknjxsb);
+        ASSERT_EQ(opened.size(), 1) << road->prompts.join('\n').toStdString();
+        EXPECT_TRUE(platform::readXlsx(opened.first())) << opened.first().toStdString();
+        Forms::unload<FrmFb>();
+        settle();
+    }
+
     // The main menu's "校历" and "年历": each table built in the print window, "查看" once more, and "关闭"
     // back to the main window.
     void showCalendars()
@@ -514,6 +555,7 @@ TEST_P(AfterSchedulingRoadTest, TheOfficesWindowsWorkOnTheScheduledSchool)
     EXPECT_FALSE(Forms::isLoaded<FrmKb>());
     arrangeInvigilation();
     computeScores();
+    placeStudents();
     showCalendars();
 }
 
