@@ -107,8 +107,9 @@ protected:
     // timetable under the road's file name.
     void makeScheduledSchool()
     {
-        // The program's first start chooses the data folder; the school has a folder of its own there (the
-        // tests' data folder is the program's own folder of settings, where nothing else may be saved).
+        // The program's first start chooses the data folder; the school has a folder of its own there. The
+        // tests' data folder is also the folder of the program's settings (KELVORA_SIDE_DIR), and a workbook
+        // saved beside a school kept directly in it is refused as one of the program's settings files.
         startProgram();
         schoolFolder = gDataDriveRoot + QStringLiteral("城东实验学校/");
         QDir().mkpath(schoolFolder);
