@@ -360,7 +360,18 @@ protected:
         settle();
         FrmGzl& w = shown<FrmGzl>();
         clickButton(w.CmdXsjsrk);
-        EXPECT_GT(w.st.mTeacherRowCount, 0) << road->prompts.join('\n').toStdString();
+        // A row for every teacher with a lesson in the timetable.
+        int teaching = 0;
+        for (int t = 1; t <= gTeacherCount; ++t) {
+            bool lesson = false;
+            for (int d = gFirstWeekday; d <= gLastWeekday && !lesson; ++d)
+                for (int p = 1; p <= gPeriodsPerDay && !lesson; ++p)
+                    lesson
+                        = ParseTeacherCell(gTeacherTimetable(1, d, p, t)).form == TeacherCell::Form::Lesson;
+            teaching += lesson ? 1 : 0;
+        }
+        EXPECT_GT(teaching, 0);
+        EXPECT_EQ(w.st.mTeacherRowCount, teaching) << road->prompts.join('\n').toStdString();
         clickButton(w.CmdTjgzlf);
         EXPECT_GT(w.st.mTeacherRowCount, 0) << road->prompts.join('\n').toStdString();
         road->answer(QStringLiteral("保存"), false);
