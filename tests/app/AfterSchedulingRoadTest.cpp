@@ -113,7 +113,6 @@ protected:
         startProgram();
         schoolFolder = gDataDriveRoot + QStringLiteral("城东实验学校/");
         QDir().mkpath(schoolFolder);
-        const QString folder = gDataDriveRoot;
         unloadAllWindows();
         const AfterShape& s = GetParam();
         schoolgen::SchoolParams params;
@@ -126,19 +125,23 @@ protected:
         QString error;
         const QString file = schoolFolder + fileName();
         ASSERT_TRUE(schoolgen::GenerateSchool(params, file, &error)) << error.toStdString();
+        // The scheduler's questions answered yes; the road's answers back before anything is judged.
         auto previous = platform::installDialogs(std::make_unique<YesToAll>());
         const schoolgen::LoadOutcome read = schoolgen::LoadSchoolFiles(file, false);
+        bool saved = false;
+        if (read.ok) {
+            schoolgen::HeadlessWindow window;
+            schoolgen::EnterSchool(window);
+            platform::RandomGenerator generator(11);
+            schedule::GeneratorDraws draws(generator);
+            schoolgen::RunQuickScheduling(window, draws);
+            saved = schedule::saveTimetableWholeWeek(window.session);
+        }
+        platform::installDialogs(std::move(previous));
         ASSERT_TRUE(read.ok) << read.error.toStdString();
-        schoolgen::HeadlessWindow window;
-        schoolgen::EnterSchool(window);
-        platform::RandomGenerator generator(11);
-        schedule::GeneratorDraws draws(generator);
-        schoolgen::RunQuickScheduling(window, draws);
         classes = gTotalClassCount;
         ASSERT_EQ(gScheduledClassCount, classes) << s.name;
-        ASSERT_TRUE(schedule::saveTimetableWholeWeek(window.session));
-        platform::installDialogs(std::move(previous));
-        gDataDriveRoot = folder;
+        ASSERT_TRUE(saved);
     }
 
     // The program started, the file opened, "排课": the scheduling window with every class finished.
