@@ -76,6 +76,9 @@ QxszRulesPage::QxszRulesPage(QxszHost& host, QWidget* parent)
         buttons->addWidget(CmdKclxsc[size_t(i)]);
         auto* frameBox = static_cast<QVBoxLayout*>(FraLxkc[size_t(i)]->layout());
         frameBox->insertWidget(0, wrapped(frameHints[i - 1], FraLxkc[size_t(i)]));
+        // Narrow margins: the height they leave goes to the notes under the frames on a low screen.
+        frameBox->setContentsMargins(6, 2, 6, 4);
+        frameBox->setSpacing(3);
         frameBox->addLayout(buttons);
         QListWidget* list = LstKcyq[size_t(i)];
         QPushButton* del = CmdKclxsc[size_t(i)];
@@ -92,7 +95,11 @@ QxszRulesPage::QxszRulesPage(QxszHost& host, QWidget* parent)
         wrapped(QStringLiteral("　　请在课程框中按<Ctrl>键选择２个课程后按“添加”。"), page), 1);
     CmbNz = combo(page);
     CmbBlpnj = combo(page);
-    Label46 = new QLabel(QStringLiteral("该年级的课程不连排"), page);
+    // What the grade chosen in the box below stands for; the text wraps in the width its line leaves.
+    Label46
+        = wrapped(QStringLiteral("　　下框内被选年级及更低年级各科尽量不连排（“无”表示所有年级都允许连排，"
+                                 "选择最高年级表示全校都尽量不连排）"),
+            page);
     FraBksflp = new QGroupBox(QStringLiteral("补课连排"), page);
     OptBksflp[0] = new QRadioButton(QStringLiteral("尽量不连排"), FraBksflp);
     OptBksflp[1] = new QRadioButton(QStringLiteral("尽量２节连排"), FraBksflp);
@@ -121,7 +128,7 @@ QxszRulesPage::QxszRulesPage(QxszHost& host, QWidget* parent)
     values->addWidget(new QLabel(QStringLiteral("n值"), page));
     values->addWidget(CmbNz);
     values->addWidget(CmbBlpnj);
-    values->addWidget(Label46);
+    values->addWidget(Label46, 1);
     values->addWidget(FraBksflp);
     values->addWidget(ChkYw1clp);
     values->addStretch();
