@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QToolBar>
@@ -139,4 +140,21 @@ TEST_F(GuidanceTextsTest, GridTitlesNameTheirColumnsAndMarkTheEditedOnesYellow)
     for (const Title& t : titles)
         EXPECT_EQ(t.grid->cellBackColor(0, t.col) == yellow, t.edited)
             << t.grid->textMatrix(0, t.col).toStdString();
+}
+
+TEST_F(GuidanceTextsTest, TheNoConsecutiveGradesExplanationStandsOverItsBox)
+{
+    readDemo();
+    FrmQxsz& w = showConditions();
+    w.tbsOptions->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    const setup::QxszRulesControls& p = setuptest::page3(w);
+    ASSERT_TRUE(p.Label46->isVisible());
+    ASSERT_TRUE(p.CmbBlpnj->isVisible());
+    // "下框内被选年级…": the box is below the text, under its lines.
+    const QRect text(p.Label46->mapTo(&w, QPoint(0, 0)), p.Label46->size());
+    const QRect box(p.CmbBlpnj->mapTo(&w, QPoint(0, 0)), p.CmbBlpnj->size());
+    EXPECT_LE(text.bottom(), box.top());
+    EXPECT_LT(box.top() - text.bottom(), 12);
+    EXPECT_TRUE(text.left() <= box.left() && box.right() <= text.right());
 }
