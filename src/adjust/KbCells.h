@@ -15,9 +15,14 @@ constexpr int DarkGreen = 0x008000;
 constexpr int Yellow = 0x00FFFF;
 constexpr int Blue = 0xFF0000;
 constexpr int LightGreen = 0x80FF80;
-constexpr int Morning = 0xC0E0FF;
-constexpr int Afternoon = 0xFFFFC0;
+// The parts of the day in the period headers, the colours the conditions window gives the same periods
+// (its legend reads "蓝-上午节次 橙-下午节次"): morning light blue, afternoon light orange, evening light
+// pink.
+constexpr int Morning = 0xFFFF80;
+constexpr int Afternoon = 0xC0E0FF;
 constexpr int Evening = 0xFFC0FF;
+// A class cell that differs between the long-term and the temporary layer: light cyan.
+constexpr int TemporaryChange = 0xFFFFC0;
 constexpr int Grey = 0x808080;
 // A lesson forced where its teacher had another, or one the scheduler left to be moved: light red.
 constexpr int Forced = 0xA0A0FF;

@@ -295,7 +295,7 @@ void KbGridArea::Jcljklsk(int nj, int bj, int biaoh)
                 }
             }
             if (changed)
-                Gsxs(biaoh, d, p, adjust::colour::Afternoon, colour);
+                Gsxs(biaoh, d, p, adjust::colour::TemporaryChange, colour);
             ++p;
         }
     }

@@ -60,9 +60,10 @@ struct QxszRoomsControls {
     QLabel* Label31 = nullptr;
     QLabel* Label39 = nullptr;
     QLabel* Label2 = nullptr;
-    // The room grid's frame, the grid and the room count.
+    // The room grid's frame, the grid, its in-place editor of names and short names, and the room count.
     QGroupBox* FraQxjshi = nullptr;
     platform::TimetableGrid* MSFGJshi = nullptr;
+    platform::GridCellEditor* TxtEditJshi = nullptr;
     QLabel* LblQxjshis = nullptr;
     // The bell schedule's frame, grid and editor, the lesson length, the clock, the instructions and buttons.
     QGroupBox* FraZxsjb = nullptr;
@@ -122,10 +123,14 @@ public:
     // Times typed, erased or worked out since the page was laid out go into the model's bell schedule
     // (as the confirmation does), so that a save keeps them; nothing happens when none was.
     void takeEditedBells();
+    // A room name or short name still in the grid's editor is committed (checked) now.
+    void takeEditedRoomCell();
 
 private:
     void buildRoomControls();
     void buildBellControls();
+    // The titles of the columns edited in place (名称, 简称) in yellow.
+    void markEditableRoomColumns();
     void enableRoomButtons(bool insertAndDelete, bool modify);
     setup::RoomInput roomInput() const;
     QStringList roomCells(int col) const;
@@ -140,6 +145,9 @@ private:
     void modifyRoom();
     void deleteRoom();
     bool exportRooms();
+    // A name (column 1) or short name (column 2) typed in the room grid: checked as typed names are, then
+    // written into the grid and the room tables; a refused one leaves the cell as it was.
+    void commitRoomCell(int row, int col, const QString& text);
     // Enter in the bell editor: the completed time moves on, a refused one empties the editor.
     void bellEntered(int row);
     void commitBellCell(int row, int col, const QString& text);

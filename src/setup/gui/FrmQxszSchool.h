@@ -92,6 +92,10 @@ struct QxszSchoolControls {
     // frame's reminder to confirm.
     std::array<QLabel*, 3> Label9 {};
     QLabel* LblBjqdsm = nullptr;
+    // How the grids' columns with yellow titles are edited in place, and the school-system grid's reminder
+    // that Enter ends an entry.
+    QLabel* LblZjxg = nullptr;
+    QLabel* LblXzhc = nullptr;
 };
 
 class QxszSchoolPage : public QWidget, private QxszSchoolControls {

@@ -65,8 +65,10 @@ const QString kWindowNameFrame = QStringLiteral("全校条件模块");
 bool FrmQxsz::MnuBc_Click(bool explicitSave)
 {
     setup::ConditionsWindowState& st = conditionsWindowState();
-    // Bell times typed on page ④ are part of the conditions whether or not "确定作息时间" was pressed.
+    // Bell times and room names typed on page ④ are part of the conditions whether or not "确定作息时间" was
+    // pressed or the cell left.
     mRooms->takeEditedBells();
+    mRooms->takeEditedRoomCell();
     // Saves that come with a page switch or a confirmation stay quiet without the right to save; an
     // explicit save says why nothing was written.
     if (gUsagePasswordState != 2 && !explicitSave)

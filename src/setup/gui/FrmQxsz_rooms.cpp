@@ -226,6 +226,20 @@ void QxszRoomsPage::buildRoomControls()
     MSFGJshi->setRows(2);
     MSFGJshi->setFixedRows(1);
     MSFGJshi->setFixedCols(1);
+    markEditableRoomColumns();
+    // Names (at most 6 characters) and short names (at most 5) of the rooms are edited in place; the code
+    // column and the spare rows below the rooms never open, so a name stays under its own code.
+    TxtEditJshi = new platform::GridCellEditor(MSFGJshi);
+    TxtEditJshi->canEdit
+        = [](int row, int col) { return row >= 1 && row <= gRoomCount && (col == 1 || col == 2); };
+    TxtEditJshi->setMaxLength(1, 6);
+    TxtEditJshi->setMaxLength(2, 5);
+    TxtEditJshi->onTooLong = windows::guardedCallback(mHost.guard(), [](int col) {
+        ShowInfo(col == 1 ? tooLongMessage(QStringLiteral("教室名称"), 6)
+                          : tooLongMessage(QStringLiteral("教室简称"), 5));
+    });
+    TxtEditJshi->onCommit = windows::guardedCallback(
+        mHost.guard(), [this](int row, int col, const QString& text) { commitRoomCell(row, col, text); });
     LblQxjshis = new QLabel(FraQxjshi);
     // The whole grid shows beside its scroll bar.
     int gridWidth = 0;
@@ -431,7 +445,14 @@ bool QxszRoomsPage::Jxljchg(const QString& shortName)
 void QxszRoomsPage::Qxjshibg()
 {
     MSFGJshi->setFormatString(kRoomGridHeader);
+    markEditableRoomColumns();
     MSFGJshi->setRow(0);
+}
+
+void QxszRoomsPage::markEditableRoomColumns()
+{
+    MSFGJshi->setCellBackColor(0, 1, kQxszYellow);
+    MSFGJshi->setCellBackColor(0, 2, kQxszYellow);
 }
 
 void QxszRoomsPage::Jsmjcjsz()
@@ -448,6 +469,42 @@ void QxszRoomsPage::Jsmjcjsz()
     setup::roomRowsIntoTables(rows);
 }
 
+void QxszRoomsPage::takeEditedRoomCell()
+{
+    TxtEditJshi->commit();
+}
+
+void QxszRoomsPage::commitRoomCell(int row, int col, const QString& text)
+{
+    if (!gUserEventsEnabled || row < 1 || row > gRoomCount || row >= MSFGJshi->rows())
+        return;
+    const QString typed = ToFullWidth(platform::Trim(text));
+    if (typed == MSFGJshi->textMatrix(row, col))
+        return;
+    const bool name = col == 1;
+    if (typed.isEmpty()) {
+        ShowError(name ? QStringLiteral("教室名称不能为空白！") : QStringLiteral("教室简称不能为空白！"));
+        return;
+    }
+    // Every other room keeps its own name and short name; the room's own old one is no clash.
+    QStringList others = roomCells(col);
+    others.removeAt(row - 1);
+    if (others.contains(typed)) {
+        ShowError(name ? QStringLiteral("该教室名称已用，请重新输入！")
+                       : QStringLiteral("该教室简称已用，请重新输入！"));
+        return;
+    }
+    MSFGJshi->setTextMatrix(row, col, typed);
+    if (name) {
+        gRoomNames[row] = typed;
+        gRoomNameWidth = std::max(gRoomNameWidth, int(typed.size()));
+    } else {
+        gRoomShortNames[row] = typed;
+        gRoomShortNameWidth = std::max(gRoomShortNameWidth, int(typed.size()));
+    }
+    mHost.markEdited();
+}
+
 void QxszRoomsPage::MSFGJshi_Click(int row, int col)
 {
     conditionsWindowState().mRoomGridRow = row;
@@ -461,6 +518,8 @@ void QxszRoomsPage::MSFGJshi_Click(int row, int col)
 
 void QxszRoomsPage::ToolbarJshi_ButtonClick(const QString& key)
 {
+    // A name still in the grid's editor is the user's last entry: it counts before the command.
+    TxtEditJshi->commit();
     if (key == QStringLiteral("添加"))
         addRooms();
     else if (key == QStringLiteral("插入"))
@@ -656,6 +715,7 @@ void QxszRoomsPage::deleteRoom()
 
 void QxszRoomsPage::CmdQc_Click()
 {
+    TxtEditJshi->commit();
     if (!roomCodesMayChange(setup::kRoomClearRefusal, QStringLiteral("确定要清除全校所有专用教室吗？")))
         return;
     TxtJxlm->clear();

@@ -76,6 +76,9 @@ QxszRulesPage::QxszRulesPage(QxszHost& host, QWidget* parent)
         buttons->addWidget(CmdKclxsc[size_t(i)]);
         auto* frameBox = static_cast<QVBoxLayout*>(FraLxkc[size_t(i)]->layout());
         frameBox->insertWidget(0, wrapped(frameHints[i - 1], FraLxkc[size_t(i)]));
+        // Narrow margins: the height they leave goes to the notes under the frames on a low screen.
+        frameBox->setContentsMargins(6, 2, 6, 4);
+        frameBox->setSpacing(3);
         frameBox->addLayout(buttons);
         QListWidget* list = LstKcyq[size_t(i)];
         QPushButton* del = CmdKclxsc[size_t(i)];
@@ -92,7 +95,11 @@ QxszRulesPage::QxszRulesPage(QxszHost& host, QWidget* parent)
         wrapped(QStringLiteral("　　请在课程框中按<Ctrl>键选择２个课程后按“添加”。"), page), 1);
     CmbNz = combo(page);
     CmbBlpnj = combo(page);
-    Label46 = new QLabel(QStringLiteral("该年级的课程不连排"), page);
+    // What the grade chosen in the box below stands for; the text wraps in the page's width.
+    Label46
+        = wrapped(QStringLiteral("　　下框内被选年级及更低年级各科尽量不连排（“无”表示所有年级都允许连排，"
+                                 "选择最高年级表示全校都尽量不连排）"),
+            page);
     FraBksflp = new QGroupBox(QStringLiteral("补课连排"), page);
     OptBksflp[0] = new QRadioButton(QStringLiteral("尽量不连排"), FraBksflp);
     OptBksflp[1] = new QRadioButton(QStringLiteral("尽量２节连排"), FraBksflp);
@@ -115,13 +122,14 @@ QxszRulesPage::QxszRulesPage(QxszHost& host, QWidget* parent)
                                         "如果每周节数大于每周天数，系统自动安排连排。例如，每周上课5天，某科"
                                         "每周8节，系统自动安排3天该科2节连排。"),
         page));
+    // The no-consecutive grade's explanation stands over the line of its box ("下框").
+    l->addWidget(Label46);
     // The n value and its options, then the defaults button: one line, or two in a narrow page.
     QBoxLayout* row = turningRow();
     auto* values = new QHBoxLayout;
     values->addWidget(new QLabel(QStringLiteral("n值"), page));
     values->addWidget(CmbNz);
     values->addWidget(CmbBlpnj);
-    values->addWidget(Label46);
     values->addWidget(FraBksflp);
     values->addWidget(ChkYw1clp);
     values->addStretch();

@@ -128,7 +128,14 @@ void QxszSchoolPage::buildPage1()
     MSFGXz->setFixedCols(1);
     MSFGXz->setTextMatrix(1, 0, QStringLiteral("学制"));
     MSFGXz->setToolTip(QStringLiteral("在表格里直接修改学制年数"));
-    MSFGXz->setMaximumHeight(70);
+    // The row title and the stages show whole, and the grid is as high as its two rows, without a scroll
+    // bar: the reminder under it takes the height a scroll bar would.
+    MSFGXz->setColumnWidth(0, MSFGXz->fontMetrics().horizontalAdvance(QStringLiteral("学制")) + 10);
+    MSFGXz->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFGXz->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFGXz->setFixedHeight(MSFGXz->contentSize().height() + 2 * MSFGXz->frameWidth());
+    MSFGXz->setMinimumWidth(MSFGXz->contentSize().width() + 2 * MSFGXz->frameWidth());
+    LblXzhc = new QLabel(QStringLiteral("按回车键才能完成修改。"), page);
     CmbJmms = combo(page,
         { QStringLiteral("普通"), QStringLiteral("自然数"), QStringLiteral("入学年份"),
             QStringLiteral("毕业年份"), QStringLiteral("自然数普通混合") });
@@ -232,6 +239,7 @@ void QxszSchoolPage::buildPage1()
     left->addWidget(new QLabel(QStringLiteral("学校类型"), page), r, 0);
     left->addWidget(CmbXxlx, r++, 1);
     left->addWidget(MSFGXz, r++, 0, 1, 2);
+    left->addWidget(LblXzhc, r++, 0, 1, 2);
     left->addWidget(LblJmms, r, 0);
     left->addWidget(CmbJmms, r++, 1);
     // The grade table keeps to its rows: its 确定 stays right under it, whatever the window's height.
@@ -457,6 +465,26 @@ void QxszSchoolPage::buildPasteOption()
             QStringLiteral("从剪贴板粘贴全校班名(不含级名)"),
             QStringLiteral("从剪贴板粘贴全校班主任姓名(不含代码)") },
         OptXgfs.data());
+    // How the yellow-titled columns are edited in place stands beside the options, in the width they leave.
+    LblZjxg
+        = pageNote(QStringLiteral("　　本软件表格标题为黄底色的列均可在表中直接修改：在需要修改的位置双击进入"
+                                  "修改状态，或用键盘的“↑”、“↓”键把焦点移至需修改处再按空格键进入修改状态，"
+                                  "按ESC键取消修改。"),
+            FraXgfs);
+    // As high as its lines need at the width it gets, though the basic interface shows one option only.
+    QSizePolicy notePolicy = LblZjxg->sizePolicy();
+    notePolicy.setHeightForWidth(true);
+    LblZjxg->setSizePolicy(notePolicy);
+    auto* frameBox = static_cast<QVBoxLayout*>(FraXgfs->layout());
+    auto* options = new QVBoxLayout;
+    for (QRadioButton* option : OptXgfs) {
+        frameBox->removeWidget(option);
+        options->addWidget(option);
+    }
+    auto* besideOptions = new QHBoxLayout;
+    besideOptions->addLayout(options, 1);
+    besideOptions->addWidget(LblZjxg, 1);
+    frameBox->addLayout(besideOptions);
     LblBzrff = new QLabel(
         QStringLiteral(
             "　输入和修改班主任的方法：选中右上方表格中某班级的班主任位置，再在教师框选中某教师。"),

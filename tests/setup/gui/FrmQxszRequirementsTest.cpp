@@ -5,6 +5,7 @@
 
 #include "setup/gui/FrmQxszPage.h"
 
+#include "adjust/KbCells.h"
 #include "core/CellCoding.h"
 #include "core/ClassDataReader.h"
 #include "core/ConditionsReader.h"
@@ -203,6 +204,38 @@ TEST_F(FrmQxszRequirementsTest, DeletingAnEntryAndALessonClosesUpTheirLists)
     EXPECT_FALSE(page7(w).OptTykzt[0]->isEnabled());
 }
 
+// Each grid of the window that shows one row or column per period colours it by its part of the day as the
+// scheduling window colours its period headers, and as page ②'s legend names them (blue morning, orange
+// afternoon, purple evening): a period looks the same in both windows.
+TEST_F(FrmQxszRequirementsTest, PeriodsTakeTheSchedulingWindowsColoursOnEveryPage)
+{
+    readDemo();
+    for (const int evening : { 0, 2 }) {
+        SCOPED_TRACE(evening);
+        gMorningPeriods = 4;
+        gAfternoonPeriods = 4 - evening;
+        gEveningPeriods = evening;
+        FrmQxsz& w = showConditions();
+        const std::vector<int> scheduling = adjust::PeriodHeaderColours(gPeriodsPerDay);
+        ASSERT_EQ(gPeriodsPerDay, 8);
+        w.tbsOptions->setCurrentIndex(1);
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            EXPECT_EQ(setuptest::page2(w).MSFGQxkc->cellBackColor(0, 3 + p), scheduling[size_t(p)])
+                << "page 2, " << p;
+        EXPECT_TRUE(
+            setuptest::page2(w).Label57->text().startsWith(QStringLiteral("　　蓝-上午节次 橙-下午节次")));
+        EXPECT_EQ(setuptest::page2(w).Label57->text().contains(QStringLiteral("紫-晚上节次")), evening > 0);
+        w.tbsOptions->setCurrentIndex(3);
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            EXPECT_EQ(setuptest::page4(w).MSFGZxsjb->cellBackColor(p, 0), scheduling[size_t(p)])
+                << "page 4, " << p;
+        EXPECT_EQ(scheduling[1], 0xFFFF80); // RGB 128, 255, 255
+        EXPECT_EQ(scheduling[5], 0xC0E0FF); // RGB 255, 224, 192
+        EXPECT_EQ(scheduling[8], evening > 0 ? 0xFFC0FF : 0xC0E0FF); // RGB 255, 192, 255
+        closeConditions();
+    }
+}
+
 TEST_F(FrmQxszRequirementsTest, PeriodGridsFollowTheOrientationAndCrowdedResearchGivesTipFour)
 {
     readDemo();
@@ -223,6 +256,9 @@ TEST_F(FrmQxszRequirementsTest, PeriodGridsFollowTheOrientationAndCrowdedResearc
         EXPECT_EQ(grid->textMatrix(header(2).first, header(2).second), QStringLiteral("1"));
         EXPECT_EQ(grid->cellBackColor(header(1).first, header(1).second), 0xFFFF80);
         EXPECT_EQ(grid->cellBackColor(header(gPeriodsPerDay).first, header(gPeriodsPerDay).second), 0xC0E0FF);
+        const std::vector<int> scheduling = adjust::PeriodHeaderColours(gPeriodsPerDay);
+        for (int p = 1; p <= gPeriodsPerDay; ++p)
+            EXPECT_EQ(grid->cellBackColor(header(p).first, header(p).second), scheduling[size_t(p)]) << p;
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
             for (int p = 1; p <= gPeriodsPerDay; ++p) {
                 const auto [row, col] = setup::cellOfDayPeriod({ d, p });

@@ -199,6 +199,83 @@ TEST_F(FrmQxszRoomsTest, BuildingRoomsModifyDeleteAndBellTimesReachTheConditions
     EXPECT_EQ(gBellSchedule(2, 3), QStringLiteral("10:50"));
 }
 
+// Names and short names are typed over the grid's cells (also while later work names rooms by their
+// codes): each is checked as the typed ones are, a refused one leaves the cell as it was, and an edit still
+// open when the page is left is saved with the conditions.
+TEST_F(FrmQxszRoomsTest, RoomNamesAndShortNamesAreEditedInTheGrid)
+{
+    readDemo();
+    FrmQxsz& w = showConditions();
+    w.tbsOptions->setCurrentIndex(3);
+    ASSERT_EQ(gRoomCount, 3);
+    dialogs->prompts.clear();
+    platform::TimetableGrid* g = page4(w).MSFGJshi;
+    platform::GridCellEditor* editor = page4(w).TxtEditJshi;
+    EXPECT_EQ(g->cellBackColor(0, 1), 0x00FFFF) << "the titles of the columns edited in place are yellow";
+    EXPECT_EQ(g->cellBackColor(0, 2), 0x00FFFF);
+    EXPECT_NE(g->cellBackColor(0, 3), 0x00FFFF);
+
+    const QString firstName = gRoomNames[1];
+    const QString firstShortName = gRoomShortNames[1];
+    const QString secondName = gRoomNames[2];
+    const struct {
+        int col;
+        QString typed, kept, message;
+    } cases[] = {
+        { 2, QStringLiteral("化a"), QStringLiteral("化ａ"), QString() },
+        { 2, firstShortName, QStringLiteral("化ａ"), QStringLiteral("该教室简称已用，请重新输入！") },
+        { 2, QStringLiteral("  "), QStringLiteral("化ａ"), QStringLiteral("教室简称不能为空白！") },
+        { 2, QStringLiteral("化ａ"), QStringLiteral("化ａ"), QString() }, // its own short name again
+        { 1, firstName, secondName, QStringLiteral("该教室名称已用，请重新输入！") },
+        { 1, QString(), secondName, QStringLiteral("教室名称不能为空白！") },
+        { 1, QStringLiteral("化学室"), QStringLiteral("化学室"), QString() },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        g->setRow(2);
+        g->setCol(c.col);
+        QTest::keyClicks(g, QStringLiteral("x"));
+        ASSERT_TRUE(editor->isOpen());
+        editor->lineEdit()->setText(c.typed);
+        QTest::keyClick(editor->lineEdit(), Qt::Key_Return);
+        EXPECT_FALSE(editor->isOpen());
+        EXPECT_EQ(g->textMatrix(2, c.col), c.kept);
+        EXPECT_EQ(dialogs->texts(), c.message.isEmpty() ? QStringList() : QStringList { c.message });
+        dialogs->prompts.clear();
+    }
+    EXPECT_EQ(gRoomShortNames[2], QStringLiteral("化ａ"));
+    EXPECT_EQ(gRoomNames[2], QStringLiteral("化学室"));
+    EXPECT_EQ(gRoomShortNames[1], firstShortName);
+
+    // A double click opens on the cell's text; typing stops at five characters with the limit named.
+    g->setRow(3);
+    g->setCol(2);
+    editor->openByDoubleClick();
+    ASSERT_TRUE(editor->isOpen());
+    EXPECT_EQ(editor->lineEdit()->text(), g->textMatrix(3, 2));
+    editor->lineEdit()->clear();
+    QTest::keyClicks(editor->lineEdit(), QStringLiteral("abcdefg"));
+    EXPECT_EQ(editor->lineEdit()->text(), QStringLiteral("abcde"));
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("教室简称不能多于5字！")));
+    dialogs->prompts.clear();
+    editor->lineEdit()->setText(QStringLiteral("生物"));
+    // Left open, the edit is saved with the conditions when the page is left.
+    w.tbsOptions->setCurrentIndex(0);
+    ASSERT_EQ(w.Pages->currentIndex(), 0);
+    EXPECT_FALSE(editor->isOpen());
+    gRoomShortNames[3] = QString();
+    LoadSchoolConditions();
+    EXPECT_EQ(gRoomShortNames[2], QStringLiteral("化ａ"));
+    EXPECT_EQ(gRoomShortNames[3], QStringLiteral("生物"));
+    EXPECT_EQ(gRoomNames[2], QStringLiteral("化学室"));
+
+    w.tbsOptions->setCurrentIndex(3);
+    g->setRow(1);
+    g->setCol(0);
+    QTest::keyClicks(g, QStringLiteral("x"));
+    EXPECT_FALSE(editor->isOpen()) << "the code column";
+}
+
 TEST_F(FrmQxszRoomsTest, InsertDeleteAndClearAreRefusedWhileLaterWorkNamesRooms)
 {
     FrmQxsz& w = demoWithoutLaterWork();

@@ -127,11 +127,14 @@ TEST_F(FrmQxszScreenFitTest, EveryPageFitsTheSmallestScreenOpenedFromTheMenu)
     ASSERT_TRUE(w.isVisible());
     for (const bool advanced : { true, false }) {
         SCOPED_TRACE(advanced ? "advanced" : "basic");
+        const int width = w.width();
         for (int page = 0; page < w.tbsOptions->count(); ++page) {
             SCOPED_TRACE(page + 1);
             w.tbsOptions->setCurrentIndex(page);
             QCoreApplication::processEvents();
             ASSERT_EQ(w.Pages->currentIndex(), page);
+            // One width on every page.
+            EXPECT_EQ(w.width(), width);
             EXPECT_LE(w.frameGeometry().width(), 1000);
             EXPECT_LE(w.frameGeometry().height(), 700);
             if (const QScrollArea* body = windows::scrollingBody(w)) {

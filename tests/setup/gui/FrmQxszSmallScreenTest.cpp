@@ -46,11 +46,15 @@ QStringList narrowControls(const QWidget& page)
 
 void expectFitsAndReadable(FrmQxsz& w, int widthLimit, int heightLimit)
 {
-    for (int page = 0; page < w.tbsOptions->count(); ++page) {
-        SCOPED_TRACE(page + 1);
-        w.tbsOptions->setCurrentIndex(page);
+    // The window keeps the width it opened with on every page, there and back: the widest page's content
+    // wraps or scrolls inside it.
+    const int width = w.width();
+    for (int page = 0; page < w.tbsOptions->count() * 2; ++page) {
+        SCOPED_TRACE(page % w.tbsOptions->count() + 1);
+        w.tbsOptions->setCurrentIndex(page % w.tbsOptions->count());
         QCoreApplication::processEvents();
-        ASSERT_EQ(w.Pages->currentIndex(), page);
+        ASSERT_EQ(w.Pages->currentIndex(), page % w.tbsOptions->count());
+        EXPECT_EQ(w.width(), width);
         EXPECT_LE(w.frameGeometry().width(), widthLimit);
         EXPECT_LE(w.frameGeometry().height(), heightLimit);
         // The page's least width is inside the width the window gives the pages.

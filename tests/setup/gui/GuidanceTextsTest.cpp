@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QToolBar>
@@ -76,12 +77,23 @@ TEST_F(GuidanceTextsTest, EveryToolTipAndNoteReadsAsTheUserIsToldIt)
         { "beside LblQxbjs", p.FraNj, u"全校班级数" },
         { "FraBj reminder", p.FraBj, u"　　修改、删除后必须按“确定”按钮，设置才有效！" },
         { "beside LblBmzdzs", p.FraBj, u"班名最大字数" },
+        { "how yellow columns are edited, beside the input options", p.FraXgfs,
+            u"　　本软件表格标题为黄底色的列均可在表中直接修改：在需要修改的位置双击进入修改状态，或用键盘的"
+            u"“↑”、“↓”键把焦点移至需修改处再按空格键进入修改状态，按ESC键取消修改。" },
+        { "beside MSFGXz", p.MSFGXz->parentWidget(), u"按回车键才能完成修改。" },
+        { "Label46", setuptest::page3(w).Label46->parentWidget(),
+            u"　　下框内被选年级及更低年级各科尽量不连排（“无”表示所有年级都允许连排，选择最高年级表示全校都"
+            u"尽"
+            u"量不连排）" },
     };
     for (const Note& n : notes)
         EXPECT_TRUE(labelTexts(n.frame).contains(QString::fromUtf16(n.text))) << n.control;
     EXPECT_TRUE(p.LblQxbjs->parentWidget() == p.FraNj) << "the class total stands in the grade frame";
+    // The reminder stands right under the school-system grid.
+    EXPECT_LE(p.MSFGXz->geometry().bottom(), p.LblXzhc->geometry().top());
+    EXPECT_LT(p.LblXzhc->geometry().top() - p.MSFGXz->geometry().bottom(), 12);
     // The long notes wrap within their column.
-    for (const QLabel* l : { p.Label9[2], p.LblBjqdsm })
+    for (const QLabel* l : { p.Label9[2], p.LblBjqdsm, p.LblZjxg, setuptest::page3(w).Label46 })
         EXPECT_TRUE(l->wordWrap()) << l->text().toStdString();
 
     // The class note follows the interface level: the advanced one says when students may be left out.
@@ -128,4 +140,21 @@ TEST_F(GuidanceTextsTest, GridTitlesNameTheirColumnsAndMarkTheEditedOnesYellow)
     for (const Title& t : titles)
         EXPECT_EQ(t.grid->cellBackColor(0, t.col) == yellow, t.edited)
             << t.grid->textMatrix(0, t.col).toStdString();
+}
+
+TEST_F(GuidanceTextsTest, TheNoConsecutiveGradesExplanationStandsOverItsBox)
+{
+    readDemo();
+    FrmQxsz& w = showConditions();
+    w.tbsOptions->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    const setup::QxszRulesControls& p = setuptest::page3(w);
+    ASSERT_TRUE(p.Label46->isVisible());
+    ASSERT_TRUE(p.CmbBlpnj->isVisible());
+    // "下框内被选年级…": the box is below the text, under its lines.
+    const QRect text(p.Label46->mapTo(&w, QPoint(0, 0)), p.Label46->size());
+    const QRect box(p.CmbBlpnj->mapTo(&w, QPoint(0, 0)), p.CmbBlpnj->size());
+    EXPECT_LE(text.bottom(), box.top());
+    EXPECT_LT(box.top() - text.bottom(), 12);
+    EXPECT_TRUE(text.left() <= box.left() && box.right() <= text.right());
 }
