@@ -98,14 +98,9 @@ void showRoomCommands(FrmKb& w)
             w.commands().setEntryVisible(QString::fromLatin1(name), false);
         hideDrops(w.commands().Toolbar1ButtonMenu(23), { 5 });
         hideDrops(w.commands().Toolbar1ButtonMenu(24), { 5 });
-        w.boxes().fraJshi()->hide();
+        w.boxes().showRoomBox(false);
     } else {
-        const QSignalBlocker quiet(w.boxes().lstJshi());
-        w.boxes().lstJshi()->clear();
-        for (int r = 1; r <= gRoomCount; ++r)
-            w.boxes().lstJshi()->addItem(platform::Code(r, 3) + platform::TrimRight(gRoomNames[r]));
-        w.boxes().lstJshi()->setCurrentRow(0);
-        w.boxes().fraJshi()->show();
+        w.boxes().showRoomBox(true);
         for (const char* name :
             { "MnuCshi", "MnuDshi", "MnuDstsyk", "MnuDstswk", "MnuScbjkbjshi", "MnuQcqxkbjshi" })
             w.commands().setEntryVisible(QString::fromLatin1(name), true);
@@ -130,7 +125,7 @@ adjust::WindowPlace placeOnScreen(FrmKb& w)
 void showMakeUpCommands(FrmKb& w)
 {
     const bool makeUp = gMakeUpSeparate >= 1;
-    w.boxes().fraKc()->setTitle(
+    w.boxes().setCourseFrameTitle(
         makeUp ? QStringLiteral("课程全周(补课)节数") : QStringLiteral("课程及每周节数"));
     const QString deleteText = makeUp ? QStringLiteral("删除被选班级课表、正课课表、补课课表")
                                       : QStringLiteral("删除被选班级课表");
@@ -144,21 +139,6 @@ void showMakeUpCommands(FrmKb& w)
     hideDrops(w.commands().Toolbar1ButtonMenu(24), { 6, 7 }, makeUp);
     for (const char* name : { "MnuSdbbzk", "MnuSdbbbk", "MnuJsbbzk", "MnuJsbbbk" })
         w.commands().setEntryVisible(QString::fromLatin1(name), makeUp);
-}
-
-void fillTeacherBox(FrmKb& w)
-{
-    const QSignalBlocker quiet(w.boxes().lstJs());
-    w.boxes().lstJs()->clear();
-    for (int t = 1; t <= gTeacherCount; ++t)
-        w.boxes().lstJs()->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
-    // Columns as wide as the longest item.
-    const QFontMetrics fm(w.boxes().lstJs()->font());
-    int widest = 0;
-    for (int i = 0; i < w.boxes().lstJs()->count(); ++i)
-        widest = std::max(widest, fm.horizontalAdvance(w.boxes().lstJs()->item(i)->text()));
-    w.boxes().lstJs()->setGridSize(
-        QSize(widest + fm.horizontalAdvance(QStringLiteral("　")), fm.height() + 2));
 }
 
 void readTimetablesForWindow(FrmKb& w)
@@ -187,30 +167,24 @@ void showFirstView(FrmKb& w)
 {
     // The opening shows a class as a click in the class box does: the next-batch question is asked once.
     w.session().mTeacherGridsPaged = 0;
-    if (!w.grids().lblPqts()->text().isEmpty()) {
-        w.boxes().lstBj()->clearSelection();
+    if (w.grids().hasHintPage()) {
+        w.boxes().clearClassSelection();
         // The page covers the grid area below the band.
         if (QLayout* l = w.layout())
             l->activate();
-        w.grids().placeHintPage();
-        w.grids().lblPqts()->show();
-        w.grids().lblPqts()->raise();
+        w.grids().showHintPage();
     } else {
-        w.grids().lblPqts()->hide();
+        w.grids().hideHintPage();
         w.grids().Qbkbxs();
-        w.boxes().txtJskz()->clear();
+        w.boxes().clearQuickFind();
         bool shown = false;
         if (gScheduledClassCount < gTotalClassCount) {
-            w.boxes().optWp()->setChecked(true);
+            w.boxes().chooseScheduledOption(false);
             w.Xgypwp();
-            for (int i = 0; i < w.boxes().lstBj()->count() && !shown; ++i)
-                if (!w.boxes().lstBj()->item(i)->text().endsWith(u"未")) {
-                    w.boxes().selectOnly(schedule::ListBox::LstBj, i);
-                    shown = true;
-                }
+            shown = w.boxes().selectFirstCompleteClass();
         }
         if (!shown) {
-            w.boxes().optYp()->setChecked(true);
+            w.boxes().chooseScheduledOption(true);
             w.Xzsb();
         }
         w.startClassSelection();
@@ -285,7 +259,7 @@ void FrmKb::Form_Load()
     // 14-16: changed lists, rule codes, mode.
     adjust::PrepareLoadState();
     // 17: teacher box.
-    fillTeacherBox(*this);
+    boxes().fillTeacherBox();
     // 18: unified lessons present.
     if (gUnifiedLessonCount > 0) {
         commands().setCommandOn(QStringLiteral("MnuCt"), true);
