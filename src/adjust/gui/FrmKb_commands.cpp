@@ -91,7 +91,7 @@ public:
     void classTimetableDeleted(int, int) override
     {
         if (m_window) {
-            m_window->Xgypwp();
+            m_window->classBox().Xgypwp();
             m_window->boxes().Xsywpbjs();
         }
     }
@@ -476,7 +476,7 @@ void FrmKb::runScheduler(bool quick)
     schedule::GeneratorDraws draws(platform::randomGenerator());
     schedule::Scheduler scheduler(m_store, draws);
     int runGrade = 0, runClass = 0;
-    const bool oneClass = !quick && selectedClass(runGrade, runClass);
+    const bool oneClass = !quick && classBox().selectedClass(runGrade, runClass);
     commands().startRunProgress();
     schedule::RunStatus status = schedule::RunStatus::Refused;
     {
@@ -497,7 +497,7 @@ void FrmKb::runScheduler(bool quick)
     commands().endRunProgress();
     // What the finished classes of a continuous run left to its end.
     if (commands().leftToRunEnd.classBox) {
-        Xgypwp();
+        classBox().Xgypwp();
         commands().leftToRunEnd.classBox = false;
     }
     if (commands().leftToRunEnd.check) {
@@ -536,7 +536,7 @@ void FrmKb::runScheduler(bool quick)
         return;
     }
     int g = 0, c = 0;
-    if (selectedClass(g, c)) {
+    if (classBox().selectedClass(g, c)) {
         grids().Xsbb(g, c, 0);
         grids().Pdbbz();
         showClassTeachers(g, c);

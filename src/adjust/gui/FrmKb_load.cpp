@@ -180,12 +180,12 @@ void showFirstView(FrmKb& w)
         bool shown = false;
         if (gScheduledClassCount < gTotalClassCount) {
             w.boxes().chooseScheduledOption(false);
-            w.Xgypwp();
+            w.classBox().Xgypwp();
             shown = w.boxes().selectFirstCompleteClass();
         }
         if (!shown) {
             w.boxes().chooseScheduledOption(true);
-            w.Xzsb();
+            w.classBox().Xzsb();
         }
         w.startClassSelection();
         w.MnuCb_Click();
@@ -296,7 +296,7 @@ void FrmKb::Form_Load()
     adjust::KeepResearchBlocksByMainCourse(s);
     // 33: boxes and hint.
     if (gOperationMode != u"人室" && gOperationMode != u"人师") {
-        Xsbj();
+        classBox().Xsbj();
         boxes().Xsts(QStringLiteral("　　在班级框选择班级，在课程框显示该班课程。"));
         boxes().Xsywpbjs();
         boxes().lstJs()->clearSelection();
@@ -330,36 +330,6 @@ void FrmKb::Form_Load()
 // ---- The class box
 // ---------------------------------------------------------------------------------------------
 
-void FrmKb::Xgypwp()
-{
-    int position = 0;
-    for (int i = 0; i < boxes().lstBj()->count(); ++i)
-        if (boxes().lstBj()->item(i)->isSelected()) {
-            position = i;
-            break;
-        }
-    const bool scheduled = boxes().optYp()->isChecked();
-    {
-        const QSignalBlocker quiet(boxes().lstBj());
-        boxes().lstBj()->clear();
-        for (const int g : schedule::checks::gradesWithClasses())
-            for (int c = 1; c <= schedule::checks::classesOf(g); ++c) {
-                const int flag = gClassScheduled.inBounds({ g, c }) ? gClassScheduled(g, c) : -1;
-                if (!((flag == 1 && scheduled) || (flag == 0 && !scheduled)))
-                    continue;
-                const bool incomplete
-                    = gClassDataFinished.inBounds({ g, c }) && gClassDataFinished(g, c) == 0;
-                boxes().lstBj()->addItem(platform::Code(g, 2) + platform::Code(c, 2) + gClassNames(g, c)
-                    + (incomplete ? QStringLiteral("未") : QString()));
-            }
-    }
-    if (gOperationMode == u"人班")
-        return;
-    // The position counts, not the class: after a class left the list the item now there is selected.
-    if (position < boxes().lstBj()->count())
-        boxes().selectOnly(schedule::ListBox::LstBj, position);
-}
-
 void KbBoxesBand::showClassCounts()
 {
     OptYp->setText(QStringLiteral("已排") + NumberBlankPadded(2, gScheduledClassCount));
@@ -376,38 +346,6 @@ void KbBoxesBand::Xsywpbjs()
         else
             OptWp->setChecked(true);
     }
-}
-
-void FrmKb::Xsbj()
-{
-    Xgypwp();
-    if (boxes().lstBj()->count() == 0)
-        return;
-    if (!grids().title(0)->text().isEmpty()) {
-        const QString name = grids().HBjm();
-        for (int i = 0; i < boxes().lstBj()->count(); ++i)
-            if (platform::TrimRight(boxes().lstBj()->item(i)->text().mid(4)) == name) {
-                const QSignalBlocker quiet(boxes().lstBj());
-                boxes().lstBj()->item(i)->setSelected(true);
-                break;
-            }
-    }
-    if (m_session.mSchedulingPhase == 1)
-        return;
-    int g = boxes().HNj(), c = boxes().HBj();
-    if (g > 0 && c > 0) {
-        if (gOperationMode == u"调课" || gOperationMode == u"查班" || boxes().optYp()->isChecked())
-            boxes().Cbxskc(g, c);
-        else
-            boxes().Xskc(g, c);
-        return;
-    }
-    QListWidget* courses = gOperationMode == u"人班" ? boxes().lstRbkc() : boxes().lstKc();
-    const QSignalBlocker quiet(courses);
-    courses->clear();
-    courses->addItem(QStringLiteral("000空课"));
-    for (int k = 1; k <= gCourseCount - 1; ++k)
-        courses->addItem(platform::Code(k, 3) + gCourseNames[k]);
 }
 
 void FrmKb::showClassTeachers(int g, int c)
@@ -430,86 +368,8 @@ void FrmKb::showClassTeachers(int g, int c)
     grids().Xsqbrb(g, c);
 }
 
-bool FrmKb::selectedClass(int& grade, int& cls) const
-{
-    const int i = boxes().listIndex(schedule::ListBox::LstBj);
-    if (i < 0)
-        return false;
-    const QString item = boxes().lstBj()->item(i)->text();
-    grade = platform::ValInt(item.left(2));
-    cls = platform::ValInt(item.mid(2, 2));
-    return grade > 0 && cls > 0 && !item.endsWith(u"未");
-}
-
 // ---- Box events
 // ------------------------------------------------------------------------------------------------
-
-void FrmKb::OptWp_Click()
-{
-    grids().lblPqts()->hide();
-    boxes().fraKc()->setTitle(KbBoxesBand::courseFrameCaption());
-    boxes().clearList(schedule::ListBox::LstKc);
-    if (gScheduledClassCount < gTotalClassCount) {
-        Xsbj();
-    } else {
-        const QSignalBlocker quiet(boxes().lstBj());
-        boxes().lstBj()->clear();
-    }
-    {
-        const QSignalBlocker quiet(boxes().lstCqls());
-        boxes().lstCqls()->setCurrentRow(0);
-    }
-    LstCqls_Click();
-    if (boxes().HNj() == 0) {
-        boxes().clearList(schedule::ListBox::LstKc);
-        boxes().Xsts(boxes().lstBj()->count() == 0 ? QStringLiteral("　　没有未排班级。")
-                                                   : QStringLiteral("　　请在班级框选择班级。"));
-    } else {
-        boxes().Xsts(
-            QStringLiteral(
-                "　　本班课表未排。可逐班自动排课（机排，推荐）或人排班级课表（人班），也可从该班开始“快排”，"
-                "高级界面还可人排教师课表（人师）")
-            + (gRoomCount > 0 ? QStringLiteral("或人排教室课表（人室）") : QString()) + QStringLiteral("。"));
-    }
-    if (boxes().lstBj()->count() > 0) {
-        const QSignalBlocker quiet(boxes().lstBj());
-        boxes().lstBj()->clearSelection();
-    }
-    commands().setCommandOn(QStringLiteral("MnuQxgk"), false);
-}
-
-void FrmKb::OptYp_Click()
-{
-    grids().lblPqts()->hide();
-    if (gOperationMode != u"人班") {
-        boxes().fraKc()->setTitle(KbBoxesBand::courseFrameCaption());
-    } else {
-        gOperationMode = QStringLiteral("查班");
-        commands().setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
-        boxes().fraKc()->setTitle(QStringLiteral("课程及每周节数"));
-        boxes().lstRbkc()->hide();
-        boxes().lstKc()->show();
-    }
-    Xsbj();
-    if (boxes().HNj() == 0) {
-        boxes().clearList(schedule::ListBox::LstKc);
-        boxes().Xsts(boxes().lstBj()->count() == 0 ? QStringLiteral("　　没有已排班级。")
-                                                   : QStringLiteral("　　请在班级框选择班级。"));
-    } else {
-        gUserEventsEnabled = false;
-        if (boxes().lstKc()->count() > 0)
-            boxes().lstKc()->setCurrentRow(0);
-        gUserEventsEnabled = true;
-        boxes().Xsts(QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称若为"
-                                    "红底色则表示同级同科的各班进度"
-                                    "不一致，建议调整。"));
-    }
-    if (boxes().lstBj()->count() > 0
-        && !(gOperationMode == u"机排" && gScheduledClassCount == gTotalClassCount)) {
-        const QSignalBlocker quiet(boxes().lstBj());
-        boxes().lstBj()->clearSelection();
-    }
-}
 
 void FrmKb::LstCqls_Click()
 {
@@ -550,7 +410,7 @@ void FrmKb::LstCqls_Click()
             boxes().Xsts(QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称"
                                         "若为红底色则表示同级同科的"
                                         "各班进度不一致，建议调整。"));
-        } else if (selectedClass(g, c)) {
+        } else if (classBox().selectedClass(g, c)) {
             boxes().Xsts(QStringLiteral("　　本班课表未排。可逐班自动排课（机排，推荐）或人排班级课表（人班）"
                                         "，也可从该班开始“快排”，"
                                         "高级界面还可人排教师课表（人师）")
@@ -559,7 +419,7 @@ void FrmKb::LstCqls_Click()
         } else {
             boxes().Xsts(QStringLiteral("　　请在班级框选择某班级。"));
         }
-        if (selectedClass(g, c)) {
+        if (classBox().selectedClass(g, c)) {
             MnuCb_Click();
             Anzj();
         }
@@ -592,7 +452,7 @@ void FrmKb::classFinished(int Nj, int Bj)
     commands().leftToRunEnd.check = commands().leftToRunEnd.check || runGoesOn;
     // The class box from the flags, the class grid with its marks, the captions of the options.
     if (!runGoesOn) {
-        Xgypwp();
+        classBox().Xgypwp();
         commands().leftToRunEnd.classBox = false;
     }
     grids().grid(0)->setVisible(true);
@@ -627,7 +487,7 @@ void FrmKb::classFinished(int Nj, int Bj)
     if (gScheduledClassCount == gTotalClassCount && !(gScheduledClassCount == 1 && !quick)) {
         // Every class done: this class chosen among the scheduled ones, its view when 快排 ran.
         boxes().optYp()->setChecked(true);
-        Xgypwp();
+        classBox().Xgypwp();
         for (int i = 0; i < boxes().lstBj()->count(); ++i)
             if (boxes().lstBj()->item(i)->text().left(4) == platform::Code(Nj, 2) + platform::Code(Bj, 2))
                 boxes().selectOnly(schedule::ListBox::LstBj, i);

@@ -6,6 +6,7 @@
 #include "adjust/KbSubstitution.h"
 #include "adjust/SubstituteCandidates.h"
 #include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_classbox.h"
 #include "adjust/gui/FrmKb_click.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
@@ -577,9 +578,9 @@ void KbSubstitution::CmdTC_Click()
             (unscheduled ? boxes.optWp() : boxes.optYp())->setChecked(true);
         }
         if (unscheduled)
-            w.OptWp_Click();
+            w.classBox().OptWp_Click();
         else
-            w.OptYp_Click();
+            w.classBox().OptYp_Click();
     }
     enableAfterLeaving();
     if (wasVisible)
@@ -622,7 +623,7 @@ void KbSubstitution::enableAfterLeaving()
     if (boxes.lstBj()->count() > 0) {
         // The first class with its data shown as a click shows it (its course box counting, for a class
         // not yet scheduled, the lessons still to place); the plain class view only when there is none.
-        w.Xzsb();
+        w.classBox().Xzsb();
         if (boxes.lstBj()->selectedItems().isEmpty())
             w.MnuCb_Click();
         commands.setButtonOn(21, true);

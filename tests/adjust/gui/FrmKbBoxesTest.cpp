@@ -395,7 +395,7 @@ TEST_F(FrmKbBoxesTest, ClassBoxShowsTheClassPressedWithModifierKeysAndRightClick
     w->boxes().optYp()->blockSignals(true);
     gClassDataFinished.redim({ { gFirstGrade, gLastGrade }, { 0, gMaxClassesPerGrade } });
     w->boxes().optYp()->blockSignals(false);
-    w->Xzsb();
+    w->classBox().Xzsb();
     EXPECT_TRUE(w->boxes().lstBj()->selectedItems().isEmpty());
 }
 
