@@ -6,6 +6,7 @@
 #include "adjust/KbLoad.h"
 #include "adjust/gui/KbPixels.h"
 #include "check/FloatingWindowLink.h"
+#include "core/Formatting.h"
 #include "core/Model.h"
 #include "platform/VbString.h"
 #include "platform/gui/Controls.h"
@@ -774,4 +775,23 @@ void KbBoxesBand::showSubstitutionButton(SubstitutionButton shown)
         front->show();
         front->raise();
     }
+}
+
+QString KbBoxesBand::hintText() const
+{
+    return TxtTs->toPlainText();
+}
+
+int KbBoxesBand::classRow(int grade, int cls) const
+{
+    const QString code = NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls);
+    for (int i = 0; i < LstBj->count(); ++i)
+        if (LstBj->item(i)->text().startsWith(code))
+            return i;
+    return -1;
+}
+
+void KbBoxesBand::showChangeRecordBox(bool on)
+{
+    LstLsddk->setVisible(on);
 }

@@ -131,6 +131,12 @@ public:
     // hidden; None: both hidden.
     enum class SubstitutionButton { None, Confirm, Print };
     void showSubstitutionButton(SubstitutionButton shown);
+    // The hint box's text.
+    QString hintText() const;
+    // The row of the first class-box item of class grade/cls; -1 when the box holds none.
+    int classRow(int grade, int cls) const;
+    // The temporary-change records' box shown or hidden.
+    void showChangeRecordBox(bool on);
     QString mLastWizardTip; // the text of the last operation-wizard tip shown
     int listCount(schedule::ListBox box) const override;
     QString listItem(schedule::ListBox box, int index) const override;

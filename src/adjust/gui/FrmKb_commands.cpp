@@ -84,7 +84,7 @@ public:
         // The consistency check shows the scheduled classes just before it asks whether to delete.
         m_classesShown = true;
         if (m_window)
-            m_window->boxes().optYp()->setChecked(true);
+            m_window->boxes().chooseScheduledOption(true);
     }
     // True once the consistency check has asked its deletion question through this report.
     bool deletionAsked() const { return m_classesShown; }
@@ -158,14 +158,12 @@ int RunConsistencyChecks(schedule::SchedulingSession& session, schedule::Timetab
 // A class whose timetable a refused 机排 had deleted: chosen in the class box and scheduled by 机排.
 void scheduleDeletedClassAgain(FrmKb& w, int grade, int cls)
 {
-    const QString code = NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls);
-    for (int i = 0; i < w.boxes().lstBj()->count(); ++i)
-        if (w.boxes().lstBj()->item(i)->text().startsWith(code)) {
-            w.boxes().selectOnly(schedule::ListBox::LstBj, i);
-            w.LstBj_Click();
-            w.MnuZbpk_Click();
-            return;
-        }
+    const int i = w.boxes().classRow(grade, cls);
+    if (i < 0)
+        return;
+    w.boxes().selectOnly(schedule::ListBox::LstBj, i);
+    w.LstBj_Click();
+    w.MnuZbpk_Click();
 }
 } // namespace
 
