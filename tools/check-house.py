@@ -333,9 +333,9 @@ STILL_ALLOWED = {
     # chains each holds: a file may hold fewer (then lower its number here), never more.
     "control chains": {
         "src/adjust/gui/FrmKb_blocked.cpp": 1,
-        "src/adjust/gui/FrmKb_clearing.cpp": 10,
-        "src/adjust/gui/FrmKb_forced.cpp": 11,
-        "src/adjust/gui/FrmKb_guided.cpp": 11,
+        "src/adjust/gui/FrmKb_clearing.cpp": 7,
+        "src/adjust/gui/FrmKb_forced.cpp": 4,
+        "src/adjust/gui/FrmKb_guided.cpp": 4,
         "src/adjust/gui/FrmKb_records.cpp": 1,
         "src/adjust/gui/FrmRl.cpp": 4,
         "src/output/gui/FrmDykb_apply.cpp": 68,

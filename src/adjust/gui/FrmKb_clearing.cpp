@@ -315,7 +315,7 @@ bool startDeletionCommand(KbHost& w)
     w.session().mDeletionUndoOffered = 0;
     w.session().mDeleteUnifiedToo = 0;
     w.session().mDeleteLockedToo = 0;
-    if (w.boxes().lstCqls()->currentRow() > 0) {
+    if (w.boxes().layerBoxIndex() > 0) {
         ShowError(QStringLiteral("只能删除长期课表！"));
         return false;
     }
@@ -687,7 +687,7 @@ bool startClearing(KbHost& w, const QString& label, bool& backedUp)
     backedUp = backup.ok;
     if (!ConfirmAfterBackup(backup))
         return false;
-    if (w.boxes().lstCqls()->currentRow() == 1) {
+    if (w.boxes().layerBoxIndex() == 1) {
         w.boxes().lstCqls()->setCurrentRow(0);
         w.LstCqls_Click();
     }
@@ -699,7 +699,7 @@ bool startClearing(KbHost& w, const QString& label, bool& backedUp)
 // The refresh after a clearing, then the report (the backup named only when backup and save worked).
 void refreshAfterClearing(KbHost& w, bool backedUp, const QString& report)
 {
-    w.boxes().optWp()->setChecked(true);
+    w.boxes().chooseScheduledOption(false);
     w.classBox().OptWp_Click();
     w.classBox().Xzsb();
     w.MnuCb_Click();
