@@ -332,15 +332,11 @@ STILL_ALLOWED = {
     # The files of gui/ folders that still reach into another part's controls, with the number of such
     # chains each holds: a file may hold fewer (then lower its number here), never more.
     "control chains": {
-        "src/adjust/gui/FrmKb_blocked.cpp": 5,
-        "src/adjust/gui/FrmKb_clearing.cpp": 10,
-        "src/adjust/gui/FrmKb_click.cpp": 5,
-        "src/adjust/gui/FrmKb_commands.cpp": 3,
-        "src/adjust/gui/FrmKb_forced.cpp": 11,
-        "src/adjust/gui/FrmKb_guided.cpp": 11,
-        "src/adjust/gui/FrmKb_load.cpp": 22,
-        "src/adjust/gui/FrmKb_records.cpp": 2,
-        "src/adjust/gui/FrmKb_substitution.cpp": 16,
+        "src/adjust/gui/FrmKb_blocked.cpp": 1,
+        "src/adjust/gui/FrmKb_clearing.cpp": 7,
+        "src/adjust/gui/FrmKb_forced.cpp": 4,
+        "src/adjust/gui/FrmKb_guided.cpp": 4,
+        "src/adjust/gui/FrmKb_records.cpp": 1,
         "src/adjust/gui/FrmRl.cpp": 4,
         "src/output/gui/FrmDykb_apply.cpp": 68,
         "src/output/gui/FrmDykb_attachments.cpp": 9,

@@ -354,8 +354,8 @@ void FrmKb::buildControls()
     m_grids->setClickHandler([this](int index) { m_click->MSFG_Click(index); });
     m_records = std::make_unique<KbRecords>(*this);
 
-    guard.onClick(boxes().optWp(), [this] { OptWp_Click(); });
-    guard.onClick(boxes().optYp(), [this] { OptYp_Click(); });
+    m_classBox = std::make_unique<KbClassBox>(*this);
+    m_classBox->connectOptions();
     guard.onClick(boxes().lstCqls(), [this] { LstCqls_Click(); });
     guard.onClick(boxes().lstQzzk(), [this] { LstQzzk_Click(); });
     connectBoxes();

@@ -8,6 +8,7 @@
 #include "adjust/KbTeacherCells.h"
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_blocked.h"
+#include "adjust/gui/FrmKb_classbox.h"
 #include "adjust/gui/FrmKb_clearing.h"
 #include "adjust/gui/FrmKb_click.h"
 #include "adjust/gui/FrmKb_forced.h"
@@ -77,6 +78,7 @@ public:
     // held by the frame and built in buildControls; it reaches the window only through KbHost.
     KbGridArea& grids() const override { return *m_grids; }
     KbBoxesBand& boxes() const override { return *m_boxes; }
+    KbClassBox& classBox() const override { return *m_classBox; }
     KbCommandSet& commands() const override { return *m_commands; }
     KbClearingCommands& clearing() const { return *m_clearing; }
     KbRecords& records() const { return *m_records; }
@@ -114,16 +116,11 @@ public:
     void startClassSelection();
     void MnuJm_Click(); // switch the interface level
     void CmdTC_Click() override; // leaves "代课", "人班", "人师" or "人室" for "查班" (KbSubstitution)
-    void OptWp_Click() override;
-    void OptYp_Click() override;
     void LstBj_Click();
     void LstCqls_Click() override;
     void LstQzzk_Click();
     void Tctk(); // leaves the swap state
-    // The class box and its views.
-    void Xgypwp() override; // refills the class box from the scheduled flags
-    void Xsbj(); // refreshes the class and course boxes
-    void Xzsb() override; // selects the first class with complete data
+    // The class views.
     void Anzj() override; // shows the selected class's teachers
     void showClassTeachers(int grade, int cls); // the class's teachers selected and drawn into the grids
     // The block marks "■" of the two teacher-period rules on the teacher grids on screen (a re-run of the
@@ -135,8 +132,6 @@ public:
     void Jsjshikdxsts();
     // Closes class Nj/Bj off after its lessons are placed.
     void Pkwc(int Nj, int Bj) override;
-    // The loading step of a class selected in the class box: grade and class of the first selected item.
-    bool selectedClass(int& grade, int& cls) const;
 
     // ---- The boxes: teacher, room, course and class choices; guided placing; swap state and undo ----------
     void OptDm_Click(); // teachers in code order
@@ -279,6 +274,7 @@ private:
     schedule::SchedulingSession& m_session;
     std::unique_ptr<KbCommandSet> m_commands;
     std::unique_ptr<KbBoxesBand> m_boxes;
+    std::unique_ptr<KbClassBox> m_classBox;
     std::unique_ptr<KbGridArea> m_grids;
     std::unique_ptr<KbClearingCommands> m_clearing;
     std::unique_ptr<KbRecords> m_records;

@@ -6,7 +6,9 @@
 #include "adjust/KbLoad.h"
 #include "adjust/gui/KbPixels.h"
 #include "check/FloatingWindowLink.h"
+#include "core/Formatting.h"
 #include "core/Model.h"
+#include "platform/VbString.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
@@ -16,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
@@ -614,4 +617,181 @@ int KbBoxesBand::HJsh() const
 int KbBoxesBand::HJshih() const
 {
     return adjust::FirstItemNumber(selectedInBoxOrder(LstJshi), 1, 3);
+}
+
+namespace {
+
+int kbBandItemCode(const QListWidgetItem* item)
+{
+    return item ? platform::ValInt(item->text().left(3)) : 0;
+}
+
+} // namespace
+
+bool KbBoxesBand::emptyQuickFind()
+{
+    const QSignalBlocker quiet(TxtJskz);
+    if (TxtJskz->text().isEmpty())
+        return false;
+    TxtJskz->clear();
+    return true;
+}
+
+void KbBoxesBand::selectTeachersByCode(int teacher, int joint)
+{
+    const QSignalBlocker quiet(LstJs);
+    for (int i = 0; i < LstJs->count(); ++i) {
+        const int code = kbBandItemCode(LstJs->item(i));
+        LstJs->item(i)->setSelected(code == teacher || (joint > 0 && code == joint));
+    }
+}
+
+void KbBoxesBand::clearTeacherChoice()
+{
+    const QSignalBlocker quiet(LstJs);
+    LstJs->clearSelection();
+}
+
+void KbBoxesBand::pointTeacherBoxAtFirst()
+{
+    const QSignalBlocker quiet(LstJs);
+    LstJs->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+}
+
+void KbBoxesBand::selectRoomByCode(int room)
+{
+    const QSignalBlocker quiet(LstJshi);
+    if (room <= 0) {
+        LstJshi->clearSelection();
+        return;
+    }
+    for (int i = 0; i < LstJshi->count(); ++i)
+        LstJshi->item(i)->setSelected(kbBandItemCode(LstJshi->item(i)) == room);
+}
+
+void KbBoxesBand::chooseScheduledOption(bool scheduled)
+{
+    (scheduled ? OptYp : OptWp)->setChecked(true);
+}
+
+void KbBoxesBand::selectClassByCode(int grade, int cls)
+{
+    const QSignalBlocker quiet(LstBj);
+    for (int i = 0; i < LstBj->count(); ++i) {
+        const QString item = LstBj->item(i)->text();
+        if (platform::ValInt(item.left(2)) == grade && platform::ValInt(item.mid(2, 2)) == cls) {
+            LstBj->setCurrentRow(i);
+            LstBj->item(i)->setSelected(true);
+        }
+    }
+}
+
+bool KbBoxesBand::selectFirstCompleteClass()
+{
+    for (int i = 0; i < LstBj->count(); ++i)
+        if (!LstBj->item(i)->text().endsWith(u"未")) {
+            selectOnly(schedule::ListBox::LstBj, i);
+            return true;
+        }
+    return false;
+}
+
+void KbBoxesBand::clearClassSelection()
+{
+    LstBj->clearSelection();
+}
+
+void KbBoxesBand::clearQuickFind()
+{
+    TxtJskz->clear();
+}
+
+void KbBoxesBand::setCourseFrameTitle(const QString& title)
+{
+    FraKc->setTitle(title);
+}
+
+void KbBoxesBand::fillTeacherBox()
+{
+    const QSignalBlocker quiet(LstJs);
+    LstJs->clear();
+    for (int t = 1; t <= gTeacherCount; ++t)
+        LstJs->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
+    // Columns as wide as the longest item.
+    const QFontMetrics fm(LstJs->font());
+    int widest = 0;
+    for (int i = 0; i < LstJs->count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(LstJs->item(i)->text()));
+    LstJs->setGridSize(QSize(widest + fm.horizontalAdvance(QStringLiteral("　")), fm.height() + 2));
+}
+
+void KbBoxesBand::showRoomBox(bool rooms)
+{
+    if (!rooms) {
+        FraJshi->hide();
+        return;
+    }
+    const QSignalBlocker quiet(LstJshi);
+    LstJshi->clear();
+    for (int r = 1; r <= gRoomCount; ++r)
+        LstJshi->addItem(platform::Code(r, 3) + platform::TrimRight(gRoomNames[r]));
+    LstJshi->setCurrentRow(0);
+    FraJshi->show();
+}
+
+std::vector<int> KbBoxesBand::selectedTeachers() const
+{
+    std::vector<int> codes;
+    for (const QListWidgetItem* item : LstJs->selectedItems())
+        if (const int t = kbBandItemCode(item); t > 0)
+            codes.push_back(t);
+    return codes;
+}
+
+void KbBoxesBand::enableTeacherFrame(bool on)
+{
+    FraJs->setEnabled(on);
+}
+
+QRect KbBoxesBand::termFrameGeometry() const
+{
+    return FraQx->geometry();
+}
+
+void KbBoxesBand::showTermFrame(bool on)
+{
+    FraQx->setVisible(on);
+}
+
+void KbBoxesBand::showSubstitutionButton(SubstitutionButton shown)
+{
+    QPushButton* front = shown == SubstitutionButton::Confirm ? CmdDkqd
+        : shown == SubstitutionButton::Print                  ? CmdDkdy
+                                                              : nullptr;
+    for (QPushButton* b : { CmdDkqd, CmdDkdy })
+        if (b != front)
+            b->hide();
+    if (front) {
+        front->show();
+        front->raise();
+    }
+}
+
+QString KbBoxesBand::hintText() const
+{
+    return TxtTs->toPlainText();
+}
+
+int KbBoxesBand::classRow(int grade, int cls) const
+{
+    const QString code = NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls);
+    for (int i = 0; i < LstBj->count(); ++i)
+        if (LstBj->item(i)->text().startsWith(code))
+            return i;
+    return -1;
+}
+
+void KbBoxesBand::showChangeRecordBox(bool on)
+{
+    LstLsddk->setVisible(on);
 }

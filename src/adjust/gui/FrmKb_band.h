@@ -92,6 +92,51 @@ public:
     QString HBxbjdmjh() const; // the selected classes' codes, in box order
     int HJsh() const; // the first selected teacher
     int HJshih() const; // the first selected room
+
+    // ---- Box choices made by the window's commands (quietly: no box handler runs) -------------------------
+    // Empties the teacher quick find; true when it held a text.
+    bool emptyQuickFind();
+    // The teacher box's selection: the teachers `teacher` and `joint` (0: none) selected, every other not.
+    void selectTeachersByCode(int teacher, int joint);
+    // No teacher selected.
+    void clearTeacherChoice();
+    // The first teacher made the current item, the selection unchanged.
+    void pointTeacherBoxAtFirst();
+    // The room box's selection: room `room` selected, every other not (0: none selected).
+    void selectRoomByCode(int room);
+    // "已排" checked when `scheduled`, else "未排" (their click handlers do not run).
+    void chooseScheduledOption(bool scheduled);
+    // Every class-box item of class grade/cls selected and made current.
+    void selectClassByCode(int grade, int cls);
+    // The first class of the class box whose data are complete selected alone; false when there is none.
+    bool selectFirstCompleteClass();
+    // No class selected (the box's selection signals run).
+    void clearClassSelection();
+    // Empties the teacher quick find; its change handler runs as after a change typed.
+    void clearQuickFind();
+    // The course frame's caption.
+    void setCourseFrameTitle(const QString& title);
+    // The teacher box filled with every teacher in code order, its columns as wide as the longest item.
+    void fillTeacherBox();
+    // With rooms: the room box filled with every room in code order, the first current, and shown; without:
+    // the room frame hidden.
+    void showRoomBox(bool rooms);
+    // The codes of the teachers selected in the teacher box, in box order ("000无" is no teacher).
+    std::vector<int> selectedTeachers() const;
+    void enableTeacherFrame(bool on);
+    // The term frame ("期限") and where it stands; the buttons of the substitution stand over it.
+    QRect termFrameGeometry() const;
+    void showTermFrame(bool on);
+    // Of the substitution's buttons "代课确定" and "打印代课通知" the one named shown in front, the other
+    // hidden; None: both hidden.
+    enum class SubstitutionButton { None, Confirm, Print };
+    void showSubstitutionButton(SubstitutionButton shown);
+    // The hint box's text.
+    QString hintText() const;
+    // The row of the first class-box item of class grade/cls; -1 when the box holds none.
+    int classRow(int grade, int cls) const;
+    // The temporary-change records' box shown or hidden.
+    void showChangeRecordBox(bool on);
     QString mLastWizardTip; // the text of the last operation-wizard tip shown
     int listCount(schedule::ListBox box) const override;
     QString listItem(schedule::ListBox box, int index) const override;

@@ -44,7 +44,7 @@ void KbBlockedPeriods::floatingWindowClosed(const QString& left)
 void KbBlockedPeriods::MnuBp_Click()
 {
     w.commands().Cxdkjz();
-    if (w.boxes().lstCqls()->currentRow() == 1) {
+    if (w.boxes().layerBoxIndex() == 1) {
         ShowError(QStringLiteral("只能对于长期课表使用本功能！"));
         return;
     }
@@ -61,9 +61,9 @@ void KbBlockedPeriods::MnuBp_Click()
     if (f.close)
         f.close();
     gSelectedTeacherOrRoomCode = teacher;
-    mStateWord = w.commands().lblZt()->text();
-    mStateDescription = w.commands().lblZt1()->text();
-    mHint = w.boxes().txtTs()->toPlainText();
+    mStateWord = w.commands().stateWord();
+    mStateDescription = w.commands().stateDescription();
+    mHint = w.boxes().hintText();
     mBlocking = true;
     // What the clicks change is kept for this opening of the window (NoteBlockedPeriodEdits).
     mBlocksBefore = adjust::TeacherBlockSnapshot();

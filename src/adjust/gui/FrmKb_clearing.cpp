@@ -2,6 +2,7 @@
 // school, and lock and unlock lessons; the redraws after an erasure and the undo of a deletion.
 #include "adjust/gui/FrmKb_clearing.h"
 #include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_classbox.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/KbHost.h"
@@ -314,7 +315,7 @@ bool startDeletionCommand(KbHost& w)
     w.session().mDeletionUndoOffered = 0;
     w.session().mDeleteUnifiedToo = 0;
     w.session().mDeleteLockedToo = 0;
-    if (w.boxes().lstCqls()->currentRow() > 0) {
+    if (w.boxes().layerBoxIndex() > 0) {
         ShowError(QStringLiteral("只能删除长期课表！"));
         return false;
     }
@@ -686,7 +687,7 @@ bool startClearing(KbHost& w, const QString& label, bool& backedUp)
     backedUp = backup.ok;
     if (!ConfirmAfterBackup(backup))
         return false;
-    if (w.boxes().lstCqls()->currentRow() == 1) {
+    if (w.boxes().layerBoxIndex() == 1) {
         w.boxes().lstCqls()->setCurrentRow(0);
         w.LstCqls_Click();
     }
@@ -698,9 +699,9 @@ bool startClearing(KbHost& w, const QString& label, bool& backedUp)
 // The refresh after a clearing, then the report (the backup named only when backup and save worked).
 void refreshAfterClearing(KbHost& w, bool backedUp, const QString& report)
 {
-    w.boxes().optWp()->setChecked(true);
-    w.OptWp_Click();
-    w.Xzsb();
+    w.boxes().chooseScheduledOption(false);
+    w.classBox().OptWp_Click();
+    w.classBox().Xzsb();
     w.MnuCb_Click();
     if (const QListWidgetItem* item = w.boxes().lstBj()->currentItem()) {
         int g = platform::ValInt(item->text().left(2)), c = platform::ValInt(item->text().mid(2, 2));
@@ -819,7 +820,7 @@ void KbClearingCommands::MnuQcqxkb_Click()
     });
     gScheduledClassCount = 0;
     w.grids().Qbkbyc();
-    w.Xgypwp();
+    w.classBox().Xgypwp();
     const bool saved = schedule::saveTimetableWholeWeek(m_session);
     m_session.mChangedWhileOpen = 1;
     w.boxes().Xsywpbjs();

@@ -121,15 +121,15 @@ void KbClickDispatch::classGridView()
 {
     const QString mode = gOperationMode;
     if (mode == u"机排")
-        w.commands().lblZt1()->setText(QStringLiteral("逐班自动排课"));
+        w.commands().setStateDescription(QStringLiteral("逐班自动排课"));
     else if (mode == u"查班")
-        w.commands().lblZt1()->setText(QStringLiteral("查看班级课表"));
+        w.commands().setStateDescription(QStringLiteral("查看班级课表"));
     else if (mode == u"多班")
-        w.commands().lblZt1()->setText(QStringLiteral("多张班级课表"));
+        w.commands().setStateDescription(QStringLiteral("多张班级课表"));
     else if (mode == u"多师")
-        w.commands().lblZt1()->setText(QStringLiteral("多张教师课表"));
+        w.commands().setStateDescription(QStringLiteral("多张教师课表"));
     else if (mode.startsWith(u"多室"))
-        w.commands().lblZt1()->setText(QStringLiteral("多张教室课表"));
+        w.commands().setStateDescription(QStringLiteral("多张教室课表"));
 
     platform::TimetableGrid* grid = w.grids().grid(0);
     const int row = grid->row(), col = grid->col();

@@ -85,14 +85,14 @@ public:
         // The consistency check shows the scheduled classes just before it asks whether to delete.
         m_classesShown = true;
         if (m_window)
-            m_window->boxes().optYp()->setChecked(true);
+            m_window->boxes().chooseScheduledOption(true);
     }
     // True once the consistency check has asked its deletion question through this report.
     bool deletionAsked() const { return m_classesShown; }
     void classTimetableDeleted(int, int) override
     {
         if (m_window) {
-            m_window->Xgypwp();
+            m_window->classBox().Xgypwp();
             m_window->boxes().Xsywpbjs();
         }
     }
@@ -159,14 +159,12 @@ int RunConsistencyChecks(schedule::SchedulingSession& session, schedule::Timetab
 // A class whose timetable a refused 机排 had deleted: chosen in the class box and scheduled by 机排.
 void scheduleDeletedClassAgain(FrmKb& w, int grade, int cls)
 {
-    const QString code = NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls);
-    for (int i = 0; i < w.boxes().lstBj()->count(); ++i)
-        if (w.boxes().lstBj()->item(i)->text().startsWith(code)) {
-            w.boxes().selectOnly(schedule::ListBox::LstBj, i);
-            w.LstBj_Click();
-            w.MnuZbpk_Click();
-            return;
-        }
+    const int i = w.boxes().classRow(grade, cls);
+    if (i < 0)
+        return;
+    w.boxes().selectOnly(schedule::ListBox::LstBj, i);
+    w.LstBj_Click();
+    w.MnuZbpk_Click();
 }
 } // namespace
 
@@ -478,7 +476,7 @@ void FrmKb::runScheduler(bool quick)
     schedule::GeneratorDraws draws(platform::randomGenerator());
     schedule::Scheduler scheduler(m_store, draws);
     int runGrade = 0, runClass = 0;
-    const bool oneClass = !quick && selectedClass(runGrade, runClass);
+    const bool oneClass = !quick && classBox().selectedClass(runGrade, runClass);
     commands().startRunProgress();
     schedule::RunStatus status = schedule::RunStatus::Refused;
     {
@@ -499,7 +497,7 @@ void FrmKb::runScheduler(bool quick)
     commands().endRunProgress();
     // What the finished classes of a continuous run left to its end.
     if (commands().leftToRunEnd.classBox) {
-        Xgypwp();
+        classBox().Xgypwp();
         commands().leftToRunEnd.classBox = false;
     }
     if (commands().leftToRunEnd.check) {
@@ -538,7 +536,7 @@ void FrmKb::runScheduler(bool quick)
         return;
     }
     int g = 0, c = 0;
-    if (selectedClass(g, c)) {
+    if (classBox().selectedClass(g, c)) {
         grids().Xsbb(g, c, 0);
         grids().Pdbbz();
         showClassTeachers(g, c);

@@ -303,12 +303,12 @@ void FrmKb::MnuDrkb_Click()
             gClassScheduled(g, c) = full ? 1 : 0;
             gScheduledClassCount += full ? 1 : 0;
         }
-    Xgypwp();
+    classBox().Xgypwp();
     boxes().Xsywpbjs();
     boxes().optYp()->setChecked(true);
-    Xgypwp();
+    classBox().Xgypwp();
     if (boxes().lstBj()->count() > 0) {
-        Xzsb();
+        classBox().Xzsb();
         MnuCb_Click();
         commands().setButtonOn(21, true);
         commands().setCommandOn(QStringLiteral("MnuScbjkb"), true);

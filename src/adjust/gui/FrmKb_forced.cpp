@@ -123,7 +123,7 @@ void KbForcedCommands::fillForcedBoxes(const QString& firstCourse)
 void KbForcedCommands::MnuQxgk_Click()
 {
     w.commands().Cxdkjz();
-    w.boxes().fraJs()->setEnabled(true);
+    w.boxes().enableTeacherFrame(true);
     if (w.grids().title(0)->text().isEmpty()) {
         ShowInfo(QStringLiteral("在“班级”框的某班级上单击，调出班表，然后再按本按钮或单击本菜单。"));
         return;
@@ -148,7 +148,7 @@ void KbForcedCommands::MnuQxgk_Click()
     w.boxes().tipGivesWayToGrids();
     w.grids().grid(0)->setEnabled(true);
     // A temporary change is made for the dates of the calendar shown beside the window.
-    if (w.boxes().lstCqls()->currentRow() == 1)
+    if (w.boxes().layerBoxIndex() == 1)
         platform::Forms::show<FrmRl>();
     fillForcedBoxes(QStringLiteral("000空课"));
     w.boxes().Xsts(QStringLiteral(
@@ -179,7 +179,7 @@ void KbForcedCommands::showTemporaryClass()
     w.grids().Qbkbxs();
     w.grids().grid(0)->setEnabled(true);
     w.grids().Xsk00(0, adjust::colour::White, 0, QStringLiteral("临"));
-    w.boxes().lstBj()->setEnabled(true);
+    w.boxes().enableClassBox(true);
     w.boxes().Xsts(temporaryHint(true));
 }
 
@@ -351,7 +351,7 @@ void KbForcedCommands::exchangeEveryDay(bool weekdays)
     // Periods being blocked with "不排" in the floating window join the window's blocks as it closes, so
     // that they move with their periods like the others.
     w.closeFloatingWindow();
-    w.grids().lblPqts()->hide();
+    w.grids().hideHintPage();
     w.boxes().tipGivesWayToGrids();
     if (!adjust::PrepareExchange(what + QStringLiteral("前")))
         return;
@@ -362,7 +362,7 @@ void KbForcedCommands::exchangeEveryDay(bool weekdays)
         weekdays ? QStringLiteral("交换两个星期") : QStringLiteral("交换每天两节"));
     {
         const QSignalBlocker quiet(w.boxes().lstBj());
-        w.boxes().lstBj()->clearSelection();
+        w.boxes().clearClassSelection();
     }
     mUnifiedPositions = adjust::Cstykxqjcjh();
     Xstykxqjcjh();
@@ -419,7 +419,7 @@ void KbForcedCommands::exchangeEveryDay(bool weekdays)
 void KbForcedCommands::MnuQxtk_Click()
 {
     w.commands().Cxdkjz();
-    w.boxes().fraJs()->setEnabled(true);
+    w.boxes().enableTeacherFrame(true);
     if (!AskYesNo(QStringLiteral(
             "　　本功能不受本软件的排课原则和用户给定的排课条件的限制强行对全校所有班级课表的被选2节同时对调"
             "，"
@@ -441,7 +441,7 @@ void KbForcedCommands::MnuQxtk_Click()
     // Periods being blocked with "不排" in the floating window join the window's blocks as it closes, so
     // that they move with their periods like the others.
     w.closeFloatingWindow();
-    w.grids().lblPqts()->hide();
+    w.grids().hideHintPage();
     w.boxes().tipGivesWayToGrids();
     if (!adjust::PrepareExchange(QStringLiteral("强行对全校所有班级课表的被选2节同时对调前")))
         return;

@@ -60,6 +60,11 @@ public:
     void settleResize();
     // The hint page over the part of the grid area in view.
     void placeHintPage();
+    // Whether the hint page has something to say.
+    bool hasHintPage() const;
+    // The hint page placed over the grid area in view and shown in front.
+    void showHintPage();
+    void hideHintPage();
     // When every shown small grid holds the week of a class (several classes at once, the classes of the
     // teacher or room placed by hand), those weeks are placed beside and below the class grid in reading
     // order, as large as the free part of the area lets all of them be (adjust::ClassWeekPlaces), each at

@@ -271,7 +271,7 @@ void KbGuidedPlacing::LstRbkc_Click()
 {
     if (!gUserEventsEnabled || gOperationMode != u"人班")
         return;
-    if (w.boxes().lstBj()->selectedItems().size() == 1)
+    if (w.boxes().listSelectedCount(schedule::ListBox::LstBj) == 1)
         courseClickOneClass();
     else
         courseClickSeveralClasses();
@@ -425,7 +425,7 @@ void KbGuidedPlacing::courseClickSeveralClasses()
 
 void KbGuidedPlacing::classGridClick()
 {
-    w.commands().lblZt1()->setText(QStringLiteral("人排班级课表"));
+    w.commands().setStateDescription(QStringLiteral("人排班级课表"));
     if (!w.boxes().lstRbkc()->currentItem()) {
         ShowError(QStringLiteral("请在课程框中选择一个课程！"));
         return;
@@ -433,7 +433,7 @@ void KbGuidedPlacing::classGridClick()
     const int d = w.selectedWeekday(), p = w.selectedPeriod();
     if (d < 1 || p < 1)
         return;
-    if (w.boxes().lstBj()->selectedItems().size() != 1) {
+    if (w.boxes().listSelectedCount(schedule::ListBox::LstBj) != 1) {
         clickSeveralClasses(d, p);
         return;
     }
@@ -569,7 +569,7 @@ void KbGuidedPlacing::clickOneClass(int g, int c, int d, int p)
     const adjust::CellAddress a = adjust::CellOf(d, p);
     change.colour = w.grids().grid(0)->cellForeColor(a.row, a.col);
     offerUndo(change);
-    w.boxes().fraJs()->setEnabled(true);
+    w.boxes().enableTeacherFrame(true);
     if (!someCourseLeft()) {
         finishClass(g, c);
         return;
@@ -637,7 +637,7 @@ void KbGuidedPlacing::clickSeveralClasses(int d, int p)
         placeWithBlock(g, c, d, p, course, teacher, w.boxes().HJshih(), false, blockLength);
         if (currentCount(kCountAt) == 0)
             w.boxes().Xsts(QStringLiteral("　　在课程框再选某课程。"));
-        w.boxes().fraJs()->setEnabled(true);
+        w.boxes().enableTeacherFrame(true);
         if (weekFull(g, c))
             filled += mSelectedClassCodes.mid(i, 4);
     }
@@ -751,7 +751,7 @@ bool KbGuidedPlacing::undoLast()
         }
     }
     // The periods are judged again for the course (and class) chosen.
-    if (byClass && w.boxes().lstBj()->selectedItems().size() == 1)
+    if (byClass && w.boxes().listSelectedCount(schedule::ListBox::LstBj) == 1)
         LstRbkc_Click();
     else if (!byClass)
         w.showPlacingOptions();
@@ -944,7 +944,7 @@ void KbGuidedPlacing::teacherOrRoomGridClick()
 {
     KbBoxesBand& boxes = w.boxes();
     const bool byTeacher = gOperationMode == u"人师";
-    w.commands().lblZt1()->setText(
+    w.commands().setStateDescription(
         byTeacher ? QStringLiteral("人排教师课表") : QStringLiteral("人排教室课表"));
     if (boxes.lstBj()->count() == 0 || boxes.lstKc()->count() == 0) {
         ShowInfo(

@@ -296,6 +296,23 @@ bool KbGridArea::regrid()
     return true;
 }
 
+bool KbGridArea::hasHintPage() const
+{
+    return !LblPqts->text().isEmpty();
+}
+
+void KbGridArea::showHintPage()
+{
+    placeHintPage();
+    LblPqts->show();
+    LblPqts->raise();
+}
+
+void KbGridArea::hideHintPage()
+{
+    LblPqts->hide();
+}
+
 void KbGridArea::placeHintPage()
 {
     const QSize view = frameSize();

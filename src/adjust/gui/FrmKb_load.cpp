@@ -99,14 +99,9 @@ void showRoomCommands(FrmKb& w)
             w.commands().setEntryVisible(QString::fromLatin1(name), false);
         hideDrops(w.commands().Toolbar1ButtonMenu(23), { 5 });
         hideDrops(w.commands().Toolbar1ButtonMenu(24), { 5 });
-        w.boxes().fraJshi()->hide();
+        w.boxes().showRoomBox(false);
     } else {
-        const QSignalBlocker quiet(w.boxes().lstJshi());
-        w.boxes().lstJshi()->clear();
-        for (int r = 1; r <= gRoomCount; ++r)
-            w.boxes().lstJshi()->addItem(platform::Code(r, 3) + platform::TrimRight(gRoomNames[r]));
-        w.boxes().lstJshi()->setCurrentRow(0);
-        w.boxes().fraJshi()->show();
+        w.boxes().showRoomBox(true);
         for (const char* name :
             { "MnuCshi", "MnuDshi", "MnuDstsyk", "MnuDstswk", "MnuScbjkbjshi", "MnuQcqxkbjshi" })
             w.commands().setEntryVisible(QString::fromLatin1(name), true);
@@ -131,7 +126,7 @@ adjust::WindowPlace placeOnScreen(FrmKb& w)
 void showMakeUpCommands(FrmKb& w)
 {
     const bool makeUp = gMakeUpSeparate >= 1;
-    w.boxes().fraKc()->setTitle(
+    w.boxes().setCourseFrameTitle(
         makeUp ? QStringLiteral("课程全周(补课)节数") : QStringLiteral("课程及每周节数"));
     const QString deleteText = makeUp ? QStringLiteral("删除被选班级课表、正课课表、补课课表")
                                       : QStringLiteral("删除被选班级课表");
@@ -145,21 +140,6 @@ void showMakeUpCommands(FrmKb& w)
     hideDrops(w.commands().Toolbar1ButtonMenu(24), { 6, 7 }, makeUp);
     for (const char* name : { "MnuSdbbzk", "MnuSdbbbk", "MnuJsbbzk", "MnuJsbbbk" })
         w.commands().setEntryVisible(QString::fromLatin1(name), makeUp);
-}
-
-void fillTeacherBox(FrmKb& w)
-{
-    const QSignalBlocker quiet(w.boxes().lstJs());
-    w.boxes().lstJs()->clear();
-    for (int t = 1; t <= gTeacherCount; ++t)
-        w.boxes().lstJs()->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
-    // Columns as wide as the longest item.
-    const QFontMetrics fm(w.boxes().lstJs()->font());
-    int widest = 0;
-    for (int i = 0; i < w.boxes().lstJs()->count(); ++i)
-        widest = std::max(widest, fm.horizontalAdvance(w.boxes().lstJs()->item(i)->text()));
-    w.boxes().lstJs()->setGridSize(
-        QSize(widest + fm.horizontalAdvance(QStringLiteral("　")), fm.height() + 2));
 }
 
 void readTimetablesForWindow(FrmKb& w)
@@ -189,31 +169,25 @@ void showFirstView(FrmKb& w)
 {
     // The opening shows a class as a click in the class box does: the next-batch question is asked once.
     w.session().mTeacherGridsPaged = 0;
-    if (!w.grids().lblPqts()->text().isEmpty()) {
-        w.boxes().lstBj()->clearSelection();
+    if (w.grids().hasHintPage()) {
+        w.boxes().clearClassSelection();
         // The page covers the grid area below the band.
         if (QLayout* l = w.layout())
             l->activate();
-        w.grids().placeHintPage();
-        w.grids().lblPqts()->show();
-        w.grids().lblPqts()->raise();
+        w.grids().showHintPage();
     } else {
-        w.grids().lblPqts()->hide();
+        w.grids().hideHintPage();
         w.grids().Qbkbxs();
-        w.boxes().txtJskz()->clear();
+        w.boxes().clearQuickFind();
         bool shown = false;
         if (gScheduledClassCount < gTotalClassCount) {
-            w.boxes().optWp()->setChecked(true);
-            w.Xgypwp();
-            for (int i = 0; i < w.boxes().lstBj()->count() && !shown; ++i)
-                if (!w.boxes().lstBj()->item(i)->text().endsWith(u"未")) {
-                    w.boxes().selectOnly(schedule::ListBox::LstBj, i);
-                    shown = true;
-                }
+            w.boxes().chooseScheduledOption(false);
+            w.classBox().Xgypwp();
+            shown = w.boxes().selectFirstCompleteClass();
         }
         if (!shown) {
-            w.boxes().optYp()->setChecked(true);
-            w.Xzsb();
+            w.boxes().chooseScheduledOption(true);
+            w.classBox().Xzsb();
         }
         w.startClassSelection();
         w.MnuCb_Click();
@@ -287,7 +261,7 @@ void FrmKb::Form_Load()
     // 14-16: changed lists, rule codes, mode.
     adjust::PrepareLoadState();
     // 17: teacher box.
-    fillTeacherBox(*this);
+    boxes().fillTeacherBox();
     // 18: unified lessons present.
     if (gUnifiedLessonCount > 0) {
         commands().setCommandOn(QStringLiteral("MnuCt"), true);
@@ -324,7 +298,7 @@ void FrmKb::Form_Load()
     adjust::KeepResearchBlocksByMainCourse(s);
     // 33: boxes and hint.
     if (gOperationMode != u"人室" && gOperationMode != u"人师") {
-        Xsbj();
+        classBox().Xsbj();
         boxes().Xsts(QStringLiteral("　　在班级框选择班级，在课程框显示该班课程。"));
         boxes().Xsywpbjs();
         boxes().lstJs()->clearSelection();
@@ -358,36 +332,6 @@ void FrmKb::Form_Load()
 // ---- The class box
 // ---------------------------------------------------------------------------------------------
 
-void FrmKb::Xgypwp()
-{
-    int position = 0;
-    for (int i = 0; i < boxes().lstBj()->count(); ++i)
-        if (boxes().lstBj()->item(i)->isSelected()) {
-            position = i;
-            break;
-        }
-    const bool scheduled = boxes().optYp()->isChecked();
-    {
-        const QSignalBlocker quiet(boxes().lstBj());
-        boxes().lstBj()->clear();
-        for (const int g : schedule::checks::gradesWithClasses())
-            for (int c = 1; c <= schedule::checks::classesOf(g); ++c) {
-                const int flag = gClassScheduled.inBounds({ g, c }) ? gClassScheduled(g, c) : -1;
-                if (!((flag == 1 && scheduled) || (flag == 0 && !scheduled)))
-                    continue;
-                const bool incomplete
-                    = gClassDataFinished.inBounds({ g, c }) && gClassDataFinished(g, c) == 0;
-                boxes().lstBj()->addItem(platform::Code(g, 2) + platform::Code(c, 2) + gClassNames(g, c)
-                    + (incomplete ? QStringLiteral("未") : QString()));
-            }
-    }
-    if (gOperationMode == u"人班")
-        return;
-    // The position counts, not the class: after a class left the list the item now there is selected.
-    if (position < boxes().lstBj()->count())
-        boxes().selectOnly(schedule::ListBox::LstBj, position);
-}
-
 void KbBoxesBand::showClassCounts()
 {
     OptYp->setText(QStringLiteral("已排") + NumberBlankPadded(2, gScheduledClassCount));
@@ -404,38 +348,6 @@ void KbBoxesBand::Xsywpbjs()
         else
             OptWp->setChecked(true);
     }
-}
-
-void FrmKb::Xsbj()
-{
-    Xgypwp();
-    if (boxes().lstBj()->count() == 0)
-        return;
-    if (!grids().title(0)->text().isEmpty()) {
-        const QString name = grids().HBjm();
-        for (int i = 0; i < boxes().lstBj()->count(); ++i)
-            if (platform::TrimRight(boxes().lstBj()->item(i)->text().mid(4)) == name) {
-                const QSignalBlocker quiet(boxes().lstBj());
-                boxes().lstBj()->item(i)->setSelected(true);
-                break;
-            }
-    }
-    if (m_session.mSchedulingPhase == 1)
-        return;
-    int g = boxes().HNj(), c = boxes().HBj();
-    if (g > 0 && c > 0) {
-        if (gOperationMode == u"调课" || gOperationMode == u"查班" || boxes().optYp()->isChecked())
-            boxes().Cbxskc(g, c);
-        else
-            boxes().Xskc(g, c);
-        return;
-    }
-    QListWidget* courses = gOperationMode == u"人班" ? boxes().lstRbkc() : boxes().lstKc();
-    const QSignalBlocker quiet(courses);
-    courses->clear();
-    courses->addItem(QStringLiteral("000空课"));
-    for (int k = 1; k <= gCourseCount - 1; ++k)
-        courses->addItem(platform::Code(k, 3) + gCourseNames[k]);
 }
 
 void FrmKb::showClassTeachers(int g, int c)
@@ -458,86 +370,8 @@ void FrmKb::showClassTeachers(int g, int c)
     grids().Xsqbrb(g, c);
 }
 
-bool FrmKb::selectedClass(int& grade, int& cls) const
-{
-    const int i = boxes().listIndex(schedule::ListBox::LstBj);
-    if (i < 0)
-        return false;
-    const QString item = boxes().lstBj()->item(i)->text();
-    grade = platform::ValInt(item.left(2));
-    cls = platform::ValInt(item.mid(2, 2));
-    return grade > 0 && cls > 0 && !item.endsWith(u"未");
-}
-
 // ---- Box events
 // ------------------------------------------------------------------------------------------------
-
-void FrmKb::OptWp_Click()
-{
-    grids().lblPqts()->hide();
-    boxes().fraKc()->setTitle(KbBoxesBand::courseFrameCaption());
-    boxes().clearList(schedule::ListBox::LstKc);
-    if (gScheduledClassCount < gTotalClassCount) {
-        Xsbj();
-    } else {
-        const QSignalBlocker quiet(boxes().lstBj());
-        boxes().lstBj()->clear();
-    }
-    {
-        const QSignalBlocker quiet(boxes().lstCqls());
-        boxes().lstCqls()->setCurrentRow(0);
-    }
-    LstCqls_Click();
-    if (boxes().HNj() == 0) {
-        boxes().clearList(schedule::ListBox::LstKc);
-        boxes().Xsts(boxes().lstBj()->count() == 0 ? QStringLiteral("　　没有未排班级。")
-                                                   : QStringLiteral("　　请在班级框选择班级。"));
-    } else {
-        boxes().Xsts(
-            QStringLiteral(
-                "　　本班课表未排。可逐班自动排课（机排，推荐）或人排班级课表（人班），也可从该班开始“快排”，"
-                "高级界面还可人排教师课表（人师）")
-            + (gRoomCount > 0 ? QStringLiteral("或人排教室课表（人室）") : QString()) + QStringLiteral("。"));
-    }
-    if (boxes().lstBj()->count() > 0) {
-        const QSignalBlocker quiet(boxes().lstBj());
-        boxes().lstBj()->clearSelection();
-    }
-    commands().setCommandOn(QStringLiteral("MnuQxgk"), false);
-}
-
-void FrmKb::OptYp_Click()
-{
-    grids().lblPqts()->hide();
-    if (gOperationMode != u"人班") {
-        boxes().fraKc()->setTitle(KbBoxesBand::courseFrameCaption());
-    } else {
-        gOperationMode = QStringLiteral("查班");
-        commands().setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
-        boxes().fraKc()->setTitle(QStringLiteral("课程及每周节数"));
-        boxes().lstRbkc()->hide();
-        boxes().lstKc()->show();
-    }
-    Xsbj();
-    if (boxes().HNj() == 0) {
-        boxes().clearList(schedule::ListBox::LstKc);
-        boxes().Xsts(boxes().lstBj()->count() == 0 ? QStringLiteral("　　没有已排班级。")
-                                                   : QStringLiteral("　　请在班级框选择班级。"));
-    } else {
-        gUserEventsEnabled = false;
-        if (boxes().lstKc()->count() > 0)
-            boxes().lstKc()->setCurrentRow(0);
-        gUserEventsEnabled = true;
-        boxes().Xsts(QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称若为"
-                                    "红底色则表示同级同科的各班进度"
-                                    "不一致，建议调整。"));
-    }
-    if (boxes().lstBj()->count() > 0
-        && !(gOperationMode == u"机排" && gScheduledClassCount == gTotalClassCount)) {
-        const QSignalBlocker quiet(boxes().lstBj());
-        boxes().lstBj()->clearSelection();
-    }
-}
 
 void FrmKb::LstCqls_Click()
 {
@@ -578,7 +412,7 @@ void FrmKb::LstCqls_Click()
             boxes().Xsts(QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称"
                                         "若为红底色则表示同级同科的"
                                         "各班进度不一致，建议调整。"));
-        } else if (selectedClass(g, c)) {
+        } else if (classBox().selectedClass(g, c)) {
             boxes().Xsts(QStringLiteral("　　本班课表未排。可逐班自动排课（机排，推荐）或人排班级课表（人班）"
                                         "，也可从该班开始“快排”，"
                                         "高级界面还可人排教师课表（人师）")
@@ -587,7 +421,7 @@ void FrmKb::LstCqls_Click()
         } else {
             boxes().Xsts(QStringLiteral("　　请在班级框选择某班级。"));
         }
-        if (selectedClass(g, c)) {
+        if (classBox().selectedClass(g, c)) {
             MnuCb_Click();
             Anzj();
         }
@@ -620,7 +454,7 @@ void FrmKb::classFinished(int Nj, int Bj)
     commands().leftToRunEnd.check = commands().leftToRunEnd.check || runGoesOn;
     // The class box from the flags, the class grid with its marks, the captions of the options.
     if (!runGoesOn) {
-        Xgypwp();
+        classBox().Xgypwp();
         commands().leftToRunEnd.classBox = false;
     }
     grids().grid(0)->setVisible(true);
@@ -655,7 +489,7 @@ void FrmKb::classFinished(int Nj, int Bj)
     if (gScheduledClassCount == gTotalClassCount && !(gScheduledClassCount == 1 && !quick)) {
         // Every class done: this class chosen among the scheduled ones, its view when 快排 ran.
         boxes().optYp()->setChecked(true);
-        Xgypwp();
+        classBox().Xgypwp();
         for (int i = 0; i < boxes().lstBj()->count(); ++i)
             if (boxes().lstBj()->item(i)->text().left(4) == platform::Code(Nj, 2) + platform::Code(Bj, 2))
                 boxes().selectOnly(schedule::ListBox::LstBj, i);

@@ -994,6 +994,21 @@ void KbCommandSet::setStateLabels(const QString& state, const QString& descripti
     LblZt1->setText(description);
 }
 
+void KbCommandSet::setStateDescription(const QString& description)
+{
+    LblZt1->setText(description);
+}
+
+QString KbCommandSet::stateWord() const
+{
+    return LblZt->text();
+}
+
+QString KbCommandSet::stateDescription() const
+{
+    return LblZt1->text();
+}
+
 void KbCommandSet::setStateLabel(const QString& state)
 {
     LblZt->setText(state);

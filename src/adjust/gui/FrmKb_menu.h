@@ -123,6 +123,10 @@ public:
     void Dkyx() override;
     void Cxdkjz() override;
     void setStateLabel(const QString& state) override;
+    void setStateDescription(const QString& description);
+    // The state word and its description as they stand.
+    QString stateWord() const;
+    QString stateDescription() const;
     void enableUndo() override;
 
     // ---- The guided manual modes' enabling set; commands connected to their entries -----------------------

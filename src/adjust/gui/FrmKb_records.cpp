@@ -136,7 +136,7 @@ void KbRecords::enterDeletion(RecordFileKind kind)
     if (!file.found || !file.readError.isEmpty()) {
         ShowInfo(gVersionEditionText + QStringLiteral("没有找到临时调课记录文件或文件出错！")
             + (file.readError.isEmpty() ? QString() : QStringLiteral("\r\n") + file.readError));
-        w.boxes().lstLsddk()->setVisible(deleting());
+        w.boxes().showChangeRecordBox(deleting());
         return;
     }
     const QString state = kind == RecordFileKind::TemporaryChanges ? kDeleteChanges : kDeleteSubstitutions;

@@ -73,7 +73,7 @@ void FrmKb::Anzj()
 {
     startClassSelection();
     if (gOperationMode == u"多班") {
-        Xsbj();
+        classBox().Xsbj();
         if (boxes().lstKc()->count() > 0) {
             const QSignalBlocker quiet(boxes().lstKc());
             boxes().lstKc()->setCurrentRow(0);
@@ -147,20 +147,6 @@ void FrmKb::Anzj()
                 platform::ValInt(caption.left(2)) == g && platform::ValInt(caption.mid(2, 2)) == c && g > 0);
         }
     }
-}
-
-void FrmKb::Xzsb()
-{
-    {
-        const QSignalBlocker quiet(boxes().lstBj());
-        boxes().lstBj()->clearSelection();
-    }
-    for (int i = 0; i < boxes().lstBj()->count(); ++i)
-        if (!boxes().lstBj()->item(i)->text().endsWith(u"未")) {
-            boxes().selectOnly(schedule::ListBox::LstBj, i);
-            Anzj();
-            return;
-        }
 }
 
 bool FrmKb::showPlacingOptions()

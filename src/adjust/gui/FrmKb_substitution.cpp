@@ -6,6 +6,7 @@
 #include "adjust/KbSubstitution.h"
 #include "adjust/SubstituteCandidates.h"
 #include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_classbox.h"
 #include "adjust/gui/FrmKb_click.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
@@ -85,7 +86,7 @@ void KbSubstitution::connectEntries()
 
 void KbSubstitution::placeExitButton(bool beneath)
 {
-    const QRect term = w.boxes().fraQx()->geometry();
+    const QRect term = w.boxes().termFrameGeometry();
     QPushButton* exit = w.boxes().cmdTC();
     const QString caption = captionOf(exit);
     if (!beneath) {
@@ -93,10 +94,12 @@ void KbSubstitution::placeExitButton(bool beneath)
     } else {
         const int upper = term.height() * 765 / 1485;
         const QRect top(term.x(), term.y(), term.width(), upper);
-        w.boxes().cmdDkqd()->setGeometry(top);
-        w.boxes().cmdDkdy()->setGeometry(top);
-        fitCaption(w.boxes().cmdDkqd(), QStringLiteral("代课确定"));
-        fitCaption(w.boxes().cmdDkdy(), QStringLiteral("打印代课通知"));
+        QPushButton* confirm = w.boxes().cmdDkqd();
+        QPushButton* print = w.boxes().cmdDkdy();
+        confirm->setGeometry(top);
+        print->setGeometry(top);
+        fitCaption(confirm, QStringLiteral("代课确定"));
+        fitCaption(print, QStringLiteral("打印代课通知"));
         exit->setGeometry(term.x(), term.y() + upper, term.width(), term.height() - upper);
     }
     fitCaption(exit, caption);
@@ -105,15 +108,14 @@ void KbSubstitution::placeExitButton(bool beneath)
 
 void KbSubstitution::fitExitCaption()
 {
-    fitCaption(w.boxes().cmdTC(), captionOf(w.boxes().cmdTC()));
+    QPushButton* exit = w.boxes().cmdTC();
+    fitCaption(exit, captionOf(exit));
 }
 
 void KbSubstitution::showConfirmButton()
 {
     placeExitButton(true);
-    w.boxes().cmdDkdy()->hide();
-    w.boxes().cmdDkqd()->show();
-    w.boxes().cmdDkqd()->raise();
+    w.boxes().showSubstitutionButton(KbBoxesBand::SubstitutionButton::Confirm);
 }
 
 // ---- Entering
@@ -122,9 +124,8 @@ void KbSubstitution::showConfirmButton()
 void KbSubstitution::MnuDaike_Click()
 {
     // Exactly one absent teacher (the item "000无" is no teacher).
-    int selected = 0;
-    for (const QListWidgetItem* item : w.boxes().lstJs()->selectedItems())
-        selected += platform::ValInt(item->text().left(3)) > 0 ? 1 : 0;
+    const std::vector<int> teachers = w.boxes().selectedTeachers();
+    const size_t selected = teachers.size();
     if (selected == 0) {
         ShowInfo(QStringLiteral("请在教师框选择1人作为请假教师！"));
         return;
@@ -133,10 +134,7 @@ void KbSubstitution::MnuDaike_Click()
         ShowInfo(QStringLiteral("在教师框选择为请假教师的人数不能多于1！"));
         return;
     }
-    int absent = 0;
-    for (const QListWidgetItem* item : w.boxes().lstJs()->selectedItems())
-        if (const int t = platform::ValInt(item->text().left(3)); t > 0)
-            absent = t;
+    const int absent = teachers.back();
 
     KbCommandSet& commands = w.commands();
     for (int i = 9; i <= 27; ++i)
@@ -149,15 +147,14 @@ void KbSubstitution::MnuDaike_Click()
     gOperationMode = QStringLiteral("代课");
     commands.setStateLabels(QStringLiteral("代课"), QStringLiteral("安排代课"));
     commands.Cxdkjz();
-    w.boxes().fraJs()->setEnabled(true);
+    w.boxes().enableTeacherFrame(true);
 
     QPushButton* exit = w.boxes().cmdTC();
     exit->setText(QStringLiteral("退出代课"));
     placeExitButton(false);
     exit->show();
-    w.boxes().cmdDkqd()->hide();
-    w.boxes().cmdDkdy()->hide();
-    w.boxes().fraQx()->hide();
+    w.boxes().showSubstitutionButton(KbBoxesBand::SubstitutionButton::None);
+    w.boxes().showTermFrame(false);
     // The main window goes out of the way of the timetables and the calendar.
     if (const auto& minimise = windows::mainMenuWindows().minimiseMainWindow)
         minimise();
@@ -211,9 +208,7 @@ void KbSubstitution::CmdDkqd_Click()
     grids.grid(1)->setEnabled(true);
 
     placeExitButton(true);
-    w.boxes().cmdDkqd()->hide();
-    w.boxes().cmdDkdy()->show();
-    w.boxes().cmdDkdy()->raise();
+    w.boxes().showSubstitutionButton(KbBoxesBand::SubstitutionButton::Print);
     m_session.mSubstitutionsConfirmed = 1;
     w.boxes().Xsts(QStringLiteral(
         "　　请在以下三种操作中选择一种：1、在请假教师课表上选择其他需代课的课，出现新的一批符合条件的可代课"
@@ -549,7 +544,7 @@ void KbSubstitution::CmdTC_Click()
     if (mode == u"人室" || mode == u"人师") {
         boxes.lstBj()->clearSelection();
         boxes.fraKc()->setTitle(KbBoxesBand::courseFrameCaption());
-        w.grids().lblPqts()->hide();
+        w.grids().hideHintPage();
     }
     if (mode == u"人师") {
         boxes.txtJskz()->clear();
@@ -583,9 +578,9 @@ void KbSubstitution::CmdTC_Click()
             (unscheduled ? boxes.optWp() : boxes.optYp())->setChecked(true);
         }
         if (unscheduled)
-            w.OptWp_Click();
+            w.classBox().OptWp_Click();
         else
-            w.OptYp_Click();
+            w.classBox().OptYp_Click();
     }
     enableAfterLeaving();
     if (wasVisible)
@@ -628,7 +623,7 @@ void KbSubstitution::enableAfterLeaving()
     if (boxes.lstBj()->count() > 0) {
         // The first class with its data shown as a click shows it (its course box counting, for a class
         // not yet scheduled, the lessons still to place); the plain class view only when there is none.
-        w.Xzsb();
+        w.classBox().Xzsb();
         if (boxes.lstBj()->selectedItems().isEmpty())
             w.MnuCb_Click();
         commands.setButtonOn(21, true);

@@ -7,6 +7,7 @@
 #include "adjust/KbSwapExchange.h"
 #include "adjust/KbSwapJudgement.h"
 #include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_classbox.h"
 #include "adjust/gui/FrmKb_click.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
@@ -546,7 +547,7 @@ void KbSwapMode::enableSchedulingAfterSwap()
     w.commands().Jprpyx();
     if (s.mQuickScheduling != 1)
         return;
-    w.Xzsb();
+    w.classBox().Xzsb();
     platform::Forms::unload<FrmXd>();
     w.boxes().enableClassBox(true);
     // Continuous scheduling goes on with the next class once this click has returned.

@@ -7,6 +7,7 @@
 
 class QWidget;
 class KbBoxesBand;
+class KbClassBox;
 class KbClickDispatch;
 class KbCommandSet;
 class KbGridArea;
@@ -31,6 +32,7 @@ public:
     // The parts another part works with.
     virtual KbGridArea& grids() const = 0;
     virtual KbBoxesBand& boxes() const = 0;
+    virtual KbClassBox& classBox() const = 0;
     virtual KbCommandSet& commands() const = 0;
     virtual KbClickDispatch& click() const = 0;
     virtual KbSubstitution& substitution() const = 0;
@@ -49,15 +51,11 @@ public:
     virtual void MnuBc_Click() = 0; // save the timetable
     virtual void MnuCb_Click() = 0; // one class timetable
     virtual void MnuLxpk_Click() = 0; // 快排 (continuous scheduling goes on)
-    virtual void OptWp_Click() = 0; // "未排" chosen
-    virtual void OptYp_Click() = 0; // "已排" chosen
     virtual void LstCqls_Click() = 0; // the layer box clicked
     virtual void LstKc_Click() = 0; // a course clicked
     virtual void CmdTC_Click() = 0; // leaves "代课", "人班", "人师" or "人室" for "查班"
     virtual void Ckbb() = 0; // shows the selected class with its teachers' grids
     virtual void Anzj() = 0; // shows the selected class's teachers
-    virtual void Xgypwp() = 0; // refills the class box from the scheduled flags
-    virtual void Xzsb() = 0; // selects the first class with complete data
     // Closes class Nj/Bj off after its lessons are placed.
     virtual void Pkwc(int Nj, int Bj) = 0;
     // Guided placing by teacher or room prepared: the courses found.

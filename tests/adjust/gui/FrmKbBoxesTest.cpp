@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <vector>
 
 using namespace Module1;
 
@@ -395,7 +396,7 @@ TEST_F(FrmKbBoxesTest, ClassBoxShowsTheClassPressedWithModifierKeysAndRightClick
     w->boxes().optYp()->blockSignals(true);
     gClassDataFinished.redim({ { gFirstGrade, gLastGrade }, { 0, gMaxClassesPerGrade } });
     w->boxes().optYp()->blockSignals(false);
-    w->Xzsb();
+    w->classBox().Xzsb();
     EXPECT_TRUE(w->boxes().lstBj()->selectedItems().isEmpty());
 }
 
@@ -483,6 +484,37 @@ TEST_F(FrmKbBoxesTest, SwapStateAndTheUndoOfASwapAndOfADeletion)
     s.mChangedWhileOpen = 0;
     w->MnuCx_Click();
     EXPECT_EQ(s.mChangedWhileOpen, 1);
+}
+
+// The course clicked chooses its teacher's room in the room box instead of the room chosen before, and a
+// course whose rows give no room leaves no room chosen.
+TEST_F(FrmKbBoxesTest, CourseClickChoosesItsRoomOrNone)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    const int g = w->boxes().HNj(), c = w->boxes().HBj();
+    ASSERT_GT(gRoomCount, 1);
+    const int k = gClassCourseData(1, 1, g, c);
+    const auto clickCourse = [&] {
+        w->boxes().lstKc()->setCurrentRow(-1);
+        for (int i = 0; i < w->boxes().lstKc()->count(); ++i)
+            if (platform::ValInt(w->boxes().lstKc()->item(i)->text().left(3)) == k)
+                w->boxes().lstKc()->setCurrentRow(i);
+    };
+    std::vector<int> kept;
+    for (int r = 1; r <= gClassCourseCount(g, c); ++r)
+        kept.push_back(gClassCourseData(r, 5, g, c));
+    for (const int room : { 2, 0 }) {
+        SCOPED_TRACE(room);
+        for (int r = 1; r <= gClassCourseCount(g, c); ++r)
+            if (gClassCourseData(r, 1, g, c) == k)
+                gClassCourseData(r, 5, g, c) = room;
+        choose(w->boxes().lstJshi(), 1);
+        clickCourse();
+        EXPECT_EQ(codes(w->boxes().lstJshi(), true), room > 0 ? QList<int> { room } : QList<int> {});
+    }
+    for (int r = 1; r <= gClassCourseCount(g, c); ++r)
+        gClassCourseData(r, 5, g, c) = kept[size_t(r - 1)];
 }
 
 TEST_F(FrmKbBoxesTest, PlacingOptionsColourGridZeroAndKeepTheReasons)

@@ -67,30 +67,30 @@ TEST_F(FrmKbClassViewTest, ClassBoxListsTheClassesOfTheChosenKind)
     w->boxes().selectOnly(schedule::ListBox::LstBj, 2);
     const QString third = w->boxes().lstBj()->item(3)->text();
     gClassScheduled(7, 1) = 1;
-    w->Xgypwp();
+    w->classBox().Xgypwp();
     EXPECT_EQ(w->boxes().lstBj()->count(), 17);
     ASSERT_EQ(w->boxes().lstBj()->selectedItems().size(), 1);
     EXPECT_EQ(w->boxes().lstBj()->selectedItems()[0]->text(), third);
     // The list grew shorter than the position: nothing selected.
     w->boxes().selectOnly(schedule::ListBox::LstBj, 16);
     gClassScheduled(7, 2) = 1;
-    w->Xgypwp();
+    w->classBox().Xgypwp();
     EXPECT_EQ(w->boxes().lstBj()->selectedItems().size(), 0);
     // In "人班" nothing is selected.
     w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
     gOperationMode = QStringLiteral("人班");
-    w->Xgypwp();
+    w->classBox().Xgypwp();
     EXPECT_EQ(w->boxes().lstBj()->selectedItems().size(), 0);
     gOperationMode = QStringLiteral("查班");
 
     // A class with incomplete data ends in "未"; with no class selected the course box lists every course.
     gClassDataFinished(8, 1) = 0;
-    w->Xgypwp();
+    w->classBox().Xgypwp();
     EXPECT_TRUE(items(w->boxes().lstBj())
                     .contains(QStringLiteral("0801") + gClassNames(8, 1) + QStringLiteral("未")));
     // In "人班" the refresh selects no class: the course box of that state lists "000空课" and every course.
     gOperationMode = QStringLiteral("人班");
-    w->Xsbj();
+    w->classBox().Xsbj();
     ASSERT_EQ(w->boxes().lstRbkc()->count(), gCourseCount);
     EXPECT_EQ(w->boxes().lstRbkc()->item(0)->text(), QStringLiteral("000空课"));
     EXPECT_EQ(w->boxes().lstRbkc()->item(gCourseCount - 1)->text(),
@@ -115,7 +115,7 @@ TEST_F(FrmKbClassViewTest, EmptyBoxTurnsToTheOtherKindOnce)
     for (int g = gFirstGrade; g <= gLastGrade; ++g)
         for (int c = 1; c <= gClassesPerGrade[g]; ++c)
             gClassScheduled(g, c) = 2;
-    w->Xgypwp();
+    w->classBox().Xgypwp();
     w->boxes().Xsywpbjs();
     EXPECT_TRUE(w->boxes().optWp()->isChecked());
     EXPECT_EQ(w->boxes().lstBj()->count(), 0);
@@ -141,7 +141,7 @@ TEST_F(FrmKbClassViewTest, ClassViewRefusalsLayerMarkAndCommands)
     // A class with incomplete data as the current item: its message, the grids stay hidden.
     gOperationMode = QStringLiteral("等待");
     gClassDataFinished(7, 2) = 0;
-    w->Xgypwp();
+    w->classBox().Xgypwp();
     ASSERT_TRUE(w->boxes().lstBj()->item(1)->text().endsWith(u"未"));
     w->boxes().selectOnly(schedule::ListBox::LstBj, 1);
     w->MnuCb_Click();

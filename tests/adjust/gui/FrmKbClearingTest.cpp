@@ -89,7 +89,7 @@ TEST_F(FrmKbClearingTest, DeletingTwoClassesReloadsAndTheUndoTakesItBack)
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
     w->boxes().optYp()->setChecked(true);
-    w->OptYp_Click();
+    w->classBox().OptYp_Click();
     const QStringList scheduled = boxCodes(w->boxes().lstBj());
     ASSERT_GE(scheduled.size(), 2);
     const QString first = scheduled[0], second = scheduled[1];
@@ -111,7 +111,7 @@ TEST_F(FrmKbClearingTest, DeletingTwoClassesReloadsAndTheUndoTakesItBack)
     EXPECT_EQ(lessonsOf(g1, c1), 0);
     EXPECT_EQ(gClassScheduled(g1, c1), 0);
     w->boxes().optWp()->setChecked(true);
-    w->OptWp_Click();
+    w->classBox().OptWp_Click();
     EXPECT_TRUE(boxCodes(w->boxes().lstBj()).contains(first));
     EXPECT_TRUE(boxCodes(w->boxes().lstBj()).contains(second));
     expectTimetablesFollow(*w);
@@ -332,7 +332,7 @@ TEST_F(FrmKbClearingTest, LocksFollowTheClassGridAndTheChosenLessonMovesOn)
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
     int g = 0, c = 0;
-    ASSERT_TRUE(w->selectedClass(g, c));
+    ASSERT_TRUE(w->classBox().selectedClass(g, c));
     const adjust::CellAddress first = adjust::CellOf(gFirstWeekday, 1);
     w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("锁定被选班级的全部已排课"));
     for (int p = 1; p <= gPeriodsPerDay; ++p) {

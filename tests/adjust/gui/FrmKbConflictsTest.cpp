@@ -212,7 +212,7 @@ TEST_F(FrmKbConflictsTest, HintSaysTheStateAfterAStoppedRun)
 
         // "机排" of the class again takes up the lessons its run forced in and stops at them once more.
         w->boxes().optWp()->setChecked(true);
-        w->OptWp_Click();
+        w->classBox().OptWp_Click();
         w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
         w->LstBj_Click();
         platform::seedRandom(1);
@@ -299,7 +299,7 @@ TEST_F(FrmKbConflictsTest, LeavingTheSwapStateAfterAHandOverGivesTheClassViewBac
 
     // "机排" of the class with the forced lessons takes them up again: the run hands them over.
     w->boxes().optWp()->setChecked(true);
-    w->OptWp_Click();
+    w->classBox().OptWp_Click();
     int own = -1;
     for (int i = 0; i < w->boxes().lstBj()->count() && own < 0; ++i)
         if (w->boxes().lstBj()->item(i)->text().startsWith(code))
@@ -452,7 +452,7 @@ TEST_F(FrmKbConflictsTest, TheConsistencyQuestionDefaultsToNoAndIsNotRepeatedAft
     // Another class deleted: the reload does not ask about 初一１班 again.
     clickFirstClass(*w);
     w->boxes().optYp()->setChecked(true);
-    w->OptYp_Click();
+    w->classBox().OptYp_Click();
     for (int i = 0; i < w->boxes().lstBj()->count(); ++i)
         if (w->boxes().lstBj()->item(i)->text().startsWith(u"0803"))
             w->boxes().selectOnly(schedule::ListBox::LstBj, i);

@@ -127,7 +127,7 @@ TEST_F(FrmKbCourseBoxTest, AnOverPlacedCourseOffersTheDeletionOfTheClassTimetabl
     FrmKb* w = open(true);
     ASSERT_NE(w, nullptr);
     w->boxes().optYp()->setChecked(true);
-    w->OptYp_Click();
+    w->classBox().OptYp_Click();
     ASSERT_GT(w->boxes().lstBj()->count(), 0);
     const QString code = w->boxes().lstBj()->item(0)->text().left(4);
     const int g = code.left(2).toInt(), c = code.mid(2).toInt();

@@ -718,7 +718,7 @@ TEST_F(FrmKbDispatchTest, DropDownEntriesFollowTheirOwnCommands)
             }
     }
     // Showing the unscheduled classes takes the forced change of one class away, from both places.
-    w->OptWp_Click();
+    w->classBox().OptWp_Click();
     EXPECT_FALSE(w->commands().menuEntry(QStringLiteral("MnuQxgk"))->isEnabled());
     EXPECT_FALSE(w->commands().Toolbar1ButtonMenu(19)->actions()[0]->isEnabled());
     EXPECT_TRUE(w->commands().Toolbar1ButtonMenu(19)->actions()[1]->isEnabled());

@@ -51,7 +51,7 @@ protected:
                 }
         const QString code = platform::Code(grade, 2) + platform::Code(cls, 2);
         w->boxes().optYp()->setChecked(true);
-        w->OptYp_Click();
+        w->classBox().OptYp_Click();
         w->boxes().selectOnly(schedule::ListBox::LstBj, row(w->boxes().lstBj(), code));
         dialogs->answerYes(); // the class
         dialogs->answerYes(); // delete its timetable

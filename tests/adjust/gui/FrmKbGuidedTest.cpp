@@ -69,7 +69,7 @@ protected:
     FrmKb* deleteTimetablesOf(FrmKb* w, const QStringList& codes)
     {
         w->boxes().optYp()->setChecked(true);
-        w->OptYp_Click();
+        w->classBox().OptYp_Click();
         w->boxes().lstBj()->clearSelection();
         for (const QString& code : codes) {
             const int row = boxRow(w->boxes().lstBj(), code);
@@ -89,7 +89,7 @@ protected:
     static void chooseUnscheduled(FrmKb& w, const QString& code)
     {
         w.boxes().optWp()->setChecked(true);
-        w.OptWp_Click();
+        w.classBox().OptWp_Click();
         w.boxes().selectOnly(schedule::ListBox::LstBj, boxRow(w.boxes().lstBj(), code));
         w.LstBj_Click();
     }
@@ -371,19 +371,19 @@ TEST_F(FrmKbGuidedTest, EntryRefusalsComeInOrder)
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
     w->boxes().optYp()->setChecked(true);
-    w->OptYp_Click();
+    w->classBox().OptYp_Click();
     w->guided().MnuRpbb_Click();
     EXPECT_EQ(dialogs->texts().back(), QStringLiteral("请选未排单选钮，再选班级。"));
     // Every class of the school is scheduled: the box of unscheduled classes is empty.
     w->boxes().optWp()->setChecked(true);
-    w->OptWp_Click();
+    w->classBox().OptWp_Click();
     ASSERT_EQ(w->boxes().lstBj()->count(), 0);
     w->guided().MnuRpbb_Click();
     EXPECT_EQ(dialogs->texts().back(), QStringLiteral("没有未排班级，不能使用本功能！"));
     w = deleteTimetablesOf(w, { classCode(QStringLiteral("初二１班")) });
     ASSERT_NE(w, nullptr);
     w->boxes().optWp()->setChecked(true);
-    w->OptWp_Click();
+    w->classBox().OptWp_Click();
     w->boxes().lstBj()->clearSelection();
     w->guided().MnuRpbb_Click();
     EXPECT_EQ(dialogs->texts().back(), QStringLiteral("请在班级框中选择某未排班级，再按“人班”按钮。"));
@@ -483,7 +483,7 @@ TEST_F(FrmKbGuidedTest, SeveralClassesGetTheCourseTogetherUntilATakenCell)
     w = deleteTimetablesOf(w, { first, second });
     ASSERT_NE(w, nullptr);
     w->boxes().optWp()->setChecked(true);
-    w->OptWp_Click();
+    w->classBox().OptWp_Click();
     for (const QString& code : { first, second })
         w->boxes().lstBj()->item(boxRow(w->boxes().lstBj(), code))->setSelected(true);
     dialogs->answerYes(); // place in both classes at once
@@ -687,7 +687,7 @@ TEST_P(FrmKbGuidedFillTest, TheClassThatFillsIsFinishedAndTheOthersGoOn)
     expectTimetablesFollow(*w);
 
     w->boxes().optWp()->setChecked(true);
-    w->OptWp_Click();
+    w->classBox().OptWp_Click();
     w->boxes().lstBj()->clearSelection();
     for (const QString& code : chosen)
         w->boxes().lstBj()->item(boxRow(w->boxes().lstBj(), code))->setSelected(true);
@@ -824,7 +824,7 @@ TEST_F(FrmKbGuidedTest, SeveralClassesChosenAgainInTheClassBoxAreTheOnesPlacedIn
         classes->setCurrentRow(boxRow(classes, chosen.front()), QItemSelectionModel::NoUpdate);
     };
     w->boxes().optWp()->setChecked(true);
-    w->OptWp_Click();
+    w->classBox().OptWp_Click();
     choose({ codes[0], codes[1] });
     dialogs->answerYes(); // place in both classes at once
     w->commands().Toolbar1_ButtonClick(QStringLiteral("人班"));

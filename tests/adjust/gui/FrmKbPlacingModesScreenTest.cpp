@@ -53,7 +53,7 @@ protected:
         if (!deleteFirstClass)
             return w;
         w->boxes().optYp()->setChecked(true);
-        w->OptYp_Click();
+        w->classBox().OptYp_Click();
         w->boxes().selectOnly(schedule::ListBox::LstBj, row(w->boxes().lstBj(), code(first)));
         dialogs->answerYes(); // the class
         dialogs->answerYes(); // delete its timetable
@@ -328,7 +328,7 @@ TEST_P(FrmKbPlacingModesScreenTest, PlacingByClassKeepsTheTeachersOfTheClassInVi
     FrmKb* w = open(true);
     ASSERT_NE(w, nullptr);
     w->boxes().optWp()->setChecked(true);
-    w->OptWp_Click();
+    w->classBox().OptWp_Click();
     chooseClass(*w, first);
     const auto expectTeachers = [&](const char* when) {
         SCOPED_TRACE(when);

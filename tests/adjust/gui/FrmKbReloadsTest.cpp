@@ -83,7 +83,7 @@ protected:
     void classDeleted(FrmKb& w)
     {
         w.boxes().optYp()->setChecked(true);
-        w.OptYp_Click();
+        w.classBox().OptYp_Click();
         for (int i = 0; i < w.boxes().lstBj()->count(); ++i)
             if (w.boxes().lstBj()->item(i)->text().startsWith(u"0803"))
                 w.boxes().selectOnly(schedule::ListBox::LstBj, i);
@@ -157,7 +157,7 @@ TEST_F(FrmKbReloadsTest, TheConsistencyQuestionIsAskedOncePerOpening)
     // question.
     ASSERT_EQ(gScheduledClassCount, gTotalClassCount - 1);
     w->boxes().optWp()->setChecked(true);
-    w->OptWp_Click();
+    w->classBox().OptWp_Click();
     ASSERT_GE(w->boxes().lstBj()->count(), 1);
     w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
     w->LstBj_Click();

@@ -70,7 +70,7 @@ TEST_F(FrmKbTest, MachineRunOfAnOverPlacedClassSchedulesItAgainAfterTheDeletion)
     gClassScheduled(g, c) = 0;
     --gScheduledClassCount;
     w->boxes().optWp()->setChecked(true);
-    w->OptWp_Click();
+    w->classBox().OptWp_Click();
     const QString code = platform::Code(g, 2) + platform::Code(c, 2);
     int item = -1;
     for (int i = 0; i < w->boxes().lstBj()->count(); ++i)

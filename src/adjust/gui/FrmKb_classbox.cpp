@@ -1,0 +1,202 @@
+// The class box and its options: filled from the scheduled flags, the options' clicks, and the class chosen.
+#include "adjust/gui/FrmKb_classbox.h"
+#include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_grids.h"
+#include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/KbHost.h"
+#include "core/Formatting.h"
+#include "core/Model.h"
+#include "platform/VbString.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/TimetableGrid.h"
+#include "schedule/ChecksSupport.h"
+#include "windows/gui/WindowKit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+using namespace Module1;
+
+KbClassBox::KbClassBox(KbHost& host)
+    : w(host)
+{
+}
+
+KbBoxesBand& KbClassBox::boxes() const
+{
+    return w.boxes();
+}
+
+KbGridArea& KbClassBox::grids() const
+{
+    return w.grids();
+}
+
+KbCommandSet& KbClassBox::commands() const
+{
+    return w.commands();
+}
+
+void KbClassBox::connectOptions()
+{
+    const windows::Guard guard(&w.frameWidget(), QStringLiteral("排课调课窗体"));
+    guard.onClick(boxes().optWp(), [this] { OptWp_Click(); });
+    guard.onClick(boxes().optYp(), [this] { OptYp_Click(); });
+}
+
+void KbClassBox::Xgypwp()
+{
+    int position = 0;
+    for (int i = 0; i < boxes().lstBj()->count(); ++i)
+        if (boxes().lstBj()->item(i)->isSelected()) {
+            position = i;
+            break;
+        }
+    const bool scheduled = boxes().optYp()->isChecked();
+    {
+        const QSignalBlocker quiet(boxes().lstBj());
+        boxes().lstBj()->clear();
+        for (const int g : schedule::checks::gradesWithClasses())
+            for (int c = 1; c <= schedule::checks::classesOf(g); ++c) {
+                const int flag = gClassScheduled.inBounds({ g, c }) ? gClassScheduled(g, c) : -1;
+                if (!((flag == 1 && scheduled) || (flag == 0 && !scheduled)))
+                    continue;
+                const bool incomplete
+                    = gClassDataFinished.inBounds({ g, c }) && gClassDataFinished(g, c) == 0;
+                boxes().lstBj()->addItem(platform::Code(g, 2) + platform::Code(c, 2) + gClassNames(g, c)
+                    + (incomplete ? QStringLiteral("未") : QString()));
+            }
+    }
+    if (gOperationMode == u"人班")
+        return;
+    // The position counts, not the class: after a class left the list the item now there is selected.
+    if (position < boxes().lstBj()->count())
+        boxes().selectOnly(schedule::ListBox::LstBj, position);
+}
+
+void KbClassBox::Xsbj()
+{
+    Xgypwp();
+    if (boxes().lstBj()->count() == 0)
+        return;
+    if (!grids().title(0)->text().isEmpty()) {
+        const QString name = grids().HBjm();
+        for (int i = 0; i < boxes().lstBj()->count(); ++i)
+            if (platform::TrimRight(boxes().lstBj()->item(i)->text().mid(4)) == name) {
+                const QSignalBlocker quiet(boxes().lstBj());
+                boxes().lstBj()->item(i)->setSelected(true);
+                break;
+            }
+    }
+    if (w.session().mSchedulingPhase == 1)
+        return;
+    int g = boxes().HNj(), c = boxes().HBj();
+    if (g > 0 && c > 0) {
+        if (gOperationMode == u"调课" || gOperationMode == u"查班" || boxes().optYp()->isChecked())
+            boxes().Cbxskc(g, c);
+        else
+            boxes().Xskc(g, c);
+        return;
+    }
+    QListWidget* courses = gOperationMode == u"人班" ? boxes().lstRbkc() : boxes().lstKc();
+    const QSignalBlocker quiet(courses);
+    courses->clear();
+    courses->addItem(QStringLiteral("000空课"));
+    for (int k = 1; k <= gCourseCount - 1; ++k)
+        courses->addItem(platform::Code(k, 3) + gCourseNames[k]);
+}
+
+bool KbClassBox::selectedClass(int& grade, int& cls) const
+{
+    const int i = boxes().listIndex(schedule::ListBox::LstBj);
+    if (i < 0)
+        return false;
+    const QString item = boxes().lstBj()->item(i)->text();
+    grade = platform::ValInt(item.left(2));
+    cls = platform::ValInt(item.mid(2, 2));
+    return grade > 0 && cls > 0 && !item.endsWith(u"未");
+}
+
+void KbClassBox::OptWp_Click()
+{
+    grids().hideHintPage();
+    boxes().fraKc()->setTitle(KbBoxesBand::courseFrameCaption());
+    boxes().clearList(schedule::ListBox::LstKc);
+    if (gScheduledClassCount < gTotalClassCount) {
+        Xsbj();
+    } else {
+        const QSignalBlocker quiet(boxes().lstBj());
+        boxes().lstBj()->clear();
+    }
+    {
+        const QSignalBlocker quiet(boxes().lstCqls());
+        boxes().lstCqls()->setCurrentRow(0);
+    }
+    w.LstCqls_Click();
+    if (boxes().HNj() == 0) {
+        boxes().clearList(schedule::ListBox::LstKc);
+        boxes().Xsts(boxes().lstBj()->count() == 0 ? QStringLiteral("　　没有未排班级。")
+                                                   : QStringLiteral("　　请在班级框选择班级。"));
+    } else {
+        boxes().Xsts(
+            QStringLiteral(
+                "　　本班课表未排。可逐班自动排课（机排，推荐）或人排班级课表（人班），也可从该班开始“快排”，"
+                "高级界面还可人排教师课表（人师）")
+            + (gRoomCount > 0 ? QStringLiteral("或人排教室课表（人室）") : QString()) + QStringLiteral("。"));
+    }
+    if (boxes().lstBj()->count() > 0) {
+        const QSignalBlocker quiet(boxes().lstBj());
+        boxes().lstBj()->clearSelection();
+    }
+    commands().setCommandOn(QStringLiteral("MnuQxgk"), false);
+}
+
+void KbClassBox::OptYp_Click()
+{
+    grids().hideHintPage();
+    if (gOperationMode != u"人班") {
+        boxes().fraKc()->setTitle(KbBoxesBand::courseFrameCaption());
+    } else {
+        gOperationMode = QStringLiteral("查班");
+        commands().setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
+        boxes().fraKc()->setTitle(QStringLiteral("课程及每周节数"));
+        boxes().lstRbkc()->hide();
+        boxes().lstKc()->show();
+    }
+    Xsbj();
+    if (boxes().HNj() == 0) {
+        boxes().clearList(schedule::ListBox::LstKc);
+        boxes().Xsts(boxes().lstBj()->count() == 0 ? QStringLiteral("　　没有已排班级。")
+                                                   : QStringLiteral("　　请在班级框选择班级。"));
+    } else {
+        gUserEventsEnabled = false;
+        if (boxes().lstKc()->count() > 0)
+            boxes().lstKc()->setCurrentRow(0);
+        gUserEventsEnabled = true;
+        boxes().Xsts(QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称若为"
+                                    "红底色则表示同级同科的各班进度"
+                                    "不一致，建议调整。"));
+    }
+    if (boxes().lstBj()->count() > 0
+        && !(gOperationMode == u"机排" && gScheduledClassCount == gTotalClassCount)) {
+        const QSignalBlocker quiet(boxes().lstBj());
+        boxes().lstBj()->clearSelection();
+    }
+}
+
+void KbClassBox::Xzsb()
+{
+    {
+        const QSignalBlocker quiet(boxes().lstBj());
+        boxes().lstBj()->clearSelection();
+    }
+    for (int i = 0; i < boxes().lstBj()->count(); ++i)
+        if (!boxes().lstBj()->item(i)->text().endsWith(u"未")) {
+            boxes().selectOnly(schedule::ListBox::LstBj, i);
+            w.Anzj();
+            return;
+        }
+}
