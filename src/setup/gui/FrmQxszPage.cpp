@@ -231,6 +231,14 @@ QComboBox* combo(QWidget* parent, const QStringList& items)
     return c;
 }
 
+QComboBox* numberCombo(QWidget* parent, int digits)
+{
+    QComboBox* c = combo(parent);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(digits);
+    return c;
+}
+
 QStringList numbers(int from, int to, int width)
 {
     QStringList out;

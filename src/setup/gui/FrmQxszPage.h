@@ -80,6 +80,10 @@ QRadioButton* wrappingOption(const QString& text, QWidget* parent);
 // under each other when it does not: its least width is that of its widest part.
 QBoxLayout* turningRow();
 QComboBox* combo(QWidget* parent, const QStringList& items = {});
+// A combo of numbers of at most `digits` digits, sized for that rather than by its items: a combo sized by
+// items that come after it was first laid out keeps the size it had while empty, at some openings and not
+// at others.
+QComboBox* numberCombo(QWidget* parent, int digits = 2);
 QStringList numbers(int from, int to, int width = 0);
 // A combo refilled with the numbers from..to as the interface writes them.
 void fillNumbers(QComboBox* c, int from, int to);

@@ -93,7 +93,7 @@ QxszRulesPage::QxszRulesPage(QxszHost& host, QWidget* parent)
         1);
     rows[1]->addWidget(
         wrapped(QStringLiteral("　　请在课程框中按<Ctrl>键选择２个课程后按“添加”。"), page), 1);
-    CmbNz = combo(page);
+    CmbNz = numberCombo(page);
     CmbBlpnj = combo(page);
     // What the grade chosen in the box below stands for; the text wraps in the page's width.
     Label46

@@ -202,8 +202,8 @@ void QxszSchoolPage::buildPage1()
     CmbMtjs = combo(page, numbers(1, 9, 2) + numbers(10, 20));
     CmbMtjs->setToolTip(QStringLiteral("按每天上课节数最多的班级选择总节数"));
     ChkZzx = new QCheckBox(QStringLiteral("其中上午首节早自习"), page);
-    CmbSwjs = combo(page);
-    CmbXwjs = combo(page);
+    CmbSwjs = numberCombo(page);
+    CmbXwjs = numberCombo(page);
     CmbXwjs->setToolTip(QStringLiteral("不含晚上节数"));
     LblWjjs = new QLabel(QStringLiteral("0"), page);
     FraZkfw = new QGroupBox(QStringLiteral("正课范围"), page);
@@ -216,7 +216,7 @@ void QxszSchoolPage::buildPage1()
             QStringLiteral("㈥") });
     CmbZkzdxq->setToolTip(QStringLiteral("正课的最大星期"));
     LblZkzxjc = new QLabel(FraZkfw);
-    CmbZkzdjc = combo(FraZkfw);
+    CmbZkzdjc = numberCombo(FraZkfw);
     CmbZkzdjc->setToolTip(QStringLiteral("正课的最大节次"));
     auto* zk = new QHBoxLayout(FraZkfw);
     zk->addWidget(new QLabel(QStringLiteral("星期"), FraZkfw));

@@ -93,7 +93,7 @@ QxszTeachersPage::QxszTeachersPage(QxszHost& host, QWidget* parent)
     ToolbarBts0 = addRemoveBar(anyPeriod);
     anyPeriod->layout()->addWidget(ToolbarBts0);
     grid->addWidget(anyPeriod, 2, 1);
-    CmbMtjszdz = combo(page);
+    CmbMtjszdz = numberCombo(page);
     ChkPbzrk[0] = new QCheckBox(QStringLiteral("首日首节(非早自习)排班主任的课"), page);
     ChkPbzrk[1] = new QCheckBox(QStringLiteral("末日(非双休日)白天末节排班主任的课"), page);
     // The daily limit and the head-teacher options on one line, or two in a narrow page.

@@ -104,18 +104,12 @@ QxszUnifiedPage::QxszUnifiedPage(QxszHost& host, QWidget* parent)
     OptQdjcfs[1] = new QRadioButton(QStringLiteral("按每周节数自动选"), FraQdjcfs);
     OptQdjcfs[1]->setEnabled(false);
     Label40 = new QLabel(QStringLiteral("本统一课每周节数"), FraQdjcfs);
-    CmbMzjs = combo(FraQdjcfs);
+    CmbMzjs = numberCombo(FraQdjcfs);
     CmbMzjs->setEnabled(false);
     FraNz = new QGroupBox(QStringLiteral("ｎ值"), FraQdjcfs);
-    CmbLpnz = combo(FraNz);
+    CmbLpnz = numberCombo(FraNz);
     CmbLpnz->setEnabled(false);
     (new QHBoxLayout(FraNz))->addWidget(CmbLpnz);
-    // Both hold numbers of at most two digits: sized for that, not by their items, so that the frame's
-    // width does not depend on when the items come.
-    for (QComboBox* c : { CmbMzjs, CmbLpnz }) {
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        c->setMinimumContentsLength(2);
-    }
     auto* way = new QGridLayout(FraQdjcfs);
     way->addWidget(OptQdjcfs[0], 0, 0);
     way->addWidget(OptQdjcfs[1], 1, 0);
