@@ -16,11 +16,12 @@ public:
     explicit ParkingPlaces(SwapEngine& engine);
 
     // Backgrounds of a place (BGR): yellow while free or taken back; after parking, by the cell the lesson
-    // came from: pink outside the regular range, light cyan in the afternoon, light orange in the morning.
+    // came from, in the colours of the scheduling window's period headers: pink outside the regular range,
+    // light orange in the afternoon, light blue in the morning.
     static constexpr int kFreeColour = 65535;
     static constexpr int kMakeUpColour = 16761087;
-    static constexpr int kAfternoonColour = 16777152;
-    static constexpr int kMorningColour = 12640511;
+    static constexpr int kAfternoonColour = 12640511;
+    static constexpr int kMorningColour = 16777088;
 
     // The places in use: gParkingCellCount held to 0..8 (the window has eight).
     static int placesInUse();

@@ -135,8 +135,9 @@ TEST_F(ParkingPlacesTest, ParkingMovesTheLessonAndColoursThePlaceByWhereItCameFr
         { "make-up weekday", 5, 3, ParkingPlaces::kMakeUpColour },
     };
     EXPECT_EQ(ParkingPlaces::kMakeUpColour, 16761087);
-    EXPECT_EQ(ParkingPlaces::kAfternoonColour, 16777152);
-    EXPECT_EQ(ParkingPlaces::kMorningColour, 12640511);
+    // The scheduling window's period headers: afternoon light orange, morning light blue.
+    EXPECT_EQ(ParkingPlaces::kAfternoonColour, 12640511);
+    EXPECT_EQ(ParkingPlaces::kMorningColour, 16777088);
 
     for (const Case& c : cases)
         place(7, 1, c.day, c.period, kChinese, 1, 0);
