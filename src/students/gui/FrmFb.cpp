@@ -234,11 +234,6 @@ void FrmFb::Dkdydcgs()
     mSettings.remember();
 }
 
-void FrmFb::Bcdysz()
-{
-    output::savePrintSettingsFile(output::PrintSettingsWriter::ScoreWindows);
-}
-
 void FrmFb::closeEvent(QCloseEvent* e)
 {
     // The settings are written once; the window closes whatever the save gives, and touches no workbook

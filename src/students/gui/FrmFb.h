@@ -75,8 +75,6 @@ public:
     void CmdGb_Click();
     // Reads the print-format settings (once per run).
     void Dkdydcgs();
-    // Writes the print-format settings back.
-    void Bcdysz();
 
     students::PlacementValues values;
 
