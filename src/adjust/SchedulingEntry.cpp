@@ -5,8 +5,8 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "core/PartialReads.h"
-#include "windows/ClassDataWindow.h"
 #include "shell/MainMenuChecks.h"
+#include "windows/ClassDataWindow.h"
 
 namespace adjust {
 

@@ -20,7 +20,6 @@
 #include "output/state/PrintWindowLink.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/TimetableGrid.h"
-#include "windows/ClassDataWindow.h"
 #include "setup/ConditionsWindow.h"
 #include "setup/gui/FrmBjsz.h"
 #include "setup/gui/FrmQxsz.h"
@@ -30,6 +29,7 @@
 #include "shell/gui/FrmXjdkwj.h"
 #include "shell/gui/StartHooks.h"
 #include "support/ShellWindowTest.h"
+#include "windows/ClassDataWindow.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/WindowKit.h"
 
