@@ -21,8 +21,10 @@
 4. Windows stay in parts: no class in a gui/ folder has more than 150 declarations, and no window header
    declares a friend class (a part reaches its window through a host interface), except the classes and
    headers of STILL_ALLOWED below.
-5. Functions stay short: no function of src/ is longer than 200 lines from the first line of its head to its
-   closing brace (split it into named steps), except the long tables and switches of LONG_BY_NATURE below.
+5. Functions stay short: no function of src/ is longer than 150 lines from the first line of its head to its
+   closing brace (split it into named steps), except the lists of controls, long tables and switches of
+   LONG_BY_NATURE below and the functions of STILL_TO_SPLIT, a set that only shrinks (an entry whose
+   function is no longer long is noted, to be taken out).
 6. File-private names stay apart where a unity batch may join their files: no two .cpp files of one folder
    of src/ (outside gui/), of one family's gui/ folder, or of one test program (tests/FOLDER and its
    subfolders) define the same name in an anonymous namespace, nor the same static function or variable or
@@ -480,12 +482,34 @@ def check_control_chains(rel, text, problems, notes):
 
 # ---- Rule 5: functions stay short ------------------------------------------------------------------------------
 
-MAX_FUNCTION_LINES = 200
-# The functions of src/ over MAX_FUNCTION_LINES that are one long table or switch by nature, by file and name,
-# each with the reason it stays whole.
+MAX_FUNCTION_LINES = 150
+# The functions of src/ over MAX_FUNCTION_LINES that are one long list of controls, table or switch by nature,
+# by file and name, each with the reason it stays whole.
 LONG_BY_NATURE = {
+    ("src/check/gui/FrmJcSelection.cpp", "JcSelectionPart::buildParameters"):
+        "the parameter column's controls made one after another in their order on the page, a list of controls",
+    ("src/exams/gui/FrmJkb_pages.cpp", "FrmJkb::buildPageTable"):
+        "the table page's controls made one after another in their order on the page, a list of controls",
+    ("src/output/gui/FrmDykb_format.cpp", "DykbFormatPage::build"):
+        "the format page's controls made one after another in their order on the page, a list of controls",
     ("src/setup/gui/FrmBjsz.cpp", "FrmBjsz::buildControls"):
         "the window's controls made one after another in their order on the window, a table of controls",
+    ("src/setup/gui/FrmQxsz_rooms.cpp", "QxszRoomsPage::buildRoomControls"):
+        "the room page's controls made one after another in their order on the page, a list of controls",
+    ("src/setup/gui/FrmQxsz_school.cpp", "QxszSchoolPage::buildPage1"):
+        "the school page's controls made one after another in their order on the page, a list of controls",
+    ("src/shell/gui/FrmMm.cpp", "FrmMm::buildControls"):
+        "the window's controls made one after another in their order on the window, a list of controls",
+    ("src/shell/gui/FrmXjdkwj.cpp", "FrmXjdkwj::buildControls"):
+        "the window's toolbar and controls made one after another in their order, a list of controls",
+}
+# The functions of src/ over MAX_FUNCTION_LINES that are no list of controls and are still being split into
+# named steps, by file and name. The set only shrinks: an entry leaves it when its function is split (the
+# check notes an entry whose function is no longer long), and nothing is added to it.
+STILL_TO_SPLIT = {
+    ("src/adjust/gui/FrmKb_boxes.cpp", "FrmKb::LstKc_Click"),
+    ("src/adjust/gui/FrmKb_undo.cpp", "FrmKb::MnuCx_Click"),
+    ("src/output/gui/FrmDykb.cpp", "FrmDykb::options"),
 }
 # A function body opens with "{" alone on its line (the house's format) after its head: at the margin for a
 # function of a namespace, indented for one defined in a class body.
@@ -526,14 +550,19 @@ def long_functions(text):
     return found
 
 
-def check_function_length(rel, text, problems):
+def check_function_length(rel, text, problems, notes):
     if not rel.startswith("src/"):
         return
+    long_names = set()
     for name, line, count in long_functions(text):
-        if (rel, name) in LONG_BY_NATURE:
+        long_names.add(name)
+        if (rel, name) in LONG_BY_NATURE or (rel, name) in STILL_TO_SPLIT:
             continue
         problems.append(f"{rel}:{line}: {name} has {count} lines, over {MAX_FUNCTION_LINES}: split it into "
                         "named steps")
+    for file, name in sorted(STILL_TO_SPLIT):
+        if file == rel and name not in long_names:
+            notes.append(f"{rel}: {name} is no longer over {MAX_FUNCTION_LINES} lines: take it out of STILL_TO_SPLIT")
 
 
 # ---- File-private names that a unity batch would join ---------------------------------------------------------
@@ -799,7 +828,7 @@ def problems_in(root, notes=None):
         check_unguarded_lambdas(rel, text, problems)
         check_level_switch(rel, text, problems)
         check_window_parts(rel, text, problems, notes)
-        check_function_length(rel, text, problems)
+        check_function_length(rel, text, problems, notes)
         check_control_chains(rel, text, problems, notes)
     check_private_names(batched_sources(root), problems)
     for (a, b), where in sorted(edges.items()):

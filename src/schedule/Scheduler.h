@@ -373,6 +373,27 @@ private:
     bool preCheck();
     bool checksBeforeRun(int Nj, int Bj);
     RunStatus runClass(int Nj, int Bj, bool& goOn);
+    // The steps of runClass, in their order.
+    // Keeps the bounds of the whole week (those of an earlier run, or the calendar's) and widens the
+    // calendar to them.
+    void widenRunToWholeWeek();
+    // Marks the run as the automatic one, takes up the lessons an earlier run forced into class Nj/Bj,
+    // and draws the class, its course box (`items`) and, outside "快排", its teachers' grids.
+    void setUpRun(int Nj, int Bj, const std::vector<CourseItem>& items);
+    // Chooses the first phase (regular, make-up or the whole week at once), narrows the calendar to it
+    // and counts the class's filled cells of each day.
+    void chooseFirstPhase(const std::vector<CourseItem>& items);
+    // After a phase that found no free cell: takes this run's lessons out again and says so.
+    void reportFailedRun(int Nj, int Bj);
+    // Hands the phase's conflicts to the conflict resolution, then the lessons that break the strict
+    // check where they stand, until the list is empty or the resolution leaves some.
+    void resolveRunConflicts(int Nj, int Bj);
+    // Finishes class Nj/Bj without conflicts: spreads its repeats, packs its teachers' free periods and
+    // saves it. True when "快排" goes on with the next class.
+    bool finishCleanClass(int Nj, int Bj);
+    // After a phase: true when the make-up phase follows over the whole week; otherwise ends the phases
+    // and shows the course box of what is left.
+    bool goOnWithMakeUpPhase(int Nj, int Bj, const std::vector<CourseItem>& items);
     // The freest day of days a..b over periods 1..periods.
     int Jskkzd(int a, int b, int periods);
     // The busiest day of days a..b over periods 1..periods (0 when none is busy).

@@ -511,17 +511,8 @@ void Scheduler::beginClass(int Nj, int Bj)
         m_s.mCriticalCells[k].clear();
 }
 
-RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
+void Scheduler::widenRunToWholeWeek()
 {
-    goOn = false;
-    // The phase belongs to this run alone: its set-up decides it, and a run that stops early leaves none
-    // behind for a later class or run.
-    PhaseScope phase(m_s);
-    if (!checksBeforeRun(Nj, Bj))
-        return RunStatus::Refused;
-    TimetableView& view = m_store.view();
-
-    CalendarGuard calendar;
     if (m_s.mWholeWeekLastWeekday <= 0) {
         m_s.mWholeWeekLastWeekday = gLastWeekday;
         m_s.mWholeWeekPeriods = gPeriodsPerDay;
@@ -529,21 +520,11 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
     if (m_s.mWholeWeekDays <= 0)
         m_s.mWholeWeekDays = gDaysPerWeek;
     WidenToWholeWeek(m_s);
+}
 
-    beginClass(Nj, Bj);
-    // The same lessons must fit: refuse a class with more lessons to place than free cells.
-    CourseOrder order = Xskc(m_s, Nj, Bj, true);
-    if (order.overPlaced) {
-        // Nothing is deleted here: the caller offers the deletion of the class's timetable once the
-        // command has returned.
-        ShowError(QStringLiteral(
-            "　　已排的某些课程节数大于该课程应该排的节数，系统将把该班级课表删除，然后重新编排。"));
-        return RunStatus::OverPlaced;
-    }
-    if (!lessonsFitFreeCells(Nj, Bj, order.items))
-        return RunStatus::Refused;
-
-    // Set-up of the run.
+void Scheduler::setUpRun(int Nj, int Bj, const std::vector<CourseItem>& items)
+{
+    TimetableView& view = m_store.view();
     gOperationMode = QStringLiteral("机排");
     m_s.mManualSwapMode = 0;
     m_s.mConflictTotal = 0;
@@ -561,21 +542,24 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
     m_s.mConflictSwapCount = 0;
     view.grids().Qsyrbbtxs();
     view.grids().Xsbb(Nj, Bj, 0);
-    showCourseBox(view.boxes(), order.items);
-    if (!order.items.empty())
+    showCourseBox(view.boxes(), items);
+    if (!items.empty())
         view.boxes().setListIndex(ListBox::LstKc, 0);
     // Every grid is hidden while the run writes; outside "快排" the class's teachers are shown in the
     // small grids, so that the user sees their weeks fill.
     view.grids().Qbkbyc();
     if (m_s.mQuickScheduling != 1)
         view.grids().Xsqbrb(Nj, Bj);
+}
 
-    // Phase. Make-up lessons of a day that has gained evening periods since the timetable file was written
-    // go straight to the make-up phase, over the whole week.
+void Scheduler::chooseFirstPhase(const std::vector<CourseItem>& items)
+{
+    // Make-up lessons of a day that has gained evening periods since the timetable file was written go
+    // straight to the make-up phase, over the whole week.
     const bool wholeWeekAtOnce = GainedEveningPeriods();
     m_s.mSchedulingPhase = wholeWeekAtOnce ? 2 : 0;
     if (!wholeWeekAtOnce && gMakeUpSeparate >= 1)
-        for (const CourseItem& item : order.items)
+        for (const CourseItem& item : items)
             if (item.makeUp >= 1)
                 m_s.mSchedulingPhase = 1;
     if (!wholeWeekAtOnce)
@@ -584,40 +568,117 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p)
             m_s.mDayFilledCount[std::size_t(d)] += classCell(d, p).isEmpty() ? 0 : 1;
+}
 
+void Scheduler::reportFailedRun(int Nj, int Bj)
+{
+    TimetableView& view = m_store.view();
+    rollBack();
+    ShowInfo(QStringLiteral("　　") + platform::Trim(gClassNames(Nj, Bj))
+        + QStringLiteral("班级课表编排失败！该班需要排的节数大于课表中的空格数，本次排入的课程已经撤"
+                         "销，请检查该班的排课数据后重新编排。"));
+    view.status().enableScheduling(true);
+    view.boxes().enableClassBox(true);
+}
+
+void Scheduler::resolveRunConflicts(int Nj, int Bj)
+{
+    // The conflict resolution's last search for a forced lesson: the moves of other classes' lessons.
+    const ConflictResolver::FurtherSearch further = [this](int d, int p) { return moveForcedLesson(d, p); };
+    if (!m_s.mConflictCells.isEmpty()) {
+        SwapEngine engine(m_store);
+        handOverConflicts(engine, Nj, Bj, &m_journal, further);
+    }
+    // A lesson of this run that stands where the strict check refuses it (a relaxed exchange of the
+    // conflict resolution can leave one) does not end in a finished class: it goes to the conflict
+    // list, which the resolution tries again and hands to the user. Every round that ends with an
+    // empty list has made an exchange, so the resolution's exchange limit ends the rounds.
+    while (m_s.mConflictCells.isEmpty()) {
+        m_s.mConflictCells = brokenCells();
+        if (m_s.mConflictCells.isEmpty())
+            break;
+        SwapEngine engine(m_store);
+        handOverConflicts(engine, Nj, Bj, &m_journal, further);
+    }
+}
+
+bool Scheduler::finishCleanClass(int Nj, int Bj)
+{
+    TimetableView& view = m_store.view();
+    // The class's repeats spread over the week, its teachers' free periods packed; the packing may open
+    // cells for a repeat that could not move before.
+    spreadRepeats(0);
+    compactGaps(1);
+    if (spreadRepeats(0) > 0)
+        compactGaps(1);
+    // The repeats left, counted with the runs the rules ask for as one, fall at the cost of a free period
+    // or two, which a further packing takes back where it can.
+    if (settleRepeats(1) > 0)
+        compactGaps(3);
+    view.status().enableScheduling(true);
+    const ClassFinishedResult finished = Pkwc(m_s, view, Nj, Bj);
+    view.status().Dkyx();
+    view.boxes().enableClassBox(true);
+    return finished.continueQuick;
+}
+
+bool Scheduler::goOnWithMakeUpPhase(int Nj, int Bj, const std::vector<CourseItem>& items)
+{
+    if (gMakeUpSeparate < 1 || m_s.mSchedulingPhase == 2) {
+        showCourseBox(m_store.view().boxes(), Cbxskc(Nj, Bj));
+        m_s.mSchedulingPhase = 0;
+        return false;
+    }
+    const bool lessonsLeft
+        = std::any_of(items.begin(), items.end(), [](const CourseItem& i) { return i.lessons > 0; });
+    // Conflicts left by the regular phase wait for the make-up phase, which adds its own to the list.
+    if (m_s.mSchedulingPhase == 1 && m_s.mWeekView == 1 && lessonsLeft) {
+        m_s.mSchedulingPhase = 2;
+        WidenToWholeWeek(m_s);
+        return true;
+    }
+    return false;
+}
+
+RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
+{
+    goOn = false;
+    // The phase belongs to this run alone: its set-up decides it, and a run that stops early leaves none
+    // behind for a later class or run.
+    PhaseScope phase(m_s);
+    if (!checksBeforeRun(Nj, Bj))
+        return RunStatus::Refused;
+
+    CalendarGuard calendar;
+    widenRunToWholeWeek();
+
+    beginClass(Nj, Bj);
+    // The same lessons must fit: refuse a class with more lessons to place than free cells.
+    CourseOrder order = Xskc(m_s, Nj, Bj, true);
+    if (order.overPlaced) {
+        // Nothing is deleted here: the caller offers the deletion of the class's timetable once the
+        // command has returned.
+        ShowError(QStringLiteral(
+            "　　已排的某些课程节数大于该课程应该排的节数，系统将把该班级课表删除，然后重新编排。"));
+        return RunStatus::OverPlaced;
+    }
+    if (!lessonsFitFreeCells(Nj, Bj, order.items))
+        return RunStatus::Refused;
+
+    setUpRun(Nj, Bj, order.items);
+    chooseFirstPhase(order.items);
     if (!preCheck())
         return RunStatus::Refused;
 
     const int lessonsBefore = classLessonsInWeek(m_s, Nj, Bj);
     RunStatus status = RunStatus::Finished;
-    // The conflict resolution's last search for a forced lesson: the moves of other classes' lessons.
-    const ConflictResolver::FurtherSearch further = [this](int d, int p) { return moveForcedLesson(d, p); };
     while (true) {
         runPhase(order.items);
         if (m_st.failed) {
-            rollBack();
-            ShowInfo(QStringLiteral("　　") + platform::Trim(gClassNames(Nj, Bj))
-                + QStringLiteral("班级课表编排失败！该班需要排的节数大于课表中的空格数，本次排入的课程已经撤"
-                                 "销，请检查该班的排课数据后重新编排。"));
-            view.status().enableScheduling(true);
-            view.boxes().enableClassBox(true);
+            reportFailedRun(Nj, Bj);
             return RunStatus::Failed;
         }
-        if (!m_s.mConflictCells.isEmpty()) {
-            SwapEngine engine(m_store);
-            handOverConflicts(engine, Nj, Bj, &m_journal, further);
-        }
-        // A lesson of this run that stands where the strict check refuses it (a relaxed exchange of the
-        // conflict resolution can leave one) does not end in a finished class: it goes to the conflict
-        // list, which the resolution tries again and hands to the user. Every round that ends with an
-        // empty list has made an exchange, so the resolution's exchange limit ends the rounds.
-        while (m_s.mConflictCells.isEmpty()) {
-            m_s.mConflictCells = brokenCells();
-            if (m_s.mConflictCells.isEmpty())
-                break;
-            SwapEngine engine(m_store);
-            handOverConflicts(engine, Nj, Bj, &m_journal, further);
-        }
+        resolveRunConflicts(Nj, Bj);
         if (!m_s.mConflictCells.isEmpty()) {
             // What the resolver could not move waits in the swap state: new runs wait until it is moved.
             m_s.mConflictGrade = Nj;
@@ -625,43 +686,12 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
             MarkForcedLessons(m_s);
             status = RunStatus::Conflicts;
         } else {
-            // The class's repeats spread over the week, its teachers' free periods packed; the packing
-            // may open cells for a repeat that could not move before.
-            spreadRepeats(0);
-            compactGaps(1);
-            if (spreadRepeats(0) > 0)
-                compactGaps(1);
-            // The repeats left, counted with the runs the rules ask for as one, fall at the cost of a free
-            // period or two, which a further packing takes back where it can.
-            if (settleRepeats(1) > 0)
-                compactGaps(3);
-            view.status().enableScheduling(true);
-            const ClassFinishedResult finished = Pkwc(m_s, view, Nj, Bj);
-            goOn = finished.continueQuick;
-            view.status().Dkyx();
-            view.boxes().enableClassBox(true);
+            goOn = finishCleanClass(Nj, Bj);
             status = RunStatus::Finished;
         }
-        if (gMakeUpSeparate < 1) {
-            showCourseBox(view.boxes(), Cbxskc(Nj, Bj));
-            m_s.mSchedulingPhase = 0;
+        if (!goOnWithMakeUpPhase(Nj, Bj, order.items))
             break;
-        }
-        if (m_s.mSchedulingPhase == 2) {
-            showCourseBox(view.boxes(), Cbxskc(Nj, Bj));
-            m_s.mSchedulingPhase = 0;
-            break;
-        }
-        const bool lessonsLeft = std::any_of(
-            order.items.begin(), order.items.end(), [](const CourseItem& i) { return i.lessons > 0; });
-        // Conflicts left by the regular phase wait for the make-up phase, which adds its own to the list.
-        if (m_s.mSchedulingPhase == 1 && m_s.mWeekView == 1 && lessonsLeft) {
-            m_s.mSchedulingPhase = 2;
-            WidenToWholeWeek(m_s);
-            goOn = false;
-            continue;
-        }
-        break;
+        goOn = false;
     }
     // A run that ends with the class still open and nothing placed (its data ask for no more lessons than
     // it holds) says so, and a continuous run stops there instead of passing over every class in silence.
@@ -672,7 +702,7 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
         ShowInfo(NothingPlacedText(Nj, Bj, classFreeCellsInWeek(m_s, Nj, Bj)));
     }
     phase.keep();
-    view.grids().Xsyc();
+    m_store.view().grids().Xsyc();
     return status;
 }
 

@@ -141,12 +141,16 @@ FAULTS = [
      ["src/check/Run.cpp:1: check includes setup/Conditions.h, a folder of its own rank"]),
     ("a window class over 150 declarations", "src/exams/gui/FrmJkb.h", big_class("FrmJkb", 151),
      ["src/exams/gui/FrmJkb.h:2: FrmJkb has 151 declarations, over 150"]),
-    ("a function over 200 lines", "src/exams/InvigilationFile.cpp",
-     "#include <QString>\n\nnamespace exams {\n\n" + long_function("readInto", 201) + "\n} // namespace exams\n",
-     ["src/exams/InvigilationFile.cpp:5: readInto has 201 lines, over 200"]),
+    ("a function over 150 lines", "src/exams/InvigilationFile.cpp",
+     "#include <QString>\n\nnamespace exams {\n\n" + long_function("readInto", 151) + "\n} // namespace exams\n",
+     ["src/exams/InvigilationFile.cpp:5: readInto has 151 lines, over 150"]),
     ("a long member function with its head on two lines", "src/output/gui/FrmDykb_load.cpp",
-     "void FrmDykb::Form_Load(int a,\n    int b)\n{\n" + "".join(f"    a += {i};\n" for i in range(199)) + "}\n",
-     ["src/output/gui/FrmDykb_load.cpp:1: FrmDykb::Form_Load has 203 lines, over 200"]),
+     "void FrmDykb::Form_Load(int a,\n    int b)\n{\n" + "".join(f"    a += {i};\n" for i in range(149)) + "}\n",
+     ["src/output/gui/FrmDykb_load.cpp:1: FrmDykb::Form_Load has 153 lines, over 150"]),
+    # The set of functions still to split lets through only its own function, not another of its file.
+    ("a long function beside one still to split", "src/output/gui/FrmDykb.cpp",
+     long_function("FrmDykb::options", 170) + "\n" + long_function("FrmDykb::applyAll", 160),
+     ["src/output/gui/FrmDykb.cpp:172: FrmDykb::applyAll has 160 lines, over 150"]),
     ("one private helper in two files of a test program", "tests/setup/ConditionsTest.cpp",
      "namespace {\nstruct Fixture { int a = 0; };\nQString cellText(int row, int column)\n{\n"
      "    return QString::number(row * column);\n}\n} // namespace\n",
@@ -199,10 +203,18 @@ class HouseCheckTest(unittest.TestCase):
         code, out = run_check({**CLEAN, "src/exams/gui/FrmJkb.h": big_class("FrmJkb", 150)})
         self.assertEqual(code, 0, out)
 
-    def test_a_function_of_200_lines_and_a_long_table_by_nature_pass(self):
-        code, out = run_check({**CLEAN, "src/exams/InvigilationFile.cpp": long_function("readInto", 200),
-                               "src/setup/gui/FrmBjsz.cpp": long_function("FrmBjsz::buildControls", 260)})
+    def test_a_function_of_150_lines_a_long_table_by_nature_and_one_still_to_split_pass(self):
+        code, out = run_check({**CLEAN, "src/exams/InvigilationFile.cpp": long_function("readInto", 150),
+                               "src/setup/gui/FrmBjsz.cpp": long_function("FrmBjsz::buildControls", 260),
+                               "src/adjust/gui/FrmKb_undo.cpp": long_function("FrmKb::MnuCx_Click", 170)})
         self.assertEqual(code, 0, out)
+        self.assertNotIn("MnuCx_Click", out)
+
+    def test_a_function_still_to_split_that_is_split_is_noted(self):
+        code, out = run_check({**CLEAN, "src/adjust/gui/FrmKb_undo.cpp": long_function("FrmKb::MnuCx_Click", 40)})
+        self.assertEqual(code, 0, out)
+        self.assertIn("src/adjust/gui/FrmKb_undo.cpp: FrmKb::MnuCx_Click is no longer over 150 lines: take it out of "
+                      "STILL_TO_SPLIT", out)
 
     def test_the_order_must_be_drawn(self):
         code, out = run_check({**CLEAN, "docs/ARCHITECTURE.md": "# How it is built\n"})

@@ -281,155 +281,182 @@ QString roomOrTeacherText(const PrintWindowState& s, PrintViewState& v, const QS
     return R;
 }
 
-} // namespace
+// One cell of a teacher or room timetable as it is made: the window's switches that shape it, the raw
+// timetable entry and the texts made of it (K the lead text, C the class text, F the first text, R the room
+// text of a teacher timetable or the teacher text of a room timetable).
+struct TeacherRoomCell {
+    bool teachers = false, overview = false, excel = false, oneLine = false;
+    bool classIn = false, courseIn = false, cached = false;
+    int W = 0; // the column's width in characters
+    int t = 0; // 1 where class names have no grade digit before their number
+    QString raw;
+    bool lesson = false, unified = false, classNameText = false;
+    int lessonNumber = 0, gradeCut = 0;
+    QString K, C, F, R;
+};
 
-QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, int p, int xq, int jc)
+// The switches of the window for the cell at (xq, jc).
+TeacherRoomCell teacherRoomCellAt(const PrintWindowState& s, const PrintViewState& v, int xq, int jc)
+{
+    TeacherRoomCell c;
+    const TimetableKind kind = s.kind();
+    c.teachers = teacherKind(kind);
+    c.overview = kind == TimetableKind::TeacherOverview || kind == TimetableKind::RoomOverview;
+    c.excel = gOutputToExcel == 1;
+    c.W = v.mColumnWidthChars;
+    c.t = gSchoolType == 7 ? 1 : 0;
+    c.oneLine = v.mCourseTeacherSameLine == 1;
+    c.classIn = v.mCellShowsClass == 1;
+    c.courseIn = v.mCellShowsCourse == 1;
+    c.cached = cacheSlotOf(xq, jc);
+    return c;
+}
+
+// The raw cell: the timetable's entry of teacher or room `code`, or on the teacher overview the count of
+// the day's lessons or of the period's days.
+QString rawTeacherRoomEntry(
+    const PrintWindowState& s, PrintViewState& v, bool teachers, int code, int xq, int jc)
 {
     const TimetableKind kind = s.kind();
-    const bool teachers = teacherKind(kind);
-    const bool overview = kind == TimetableKind::TeacherOverview || kind == TimetableKind::RoomOverview;
-    const bool excel = gOutputToExcel == 1;
-    const int W = v.mColumnWidthChars;
-    const int t = gSchoolType == 7 ? 1 : 0;
-    const bool oneLine = v.mCourseTeacherSameLine == 1;
-    const bool classIn = v.mCellShowsClass == 1, courseIn = v.mCellShowsCourse == 1;
-    const bool cached = cacheSlotOf(xq, jc);
-
-    // 1. The raw cell.
-    QString raw;
     if (kind == TimetableKind::TeacherOverview && s.ChkGtykjstj) {
         if (code >= 0 && code <= 998 && xq >= 0 && xq <= 16)
-            raw = QString::number(v.mDayLessonCounts(code, xq));
+            return QString::number(v.mDayLessonCounts(code, xq));
     } else if (kind == TimetableKind::TeacherOverview && s.ChkGjyktstj) {
         if (code >= 0 && code <= 998 && jc >= 0 && jc <= 20)
-            raw = QString::number(v.mPeriodDayCounts(code, jc));
+            return QString::number(v.mPeriodDayCounts(code, jc));
     } else if (xq >= 0 && xq <= gLastWeekday && jc >= 0 && jc <= kMaxPeriodIndex) {
-        raw = teachers ? gTeacherTimetable(gTimetableLayer, xq, jc, code)
-                       : gRoomTimetable(gTimetableLayer, xq, jc, code);
+        return teachers ? gTeacherTimetable(gTimetableLayer, xq, jc, code)
+                        : gRoomTimetable(gTimetableLayer, xq, jc, code);
     }
-    const bool lesson = platform::Val(raw) >= 10;
-    if (cached) {
-        if (raw.isEmpty())
-            v.mCellFirstTexts(xq, jc).clear();
-        if (!lesson)
-            v.mCellSecondTexts(xq, jc).clear();
-    }
+    return {};
+}
 
-    // 2. Statistics: the count (on worksheets in plain digits, which the cell writer turns into a number).
-    if (statisticsCell(s))
-        return excel ? NumberText(static_cast<int>(platform::Val(raw)))
-                     : FullWidthNumberBlankPadded(W, static_cast<int>(platform::Val(raw)));
-
-    // 3. The leading text and the class text.
-    QString K, C;
-    const bool unified = raw.size() >= 4 && raw[3] == u'9';
-    const int lessonNumber = unified ? static_cast<int>(platform::Val(platform::Mid(raw, 5, 3))) : 0;
-    if (lesson) {
-        K = HKcm(v, static_cast<int>(platform::Val(raw.left(3))));
-        v.mCellLeadLength = static_cast<int>(platform::Trim(K).size());
-        if (excel)
-            K = platform::TrimHalfWidthRight(K);
-        C = HRkbjm(s, v, xq, jc, code);
+// The lead text and the class text of the cell; text output fills them up to the column.
+void leadAndClassTexts(
+    const PrintWindowState& s, PrintViewState& v, TeacherRoomCell& c, int code, int xq, int jc)
+{
+    const int W = c.W;
+    c.unified = c.raw.size() >= 4 && c.raw[3] == u'9';
+    c.lessonNumber = c.unified ? static_cast<int>(platform::Val(platform::Mid(c.raw, 5, 3))) : 0;
+    if (c.lesson) {
+        c.K = HKcm(v, static_cast<int>(platform::Val(c.raw.left(3))));
+        v.mCellLeadLength = static_cast<int>(platform::Trim(c.K).size());
+        if (c.excel)
+            c.K = platform::TrimHalfWidthRight(c.K);
+        c.C = HRkbjm(s, v, xq, jc, code);
         // Only a unified lesson stands for several classes; a single class keeps its name.
-        if (unified && C.size() > W)
-            C = severalClassesLabel(lessonNumber);
+        if (c.unified && c.C.size() > W)
+            c.C = severalClassesLabel(c.lessonNumber);
     } else {
-        K = blockedPeriodWord(static_cast<int>(platform::Val(raw)), overview, W);
-        v.mCellLeadLength = static_cast<int>(platform::Trim(K).size());
-        const int blanks = oneLine ? W - 2 : W;
+        c.K = blockedPeriodWord(static_cast<int>(platform::Val(c.raw)), c.overview, W);
+        v.mCellLeadLength = static_cast<int>(platform::Trim(c.K).size());
+        const int blanks = c.oneLine ? W - 2 : W;
         if (blanks > 0)
-            C = platform::FullBlanks(blanks);
+            c.C = platform::FullBlanks(blanks);
     }
-    v.mCellLeadRawLength = static_cast<int>(K.size());
+    v.mCellLeadRawLength = static_cast<int>(c.K.size());
     // Without "包含级名" a class name loses its grade prefix. A unified lesson's scope ("初一", "全校统一课")
     // or its "多班" label is no class name and stays whole; the head teachers' lesson shows the teacher's
     // own class.
-    const bool classNameText = !unified
-        || (lessonNumber >= 1 && lessonNumber <= gUnifiedLessons.ubound(2)
-            && gUnifiedLessons(5, lessonNumber) == QStringLiteral("班主任"));
-    const int gradeCut = classNameText ? 2 - t : 0;
+    c.classNameText = !c.unified
+        || (c.lessonNumber >= 1 && c.lessonNumber <= gUnifiedLessons.ubound(2)
+            && gUnifiedLessons(5, c.lessonNumber) == QStringLiteral("班主任"));
+    c.gradeCut = c.classNameText ? 2 - c.t : 0;
 
-    // 4. Text output fills the parts up.
-    if (!excel) {
-        if (oneLine) {
-            if (K.size() + C.size() < W)
-                K = filledTeacherRoomText(K, W - static_cast<int>(C.size()));
+    // Text output fills the parts up.
+    if (!c.excel) {
+        if (c.oneLine) {
+            if (c.K.size() + c.C.size() < W)
+                c.K = filledTeacherRoomText(c.K, W - static_cast<int>(c.C.size()));
         } else {
-            K = filledTeacherRoomText(K, W);
-            C = filledTeacherRoomText(C, W);
+            c.K = filledTeacherRoomText(c.K, W);
+            c.C = filledTeacherRoomText(c.C, W);
         }
     }
+}
 
-    // 5. The first text.
-    QString F = !classIn ? K : courseIn ? K + C : (platform::TrimHalfWidthRight(C).isEmpty() ? K : C);
-
-    // 6. The room (teacher timetables) or teacher (room timetables) text.
-    QString R;
-    if (lesson) {
-        R = roomOrTeacherText(s, v, raw, teachers, unified, lessonNumber, W, xq, jc);
-        if (!excel)
-            R = filledTeacherRoomText(R, W);
+// The first text of the cell and, for a lesson, its room (teacher timetables) or teacher (room timetables)
+// text; the cell's slot of the view keeps both for the lines after the first.
+void firstAndRoomTexts(const PrintWindowState& s, PrintViewState& v, TeacherRoomCell& c, int xq, int jc)
+{
+    const int W = c.W;
+    c.F = !c.classIn ? c.K
+        : c.courseIn ? c.K + c.C
+                     : (platform::TrimHalfWidthRight(c.C).isEmpty() ? c.K : c.C);
+    if (c.lesson) {
+        c.R = roomOrTeacherText(s, v, c.raw, c.teachers, c.unified, c.lessonNumber, W, xq, jc);
+        if (!c.excel)
+            c.R = filledTeacherRoomText(c.R, W);
         // The room (teacher) text has a line of its own only when the cells show rooms (teachers); a
         // text of blanks after a cell that shows only the class would make its first line twice as wide.
         const bool lineOfItsOwn
-            = teachers ? gRoomCount > 0 && v.mCellShowsRoom == 1 : v.mCellShowsTeacher == 1;
-        if ((classIn && courseIn) || oneLine) {
-            if (cached)
-                v.mCellSecondTexts(xq, jc) = R;
-        } else if (!excel && lineOfItsOwn) {
+            = c.teachers ? gRoomCount > 0 && v.mCellShowsRoom == 1 : v.mCellShowsTeacher == 1;
+        if ((c.classIn && c.courseIn) || c.oneLine) {
+            if (c.cached)
+                v.mCellSecondTexts(xq, jc) = c.R;
+        } else if (!c.excel && lineOfItsOwn) {
             // The first line keeps exactly one column, so that a long course name does not run on
             // into the room or teacher line.
-            F = filledTeacherRoomText(F.left(W), W) + R;
+            c.F = filledTeacherRoomText(c.F.left(W), W) + c.R;
         }
     }
-    if (cached)
-        v.mCellFirstTexts(xq, jc) = F;
+    if (c.cached)
+        v.mCellFirstTexts(xq, jc) = c.F;
+}
 
-    if (excel) {
-        // 8. The whole cell for the worksheet.
-        // A free period has nothing to write.
-        if (raw.isEmpty() || F.isEmpty() || xq < 0 || jc <= 0)
-            return {};
-        QString Q;
-        if (classIn) {
-            if (s.ChkBhjm)
-                Q = courseIn ? HRkbjm(s, v, xq, jc, code) : F;
-            else
-                Q = !classNameText ? C : s.OptBjm == 0 ? C.mid(1) : C.mid(2 - t);
-        }
-        if (unified && Q.size() > W)
-            Q = severalClassesLabel(lessonNumber);
-        if (lesson && !courseIn)
-            K.clear();
-        const int align = Hdqzsp(s);
-        if (align != 2 && align != 3 && !oneLine) {
-            K = HDqsp(s, v, K);
-            if (!Q.isEmpty())
-                Q = HDqsp(s, v, Q);
-            if (!R.isEmpty())
-                R = HDqsp(s, v, R);
-        }
-        QString cell = courseIn ? K + ((Q.isEmpty() || oneLine) ? QString() : platform::kCrLf) + Q
-                                : (!K.isEmpty() ? K : Q);
-        if ((teachers && v.mCellShowsRoom == 1) || (!teachers && v.mCellShowsTeacher == 1))
-            cell += platform::kCrLf + R;
-        return replacedInSheetCell(s, v, cell);
+// The whole cell for the worksheet: lead, class and room or teacher texts on lines of their own.
+QString teacherRoomSheetCell(
+    const PrintWindowState& s, PrintViewState& v, TeacherRoomCell& c, int code, int xq, int jc)
+{
+    // A free period has nothing to write.
+    if (c.raw.isEmpty() || c.F.isEmpty() || xq < 0 || jc <= 0)
+        return {};
+    const int W = c.W;
+    QString Q;
+    if (c.classIn) {
+        if (s.ChkBhjm)
+            Q = c.courseIn ? HRkbjm(s, v, xq, jc, code) : c.F;
+        else
+            Q = !c.classNameText ? c.C : s.OptBjm == 0 ? c.C.mid(1) : c.C.mid(2 - c.t);
     }
+    if (c.unified && Q.size() > W)
+        Q = severalClassesLabel(c.lessonNumber);
+    if (c.lesson && !c.courseIn)
+        c.K.clear();
+    const int align = Hdqzsp(s);
+    if (align != 2 && align != 3 && !c.oneLine) {
+        c.K = HDqsp(s, v, c.K);
+        if (!Q.isEmpty())
+            Q = HDqsp(s, v, Q);
+        if (!c.R.isEmpty())
+            c.R = HDqsp(s, v, c.R);
+    }
+    QString cell = c.courseIn ? c.K + ((Q.isEmpty() || c.oneLine) ? QString() : platform::kCrLf) + Q
+                              : (!c.K.isEmpty() ? c.K : Q);
+    if ((c.teachers && v.mCellShowsRoom == 1) || (!c.teachers && v.mCellShowsTeacher == 1))
+        cell += platform::kCrLf + c.R;
+    return replacedInSheetCell(s, v, cell);
+}
 
-    // 7. Line p of the text cell.
+// Line p of the text cell, aligned and kept within its column.
+QString teacherRoomTextLine(
+    const PrintWindowState& s, PrintViewState& v, const TeacherRoomCell& c, int p, int xq, int jc)
+{
+    const int W = c.W;
     if (xq < 0 || jc <= 0)
         return platform::FullBlanks(W);
-    const QString S = cached ? v.mCellSecondTexts(xq, jc) : QString();
+    const QString& F = c.F;
+    const QString S = c.cached ? v.mCellSecondTexts(xq, jc) : QString();
     const int cw = gPrintCourseNameWidth;
     QString line;
-    if (oneLine) {
+    if (c.oneLine) {
         if (p == 1) {
             if (s.ChkBhjm)
                 line = F;
-            else if (courseIn)
-                line = F.size() < 3 ? F.left(W) : F.left(cw) + F.mid(cw + gradeCut);
+            else if (c.courseIn)
+                line = F.size() < 3 ? F.left(W) : F.left(cw) + F.mid(cw + c.gradeCut);
             else
-                line = F.size() < 3 ? F.left(W) : F.mid(gradeCut);
+                line = F.size() < 3 ? F.left(W) : F.mid(c.gradeCut);
         } else {
             line = p == 2 ? S : platform::FullBlanks(W);
         }
@@ -437,9 +464,9 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
         if (F.size() < 3)
             line = F.left(W); // a one-character column shows the course or the blocked period's word
 
-        else if (!s.ChkBhjm && classIn && !courseIn)
-            line = C.mid(gradeCut); // the class without its grade prefix
-        else if ((teachers && gRoomCount > 0 && v.mCellShowsRoom == 1) || courseIn
+        else if (!s.ChkBhjm && c.classIn && !c.courseIn)
+            line = c.C.mid(c.gradeCut); // the class without its grade prefix
+        else if ((c.teachers && gRoomCount > 0 && v.mCellShowsRoom == 1) || c.courseIn
             || v.mCellShowsTeacher == 1)
             line = F.left(W);
         else
@@ -447,8 +474,8 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
     } else if (p == 2) {
         line = F.mid(W).remove(kFullBlank);
         // Only a class text loses its grade prefix; a room or teacher text on this line stays whole.
-        if (!s.ChkBhjm && classIn && courseIn && classNameText)
-            line = line.mid(2 - t - (v.mClassNameStyle == 0 ? 1 : 0));
+        if (!s.ChkBhjm && c.classIn && c.courseIn && c.classNameText)
+            line = line.mid(2 - c.t - (v.mClassNameStyle == 0 ? 1 : 0));
     } else {
         line = p == 3 ? S : platform::FullBlanks(W);
     }
@@ -458,6 +485,30 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
     if (fitted.size() > v.mColumnWidthChars)
         fitted.truncate(v.mColumnWidthChars);
     return fitted;
+}
+
+} // namespace
+
+QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, int p, int xq, int jc)
+{
+    TeacherRoomCell c = teacherRoomCellAt(s, v, xq, jc);
+    c.raw = rawTeacherRoomEntry(s, v, c.teachers, code, xq, jc);
+    c.lesson = platform::Val(c.raw) >= 10;
+    if (c.cached) {
+        if (c.raw.isEmpty())
+            v.mCellFirstTexts(xq, jc).clear();
+        if (!c.lesson)
+            v.mCellSecondTexts(xq, jc).clear();
+    }
+    // Statistics: the count (on worksheets in plain digits, which the cell writer turns into a number).
+    if (statisticsCell(s))
+        return c.excel ? NumberText(static_cast<int>(platform::Val(c.raw)))
+                       : FullWidthNumberBlankPadded(c.W, static_cast<int>(platform::Val(c.raw)));
+    leadAndClassTexts(s, v, c, code, xq, jc);
+    firstAndRoomTexts(s, v, c, xq, jc);
+    if (c.excel)
+        return teacherRoomSheetCell(s, v, c, code, xq, jc);
+    return teacherRoomTextLine(s, v, c, p, xq, jc);
 }
 
 void Xsytjsjshib(PrintWindowState& s, PrintViewState& v, int xq, int code, int p)
