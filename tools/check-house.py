@@ -507,8 +507,6 @@ LONG_BY_NATURE = {
 # named steps, by file and name. The set only shrinks: an entry leaves it when its function is split (the
 # check notes an entry whose function is no longer long), and nothing is added to it.
 STILL_TO_SPLIT = {
-    ("src/adjust/gui/FrmKb_boxes.cpp", "FrmKb::LstKc_Click"),
-    ("src/adjust/gui/FrmKb_undo.cpp", "FrmKb::MnuCx_Click"),
     ("src/output/gui/FrmDykb.cpp", "FrmDykb::options"),
 }
 # A function body opens with "{" alone on its line (the house's format) after its head: at the margin for a
