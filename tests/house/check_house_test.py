@@ -206,14 +206,14 @@ class HouseCheckTest(unittest.TestCase):
     def test_a_function_of_150_lines_a_long_table_by_nature_and_one_still_to_split_pass(self):
         code, out = run_check({**CLEAN, "src/exams/InvigilationFile.cpp": long_function("readInto", 150),
                                "src/setup/gui/FrmBjsz.cpp": long_function("FrmBjsz::buildControls", 260),
-                               "src/adjust/gui/FrmKb_undo.cpp": long_function("FrmKb::MnuCx_Click", 170)})
+                               "src/output/gui/FrmDykb.cpp": long_function("FrmDykb::options", 170)})
         self.assertEqual(code, 0, out)
-        self.assertNotIn("MnuCx_Click", out)
+        self.assertNotIn("FrmDykb::options", out)
 
     def test_a_function_still_to_split_that_is_split_is_noted(self):
-        code, out = run_check({**CLEAN, "src/adjust/gui/FrmKb_undo.cpp": long_function("FrmKb::MnuCx_Click", 40)})
+        code, out = run_check({**CLEAN, "src/output/gui/FrmDykb.cpp": long_function("FrmDykb::options", 40)})
         self.assertEqual(code, 0, out)
-        self.assertIn("src/adjust/gui/FrmKb_undo.cpp: FrmKb::MnuCx_Click is no longer over 150 lines: take it out of "
+        self.assertIn("src/output/gui/FrmDykb.cpp: FrmDykb::options is no longer over 150 lines: take it out of "
                       "STILL_TO_SPLIT", out)
 
     def test_the_order_must_be_drawn(self):
