@@ -507,6 +507,8 @@ void FrmDykb::showTimetableResult(const QString& caption, const QString& preview
         OptDyfs[1]->hide();
         LblSm[0]->hide();
         RichTextBoxZb->setText(previewText);
+        // The comparison is lines of text, no table: its lines stand as far apart as the font needs.
+        RichTextBoxZb->setPlainLines(true);
         RichTextBoxZb->show();
     }
 }

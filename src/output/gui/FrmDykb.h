@@ -106,6 +106,7 @@ public:
     QLabel* label6() const { return Label6; } // "表下方的附注内容"
     QLineEdit* txtFz() const override { return TxtFz; }
     QProgressBar* progressBar1() const override { return ProgressBar1; }
+    bool pagesFolded() const override { return mPagesFolded; }
     platform::PreviewBox* richTextBoxZb() const override { return RichTextBoxZb; }
     QScrollBar* hScroll1() const override { return HScroll1; }
     const std::array<QLabel*, 2>& lblSm() const override { return LblSm; }
