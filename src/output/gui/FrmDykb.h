@@ -176,6 +176,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildFrame();
@@ -185,6 +186,9 @@ private:
     void declareLeastSize();
     void placePages();
     int pageWidth() const;
+    // Where the pages end: at 3180 twips, lower when the page in front needs more height for its columns in
+    // a narrow window, at most half the window's height.
+    int pagesBottom() const;
     void setCheckQuietly(QCheckBox* box, bool ticked);
     void selectQuietly(QComboBox* box, int index);
     void loadRecordFile();
