@@ -124,6 +124,8 @@ public:
     virtual platform::PreviewBox* richTextBoxZb() const = 0; // the preview
     virtual QScrollBar* hScroll1() const = 0;
     virtual QProgressBar* progressBar1() const = 0;
+    // True while "显示选项↓" has folded the option pages away and the preview fills the window.
+    virtual bool pagesFolded() const = 0;
     virtual const std::array<QRadioButton*, 2>& optDyfs() const = 0; // the output method
     virtual QListWidget* lstWjzl() const = 0; // the save-file kinds
     virtual QLineEdit* txtFz() const = 0; // the footnote

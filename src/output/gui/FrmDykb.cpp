@@ -17,6 +17,7 @@
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/Menus.h"
 #include "windows/gui/RunLater.h"
+#include "windows/gui/ScreenFit.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -33,7 +34,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QTabBar>
@@ -316,12 +319,14 @@ void FrmDykb::placeControls()
         TxtFz->setGeometry(boxLeft, tabTop, std::max(px(600), rowRight - boxLeft), tabH);
     }
 
-    ProgressBar1->setGeometry(px(30), px(3180), std::min(px(14655), w - px(60)), px(180));
+    ProgressBar1->setGeometry(px(30), pagesBottom(), std::min(px(14655), w - px(60)), px(180));
     // The preview where Dksy or Dkxy put it, and the scroll bar under it.
     const int previewH
         = std::max(px(300), px(mPlacement.previewHeightTwips > 0 ? mPlacement.previewHeightTwips : 1500));
     const int scrollH = HScroll1->sizeHint().height();
-    const int previewTop = px(mPlacement.previewTopTwips);
+    // Under the pages (Dkxy) the preview follows their bottom, which moves with the page in front.
+    const int previewTop
+        = mPlacement.previewTopTwips >= 3330 ? pagesBottom() + px(150) : px(mPlacement.previewTopTwips);
     const int fitH = std::min(previewH, height() - previewTop - scrollH - 2);
     RichTextBoxZb->setGeometry(px(30), previewTop, w - px(60), std::max(px(300), fitH));
     LblSm[0]->setGeometry(px(90), previewTop + px(60), w - px(180), std::max(px(300), fitH) - px(120));
@@ -353,12 +358,48 @@ int FrmDykb::pageWidth() const
     return std::min(std::max(px(14655), width() - px(60) - px(4200)), width() - px(60));
 }
 
-void FrmDykb::placePages()
+int FrmDykb::pagesBottom() const
 {
     const int top = TabDykb->geometry().bottom() + 1;
-    const int h = std::max(px(600), px(3180) - top - 2);
+    const int chosen = TabDykb->currentIndex();
+    int need = 0;
+    if (chosen >= 0 && chosen < static_cast<int>(PicDykb.size()))
+        if (const auto* body
+            = PicDykb[static_cast<std::size_t>(chosen)]->findChild<QScrollArea*>(QStringLiteral("PageBody"));
+            body && body->widget()) {
+            const QSize columns = body->widget()->minimumSizeHint();
+            need = columns.height() + 2;
+            // Texts that wrap need more lines in the page's width.
+            if (const QLayout* l = body->widget()->layout(); l && l->hasHeightForWidth())
+                need = std::max(need, l->totalHeightForWidth(std::max(columns.width(), pageWidth() - 4)) + 2);
+            if (columns.width() > pageWidth())
+                need += body->horizontalScrollBar()->sizeHint().height();
+        }
+    return std::max(px(3180), std::min(top + need + 2, height() / 2));
+}
+
+void FrmDykb::placePages()
+{
+    if (mFormat)
+        mFormat->fitColumns(pageWidth());
+    const int top = TabDykb->geometry().bottom() + 1;
+    const int h = std::max(px(600), pagesBottom() - top - 2);
     for (std::size_t i = 0; i < PicDykb.size(); ++i)
         PicDykb[i]->setGeometry(px(mPlacement.pageLeftTwips[i]), top, pageWidth(), h);
+}
+
+// The window is made as high as the screen before its frame is known; once shown, the frame is inside the
+// screen too: the window gives up the frame's height and stands with the frame's top at the screen's.
+void FrmDykb::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    const QRect area = windows::availableArea(*this);
+    const QRect frame = frameGeometry();
+    if (area.isEmpty() || frame.height() <= area.height())
+        return;
+    const int border = frame.height() - height();
+    resize(width(), std::max(minimumHeight(), area.height() - border));
+    move(x(), area.top());
 }
 
 void FrmDykb::resizeEvent(QResizeEvent* event)
@@ -507,6 +548,8 @@ void FrmDykb::showTimetableResult(const QString& caption, const QString& preview
         OptDyfs[1]->hide();
         LblSm[0]->hide();
         RichTextBoxZb->setText(previewText);
+        // The comparison is lines of text, no table: its lines stand as far apart as the font needs.
+        RichTextBoxZb->setPlainLines(true);
         RichTextBoxZb->show();
     }
 }

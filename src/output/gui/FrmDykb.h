@@ -106,6 +106,7 @@ public:
     QLabel* label6() const { return Label6; } // "表下方的附注内容"
     QLineEdit* txtFz() const override { return TxtFz; }
     QProgressBar* progressBar1() const override { return ProgressBar1; }
+    bool pagesFolded() const override { return mPagesFolded; }
     platform::PreviewBox* richTextBoxZb() const override { return RichTextBoxZb; }
     QScrollBar* hScroll1() const override { return HScroll1; }
     const std::array<QLabel*, 2>& lblSm() const override { return LblSm; }
@@ -175,6 +176,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildFrame();
@@ -184,6 +186,9 @@ private:
     void declareLeastSize();
     void placePages();
     int pageWidth() const;
+    // Where the pages end: at 3180 twips, lower when the page in front needs more height for its columns in
+    // a narrow window, at most half the window's height.
+    int pagesBottom() const;
     void setCheckQuietly(QCheckBox* box, bool ticked);
     void selectQuietly(QComboBox* box, int index);
     void loadRecordFile();

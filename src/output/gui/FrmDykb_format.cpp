@@ -396,8 +396,8 @@ void DykbFormatPage::build(QWidget* page)
         CmbThjs->hide();
     }
     // The widest choices (the weekday's and the teacher's names) stand with the spreadsheet's distribution
-    // in the last column of the format; three frames to a column at most, so that no column is taller than
-    // the page and the columns fit a narrow window in either output method.
+    // in the last column of the format but one; the find-and-replace frame stands last, or under them in a
+    // narrow window (fitColumns).
     column(cols, { FraPlfs, FraXqrq });
     column(cols, { FraBjm, FraKcm, FraJshim });
     column(cols, { FraSzbqj, ChkSclzxmkg, FraMzksxq, ChkTh, CmdFzgs });
@@ -405,8 +405,34 @@ void DykbFormatPage::build(QWidget* page)
         { row(page, { LblDqfs[0], CmbDqfs[0] }), row(page, { LblDqfs[1], CmbDqfs[1] }), FraDise,
             row(page, { LblMlkd, CmbMlzs }), row(page, { LblXslzc, CmbXslzc }), FraZwlk });
     ColSizes = column(cols, { FraZwhg });
-    column(cols, { FraXqm, FraJsm, FraKbfbfs });
-    column(cols, { FraTh }, 1);
+    ColNames = column(cols, { FraXqm, FraJsm, FraKbfbfs });
+    ColTh = column(cols, { FraTh }, 1);
+    Cols = cols;
+}
+
+void DykbFormatPage::fitColumns(int pageWidth)
+{
+    if (!Cols || !ColNames || !ColTh)
+        return;
+    const bool ownColumn = ColTh->indexOf(FraTh) >= 0;
+    Cols->invalidate();
+    const int frame = FraTh->isVisibleTo(FraTh->parentWidget()) ? FraTh->minimumSizeHint().width() : 0;
+    const int names = std::max({ FraXqm->minimumSizeHint().width(), FraJsm->minimumSizeHint().width(),
+        FraKbfbfs->minimumSizeHint().width() });
+    // The columns' width with the frame in its own column.
+    const int wide = ownColumn
+        ? Cols->minimumSize().width()
+        : Cols->minimumSize().width() - std::max(names, frame) + names + frame + Cols->spacing();
+    const bool fits = wide <= pageWidth;
+    if (fits == ownColumn)
+        return;
+    if (fits) {
+        ColNames->removeWidget(FraTh);
+        ColTh->insertWidget(0, FraTh);
+    } else {
+        ColTh->removeWidget(FraTh);
+        ColNames->insertWidget(ColNames->count() - 1, FraTh); // before the column's closing stretch
+    }
 }
 
 void DykbFormatPage::arrangeForOutputMethod()

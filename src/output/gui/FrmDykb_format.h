@@ -17,6 +17,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QHBoxLayout;
 class QVBoxLayout;
 class QWidget;
 namespace platform {
@@ -32,6 +33,9 @@ public:
     void build(QWidget* page);
     // The page's controls arranged for the output method (gOutputToExcel) after a method change.
     void arrangeForOutputMethod();
+    // The find-and-replace frame in a column of its own where the page is wide enough for it, under the
+    // names' column where it is not (a window of 1000 px): the page grows down rather than across.
+    void fitColumns(int pageWidth);
     // The page's controls connected to their handlers.
     void connectHandlers();
 
@@ -170,6 +174,9 @@ private:
     // height in export.
     QVBoxLayout* ColAlign = nullptr;
     QVBoxLayout* ColSizes = nullptr;
+    QHBoxLayout* Cols = nullptr;
+    QVBoxLayout* ColNames = nullptr;
+    QVBoxLayout* ColTh = nullptr;
     std::array<QRadioButton*, 2> OptZwlk {};
     QLineEdit* TxtZwlk = nullptr;
     QGroupBox* FraKbfbfs = nullptr; // "课表分布方式"

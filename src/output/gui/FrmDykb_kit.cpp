@@ -121,10 +121,10 @@ QHBoxLayout* pageColumns(QWidget* page)
     page->setStyleSheet(
         QStringLiteral("QGroupBox { margin-top: 1.1em; padding-top: 0px; }"
                        "QGroupBox::title { subcontrol-origin: margin; left: 4px; padding: 0 1px; }"));
-    // The columns stand in a body that scrolls down inside the page when they are taller than it. Each
-    // page's columns are made to fit the page's width; where a narrow window still cannot hold them (the
-    // format page of teacher timetables for export, with its find-and-replace column), the body scrolls
-    // across rather than cutting the last column off.
+    // The columns stand in a body that scrolls inside the page when they are taller or wider than it. Each
+    // page's columns are made to fit the page's width from a window of 1000 px on, and the pages grow down
+    // to the height their columns need (FrmDykb::pagesBottom), so that the body scrolls only in a window
+    // narrower than that rather than cutting the last column off.
     auto* scroll = new QScrollArea(page);
     scroll->setObjectName(QStringLiteral("PageBody"));
     scroll->setFrameShape(QFrame::NoFrame);

@@ -315,9 +315,11 @@ void FrmDykb::Dksy()
 
 void FrmDykb::Dkxy()
 {
-    mPlacement.previewTopTwips = 3330;
-    if (mPlacement.heightTwips - 3180 > 0)
-        mPlacement.previewHeightTwips = mPlacement.heightTwips - 3180;
+    // Under the pages and the progress bar; lower when the pages need more height than 3180 twips.
+    const int bottom = windows::pixelsToTwips(pagesBottom());
+    mPlacement.previewTopTwips = bottom + 150;
+    if (mPlacement.heightTwips - bottom > 0)
+        mPlacement.previewHeightTwips = mPlacement.heightTwips - bottom;
     placeControls();
 }
 

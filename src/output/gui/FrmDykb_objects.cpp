@@ -90,8 +90,9 @@ void DykbObjectSelection::build(QWidget* page)
     LstKc->setEnabled(false);
     {
         QVBoxLayout* v = vbox(FraKc);
-        v->addWidget(row(FraKc, { ChkQbkc, OptDmkc, OptMckc }));
-        v->addWidget(row(FraKc, { label(FraKc, "LblKckz", u"快找："), TxtKckz }));
+        // The two orders on a row, "全部" beside the quick find: the frame fits a window of 1000 px.
+        v->addWidget(row(FraKc, { OptDmkc, OptMckc }));
+        v->addWidget(row(FraKc, { ChkQbkc, label(FraKc, "LblKckz", u"快找："), TxtKckz }));
         v->addWidget(LstKc, 1);
     }
     FraKc->hide();

@@ -97,6 +97,7 @@ void DykbToolbarPart::print()
     if (copies < 1)
         return;
     v.mFilePageStarts = w.richTextBoxZb()->pageStarts();
+    printer.setPlainLines(w.richTextBoxZb()->plainLines());
     const std::vector<output::PrintDocument> docs = output::printDocuments(
         s, v, w.surface(), w.richTextBoxZb()->text(), copies, printer.printableSize().height());
     for (const output::PrintDocument& doc : docs) {

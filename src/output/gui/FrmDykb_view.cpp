@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -61,8 +62,15 @@ void DykbViewPart::runView(output::ViewStart start)
     platform::Forms::unload<FrmXd>();
     if (gOutputToExcel == 0)
         w.toolbarPart().endReplacement();
+    // The bar stands while the view runs (not over a preview that fills the folded window) and goes when
+    // it ends: a full bar left over the finished pages would read as work still going on.
+    QProgressBar* bar = w.progressBar1();
+    bar->setValue(0);
+    bar->setVisible(!w.pagesFolded());
     output::Ck(s, v, w.surface(), start);
     if (w.isOpen()) {
+        bar->setValue(0);
+        bar->hide();
         w.pushOptions();
         w.richTextBoxZb()->select(0, 0); // the fonts are set, nothing stays marked
         showPages();

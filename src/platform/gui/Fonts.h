@@ -19,4 +19,13 @@ QFont tableFont(double pointSize, bool bold = false);
 // lines of consecutive lines meet and no line reaches into the one above it.
 double baselineBelowLineTop(double lineHeight);
 
+// A line of plain text, which has no table lines that must meet the next line's: as high as the ascent and
+// descent of the faces text prints in, its baseline the ascent below its top, so that no line's characters
+// reach into another line's. In the unit of size (the line's largest font size).
+struct PlainLine {
+    double height = 0;
+    double baseline = 0;
+};
+PlainLine plainLine(double size);
+
 } // namespace platform

@@ -105,6 +105,14 @@ void PreviewBox::setLinesBefore(const std::vector<std::pair<int, int>>& position
     c.endEditBlock();
 }
 
+void PreviewBox::setPlainLines(bool on)
+{
+    if (on == m_plainLines)
+        return;
+    m_plainLines = on;
+    fitToGrid(0, document()->characterCount() - 1);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Positions: text() has CR LF where the document has one paragraph break.
 
@@ -172,6 +180,7 @@ void PreviewBox::setText(const QString& text)
     QTextCursor c(document());
     c.beginEditBlock();
     document()->setPlainText(t);
+    m_plainLines = false;
     c.select(QTextCursor::Document);
     c.setCharFormat(charFormat(m_boxFormat));
     fitToGrid(0, document()->characterCount() - 1);
@@ -276,12 +285,16 @@ void PreviewBox::fitToGrid(int from, int to)
             c.setPosition(pos + 1, QTextCursor::KeepAnchor);
             c.mergeCharFormat(spacing);
         }
-        // The line as the printer has it: as high as its largest font, scaled to the box.
-        const double height = textgrid::lineHeight(runs, m_boxFormat.pointSize) * scale;
+        // The line as the printer has it: as high as its largest font (plain text: as its ascent and
+        // descent), scaled to the box.
+        const double largest = textgrid::lineHeight(runs, m_boxFormat.pointSize);
+        const double height = (m_plainLines ? plainLine(largest).height : largest) * scale;
+        const double baseline
+            = m_plainLines ? plainLine(largest).baseline * scale : baselineBelowLineTop(height);
         // The text layout puts a fixed-height line's baseline four fifths of its height below its top;
         // each piece of text is moved down to where the printer puts the baseline, in hundredths of its
         // font's height.
-        const double lower = baselineBelowLineTop(height) - height * 4 / 5;
+        const double lower = baseline - height * 4 / 5;
         // Neighbouring pieces in one font are moved in one step.
         for (std::size_t i = 0; i < pieces.size();) {
             const double offset = pieces[i].fontHeight > 0 ? -100 * lower / pieces[i].fontHeight : 0;

@@ -65,6 +65,11 @@ public:
     // line at each position that many lines of the box font lower. A new text forgets them.
     void setLinesBefore(const std::vector<std::pair<int, int>>& positionsAndLines);
     const std::vector<int>& pageStarts() const { return m_pageStarts; }
+    // Plain text (a report of lines, no table whose lines must join): each line as high as its font's ascent
+    // and descent instead of one em, as the printer prints it (Printer::setPlainLines). A new text goes
+    // back to the tables' lines.
+    void setPlainLines(bool on);
+    bool plainLines() const { return m_plainLines; }
 
 private:
     struct Format {
@@ -87,6 +92,7 @@ private:
     QString m_lastFind;
     int m_lastFindEnd = 0;
     std::vector<int> m_pageStarts;
+    bool m_plainLines = false;
 };
 
 } // namespace platform

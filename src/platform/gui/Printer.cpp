@@ -96,6 +96,7 @@ struct Printer::Impl {
     bool failed = false;
     QString error;
     bool keepLayout = false;
+    bool plainLines = false;
     std::vector<Placed> placed;
 
     void applyPageLayout()
@@ -153,7 +154,9 @@ struct Printer::Impl {
         runs.reserve(line.size());
         for (const Piece& p : line)
             runs.push_back(textgrid::Run { p.text, p.size });
-        const double height = textgrid::lineHeight(runs, font.size);
+        const double largest = textgrid::lineHeight(runs, font.size);
+        const double height = plainLines ? plainLine(largest).height : largest;
+        const double below = plainLines ? plainLine(largest).baseline : baselineBelowLineTop(height);
         if (y > 0 && y + height > pageHeight() + 0.01)
             turnPage();
         const auto glyphs = textgrid::layoutLine(runs);
@@ -163,7 +166,7 @@ struct Printer::Impl {
                 visible = true;
         if (visible && ensurePage()) {
             const double scale = printer.resolution() / 72.0;
-            const double baseline = y + baselineBelowLineTop(height);
+            const double baseline = y + below;
             // Each text prints in its own font (a title in 黑体, a footnote in 楷体, ...) on the grid.
             int currentRun = -1;
             bool currentBox = false;
@@ -231,7 +234,7 @@ struct Printer::Impl {
                             outlines.addText(QPointF(glyphs[k].x * scale, baseline * scale), drawn, one);
                             if (keepLayout)
                                 placed.push_back(Placed { logicalPage, one, QPointF(glyphs[k].x, y),
-                                    piece.size, glyphs[k].glyph.width, QFontInfo(font).family() });
+                                    piece.size, glyphs[k].glyph.width, QFontInfo(font).family(), below });
                         }
                         painter.fillPath(outlines, painter.pen().brush());
                         painter.save();
@@ -244,7 +247,7 @@ struct Printer::Impl {
                 }
                 if (keepLayout)
                     placed.push_back(Placed { logicalPage, text, QPointF(g.x, y), piece.size, g.glyph.width,
-                        QFontInfo(font).family() });
+                        QFontInfo(font).family(), below });
                 if (!inWord(i, g.run)) {
                     painter.drawText(QPointF(g.x * scale, baseline * scale), text);
                     continue;
@@ -259,7 +262,7 @@ struct Printer::Impl {
                     word += textOf(last);
                     if (keepLayout)
                         placed.push_back(Placed { logicalPage, textOf(last), QPointF(glyphs[last].x, y),
-                            piece.size, 1, QFontInfo(font).family() });
+                            piece.size, 1, QFontInfo(font).family(), below });
                 }
                 const double room = (glyphs[last].x + piece.size / 2 - g.x) * scale;
                 const double wide = QFontMetricsF(font, painter.device()).horizontalAdvance(word);
@@ -355,6 +358,11 @@ QSizeF Printer::printableSize() const
 void Printer::setFont(const QString& name, double pointSize, bool bold)
 {
     d->font = Impl::Piece { {}, name, pointSize > 0 ? pointSize : d->font.size, bold };
+}
+
+void Printer::setPlainLines(bool on)
+{
+    d->plainLines = on;
 }
 
 void Printer::print(const QString& text, bool lineEnd)

@@ -45,6 +45,9 @@ public:
     // faces installed here). The characters keep their places on the table grid; box-drawing characters
     // print in the table font so that the lines join.
     void setFont(const QString& name, double pointSize, bool bold = false);
+    // Plain text (a report of lines, no table whose lines must join): each line as high as its font's ascent
+    // and descent instead of one em, as the preview shows it (PreviewBox::setPlainLines). Off at the start.
+    void setPlainLines(bool on);
     // Prints text at the print position. Line ends inside the text (CR LF or LF) start new lines. With
     // lineEnd the last line ends too; without it the next print goes on in the same line.
     void print(const QString& text, bool lineEnd = true);
@@ -69,6 +72,7 @@ public:
         double size = 0;
         int columns = 1;
         QString family; // the installed face it printed in
+        double baseline = 0; // how far below pos the baseline lies, in points
     };
     void setKeepLayout(bool on);
     const std::vector<Placed>& layout() const;

@@ -1388,18 +1388,9 @@ TEST_F(FrmDykbSchoolUseTest, TheWindowFitsAScreenOf1000By700)
                 ASSERT_NE(body, nullptr);
                 w.grab().save(QCoreApplication::applicationDirPath()
                     + QStringLiteral("/FrmDykb-export%1-page%2-%3x700.png").arg(k).arg(page + 1).arg(width));
-                // The format page of teacher timetables adds the find-and-replace frame as a column of its
-                // own: its columns need 1055 px, which the window gives from 1600 px on only; below that the
-                // body scrolls across to the last column (and down by the scroll bar's height) instead of
-                // cutting it off.
-                if (k == 1 && page == 2 && width < 1600) {
-                    const QWidget* columns = body->widget();
-                    EXPECT_GT(body->horizontalScrollBar()->maximum(), 0);
-                    EXPECT_EQ(
-                        body->horizontalScrollBar()->maximum(), columns->width() - body->viewport()->width());
-                    EXPECT_LE(body->verticalScrollBar()->maximum(), body->horizontalScrollBar()->height());
-                    continue;
-                }
+                // The format page of teacher timetables adds the find-and-replace frame under the names'
+                // column: the page grows down for it and scrolls neither way, at every width.
+                EXPECT_EQ(body->horizontalScrollBar()->maximum(), 0);
                 EXPECT_EQ(body->verticalScrollBar()->maximum(), 0);
                 expectPageFits(w, p);
             }

@@ -14,6 +14,7 @@
 #include "platform/Workbook.h"
 #include "platform/XlsxReader.h"
 #include "platform/gui/CommonDialogs.h"
+#include "platform/gui/Fonts.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
 #include "platform/gui/Printer.h"
@@ -33,6 +34,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <map>
 
 using namespace Module1;
@@ -197,6 +200,31 @@ TEST_F(FrmDykbToolbarTest, PrintedCharactersAreThePreviewsPageByPage)
     print(w, &pages);
     EXPECT_EQ(pages, -1);
     EXPECT_TRUE(dialogs->allAnswersUsed());
+}
+
+// The comparison of two timetables is lines of text: the preview stands its lines as far apart as the
+// font needs (as the printer does for plain text), so that no line is cut by the next.
+TEST_F(FrmDykbToolbarTest, TheComparisonShowsItsLinesApart)
+{
+    gOperationMode = QStringLiteral("比较课表");
+    gSavedOperationMode = QStringLiteral("查班");
+    output::printWindowLink().showTimetableResult(QStringLiteral("比较"),
+        QStringLiteral("　　“demo”与“demo2”比较，不同的班级课表：\r\n初一１班:\r\n星期一第1节：语文／数学\r\n"
+                       "初一２班:无"),
+        false);
+    FrmDykb* found = platform::Forms::find<FrmDykb>();
+    ASSERT_NE(found, nullptr);
+    platform::PreviewBox* box = found->richTextBoxZb();
+    ASSERT_TRUE(box->plainLines());
+    ASSERT_TRUE(box->isVisible());
+    const QTextDocument* doc = box->document();
+    ASSERT_EQ(doc->blockCount(), 4);
+    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+        const QFont font = b.begin().fragment().charFormat().font();
+        EXPECT_GE(b.blockFormat().lineHeight(), platform::plainLine(font.pixelSize()).height - 0.01)
+            << b.text().toStdString();
+        EXPECT_GT(b.blockFormat().lineHeight(), 1.2 * font.pixelSize()) << "more than a table line's one em";
+    }
 }
 
 TEST_F(FrmDykbToolbarTest, SavedTextOpensAgainAndDataFilesAreNamed)

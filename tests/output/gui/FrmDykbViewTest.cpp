@@ -23,8 +23,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QTabBar>
 
 using namespace Module1;
 
@@ -150,6 +152,46 @@ TEST_F(FrmDykbViewTest, EveryEnabledItemShowsWhatTheViewMakes)
         EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
     }
     EXPECT_GE(shown, 5);
+}
+
+// The progress bar stands while a view runs and is gone once its preview is finished, on every kind of
+// table: a full bar left above the pages would say the work goes on. Choosing a page of options again shows
+// no full bar either.
+TEST_F(FrmDykbViewTest, TheFinishedPreviewLeavesNoProgressBar)
+{
+    FrmDykb& w = openForTimetables();
+    QComboBox* kinds = w.itemLists().cmbKbzl();
+    w.paper().txtZk()->setText(QStringLiteral("90"));
+    int shown = 0;
+    for (int kind = 0; kind < kinds->count(); ++kind) {
+        // The merged timetable asks for the second timetable's file instead of making a view.
+        if (!entryEnabled(kinds, kind) || w.itemLists().listedKind(kind) == output::TimetableKind::Merged)
+            continue;
+        SCOPED_TRACE(kinds->itemText(kind).toStdString());
+        kinds->setCurrentIndex(kind);
+        QCoreApplication::processEvents();
+        int seenWhileRunning = -1;
+        // Whenever the bar moves while the view runs, it stands in the window.
+        QMetaObject::Connection watch
+            = QObject::connect(w.progressBar1(), &QProgressBar::valueChanged, w.progressBar1(), [&](int) {
+                  const int standing = w.progressBar1()->isVisible() ? 1 : 0;
+                  seenWhileRunning = seenWhileRunning < 0 ? standing : std::min(seenWhileRunning, standing);
+              });
+        const QString preview = view(w);
+        QObject::disconnect(watch);
+        if (preview.isEmpty())
+            continue;
+        ++shown;
+        EXPECT_TRUE(w.richTextBoxZb()->isVisible());
+        EXPECT_FALSE(w.progressBar1()->isVisible()) << "value " << w.progressBar1()->value();
+        EXPECT_NE(seenWhileRunning, 0) << "the bar stood while the view ran";
+        w.tabDykb()->setCurrentIndex((w.tabDykb()->currentIndex() + 1) % w.tabDykb()->count());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(
+            w.progressBar1()->isVisible() && w.progressBar1()->value() == w.progressBar1()->maximum());
+        saveScreenshot(w, QStringLiteral("FrmDykb_view_kind%1.png").arg(kind));
+    }
+    EXPECT_GE(shown, 4);
 }
 
 TEST_F(FrmDykbViewTest, TimetableKindsInBothArrangementsTwoTablesARow)

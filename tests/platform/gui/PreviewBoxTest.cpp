@@ -3,6 +3,7 @@
 #include "platform/Rtf.h"
 #include "platform/TextFile.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using platform::PreviewBox;
@@ -238,4 +240,63 @@ TEST(PreviewBox, BadFilesAndFailedSavesLoseNothing)
     EXPECT_EQ(lossy.lostCharacters, QStringLiteral("김"));
     EXPECT_TRUE(lossy.errorText.contains(QStringLiteral("“김”（U+AE40）"))) << lossy.errorText.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("k.txt"))));
+}
+
+// Plain text (the comparison of two timetables): every line's characters stand inside the line's own
+// height, so that no line's ink reaches into the next one's, at every size the window offers; a new text
+// goes back to the tables' lines of one em.
+TEST(PreviewBox, PlainTextLinesDoNotOverlap)
+{
+    const QString text = QStringLiteral("　　“课表”与“课表２”（／后）比较，不同的班级课表：\r\n"
+                                        "初一１班:\r\n"
+                                        "星期一第1节：语文（Ｗ）／数学gjpy\r\n"
+                                        "ÁÉgjpy|()[]{}学：\r\n"
+                                        "无");
+    for (const double size : { 9.0, 10.5, 12.0, 16.0 }) {
+        SCOPED_TRACE(size);
+        PreviewBox box;
+        box.resize(900, 400);
+        box.setBoxFont(QStringLiteral("宋体"), size);
+        box.setText(text);
+        box.setPlainLines(true);
+        ASSERT_TRUE(box.plainLines());
+        EXPECT_EQ(box.text(), text);
+        QTextDocument* doc = box.document();
+        auto* layout = doc->documentLayout();
+        // The ink of each line drawn alone, in document rows, against the line's own rectangle.
+        int lastInkBottom = -1;
+        for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+            SCOPED_TRACE(b.text().toStdString());
+            const QRectF line = layout->blockBoundingRect(b);
+            QImage image(900, int(line.bottom()) + 60, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            b.layout()->draw(&painter, QPointF(0, 0)); // the layout stands where the document put it
+            painter.end();
+            int top = -1, bottom = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 160) {
+                        if (top < 0)
+                            top = y;
+                        bottom = y;
+                        break;
+                    }
+            ASSERT_GE(top, 0) << "the line shows ink";
+            EXPECT_GE(top, int(std::floor(line.top()))) << "no character reaches above its line";
+            EXPECT_LE(bottom, int(std::ceil(line.bottom()))) << "nor below it";
+            EXPECT_GT(top, lastInkBottom) << "the line above ends before this one begins";
+            lastInkBottom = bottom;
+        }
+    }
+    // A new text is a table again: its lines one em apart (10.5 pt is 14 px), the vertical lines meeting.
+    PreviewBox box;
+    box.setBoxFont(QStringLiteral("宋体"), 10.5);
+    box.setText(text);
+    box.setPlainLines(true);
+    EXPECT_GT(box.document()->lastBlock().blockFormat().lineHeight(), 16);
+    box.setText(kTable);
+    EXPECT_FALSE(box.plainLines());
+    for (QTextBlock b = box.document()->firstBlock(); b.isValid(); b = b.next())
+        EXPECT_EQ(b.blockFormat().lineHeight(), 14);
 }

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -355,4 +356,56 @@ TEST(Printer, ThePdfTextIsFoundByWhatAUserTypes)
     EXPECT_NEAR(firstX[QStringLiteral("芳")] - firstX[QStringLiteral("王")], 2 * 12, 0.01);
     EXPECT_NEAR(firstX[QStringLiteral("王")], 12, 0.01);
     EXPECT_TRUE(firstX.count(QStringLiteral("１")));
+}
+
+// Plain text printed: each line's characters stand between its top and the next line's top (their ink
+// boxes in the face they printed in), at every size; tables keep their lines one em apart.
+TEST(Printer, PlainTextLinesDoNotOverlap)
+{
+    const QStringList lines { QStringLiteral("　　“课表”与“课表２”（／后）比较："),
+        QStringLiteral("初一１班:"), QStringLiteral("星期一第1节：语文（Ｗ）／数学gjpy"),
+        QStringLiteral("ÁÉgjpy|()[]{}学：") };
+    for (const double size : { 9.0, 10.5, 16.0 }) {
+        SCOPED_TRACE(size);
+        QTemporaryDir dir;
+        Printer p;
+        p.setPdfFile(dir.filePath(QStringLiteral("plain.pdf")));
+        p.setKeepLayout(true);
+        p.setPlainLines(true);
+        p.setFont(QStringLiteral("宋体"), size);
+        for (const QString& line : lines)
+            p.print(line);
+        // Each line's ink, from the top of the highest character to the bottom of the lowest.
+        std::map<double, std::pair<double, double>> ink;
+        for (const Printer::Placed& c : p.layout()) {
+            // The ink box at 100 pixels to the em, scaled to the size in points.
+            QFont f(c.family);
+            f.setPixelSize(100);
+            const QRectF hundred = QFontMetricsF(f).tightBoundingRect(c.text);
+            const QRectF box(hundred.topLeft() * c.size / 100, hundred.size() * c.size / 100);
+            if (box.isEmpty())
+                continue;
+            auto [at, fresh] = ink.try_emplace(c.pos.y(), 1e9, -1e9);
+            at->second.first = std::min(at->second.first, c.pos.y() + c.baseline + box.top());
+            at->second.second = std::max(at->second.second, c.pos.y() + c.baseline + box.bottom());
+        }
+        ASSERT_EQ(ink.size(), std::size_t(lines.size()));
+        double lastBottom = -1;
+        for (const auto& [top, extent] : ink) {
+            EXPECT_GE(extent.first, top - 0.01) << "no character reaches above its line at " << top;
+            EXPECT_GT(extent.first, lastBottom) << "the line above ends before the one at " << top;
+            lastBottom = extent.second;
+        }
+        ASSERT_TRUE(p.finish());
+    }
+    // A table: its lines one em apart.
+    QTemporaryDir dir;
+    Printer table;
+    table.setPdfFile(dir.filePath(QStringLiteral("table.pdf")));
+    table.setKeepLayout(true);
+    table.setFont(QStringLiteral("宋体"), 10);
+    table.print(QStringLiteral("┃语文┃\r\n┃数学┃"));
+    ASSERT_FALSE(table.layout().empty());
+    EXPECT_DOUBLE_EQ(table.layout().back().pos.y(), 10);
+    ASSERT_TRUE(table.finish());
 }
