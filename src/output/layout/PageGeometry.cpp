@@ -382,7 +382,7 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     std::optional<long long> m;
     for (;;) {
         m.reset();
-        if (k0 == PrintItem::SchoolCalendar || k0 == PrintItem::ActivityCalendar) {
+        if (itemRow(k0).centredAlone) {
             m = platform::IntDiv(v.mPaperWidthChars - v.mTableWidthChars - 1, 2);
             if (*m < 0)
                 reportTooBig(v, tooWideMessage(advice));

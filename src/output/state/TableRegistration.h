@@ -123,6 +123,9 @@ struct ViewRegistration {
     // Its entries stand several to a line in one table (the teachers and their short names): the entries
     // per row neither multiply its width nor are asked about, and the table is centred on the paper.
     bool entriesAcross = false;
+    // "自动居中" gives it half the width the paper leaves beside it (the row of tables and the entries per
+    // row play no part); a table wider than the paper is said to be too big and still shown.
+    bool centredAlone = false;
 
     // ---- The defaults of its print format (fillPrintSettingDefaults) --------------------------------------
     bool uprightByDefault = false; // the arrangement "竖" (Pl 0) at first; otherwise "横"
