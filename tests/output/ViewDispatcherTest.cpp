@@ -39,6 +39,18 @@ void throwingStub(PrintWindowState&, PrintViewState&, PrintWindow& w)
     throw platform::RuntimeError(platform::kSubscriptRange, QStringLiteral("stub"));
 }
 
+int gAfterCalls = 0;
+int gBuilderCallsBeforeAfter = -1;
+bool gAfterGoesOn = true;
+
+bool countingAfter(PrintWindowState&, PrintViewState&, PrintWindow& w)
+{
+    ++gAfterCalls;
+    gBuilderCallsBeforeAfter = gStubCalls;
+    w.setLabel(PrintLabel::LblBghs, QStringLiteral("自"));
+    return gAfterGoesOn;
+}
+
 class ViewDispatcherTest : public testkit::TimetableSheetTest {
 protected:
     void SetUp() override
@@ -341,6 +353,69 @@ TEST_F(ViewDispatcherTest, TheEnabledItemsAreExactlyThoseWithABuilder)
         EXPECT_TRUE(findItemBuilder(PrintItem::ClassCourses, OutputMethod::OwnPrinting));
     }
     EXPECT_FALSE(findItemBuilder(PrintItem::ClassCourses, OutputMethod::OwnPrinting));
+}
+
+// A table added with a step of its own after its builder gets that step in place of the view's line count
+// and height check; a step that returns false stops the view before its finish. Without a step the view's
+// own one runs. A row that only stands in for a built-in table's builder keeps that table's step.
+TEST_F(ViewDispatcherTest, ATablesOwnStepFollowsItsBuilderInPlaceOfTheViewsStep)
+{
+    int n = static_cast<int>(PrintItem::Notices) + 1;
+    while (itemHasBuilder(static_cast<PrintItem>(n)) || describedItem(static_cast<PrintItem>(n)))
+        ++n;
+    const PrintItem added = static_cast<PrintItem>(n);
+    struct Case {
+        const char* what;
+        ViewAfterStep after;
+        bool goesOn;
+        int afterCalls;
+        QString lineLabel;
+        bool heightAsked;
+        bool finished;
+    };
+    const Case cases[] = {
+        { "no step of its own", nullptr, true, 0, QStringLiteral(" 80"), true, true },
+        { "a step that goes on", &countingAfter, true, 1, QStringLiteral("自"), false, true },
+        { "a step that stops", &countingAfter, false, 1, QStringLiteral("自"), false, false },
+    };
+    for (const Case& c : cases) {
+        const ScopedViewBuilder row({ .item = added,
+            .builder = &linesStub,
+            .after = c.after,
+            .caption = u"新统计表",
+            .row = -1,
+            .titleWord = u"新统计表",
+            .formatKind = 29 });
+        s.Xiangmu = n;
+        gStubCalls = 0;
+        gStubLines = 80; // higher than the paper: the view's own step would say so
+        gAfterCalls = 0;
+        gBuilderCallsBeforeAfter = -1;
+        gAfterGoesOn = c.goesOn;
+        dialogs->prompts.clear();
+        window.labels.clear();
+        window.toolbar.clear();
+        Ck(s, v, window);
+        EXPECT_EQ(gStubCalls, 1) << c.what;
+        EXPECT_EQ(gAfterCalls, c.afterCalls) << c.what;
+        if (c.afterCalls > 0) {
+            EXPECT_EQ(gBuilderCallsBeforeAfter, 1) << c.what << ": the step follows the builder";
+        }
+        EXPECT_EQ(window.labels[PrintLabel::LblBghs], c.lineLabel) << c.what;
+        EXPECT_EQ(!dialogs->prompts.empty(), c.heightAsked) << c.what;
+        EXPECT_EQ(window.toolbar[2], c.finished) << c.what;
+    }
+
+    // The daily times' own step stops a school without a bell schedule, whoever builds the table.
+    const ScopedViewBuilder stub({ PrintItem::DailyTimes, -1, &linesStub });
+    s.Xiangmu = static_cast<int>(PrintItem::DailyTimes);
+    gHasBellSchedule = 0;
+    gStubCalls = 0;
+    window.toolbar.clear();
+    Ck(s, v, window);
+    EXPECT_EQ(gStubCalls, 1);
+    EXPECT_EQ(v.mViewCancelled, 1);
+    EXPECT_FALSE(window.toolbar[2]);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "core/Model.h"
 #include "output/layout/Titles.h"
+#include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindowState.h"
 #include "support/RecordingPrintWindow.h"
@@ -116,6 +117,71 @@ TEST_F(ViewRegistryTitleTest, AnAddedRowDescribesItsTableAndStandsAsideAfterward
         QStringLiteral("班主任和人数表"));
     EXPECT_EQ(findItemBuilder(PrintItem::HeadTeachers, OutputMethod::OwnPrinting), &noTable);
     EXPECT_EQ(listedItems().size(), listed);
+}
+
+// The title words and print-format defaults of a new table come from its row alone.
+TEST_F(ViewRegistryTitleTest, AnAddedRowsTitleWordsAndFormatDefaultsComeFromItsRow)
+{
+    gOperationMode = QStringLiteral("打印");
+    gSchoolYearStartDate = QStringLiteral("2026-09-01");
+    gRangeStartDate = QStringLiteral("2027-03-01");
+    const PrintItem kNewItem = unusedItem();
+    s.Xiangmu = static_cast<int>(kNewItem);
+    s.OptQx = 1; // the whole school
+    s.OptXzjsfs = 0; // teachers by code or name, not all of them
+    s.ChkQbjs.value = 0;
+    const ViewRegistration plain { .item = kNewItem,
+        .builder = &noTable,
+        .caption = u"新统计表",
+        .titleWord = u"新统计表",
+        .formatKind = 29 };
+    struct Case {
+        const char* what;
+        void (*set)(ViewRegistration&);
+        QString start, end;
+    };
+    const Case cases[] = {
+        { "no words", [](ViewRegistration&) {}, QStringLiteral("２６～２７"),
+            QStringLiteral("学年度新统计表") },
+        { "the grades' scope", [](ViewRegistration& r) { r.titleScope = TitleScope::Grades; },
+            QStringLiteral("２６～２７"), QStringLiteral("学年度全校新统计表") },
+        { "no scope for the whole school",
+            [](ViewRegistration& r) { r.titleScope = TitleScope::GradesBelowSchool; },
+            QStringLiteral("２６～２７"), QStringLiteral("学年度新统计表") },
+        { "some teachers", [](ViewRegistration& r) { r.someTeachersInTitle = true; },
+            QStringLiteral("２６～２７"), QStringLiteral("学年度部分新统计表") },
+        { "all courses", [](ViewRegistration& r) { r.titleCourses = TitleCourses::Always; },
+            QStringLiteral("２６～２７"), QStringLiteral("学年度各科新统计表") },
+        { "the range's year", [](ViewRegistration& r) { r.rangeYearInTitle = true; },
+            QStringLiteral("2027年"), QStringLiteral("2027年新统计表") },
+    };
+    for (const Case& c : cases) {
+        ViewRegistration row = plain;
+        c.set(row);
+        const ScopedViewBuilder added(row);
+        Xsbtnr(s, v, window);
+        EXPECT_TRUE(v.mAutoTitle.startsWith(c.start)) << c.what << ": " << v.mAutoTitle.toStdString();
+        EXPECT_TRUE(v.mAutoTitle.endsWith(c.end)) << c.what << ": " << v.mAutoTitle.toStdString();
+    }
+
+    {
+        const ScopedViewBuilder added(plain);
+        fillPrintSettingDefaults(10);
+        EXPECT_EQ(printSetting(29, 17), QStringLiteral("1")); // across
+        EXPECT_EQ(printSetting(29, 40), QStringLiteral("9"));
+        EXPECT_EQ(printSetting(29, 36), QStringLiteral("14"));
+    }
+    ViewRegistration own = plain;
+    own.uprightByDefault = true;
+    own.widthChoiceDefault = 3;
+    own.bodySizeDefault = 11;
+    own.titleSizeDefault = 18;
+    const ScopedViewBuilder added(own);
+    fillPrintSettingDefaults(10);
+    EXPECT_EQ(printSetting(29, 17), QStringLiteral("0"));
+    EXPECT_EQ(printSetting(29, 10), QStringLiteral("3"));
+    EXPECT_EQ(printSetting(29, 40), QStringLiteral("11"));
+    EXPECT_EQ(printSetting(29, 36), QStringLiteral("18"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "output/layout/PeriodParts.h"
 #include "output/layout/TimetableFrame.h"
 #include "output/layout/Titles.h"
+#include "output/state/TableRegistration.h"
 #include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 
@@ -92,10 +93,8 @@ QString tooWideAdvice(const PrintWindowState& s, const PrintViewState& v)
         r += QStringLiteral("不选择“")
             + (s.ChkTh.caption.isEmpty() ? QStringLiteral("格内课程教师同行") : s.ChkTh.caption)
             + QStringLiteral("”,");
-    if (s.item() == PrintItem::TeacherAssignments)
-        r += QStringLiteral("“末列字数”框选择较小的值，");
-    if (s.item() >= PrintItem::SchoolCalendar && s.item() <= PrintItem::YearCalendar)
-        r += QStringLiteral("“月日格式”选择较简单的格式，");
+    if (const char16_t* advice = itemRow(s.item()).tooWideAdvice)
+        r += QString::fromUtf16(advice);
     r += QStringLiteral("在“④页面”减小左边距，减小字号。");
     if (v.mTablesPerRow > 1)
         r += QStringLiteral("减小每排张（天）数。");
@@ -125,7 +124,7 @@ QString tooWideExportQuestion(const QString& advice)
 // several to a row, is not measured here.
 int marginRowWidth(const PrintWindowState& s, const PrintViewState& v)
 {
-    if (v.mTableWidthChars <= 0 || s.item() == PrintItem::YearCalendar)
+    if (v.mTableWidthChars <= 0 || itemRow(s.item()).calendar == CalendarKind::Year)
         return 0;
     int width = v.mTableWidthChars;
     if (hasTimetableRows(s)) {
@@ -383,7 +382,7 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     std::optional<long long> m;
     for (;;) {
         m.reset();
-        if (k0 == PrintItem::SchoolCalendar || k0 == PrintItem::ActivityCalendar) {
+        if (itemRow(k0).centredAlone) {
             m = platform::IntDiv(v.mPaperWidthChars - v.mTableWidthChars - 1, 2);
             if (*m < 0)
                 reportTooBig(v, tooWideMessage(advice));
@@ -415,11 +414,11 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                 m = halfUp(paper - v.mTableWidthChars);
                 n = *m < 0 ? 0.1 : 1;
             } else {
-                if (k0 != PrintItem::LessonChanges && k0 != PrintItem::Substitutions && s.ChkZhlsdktz)
+                if (!itemRow(k0).isRecordTable() && s.ChkZhlsdktz)
                     v.mTableWidthChars = 38;
                 n = paper / v.mTableWidthChars;
-                // The teacher names table is one table however many teachers stand on a line.
-                const int perRow = k0 == PrintItem::TeacherNames ? 1 : std::max(v.mTablesPerRow, 1);
+                // A table of entries across is one table however many entries stand on a line.
+                const int perRow = itemRow(k0).entriesAcross ? 1 : std::max(v.mTablesPerRow, 1);
                 m = halfUp(paper / perRow - v.mTableWidthChars);
             }
         }
@@ -432,8 +431,7 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
             || (k0 == PrintItem::Timetables
                 && (kind <= TimetableKind::Room || kind == TimetableKind::Blank
                     || (isOverview(kind) && s.Pl == 1)));
-        const bool tooMany
-            = k0 != PrintItem::TeacherNames && k > 0 && chosen > k && chosen > 1 && severalInRow;
+        const bool tooMany = !itemRow(k0).entriesAcross && k > 0 && chosen > k && chosen > 1 && severalInRow;
         if (!tooMany) {
             if ((!m || *m >= 0) && k >= 1)
                 break;
@@ -448,7 +446,7 @@ int Hzbj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         if (excel()) {
             if (!AskYesNo(tooWideExportQuestion(advice)))
                 return cancel(m);
-            if (k0 == PrintItem::TeacherNames) {
+            if (itemRow(k0).entriesAcross) {
                 v.mTableWidthChars
                     = platform::CInt(static_cast<double>(std::max(k, 1LL)) * v.mTableWidthChars / chosen);
                 m = platform::IntDiv(v.mPaperWidthChars - v.mTableWidthChars - 1, 2);
@@ -491,7 +489,7 @@ QString HZbjkg(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         return pageBlanks(Hzbj(s, v, w));
     if (v.mTableWidthChars == 0)
         v.mTableWidthChars = v.mPaperWidthChars / 2;
-    if (v.mTablesPerRow == 1 || s.item() == PrintItem::TeacherNames)
+    if (v.mTablesPerRow == 1 || itemRow(s.item()).entriesAcross)
         return pageBlanks(halfUp(static_cast<double>(v.mPaperWidthChars) - v.mTableWidthChars));
     return pageBlanks(Hzbj(s, v, w));
 }

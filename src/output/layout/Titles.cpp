@@ -109,7 +109,8 @@ void Xsbt(const PrintWindowState& s, PrintViewState& v)
     const PrintItem k = s.item();
     const TimetableKind t = s.kind();
     QString title;
-    if (k == PrintItem::YearCalendar) {
+    const ViewRegistration* table = k == PrintItem::Timetables ? describedKind(t) : describedItem(k);
+    if (table && table->rangeYearInTitle) {
         title = gRangeStartDate.left(4) + QStringLiteral("年");
     } else {
         const int year = static_cast<int>(platform::Val(gSchoolYearStartDate.left(4)));
@@ -125,31 +126,31 @@ void Xsbt(const PrintWindowState& s, PrintViewState& v)
         title += QStringLiteral("学年度");
     }
 
-    if (k > PrintItem::Timetables
-        || (k == PrintItem::Timetables && t >= TimetableKind::SubjectOverview
-            && t <= TimetableKind::SchoolOverview)) {
-        if (s.OptXzjsfs == 0
-            && (k == PrintItem::TeacherAssignments || k == PrintItem::RoomUsage
-                || k == PrintItem::TeacherNames
-                || (k == PrintItem::Timetables && t == TimetableKind::TeacherOverview))) {
+    if (table) {
+        if (s.OptXzjsfs == 0 && table->someTeachersInTitle) {
             if (t != TimetableKind::Teacher && !s.ChkQbjs)
                 title += QStringLiteral("部分");
-        } else if (k > PrintItem::Timetables && k != PrintItem::HeadTeachers && k != PrintItem::ClassCourses
-            && k != PrintItem::TeacherAssignments && k != PrintItem::TeachersBySubject
-            && k != PrintItem::TeachersByGrade && k != PrintItem::TeacherNames) {
-            // no scope word
-        } else if (k == PrintItem::Timetables && t == TimetableKind::RoomOverview) {
-            if (!s.ChkQbjshi)
-                title += QStringLiteral("部分");
-        } else if (!(k == PrintItem::TeachersBySubject && s.OptQx)) {
-            title += scopeWord(s);
+        } else {
+            switch (table->titleScope) {
+            case TitleScope::None:
+                break;
+            case TitleScope::Grades:
+                title += scopeWord(s);
+                break;
+            case TitleScope::GradesBelowSchool:
+                if (!s.OptQx)
+                    title += scopeWord(s);
+                break;
+            case TitleScope::SomeRooms:
+                if (!s.ChkQbjshi)
+                    title += QStringLiteral("部分");
+                break;
+            }
         }
-        if ((k == PrintItem::Timetables
-                && (t == TimetableKind::SubjectOverview
-                    || (t == TimetableKind::TeacherOverview && s.OptXzjsfs == 1)))
-            || ((k == PrintItem::TeacherAssignments || k == PrintItem::TeacherNames) && s.OptXzjsfs == 1)
-            || k == PrintItem::TeachersBySubject || k == PrintItem::TeachersByGrade)
-            title += courseWords(s, k != PrintItem::TeachersByGrade);
+        const TitleCourses courses = table->titleCourses;
+        if (courses == TitleCourses::Always || courses == TitleCourses::NamesOnly
+            || (courses == TitleCourses::ByClassAndCourse && s.OptXzjsfs == 1))
+            title += courseWords(s, courses != TitleCourses::NamesOnly);
     }
 
     if (k == PrintItem::Timetables) {

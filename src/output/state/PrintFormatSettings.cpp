@@ -3,6 +3,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/state/TableKinds.h"
+#include "output/state/TableRegistration.h"
 #include "platform/Checked.h"
 #include "platform/Errors.h"
 #include "platform/FieldReader.h"
@@ -12,6 +13,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace output {
@@ -269,13 +271,23 @@ QString& openingRowHeightSetting()
 
 void fillPrintSettingDefaults(int defaultColumnWidth)
 {
-    printSetting(formatKind(PrintItem::SchoolCalendar), 10) = QStringLiteral("1");
-    printSetting(formatKind(PrintItem::ActivityCalendar), 10) = QStringLiteral("5");
-    printSetting(formatKind(PrintItem::TeachingProgress), 10) = QStringLiteral("5");
-    for (int k = formatKind(PrintItem::SchoolCalendar); k <= formatKind(PrintItem::YearCalendar); ++k)
-        printSetting(k, 15) = QStringLiteral("1");
+    const std::vector<ViewRegistration> rows = viewRegistrations();
+    for (const ViewRegistration& r : rows) {
+        if (!r.describes())
+            continue;
+        if (r.widthChoiceDefault >= 0)
+            printSetting(r.formatKind, 10) = num(r.widthChoiceDefault);
+        if (r.isCalendar())
+            printSetting(r.formatKind, 15) = QStringLiteral("1");
+    }
 
     for (int k = 0; k < kKinds; ++k) {
+        // The rows whose print format is kind k (item 0 and its class timetables share kind 0).
+        const auto anyRow = [&rows, k](auto has) {
+            return std::any_of(rows.begin(), rows.end(), [k, &has](const ViewRegistration& r) {
+                return r.describes() && r.formatKind == k && has(r);
+            });
+        };
         auto set = [k](int field, const QString& v) { printSetting(k, field) = v; };
         const QString zero = QStringLiteral("0"), one = QStringLiteral("1");
         for (int f = 1; f <= 6; ++f)
@@ -288,9 +300,7 @@ void fillPrintSettingDefaults(int defaultColumnWidth)
         set(11, QStringLiteral("2"));
         set(12, zero);
         set(13, zero);
-        const bool vertical = k <= formatKind(TimetableKind::Room) || k == formatKind(TimetableKind::Blank)
-            || k == formatKind(PrintItem::HeadTeachers) || k == formatKind(PrintItem::TeachersBySubject)
-            || k == formatKind(PrintItem::TeachersByGrade);
+        const bool vertical = anyRow([](const ViewRegistration& r) { return r.uprightByDefault; });
         set(17, vertical ? zero : one);
         set(18, zero);
         set(19, one);
@@ -302,9 +312,9 @@ void fillPrintSettingDefaults(int defaultColumnWidth)
         set(27, one);
         set(28, QStringLiteral("2"));
         set(29, QStringLiteral("2"));
-        if (k == formatKind(PrintItem::TeacherAssignments) || k == formatKind(PrintItem::RoomUsage))
+        if (anyRow([](const ViewRegistration& r) { return r.lastColumnBox; }))
             set(30, zero);
-        if (k >= formatKind(PrintItem::SchoolCalendar) && k <= formatKind(PrintItem::TeachingProgress))
+        if (anyRow([](const ViewRegistration& r) { return r.isTermCalendar(); }))
             set(30, QStringLiteral("7"));
         set(31, QStringLiteral("21"));
         set(32, QStringLiteral("29.7"));
@@ -317,12 +327,20 @@ void fillPrintSettingDefaults(int defaultColumnWidth)
 
         const bool timetable = k <= formatKind(TimetableKind::Room) || k == formatKind(PrintItem::Timetables);
         int bodySize = 9;
-        if (timetable)
+        int titleSize = 14;
+        if (timetable) {
             bodySize = gCourseNameWidth == 2 ? 14 : (gCourseNameWidth > 4 ? 10 : 12);
-        else if (k == formatKind(PrintItem::DailyTimes))
-            bodySize = 12;
+            titleSize = bodySize + 2;
+        }
+        for (const ViewRegistration& r : rows)
+            if (r.describes() && r.formatKind == k) {
+                if (r.bodySizeDefault > 0)
+                    bodySize = r.bodySizeDefault;
+                if (r.titleSizeDefault > 0)
+                    titleSize = r.titleSizeDefault;
+            }
         set(40, num(bodySize));
-        set(36, num(timetable ? bodySize + 2 : (k == formatKind(PrintItem::DailyTimes) ? 16 : 14)));
+        set(36, num(titleSize));
         set(41, QStringLiteral("False"));
         set(42, num(bodySize));
         set(43, num(gHasBellSchedule));

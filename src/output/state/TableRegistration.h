@@ -2,11 +2,11 @@
 // What the print-and-export window knows of each table it offers: one registration row per table (an item
 // of the item list, or a timetable kind of item 0 "课表") with its entry in the lists, the word that ends
 // its automatic title, its print-format kind, the name frames it shows, the hint of its height message, the
-// builder that makes it, and how the window offers it: the objects the user chooses for it, the frames and
-// boxes it shows and their captions. The item list, the kind list, the titles, the choice of an item, the
-// control rules of the window's pages and the view read the rows; nothing else keeps a table's caption,
-// word, number or frames. For item 0 the row "课表" holds what all timetables share; the timetable kind
-// decides the rest in the window.
+// builder that makes it and the steps of its own that follow the builder, and how the window offers it: the
+// objects the user chooses for it, the frames and boxes it shows and their captions. The item list, the kind
+// list, the titles, the choice of an item, the control rules of the window's pages and the view read the
+// rows; nothing else keeps a table's caption, word, number or frames. For item 0 the row "课表" holds what
+// all timetables share; the timetable kind decides the rest in the window.
 //
 // The table of rows stands in output/view/ViewRegistry.cpp beside the builders it names; the lookups below
 // are defined there, so that code below the views (titles, print options) reads the same rows.
@@ -22,6 +22,10 @@ class PrintWindow;
 
 // Builds one table into the preview (own printing) or into the worksheet gExcelSheet.
 using ViewBuilder = void (*)(PrintWindowState&, PrintViewState&, PrintWindow&);
+
+// What the view does after a table's builder when the table has steps of its own (its line count, its
+// height check, its tips); false when the view stops without its finish.
+using ViewAfterStep = bool (*)(PrintWindowState&, PrintViewState&, PrintWindow&);
 
 // The name frames of page ③ ("班级名", "课程名", "教师名", "教室名") a table shows at the advanced level;
 // the room frame only when the school has special rooms.
@@ -70,10 +74,29 @@ enum class HeightHint {
     PaperOnly, // only the paper; then the export's page set-up
 };
 
+// What the automatic title says of the chosen grades or rooms, before the table's word.
+enum class TitleScope {
+    None,
+    Grades, // the scope word: "全校", a stage, the chosen grades and "年级", or "部分班级"
+    GradesBelowSchool, // the same, but nothing when the whole school is chosen
+    SomeRooms, // "部分" when "全部" of the rooms is unticked
+};
+
+// What the automatic title says of the chosen courses, after the scope.
+enum class TitleCourses {
+    None,
+    ByClassAndCourse, // with teachers chosen by class and course: the chosen names, or "各科" for all
+    Always, // the chosen names, or "各科" for all
+    NamesOnly, // the chosen names; nothing for all
+};
+
 struct ViewRegistration {
     PrintItem item = PrintItem::Timetables;
     int kind = -1; // the timetable kind for item 0, the notice kind for item 17, -1 for every other item
     ViewBuilder builder = nullptr;
+    // Run after the builder of the item the row describes (not for item 0); none: the view's own step,
+    // which leaves a worksheet as it is and gives a text table its line count and its height check.
+    ViewAfterStep after = nullptr;
     bool ownPrinting = true; // the builder makes the text table
     bool worksheet = true; // the builder makes the worksheet
 
@@ -82,11 +105,33 @@ struct ViewRegistration {
     int row = -1; // the entry's place in that list; -1: not listed (the notices come with the caller's mode)
     const char16_t* titleWord = nullptr; // the end of the automatic title; none: the title is composed
     bool termInTitle = false; // "第Ｎ学期" of the date range comes before the word
+    bool rangeYearInTitle
+        = false; // the title begins with the date range's year ("2026年"), not the school year
+    // "部分" in the title when its teachers are chosen by code or name and "全部" is unticked; chosen by
+    // class and course, titleScope stands instead.
+    bool someTeachersInTitle = false;
+    TitleScope titleScope = TitleScope::None;
+    TitleCourses titleCourses = TitleCourses::None;
     int formatKind = -1; // the table kind of its stored print format (printSetting's first subscript)
     unsigned nameFrames = kNoNameFrames; // NameFrame bits
     HeightHint heightHint = HeightHint::PrintInParts;
     bool fromClassData = false; // counted from the class data, not from the timetable (a note says so)
     const char16_t* modeWord = nullptr; // the calendars: the mode word that stands while the item is chosen
+    // Its own advice in the message about a table too wide for the paper, before the page's advice
+    // ("“末列字数”框选择较小的值，"); none: only the advice every table gets.
+    const char16_t* tooWideAdvice = nullptr;
+    // Its entries stand several to a line in one table (the teachers and their short names): the entries
+    // per row neither multiply its width nor are asked about, and the table is centred on the paper.
+    bool entriesAcross = false;
+    // "自动居中" gives it half the width the paper leaves beside it (the row of tables and the entries per
+    // row play no part); a table wider than the paper is said to be too big and still shown.
+    bool centredAlone = false;
+
+    // ---- The defaults of its print format (fillPrintSettingDefaults) --------------------------------------
+    bool uprightByDefault = false; // the arrangement "竖" (Pl 0) at first; otherwise "横"
+    int widthChoiceDefault = -1; // the entry of the cell-width list ("增加…") at first; -1: the list's own
+    int bodySizeDefault = 0; // the body font size at first; 0: 9, or for timetables by the course names
+    int titleSizeDefault = 0; // the title font size at first; 0: 14, or for timetables the body size + 2
 
     // ---- How the window offers it (rows of items)
     // ----------------------------------------------------------

@@ -156,59 +156,22 @@ bool itemChecksPass(const PrintWindowState& s)
     return true;
 }
 
-// What follows an item's builder (steps 20 to 23); false when the view stops without the finish.
+// What follows an item's builder (steps 20 to 23) when its row has no step of its own: a worksheet stays as
+// it is; a text table gets its line count and its height check.
+bool afterTableBuilder(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    if (dispatchToSheet())
+        return true;
+    showLineCount(v, w);
+    heightCheck(s, v, w);
+    return true;
+}
+
+// The item's own step after its builder, else the view's; false when the view stops without the finish.
 bool afterItemBuilder(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    switch (s.item()) {
-    case PrintItem::ClassCourses:
-        return true;
-    case PrintItem::SchoolConditions:
-        showLineCount(v, w);
-        if (measureHeight(s, v, w) && WizardTipOn(26))
-            showWizard26(w, heightHead(v) + NumberText(v.mTableHeightCm) + tailT(s), 390);
-        return true;
-    case PrintItem::TeacherAssignments: {
-        if (dispatchToSheet())
-            return true;
-        showLineCount(v, w);
-        const bool tooHigh = measureHeight(s, v, w);
-        if (WizardTipOn(26)) {
-            QString text = gUnifiedLessonCount > 0 || s.ChkTh
-                ? QStringLiteral("　　如果出现表格竖线不对齐的情况，或是选中“每位教师占用一行”，请在“格式”页"
-                                 "的“末列字数”框选择更大的值。")
-                : QString();
-            if (tooHigh)
-                text += kViewLineEnd + QStringLiteral("　　") + heightMessage(s, v).mid(2);
-            showWizard26(w, text, 450);
-        }
-        return true;
-    }
-    case PrintItem::TeacherNames: {
-        if (dispatchToSheet())
-            return true;
-        const int top = static_cast<int>(HSbjkh(s, v, w).size()) / 2;
-        w.setLabel(
-            PrintLabel::LblBghs, NumberText(top + gTeacherCount * 2 / std::max(v.mTablesPerRow, 1) + 6));
-        heightCheck(s, v, w);
-        return true;
-    }
-    case PrintItem::DailyTimes:
-        if (gHasBellSchedule == 0) {
-            v.mViewCancelled = 1;
-            return false;
-        }
-        if (dispatchToSheet())
-            return true;
-        w.setLabel(PrintLabel::LblBghs, NumberText(gPeriodsPerDay * 2 + 5));
-        heightCheck(s, v, w);
-        return true;
-    default:
-        if (dispatchToSheet())
-            return true;
-        showLineCount(v, w);
-        heightCheck(s, v, w);
-        return true;
-    }
+    const ViewAfterStep own = itemRow(s.item()).after;
+    return own ? own(s, v, w) : afterTableBuilder(s, v, w);
 }
 
 ViewBuilder dispatchItemBuilder(const PrintWindowState& s)
@@ -304,6 +267,57 @@ void endStoppedExport(PrintViewState& v)
 }
 
 } // namespace
+
+// ---- The steps of a few tables after their builders (the rows' `after`) -----------------------------
+
+bool afterSchoolConditions(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    showLineCount(v, w);
+    if (measureHeight(s, v, w) && WizardTipOn(26))
+        showWizard26(w, heightHead(v) + NumberText(v.mTableHeightCm) + tailT(s), 390);
+    return true;
+}
+
+bool afterTeacherAssignments(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    if (dispatchToSheet())
+        return true;
+    showLineCount(v, w);
+    const bool tooHigh = measureHeight(s, v, w);
+    if (WizardTipOn(26)) {
+        QString text = gUnifiedLessonCount > 0 || s.ChkTh
+            ? QStringLiteral("　　如果出现表格竖线不对齐的情况，或是选中“每位教师占用一行”，请在“格式”页"
+                             "的“末列字数”框选择更大的值。")
+            : QString();
+        if (tooHigh)
+            text += kViewLineEnd + QStringLiteral("　　") + heightMessage(s, v).mid(2);
+        showWizard26(w, text, 450);
+    }
+    return true;
+}
+
+bool afterTeacherNames(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    if (dispatchToSheet())
+        return true;
+    const int top = static_cast<int>(HSbjkh(s, v, w).size()) / 2;
+    w.setLabel(PrintLabel::LblBghs, NumberText(top + gTeacherCount * 2 / std::max(v.mTablesPerRow, 1) + 6));
+    heightCheck(s, v, w);
+    return true;
+}
+
+bool afterDailyTimes(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    if (gHasBellSchedule == 0) {
+        v.mViewCancelled = 1;
+        return false;
+    }
+    if (dispatchToSheet())
+        return true;
+    w.setLabel(PrintLabel::LblBghs, NumberText(gPeriodsPerDay * 2 + 5));
+    heightCheck(s, v, w);
+    return true;
+}
 
 int paperHeightLines(double heightCm, double bodySize, bool sheet)
 {

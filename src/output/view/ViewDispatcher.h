@@ -32,6 +32,21 @@ void Ck(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start 
 // gets back the mode word the view started with.
 void Cktyb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart start = ViewStart::AtOnce);
 
+// ---- The steps some tables take after their builders (their rows' `after`) ---------------------------
+
+// The school's conditions: the line count, and the tip with the height the text needs when the paper is
+// too low.
+bool afterSchoolConditions(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+// The teachers' assignments (own printing): the line count, and the tip about the last column's width
+// (with unified lessons or "每位教师占用一行") and the height message when the paper is too low.
+bool afterTeacherAssignments(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+// The teachers and their short names (own printing): the lines the teachers take in the table's rows, and
+// the height check.
+bool afterTeacherNames(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+// The daily times: a school without a bell schedule stops the view (false); in own printing the lines of
+// the periods, and the height check.
+bool afterDailyTimes(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+
 // ---- The pieces of a view, for the window and for tests -------------------------------------------------
 
 // The paper's height in body lines: round(height cm × 798) \ round(body size × 29.7), with 598.5 for
