@@ -340,7 +340,7 @@ STILL_ALLOWED = {
         "src/adjust/gui/FrmKb_guided.cpp": 4,
         "src/adjust/gui/FrmKb_records.cpp": 1,
         "src/adjust/gui/FrmRl.cpp": 4,
-        "src/output/gui/FrmDykb_apply.cpp": 68,
+        "src/output/gui/FrmDykb_apply.cpp": 67,
         "src/output/gui/FrmDykb_attachments.cpp": 9,
         "src/output/gui/FrmDykb_calendar.cpp": 1,
         "src/output/gui/FrmDykb_itemchoice.cpp": 47,

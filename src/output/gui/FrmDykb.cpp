@@ -408,14 +408,6 @@ void FrmDykb::resizeEvent(QResizeEvent* event)
     placeControls();
 }
 
-void FrmDykb::setCheckQuietly(QCheckBox* box, bool ticked)
-{
-    const bool was = gUserEventsEnabled;
-    gUserEventsEnabled = false;
-    box->setChecked(ticked);
-    gUserEventsEnabled = was;
-}
-
 void FrmDykb::selectQuietly(QComboBox* box, int index)
 {
     const bool was = gUserEventsEnabled;
