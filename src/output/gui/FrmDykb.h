@@ -188,6 +188,7 @@ private:
     int pageWidth() const;
     // Where the pages end: at 3180 twips, lower when the page in front needs more height for its columns in
     // a narrow window, at most half the window's height.
+    int pagesBottom() const;
     void selectQuietly(QComboBox* box, int index);
     void loadRecordFile();
     QString levelCaptionStart(bool advanced, bool forLayout) const;
