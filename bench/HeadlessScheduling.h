@@ -12,6 +12,7 @@
 #include "schedule/CellFields.h"
 #include "schedule/ChecksSupport.h"
 #include "schedule/ClassFinished.h"
+#include "schedule/RepeatCount.h"
 #include "schedule/RuleBreaks.h"
 #include "schedule/RulePredicates.h"
 #include "schedule/Scheduler.h"
@@ -335,40 +336,14 @@ inline int TeacherGaps()
     return gaps;
 }
 
-// The runs of consecutive lessons that a course's rules ask for in a class of the grade: every lesson in
-// runs of `length` (rule 4, or rule 3 in the top grade), or one run of `length` a week (rule 2, and 语文
-// when "语文至少1次2节连排" is set); length 0 when the rules ask for none.
-struct AskedRuns {
-    int length = 0;
-    bool everyLesson = false;
-};
-
+// The runs a course's rules ask for and the lessons that count apart: the scheduler's own count
+// (schedule/RepeatCount.h), so that the bench measures what the repeat pass lowers.
+using schedule::AskedRuns;
 inline AskedRuns AskedRunsOf(int course, int grade)
 {
-    using namespace Module1;
-    if (course < 1 || !gCourseRuleCodes.inBounds({ course }) || gCourseRuleCodes(course).size() < 8)
-        return {};
-    const auto has = [&](int type) { return gCourseRuleCodes(course).at(type - 1) > u'0'; };
-    if (has(4))
-        return { schedule::HLxkcNz(course, 4), true };
-    if (has(3) && grade == gHighestClassGrade)
-        return { schedule::HLxkcNz(course, 3), true };
-    if (has(2))
-        return { schedule::HLxkcNz(course, 2), false };
-    if (gChineseDoubleLesson == 1 && schedule::courseNameIs(course, u"语文"))
-        return { 2, false };
-    return {};
+    return schedule::askedRunsOf(course, grade);
 }
-
-// The lessons of a week that count apart for SameDayRepeats: a run the rules ask for counts as one.
-inline int LessonUnits(int weekly, const AskedRuns& runs)
-{
-    if (runs.length < 2)
-        return weekly;
-    if (runs.everyLesson)
-        return (weekly + runs.length - 1) / runs.length;
-    return weekly >= runs.length ? weekly - runs.length + 1 : weekly;
-}
+using schedule::lessonUnits;
 
 // Same-day repeats of a class's courses, as a timetabler counts them: of each course, the lessons on a day
 // beyond its even share of the week (one a day while the week has a day for each), where a run of
@@ -390,7 +365,7 @@ inline int SameDayRepeats(int g, int c)
         if (course < 1 || schedule::isSelfStudy(course))
             continue;
         const AskedRuns runs = AskedRunsOf(course, g);
-        const int share = std::max(1, (LessonUnits(n, runs) + days - 1) / days);
+        const int share = std::max(1, (lessonUnits(n, runs) + days - 1) / days);
         bool onceUsed = false;
         for (int d = gFirstWeekday; d <= lastDay; ++d) {
             int units = 0;
@@ -407,14 +382,7 @@ inline int SameDayRepeats(int g, int c)
                     continue;
                 }
                 p += run;
-                if (runs.length >= 2 && runs.everyLesson) {
-                    units += (run + runs.length - 1) / runs.length;
-                } else if (runs.length >= 2 && !onceUsed && run >= 2) {
-                    onceUsed = true;
-                    units += run - std::min(run, runs.length) + 1;
-                } else {
-                    units += run;
-                }
+                units += schedule::dayRunUnits(run, runs, onceUsed);
             }
             repeats += std::max(0, units - share);
         }

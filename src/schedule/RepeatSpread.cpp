@@ -9,6 +9,7 @@
 
 #include "core/Model.h"
 #include "schedule/CellFields.h"
+#include "schedule/RepeatCount.h"
 
 #include <algorithm>
 #include <bit>
@@ -115,27 +116,7 @@ int Scheduler::spreadRepeats(int addedGaps)
 // an exchange is judged by its repeats before it is made. A cell without a lesson of the class holds 0.
 class Scheduler::RepeatWeek {
 public:
-    // The run of consecutive lessons a course's rules ask for in a class of the grade: every lesson in runs
-    // of `length` (rule 4, or rule 3 in the top grade), or one such run a week (rule 2, 语文's double when
-    // it is set); length 0 when the rules ask for none.
-    struct Run {
-        int length = 0;
-        bool everyLesson = false;
-    };
-    static Run runOf(int course, int grade)
-    {
-        if (course < 1)
-            return {};
-        if (hasRule(course, 4))
-            return { HLxkcNz(course, 4), true };
-        if (hasRule(course, 3) && grade == gHighestClassGrade)
-            return { HLxkcNz(course, 3), true };
-        if (hasRule(course, 2))
-            return { HLxkcNz(course, 2), false };
-        if (gChineseDoubleLesson == 1 && courseNameIs(course, u"语文"))
-            return { 2, false };
-        return {};
-    }
+    using Run = AskedRuns;
 
     RepeatWeek(int g, int c)
         : m_grade(g)
@@ -174,10 +155,7 @@ public:
             weekly += k == course ? 1 : 0;
         if (weekly == 0)
             return 0;
-        int units = weekly;
-        if (run.length >= 2)
-            units = run.everyLesson ? (weekly + run.length - 1) / run.length
-                                    : (weekly >= run.length ? weekly - run.length + 1 : weekly);
+        const int units = lessonUnits(weekly, run);
         const int share = std::max(1, (units + m_days - 1) / std::max(1, m_days));
         int over = 0;
         bool onceUsed = false;
@@ -192,14 +170,7 @@ public:
                 while (joined(p + length - 1) && at(d, p + length) == course)
                     ++length;
                 p += length;
-                if (run.length >= 2 && run.everyLesson) {
-                    onDay += (length + run.length - 1) / run.length;
-                } else if (run.length >= 2 && !onceUsed && length >= 2) {
-                    onceUsed = true;
-                    onDay += length - std::min(length, run.length) + 1;
-                } else {
-                    onDay += length;
-                }
+                onDay += dayRunUnits(length, run, onceUsed);
             }
             over += std::max(0, onDay - share);
         }
@@ -270,7 +241,7 @@ private:
         for (const auto& [k, run] : m_runs)
             if (k == course)
                 return run;
-        m_runs.emplace_back(course, runOf(course, m_grade));
+        m_runs.emplace_back(course, askedRunsOf(course, m_grade));
         return m_runs.back().second;
     }
 
