@@ -334,12 +334,6 @@ STILL_ALLOWED = {
     # The files of gui/ folders that still reach into another part's controls, with the number of such
     # chains each holds: a file may hold fewer (then lower its number here), never more.
     "control chains": {
-        "src/adjust/gui/FrmKb_blocked.cpp": 1,
-        "src/adjust/gui/FrmKb_clearing.cpp": 7,
-        "src/adjust/gui/FrmKb_forced.cpp": 4,
-        "src/adjust/gui/FrmKb_guided.cpp": 4,
-        "src/adjust/gui/FrmKb_records.cpp": 1,
-        "src/adjust/gui/FrmRl.cpp": 4,
         "src/output/gui/FrmDykb_apply.cpp": 67,
         "src/output/gui/FrmDykb_attachments.cpp": 9,
         "src/output/gui/FrmDykb_calendar.cpp": 1,

@@ -275,7 +275,7 @@ protected:
                 box->setCurrentItem(box->item(i));
                 box->item(i)->setSelected(true);
             }
-        kb.LstJs_MouseDown(Qt::LeftButton);
+        kb.teacherBox().LstJs_MouseDown(Qt::LeftButton);
         settle();
         kb.commands().Toolbar1_ButtonClick(QStringLiteral("代课"));
         settle();

@@ -356,6 +356,7 @@ void FrmKb::buildControls()
 
     m_classBox = std::make_unique<KbClassBox>(*this);
     m_classBox->connectOptions();
+    m_teacherBox = std::make_unique<KbTeacherBox>(*this);
     guard.onClick(boxes().lstCqls(), [this] { LstCqls_Click(); });
     guard.onClick(boxes().lstQzzk(), [this] { LstQzzk_Click(); });
     connectBoxes();

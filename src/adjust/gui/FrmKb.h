@@ -18,6 +18,7 @@
 #include "adjust/gui/FrmKb_records.h"
 #include "adjust/gui/FrmKb_substitution.h"
 #include "adjust/gui/FrmKb_swap.h"
+#include "adjust/gui/FrmKb_teacherbox.h"
 #include "adjust/gui/KbHost.h"
 #include "schedule/SchedulingSession.h"
 #include "schedule/TimetableStore.h"
@@ -79,6 +80,7 @@ public:
     KbGridArea& grids() const override { return *m_grids; }
     KbBoxesBand& boxes() const override { return *m_boxes; }
     KbClassBox& classBox() const override { return *m_classBox; }
+    KbTeacherBox& teacherBox() const override { return *m_teacherBox; }
     KbCommandSet& commands() const override { return *m_commands; }
     KbClearingCommands& clearing() const { return *m_clearing; }
     KbRecords& records() const { return *m_records; }
@@ -86,7 +88,7 @@ public:
     KbBlockedPeriods& blocked() const { return *m_blocked; }
     KbClickDispatch& click() const override { return *m_click; }
     KbSwapMode& swapMode() const { return *m_swap; }
-    KbGuidedPlacing& guided() const { return *m_guided; }
+    KbGuidedPlacing& guided() const override { return *m_guided; }
     KbForcedCommands& forced() const { return *m_forced; }
     schedule::StatusView& status() const override { return *m_commands; }
     schedule::HintView& hints() const override { return *m_boxes; }
@@ -133,27 +135,15 @@ public:
     // Closes class Nj/Bj off after its lessons are placed.
     void Pkwc(int Nj, int Bj) override;
 
-    // ---- The boxes: teacher, room, course and class choices; guided placing; swap state and undo ----------
-    void OptDm_Click(); // teachers in code order
-    void OptXm_Click(); // teachers in name (pinyin) order
-    void TxtJskz_Change(); // the teacher quick find
-    // A press on the teacher, room or class box, once the list has applied it to its selection.
-    void LstJs_MouseDown(Qt::MouseButton button);
-    void LstJshi_MouseDown(Qt::MouseButton button);
+    // ---- The boxes: course and class choices; guided placing; swap state and undo
+    // --------------------------- A press on the class box, once the list has applied it to its selection.
     void LstBj_MouseDown(Qt::MouseButton button);
-    void Jskazj(); // a teacher chosen
-    void Jshikazj(); // a room chosen
     void LstKc_Click() override; // a course clicked
     // The placing options of the selected class for the chosen course in "人师"/"人室" (grid 0 coloured,
     // reasons stored); false when no class is selected.
     bool showPlacingOptions() override;
     void MnuTk_Click(); // enter the swap state
     void MnuCx_Click(); // undo the last change
-    // One teacher's or room's timetable in the floating timetable window.
-    void MnuCs_Click();
-    void MnuCshi_Click();
-    int Rprbsbyb() override; // guided placing by teacher or room prepared: the courses found
-    void Rpbbyb(); // guided placing by class prepared (KbGuidedPlacing)
     // The lessons parked in the parking places, counted again into the session.
     void updateLessonParked() override;
     void classFinished(int grade, int cls) override;
@@ -227,11 +217,6 @@ public:
     void MnuXb_Click(); // next step: saved, then the print-and-export window on the timetables
     // Shows the checking window (modeless); it gives the state word back when it closes.
     void openCheckingWindow();
-    // The floating window's item list made to hold every teacher (rooms: every room) in code order, unless
-    // it holds exactly those items already and `always` is false.
-    static void fillFloatingList(bool rooms, bool always);
-    // The floating window's item of teacher or room `code` made current, which shows its timetable.
-    static void chooseFloatingItem(int code);
     // Weekday and period of the class grid's current cell, recorded by a click on a grid or a teacher title.
     int mSelectedWeekday = 0;
     int mSelectedPeriod = 0;
@@ -242,8 +227,6 @@ public:
         mSelectedWeekday = weekday;
         mSelectedPeriod = period;
     }
-    // The room last chosen in the room box (0 none): the single room timetable shows it.
-    int mLastRoomChosen = 0;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -275,6 +258,7 @@ private:
     std::unique_ptr<KbCommandSet> m_commands;
     std::unique_ptr<KbBoxesBand> m_boxes;
     std::unique_ptr<KbClassBox> m_classBox;
+    std::unique_ptr<KbTeacherBox> m_teacherBox;
     std::unique_ptr<KbGridArea> m_grids;
     std::unique_ptr<KbClearingCommands> m_clearing;
     std::unique_ptr<KbRecords> m_records;

@@ -119,6 +119,8 @@ void KbBoxesBand::build(QWidget* band)
     TxtTs = new QPlainTextEdit(FraTs);
     TxtTs->setReadOnly(true);
     LstLsddk = new QListWidget(FraTs);
+    // Several records are chosen at once for a deletion.
+    LstLsddk->setSelectionMode(QAbstractItemView::ExtendedSelection);
     LstLsddk->hide();
     CmdScsl = new QPushButton(QStringLiteral("删除"), FraTs);
     CmdScsl->hide();
@@ -333,6 +335,12 @@ void KbBoxesBand::setListIndex(schedule::ListBox b, int index)
     box(b)->setCurrentRow(index);
 }
 
+QString KbBoxesBand::currentItemText(schedule::ListBox b) const
+{
+    const QListWidgetItem* item = box(b)->currentItem();
+    return item ? item->text() : QString();
+}
+
 int KbBoxesBand::listIndex(schedule::ListBox b) const
 {
     QListWidget* l = box(b);
@@ -375,6 +383,11 @@ bool KbBoxesBand::scheduledOptionChosen() const
 int KbBoxesBand::layerBoxIndex() const
 {
     return std::max(0, LstCqls->currentRow());
+}
+
+void KbBoxesBand::chooseLongTermLayer()
+{
+    LstCqls->setCurrentRow(0);
 }
 
 void KbBoxesBand::enableClassBox(bool on)
@@ -628,15 +641,6 @@ int kbBandItemCode(const QListWidgetItem* item)
 
 } // namespace
 
-bool KbBoxesBand::emptyQuickFind()
-{
-    const QSignalBlocker quiet(TxtJskz);
-    if (TxtJskz->text().isEmpty())
-        return false;
-    TxtJskz->clear();
-    return true;
-}
-
 void KbBoxesBand::selectTeachersByCode(int teacher, int joint)
 {
     const QSignalBlocker quiet(LstJs);
@@ -699,11 +703,6 @@ bool KbBoxesBand::selectFirstCompleteClass()
 void KbBoxesBand::clearClassSelection()
 {
     LstBj->clearSelection();
-}
-
-void KbBoxesBand::clearQuickFind()
-{
-    TxtJskz->clear();
 }
 
 void KbBoxesBand::setCourseFrameTitle(const QString& title)

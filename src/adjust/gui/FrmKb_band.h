@@ -93,9 +93,10 @@ public:
     int HJsh() const; // the first selected teacher
     int HJshih() const; // the first selected room
 
+    // The text of the box's current item (selected or not); "" when none is current.
+    QString currentItemText(schedule::ListBox box) const;
+
     // ---- Box choices made by the window's commands (quietly: no box handler runs) -------------------------
-    // Empties the teacher quick find; true when it held a text.
-    bool emptyQuickFind();
     // The teacher box's selection: the teachers `teacher` and `joint` (0: none) selected, every other not.
     void selectTeachersByCode(int teacher, int joint);
     // No teacher selected.
@@ -112,8 +113,6 @@ public:
     bool selectFirstCompleteClass();
     // No class selected (the box's selection signals run).
     void clearClassSelection();
-    // Empties the teacher quick find; its change handler runs as after a change typed.
-    void clearQuickFind();
     // The course frame's caption.
     void setCourseFrameTitle(const QString& title);
     // The teacher box filled with every teacher in code order, its columns as wide as the longest item.
@@ -151,6 +150,8 @@ public:
     void clearList(schedule::ListBox box) override;
     bool scheduledOptionChosen() const override;
     int layerBoxIndex() const override;
+    // The layer box on "长期"; a change of its row runs its click handler.
+    void chooseLongTermLayer();
     void Xsts(const QString& text) override;
     // While a run is under way the hints it writes class after class wait, and the last of them is shown
     // when the hold ends.

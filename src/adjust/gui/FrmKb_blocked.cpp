@@ -4,6 +4,7 @@
 #include "adjust/KbLoad.h"
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/FrmKb_teacherbox.h"
 #include "adjust/gui/KbHost.h"
 #include "check/FloatingClicks.h"
 #include "check/FloatingWindowLink.h"
@@ -48,8 +49,8 @@ void KbBlockedPeriods::MnuBp_Click()
         ShowError(QStringLiteral("只能对于长期课表使用本功能！"));
         return;
     }
-    const QList<QListWidgetItem*> chosen = w.boxes().lstJs()->selectedItems();
-    const int teacher = chosen.size() == 1 ? platform::ValInt(chosen.front()->text().left(3)) : 0;
+    // One teacher alone selected ("000无" counts as a choice of no teacher).
+    const int teacher = w.teacherBox().selectedTeacherCount() == 1 ? w.boxes().HJsh() : 0;
     if (teacher < 1 || teacher > gTeacherCount) {
         ShowError(
             QStringLiteral("　　请在教师框中选择一位需要指定某些节次不排的教师，再按本按钮或单击本菜单。"));

@@ -188,8 +188,8 @@ void FrmKb::connectSingleViewEntries()
 {
     // The floating timetable window shows one teacher or room; without it the entries stay disabled.
     if (check::floatingWindow().show) {
-        commands().setCommand(QStringLiteral("MnuCs"), [this] { MnuCs_Click(); });
-        commands().setCommand(QStringLiteral("MnuCshi"), [this] { MnuCshi_Click(); });
+        commands().setCommand(QStringLiteral("MnuCs"), [this] { teacherBox().MnuCs_Click(); });
+        commands().setCommand(QStringLiteral("MnuCshi"), [this] { teacherBox().MnuCshi_Click(); });
     }
     // "检查课表..." opens the checking window when it is part of the program; the unified-lesson table waits
     // for the print window in the same way.
@@ -198,50 +198,6 @@ void FrmKb::connectSingleViewEntries()
     // "下步（打印导出表格）..." (and the toolbar's "下步") once the print-and-export window is part of it.
     if (output::printWindowLink().open)
         commands().setCommand(QStringLiteral("MnuXb"), [this] { MnuXb_Click(); });
-}
-
-void FrmKb::MnuCs_Click()
-{
-    const check::FloatingWindowCalls& f = check::floatingWindow();
-    if (!f.show)
-        return;
-    if (boxes().lstJs()->selectedItems().isEmpty()) {
-        ShowInfo(QStringLiteral("请在教师框内选择教师！"));
-        return;
-    }
-    gSavedOperationMode = gOperationMode;
-    gOperationMode = QStringLiteral("查师");
-    commands().Cxdkjz();
-    f.show();
-    f.setListCaption(platform::TrimRight(gSchoolShortName) + QStringLiteral("  教师"));
-    fillFloatingList(false, false);
-    f.chooseLayer(std::max(0, boxes().lstCqls()->currentRow()));
-    chooseFloatingItem(boxes().HJsh());
-}
-
-void FrmKb::MnuCshi_Click()
-{
-    const check::FloatingWindowCalls& f = check::floatingWindow();
-    if (!f.show)
-        return;
-    if (boxes().lstJshi()->selectedItems().isEmpty()) {
-        ShowInfo(QStringLiteral("请在教室框内选择教室！"));
-        return;
-    }
-    gSavedOperationMode = gOperationMode;
-    gOperationMode = QStringLiteral("查室");
-    commands().Cxdkjz();
-    f.show();
-    f.setListCaption(platform::TrimRight(gSchoolShortName) + QStringLiteral("  教室"));
-    fillFloatingList(true, false);
-    f.chooseLayer(std::max(0, boxes().lstCqls()->currentRow()));
-    // The room last chosen in the room box, whichever rooms are selected now.
-    if (mLastRoomChosen > 0) {
-        gSelectedTeacherOrRoomCode = mLastRoomChosen;
-        chooseFloatingItem(mLastRoomChosen);
-    } else {
-        ShowInfo(QStringLiteral("请在教室框内选择一个教室。"));
-    }
 }
 
 void FrmKb::MnuJc_Click()

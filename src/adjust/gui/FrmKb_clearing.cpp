@@ -5,6 +5,7 @@
 #include "adjust/gui/FrmKb_classbox.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/FrmKb_teacherbox.h"
 #include "adjust/gui/KbHost.h"
 
 #include "adjust/KbCells.h"
@@ -510,7 +511,7 @@ void KbClearingCommands::MnuScbjkbkc_Click()
     if (!startDeletionCommand(w) || !classesSelectedOrRefuse(w))
         return;
     const int course = w.boxes().HKch();
-    if (w.boxes().lstKc()->currentItem() == nullptr || w.boxes().lstKc()->currentItem()->text().isEmpty()) {
+    if (w.boxes().currentItemText(schedule::ListBox::LstKc).isEmpty()) {
         ShowError(QStringLiteral("请在课程框中选择一个课程！"));
         return;
     }
@@ -688,7 +689,7 @@ bool startClearing(KbHost& w, const QString& label, bool& backedUp)
     if (!ConfirmAfterBackup(backup))
         return false;
     if (w.boxes().layerBoxIndex() == 1) {
-        w.boxes().lstCqls()->setCurrentRow(0);
+        w.boxes().chooseLongTermLayer();
         w.LstCqls_Click();
     }
     w.grids().grid(0)->setEnabled(false);
@@ -703,11 +704,11 @@ void refreshAfterClearing(KbHost& w, bool backedUp, const QString& report)
     w.classBox().OptWp_Click();
     w.classBox().Xzsb();
     w.MnuCb_Click();
-    if (const QListWidgetItem* item = w.boxes().lstBj()->currentItem()) {
-        int g = platform::ValInt(item->text().left(2)), c = platform::ValInt(item->text().mid(2, 2));
+    if (const QString item = w.boxes().currentItemText(schedule::ListBox::LstBj); !item.isEmpty()) {
+        int g = platform::ValInt(item.left(2)), c = platform::ValInt(item.mid(2, 2));
         w.boxes().Cbxskc(g, c);
     }
-    w.boxes().lstJs()->setCurrentRow(-1);
+    w.teacherBox().clearCurrentTeacher();
     w.grids().Qbrbbtdsbb();
     const bool saved = schedule::saveTimetableWholeWeek(w.session());
     w.grids().grid(0)->setEnabled(true);
@@ -831,7 +832,7 @@ void KbClearingCommands::MnuQcqxkb_Click()
 
 void KbClearingCommands::MnuQcqxkbkc_Click()
 {
-    if (w.boxes().lstKc()->currentItem() == nullptr || w.boxes().lstKc()->currentItem()->text().isEmpty()) {
+    if (w.boxes().currentItemText(schedule::ListBox::LstKc).isEmpty()) {
         ShowError(QStringLiteral("请在课程框中选择一个课程！"));
         return;
     }

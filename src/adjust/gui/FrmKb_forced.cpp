@@ -6,6 +6,7 @@
 #include "adjust/gui/FrmKb_click.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/FrmKb_teacherbox.h"
 #include "adjust/gui/FrmRl.h"
 #include "adjust/gui/KbHost.h"
 #include "core/CellCoding.h"
@@ -137,7 +138,7 @@ void KbForcedCommands::MnuQxgk_Click()
             "　　如果需要根据本软件的排课条件和用户给定的排课数据调课，请改用调课功能。\r\n"
             "　　使用本强行改课功能吗？")))
         return;
-    if (!w.boxes().lstBj()->currentItem()) {
+    if (w.boxes().currentItemText(schedule::ListBox::LstBj).isEmpty()) {
         ShowInfo(QStringLiteral("请在班级框中选择需排班级"));
         return;
     }
@@ -185,15 +186,15 @@ void KbForcedCommands::showTemporaryClass()
 
 void KbForcedCommands::forcedChangeClick()
 {
-    if (!w.boxes().lstBj()->currentItem()) {
+    if (w.boxes().currentItemText(schedule::ListBox::LstBj).isEmpty()) {
         ShowError(QStringLiteral("请在班级框中选择需改班级"));
         return;
     }
-    if (!w.boxes().lstKc()->currentItem()) {
+    if (w.boxes().currentItemText(schedule::ListBox::LstKc).isEmpty()) {
         ShowError(QStringLiteral("请在课程框中选择改后课程"));
         return;
     }
-    const int chosenTeachers = int(w.boxes().lstJs()->selectedItems().size());
+    const int chosenTeachers = w.teacherBox().selectedTeacherCount();
     if (chosenTeachers == 0) {
         ShowError(QStringLiteral("请在教师框中选择任课教师"));
         return;

@@ -104,18 +104,18 @@ void KbGuidedPlacing::connectEntries()
 
 int KbGuidedPlacing::currentCourse() const
 {
-    const QListWidgetItem* item = w.boxes().lstRbkc()->currentItem();
-    return item ? platform::ValInt(item->text().left(3)) : -1;
+    const QString item = w.boxes().currentItemText(schedule::ListBox::LstRbkc);
+    return item.isEmpty() ? -1 : platform::ValInt(item.left(3));
 }
 
 int KbGuidedPlacing::currentCount(int at) const
 {
-    const QListWidgetItem* item = w.boxes().lstRbkc()->currentItem();
-    if (!item)
+    const QString item = w.boxes().currentItemText(schedule::ListBox::LstRbkc);
+    if (item.isEmpty())
         return 0;
-    if (at == kMakeUpCountAt && item->text().mid(kMakeUpCountAt - 2, 1) != u"(")
+    if (at == kMakeUpCountAt && item.mid(kMakeUpCountAt - 2, 1) != u"(")
         return 0;
-    return itemCount(item->text(), at);
+    return itemCount(item, at);
 }
 
 bool KbGuidedPlacing::someCourseLeft() const
@@ -426,7 +426,7 @@ void KbGuidedPlacing::courseClickSeveralClasses()
 void KbGuidedPlacing::classGridClick()
 {
     w.commands().setStateDescription(QStringLiteral("人排班级课表"));
-    if (!w.boxes().lstRbkc()->currentItem()) {
+    if (w.boxes().currentItemText(schedule::ListBox::LstRbkc).isEmpty()) {
         ShowError(QStringLiteral("请在课程框中选择一个课程！"));
         return;
     }
@@ -739,8 +739,8 @@ bool KbGuidedPlacing::undoLast()
         for (int i = 0; i < classes->count() && k == 0; ++i)
             k = classes->item(i)->text().startsWith(code) ? i + 1 : 0;
         putLessonBack(u.grade, u.cls, u.day, p, u.course, u.teacher, u.room, u.kind, k);
-        const QListWidgetItem* course = w.boxes().lstKc()->currentItem();
-        if (k > 0 && course && platform::ValInt(course->text().left(3)) == u.course) {
+        const QString course = w.boxes().currentItemText(schedule::ListBox::LstKc);
+        if (k > 0 && !course.isEmpty() && platform::ValInt(course.left(3)) == u.course) {
             QString text = classes->item(k - 1)->text();
             const int countAt = gClassNameWidth + 5;
             schedule::boxitems::setItemCount(text, countAt, std::max(0, itemCount(text, countAt) - 1));
@@ -823,7 +823,7 @@ void KbGuidedPlacing::enterByTeacherOrRoom(bool byTeacher)
         state, byTeacher ? QStringLiteral("人排教师课表") : QStringLiteral("人排教室课表"));
     if (byTeacher)
         box->setToolTip(QString());
-    if (w.Rprbsbyb() == 0) {
+    if (Rprbsbyb() == 0) {
         ShowInfo(byTeacher ? QStringLiteral("该教师没有安排非统一课的课程！请在教师框选择其他教师。")
                            : QStringLiteral("该教室没有安排非统一课的课程！请在教室框选择其他教室。"));
         if (byTeacher)

@@ -178,7 +178,7 @@ void showFirstView(FrmKb& w)
     } else {
         w.grids().hideHintPage();
         w.grids().Qbkbxs();
-        w.boxes().clearQuickFind();
+        w.teacherBox().clearQuickFind();
         bool shown = false;
         if (gScheduledClassCount < gTotalClassCount) {
             w.boxes().chooseScheduledOption(false);
@@ -508,7 +508,7 @@ void FrmKb::classFinished(int Nj, int Bj)
         boxes().selectOnly(schedule::ListBox::LstBj, 0);
         for (int g = 0; g <= m_session.mGridCount - 1 && g < kGrids; ++g)
             grids().Qyzbxs(g);
-        Rpbbyb();
+        guided().Rpbbyb();
     }
 }
 

@@ -369,22 +369,6 @@ void FrmKb::MnuDb_Click()
 
 namespace {
 
-QStringList floatingTeacherItems()
-{
-    QStringList items;
-    for (int t = 1; t <= gTeacherCount; ++t)
-        items << NumberZeroPadded(3, t) + gTeacherNames(0, t);
-    return items;
-}
-
-QStringList floatingRoomItems()
-{
-    QStringList items;
-    for (int r = 1; r <= gRoomCount; ++r)
-        items << NumberZeroPadded(3, r) + (gRoomNames.inBounds({ r }) ? gRoomNames[r] : QString());
-    return items;
-}
-
 QStringList floatingClassItems()
 {
     QStringList items;
@@ -420,28 +404,6 @@ QString schoolCaption(const char16_t* what)
 }
 
 } // namespace
-
-void FrmKb::fillFloatingList(bool rooms, bool always)
-{
-    const check::FloatingWindowCalls& f = check::floatingWindow();
-    const QStringList wanted = rooms ? floatingRoomItems() : floatingTeacherItems();
-    QStringList held = f.listItems();
-    std::sort(held.begin(), held.end());
-    // A list in name order holds the same items; a list of classes or of the other kind is refilled.
-    if (always || held != wanted)
-        f.setListItems(wanted);
-}
-
-void FrmKb::chooseFloatingItem(int code)
-{
-    const check::FloatingWindowCalls& f = check::floatingWindow();
-    const QStringList items = f.listItems();
-    for (int i = 0; i < items.size(); ++i)
-        if (platform::ValInt(items[i].left(3)) == code) {
-            f.chooseListItem(i);
-            return;
-        }
-}
 
 void FrmKb::connectGridTitles()
 {
@@ -527,8 +489,8 @@ void FrmKb::lbl_Click(int index)
         gSelectedTeacherOrRoomCode = grids().gridCode(index);
         f.show();
         f.setListCaption(schoolCaption(u"教室"));
-        fillFloatingList(true, mode == u"人室");
-        chooseFloatingItem(gSelectedTeacherOrRoomCode);
+        KbTeacherBox::fillFloatingList(true, mode == u"人室");
+        KbTeacherBox::chooseFloatingItem(gSelectedTeacherOrRoomCode);
         return;
     }
     const int teacher = grids().gridCode(index);
@@ -567,8 +529,8 @@ void FrmKb::lbl_Click(int index)
     }
     f.show();
     f.setListCaption(schoolCaption(u"教师"));
-    fillFloatingList(false, false);
+    KbTeacherBox::fillFloatingList(false, false);
     f.chooseLayer(layerRow);
-    chooseFloatingItem(teacher);
+    KbTeacherBox::chooseFloatingItem(teacher);
     f.growAndPlace(90, int(platform::pixelsToTwips(height())) - 300);
 }

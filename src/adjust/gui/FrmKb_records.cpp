@@ -78,7 +78,6 @@ void KbRecords::connectEntries()
     }
     guard.connect(w.boxes().cmdScsl(), &QPushButton::clicked, [this] { CmdScsl_Click(); });
     guard.connect(w.boxes().cmdTcsl(), &QPushButton::clicked, [this] { CmdTcsl_Click(); });
-    w.boxes().lstLsddk()->setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
 
 bool KbRecords::deleting()

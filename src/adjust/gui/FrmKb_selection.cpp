@@ -83,7 +83,7 @@ void FrmKb::Anzj()
     if (state == u"人班") {
         MnuBc_Click();
         boxes().Xsts(QStringLiteral("　　在课程框选择需排的某课程,教师框显示该课程的任课教师。"));
-        Rpbbyb();
+        guided().Rpbbyb();
     } else if (state == u"人师" || state == u"人室") {
         if (!showPlacingOptions())
             return;

@@ -380,16 +380,15 @@ void FrmRl::CmdQd_Click()
         kb->forced().showTemporaryClass();
     } else if (gOperationMode == u"代课") {
         kb->grids().grid(1)->setEnabled(true);
-        const QListWidgetItem* teacher = kb->boxes().lstJs()->currentItem();
-        kb->boxes().Xsts(adjust::SubstitutionRangeHint(teacher ? teacher->text() : QString()));
+        kb->boxes().Xsts(adjust::SubstitutionRangeHint(kb->teacherBox().currentTeacherText()));
     }
-    kb->boxes().lstBj()->setEnabled(true);
+    kb->boxes().enableClassBox(true);
 }
 
 void FrmRl::CmdGb_Click()
 {
     if (FrmKb* kb = platform::Forms::find<FrmKb>())
-        kb->boxes().lstBj()->setEnabled(true);
+        kb->boxes().enableClassBox(true);
     platform::Forms::unload<FrmRl>();
 }
 
@@ -398,7 +397,7 @@ void FrmRl::closeEvent(QCloseEvent* event)
     // Closed by its close box as well as by "关 闭": the class box of the scheduling window is usable again.
     frmRlHandler([] {
         if (FrmKb* kb = platform::Forms::find<FrmKb>())
-            kb->boxes().lstBj()->setEnabled(true);
+            kb->boxes().enableClassBox(true);
     });
     event->accept();
 }

@@ -11,7 +11,9 @@ class KbClassBox;
 class KbClickDispatch;
 class KbCommandSet;
 class KbGridArea;
+class KbGuidedPlacing;
 class KbSubstitution;
+class KbTeacherBox;
 
 namespace schedule {
 struct SchedulingSession;
@@ -33,9 +35,11 @@ public:
     virtual KbGridArea& grids() const = 0;
     virtual KbBoxesBand& boxes() const = 0;
     virtual KbClassBox& classBox() const = 0;
+    virtual KbTeacherBox& teacherBox() const = 0;
     virtual KbCommandSet& commands() const = 0;
     virtual KbClickDispatch& click() const = 0;
     virtual KbSubstitution& substitution() const = 0;
+    virtual KbGuidedPlacing& guided() const = 0;
     virtual schedule::WindowCalls& windowCalls() const = 0;
     // The window as the timetable store and the scheduler see it.
     virtual schedule::TimetableView& timetableView() = 0;
@@ -58,8 +62,6 @@ public:
     virtual void Anzj() = 0; // shows the selected class's teachers
     // Closes class Nj/Bj off after its lessons are placed.
     virtual void Pkwc(int Nj, int Bj) = 0;
-    // Guided placing by teacher or room prepared: the courses found.
-    virtual int Rprbsbyb() = 0;
     // The placing options of the selected class for the chosen course in "人师"/"人室"; false when no class
     // is selected.
     virtual bool showPlacingOptions() = 0;

@@ -147,7 +147,7 @@ TEST_F(FrmKbBoxesTest, ChosenTeacherAndRoomMarkTheirLessonsInTheClassView)
     const int head = gHeadTeacher(g, c);
     ASSERT_GT(head, 0);
     choose(w->boxes().lstJs(), head);
-    w->LstJs_MouseDown(Qt::LeftButton);
+    w->teacherBox().LstJs_MouseDown(Qt::LeftButton);
     EXPECT_EQ(gSelectedTeacherOrRoomCode, head);
     const std::vector<adjust::MarkedCell> marked = adjust::TeacherLessonCells(g, c, 1, head);
     ASSERT_FALSE(marked.empty());
@@ -174,7 +174,7 @@ TEST_F(FrmKbBoxesTest, ChosenTeacherAndRoomMarkTheirLessonsInTheClassView)
         room = gClassCourseData(r, 5, g, c);
     if (room > 0) {
         choose(w->boxes().lstJshi(), room);
-        w->LstJshi_MouseDown(Qt::LeftButton);
+        w->teacherBox().LstJshi_MouseDown(Qt::LeftButton);
         const adjust::RoomLessons held = adjust::RoomLessonCells(g, c, 1, room);
         for (const adjust::MarkedCell& m : held.cells)
             EXPECT_EQ(back(*w, m.day, m.period), adjust::highlight::Lesson);
@@ -190,7 +190,7 @@ TEST_F(FrmKbBoxesTest, ChosenTeacherAndRoomMarkTheirLessonsInTheClassView)
     // A Ctrl+click that leaves no room selected redraws nothing.
     w->grids().Hfbbxs(g, c);
     w->boxes().lstJshi()->clearSelection();
-    w->LstJshi_MouseDown(Qt::LeftButton);
+    w->teacherBox().LstJshi_MouseDown(Qt::LeftButton);
     EXPECT_EQ(gSelectedTeacherOrRoomCode, 0);
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p)
@@ -218,7 +218,7 @@ TEST_F(FrmKbBoxesTest, PlacingModesRefuseOtherTeachersAndRooms)
         gOperationMode = QString::fromUtf8(c.mode);
         dialogs->prompts.clear();
         choose(w->boxes().lstJs(), c.chosen);
-        w->LstJs_MouseDown(Qt::LeftButton);
+        w->teacherBox().LstJs_MouseDown(Qt::LeftButton);
         EXPECT_EQ(codes(w->boxes().lstJs(), true), c.after) << c.mode << c.chosen;
         EXPECT_EQ(c.message ? dialogs->saw(QString::fromUtf8(c.message)) : dialogs->prompts.empty(), true)
             << c.mode;
@@ -227,13 +227,13 @@ TEST_F(FrmKbBoxesTest, PlacingModesRefuseOtherTeachersAndRooms)
     gOperationMode = QStringLiteral("人班");
     s.mManualPlacingRoom = 0;
     choose(w->boxes().lstJshi(), 1);
-    w->LstJshi_MouseDown(Qt::LeftButton);
+    w->teacherBox().LstJshi_MouseDown(Qt::LeftButton);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("“人班”状态下不能选择其他教室！")));
     EXPECT_TRUE(w->boxes().lstJshi()->selectedItems().isEmpty());
     // A right click in "人师" shows the message and opens nothing.
     gOperationMode = QStringLiteral("人师");
     dialogs->prompts.clear();
-    w->LstJs_MouseDown(Qt::RightButton);
+    w->teacherBox().LstJs_MouseDown(Qt::RightButton);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("状态下不能在此查看教师或教室详细课表")));
     EXPECT_TRUE(w->boxes().lstJs()->toolTip().isEmpty());
     gOperationMode = QStringLiteral("查班");
@@ -252,7 +252,7 @@ TEST_F(FrmKbBoxesTest, SubstituteCandidatesGoToTheNextFreeGrid)
         w->grids().title(size_t(h))->clear();
     w->grids().Xsrbyzk(1, 1, 0, 0, 0); // the absent teacher in grid 1
     choose(w->boxes().lstJs(), 10);
-    w->LstJs_MouseDown(Qt::LeftButton);
+    w->teacherBox().LstJs_MouseDown(Qt::LeftButton);
     EXPECT_EQ(gSubstituteCursor[1], 1);
     EXPECT_EQ(s.mSubstituteCandidates[1], 10);
     EXPECT_TRUE(w->grids().title(2)->text().startsWith(u"010"));
@@ -260,14 +260,14 @@ TEST_F(FrmKbBoxesTest, SubstituteCandidatesGoToTheNextFreeGrid)
     // A teacher already shown adds nothing.
     for (int t : { 10, 1 }) {
         choose(w->boxes().lstJs(), t);
-        w->LstJs_MouseDown(Qt::LeftButton);
+        w->teacherBox().LstJs_MouseDown(Qt::LeftButton);
         EXPECT_EQ(gSubstituteCursor[1], 1) << t;
     }
     // No candidate place left: only the exit button.
     gSubstituteCursor[1] = 30;
     w->boxes().cmdTC()->hide();
     choose(w->boxes().lstJs(), 11);
-    w->LstJs_MouseDown(Qt::LeftButton);
+    w->teacherBox().LstJs_MouseDown(Qt::LeftButton);
     EXPECT_EQ(gSubstituteCursor[1], 30);
     EXPECT_TRUE(w->boxes().cmdTC()->isVisibleTo(w));
     gOperationMode = QStringLiteral("查班");

@@ -68,7 +68,7 @@ protected:
                     box->setCurrentItem(box->item(i));
                 box->item(i)->setSelected(true);
             }
-        w.LstJs_MouseDown(Qt::LeftButton);
+        w.teacherBox().LstJs_MouseDown(Qt::LeftButton);
     }
     // "代课" for the absent teacher with the calendar's preference, confirmed with "确 定".
     FrmRl& enter(FrmKb& w, int absent, int preference)

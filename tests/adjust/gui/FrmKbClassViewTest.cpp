@@ -285,7 +285,7 @@ TEST_F(FrmKbSingleViewTest, OneTeacherTimetableInTheFloatingWindow)
     gSavedOperationMode = QStringLiteral("旧");
     // No teacher selected: the message, the state kept, no window.
     w->boxes().lstJs()->clearSelection();
-    w->MnuCs_Click();
+    w->teacherBox().MnuCs_Click();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教师框内选择教师！")));
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_EQ(gSavedOperationMode, QStringLiteral("旧"));
@@ -325,7 +325,7 @@ TEST_F(FrmKbSingleViewTest, OneTeacherTimetableInTheFloatingWindow)
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     // A right click in the teacher box opens the teacher as well.
     chooseQuietly(w->boxes().lstJs(), 5);
-    w->LstJs_MouseDown(Qt::RightButton);
+    w->teacherBox().LstJs_MouseDown(Qt::RightButton);
     EXPECT_EQ(gOperationMode, QStringLiteral("查师"));
     EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->boxes().lstJs()->item(5)->text().left(3)));
 }
@@ -338,12 +338,12 @@ TEST_F(FrmKbSingleViewTest, OneRoomTimetableTakesTheRoomLastChosen)
     ASSERT_GE(gRoomCount, 3);
     // No room selected: the message only.
     w->boxes().lstJshi()->clearSelection();
-    w->MnuCshi_Click();
+    w->teacherBox().MnuCshi_Click();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教室框内选择教室！")));
     EXPECT_FALSE(platform::Forms::isLoaded<FrmJdkb>());
     // A room selected but none chosen with a click yet: the window opens with the rooms, and the message.
     chooseQuietly(w->boxes().lstJshi(), 1);
-    w->MnuCshi_Click();
+    w->teacherBox().MnuCshi_Click();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教室框内选择一个教室。")));
     EXPECT_EQ(gOperationMode, QStringLiteral("查室"));
     EXPECT_EQ(gSavedOperationMode, QStringLiteral("查班"));
@@ -353,11 +353,11 @@ TEST_F(FrmKbSingleViewTest, OneRoomTimetableTakesTheRoomLastChosen)
 
     // Room 3 chosen with a click, room 2 selected since: room 3 is shown.
     chooseQuietly(w->boxes().lstJshi(), 2);
-    w->LstJshi_MouseDown(Qt::LeftButton);
+    w->teacherBox().LstJshi_MouseDown(Qt::LeftButton);
     chooseQuietly(w->boxes().lstJshi(), 1);
     // A teacher chosen since does not take the room's place.
     chooseQuietly(w->boxes().lstJs(), 0);
-    w->LstJs_MouseDown(Qt::LeftButton);
+    w->teacherBox().LstJs_MouseDown(Qt::LeftButton);
     w->commands().menuEntry(QStringLiteral("MnuCshi"))->trigger();
     EXPECT_EQ(floatingCurrentCode(), 3);
     EXPECT_EQ(gSelectedTeacherOrRoomCode, 3);
@@ -367,7 +367,7 @@ TEST_F(FrmKbSingleViewTest, OneRoomTimetableTakesTheRoomLastChosen)
 
     // One teacher after the room in the same window: the list holds the teachers again.
     chooseQuietly(w->boxes().lstJs(), 1);
-    w->MnuCs_Click();
+    w->teacherBox().MnuCs_Click();
     EXPECT_EQ(floatingItems().size(), gTeacherCount);
     EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->boxes().lstJs()->item(1)->text().left(3)));
     // Teachers in name order stay as they are; the teacher is found by his code.
@@ -375,7 +375,7 @@ TEST_F(FrmKbSingleViewTest, OneRoomTimetableTakesTheRoomLastChosen)
     f->OptXm->setChecked(true);
     const QStringList byName = floatingItems();
     chooseQuietly(w->boxes().lstJs(), 3);
-    w->MnuCs_Click();
+    w->teacherBox().MnuCs_Click();
     EXPECT_EQ(floatingItems(), byName);
     EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->boxes().lstJs()->item(3)->text().left(3)));
 }

@@ -626,7 +626,7 @@ TEST_F(FrmKbDispatchTest, Button14LeavesTheSwapStateWithoutItsMenuEntry)
     EXPECT_FALSE(blocked->isEnabled()); // F7 stays off in the swap state
     saveScreenshot(*w, QStringLiteral("FrmKb_swap.png"));
     // Commands that switch "不排" leave "退调" alone.
-    w->OptDm_Click();
+    w->teacherBox().OptDm_Click();
     EXPECT_TRUE(face->isEnabled());
     face->click();
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));

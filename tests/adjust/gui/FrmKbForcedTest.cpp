@@ -183,7 +183,7 @@ TEST_F(FrmKbForcedTest, ExchangeMovesTheBlockedPeriodsWithTheirPeriods)
             box->setCurrentItem(box->item(i));
             box->item(i)->setSelected(true);
         }
-    w->LstJs_MouseDown(Qt::LeftButton);
+    w->teacherBox().LstJs_MouseDown(Qt::LeftButton);
     const auto block = [&](std::initializer_list<int> on) {
         w->commands().menuEntry(QStringLiteral("MnuBp"))->trigger();
         FrmJdkb* f = platform::Forms::find<FrmJdkb>();

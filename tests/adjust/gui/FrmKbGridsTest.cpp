@@ -319,7 +319,7 @@ TEST_F(FrmKbGridsTest, TheNextBatchQuestionComesAtMostOncePerCommand)
         { "a teacher chosen",
             [&] {
                 w->boxes().lstJs()->setCurrentRow(2);
-                w->LstJs_MouseDown(Qt::LeftButton);
+                w->teacherBox().LstJs_MouseDown(Qt::LeftButton);
             },
             {}, 0 },
         { "打印", [&] { w->MnuXb_Click(); }, {}, 0 },

@@ -89,9 +89,9 @@ protected:
                 box->item(i)->setSelected(true);
             }
         if (teachers)
-            w.LstJs_MouseDown(Qt::LeftButton);
+            w.teacherBox().LstJs_MouseDown(Qt::LeftButton);
         else
-            w.LstJshi_MouseDown(Qt::LeftButton);
+            w.teacherBox().LstJshi_MouseDown(Qt::LeftButton);
     }
     // The course, then the class chosen in their boxes.
     void chooseCourseAndClass(FrmKb& w, int course)

@@ -137,7 +137,7 @@ TEST_F(FrmKbLayersTest, TheTemporaryLayerOffersItsCommandsAndTheGreyOnesSayWhy)
         w->boxes().lstJs()->clearSelection();
         w->boxes().lstJs()->setCurrentRow(1);
     }
-    w->LstJs_MouseDown(Qt::LeftButton);
+    w->teacherBox().LstJs_MouseDown(Qt::LeftButton);
     clickFirstClass(*w);
     EXPECT_TRUE(commands.menuEntry(QStringLiteral("MnuDaike"))->isEnabled());
     EXPECT_TRUE(commands.menuEntry(QStringLiteral("MnuTk"))->isEnabled());

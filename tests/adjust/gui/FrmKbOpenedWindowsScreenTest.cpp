@@ -211,7 +211,7 @@ TEST_F(FrmKbOpenedWindowsScreenTest, TheAnswersStayOnTheScreenWhenAskedForAgain)
             rooms->clearSelection();
             rooms->setCurrentRow(1);
             rooms->item(1)->setSelected(true);
-            kb->LstJshi_MouseDown(Qt::LeftButton);
+            kb->teacherBox().LstJshi_MouseDown(Qt::LeftButton);
             kb->commands().Toolbar1_ButtonClick(QStringLiteral("人室"));
             ASSERT_EQ(gOperationMode, u"人室");
             QCoreApplication::processEvents();
@@ -275,7 +275,7 @@ TEST_F(FrmKbOpenedWindowsScreenTest, TheCalendarOfASubstitutionStandsClearOfTheT
             teachers->setCurrentRow(i);
             teachers->item(i)->setSelected(true);
         }
-    kb->LstJs_MouseDown(Qt::LeftButton);
+    kb->teacherBox().LstJs_MouseDown(Qt::LeftButton);
     kb->commands().Toolbar1_ButtonClick(QStringLiteral("代课"));
     ASSERT_EQ(gOperationMode, u"代课");
     FrmRl* calendar = platform::Forms::find<FrmRl>();

@@ -101,9 +101,9 @@ protected:
         box->setCurrentRow(r);
         box->item(r)->setSelected(true);
         if (teacher)
-            w.LstJs_MouseDown(Qt::LeftButton);
+            w.teacherBox().LstJs_MouseDown(Qt::LeftButton);
         else
-            w.LstJshi_MouseDown(Qt::LeftButton);
+            w.teacherBox().LstJshi_MouseDown(Qt::LeftButton);
     }
     static void chooseClass(FrmKb& w, ClassCode k)
     {

@@ -102,7 +102,7 @@ protected:
                 box->setCurrentItem(box->item(i));
                 box->item(i)->setSelected(true);
             }
-        w.LstJs_MouseDown(Qt::LeftButton);
+        w.teacherBox().LstJs_MouseDown(Qt::LeftButton);
     }
     // Closes the window with its close command, answering the question about unscheduled classes.
     void closeWindow(FrmKb& w)

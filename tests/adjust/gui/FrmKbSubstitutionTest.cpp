@@ -61,7 +61,7 @@ protected:
                     box->setCurrentItem(box->item(i));
                 box->item(i)->setSelected(true);
             }
-        w.LstJs_MouseDown(Qt::LeftButton);
+        w.teacherBox().LstJs_MouseDown(Qt::LeftButton);
     }
     // The absent teacher chosen and "代课" pressed on the toolbar (or chosen in the menu, F11).
     FrmRl* enter(FrmKb& w, int absent, bool byMenu = false)

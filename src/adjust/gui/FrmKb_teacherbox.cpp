@@ -1,0 +1,554 @@
+// The teacher box and the room box: the orders and the quick find, a teacher or room chosen, and one
+// teacher's or room's timetable in the floating timetable window.
+#include "adjust/gui/FrmKb_teacherbox.h"
+#include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_grids.h"
+#include "adjust/gui/FrmKb_guided.h"
+#include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/KbHost.h"
+
+#include "adjust/KbCells.h"
+#include "adjust/KbHighlights.h"
+#include "check/FloatingWindowLink.h"
+#include "core/Formatting.h"
+#include "core/Messages.h"
+#include "core/Model.h"
+#include "core/QuickFind.h"
+#include "platform/VbString.h"
+#include "platform/gui/Controls.h"
+#include "platform/gui/TimetableGrid.h"
+#include "schedule/SchedulingSession.h"
+#include "windows/gui/WindowKit.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+using namespace Module1;
+
+namespace {
+
+const QString kTeacherBoxWindowName = QStringLiteral("排课调课窗体");
+const QString kTeacherBoxTip = QStringLiteral("左击某教师再右击显示详细的教师课表");
+const QString kRoomBoxTip = QStringLiteral("左击某教室再右击显示详细的教室课表");
+
+// Runs a box's press handler once the list has applied the press to its selection and current item.
+class KbPressAfterSelection final : public QObject {
+public:
+    KbPressAfterSelection(QObject* parent, std::function<void(Qt::MouseButton)> handler)
+        : QObject(parent)
+        , m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress || m_inside)
+            return false;
+        m_inside = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_inside = false;
+        m_handler(static_cast<QMouseEvent*>(event)->button());
+        return true;
+    }
+
+private:
+    std::function<void(Qt::MouseButton)> m_handler;
+    bool m_inside = false;
+};
+
+int chosenItemCode(const QListWidgetItem* item)
+{
+    return item ? platform::ValInt(item->text().left(3)) : 0;
+}
+
+QStringList boxTexts(const QListWidget* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->item(i)->text();
+    return items;
+}
+
+// Whether the class data give the teacher (item 2) or the room (item 5) to one of the class's courses.
+bool classUsesTeacherOrRoom(int g, int c, int item, int code)
+{
+    if (g <= 0 || c <= 0 || !gClassCourseCount.inBounds({ g, c }))
+        return false;
+    for (int r = 1; r <= gClassCourseCount(g, c); ++r)
+        if (gClassCourseData(r, item, g, c) == code)
+            return true;
+    return false;
+}
+
+// The states in which a teacher or room chosen that the class does not use leaves the course box's current
+// course as it is.
+bool keepsCourseOnChoice()
+{
+    static const QStringList keepCourse { QStringLiteral("人师"), QStringLiteral("人班"),
+        QStringLiteral("人室"), QStringLiteral("查班"), QStringLiteral("强行改课") };
+    return keepCourse.contains(gOperationMode);
+}
+
+QStringList floatingTeacherItems()
+{
+    QStringList items;
+    for (int t = 1; t <= gTeacherCount; ++t)
+        items << NumberZeroPadded(3, t) + gTeacherNames(0, t);
+    return items;
+}
+
+QStringList floatingRoomItems()
+{
+    QStringList items;
+    for (int r = 1; r <= gRoomCount; ++r)
+        items << NumberZeroPadded(3, r) + (gRoomNames.inBounds({ r }) ? gRoomNames[r] : QString());
+    return items;
+}
+
+} // namespace
+
+void connectKbBoxPress(QListWidget* box, std::function<void(Qt::MouseButton)> handler)
+{
+    box->viewport()->installEventFilter(
+        new KbPressAfterSelection(box, [handler = std::move(handler)](Qt::MouseButton b) {
+            windows::runHandler(kTeacherBoxWindowName, [&handler, b] { handler(b); });
+        }));
+}
+
+KbTeacherBox::KbTeacherBox(KbHost& host)
+    : w(host)
+{
+}
+
+KbBoxesBand& KbTeacherBox::boxes() const
+{
+    return w.boxes();
+}
+
+KbGridArea& KbTeacherBox::grids() const
+{
+    return w.grids();
+}
+
+KbCommandSet& KbTeacherBox::commands() const
+{
+    return w.commands();
+}
+
+void KbTeacherBox::connectHandlers()
+{
+    const windows::Guard guard(&w.frameWidget(), kTeacherBoxWindowName);
+    boxes().lstJs()->setToolTip(kTeacherBoxTip);
+    boxes().lstJshi()->setToolTip(kRoomBoxTip);
+    boxes().optDm()->setToolTip(QStringLiteral("教师按序号排列"));
+    boxes().optXm()->setToolTip(QStringLiteral("教师按拼音排列"));
+    boxes().txtJskz()->setStyleSheet(QStringLiteral("background:#c0ffc0;"));
+    connectKbBoxPress(boxes().lstJs(), [this](Qt::MouseButton b) { LstJs_MouseDown(b); });
+    connectKbBoxPress(boxes().lstJshi(), [this](Qt::MouseButton b) { LstJshi_MouseDown(b); });
+    guard.onClick(boxes().optDm(), [this] { OptDm_Click(); });
+    guard.onClick(boxes().optXm(), [this] { OptXm_Click(); });
+    guard.onChange(boxes().txtJskz(), [this] { TxtJskz_Change(); });
+}
+
+// ---- Teacher box: orders and quick find
+// ---------------------------------------------------------------------
+
+void KbTeacherBox::OptDm_Click()
+{
+    const QStringList sorted = SortItemsByCode(boxTexts(boxes().lstJs()));
+    {
+        const QSignalBlocker quiet(boxes().lstJs());
+        boxes().lstJs()->clear();
+        boxes().lstJs()->addItems(sorted);
+    }
+    commands().setCommandOn(QStringLiteral("MnuBp"), false);
+}
+
+void KbTeacherBox::OptXm_Click()
+{
+    // SortItemsByName keeps "000无" first, which only the forced change puts into the box.
+    const QStringList sorted = SortItemsByName(boxTexts(boxes().lstJs()), gTeacherNameWidth);
+    {
+        const QSignalBlocker quiet(boxes().lstJs());
+        boxes().lstJs()->clear();
+        boxes().lstJs()->addItems(sorted);
+    }
+    commands().setCommandOn(QStringLiteral("MnuBp"), false);
+}
+
+void KbTeacherBox::TxtJskz_Change()
+{
+    const QString typed = boxes().txtJskz()->text();
+    // Digits, Chinese characters and full-width forms are searched; a half-width letter, blank or sign is
+    // not.
+    const bool accepted
+        = typed.isEmpty() || (typed.at(0) >= u'0' && typed.at(0) <= u'9') || typed > QStringLiteral("z");
+    if (!accepted) {
+        if (gPromptOnQuickFindError == 1)
+            ShowInfo(
+                QStringLiteral("　　不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！"));
+        boxes().txtJskz()->clear();
+        boxes().txtJskz()->setFocus();
+        return;
+    }
+    if (gOperationMode != u"人师") {
+        if (typed.isEmpty()) {
+            {
+                const QSignalBlocker quiet(boxes().optDm());
+                boxes().optDm()->setChecked(true);
+            }
+            const QSignalBlocker quiet(boxes().lstJs());
+            boxes().lstJs()->clear();
+            for (int t = 1; t <= gTeacherCount; ++t)
+                boxes().lstJs()->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
+            commands().setCommandOn(QStringLiteral("MnuRprb"), false);
+            return;
+        }
+        const std::vector<int> found = QuickFindTeachers(
+            typed, QuickFindRules { QuickFindRefusal::None, QuickFindBlanks::TrailingAndSecond, true, true });
+        const QSignalBlocker quiet(boxes().lstJs());
+        boxes().lstJs()->clear();
+        for (const int t : found)
+            boxes().lstJs()->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
+    }
+    if (typed.size() < gTeacherNameWidth)
+        boxes().txtJskz()->setFocus();
+    if (boxes().lstJs()->count() == 0) {
+        boxes().txtJskz()->clear(); // the full list again
+    } else if (boxes().lstJs()->count() == 1) {
+        {
+            const QSignalBlocker quiet(boxes().lstJs());
+            boxes().lstJs()->setCurrentRow(0);
+            boxes().lstJs()->item(0)->setSelected(true);
+        }
+        commands().setCommandOn(QStringLiteral("MnuRprb"), true);
+    }
+}
+
+// ---- Teacher box: a choice
+// ------------------------------------------------------------------------------------
+
+void KbTeacherBox::LstJs_MouseDown(Qt::MouseButton button)
+{
+    grids().lblPqts()->hide();
+    const QString r = gRoomCount > 0 ? QStringLiteral("（教室）") : QString();
+    boxes().Xsts(QStringLiteral("　　在教师") + r + QStringLiteral("课表表头上左键单击或在教师") + r
+        + QStringLiteral("框左键选择某教师") + r + QStringLiteral("再右键单击则显示教师") + r
+        + QStringLiteral("详细课表。") + platform::kCrLf
+        + QStringLiteral("　　在班级课表表头上左键单击则显示班级详细课表。"));
+    if (!boxes().lstBj()->selectedItems().isEmpty())
+        commands().setCommandOn(QStringLiteral("MnuScbjkbjs"), true);
+    commands().setCommandOn(QStringLiteral("MnuQcqxkbjs"), true);
+    const bool placingByTeacherOrRoom = gOperationMode == u"人师" || gOperationMode == u"人室";
+    if (button == Qt::RightButton) {
+        if (!placingByTeacherOrRoom) {
+            MnuCs_Click();
+            boxes().lstJs()->setToolTip(kTeacherBoxTip);
+        } else {
+            boxes().lstJs()->setToolTip(QString());
+            ShowInfo(QStringLiteral(
+                "　　“人师”或“人室”状态下不能在此查看教师或教室详细课表，必须在“查班”状态下才能查看。"));
+        }
+        return;
+    }
+    if (gOperationMode == u"人班" || gOperationMode == u"人室") {
+        const int b = chosenItemCode(boxes().lstJs()->currentItem());
+        const int t0 = w.session().mManualPlacingTeachers[0], t1 = w.session().mManualPlacingTeachers[1];
+        const bool accepted = t0 != 0 ? b == t0 || b == t1 : b <= 0;
+        if (!accepted) {
+            const bool byClass = gOperationMode == u"人班";
+            ShowInfo(
+                byClass ? QStringLiteral(
+                    "　　“人班”状态下不能选择其他教师，只能自动选择“班级排课数据”中设定的该班该课程的教师！")
+                        : QStringLiteral("　　“人室”状态下不能选择其他教师，只能自动选择“班级排课数据”中设定"
+                                         "的该班该课程的教师！"));
+            const QSignalBlocker quiet(boxes().lstJs());
+            if (boxes().lstJs()->currentItem())
+                boxes().lstJs()->currentItem()->setSelected(false);
+            for (int i = 0; i < boxes().lstJs()->count(); ++i) {
+                const int code = chosenItemCode(boxes().lstJs()->item(i));
+                if (code == t0 || (byClass && code == t1))
+                    boxes().lstJs()->item(i)->setSelected(true);
+            }
+        }
+    }
+    boxes().lstJs()->setToolTip(kTeacherBoxTip);
+    Jskazj();
+}
+
+void KbTeacherBox::Jskazj()
+{
+    schedule::SchedulingSession& s = w.session();
+    const QListWidgetItem* current = boxes().lstJs()->currentItem();
+    if (current && current->text().startsWith(u"000")) {
+        for (const char* name : { "MnuBp", "MnuCs", "MnuDs", "MnuDrtsyk", "MnuDrtswk", "MnuDaike" })
+            commands().setCommandOn(QString::fromLatin1(name), false);
+        return;
+    }
+    const int chosen = chosenItemCode(current);
+    gSelectedTeacherOrRoomCode = chosen;
+    const int g = s.mCurrentGrade, c = s.mCurrentClass;
+    const bool teachesClass
+        = g > 0 && c > 0 && !gOperationMode.startsWith(u"多") && classUsesTeacherOrRoom(g, c, 2, chosen);
+    for (int h = 1; h <= s.mGridCount - 1 && h < KbGridArea::kGrids; ++h)
+        grids().setTitleColour(h,
+            teachesClass && chosen > 0 && grids().gridCode(h) == chosen ? adjust::highlight::Lesson
+                                                                        : adjust::colour::White);
+    if (!teachesClass && !keepsCourseOnChoice()) {
+        const QSignalBlocker quiet(boxes().lstKc());
+        boxes().lstKc()->setCurrentRow(-1);
+    }
+    s.mGridsFilled = 0;
+    gSelectedTeacherOrRoomCode = boxes().HJsh();
+    commands().setButtonOn(26, true);
+    for (const char* name : { "MnuRprb", "MnuBp", "MnuCs", "MnuDs", "MnuDrtsyk", "MnuDrtswk", "MnuDaike",
+             "MnuSd", "MnuSdbbbxk", "MnuSdjskb", "MnuJs", "MnuJsbbbxk", "MnuJsjskb" })
+        commands().setCommandOn(QString::fromLatin1(name), true);
+
+    if (gOperationMode == u"人师") {
+        w.MnuBc_Click();
+        if (w.guided().Rprbsbyb() == 0)
+            ShowInfo(
+                QStringLiteral("　　该教师没有安排课程！请在教师框选择其他教师，或退出人排教师课表状态。"));
+    } else if (gOperationMode == u"代课") {
+        const int h = boxes().HJsh();
+        const int absent = gAbsentTeacherCount;
+        const int cursor = gSubstituteCursor.inBounds({ absent }) ? gSubstituteCursor[absent] : 0;
+        const int next = cursor + 1;
+        bool shown = false;
+        for (int i = 1; i <= s.mGridCount - 1 && i < KbGridArea::kGrids && !shown; ++i)
+            shown = h > 0 && grids().gridCode(i) == h;
+        if (shown)
+            return;
+        if (next + 1 <= s.mGridCount - 1 && next + 1 < KbGridArea::kGrids && next <= 30) {
+            if (gSubstituteCursor.inBounds({ absent }))
+                gSubstituteCursor[absent] = next;
+            s.mSubstituteCandidates[size_t(next)] = h;
+            grids().Xsrbyzk(h, next + 1, 0, 0, 0);
+            grids().grid(size_t(next + 1))->show();
+            grids().grid(size_t(next + 1))->setEnabled(true);
+            grids().title(size_t(next + 1))->show();
+            grids().title(size_t(next + 1))->setToolTip(QStringLiteral("在此单击显示详细的教师课表"));
+            boxes().Xsts(QStringLiteral("　　请按“代课”按钮。"));
+        }
+        // Over the 期限 box, wherever the band has placed it.
+        boxes().cmdTC()->setGeometry(boxes().fraQx()->x() - platform::twipsToPixels(12), boxes().cmdTC()->y(),
+            platform::twipsToPixels(705), boxes().fraQx()->height());
+        boxes().cmdTC()->show();
+    } else if (gOperationMode == u"查班" && gSelectedTeacherOrRoomCode >= 1) {
+        const QListWidgetItem* cls = boxes().lstBj()->currentItem();
+        const int grade = cls ? platform::ValInt(cls->text().left(2)) : 0;
+        const int classNo = cls ? platform::ValInt(cls->text().mid(2, 2)) : 0;
+        if (grade < 1 || classNo < 1) {
+            MnuCs_Click();
+            return;
+        }
+        for (int h = 1; h <= grids().mClassCourseRows && h < KbGridArea::kGrids; ++h)
+            grids().setTitleColour(
+                h, grids().gridCode(h) == gSelectedTeacherOrRoomCode ? adjust::highlight::Lesson : -1);
+        if (boxes().lstBj()->selectedItems().isEmpty())
+            return;
+        grids().Hfbbxs(grade, classNo);
+        for (const adjust::MarkedCell& m : adjust::TeacherLessonCells(
+                 grade, classNo, std::max(1, gTimetableLayer), gSelectedTeacherOrRoomCode)) {
+            const adjust::CellAddress a = adjust::CellOf(m.day, m.period);
+            if (a.row < grids().grid(0)->rows() && a.col < grids().grid(0)->cols()
+                && grids().grid(0)->cellBackColor(a.row, a.col) != m.colour)
+                grids().grid(0)->setCellBackColor(a.row, a.col, m.colour);
+        }
+    }
+}
+
+// ---- Room box
+// -------------------------------------------------------------------------------------------------
+
+void KbTeacherBox::LstJshi_MouseDown(Qt::MouseButton button)
+{
+    grids().lblPqts()->hide();
+    boxes().Xsts(QStringLiteral("　　在教师（教室）课表表头上左键单击或在教师（教室）框左键选择某教师（教室）"
+                                "再右键单击则显示教师（教室）详细课表。")
+        + platform::kCrLf + QStringLiteral("　　在班级课表表头上左键单击则显示班级详细课表。"));
+    if (!boxes().lstBj()->selectedItems().isEmpty())
+        commands().setCommandOn(QStringLiteral("MnuScbjkbjshi"), true);
+    commands().setCommandOn(QStringLiteral("MnuQcqxkbjshi"), true);
+    if (button == Qt::RightButton) {
+        MnuCshi_Click();
+        return;
+    }
+    Jshikazj();
+    boxes().lstJshi()->setToolTip(kRoomBoxTip);
+    if (gOperationMode != u"人班")
+        return;
+    const int b = chosenItemCode(boxes().lstJshi()->currentItem());
+    const int r = w.session().mManualPlacingRoom;
+    if (b == r)
+        return;
+    ShowInfo(QStringLiteral("“人班”状态下不能选择其他教室！"));
+    const QSignalBlocker quiet(boxes().lstJshi());
+    if (boxes().lstJshi()->currentItem())
+        boxes().lstJshi()->currentItem()->setSelected(false);
+    for (int i = 0; i < boxes().lstJshi()->count(); ++i)
+        if (r != 0)
+            boxes().lstJshi()->item(i)->setSelected(chosenItemCode(boxes().lstJshi()->item(i)) == r);
+        else if (b > 0)
+            boxes().lstJshi()->item(i)->setSelected(false);
+}
+
+void KbTeacherBox::Jshikazj()
+{
+    schedule::SchedulingSession& s = w.session();
+    const QListWidgetItem* current = boxes().lstJshi()->currentItem();
+    gSelectedTeacherOrRoomCode = chosenItemCode(current);
+    const int g = s.mCurrentGrade, c = s.mCurrentClass;
+    const bool usedByClass = g > 0 && c > 0 && !gOperationMode.startsWith(u"多")
+        && classUsesTeacherOrRoom(g, c, 5, gSelectedTeacherOrRoomCode);
+    for (int h = 1; h <= s.mGridCount - 1 && h < KbGridArea::kGrids; ++h)
+        grids().setTitleColour(h,
+            usedByClass && gSelectedTeacherOrRoomCode > 0 && grids().gridCode(h) == gSelectedTeacherOrRoomCode
+                ? adjust::highlight::Lesson
+                : adjust::colour::White);
+    if (!usedByClass && !keepsCourseOnChoice()) {
+        const QSignalBlocker quiet(boxes().lstKc());
+        boxes().lstKc()->setCurrentRow(-1);
+    }
+    s.mGridsFilled = 0;
+    gSelectedTeacherOrRoomCode = boxes().HJshih();
+    mLastRoomChosen = gSelectedTeacherOrRoomCode;
+    commands().setButtonOn(26, true);
+    for (const char* name : { "MnuRpsb", "MnuBp", "MnuCshi", "MnuDshi", "MnuDstsyk", "MnuDstswk", "MnuDaike",
+             "MnuSdbbbxk", "MnuSdjshikb", "MnuJsbbbxk", "MnuJsjshikb", "MnuSd", "MnuJs" })
+        commands().setCommandOn(QString::fromLatin1(name), true);
+
+    if (gOperationMode == u"人室") {
+        w.MnuBc_Click();
+        w.guided().Rprbsbyb();
+    } else if (gOperationMode == u"查班" && gSelectedTeacherOrRoomCode >= 1) {
+        const QListWidgetItem* cls = boxes().lstBj()->currentItem();
+        const int grade = cls ? platform::ValInt(cls->text().left(2)) : 0;
+        const int classNo = cls ? platform::ValInt(cls->text().mid(2, 2)) : 0;
+        if (grade < 1 || classNo < 1)
+            return;
+        grids().Hfbbxs(grade, classNo);
+        const adjust::RoomLessons found = adjust::RoomLessonCells(
+            grade, classNo, std::max(1, gTimetableLayer), gSelectedTeacherOrRoomCode);
+        for (const adjust::MarkedCell& m : found.cells) {
+            const adjust::CellAddress a = adjust::CellOf(m.day, m.period);
+            if (a.row < grids().grid(0)->rows() && a.col < grids().grid(0)->cols()
+                && grids().grid(0)->cellBackColor(a.row, a.col) != m.colour)
+                grids().grid(0)->setCellBackColor(a.row, a.col, m.colour);
+        }
+        for (int h = 1; h <= grids().mClassCourseRows && h < KbGridArea::kGrids; ++h)
+            for (const int t : found.teachers)
+                if (grids().gridCode(h) == t)
+                    grids().setTitleColour(h, adjust::highlight::Lesson);
+    }
+}
+
+// ---- One teacher or room in the floating timetable window ------------------------------------------------
+
+void KbTeacherBox::MnuCs_Click()
+{
+    const check::FloatingWindowCalls& f = check::floatingWindow();
+    if (!f.show)
+        return;
+    if (boxes().lstJs()->selectedItems().isEmpty()) {
+        ShowInfo(QStringLiteral("请在教师框内选择教师！"));
+        return;
+    }
+    gSavedOperationMode = gOperationMode;
+    gOperationMode = QStringLiteral("查师");
+    commands().Cxdkjz();
+    f.show();
+    f.setListCaption(platform::TrimRight(gSchoolShortName) + QStringLiteral("  教师"));
+    fillFloatingList(false, false);
+    f.chooseLayer(boxes().layerBoxIndex());
+    chooseFloatingItem(boxes().HJsh());
+}
+
+void KbTeacherBox::MnuCshi_Click()
+{
+    const check::FloatingWindowCalls& f = check::floatingWindow();
+    if (!f.show)
+        return;
+    if (boxes().lstJshi()->selectedItems().isEmpty()) {
+        ShowInfo(QStringLiteral("请在教室框内选择教室！"));
+        return;
+    }
+    gSavedOperationMode = gOperationMode;
+    gOperationMode = QStringLiteral("查室");
+    commands().Cxdkjz();
+    f.show();
+    f.setListCaption(platform::TrimRight(gSchoolShortName) + QStringLiteral("  教室"));
+    fillFloatingList(true, false);
+    f.chooseLayer(boxes().layerBoxIndex());
+    // The room last chosen in the room box, whichever rooms are selected now.
+    if (mLastRoomChosen > 0) {
+        gSelectedTeacherOrRoomCode = mLastRoomChosen;
+        chooseFloatingItem(mLastRoomChosen);
+    } else {
+        ShowInfo(QStringLiteral("请在教室框内选择一个教室。"));
+    }
+}
+
+void KbTeacherBox::fillFloatingList(bool rooms, bool always)
+{
+    const check::FloatingWindowCalls& f = check::floatingWindow();
+    const QStringList wanted = rooms ? floatingRoomItems() : floatingTeacherItems();
+    QStringList held = f.listItems();
+    std::sort(held.begin(), held.end());
+    // A list in name order holds the same items; a list of classes or of the other kind is refilled.
+    if (always || held != wanted)
+        f.setListItems(wanted);
+}
+
+void KbTeacherBox::chooseFloatingItem(int code)
+{
+    const check::FloatingWindowCalls& f = check::floatingWindow();
+    const QStringList items = f.listItems();
+    for (int i = 0; i < items.size(); ++i)
+        if (platform::ValInt(items[i].left(3)) == code) {
+            f.chooseListItem(i);
+            return;
+        }
+}
+
+// ---- The teacher box read and set for the window's commands ----------------------------------------------
+
+bool KbTeacherBox::emptyQuickFind()
+{
+    const QSignalBlocker quiet(boxes().txtJskz());
+    if (boxes().txtJskz()->text().isEmpty())
+        return false;
+    boxes().txtJskz()->clear();
+    return true;
+}
+
+void KbTeacherBox::clearQuickFind()
+{
+    boxes().txtJskz()->clear();
+}
+
+int KbTeacherBox::selectedTeacherCount() const
+{
+    return int(boxes().lstJs()->selectedItems().size());
+}
+
+QString KbTeacherBox::currentTeacherText() const
+{
+    const QListWidgetItem* item = boxes().lstJs()->currentItem();
+    return item ? item->text() : QString();
+}
+
+void KbTeacherBox::clearCurrentTeacher()
+{
+    boxes().lstJs()->setCurrentRow(-1);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The scheduling window's teacher box and room box as the user works them: the teacher orders "代码排序" and
+// "姓名排序", the quick find "快找", a teacher or room chosen (its grid titles marked, its commands enabled,
+// its part in guided placing and in substitution), and one teacher's or room's whole timetable in the
+// floating timetable window (a right press on the box, or the menu entry). The band builds and places the
+// boxes; this part keeps their handlers and the room last chosen. It reaches the window through KbHost.
+#include <QString>
+#include <Qt>
+#include <functional>
+
+class KbHost;
+class KbBoxesBand;
+class KbCommandSet;
+class KbGridArea;
+class QListWidget;
+
+class KbTeacherBox {
+public:
+    explicit KbTeacherBox(KbHost& host);
+    KbTeacherBox(const KbTeacherBox&) = delete;
+    KbTeacherBox& operator=(const KbTeacherBox&) = delete;
+
+    // The boxes' tips and presses, the orders' clicks and the quick find's changes connected to their
+    // handlers.
+    void connectHandlers();
+    void OptDm_Click(); // teachers in code order
+    void OptXm_Click(); // teachers in name (pinyin) order
+    void TxtJskz_Change(); // the teacher quick find
+    // A press on the teacher or room box, once the list has applied it to its selection: a right press
+    // shows the whole timetable, a left one chooses.
+    void LstJs_MouseDown(Qt::MouseButton button);
+    void LstJshi_MouseDown(Qt::MouseButton button);
+    void Jskazj(); // a teacher chosen
+    void Jshikazj(); // a room chosen
+    // One teacher's or room's timetable in the floating timetable window.
+    void MnuCs_Click();
+    void MnuCshi_Click();
+
+    // ---- The teacher box read and set for the window's commands ------------------------------------------
+    // Empties the teacher quick find quietly (no change handler runs); true when it held a text.
+    bool emptyQuickFind();
+    // Empties the teacher quick find; its change handler runs as after a change typed.
+    void clearQuickFind();
+    // The items selected in the teacher box, "000无" among them.
+    int selectedTeacherCount() const;
+    // The text of the teacher box's current item; "" when none is current.
+    QString currentTeacherText() const;
+    // No item of the teacher box current (its selection signals run).
+    void clearCurrentTeacher();
+
+    // ---- The floating timetable window's list
+    // -------------------------------------------------------------- The list made to hold every teacher
+    // (rooms: every room) in code order, unless it holds exactly those items already and `always` is false.
+    static void fillFloatingList(bool rooms, bool always);
+    // The item of teacher or room `code` made current, which shows its timetable.
+    static void chooseFloatingItem(int code);
+
+private:
+    KbBoxesBand& boxes() const;
+    KbGridArea& grids() const;
+    KbCommandSet& commands() const;
+
+    KbHost& w;
+    // The room last chosen in the room box (0 none): the single room timetable shows it.
+    int mLastRoomChosen = 0;
+};
+
+// Runs `handler` after each mouse press on the list `box`, once the list has applied the press to its
+// selection and current item, guarded with the scheduling window's name (a failure is reported, the press
+// ends).
+void connectKbBoxPress(QListWidget* box, std::function<void(Qt::MouseButton)> handler);
