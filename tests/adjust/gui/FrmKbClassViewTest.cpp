@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTest>
 
 using namespace Module1;
 
@@ -378,6 +379,47 @@ TEST_F(FrmKbSingleViewTest, OneRoomTimetableTakesTheRoomLastChosen)
     w->teacherBox().MnuCs_Click();
     EXPECT_EQ(floatingItems(), byName);
     EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->boxes().lstJs()->item(3)->text().left(3)));
+}
+
+// Mouse presses on the teacher and room boxes as the user makes them: the box takes the press into its
+// selection first, then the handler works on the item pressed (a left press chooses it, a right press shows
+// it in the floating window); a right press on the room box shows the room a left press chose last.
+TEST_F(FrmKbSingleViewTest, MousePressesOnTheBoxesWorkOnTheItemPressed)
+{
+    FrmKb* w = open(true);
+    ASSERT_NE(w, nullptr);
+    clickFirstClass(*w);
+    ASSERT_GE(gRoomCount, 3);
+    QListWidget* teachers = w->boxes().lstJs();
+    QListWidget* rooms = w->boxes().lstJshi();
+    const auto press = [](QListWidget* box, int row, Qt::MouseButton button) {
+        box->scrollToItem(box->item(row));
+        QTest::mouseClick(box->viewport(), button, {}, box->visualItemRect(box->item(row)).center());
+    };
+    const auto code
+        = [](const QListWidget* box, int row) { return platform::ValInt(box->item(row)->text().left(3)); };
+
+    press(teachers, 4, Qt::LeftButton);
+    EXPECT_EQ(teachers->currentRow(), 4);
+    ASSERT_EQ(teachers->selectedItems().size(), 1);
+    EXPECT_EQ(gSelectedTeacherOrRoomCode, code(teachers, 4));
+    EXPECT_TRUE(w->boxes().hintText().startsWith(QStringLiteral("　　在教师")))
+        << w->boxes().hintText().toStdString();
+    EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
+    EXPECT_FALSE(platform::Forms::isLoaded<FrmJdkb>());
+
+    press(teachers, 2, Qt::RightButton);
+    EXPECT_EQ(gOperationMode, QStringLiteral("查师"));
+    EXPECT_EQ(floatingCurrentCode(), code(teachers, 2));
+    closeFloatingWindow();
+    ASSERT_EQ(gOperationMode, QStringLiteral("查班"));
+
+    press(rooms, 2, Qt::LeftButton);
+    EXPECT_EQ(gSelectedTeacherOrRoomCode, code(rooms, 2));
+    press(rooms, 0, Qt::RightButton);
+    EXPECT_EQ(rooms->currentRow(), 0);
+    EXPECT_EQ(gOperationMode, QStringLiteral("查室"));
+    EXPECT_EQ(floatingCurrentCode(), code(rooms, 2));
 }
 
 TEST_F(FrmKbSingleViewTest, CheckingGoesToTheLongTermLayerFirstAndWindowlessCommandsStayOff)

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 using namespace Module1;
 
@@ -220,6 +221,48 @@ TEST_F(FrmKbClearingTest, JointTeachingRefusalDeletesNothing)
     EXPECT_EQ(platform::Forms::find<FrmKb>(), w) << "no reload";
     EXPECT_EQ(gClassTimetable(1, 1, 1, 7, 1), cell);
     EXPECT_TRUE(w->grids().grid(0)->isEnabled());
+}
+
+// The commands on one course (of the selected classes, of every class) refuse while the course box has no
+// current course, and go on to their questions once it has one; declined, nothing is deleted.
+TEST_F(FrmKbClearingTest, CourseCommandsNeedACurrentCourse)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    selectClasses(*w, { QStringLiteral("0701") });
+    const int before = lessonsOf(7, 1);
+    ASSERT_GT(before, 0);
+    ASSERT_GE(w->boxes().lstKc()->count(), 2);
+    struct Case {
+        const char* command;
+        void (KbClearingCommands::*run)();
+        int courseRow; // -1: no current course
+        bool refused;
+    };
+    const Case cases[] = {
+        { "MnuScbjkbkc", &KbClearingCommands::MnuScbjkbkc_Click, -1, true },
+        { "MnuQcqxkbkc", &KbClearingCommands::MnuQcqxkbkc_Click, -1, true },
+        { "MnuScbjkbkc", &KbClearingCommands::MnuScbjkbkc_Click, 1, false },
+        { "MnuQcqxkbkc", &KbClearingCommands::MnuQcqxkbkc_Click, 1, false },
+    };
+    const QString refusal = QStringLiteral("请在课程框中选择一个课程！");
+    for (const Case& c : cases) {
+        {
+            const QSignalBlocker quiet(w->boxes().lstKc());
+            w->boxes().lstKc()->setCurrentRow(c.courseRow);
+        }
+        dialogs->prompts.clear();
+        if (!c.refused)
+            dialogs->answerNo(); // the command's first question
+        (w->clearing().*c.run)();
+        ASSERT_EQ(platform::Forms::find<FrmKb>(), w) << c.command << " no reload";
+        EXPECT_EQ(dialogs->saw(refusal), c.refused) << c.command << " " << c.courseRow;
+        ASSERT_EQ(dialogs->prompts.size(), 1u) << c.command;
+        EXPECT_EQ(dialogs->prompts[0].kind == testkit::Prompt::Question, !c.refused) << c.command;
+        EXPECT_TRUE(dialogs->allAnswersUsed()) << c.command;
+        EXPECT_EQ(lessonsOf(7, 1), before) << c.command;
+        EXPECT_TRUE(w->grids().grid(0)->isEnabled()) << c.command;
+    }
 }
 
 TEST_F(FrmKbClearingTest, WholeWeekClearDeletesTheFileOnlyAfterACheckedBackup)

@@ -572,6 +572,56 @@ TEST_F(FrmKbForcedTest, ForcedChangeOfOneLessonAndItsUndo)
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }
 
+// A click on the class grid in "强行改课" refuses, in this order, without a class current in the class box,
+// without a course current in the course box, and unless exactly one teacher box item is selected ("000无"
+// counts as one); nothing changes.
+TEST_F(FrmKbForcedTest, ForcedChangeNeedsTheClassTheCourseAndOneTeacher)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    dialogs->answerYes();
+    runForced(*w, changeEntry);
+    ASSERT_EQ(gOperationMode, u"强行改课");
+    const int classRow = w->boxes().lstBj()->currentRow();
+    ASSERT_GE(classRow, 0);
+    const QString cell = gClassTimetable(1, 1, 1, 7, 1);
+    struct Case {
+        int classRow; // -1: none current
+        int courseRow;
+        std::vector<int> teacherRows;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        { -1, 3, { 1 }, "请在班级框中选择需改班级" },
+        { classRow, -1, { 1 }, "请在课程框中选择改后课程" },
+        { classRow, 3, {}, "请在教师框中选择任课教师" },
+        { classRow, 3, { 0, 1 }, "只能选一位教师！重选！" },
+        { classRow, 3, { 1, 2 }, "只能选一位教师！重选！" },
+    };
+    for (const Case& c : cases) {
+        {
+            const QSignalBlocker quiet(w->boxes().lstBj());
+            w->boxes().lstBj()->setCurrentRow(c.classRow, QItemSelectionModel::NoUpdate);
+        }
+        {
+            const QSignalBlocker quiet(w->boxes().lstKc());
+            w->boxes().lstKc()->setCurrentRow(c.courseRow);
+        }
+        {
+            const QSignalBlocker quiet(w->boxes().lstJs());
+            w->boxes().lstJs()->clearSelection();
+            for (const int row : c.teacherRows)
+                w->boxes().lstJs()->item(row)->setSelected(true);
+        }
+        dialogs->prompts.clear();
+        click(*w, 1, 1);
+        EXPECT_TRUE(dialogs->saw(QString::fromUtf8(c.refusal))) << c.refusal;
+        EXPECT_EQ(dialogs->prompts.size(), 1u) << c.refusal;
+        EXPECT_EQ(gClassTimetable(1, 1, 1, 7, 1), cell) << c.refusal;
+        EXPECT_EQ(gOperationMode, u"强行改课") << c.refusal;
+    }
+}
+
 // A lesson of 初一１班 forced onto a teacher who teaches 初一２班 at that period: the window opened again
 // knows it, from its mark, as a lesson forced over a taken teacher, as it knows one the scheduler forced. It
 // gets its conflict record back (the teacher's cell shows 初一２班's lesson, which the record keeps), the

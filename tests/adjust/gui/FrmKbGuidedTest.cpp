@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <map>
 #include <set>
@@ -966,6 +967,35 @@ TEST_F(FrmKbGuidedTest, HandPlacementsSurviveRefusedClicksAndTheNextRun)
         EXPECT_EQ(gClassTimetable(1, cells[k].first, cells[k].second, g, c).left(9), texts[qsizetype(k)])
             << k;
     expectTimetablesFollow(*w);
+}
+
+// A click on the class grid in "人班" while the course box has no current course is refused and places
+// nothing; the same click with the course current again places it.
+TEST_F(FrmKbGuidedTest, AClickWithoutACurrentCourseIsRefused)
+{
+    QString code;
+    FrmKb* w = enterFor(QStringLiteral("初二１班"), code);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
+    const int g = code.left(2).toInt(), c = code.mid(2).toInt();
+    QListWidget* list = w->boxes().lstRbkc();
+    ASSERT_GT(list->count(), 0);
+    list->setCurrentRow(0);
+    int day = 0, period = 0;
+    ASSERT_TRUE(freeAllowedPeriod(*w, g, c, day, period));
+    const QString before = gClassTimetable(1, day, period, g, c);
+    {
+        const QSignalBlocker quiet(list);
+        list->setCurrentRow(-1);
+    }
+    dialogs->prompts.clear();
+    click(*w, day, period);
+    EXPECT_TRUE(dialogs->saw(QStringLiteral("请在课程框中选择一个课程！")));
+    EXPECT_EQ(gClassTimetable(1, day, period, g, c), before);
+    list->setCurrentRow(0);
+    click(*w, day, period);
+    EXPECT_EQ(platform::ValInt(gClassTimetable(1, day, period, g, c).left(3)),
+        platform::ValInt(list->item(0)->text().left(3)));
 }
 
 } // namespace
