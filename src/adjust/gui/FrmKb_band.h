@@ -1,8 +1,8 @@
 #pragma once
 // The scheduling window's boxes band above the grids: the state and hint frames' hint box, the class box
 // with "未排"/"已排", the layer boxes, the course box, the teacher box with its sort options and quick find,
-// and the room box. It reads and fills the boxes (BoxesView) and shows hints (HintView); the frame connects
-// the boxes' events to its handlers.
+// and the room box. It reads and fills the boxes (BoxesView) and shows hints (HintView); the frame, the class
+// box part (KbClassBox) and the teacher box part (KbTeacherBox) connect the boxes' events to their handlers.
 #include "adjust/KbLayout.h"
 #include "adjust/KbTeacherCells.h"
 #include "schedule/SchedulingSession.h"
