@@ -135,8 +135,8 @@ public:
     // Closes class Nj/Bj off after its lessons are placed.
     void Pkwc(int Nj, int Bj) override;
 
-    // ---- The boxes: course and class choices; guided placing; swap state and undo
-    // --------------------------- A press on the class box, once the list has applied it to its selection.
+    // ---- The boxes: course and class choices; guided placing; swap state and undo -------------------------
+    // A press on the class box, once the list has applied it to its selection.
     void LstBj_MouseDown(Qt::MouseButton button);
     void LstKc_Click() override; // a course clicked
     // The placing options of the selected class for the chosen course in "人师"/"人室" (grid 0 coloured,

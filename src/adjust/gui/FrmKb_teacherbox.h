@@ -48,9 +48,9 @@ public:
     // No item of the teacher box current (its selection signals run).
     void clearCurrentTeacher();
 
-    // ---- The floating timetable window's list
-    // -------------------------------------------------------------- The list made to hold every teacher
-    // (rooms: every room) in code order, unless it holds exactly those items already and `always` is false.
+    // ---- The floating timetable window's list ------------------------------------------------------------
+    // The list made to hold every teacher (rooms: every room) in code order, unless it holds exactly those
+    // items already and `always` is false.
     static void fillFloatingList(bool rooms, bool always);
     // The item of teacher or room `code` made current, which shows its timetable.
     static void chooseFloatingItem(int code);
