@@ -1,7 +1,9 @@
 // kelvora_walk: the long run of the seeded random walk over the program's windows (a developer's tool).
-//   kelvora_walk [--seed N] [--seeds K] [--steps M] [--start demo|new|both] [--demo FOLDER]
+//   kelvora_walk [--seed N] [--seeds K] [--steps M] [--start demo|new|both] [--demo FOLDER] [--show-steps
+//   yes]
 // walks K seeds from N (each on the demonstration school and on a new school unless --start says one),
-// M steps each, offscreen. A failing walk prints its seed, its start and its steps; the exit code is the
+// M steps each, offscreen. A failing walk prints its seed, its start and its steps (--show-steps yes prints
+// the steps of every walk, to follow one that passed in a way worth a look); the exit code is the
 // number of failing walks (at most 100). A crash or a sanitizer report prints the same before the
 // process dies.
 #include "OffscreenApplication.h"
@@ -18,7 +20,8 @@ namespace {
 void usage()
 {
     std::fprintf(stderr,
-        "用法：kelvora_walk [--seed N] [--seeds K] [--steps M] [--start demo|new|both] [--demo 文件夹]\n");
+        "用法：kelvora_walk [--seed N] [--seeds K] [--steps M] [--start demo|new|both] [--demo 文件夹] "
+        "[--show-steps yes]\n");
 }
 
 } // namespace
@@ -29,6 +32,7 @@ int main(int argc, char* argv[])
     int seeds = 1;
     int steps = 2000;
     QString start = QStringLiteral("both");
+    bool showSteps = false;
 #ifdef KELVORA_DEMO_DIR
     QString demo = QStringLiteral(KELVORA_DEMO_DIR);
 #else
@@ -49,6 +53,8 @@ int main(int argc, char* argv[])
             start = value;
         else if (arg == u"--demo")
             demo = value;
+        else if (arg == u"--show-steps")
+            showSteps = value == u"yes";
         else
             ok = false;
         if (!ok || (start != u"demo" && start != u"new" && start != u"both")) {
@@ -82,6 +88,8 @@ int main(int argc, char* argv[])
             if (result.failed) {
                 ++failures;
                 std::printf("%s\n", result.report(options).toUtf8().constData());
+            } else if (showSteps) {
+                std::printf("%s\n", result.steps.join(QLatin1Char('\n')).toUtf8().constData());
             }
             std::fflush(stdout);
         }
