@@ -2,7 +2,8 @@
 // Page ②附加 of the print-and-export window: what the cells and the table carry besides the lessons
 // (courses, classes, teachers, rooms, unified lessons), the blank lines and extra rows, the table title and
 // school name, the start date; the rules that show or hide these controls.
-// The page owns its controls; the window reaches them through the accessors below.
+// The page owns its controls: the window's steps and the other parts ask it (the methods under "What the
+// window's steps ask of the page"); the accessors below are for tests and reads.
 #include "output/state/PrintWindowState.h"
 
 #include <QString>

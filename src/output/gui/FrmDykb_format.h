@@ -2,7 +2,8 @@
 // Page ③格式 of the print-and-export window: the arrangement of the tables, the first column, the names of
 // weekdays, classes, courses, teachers and rooms, alignment, back colour, row height and column width, the
 // find and replace frame; the rules that show or hide these controls.
-// The page owns its controls; the window reaches them through the accessors below.
+// The page owns its controls: the window's steps and the other parts ask it (the methods under "What the
+// window's steps ask of the page"); the accessors below are for tests and reads.
 #include "output/state/PrintWindowState.h"
 
 #include <QString>

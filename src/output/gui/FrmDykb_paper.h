@@ -2,7 +2,8 @@
 // Page ④页面 of the print-and-export window: the fonts, the paper, the place of the tables on the paper,
 // the gaps between them and the copies to print; the rules that show or hide these controls and the
 // handlers of the tables-per-row and rows-per-page boxes.
-// The page owns its controls; the window reaches them through the accessors below.
+// The page owns its controls: the window's steps and the other parts ask it (the methods under "What the
+// window's steps ask of the page"); the accessors below are for tests and reads.
 #include "output/state/PrintWindowState.h"
 
 #include <QString>
