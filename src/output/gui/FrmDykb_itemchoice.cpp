@@ -666,8 +666,7 @@ void DykbItemChoice::teacherFrames(const output::ViewRegistration& table)
     o.chkQbkc()->setChecked(true);
     // A table of names by rows keeps its rows per page and names per row with its print format.
     if (table.perRowCaption) {
-        storedIndexInto(w.paper().cmbMyps(), w.HXmkb(), 24);
-        storedIndexInto(w.paper().cmbMpzs(), w.HXmkb(), 23);
+        w.paper().restoreRowsAndTablesPerRow(w.HXmkb());
     }
 }
 

@@ -39,6 +39,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Module1;
 using namespace dykbkit;
@@ -547,6 +548,45 @@ void DykbPaperPage::enableCentring(bool down)
 {
     ChkZdjz[0]->setEnabled(true);
     ChkZdjz[1]->setEnabled(down);
+}
+
+void DykbPaperPage::enableFontButtons()
+{
+    for (QPushButton* b : CmdZt)
+        if (b)
+            b->setEnabled(true);
+}
+
+void DykbPaperPage::showPositionForKind(bool timetables)
+{
+    if (timetables) {
+        ChkZdjz[1]->setChecked(true);
+        ChkZdjz[1]->setEnabled(true);
+        const bool across = CmbMpzs->currentText() != u"1";
+        LblSpjj->setVisible(across);
+        TxtSpjj->setVisible(across);
+        Label5[4]->setVisible(across);
+        const bool down = CmbMyps->currentText() != u"1";
+        LblSzjj->setVisible(down);
+        TxtSzjj->setVisible(down);
+        Label5[5]->setVisible(down);
+    } else {
+        ChkZdjz[1]->setChecked(false);
+        ChkZdjz[1]->setEnabled(false);
+        TxtSbj->setText(QStringLiteral("1"));
+        LblSpjj->hide();
+        TxtSpjj->hide();
+        Label5[4]->hide();
+    }
+}
+
+void DykbPaperPage::restoreRowsAndTablesPerRow(int kind)
+{
+    for (auto [box, field] : { std::pair { CmbMyps, 24 }, std::pair { CmbMpzs, 23 } }) {
+        const int index = std::max(0, storedIndex(kind, field));
+        if (index < box->count())
+            box->setCurrentIndex(index);
+    }
 }
 
 QString DykbPaperPage::copiesText() const

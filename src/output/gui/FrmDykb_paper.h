@@ -90,6 +90,15 @@ public:
     void fillTablesPerRowLists();
     // The centring boxes offered before a view or an export: across always, down when `down`.
     void enableCentring(bool down);
+    // The font buttons enabled once a view has built its table.
+    void enableFontButtons();
+    // The position on the paper by the timetable kind: for the class, teacher, room and blank timetables
+    // (`timetables`) centred down, with the gaps beside the tables per row and the rows per page that have
+    // more than one; for the overviews not centred down, one line of top margin and no gap across.
+    void showPositionForKind(bool timetables);
+    // The rows per page (row 24) and the tables per row (23) of kind `kind`'s format, each where its list
+    // has the entry.
+    void restoreRowsAndTablesPerRow(int kind);
     // The copies to print as typed.
     QString copiesText() const;
     // What the layout sets: the tables per row and the rows per page (each returns the entry now chosen),

@@ -146,9 +146,7 @@ void DykbViewPart::Toolbar_View(bool asked)
         v.mViewCancelled = 0;
         return;
     }
-    for (QPushButton* b : w.paper().cmdZt())
-        if (b)
-            b->setEnabled(true);
+    w.paper().enableFontButtons();
     w.toolbarButton(3)->setEnabled(gOutputToExcel == 0 && gInterfaceLevel == 1);
     const output::PrintWindowState& after = w.options();
     output::savePrintFormats(after, after.ChkJbt.value != 0, after.TxtBtnr);
