@@ -121,7 +121,6 @@ public:
     QLineEdit* txtSbj() const { return TxtSbj; } // "上边距"
     QLabel* lblSpjj() const { return LblSpjj; }
     QLineEdit* txtSpjj() const { return TxtSpjj; }
-    QLabel* lblSzjj() const { return LblSzjj; }
     QLineEdit* txtSzjj() const { return TxtSzjj; }
     const std::array<QLabel*, 6>& label5() const
     {
