@@ -26,11 +26,6 @@ using Item = output::PrintItem;
 
 namespace {
 
-int lastIndex(const QComboBox* box)
-{
-    return box->count() - 1;
-}
-
 // The whole number a checked field stands for (halves to even), kept within 0 .. last.
 int indexOf(const QString& text, int last)
 {
@@ -59,122 +54,45 @@ void checkShownFormat(FrmDykb& w, int k)
     c.halfDayPeriodTotal = w.view().mHalfDayPeriodTotal;
     c.afternoonOrEveningAsMorning = gAfternoonAsMorning == 1 || gEveningAsMorning == 1;
     c.fiveDaysWithoutEvening = gLastWeekday - gFirstWeekday + 1 <= 5 && gEveningPeriods == 0;
-    c.lastXslzc = lastIndex(w.format().cmbXslzc());
-    c.lastMzksxq = lastIndex(w.format().cmbMzksxq());
-    c.lastZjkkjs = lastIndex(w.attachments().cmbZjkkjs());
-    c.lastZjmgkd = lastIndex(w.attachments().cmbZjmgkd());
-    c.lastMpzs = lastIndex(w.paper().cmbMpzs());
-    c.lastMyps = lastIndex(w.paper().cmbMyps());
-    c.lastMlzs = lastIndex(w.format().cmbMlzs());
-    c.lastDqfs0 = lastIndex(w.format().cmbDqfs()[0]);
-    c.lastDqfs1 = lastIndex(w.format().cmbDqfs()[1]);
-    c.lastDswz = lastIndex(w.format().cmbDswz());
-    c.lastDise = lastIndex(w.format().cmbDise());
-    c.lastFzmh = std::min(18, lastIndex(w.attachments().cmbfzmhzszj()));
-    c.widthBoxBefore = w.paper().txtZk()->text();
-    c.heightBoxBefore = w.paper().txtZg()->text();
+    w.format().limitsForFormatCheck(c);
+    w.attachments().limitsForFormatCheck(c);
+    w.paper().limitsForFormatCheck(c);
     output::checkPrintFormat(k, c);
 }
 
 void showCellRows(FrmDykb& w, int k)
 {
     auto field = [k](int f) -> QString& { return output::printSetting(k, f); };
-    auto number = [&](int f) { return indexOf(field(f), 1 << 20); };
-    const bool on = true;
-    auto events = [](bool enabled) { gUserEventsEnabled = enabled; };
 
-    // Rows 1-4: what the cells and the lists outside the table show.
-    events(false);
-    w.attachments().chkBnfjs()->setChecked(number(1) == 1);
-    w.Bnfjs = w.attachments().chkBnfjs()->isChecked() ? 1 : 0;
-    events(on);
-    w.attachments().chkBwfjs()->setChecked(number(2) == 1);
-    w.Bwfjs = w.attachments().chkBwfjs()->isChecked() ? 1 : 0;
-    w.attachments().chkBnfjshi()->setChecked(gRoomCount >= 1 && number(3) == 1);
-    w.attachments().chkBwfjshi()->setChecked(gRoomCount >= 1 && number(4) == 1);
-    w.Bnfjshi = w.attachments().chkBnfjshi()->isChecked() ? 1 : 0;
-    w.Bwfjshi = w.attachments().chkBwfjshi()->isChecked() ? 1 : 0;
-    // Row 5: a value that is no whole number leaves both boxes as they are.
-    const double blank = output::fieldNumber(field(5));
-    if (blank == std::floor(blank)) {
-        const int b = static_cast<int>(blank);
-        w.attachments().chkJkhfs()[1]->setChecked((b & 1) != 0);
-        w.attachments().chkJkhfs()[2]->setChecked((b & 2) != 0);
-    }
+    // Rows 1-5: what the cells and the lists outside the table show, the blank lines.
+    w.attachments().showStoredCellBoxes(k);
     // Row 6: the record query, or the week number.
     if (w.table().isRecordTable())
         chooseOption(w.recordFilters().optXzjlfs(), field(6));
     else if (w.table().calendar == output::CalendarKind::Plan)
-        w.format().cmbXslzc()->setCurrentIndex(indexOf(field(6), lastIndex(w.format().cmbXslzc())));
-    w.attachments().chkBwzfbfjs()->setChecked(number(7) == 1);
-    w.attachments().chkBhjm()->setChecked(number(8) == 1);
-    if (w.view().mHalfDayPeriodTotal < 20)
-        w.attachments().cmbZjkkjs()->setCurrentIndex(
-            indexOf(field(9), lastIndex(w.attachments().cmbZjkkjs())));
-    w.attachments().cmbZjmgkd()->setCurrentIndex(indexOf(field(10), lastIndex(w.attachments().cmbZjmgkd())));
-    chooseOption(w.format().optXqm(), field(11));
-    chooseOption(w.attachments().optQdbtnrfs(), field(54));
+        w.format().showStored(k, FormatRows::Week);
+    // Rows 7-10 and 54, the title (14, 49 and 54), then rows 11, 15 and 17-21 and the school's name (22).
+    w.attachments().showStoredExtras(k);
     w.Bt(k);
-    w.format().cmbMzksxq()->setCurrentIndex(indexOf(field(15), lastIndex(w.format().cmbMzksxq())));
-    chooseOption(w.format().optPl(), field(17));
-    w.Pl = w.format().optPl()[1]->isChecked() ? 1 : 0;
-    if (!w.table().isRecordTable() && !w.table().fixedTeacherNames) {
-        w.Jsm = number(18);
-        chooseOption(w.format().optJsm(), field(18));
-    }
-    w.Bjm = number(19);
-    chooseOption(w.format().optBjm(), field(19));
-    w.Kcm = number(20);
-    chooseOption(w.format().optKcm(), field(20));
-    w.Jshim = number(21);
-    chooseOption(w.format().optJshim(), field(21));
-    chooseOption(w.attachments().optXxm(), field(22));
+    w.format().showStored(k, FormatRows::Names);
+    w.attachments().showStoredSchoolName(k);
 }
 
 void showPageRows(FrmDykb& w, int k)
 {
-    auto field = [k](int f) -> QString& { return output::printSetting(k, f); };
-    auto number = [&](int f) { return indexOf(field(f), 1 << 20); };
     const bool on = true;
     auto events = [](bool enabled) { gUserEventsEnabled = enabled; };
 
-    // Rows 23-33 with user events off.
+    // Rows 23-34 with user events off: the page, then the table's lines and alignment.
     events(false);
-    w.paper().cmbMpzs()->setCurrentIndex(indexOf(field(23), lastIndex(w.paper().cmbMpzs())));
-    w.paper().cmbMyps()->setCurrentIndex(indexOf(field(24), lastIndex(w.paper().cmbMyps())));
-    w.Mpzs = w.paper().cmbMpzs()->currentText().toInt();
-    w.Myps = w.paper().cmbMyps()->currentText().toInt();
-    w.Th = number(25);
-    w.format().chkTh()->setChecked(w.Th == 1);
-    w.paper().txtZbj()->setText(field(26));
-    w.paper().txtSbj()->setText(field(27));
-    w.paper().txtSpjj()->setText(field(28));
-    w.paper().txtSzjj()->setText(field(29));
-    if (w.table().lastColumnBox || w.table().isCalendar())
-        w.format().cmbMlzs()->setCurrentIndex(w.table().calendar == output::CalendarKind::Year
-                ? std::min(6, lastIndex(w.format().cmbMlzs()))
-                : indexOf(field(30), lastIndex(w.format().cmbMlzs())));
-    w.paper().txtZk()->setText(field(31));
-    w.paper().txtZg()->setText(field(32));
-    // The paper list follows the size: the entry whose width and height are those of the boxes.
-    const float width = static_cast<float>(platform::Val(w.paper().txtZk()->text()));
-    const float height = static_cast<float>(platform::Val(w.paper().txtZg()->text()));
-    for (int i = 0; i < w.paper().cmbZx()->count(); ++i) {
-        const std::optional<output::PaperSize> size = output::paperSize(w.paper().cmbZx()->itemText(i));
-        if (size && static_cast<float>(size->width) == width && static_cast<float>(size->height) == height) {
-            w.paper().cmbZx()->setCurrentIndex(i);
-            break;
-        }
-    }
+    w.paper().showStoredPlacement(k);
+    w.format().showStored(k, FormatRows::TableLines);
     events(on);
-    w.format().cmbDqfs()[0]->setCurrentIndex(indexOf(field(33), lastIndex(w.format().cmbDqfs()[0])));
-    w.format().cmbDqfs()[1]->setCurrentIndex(indexOf(field(34), lastIndex(w.format().cmbDqfs()[1])));
 }
 
 void showFontRows(FrmDykb& w, int k)
 {
     auto field = [k](int f) -> QString& { return output::printSetting(k, f); };
-    auto number = [&](int f) { return indexOf(field(f), 1 << 20); };
 
     // Rows 36-43: the three fonts and their buttons.
     output::PrintWindowState& s = w.storedOptions();
@@ -186,23 +104,14 @@ void showFontRows(FrmDykb& w, int k)
     font(s.CMDialog1[0], field(35), field(36), field(37) == u"True");
     font(s.CMDialog1[1], field(39), field(40), field(41) == u"True");
     font(s.CMDialog1[2], field(38), field(42), s.CMDialog1[2].bold);
-    w.paper().cmdZt()[0]->setText(
-        QStringLiteral("选择标题字体，现为") + w.HDyzt(35) + field(36) + QStringLiteral("号"));
-    w.paper().cmdZt()[1]->setText(
-        QStringLiteral("选择正文字体，现为") + w.HDyzt(39) + field(40) + QStringLiteral("号"));
-    w.paper().cmdZt()[2]->setText(
-        QStringLiteral("选择附加内容字体，现为") + w.HDyzt(38) + field(42) + QStringLiteral("号"));
-
-    w.attachments().chkFzxsj()->setChecked(gAppendBellSchedule != 0 && field(43) == u"1");
-    w.attachments().chkFjsjshidm()->setChecked(number(44) == 1);
-    w.view().mAppendHeadOrCode = w.attachments().chkFjsjshidm()->isChecked() ? 1 : 0;
-    w.attachments().chkLpkhb()->setChecked(number(45) == 1);
+    w.paper().showFontCaptions(k);
+    // Rows 43-45.
+    w.attachments().showStoredAppendices(k);
 }
 
 void showLaterRows(FrmDykb& w, int k)
 {
     auto field = [k](int f) -> QString& { return output::printSetting(k, f); };
-    auto number = [&](int f) { return indexOf(field(f), 1 << 20); };
     const bool on = true;
     auto events = [](bool enabled) { gUserEventsEnabled = enabled; };
 
@@ -228,41 +137,16 @@ void showLaterRows(FrmDykb& w, int k)
     }
     if (table.chooses(output::kRooms))
         w.objectSelection().chkQbjshi()->setChecked(true);
-    w.paper().chkZdjz()[0]->setChecked(number(47) == 1);
-    w.paper().chkZdjz()[1]->setChecked(number(48) == 1);
-    w.attachments().chkJbt()->setChecked(field(49) != u"0");
-    chooseOption(w.format().optZwhg(), field(50));
-    const bool customHeight = field(50) != u"0";
-    w.format().txtZwhg()->setEnabled(customHeight);
-    w.format().txtZwhg()->setText(
-        customHeight ? field(51) : NumberText(std::lround(output::HHg(w.options(), w.view()))));
-    w.attachments().chkBwftyk()->setChecked(field(52) == u"1");
-    if (table.isRecordTable())
-        chooseOption(w.format().optJsm(), field(53));
-    w.format().cmbDswz()->setCurrentIndex(indexOf(field(55), lastIndex(w.format().cmbDswz())));
-    w.format().cmbDise()->setCurrentIndex(indexOf(field(56), lastIndex(w.format().cmbDise())));
-    w.attachments().chkBnfkc()->setChecked(field(57) == u"1");
-    chooseOption(w.format().optZwlk(), field(59));
-    const bool customWidth = field(59) != u"0";
-    w.format().txtZwlk()->setEnabled(customWidth);
-    w.format().txtZwlk()->setText(
-        customWidth ? field(60) : NumberText(output::HLkmrz(w.options(), w.view())));
-    // The box's change stores its text as field 60, also when the code set it.
-    field(60) = w.format().txtZwlk()->text();
+    // Rows 47-48, the centring. Rows 50-56 (row height, record names, fill colour) before rows 49, 52 and 57
+    // (title, unified lessons, courses in the cells): the courses' box may untick "格内课程教师同行", which
+    // the computed row height must not see yet; the computed column width (59-60) after them sees it.
+    w.paper().showStoredCentring(k);
+    w.format().showStored(k, FormatRows::RowHeightAndColours);
+    w.attachments().showStoredTitleAndCells(k);
+    w.format().showStored(k, FormatRows::ColumnWidth);
     w.txtFz()->setText(field(61));
-    w.attachments().cmbfzmhzszj()->setCurrentIndex(
-        indexOf(field(62), lastIndex(w.attachments().cmbfzmhzszj())));
-    // The three after-period rows of the class timetables live in kind 0 whatever the current kind.
-    for (int i = 0; i < 3; ++i) {
-        const QString row = output::printSetting(0, 63 + i);
-        if (row.left(2) == u"-1")
-            continue;
-        const auto r = static_cast<std::size_t>(i);
-        const int period = static_cast<int>(platform::Val(row.left(2)));
-        if (period >= 0 && period < w.attachments().cmbJhjjc()[r]->count())
-            w.attachments().cmbJhjjc()[r]->setCurrentIndex(period);
-        w.attachments().cmbJhjnr()[r]->setEditText(row.mid(2));
-    }
+    // Row 62 after the footnote, which sets the widening box's entry by its own rule; kind 0's rows 63-65.
+    w.attachments().showStoredWidthAndAfterRows(k);
     w.itemLists().chkHwkkb()->setChecked(field(66) == u"1");
     // Whatever the state before, user events act again afterwards.
     events(on);
@@ -284,21 +168,5 @@ void FrmDykb::Xsdysz()
 
 void FrmDykb::Bt(int kind)
 {
-    const bool on = output::printSetting(kind, 49) != u"0";
-    attachments().chkJbt()->setChecked(on);
-    for (QRadioButton* o : attachments().optQdbtnrfs())
-        o->setVisible(on);
-    if (on) {
-        const QString stored = output::printSetting(kind, 14);
-        chooseOption(attachments().optQdbtnrfs(), output::printSetting(kind, 54));
-        attachments().txtBtnr()->setEnabled(attachments().optQdbtnrfs()[2]->isChecked());
-        attachments().txtBtnr()->setText(stored);
-        if (gOperationMode != u"班级设置" && gOperationMode != u"代课" && stored != u"1"
-            && !attachments().optQdbtnrfs()[0]->isChecked())
-            attachments().txtBtnr()->setText(stored);
-    }
-    attachments().txtBtnr()->setVisible(on);
-    attachments().lblBtnr()->setVisible(on);
-    attachments().fraXm()->setVisible(on);
-    paper().cmdZt()[0]->setVisible(on);
+    paper().showTitleFontButton(attachments().showStoredTitle(kind));
 }

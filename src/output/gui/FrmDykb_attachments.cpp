@@ -41,6 +41,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -175,8 +176,7 @@ void DykbAttachmentsPage::Ywjshi()
     const bool rooms = gRoomCount > 0;
     ChkBnfjshi->setEnabled(rooms);
     ChkBnfjshi->setVisible(rooms);
-    w.format().fraJshim()->setEnabled(rooms);
-    w.format().fraJshim()->setVisible(rooms && gInterfaceLevel == 1);
+    w.format().offerRoomNames(rooms);
 }
 
 void DykbAttachmentsPage::Zdsxbtzhxsyc()
@@ -394,7 +394,6 @@ void DykbAttachmentsPage::connectHandlers()
     g.onClick(ChkFzxsj, [this] { ChkFzxsj_Click(); });
     for (std::size_t i = 1; i < ChkJkhfs.size(); ++i)
         g.onClick(ChkJkhfs[i], [this] { ChkJkhfs_Click(); });
-    g.onClick(w.format().cmbXslzc(), [this] { CmbXslzc_Click(); });
     g.onClick(CmbZjkkjs, [this] { CmbZjkkjs_Click(); });
     g.onClick(CmbZjmgkd, [this] { CmbZjmgkd_Click(); });
     if (CmbZjmgkd->lineEdit())
@@ -564,7 +563,7 @@ void DykbAttachmentsPage::ChkBwfjs_Click()
 void DykbAttachmentsPage::ChkBwfjshi_Click()
 {
     w.Bwfjshi = ticked(ChkBwfjshi);
-    w.format().optJshim()[1]->setChecked(true);
+    w.format().chooseFullRoomNames();
     field(4) = NumberText(w.Bwfjshi);
     outdated();
     w.paper().Fjztxsyc();
@@ -612,14 +611,6 @@ void DykbAttachmentsPage::ChkJkhfs_Click()
 {
     const int lines = ticked(ChkJkhfs[1]) + 2 * ticked(ChkJkhfs[2]);
     field(5) = lines == 0 ? QString() : NumberText(lines);
-    outdated();
-}
-
-void DykbAttachmentsPage::CmbXslzc_Click()
-{
-    if (w.table().calendar != output::CalendarKind::Plan)
-        return;
-    field(6) = NumberText(w.format().cmbXslzc()->currentIndex());
     outdated();
 }
 
@@ -721,14 +712,14 @@ void DykbAttachmentsPage::ChkJbt_Click()
         LblBtnr->show();
         TxtBtnr->setText(field(14));
         FraXm->show();
-        w.paper().cmdZt()[0]->show();
+        w.paper().showTitleFontButton(true);
     } else {
         for (QRadioButton* o : OptQdbtnrfs)
             o->hide();
         FraXm->hide();
         TxtBtnr->hide();
         LblBtnr->hide();
-        w.paper().cmdZt()[0]->hide();
+        w.paper().showTitleFontButton(false);
         if (w.item() == Item::Timetables && w.kind() <= Kind::Room)
             replace->setEnabled(true);
     }
@@ -783,4 +774,255 @@ void DykbAttachmentsPage::OptXxm_Click(int index)
     }
     if (changed != title)
         TxtBtnr->setText(changed);
+}
+
+// ---- What the window's steps ask of the page
+// ----------------------------------------------------------------
+
+namespace {
+
+// Field f of kind k's print format, and its whole number.
+QString& storedField(int k, int f)
+{
+    return output::printSetting(k, f);
+}
+
+int storedNumber(int k, int f)
+{
+    return entryInField(storedField(k, f), 1 << 20);
+}
+
+} // namespace
+
+void DykbAttachmentsPage::limitsForFormatCheck(output::PrintFormatCheckContext& c) const
+{
+    c.lastZjkkjs = lastEntryOf(CmbZjkkjs);
+    c.lastZjmgkd = lastEntryOf(CmbZjmgkd);
+    c.lastFzmh = std::min(18, lastEntryOf(Cmbfzmhzszj));
+}
+
+void DykbAttachmentsPage::showStoredCellBoxes(int k)
+{
+    gUserEventsEnabled = false;
+    ChkBnfjs->setChecked(storedNumber(k, 1) == 1);
+    w.Bnfjs = ticked(ChkBnfjs);
+    gUserEventsEnabled = true;
+    ChkBwfjs->setChecked(storedNumber(k, 2) == 1);
+    w.Bwfjs = ticked(ChkBwfjs);
+    ChkBnfjshi->setChecked(gRoomCount >= 1 && storedNumber(k, 3) == 1);
+    ChkBwfjshi->setChecked(gRoomCount >= 1 && storedNumber(k, 4) == 1);
+    w.Bnfjshi = ticked(ChkBnfjshi);
+    w.Bwfjshi = ticked(ChkBwfjshi);
+    // Row 5: a value that is no whole number leaves both boxes as they are.
+    const double blank = output::fieldNumber(storedField(k, 5));
+    if (blank == std::floor(blank)) {
+        const int b = static_cast<int>(blank);
+        ChkJkhfs[1]->setChecked((b & 1) != 0);
+        ChkJkhfs[2]->setChecked((b & 2) != 0);
+    }
+}
+
+void DykbAttachmentsPage::showStoredExtras(int k)
+{
+    ChkBwzfbfjs->setChecked(storedNumber(k, 7) == 1);
+    ChkBhjm->setChecked(storedNumber(k, 8) == 1);
+    if (w.view().mHalfDayPeriodTotal < 20)
+        CmbZjkkjs->setCurrentIndex(entryInField(storedField(k, 9), lastEntryOf(CmbZjkkjs)));
+    CmbZjmgkd->setCurrentIndex(entryInField(storedField(k, 10), lastEntryOf(CmbZjmgkd)));
+    chooseOptionInField(OptQdbtnrfs, storedField(k, 54));
+}
+
+void DykbAttachmentsPage::showStoredSchoolName(int k)
+{
+    chooseOptionInField(OptXxm, storedField(k, 22));
+}
+
+void DykbAttachmentsPage::showStoredAppendices(int k)
+{
+    ChkFzxsj->setChecked(gAppendBellSchedule != 0 && storedField(k, 43) == u"1");
+    ChkFjsjshidm->setChecked(storedNumber(k, 44) == 1);
+    w.view().mAppendHeadOrCode = ticked(ChkFjsjshidm);
+    ChkLpkhb->setChecked(storedNumber(k, 45) == 1);
+}
+
+void DykbAttachmentsPage::showStoredTitleAndCells(int k)
+{
+    ChkJbt->setChecked(storedField(k, 49) != u"0");
+    ChkBwftyk->setChecked(storedField(k, 52) == u"1");
+    ChkBnfkc->setChecked(storedField(k, 57) == u"1");
+}
+
+void DykbAttachmentsPage::showStoredWidthAndAfterRows(int k)
+{
+    Cmbfzmhzszj->setCurrentIndex(entryInField(storedField(k, 62), lastEntryOf(Cmbfzmhzszj)));
+    // The three after-period rows of the class timetables live in kind 0 whatever the current kind.
+    for (int i = 0; i < 3; ++i) {
+        const QString row = output::printSetting(0, 63 + i);
+        if (row.left(2) == u"-1")
+            continue;
+        const auto r = static_cast<std::size_t>(i);
+        const int period = static_cast<int>(platform::Val(row.left(2)));
+        if (period >= 0 && period < CmbJhjjc[r]->count())
+            CmbJhjjc[r]->setCurrentIndex(period);
+        CmbJhjnr[r]->setEditText(row.mid(2));
+    }
+}
+
+bool DykbAttachmentsPage::showStoredTitle(int kind)
+{
+    const bool on = output::printSetting(kind, 49) != u"0";
+    ChkJbt->setChecked(on);
+    for (QRadioButton* o : OptQdbtnrfs)
+        o->setVisible(on);
+    if (on) {
+        const QString stored = output::printSetting(kind, 14);
+        chooseOptionInField(OptQdbtnrfs, output::printSetting(kind, 54));
+        TxtBtnr->setEnabled(OptQdbtnrfs[2]->isChecked());
+        TxtBtnr->setText(stored);
+        if (gOperationMode != u"班级设置" && gOperationMode != u"代课" && stored != u"1"
+            && !OptQdbtnrfs[0]->isChecked())
+            TxtBtnr->setText(stored);
+    }
+    TxtBtnr->setVisible(on);
+    LblBtnr->setVisible(on);
+    FraXm->setVisible(on);
+    return on;
+}
+
+void DykbAttachmentsPage::showHeadTeacherBox()
+{
+    if (gHeadTeacherPresence(0) == 1)
+        ChkFjsjshidm->show();
+    else {
+        ChkFjsjshidm->setChecked(false);
+        ChkFjsjshidm->hide();
+    }
+}
+
+void DykbAttachmentsPage::fillBlankPeriodCounts()
+{
+    CmbZjkkjs->clear();
+    for (int i = 0; i <= 9 - gAfternoonPeriods; ++i)
+        CmbZjkkjs->addItem(NumberText(i));
+    CmbZjkkjs->setCurrentIndex(0);
+    CmbZjkkjs->setEnabled(gPeriodsPerDay < 20);
+}
+
+void DykbAttachmentsPage::fillAfterPeriodRows()
+{
+    for (std::size_t i = 0; i < 3; ++i) {
+        CmbJhjjc[i]->clear();
+        for (int p = 0; p <= gPeriodsPerDay; ++p)
+            CmbJhjjc[i]->addItem(NumberText(p));
+        CmbJhjjc[i]->setCurrentIndex(0);
+        CmbJhjnr[i]->setCurrentIndex(0);
+    }
+}
+
+void DykbAttachmentsPage::showStoredRoomBoxes(int kind)
+{
+    if (gRoomCount < 1) {
+        ChkBnfjshi->setChecked(false);
+        ChkBwfjshi->setChecked(false);
+    } else {
+        ChkBnfjshi->setChecked(output::printSetting(kind, 3) == u"1");
+        ChkBwfjshi->setChecked(output::printSetting(kind, 4) == u"1");
+    }
+    w.Bnfjshi = ticked(ChkBnfjshi);
+    w.Bwfjshi = ticked(ChkBwfjshi);
+}
+
+void DykbAttachmentsPage::showBellScheduleBox()
+{
+    if (gHasBellSchedule == 1)
+        ChkFzxsj->show();
+    else {
+        gAppendBellSchedule = 0;
+        ChkFzxsj->setChecked(false);
+        ChkFzxsj->hide();
+    }
+    if (gAppendBellSchedule == 1)
+        ChkFzxsj->setChecked(true);
+}
+
+void DykbAttachmentsPage::fillStartDateAndWidths(const QDate& termStart)
+{
+    if (DateTextSlashed(platform::today()) < DateTextSlashed(termStart))
+        OptQyrq[0]->setChecked(true);
+    else
+        OptQyrq[1]->setChecked(true);
+    FraQyrq->show();
+    CmbZjmgkd->clear();
+    for (int i = 0; i <= 9; ++i)
+        CmbZjmgkd->addItem(NumberText(i));
+    CmbZjmgkd->setCurrentIndex(0);
+}
+
+void DykbAttachmentsPage::showStartDate(const QDate& termStart)
+{
+    DTPickerQyrq->setDate(OptQyrq[1]->isChecked() ? platform::today() : termStart);
+    CmbZjkkjs->setEnabled(gPeriodsPerDay < 20);
+}
+
+void DykbAttachmentsPage::showBlankPeriodsCaption()
+{
+    if (gEveningPeriods > 0 || gEveningAsMorning == 1)
+        LblZjkk->setText(QStringLiteral("晚上增加空课节数"));
+    else if (gAfternoonPeriods > 0 || gAfternoonAsMorning == 1)
+        LblZjkk->setText(QStringLiteral("下午增加空课节数"));
+    else
+        LblZjkk->setText(QStringLiteral("上午增加空课节数"));
+}
+
+void DykbAttachmentsPage::showKindZeroBoxes()
+{
+    ChkLpkhb->setChecked(output::printSetting(0, 45) == u"1");
+    ChkBwftyk->setChecked(output::printSetting(0, 52) == u"1");
+    w.Bwftyk = ticked(ChkBwftyk);
+}
+
+void DykbAttachmentsPage::nameRecordBoxes(const QString& x)
+{
+    ChkZhlsdktz->setText(QStringLiteral("转换成临时") + x + QStringLiteral("课通知"));
+    // For the record tables the partial-list box adds the column of the dates the records were written.
+    ChkBwzfbfjs->setText(QStringLiteral("附安排日期"));
+}
+
+void DykbAttachmentsPage::startToday()
+{
+    OptQyrq[1]->setChecked(true);
+    const QSignalBlocker quiet(DTPickerQyrq);
+    DTPickerQyrq->setDate(platform::today());
+}
+
+void DykbAttachmentsPage::showCellTeacherAndRoomBoxes()
+{
+    ChkBnfjs->show();
+    if (gRoomCount > 0)
+        ChkBnfjshi->show();
+}
+
+void DykbAttachmentsPage::setTitleOn(bool on)
+{
+    ChkJbt->setChecked(on);
+}
+
+void DykbAttachmentsPage::showTitleText(const QString& text)
+{
+    TxtBtnr->setText(text);
+}
+
+bool DykbAttachmentsPage::partialBoxTicked() const
+{
+    return ChkBwzfbfjs->isChecked();
+}
+
+bool DykbAttachmentsPage::titleOn() const
+{
+    return ChkJbt->isChecked();
+}
+
+bool DykbAttachmentsPage::convertsToNotices() const
+{
+    return ChkZhlsdktz->isChecked();
 }

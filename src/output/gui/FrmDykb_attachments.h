@@ -2,7 +2,8 @@
 // Page ②附加 of the print-and-export window: what the cells and the table carry besides the lessons
 // (courses, classes, teachers, rooms, unified lessons), the blank lines and extra rows, the table title and
 // school name, the start date; the rules that show or hide these controls.
-// The page owns its controls; the window reaches them through the accessors below.
+// The page owns its controls: the window's steps and the other parts ask it (the methods under "What the
+// window's steps ask of the page"); the accessors below are for tests and reads.
 #include "output/state/PrintWindowState.h"
 
 #include <QString>
@@ -20,6 +21,10 @@ class QWidget;
 namespace platform {
 class PreviewBox;
 }
+namespace output {
+struct PrintFormatCheckContext;
+}
+class QDate;
 
 class DykbAttachmentsPage {
 public:
@@ -49,7 +54,6 @@ public:
     void ChkBhjm_Click();
     void ChkFzxsj_Click(); // the bell schedule
     void ChkJkhfs_Click(); // blank lines in the cells: field 5 ("" for none)
-    void CmbXslzc_Click(); // week number of the activity calendar and teaching progress
     void CmbZjkkjs_Click(); // blank periods or rows added
     void CmbZjmgkd_Click();
     void CmbZjmgkd_Change(); // a typed width below the least the item allows is reported
@@ -78,6 +82,55 @@ public:
     void Zdsxbtzhxsyc(); // the frame of the name row above each table shown or hidden
     void Lpkhbxsyc(); // "连排课合并" shown or hidden
 
+    // ---- What the window's steps ask of the page ----------------------------------------------------------
+    // The last entries of the page's lists, against which a stored print format is checked.
+    void limitsForFormatCheck(output::PrintFormatCheckContext& c) const;
+    // Kind k's stored print format shown (the steps of showing a kind's format, in their order): rows 1-5,
+    // what the cells and the lists outside the table carry and the blank lines (user events off for the
+    // teachers in the cells, on afterwards); rows 7-10 and 54, the partial list, the grade names, the blank
+    // periods (while a half day has fewer than 20 periods), the wider cells and where the title comes from;
+    // row 22, the school's name in the title; rows 43-45, the bell schedule (when the school has one), the
+    // head teacher or codes and merged lessons; rows 49, 52 and 57, the title, the unified lessons and the
+    // courses in the cells; row 62 and kind 0's rows 63-65, the footnote's widening and the rows after
+    // periods.
+    void showStoredCellBoxes(int k);
+    void showStoredExtras(int k);
+    void showStoredSchoolName(int k);
+    void showStoredAppendices(int k);
+    void showStoredTitleAndCells(int k);
+    void showStoredWidthAndAfterRows(int k);
+    // The title options of kind `kind` from its print format: on or off, where its text comes from and the
+    // text; returns whether the title is on.
+    bool showStoredTitle(int kind);
+    // The load's steps: the head teacher's box where a class has one; the blank periods a half day can take
+    // (enabled below 20 periods a day); the after-period rows with the day's periods; the room boxes ticked
+    // as the kind's format stores them (unticked without rooms); the bell schedule's box where the school
+    // has a bell schedule; the start date's choice (today or the term start) and the wider cells' counts;
+    // the start date as chosen; the blank periods' caption by the half days; kind 0's merged lessons and
+    // unified lessons.
+    void showHeadTeacherBox();
+    void fillBlankPeriodCounts();
+    void fillAfterPeriodRows();
+    void showStoredRoomBoxes(int kind);
+    void showBellScheduleBox();
+    void fillStartDateAndWidths(const QDate& termStart);
+    void showStartDate(const QDate& termStart);
+    void showBlankPeriodsCaption();
+    void showKindZeroBoxes();
+    // The record tables: the captions of the notices' and the partial list's boxes by the record word `x`
+    // ("调", "代"); the start date today, quietly.
+    void nameRecordBoxes(const QString& x);
+    void startToday();
+    // The teachers' and (with rooms) the rooms' boxes of the cells shown.
+    void showCellTeacherAndRoomBoxes();
+    // The title on or off; its text as the layout sets it.
+    void setTitleOn(bool on);
+    void showTitleText(const QString& text);
+    // What the other parts read: the partial list's box, the title's box, "转换成临时代课通知".
+    bool partialBoxTicked() const;
+    bool titleOn() const;
+    bool convertsToNotices() const;
+
     // ---- Its controls (created and placed here) -----------------------------------------------------------
     QCheckBox* chkBnfkc() const { return ChkBnfkc; } // "课表内附课程"
     QCheckBox* chkBnfbj() const { return ChkBnfbj; } // "课表内附班级"
@@ -95,7 +148,6 @@ public:
     QCheckBox* chkZhlsdktz() const { return ChkZhlsdktz; } // "转换成临时代课通知"
     QCheckBox* chkZdabksx() const { return ChkZdabksx; } // "自动按班级顺序"
     const std::array<QCheckBox*, 2>& chkZhzj() const { return ChkZhzj; } // notices: "附原课", "附新课"
-    QGroupBox* fraJkh() const { return FraJkh; } // "格内加空行"
     const std::array<QCheckBox*, 3>& chkJkhfs() const
     {
         return ChkJkhfs;
@@ -107,12 +159,9 @@ public:
     QGroupBox* fraJhj() const { return FraJhj; } // "班级课表节后加"
     const std::array<QComboBox*, 3>& cmbJhjjc() const { return CmbJhjjc; }
     const std::array<QComboBox*, 3>& cmbJhjnr() const { return CmbJhjnr; }
-    QGroupBox* fraBgbt() const { return FraBgbt; } // "表格标题"
     QCheckBox* chkJbt() const { return ChkJbt; } // "附标题"
     const std::array<QRadioButton*, 3>& optQdbtnrfs() const { return OptQdbtnrfs; }
-    QLabel* lblBtnr() const { return LblBtnr; } // "标题内容"
     QLineEdit* txtBtnr() const { return TxtBtnr; }
-    QGroupBox* fraXm() const { return FraXm; } // "校名"
     const std::array<QRadioButton*, 2>& optXxm() const { return OptXxm; } // "简称", "全称"
     QGroupBox* fraBgsfyhzh() const { return FraBgsfyhzh; } // "每张表格上方一行"
     const std::array<QCheckBox*, 2>& chkBty1g() const { return ChkBty1g; } // "标题左移1格", "标题右移1格"

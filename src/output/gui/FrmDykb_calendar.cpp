@@ -17,7 +17,7 @@ void connectWeekBlankLines(DykbHost& w)
     w.guard().connect(lines, &QComboBox::activated, [&w, lines] {
         if (w.table().calendar != CalendarKind::Plan || Module1::gOutputToExcel != 0)
             return;
-        const int week = w.format().cmbXslzc()->currentText().toInt();
+        const int week = w.format().weekNumber();
         const int count = lines->currentText().toInt();
         if (week < 1 || week > 99 || count < 0 || count > 99)
             return;

@@ -401,37 +401,37 @@ void DykbFormatPage::build(QWidget* page)
     column(cols, { FraPlfs, FraXqrq });
     column(cols, { FraBjm, FraKcm, FraJshim });
     column(cols, { FraSzbqj, ChkSclzxmkg, FraMzksxq, ChkTh, CmdFzgs });
-    ColAlign = column(cols,
+    Columns.align = column(cols,
         { row(page, { LblDqfs[0], CmbDqfs[0] }), row(page, { LblDqfs[1], CmbDqfs[1] }), FraDise,
             row(page, { LblMlkd, CmbMlzs }), row(page, { LblXslzc, CmbXslzc }), FraZwlk });
-    ColSizes = column(cols, { FraZwhg });
-    ColNames = column(cols, { FraXqm, FraJsm, FraKbfbfs });
-    ColTh = column(cols, { FraTh }, 1);
-    Cols = cols;
+    Columns.sizes = column(cols, { FraZwhg });
+    Columns.names = column(cols, { FraXqm, FraJsm, FraKbfbfs });
+    Columns.th = column(cols, { FraTh }, 1);
+    Columns.row = cols;
 }
 
 void DykbFormatPage::fitColumns(int pageWidth)
 {
-    if (!Cols || !ColNames || !ColTh)
+    if (!Columns.row || !Columns.names || !Columns.th)
         return;
-    const bool ownColumn = ColTh->indexOf(FraTh) >= 0;
-    Cols->invalidate();
+    const bool ownColumn = Columns.th->indexOf(FraTh) >= 0;
+    Columns.row->invalidate();
     const int frame = FraTh->isVisibleTo(FraTh->parentWidget()) ? FraTh->minimumSizeHint().width() : 0;
     const int names = std::max({ FraXqm->minimumSizeHint().width(), FraJsm->minimumSizeHint().width(),
         FraKbfbfs->minimumSizeHint().width() });
     // The columns' width with the frame in its own column.
-    const int wide = ownColumn
-        ? Cols->minimumSize().width()
-        : Cols->minimumSize().width() - std::max(names, frame) + names + frame + Cols->spacing();
+    const int wide = ownColumn ? Columns.row->minimumSize().width()
+                               : Columns.row->minimumSize().width() - std::max(names, frame) + names + frame
+            + Columns.row->spacing();
     const bool fits = wide <= pageWidth;
     if (fits == ownColumn)
         return;
     if (fits) {
-        ColNames->removeWidget(FraTh);
-        ColTh->insertWidget(0, FraTh);
+        Columns.names->removeWidget(FraTh);
+        Columns.th->insertWidget(0, FraTh);
     } else {
-        ColTh->removeWidget(FraTh);
-        ColNames->insertWidget(ColNames->count() - 1, FraTh); // before the column's closing stretch
+        Columns.th->removeWidget(FraTh);
+        Columns.names->insertWidget(Columns.names->count() - 1, FraTh); // before the column's closing stretch
     }
 }
 
@@ -441,9 +441,9 @@ void DykbFormatPage::arrangeForOutputMethod()
     const bool advanced = gInterfaceLevel == 1;
     // The column width under the row height in export (the alignment lists and the back colour fill their
     // column), under the one alignment list in own printing (no column more for it).
-    QVBoxLayout* sizes = worksheets ? ColSizes : ColAlign;
+    QVBoxLayout* sizes = worksheets ? Columns.sizes : Columns.align;
     if (sizes->indexOf(FraZwlk) < 0) {
-        (worksheets ? ColAlign : ColSizes)->removeWidget(FraZwlk);
+        (worksheets ? Columns.align : Columns.sizes)->removeWidget(FraZwlk);
         sizes->insertWidget(sizes->count() - 1, FraZwlk); // before the column's closing stretch
     }
     // The last column's width: report tables in both methods, the calendars in own printing only.
@@ -510,6 +510,7 @@ void DykbFormatPage::connectHandlers()
     g.onClick(CmbMlzs, [this] { CmbMlzs_Click(); });
     g.onClick(CmbDswz, [this] { CmbDswz_Click(); });
     g.onClick(CmbDise, [this] { CmbDise_Click(); });
+    g.onClick(CmbXslzc, [this] { CmbXslzc_Click(); });
     g.connect(CmdFzgs, &QPushButton::clicked, [this] { CmdFzgs_Click(); });
 }
 
@@ -747,4 +748,175 @@ void DykbFormatPage::Czxd27(const QString& what)
 {
     if (windows::showTip(27, output::shortNameTip(what), w.wizardTipLeftTwips(), 90, 4600, 1620, &w.widget()))
         w.toolbarButton(2)->setEnabled(false);
+}
+
+void DykbFormatPage::CmbXslzc_Click()
+{
+    if (w.table().calendar != output::CalendarKind::Plan)
+        return;
+    output::printSetting(w.HXmkb(), 6) = fieldIndex(CmbXslzc->currentIndex());
+    w.toolbarButton(2)->setEnabled(false);
+}
+
+// ---- What the window's steps ask of the page
+// ----------------------------------------------------------------
+
+namespace {
+
+// Field f of kind k's print format, and its whole number.
+QString& formatRow(int k, int f)
+{
+    return output::printSetting(k, f);
+}
+
+int formatRowNumber(int k, int f)
+{
+    return entryInField(formatRow(k, f), 1 << 20);
+}
+
+} // namespace
+
+void DykbFormatPage::limitsForFormatCheck(output::PrintFormatCheckContext& c) const
+{
+    c.lastXslzc = lastEntryOf(CmbXslzc);
+    c.lastMzksxq = lastEntryOf(CmbMzksxq);
+    c.lastMlzs = lastEntryOf(CmbMlzs);
+    c.lastDqfs0 = lastEntryOf(CmbDqfs[0]);
+    c.lastDqfs1 = lastEntryOf(CmbDqfs[1]);
+    c.lastDswz = lastEntryOf(CmbDswz);
+    c.lastDise = lastEntryOf(CmbDise);
+}
+
+void DykbFormatPage::showStored(int k, FormatRows rows)
+{
+    switch (rows) {
+    case FormatRows::Week:
+        CmbXslzc->setCurrentIndex(entryInField(formatRow(k, 6), lastEntryOf(CmbXslzc)));
+        return;
+    case FormatRows::Names:
+        chooseOptionInField(OptXqm, formatRow(k, 11));
+        CmbMzksxq->setCurrentIndex(entryInField(formatRow(k, 15), lastEntryOf(CmbMzksxq)));
+        chooseOptionInField(OptPl, formatRow(k, 17));
+        w.Pl = OptPl[1]->isChecked() ? 1 : 0;
+        if (!w.table().isRecordTable() && !w.table().fixedTeacherNames) {
+            w.Jsm = formatRowNumber(k, 18);
+            chooseOptionInField(OptJsm, formatRow(k, 18));
+        }
+        w.Bjm = formatRowNumber(k, 19);
+        chooseOptionInField(OptBjm, formatRow(k, 19));
+        w.Kcm = formatRowNumber(k, 20);
+        chooseOptionInField(OptKcm, formatRow(k, 20));
+        w.Jshim = formatRowNumber(k, 21);
+        chooseOptionInField(OptJshim, formatRow(k, 21));
+        return;
+    case FormatRows::TableLines:
+        w.Th = formatRowNumber(k, 25);
+        ChkTh->setChecked(w.Th == 1);
+        if (w.table().lastColumnBox || w.table().isCalendar())
+            CmbMlzs->setCurrentIndex(w.table().calendar == output::CalendarKind::Year
+                    ? std::min(6, lastEntryOf(CmbMlzs))
+                    : entryInField(formatRow(k, 30), lastEntryOf(CmbMlzs)));
+        CmbDqfs[0]->setCurrentIndex(entryInField(formatRow(k, 33), lastEntryOf(CmbDqfs[0])));
+        CmbDqfs[1]->setCurrentIndex(entryInField(formatRow(k, 34), lastEntryOf(CmbDqfs[1])));
+        return;
+    case FormatRows::RowHeightAndColours: {
+        chooseOptionInField(OptZwhg, formatRow(k, 50));
+        const bool customHeight = formatRow(k, 50) != u"0";
+        TxtZwhg->setEnabled(customHeight);
+        TxtZwhg->setText(
+            customHeight ? formatRow(k, 51) : NumberText(std::lround(output::HHg(w.options(), w.view()))));
+        if (w.table().isRecordTable())
+            chooseOptionInField(OptJsm, formatRow(k, 53));
+        CmbDswz->setCurrentIndex(entryInField(formatRow(k, 55), lastEntryOf(CmbDswz)));
+        CmbDise->setCurrentIndex(entryInField(formatRow(k, 56), lastEntryOf(CmbDise)));
+        return;
+    }
+    case FormatRows::ColumnWidth: {
+        chooseOptionInField(OptZwlk, formatRow(k, 59));
+        const bool customWidth = formatRow(k, 59) != u"0";
+        TxtZwlk->setEnabled(customWidth);
+        TxtZwlk->setText(customWidth ? formatRow(k, 60) : NumberText(output::HLkmrz(w.options(), w.view())));
+        // The box's change stores its text as field 60, also when the code set it.
+        formatRow(k, 60) = TxtZwlk->text();
+        return;
+    }
+    }
+}
+
+void DykbFormatPage::prepareForSchool()
+{
+    OptKcm[0]->setText(NumberText(gCourseShortNameLength) + QStringLiteral("字简称"));
+    if (gDaysPerWeek < 6 && gEveningPeriods == 0) {
+        CmbDswz->removeItem(6);
+        CmbDswz->removeItem(5);
+    }
+    CmbDswz->setCurrentIndex(0);
+    CmbDise->setCurrentIndex(0);
+    LstYrgs->setCurrentRow(0);
+}
+
+void DykbFormatPage::showDigitChoice(bool shown)
+{
+    FraSzbqj->setVisible(shown);
+}
+
+void DykbFormatPage::restoreRowHeightChoice(int kind)
+{
+    OptZwhg[output::printSetting(kind, 50) == u"1" ? 1 : 0]->setChecked(true);
+    if (output::printSetting(kind, 50) == u"1")
+        TxtZwhg->setText(output::printSetting(kind, 51));
+}
+
+void DykbFormatPage::restoreColumnWidthChoice(int kind)
+{
+    OptZwlk[output::printSetting(kind, 59) == u"1" ? 1 : 0]->setChecked(true);
+    TxtZwlk->setText(output::printSetting(kind, 60));
+}
+
+void DykbFormatPage::showRowHeight(const QString& text)
+{
+    TxtZwhg->setText(text);
+}
+
+void DykbFormatPage::showSizeBoxes(bool typedHeight, const QString& columnWidth)
+{
+    if (typedHeight)
+        TxtZwhg->setEnabled(true);
+    TxtZwlk->setText(columnWidth);
+}
+
+void DykbFormatPage::offerRoomNames(bool rooms)
+{
+    FraJshim->setEnabled(rooms);
+    FraJshim->setVisible(rooms && gInterfaceLevel == 1);
+}
+
+void DykbFormatPage::chooseFullRoomNames()
+{
+    OptJshim[1]->setChecked(true);
+}
+
+bool DykbFormatPage::untickReplacement(bool offerAgain)
+{
+    const bool was = ChkTsth->isChecked();
+    ChkTsth->setChecked(false);
+    if (offerAgain)
+        ChkTsth->setEnabled(true);
+    return was;
+}
+
+void DykbFormatPage::noteFindAfterView()
+{
+    FraTh->setToolTip(QStringLiteral("按“查看”按钮后才能按查找替换按钮"));
+}
+
+void DykbFormatPage::chooseArrangement(int index)
+{
+    if (index >= 0 && index < 2)
+        OptPl[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+int DykbFormatPage::weekNumber() const
+{
+    return CmbXslzc->currentText().toInt();
 }

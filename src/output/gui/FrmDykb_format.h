@@ -2,7 +2,8 @@
 // Page ③格式 of the print-and-export window: the arrangement of the tables, the first column, the names of
 // weekdays, classes, courses, teachers and rooms, alignment, back colour, row height and column width, the
 // find and replace frame; the rules that show or hide these controls.
-// The page owns its controls; the window reaches them through the accessors below.
+// The page owns its controls: the window's steps and the other parts ask it (the methods under "What the
+// window's steps ask of the page"); the accessors below are for tests and reads.
 #include "output/state/PrintWindowState.h"
 
 #include <QString>
@@ -23,6 +24,17 @@ class QWidget;
 namespace platform {
 class PreviewBox;
 }
+namespace output {
+struct PrintFormatCheckContext;
+}
+
+// The groups of rows of a stored print format that the format page shows: row 6, the week number; rows 11,
+// 15 and 17-21, the weekday names, the week's start or teacher columns, the arrangement and the names (the
+// teachers' unless the table keeps them); rows 25, 30, 33 and 34, course and teacher on one line, the last
+// column and the alignment; rows 50, 51, 53, 55 and 56, the row height (typed, or computed), the teachers'
+// names of the record tables and the fill colour; rows 59 and 60, the column width (typed, or computed),
+// which field 60 then holds.
+enum class FormatRows { Week, Names, TableLines, RowHeightAndColours, ColumnWidth };
 
 class DykbFormatPage {
 public:
@@ -80,6 +92,39 @@ public:
     void Zwlkkxsyc(); // the frame "正文列宽(字数)" shown or hidden
     void TxtZwlk_Change();
 
+    // The week number of the activity calendar and teaching progress chosen: field 6.
+    void CmbXslzc_Click();
+
+    // ---- What the window's steps ask of the page ----------------------------------------------------------
+    // The last entries of the page's lists, against which a stored print format is checked.
+    void limitsForFormatCheck(output::PrintFormatCheckContext& c) const;
+    // Kind k's stored print format shown, a group of rows at a time (the steps of showing a kind's format
+    // take them in their order, see FormatRows).
+    void showStored(int k, FormatRows rows);
+    // The load's steps: the lists and captions that follow the school (the short course names' length; the
+    // fill colour's places, "正课" and "补课" only where a week has more than five days or evenings, and the
+    // first colour; the first month-day format); the choice of digits shown or hidden; the row height and
+    // the column width of kind `kind`'s format as it stores them.
+    void prepareForSchool();
+    void showDigitChoice(bool shown);
+    void restoreRowHeightChoice(int kind);
+    void restoreColumnWidthChoice(int kind);
+    // The row height's text; the column width's text, with the row height box enabled for typing when
+    // `typedHeight` (the body font was stored).
+    void showRowHeight(const QString& text);
+    void showSizeBoxes(bool typedHeight, const QString& columnWidth);
+    // The room names' frame offered only when the school has rooms; the full room names chosen.
+    void offerRoomNames(bool rooms);
+    void chooseFullRoomNames();
+    // The temporary replacement unticked, its box enabled again when `offerAgain`; returns whether it was
+    // ticked. The tip that finding waits for a view.
+    bool untickReplacement(bool offerAgain = false);
+    void noteFindAfterView();
+    // The arrangement (0 vertical, 1 horizontal; other indexes are ignored).
+    void chooseArrangement(int index);
+    // The chosen week number of the activity calendar and teaching progress (0 when none is chosen).
+    int weekNumber() const;
+
     // ---- Its controls (created and placed here) -----------------------------------------------------------
     QGroupBox* fraPlfs() const { return FraPlfs; } // "课表排列方式"
     const std::array<QRadioButton*, 2>& optPl() const { return OptPl; }
@@ -108,20 +153,16 @@ public:
     QGroupBox* fraSzbqj() const { return FraSzbqj; } // "数字用"
     const std::array<QRadioButton*, 2>& optSzbqj() const { return OptSzbqj; } // "半角", "全角"
     QGroupBox* fraMzksxq() const { return FraMzksxq; } // "每周星期"
-    QLabel* label11() const { return Label11; } // "开始"
     QComboBox* cmbMzksxq() const { return CmbMzksxq; }
     QLabel* lblMlkd() const { return LblMlkd; } // "末列字数"
     QComboBox* cmbMlzs() const { return CmbMlzs; }
     QListWidget* lstYrgs() const { return LstYrgs; } // "×月×日", "×月×", "最简"
     QLabel* lblXslzc() const { return LblXslzc; } // "周次"
     QComboBox* cmbXslzc() const { return CmbXslzc; }
-    QGroupBox* fraZwhg() const { return FraZwhg; } // "正文行高"
     const std::array<QRadioButton*, 2>& optZwhg() const { return OptZwhg; }
     QLineEdit* txtZwhg() const { return TxtZwhg; }
-    QGroupBox* fraZwlk() const { return FraZwlk; } // "正文列宽(字数)"
     const std::array<QRadioButton*, 2>& optZwlk() const { return OptZwlk; }
     QLineEdit* txtZwlk() const { return TxtZwlk; }
-    QGroupBox* fraKbfbfs() const { return FraKbfbfs; } // "课表分布方式"
     QComboBox* cmbKbfbfs() const { return CmbKbfbfs; }
     QPushButton* cmdFzgs() const { return CmdFzgs; } // "复制格式"
     QGroupBox* fraTh() const { return FraTh; } // "查找和临时替换"
@@ -170,13 +211,16 @@ private:
     std::array<QRadioButton*, 2> OptZwhg {};
     QLineEdit* TxtZwhg = nullptr;
     QGroupBox* FraZwlk = nullptr; // "正文列宽(字数)"
-    // The columns the column width stands in: under the alignment in own printing, beside it under the row
-    // height in export.
-    QVBoxLayout* ColAlign = nullptr;
-    QVBoxLayout* ColSizes = nullptr;
-    QHBoxLayout* Cols = nullptr;
-    QVBoxLayout* ColNames = nullptr;
-    QVBoxLayout* ColTh = nullptr;
+    // The page's row of columns and the columns frames move between: the column width stands under the
+    // alignment (align) in own printing, beside it under the row height (sizes) in export; the
+    // find-and-replace frame in a column of its own (th) or under the names (names).
+    struct PageColumns {
+        QHBoxLayout* row = nullptr;
+        QVBoxLayout* align = nullptr;
+        QVBoxLayout* sizes = nullptr;
+        QVBoxLayout* names = nullptr;
+        QVBoxLayout* th = nullptr;
+    } Columns;
     std::array<QRadioButton*, 2> OptZwlk {};
     QLineEdit* TxtZwlk = nullptr;
     QGroupBox* FraKbfbfs = nullptr; // "课表分布方式"

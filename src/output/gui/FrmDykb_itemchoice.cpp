@@ -181,10 +181,10 @@ void DykbItemChoice::CmbXiangmu_Click()
     w.Dydcjz();
     // 33.
     if (w.timetablesOf({ Kind::Teacher }) && gOutputToExcel == 1)
-        w.format().txtZwhg()->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
+        w.format().showRowHeight(NumberText(std::lround(output::HHg(w.options(), w.view()))));
     // 34.
     if (w.item() != Item::Timetables)
-        a.chkJbt()->setChecked(true);
+        a.setTitleOn(true);
     // 35, and the rules that read what the applied format set.
     w.Xsdysz();
     runRulesAfterFormat();
@@ -327,12 +327,10 @@ void DykbItemChoice::recordQueryFrames(const QString& x)
     w.recordFilters().chkBtqxjl()[0]->setText(QStringLiteral("今天已过期的临时") + x + records);
     w.recordFilters().chkBtqxjl()[1]->setText(QStringLiteral("今天正在期的临时") + x + records);
     w.recordFilters().chkBtqxjl()[2]->setText(QStringLiteral("今天未到期的临时") + x + records);
-    w.attachments().chkZhlsdktz()->setText(QStringLiteral("转换成临时") + x + QStringLiteral("课通知"));
+    w.attachments().nameRecordBoxes(x);
     w.recordFilters().fraXzjlfs()->setTitle(QStringLiteral("查询临时") + x + QStringLiteral("课记录的方式"));
     // Only the changes' records can be deleted once past.
     w.recordFilters().cmdScgqjl()->setVisible(x == u"调");
-    // For the record tables the partial-list box adds the column of the dates the records were written.
-    w.attachments().chkBwzfbfjs()->setText(QStringLiteral("附安排日期"));
     // The query stored for the table chosen, then applied.
     const int query = std::max(0, storedIndex(w.HXmkb(), 6));
     if (query < static_cast<int>(w.recordFilters().optXzjlfs().size())) {
@@ -668,8 +666,7 @@ void DykbItemChoice::teacherFrames(const output::ViewRegistration& table)
     o.chkQbkc()->setChecked(true);
     // A table of names by rows keeps its rows per page and names per row with its print format.
     if (table.perRowCaption) {
-        storedIndexInto(w.paper().cmbMyps(), w.HXmkb(), 24);
-        storedIndexInto(w.paper().cmbMpzs(), w.HXmkb(), 23);
+        w.paper().restoreRowsAndTablesPerRow(w.HXmkb());
     }
 }
 

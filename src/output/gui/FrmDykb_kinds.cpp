@@ -195,26 +195,11 @@ void showPagePositionOfKind(FrmDykb& w, Kind k, bool advanced)
     if (k <= Kind::Room || k == Kind::Blank) {
         a.chkJbt()->setChecked(platform::ValInt(output::printSetting(output::formatKind(k), 49)) != 0);
         a.chkJbt()->setEnabled(true);
-        p.chkZdjz()[1]->setChecked(true);
-        p.chkZdjz()[1]->setEnabled(true);
-        const bool across = p.cmbMpzs()->currentText() != u"1";
-        p.lblSpjj()->setVisible(across);
-        p.txtSpjj()->setVisible(across);
-        p.label5()[4]->setVisible(across);
-        const bool down = p.cmbMyps()->currentText() != u"1";
-        p.lblSzjj()->setVisible(down);
-        p.txtSzjj()->setVisible(down);
-        p.label5()[5]->setVisible(down);
     } else {
         a.chkJbt()->setChecked(true);
         a.chkJbt()->setEnabled(false);
-        p.chkZdjz()[1]->setChecked(false);
-        p.chkZdjz()[1]->setEnabled(false);
-        p.txtSbj()->setText(QStringLiteral("1"));
-        p.lblSpjj()->hide();
-        p.txtSpjj()->hide();
-        p.label5()[4]->hide();
     }
+    p.showPositionForKind(k <= Kind::Room || k == Kind::Blank);
     if (k == Kind::Teacher && gOutputToExcel == 1)
         f.txtZwhg()->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
     if (advanced) {

@@ -202,6 +202,17 @@ int storedIndex(int kind, int field)
     return static_cast<int>(std::nearbyint(output::fieldNumber(output::printSetting(kind, field))));
 }
 
+int entryInField(const QString& text, int last)
+{
+    const double v = std::nearbyint(output::fieldNumber(text));
+    return std::clamp(static_cast<int>(v), 0, std::max(0, last));
+}
+
+int lastEntryOf(const QComboBox* box)
+{
+    return box->count() - 1;
+}
+
 void deselectAll(QListWidget* list, int count)
 {
     for (int i = 0; i < std::min(count, list->count()); ++i)

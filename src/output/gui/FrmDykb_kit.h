@@ -4,6 +4,8 @@
 // field as an index.
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 
 class QCheckBox;
@@ -48,5 +50,15 @@ QStringList itemsOf(const QListWidget* list);
 void showOrUntick(QCheckBox* box, bool shown);
 // Field `field` of kind `kind`'s stored print format as a whole number (halves to even).
 int storedIndex(int kind, int field);
+// A checked print-format field as an entry of a list: its whole number (halves to even) within 0 .. last.
+int entryInField(const QString& text, int last);
+// The index of a list's last entry (-1 for an empty list).
+int lastEntryOf(const QComboBox* box);
+// The option of `options` that a checked print-format field names (as entryInField).
+template <std::size_t N>
+void chooseOptionInField(const std::array<QRadioButton*, N>& options, const QString& text)
+{
+    options[static_cast<std::size_t>(entryInField(text, static_cast<int>(N) - 1))]->setChecked(true);
+}
 
 } // namespace dykbkit

@@ -144,7 +144,6 @@ void setStartingValues(FrmDykb& w)
     gPrintTeacherNameWidth = gTeacherNameWidth;
     w.Bjm = 1;
     gPrintClassNameWidth = gClassNameWidth;
-    w.format().optKcm()[0]->setText(NumberText(gCourseShortNameLength) + QStringLiteral("字简称"));
     w.Kcm = 1;
     gPrintCourseNameWidth = gCourseNameWidth;
     w.Jshim = 1;
@@ -155,25 +154,15 @@ void setStartingValues(FrmDykb& w)
     w.Myps = 2;
     // 12. The number lists, quietly.
     gUserEventsEnabled = false;
-    w.paper().cmbMpzs()->clear();
-    w.paper().cmbMpzs()->addItems(output::tablesPerRowEntries());
-    w.paper().cmbMyps()->clear();
-    w.paper().cmbMyps()->addItems(output::rowsPerPageEntries());
-    w.paper().cmbMyps()->setCurrentIndex(0);
-    w.Mpzs = 1;
-    w.paper().cmbMpzs()->setCurrentIndex(w.paper().cmbMpzs()->count() >= 2 ? 1 : 0);
+    w.paper().fillTablesPerRowLists();
     gUserEventsEnabled = true;
 }
 
 void fillChoiceLists(FrmDykb& w)
 {
-    // 14. Fill colour places: "正课" and "补课" only where a week has more than five days or evenings.
-    if (gDaysPerWeek < 6 && gEveningPeriods == 0) {
-        w.format().cmbDswz()->removeItem(6);
-        w.format().cmbDswz()->removeItem(5);
-    }
-    w.format().cmbDswz()->setCurrentIndex(0);
-    w.format().cmbDise()->setCurrentIndex(0);
+    // 14. Fill colour places: "正课" and "补课" only where a week has more than five days or evenings; with
+    // them the short course names' caption (11) and the first month-day format (20).
+    w.format().prepareForSchool();
     // 15. Weekdays and periods.
     w.dayPeriods().lstXq()->clear();
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
@@ -184,11 +173,7 @@ void fillChoiceLists(FrmDykb& w)
     for (int p = 1; p <= gPeriodsPerDay - gEarlyStudyFirstPeriod; ++p)
         w.dayPeriods().lstJc()->addItem(NumberText(p));
     // 16.
-    w.attachments().cmbZjkkjs()->clear();
-    for (int i = 0; i <= 9 - gAfternoonPeriods; ++i)
-        w.attachments().cmbZjkkjs()->addItem(NumberText(i));
-    w.attachments().cmbZjkkjs()->setCurrentIndex(0);
-    w.attachments().cmbZjkkjs()->setEnabled(gPeriodsPerDay < 20);
+    w.attachments().fillBlankPeriodCounts();
     // 17. The name lists run down in columns as wide as their longest name and code.
     const int lineHeight = w.objectSelection().lstKc()->fontMetrics().height() + 2;
     w.objectSelection().lstKc()->setGridSize(
@@ -212,43 +197,17 @@ void setChangesFormatsAndRooms(FrmDykb& w)
     } else
         RemoveDuplicatePackedCodes(gTempChangedClassList, 4);
     // 20. The paper sizes are in the view state.
-    w.format().lstYrgs()->setCurrentRow(0);
     // 21. Print-format defaults and the after-period rows.
     output::fillPrintSettingDefaults(output::HLkmrz(w.options(), w.view()));
-    w.format().txtZwhg()->setText(output::openingRowHeightSetting());
-    for (std::size_t i = 0; i < 3; ++i) {
-        w.attachments().cmbJhjjc()[i]->clear();
-        for (int p = 0; p <= gPeriodsPerDay; ++p)
-            w.attachments().cmbJhjjc()[i]->addItem(NumberText(p));
-        w.attachments().cmbJhjjc()[i]->setCurrentIndex(0);
-        w.attachments().cmbJhjnr()[i]->setCurrentIndex(0);
-    }
-    // 22. Arrangement and rooms.
-    w.format().optPl()[w.Pl == 1 ? 1 : 0]->setChecked(true);
+    w.attachments().fillAfterPeriodRows();
+    // 22. The opening row height, the arrangement and rooms.
+    w.format().showRowHeight(output::openingRowHeightSetting());
+    w.format().chooseArrangement(w.Pl == 1 ? 1 : 0);
+    w.attachments().showStoredRoomBoxes(w.HXmkb());
     if (gRoomCount < 1) {
-        w.attachments().chkBnfjshi()->setChecked(false);
-        w.attachments().chkBwfjshi()->setChecked(false);
         w.recordFilters().optXzjlfs()[5]->setEnabled(false);
         w.recordFilters().optXzjlfs()[8]->setEnabled(false);
-    } else {
-        w.attachments().chkBnfjshi()->setChecked(output::printSetting(w.HXmkb(), 3) == u"1");
-        w.attachments().chkBwfjshi()->setChecked(output::printSetting(w.HXmkb(), 4) == u"1");
     }
-    w.Bnfjshi = w.attachments().chkBnfjshi()->isChecked() ? 1 : 0;
-    w.Bwfjshi = w.attachments().chkBwfjshi()->isChecked() ? 1 : 0;
-}
-
-void showBellScheduleChoice(FrmDykb& w)
-{
-    if (gHasBellSchedule == 1)
-        w.attachments().chkFzxsj()->show();
-    else {
-        gAppendBellSchedule = 0;
-        w.attachments().chkFzxsj()->setChecked(false);
-        w.attachments().chkFzxsj()->hide();
-    }
-    if (gAppendBellSchedule == 1)
-        w.attachments().chkFzxsj()->setChecked(true);
 }
 
 void showRangeDates(FrmDykb& w, const QString& mode, const QDate& termStart)
@@ -270,18 +229,10 @@ void showRangeDates(FrmDykb& w, const QString& mode, const QDate& termStart)
 
 void showStartDateChoice(FrmDykb& w, const QDate& termStart)
 {
-    if (DateTextSlashed(platform::today()) < DateTextSlashed(termStart))
-        w.attachments().optQyrq()[0]->setChecked(true);
-    else
-        w.attachments().optQyrq()[1]->setChecked(true);
-    w.attachments().fraQyrq()->show();
-    w.format().fraSzbqj()->hide();
+    // With 27, the wider cells' counts.
+    w.attachments().fillStartDateAndWidths(termStart);
+    w.format().showDigitChoice(false);
     w.Xczcqsxq();
-    // 27.
-    w.attachments().cmbZjmgkd()->clear();
-    for (int i = 0; i <= 9; ++i)
-        w.attachments().cmbZjmgkd()->addItem(NumberText(i));
-    w.attachments().cmbZjmgkd()->setCurrentIndex(0);
     if (gSchoolType == 9 || gSchoolType == 10)
         w.format().Bjjcbxyc();
 }
@@ -295,22 +246,14 @@ void fillSelections(FrmDykb& w, const QString& mode, const QDate& termStart)
     w.objectSelection().fillSelectionLists();
     w.itemLists().enableBuiltEntries();
     // 34.
-    w.attachments().dtPickerQyrq()->setDate(
-        w.attachments().optQyrq()[1]->isChecked() ? platform::today() : termStart);
-    w.attachments().cmbZjkkjs()->setEnabled(gPeriodsPerDay < 20);
+    w.attachments().showStartDate(termStart);
     if (mode == u"班级设置" || mode == u"全校设置")
         w.objectSelection().optQx()->setChecked(true);
 }
 
 void showFontButtons(FrmDykb& w)
 {
-    const int kind = w.HXmkb();
-    w.paper().cmdZt()[0]->setText(QStringLiteral("选择标题字体，现为") + w.HDyzt(35)
-        + output::printSetting(kind, 36) + QStringLiteral("号"));
-    w.paper().cmdZt()[1]->setText(QStringLiteral("选择正文字体，现为") + w.HDyzt(39)
-        + output::printSetting(kind, 40) + QStringLiteral("号"));
-    w.paper().cmdZt()[2]->setText(QStringLiteral("选择附加内容字体，现为") + w.HDyzt(38)
-        + output::printSetting(kind, 42) + QStringLiteral("号"));
+    w.paper().showFontCaptions(w.HXmkb());
 }
 
 void showHalfDayBoxes(FrmDykb& w)
@@ -325,27 +268,18 @@ void showHalfDayBoxes(FrmDykb& w)
         w.dayPeriods().chkWb()[1]->setEnabled(false);
     if (gEveningAsMorning == 1)
         w.dayPeriods().chkWb()[2]->setEnabled(false);
-    if (gEveningPeriods > 0 || gEveningAsMorning == 1)
-        w.attachments().lblZjkk()->setText(QStringLiteral("晚上增加空课节数"));
-    else if (gAfternoonPeriods > 0 || gAfternoonAsMorning == 1)
-        w.attachments().lblZjkk()->setText(QStringLiteral("下午增加空课节数"));
-    else
-        w.attachments().lblZjkk()->setText(QStringLiteral("上午增加空课节数"));
+    w.attachments().showBlankPeriodsCaption();
 }
 
 void restoreKindZeroChoices(FrmDykb& w)
 {
-    w.attachments().chkLpkhb()->setChecked(output::printSetting(0, 45) == u"1");
     w.objectSelection().optXzjsfs()[output::printSetting(0, 46) == u"1" ? 1 : 0]->setChecked(true);
     gUserEventsEnabled = false;
-    w.paper().chkZdjz()[0]->setChecked(output::printSetting(0, 47) == u"1");
-    w.paper().chkZdjz()[1]->setChecked(output::printSetting(0, 48) == u"1");
+    w.paper().restoreCentring(0);
     w.Bt(0);
-    w.format().optZwhg()[output::printSetting(0, 50) == u"1" ? 1 : 0]->setChecked(true);
-    if (output::printSetting(0, 50) == u"1")
-        w.format().txtZwhg()->setText(output::printSetting(0, 51));
-    w.attachments().chkBwftyk()->setChecked(output::printSetting(0, 52) == u"1");
-    w.Bwftyk = w.attachments().chkBwftyk()->isChecked() ? 1 : 0;
+    w.format().restoreRowHeightChoice(0);
+    // Merged lessons (45) and unified lessons (52).
+    w.attachments().showKindZeroBoxes();
     gUserEventsEnabled = true;
 }
 
@@ -362,8 +296,7 @@ void showChosenDaysAndWidths(FrmDykb& w, const QString& mode)
     if (!w.itemLists().lblBxkbzs()[1]->isHidden())
         w.itemLists().refreshCount();
     // 41.
-    w.format().optZwlk()[output::printSetting(0, 59) == u"1" ? 1 : 0]->setChecked(true);
-    w.format().txtZwlk()->setText(output::printSetting(0, 60));
+    w.format().restoreColumnWidthChoice(0);
     w.attachments().Jhjxsycyxjz();
 }
 
@@ -422,12 +355,7 @@ void FrmDykb::Form_Load()
     // 9.
     LstWjzl->setCurrentRow(0);
     // 10. Head teachers.
-    if (gHeadTeacherPresence(0) == 1)
-        attachments().chkFjsjshidm()->show();
-    else {
-        attachments().chkFjsjshidm()->setChecked(false);
-        attachments().chkFjsjshidm()->hide();
-    }
+    attachments().showHeadTeacherBox();
     // 11 and 12. Starting values and the number lists.
     setStartingValues(*this);
     // 13.
@@ -449,7 +377,7 @@ void FrmDykb::Form_Load()
     facts.afternoonPeriods = gAfternoonPeriods;
     facts.eveningPeriods = gEveningPeriods;
     // 24. Bell schedule.
-    showBellScheduleChoice(*this);
+    attachments().showBellScheduleBox();
     // 25. Notices of a change or substitution.
     if (isOneOf(mode, { u"代课", u"调课", u"修改" })) {
         itemLists().addNoticesEntry(QStringLiteral("临时") + mode + QStringLiteral("通知"));
@@ -489,7 +417,7 @@ void FrmDykb::Form_Load()
     } else {
         setWindowTitle(levelCaptionStart(gInterfaceLevel == 1, true) + platform::TrimRight(gSchoolShortName)
             + QStringLiteral("　课表文件名：") + gTimetablePath);
-        format().fraSzbqj()->show();
+        format().showDigitChoice(true);
     }
     // 29. School types.
     fillSelections(*this, mode, termStart);

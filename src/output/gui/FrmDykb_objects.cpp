@@ -250,7 +250,7 @@ void DykbObjectSelection::Njbjxsyc()
 
 void DykbObjectSelection::Kcxsyc()
 {
-    FraKc->setVisible((w.timetablesOf({ Kind::Class }) && w.attachments().chkBwzfbfjs()->isChecked())
+    FraKc->setVisible((w.timetablesOf({ Kind::Class }) && w.attachments().partialBoxTicked())
         || teachersByClassAndCourse() || w.timetablesOf({ Kind::SubjectOverview })
         || (w.table().isRecordTable()
             && (w.recordFilters().optXzjlfs()[3]->isChecked()
@@ -685,9 +685,7 @@ void DykbObjectSelection::OptXxzb()
     LstNj->setEnabled(false);
     OptQx->setChecked(true);
     Cgzyx();
-    w.attachments().chkBnfjs()->show();
-    if (gRoomCount > 0)
-        w.attachments().chkBnfjshi()->show();
+    w.attachments().showCellTeacherAndRoomBoxes();
     FraJs->hide();
     FraJshi->hide();
     w.richTextBoxZb()->clear();

@@ -17,6 +17,7 @@
 #include "output/state/PrintFormatCheck.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintOptions.h"
+#include "output/state/SelectionSets.h"
 #include "platform/Clock.h"
 #include "platform/VbString.h"
 #include "platform/gui/CommonDialogs.h"
@@ -38,6 +39,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Module1;
 using namespace dykbkit;
@@ -133,8 +135,8 @@ void DykbPaperPage::Hskxsyc()
 
 void DykbPaperPage::Btxsyc()
 {
-    CmdZt[0]->setVisible(w.attachments().chkJbt()->isChecked() && w.item() != Item::Notices
-        && !(w.table().isRecordTable() && w.attachments().chkZhlsdktz()->isChecked()));
+    CmdZt[0]->setVisible(w.attachments().titleOn() && w.item() != Item::Notices
+        && !(w.table().isRecordTable() && w.attachments().convertsToNotices()));
 }
 
 void DykbPaperPage::Mypsmpzsxsyc()
@@ -187,7 +189,7 @@ void DykbPaperPage::Fjztxsyc()
             show(false, false);
         return;
     }
-    if (w.table().isDayCalendar() && w.attachments().chkBwzfbfjs()->isChecked()) {
+    if (w.table().isDayCalendar() && w.attachments().partialBoxTicked()) {
         CmdZt[2]->setEnabled(true);
         CmdZt[2]->show();
         return;
@@ -442,10 +444,9 @@ void DykbPaperPage::applyFont(int index, const platform::FontChoice& chosen)
         if (button == output::FontButton::Body) {
             if (outcome.attachmentLowered || CmdZt[2]->isVisible())
                 CmdZt[2]->setText(output::fontButtonCaption(s, output::FontButton::Attachment));
-            w.format().txtZwhg()->setEnabled(true);
         }
     }
-    w.format().txtZwlk()->setText(s.TxtZwlk);
+    w.format().showSizeBoxes(outcome.stored && button == output::FontButton::Body, s.TxtZwlk);
 }
 
 void DykbPaperPage::arrangeForOutputMethod()
@@ -457,4 +458,186 @@ void DykbPaperPage::arrangeForOutputMethod()
     const bool spaced = worksheets && CmbMpzs->currentText() != u"1";
     ChkZdjz[0]->setText(spaced ? QStringLiteral("水平自动间距") : QStringLiteral("水平自动居中"));
     ChkZdjz[1]->setText(spaced ? QStringLiteral("竖直自动间距") : QStringLiteral("竖直自动居中"));
+}
+
+// ---- What the window's steps ask of the page
+// ----------------------------------------------------------------
+
+namespace {
+
+// Field f of kind k's print format.
+QString& paperRow(int k, int f)
+{
+    return output::printSetting(k, f);
+}
+
+} // namespace
+
+void DykbPaperPage::limitsForFormatCheck(output::PrintFormatCheckContext& c) const
+{
+    c.lastMpzs = lastEntryOf(CmbMpzs);
+    c.lastMyps = lastEntryOf(CmbMyps);
+    c.widthBoxBefore = TxtZk->text();
+    c.heightBoxBefore = TxtZg->text();
+}
+
+void DykbPaperPage::showStoredPlacement(int k)
+{
+    CmbMpzs->setCurrentIndex(entryInField(paperRow(k, 23), lastEntryOf(CmbMpzs)));
+    CmbMyps->setCurrentIndex(entryInField(paperRow(k, 24), lastEntryOf(CmbMyps)));
+    w.Mpzs = CmbMpzs->currentText().toInt();
+    w.Myps = CmbMyps->currentText().toInt();
+    TxtZbj->setText(paperRow(k, 26));
+    TxtSbj->setText(paperRow(k, 27));
+    TxtSpjj->setText(paperRow(k, 28));
+    TxtSzjj->setText(paperRow(k, 29));
+    TxtZk->setText(paperRow(k, 31));
+    TxtZg->setText(paperRow(k, 32));
+    // The paper list follows the size: the entry whose width and height are those of the boxes.
+    const float width = static_cast<float>(platform::Val(TxtZk->text()));
+    const float height = static_cast<float>(platform::Val(TxtZg->text()));
+    for (int i = 0; i < CmbZx->count(); ++i) {
+        const std::optional<output::PaperSize> size = output::paperSize(CmbZx->itemText(i));
+        if (size && static_cast<float>(size->width) == width && static_cast<float>(size->height) == height) {
+            CmbZx->setCurrentIndex(i);
+            break;
+        }
+    }
+}
+
+void DykbPaperPage::showFontCaptions(int kind)
+{
+    const output::PrintWindowState& s = w.storedOptions();
+    CmdZt[0]->setText(QStringLiteral("选择标题字体，现为") + output::HDyzt(s, 35)
+        + output::printSetting(kind, 36) + QStringLiteral("号"));
+    CmdZt[1]->setText(QStringLiteral("选择正文字体，现为") + output::HDyzt(s, 39)
+        + output::printSetting(kind, 40) + QStringLiteral("号"));
+    CmdZt[2]->setText(QStringLiteral("选择附加内容字体，现为") + output::HDyzt(s, 38)
+        + output::printSetting(kind, 42) + QStringLiteral("号"));
+}
+
+void DykbPaperPage::showStoredCentring(int kind)
+{
+    ChkZdjz[0]->setChecked(entryInField(output::printSetting(kind, 47), 1 << 20) == 1);
+    ChkZdjz[1]->setChecked(entryInField(output::printSetting(kind, 48), 1 << 20) == 1);
+}
+
+void DykbPaperPage::restoreCentring(int kind)
+{
+    ChkZdjz[0]->setChecked(output::printSetting(kind, 47) == u"1");
+    ChkZdjz[1]->setChecked(output::printSetting(kind, 48) == u"1");
+}
+
+void DykbPaperPage::showTitleFontButton(bool shown)
+{
+    CmdZt[0]->setVisible(shown);
+}
+
+void DykbPaperPage::fillTablesPerRowLists()
+{
+    CmbMpzs->clear();
+    CmbMpzs->addItems(output::tablesPerRowEntries());
+    CmbMyps->clear();
+    CmbMyps->addItems(output::rowsPerPageEntries());
+    CmbMyps->setCurrentIndex(0);
+    w.Mpzs = 1;
+    CmbMpzs->setCurrentIndex(CmbMpzs->count() >= 2 ? 1 : 0);
+}
+
+void DykbPaperPage::enableCentring(bool down)
+{
+    ChkZdjz[0]->setEnabled(true);
+    ChkZdjz[1]->setEnabled(down);
+}
+
+void DykbPaperPage::enableFontButtons()
+{
+    for (QPushButton* b : CmdZt)
+        if (b)
+            b->setEnabled(true);
+}
+
+void DykbPaperPage::showPositionForKind(bool timetables)
+{
+    if (timetables) {
+        ChkZdjz[1]->setChecked(true);
+        ChkZdjz[1]->setEnabled(true);
+        const bool across = CmbMpzs->currentText() != u"1";
+        LblSpjj->setVisible(across);
+        TxtSpjj->setVisible(across);
+        Label5[4]->setVisible(across);
+        const bool down = CmbMyps->currentText() != u"1";
+        LblSzjj->setVisible(down);
+        TxtSzjj->setVisible(down);
+        Label5[5]->setVisible(down);
+    } else {
+        ChkZdjz[1]->setChecked(false);
+        ChkZdjz[1]->setEnabled(false);
+        TxtSbj->setText(QStringLiteral("1"));
+        LblSpjj->hide();
+        TxtSpjj->hide();
+        Label5[4]->hide();
+    }
+}
+
+void DykbPaperPage::restoreRowsAndTablesPerRow(int kind)
+{
+    for (auto [box, field] : { std::pair { CmbMyps, 24 }, std::pair { CmbMpzs, 23 } }) {
+        const int index = std::max(0, storedIndex(kind, field));
+        if (index < box->count())
+            box->setCurrentIndex(index);
+    }
+}
+
+QString DykbPaperPage::copiesText() const
+{
+    return TxtDyfs->text();
+}
+
+int DykbPaperPage::chooseTablesPerRow(int index)
+{
+    CmbMpzs->setCurrentIndex(index);
+    return CmbMpzs->currentIndex();
+}
+
+int DykbPaperPage::chooseRowsPerPage(int index)
+{
+    CmbMyps->setCurrentIndex(index);
+    return CmbMyps->currentIndex();
+}
+
+void DykbPaperPage::tickCentring(int index, bool ticked)
+{
+    if (index >= 0 && index < 2)
+        ChkZdjz[static_cast<std::size_t>(index)]->setChecked(ticked);
+}
+
+void DykbPaperPage::showText(PaperText which, const QString& text)
+{
+    switch (which) {
+    case PaperText::LeftMargin:
+        TxtZbj->setText(text);
+        return;
+    case PaperText::TopMargin:
+        TxtSbj->setText(text);
+        return;
+    case PaperText::AcrossGap:
+        TxtSpjj->setText(text);
+        return;
+    case PaperText::DownGap:
+        TxtSzjj->setText(text);
+        return;
+    case PaperText::Width:
+        TxtZk->setText(text);
+        return;
+    case PaperText::Height:
+        TxtZg->setText(text);
+        return;
+    case PaperText::PaperLines:
+        LblZzhs->setText(text);
+        return;
+    case PaperText::TableLines:
+        LblBghs->setText(text);
+        return;
+    }
 }

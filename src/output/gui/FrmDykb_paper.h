@@ -2,7 +2,8 @@
 // Page ④页面 of the print-and-export window: the fonts, the paper, the place of the tables on the paper,
 // the gaps between them and the copies to print; the rules that show or hide these controls and the
 // handlers of the tables-per-row and rows-per-page boxes.
-// The page owns its controls; the window reaches them through the accessors below.
+// The page owns its controls: the window's steps and the other parts ask it (the methods under "What the
+// window's steps ask of the page"); the accessors below are for tests and reads.
 #include "output/state/PrintWindowState.h"
 
 #include <QString>
@@ -19,6 +20,12 @@ class QWidget;
 namespace platform {
 class PreviewBox;
 }
+namespace output {
+struct PrintFormatCheckContext;
+}
+
+// The page's text boxes and line counts that the layout sets.
+enum class PaperText { LeftMargin, TopMargin, AcrossGap, DownGap, Width, Height, PaperLines, TableLines };
 
 class DykbPaperPage {
 public:
@@ -62,24 +69,58 @@ public:
     // button's caption and the body's row height and column width.
     void applyFont(int index, const platform::FontChoice& chosen);
 
+    // ---- What the window's steps ask of the page ----------------------------------------------------------
+    // The last entries of the tables-per-row and rows-per-page lists and the paper size as the boxes show
+    // it, against which a stored print format is checked.
+    void limitsForFormatCheck(output::PrintFormatCheckContext& c) const;
+    // Kind k's stored print format shown (user events off): rows 23 and 24, the tables per row and the rows
+    // per page (and the window's Mpzs and Myps); rows 26-29, the margins and gaps; rows 31 and 32, the paper
+    // size, and the paper list's entry of that size.
+    void showStoredPlacement(int k);
+    // The font buttons' captions by kind `kind`'s print format.
+    void showFontCaptions(int kind);
+    // The automatic centring of kind `kind`'s print format (rows 47 and 48): as a checked field's number;
+    // as the load finds it ("1" ticks).
+    void showStoredCentring(int kind);
+    void restoreCentring(int kind);
+    // The title font button with the title.
+    void showTitleFontButton(bool shown);
+    // The tables-per-row and rows-per-page lists filled, one row per page and two tables per row chosen
+    // (one when the list has a single entry).
+    void fillTablesPerRowLists();
+    // The centring boxes offered before a view or an export: across always, down when `down`.
+    void enableCentring(bool down);
+    // The font buttons enabled once a view has built its table.
+    void enableFontButtons();
+    // The position on the paper by the timetable kind: for the class, teacher, room and blank timetables
+    // (`timetables`) centred down, with the gaps beside the tables per row and the rows per page that have
+    // more than one; for the overviews not centred down, one line of top margin and no gap across.
+    void showPositionForKind(bool timetables);
+    // The rows per page (row 24) and the tables per row (23) of kind `kind`'s format, each where its list
+    // has the entry.
+    void restoreRowsAndTablesPerRow(int kind);
+    // The copies to print as typed.
+    QString copiesText() const;
+    // What the layout sets: the tables per row and the rows per page (each returns the entry now chosen),
+    // a centring box (0 across, 1 down; other indexes are ignored) and a box's or a line count's text.
+    int chooseTablesPerRow(int index);
+    int chooseRowsPerPage(int index);
+    void tickCentring(int index, bool ticked);
+    void showText(PaperText which, const QString& text);
+
     // ---- Its controls (created and placed here) -----------------------------------------------------------
-    QGroupBox* frame4() const { return Frame4; } // "字体字号"
     const std::array<QPushButton*, 3>& cmdZt() const { return CmdZt; } // title, body, attached contents
-    QGroupBox* frame3() const { return Frame3; } // "纸张"
     QComboBox* cmbZx() const { return CmbZx; }
     QLineEdit* txtZk() const { return TxtZk; }
     QLineEdit* txtZg() const { return TxtZg; }
-    QGroupBox* frame6() const { return Frame6; } // "表格在纸上的位置"
     QLabel* lblMpzs() const { return LblMpzs; } // "每横排含课表张数"
     QComboBox* cmbMpzs() const { return CmbMpzs; }
-    QLabel* lblMyps() const { return LblMyps; } // "每页纸含横排数"
     QComboBox* cmbMyps() const { return CmbMyps; }
     const std::array<QCheckBox*, 2>& chkZdjz() const { return ChkZdjz; } // "水平自动居中", "竖直自动居中"
     QLineEdit* txtZbj() const { return TxtZbj; } // "左边距"
     QLineEdit* txtSbj() const { return TxtSbj; } // "上边距"
     QLabel* lblSpjj() const { return LblSpjj; }
     QLineEdit* txtSpjj() const { return TxtSpjj; }
-    QLabel* lblSzjj() const { return LblSzjj; }
     QLineEdit* txtSzjj() const { return TxtSzjj; }
     const std::array<QLabel*, 6>& label5() const
     {
@@ -87,11 +128,7 @@ public:
     } // units ("字", "行"); 4 and 5 beside the gaps
     QGroupBox* fraDyfs() const { return FraDyfs; } // "打印份数"
     QLineEdit* txtDyfs() const { return TxtDyfs; }
-    const std::array<QLabel*, 3>& label16() const { return Label16; } // notes
-    QLabel* lblZzhs() const { return LblZzhs; } // paper height in lines
-    QLabel* lblBghs() const { return LblBghs; } // lines of the table
     QLabel* lblDcsd() const { return LblDcsd; } // note on export speed
-    QGroupBox* fraHs() const { return FraHs; } // "行数"
 
 private:
     DykbHost& w;

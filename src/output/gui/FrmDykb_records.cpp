@@ -118,11 +118,7 @@ void DykbRecordsPart::Xzjlfs(int index)
     w.objectSelection().fraJshi()->setVisible(f.rooms);
     w.recordFilters().fraRqfw()->setVisible(f.dates);
     if (f.dates) {
-        w.attachments().optQyrq()[1]->setChecked(true);
-        {
-            const QSignalBlocker quiet(w.attachments().dtPickerQyrq());
-            w.attachments().dtPickerQyrq()->setDate(platform::today());
-        }
+        w.attachments().startToday();
         output::presetRecordRange(todayText());
         setPickerQuietly(true, gRangeStartDate);
         setPickerQuietly(false, gRangeEndDate);

@@ -55,64 +55,61 @@ void DykbPrintSurface::setChkWb(int index, bool ticked)
 void DykbPrintSurface::setOptPl(int index)
 {
     if (index >= 0 && index < 2)
-        w.format().optPl()[static_cast<std::size_t>(index)]->setChecked(true);
+        w.format().chooseArrangement(index);
     if (index >= 0 && index < 2)
         w.storedOptions().Pl = w.Pl = index;
 }
 
 void DykbPrintSurface::setCmbMpzs(int index)
 {
-    w.paper().cmbMpzs()->setCurrentIndex(index);
-    w.storedOptions().CmbMpzs.choose(w.paper().cmbMpzs()->currentIndex());
+    w.storedOptions().CmbMpzs.choose(w.paper().chooseTablesPerRow(index));
 }
 
 void DykbPrintSurface::setCmbMyps(int index)
 {
-    w.paper().cmbMyps()->setCurrentIndex(index);
-    w.storedOptions().CmbMyps.choose(w.paper().cmbMyps()->currentIndex());
+    w.storedOptions().CmbMyps.choose(w.paper().chooseRowsPerPage(index));
 }
 
 void DykbPrintSurface::setChkZdjz(int index, bool ticked)
 {
-    if (index >= 0 && index < 2)
-        w.paper().chkZdjz()[static_cast<std::size_t>(index)]->setChecked(ticked);
+    w.paper().tickCentring(index, ticked);
     if (index >= 0 && index < 2)
         w.storedOptions().ChkZdjz[static_cast<std::size_t>(index)].value = ticked ? 1 : 0;
 }
 
 void DykbPrintSurface::setTxtZbj(const QString& text)
 {
-    w.paper().txtZbj()->setText(text);
+    w.paper().showText(PaperText::LeftMargin, text);
     w.storedOptions().TxtZbj = text;
 }
 
 void DykbPrintSurface::setTxtSbj(const QString& text)
 {
-    w.paper().txtSbj()->setText(text);
+    w.paper().showText(PaperText::TopMargin, text);
     w.storedOptions().TxtSbj = text;
 }
 
 void DykbPrintSurface::setTxtSpjj(const QString& text)
 {
-    w.paper().txtSpjj()->setText(text);
+    w.paper().showText(PaperText::AcrossGap, text);
     w.storedOptions().TxtSpjj = text;
 }
 
 void DykbPrintSurface::setTxtSzjj(const QString& text)
 {
-    w.paper().txtSzjj()->setText(text);
+    w.paper().showText(PaperText::DownGap, text);
     w.storedOptions().TxtSzjj = text;
 }
 
 void DykbPrintSurface::setTxtZwhg(const QString& text)
 {
-    w.format().txtZwhg()->setText(text);
+    w.format().showRowHeight(text);
     w.storedOptions().TxtZwhg = text;
 }
 
 void DykbPrintSurface::setTxtBtnr(const QString& text)
 {
-    w.attachments().txtBtnr()->setText(text);
+    w.attachments().showTitleText(text);
     w.storedOptions().TxtBtnr = text;
 }
 
@@ -125,8 +122,8 @@ void DykbPrintSurface::setBodyFontSize(double pointSize)
 
 void DykbPrintSurface::setPaperSize(const QString& widthCm, const QString& heightCm)
 {
-    w.paper().txtZk()->setText(widthCm);
-    w.paper().txtZg()->setText(heightCm);
+    w.paper().showText(PaperText::Width, widthCm);
+    w.paper().showText(PaperText::Height, heightCm);
     w.storedOptions().TxtZk = widthCm;
     w.storedOptions().TxtZg = heightCm;
 }
@@ -212,10 +209,10 @@ void DykbPrintSurface::setLabel(output::PrintLabel label, const QString& text)
 {
     switch (label) {
     case output::PrintLabel::LblZzhs:
-        w.paper().lblZzhs()->setText(text);
+        w.paper().showText(PaperText::PaperLines, text);
         break;
     case output::PrintLabel::LblBghs:
-        w.paper().lblBghs()->setText(text);
+        w.paper().showText(PaperText::TableLines, text);
         break;
     case output::PrintLabel::LblBxkbzs1:
         w.itemLists().lblBxkbzs()[1]->setText(text);

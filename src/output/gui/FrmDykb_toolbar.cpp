@@ -70,11 +70,11 @@ void DykbToolbarPart::print()
         ShowInfo(output::tooWideRefusal(v));
         return;
     }
-    if (const QString problem = output::copiesProblem(w.paper().txtDyfs()->text()); !problem.isEmpty()) {
+    if (const QString problem = output::copiesProblem(w.paper().copiesText()); !problem.isEmpty()) {
         ShowError(problem);
         return;
     }
-    const int copies = output::printCopies(w.paper().txtDyfs()->text());
+    const int copies = output::printCopies(w.paper().copiesText());
     platform::Printer printer;
     // Closing the printer dialog prints nothing.
     if (!windows::choosePrinter(printer))
@@ -148,8 +148,7 @@ void DykbToolbarPart::exportSheet()
     output::PrintViewState& v = w.view();
     w.progressBar1()->show();
     w.viewPart().Fzsm();
-    w.paper().chkZdjz()[0]->setEnabled(true);
-    w.paper().chkZdjz()[1]->setEnabled(true);
+    w.paper().enableCentring(true);
     // The runs of equal consecutive lessons go into run maps the sheet builders read; the timetables stay
     // as they are.
     v.mMergeCells.clear();
@@ -189,7 +188,7 @@ void DykbToolbarPart::exportSheet()
         return;
     }
     // The temporary replacement served this export.
-    w.format().chkTsth()->setChecked(false);
+    w.format().untickReplacement();
     output::setUpExportPage(s, *gExcelSheet);
     output::savePrintFormats(s, s.ChkJbt.value != 0, s.TxtBtnr);
     const QString title = s.TxtBtnr.trimmed().isEmpty() ? v.mAutoTitle : s.TxtBtnr;
@@ -263,8 +262,7 @@ void DykbToolbarPart::TxtCz_Change(int index)
     v.mFindStepCount = 0;
     v.mFindMatchCount = 0;
     v.mReplaceCount = 0;
-    w.format().chkTsth()->setChecked(false);
-    w.format().chkTsth()->setEnabled(true);
+    w.format().untickReplacement(true);
     ChkTsth_Click();
 }
 
@@ -277,10 +275,10 @@ void DykbToolbarPart::ChkTsth_Click()
                                  : QStringLiteral("按“查看”按钮后再按本按钮查找"));
     f.Bfthxsyc();
     if (ticked) {
-        if (gOutputToExcel == 0 && w.kind() == Kind::Teacher && w.attachments().chkJbt()->isChecked()) {
+        if (gOutputToExcel == 0 && w.kind() == Kind::Teacher && w.attachments().titleOn()) {
             ShowInfo(
                 QStringLiteral("用自带的打印功能打印班级、教师、教室课表，使用替换功能时不能附加标题！"));
-            w.attachments().chkJbt()->setChecked(false);
+            w.attachments().setTitleOn(false);
             return;
         }
         f.chkGs()->setEnabled(true);
@@ -294,9 +292,8 @@ void DykbToolbarPart::ChkTsth_Click()
 
 void DykbToolbarPart::endReplacement()
 {
-    if (!w.format().chkTsth()->isChecked())
+    if (!w.format().untickReplacement())
         return;
-    w.format().chkTsth()->setChecked(false);
     ChkTsth_Click();
 }
 
@@ -346,6 +343,6 @@ void DykbToolbarPart::CmdCz_Click()
     const bool report = w.item() != output::PrintItem::Timetables || !output::printsByPages(s);
     if (found.textChanged && (report || s.ChkJbt))
         output::Ztzh(s, v, w.surface());
-    w.format().fraTh()->setToolTip(QStringLiteral("按“查看”按钮后才能按查找替换按钮"));
+    w.format().noteFindAfterView();
     output::savePrintFormats(s, false, QString());
 }

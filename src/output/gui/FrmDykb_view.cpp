@@ -125,17 +125,16 @@ void DykbViewPart::Toolbar_View(bool asked)
     const bool sheetOverview = s.kind() > output::TimetableKind::Room && gOutputToExcel == 1;
     if (s.OptZwlk == 1 && s.TxtZwlk.trimmed().toDouble() == 0 && s.item() == output::PrintItem::Timetables
         && !sheetOverview)
-        w.format().txtZwlk()->setText(QStringLiteral("3"));
+        w.format().showSizeBoxes(false, QStringLiteral("3"));
     Fzsm();
-    w.paper().chkZdjz()[0]->setEnabled(true);
-    w.paper().chkZdjz()[1]->setEnabled(
+    w.paper().enableCentring(
         w.kind() != output::TimetableKind::SchoolOverview || w.item() != output::PrintItem::Timetables);
     w.surface().showPreview(true);
     for (QLabel* l : w.lblSm())
         if (l)
             l->hide();
     if (w.item() != output::PrintItem::Timetables)
-        w.attachments().chkJbt()->setChecked(true);
+        w.attachments().setTitleOn(true);
     if (gOperationMode != u"代课" && gOperationMode != u"调课")
         w.lastAction = QStringLiteral("查看");
     v.mUnaskedView = !asked;
@@ -147,9 +146,7 @@ void DykbViewPart::Toolbar_View(bool asked)
         v.mViewCancelled = 0;
         return;
     }
-    for (QPushButton* b : w.paper().cmdZt())
-        if (b)
-            b->setEnabled(true);
+    w.paper().enableFontButtons();
     w.toolbarButton(3)->setEnabled(gOutputToExcel == 0 && gInterfaceLevel == 1);
     const output::PrintWindowState& after = w.options();
     output::savePrintFormats(after, after.ChkJbt.value != 0, after.TxtBtnr);

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QTabBar>
 #include <QTextLayout>
+#include <functional>
 
 using namespace Module1;
 using output::printSetting;
@@ -199,6 +200,66 @@ TEST_F(FrmDykbFormatTest, DayMonthFormatWidensTheLastColumn)
     f.lstYrgs()->setCurrentRow(1);
     f.LstYrgs_Click();
     EXPECT_EQ(f.cmbMlzs()->currentIndex(), 6);
+}
+
+// Showing a kind's stored format puts every row on its own control of the pages ②附加, ③格式 and ④页面: a
+// row read into a neighbour's control, or a group of rows the window forgets, shows the user another table
+// than the one stored.
+TEST_F(FrmDykbFormatTest, EachStoredRowLandsOnItsControl)
+{
+    FrmDykb& w = open();
+    choose(w, 0, 0, 1, 1);
+    const DykbAttachmentsPage& a = w.attachments();
+    const DykbFormatPage& f = w.format();
+    const DykbPaperPage& p = w.paper();
+    // A box's own enabled state: the pages behind the tab strip are disabled as a whole.
+    auto typable = [](const QWidget* box) { return !box->testAttribute(Qt::WA_ForceDisabled); };
+    struct Row {
+        int field;
+        const char* value;
+        const char* what;
+        std::function<bool()> shows;
+    };
+    const Row rows[] = {
+        { 1, "1", "teachers in the cells", [&] { return a.chkBnfjs()->isChecked() && w.Bnfjs == 1; } },
+        { 2, "1", "teachers below the table", [&] { return a.chkBwfjs()->isChecked() && w.Bwfjs == 1; } },
+        { 5, "3", "blank lines above and below",
+            [&] { return a.chkJkhfs()[1]->isChecked() && a.chkJkhfs()[2]->isChecked(); } },
+        { 8, "1", "grade names", [&] { return a.chkBhjm()->isChecked(); } },
+        { 10, "3", "wider cells", [&] { return a.cmbZjmgkd()->currentIndex() == 3; } },
+        { 11, "2", "weekday names", [&] { return f.optXqm()[2]->isChecked(); } },
+        { 19, "0", "class names", [&] { return f.optBjm()[0]->isChecked() && w.Bjm == 0; } },
+        { 20, "0", "course names", [&] { return f.optKcm()[0]->isChecked() && w.Kcm == 0; } },
+        { 22, "1", "the school's full name", [&] { return a.optXxm()[1]->isChecked(); } },
+        { 23, "2", "tables per row", [&] { return p.cmbMpzs()->currentIndex() == 2 && w.Mpzs == 3; } },
+        { 24, "3", "rows per page", [&] { return p.cmbMyps()->currentIndex() == 3 && w.Myps == 4; } },
+        { 27, "4", "top margin", [&] { return p.txtSbj()->text() == u"4"; } },
+        { 33, "2", "alignment across", [&] { return f.cmbDqfs()[0]->currentIndex() == 2; } },
+        { 34, "1", "alignment down", [&] { return f.cmbDqfs()[1]->currentIndex() == 1; } },
+        { 45, "1", "merged lessons", [&] { return a.chkLpkhb()->isChecked(); } },
+        { 48, "1", "centred down", [&] { return p.chkZdjz()[1]->isChecked(); } },
+        { 51, "28", "typed row height",
+            [&] {
+                return f.optZwhg()[1]->isChecked() && f.txtZwhg()->text() == u"28" && typable(f.txtZwhg());
+            } },
+        { 55, "1", "fill colour's place", [&] { return f.cmbDswz()->currentIndex() == 1; } },
+        { 60, "7", "typed column width",
+            [&] {
+                return f.optZwlk()[1]->isChecked() && f.txtZwlk()->text() == u"7" && typable(f.txtZwlk());
+            } },
+        { 63, "03加午休", "the first row after periods",
+            [&] {
+                return a.cmbJhjjc()[0]->currentIndex() == 3 && a.cmbJhjnr()[0]->currentText() == u"加午休";
+            } },
+    };
+    for (const Row& r : rows)
+        printSetting(0, r.field) = QString::fromUtf8(r.value);
+    printSetting(0, 17) = QStringLiteral("0"); // vertical: the rows after periods stay
+    printSetting(0, 50) = QStringLiteral("1");
+    printSetting(0, 59) = QStringLiteral("1");
+    w.Xsdysz();
+    for (const Row& r : rows)
+        EXPECT_TRUE(r.shows()) << "row " << r.field << ": " << r.what;
 }
 
 } // namespace
