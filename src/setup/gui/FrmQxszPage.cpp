@@ -477,7 +477,7 @@ void Kbgsbjs(platform::TimetableGrid* grid)
         int text = c == 0 ? 0 : mark;
         for (int r = 0; r < grid->rows(); ++r)
             text = std::max(text, metrics.horizontalAdvance(grid->textMatrix(r, c)));
-        grid->setColumnWidth(c, std::max(text, metrics.horizontalAdvance(QStringLiteral("12"))) + 12);
+        grid->setColumnWidth(c, std::max(text, metrics.horizontalAdvance(QStringLiteral("12"))) + 8);
         grid->setColumnAlignment(c, Qt::AlignCenter);
     }
     // The whole week in view without scrolling, as far as the page allows. The least size is the same at

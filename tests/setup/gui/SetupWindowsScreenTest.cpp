@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -185,6 +186,12 @@ TEST_F(QxszScreenTest, OneWidthOnEveryPageAtEverySchoolShape)
                 EXPECT_EQ(windows::scrollingBody(w), nullptr);
                 EXPECT_EQ(testkit::squeezedControls(w).join(u'\n').toStdString(), "");
                 EXPECT_EQ(controlsOutside(w, *w.Pages->currentWidget()).join(u'\n').toStdString(), "");
+                // Periods across the week: every period of pages ⑥ and ⑦ in view without scrolling across.
+                if (s.orientation == 1 && (page == 5 || page == 6)) {
+                    const platform::TimetableGrid* week
+                        = page == 5 ? setuptest::page6(w).MSFG[5] : setuptest::page7(w).MSFG[6];
+                    EXPECT_EQ(week->horizontalScrollBar()->maximum(), 0);
+                }
             }
             if (everyWidth < 0)
                 everyWidth = pageWidth;
