@@ -352,16 +352,18 @@ void QxszSchoolPage::buildClassFrame()
     names->addWidget(ToolbarBjmbzr);
     names->addWidget(ChkBmjkh);
     names->addStretch();
+    // The longest class name's length follows the exchange command, on the commands' lines: the height
+    // of a line of its own goes to the class table on a low screen.
     auto* exchange = new QHBoxLayout;
     exchange->addWidget(ChkBmjbz);
     exchange->addWidget(CmdJhbh);
+    exchange->addWidget(new QLabel(QStringLiteral("班名最大字数"), FraBj));
+    exchange->addWidget(LblBmzdzs);
     exchange->addStretch();
     commands->addLayout(names);
     commands->addLayout(exchange);
     bjTable->addLayout(commands);
     auto* countRow = new QHBoxLayout;
-    countRow->addWidget(new QLabel(QStringLiteral("班名最大字数"), FraBj));
-    countRow->addWidget(LblBmzdzs);
     countRow->addWidget(ChkBm1wg2w);
     countRow->addStretch();
     bjTable->addLayout(countRow);
