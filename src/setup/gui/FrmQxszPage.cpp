@@ -17,6 +17,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,6 +54,9 @@ namespace {
 constexpr int kPeriodGridMorning = 0xFFFF80; // RGB 128, 255, 255
 constexpr int kPeriodGridAfternoon = 0xC0E0FF; // RGB 255, 224, 192
 constexpr int kPeriodGridEvening = 0xFFC0FF; // RGB 255, 192, 255
+// The least width of the week grids of pages ⑥ and ⑦ in pixels: within what the columns beside them leave
+// of the window's width, whatever the days and periods.
+constexpr int kPeriodGridLeastWidth = 340;
 
 int periodHeaderColour(int p)
 {
@@ -464,14 +468,26 @@ void Kbgsbjs(platform::TimetableGrid* grid)
         grid->setTextMatrix(row, col, periodHeader(p));
         grid->setCellBackColor(row, col, periodHeaderColour(p));
     }
-    const int width = grid->fontMetrics().horizontalAdvance(QStringLiteral("周三")) + 12;
+    // Each column as wide as its own texts: a day column as its day, a period column as its period number
+    // and the mark of a chosen period. Periods across the week then take narrow columns, and twelve of them
+    // stand beside the days as five days stand in the other orientation.
+    const QFontMetrics metrics = grid->fontMetrics();
+    const int mark = metrics.horizontalAdvance(QStringLiteral("√"));
     for (int c = 0; c < grid->cols(); ++c) {
-        grid->setColumnWidth(c, width);
+        int text = c == 0 ? 0 : mark;
+        for (int r = 0; r < grid->rows(); ++r)
+            text = std::max(text, metrics.horizontalAdvance(grid->textMatrix(r, c)));
+        grid->setColumnWidth(c, std::max(text, metrics.horizontalAdvance(QStringLiteral("12"))) + 8);
         grid->setColumnAlignment(c, Qt::AlignCenter);
     }
-    // The whole week in view without scrolling, as far as the page allows.
+    // The whole week in view without scrolling, as far as the page allows. The least size is the same at
+    // every shape of school, so that the window keeps its size whatever the days and periods: at least
+    // kPeriodGridLeastWidth wide and eight periods (or days) high; larger, the grid takes the room the page
+    // has to spare, and only a week larger still scrolls.
     const QSize content = grid->contentSize();
-    grid->setMinimumSize(std::min(content.width() + 6, 520), std::min(content.height() + 6, 470));
+    const int leastHeight = 9 * grid->rowHeight(0) + 6;
+    grid->setMinimumSize(
+        std::min(content.width() + 6, kPeriodGridLeastWidth), std::min(content.height() + 6, leastHeight));
     grid->setRow(std::clamp(keepRow, 1, std::max(grid->rows() - 1, 1)));
     grid->setCol(std::clamp(keepCol, 1, std::max(grid->cols() - 1, 1)));
 }

@@ -88,8 +88,8 @@ struct QxszSchoolControls {
     // "改天数或节数": unlocks the last weekday, the periods per day and the grades' "确定" of a file that
     // has a timetable, once the user says a backup copy exists.
     QCheckBox* ChkXgtsjs = nullptr;
-    // The page's notes: the class note (Label9(2), its wording by the interface level) and the class
-    // frame's reminder to confirm.
+    // The page's notes: how the grade grid is edited (Label9(0), beside the grade grid), the class note
+    // (Label9(2), its wording by the interface level) and the class frame's reminder to confirm.
     std::array<QLabel*, 3> Label9 {};
     QLabel* LblBjqdsm = nullptr;
     // How the grids' columns with yellow titles are edited in place, and the school-system grid's reminder

@@ -508,7 +508,10 @@ void QxszRoomsPage::commitRoomCell(int row, int col, const QString& text)
 void QxszRoomsPage::MSFGJshi_Click(int row, int col)
 {
     conditionsWindowState().mRoomGridRow = row;
-    if (col == 1 || col == 2)
+    // A room's name or short name clicked stays in the grid, as in the window's other grids: what the user
+    // types then overtypes the cell (the in-place editor), Enter ends it. The name box is for the
+    // toolbar's commands; a click on the spare rows below the rooms, which open no edit, goes there.
+    if ((col == 1 || col == 2) && !TxtEditJshi->canEdit(row, col))
         TxtJxlm->setFocus();
     enableRoomButtons(true, true);
 }

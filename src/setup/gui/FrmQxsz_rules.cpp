@@ -103,7 +103,12 @@ QxszRulesPage::QxszRulesPage(QxszHost& host, QWidget* parent)
     FraBksflp = new QGroupBox(QStringLiteral("补课连排"), page);
     OptBksflp[0] = new QRadioButton(QStringLiteral("尽量不连排"), FraBksflp);
     OptBksflp[1] = new QRadioButton(QStringLiteral("尽量２节连排"), FraBksflp);
-    auto* mk = new QHBoxLayout(FraBksflp);
+    // The two options under each other, under the course list (below), where the column has height to
+    // spare: in the line of the n value they would push the defaults button onto a line of its own, which a
+    // low screen has no room for.
+    auto* mk = new QVBoxLayout(FraBksflp);
+    mk->setContentsMargins(6, 2, 6, 2);
+    mk->setSpacing(2);
     mk->addWidget(OptBksflp[0]);
     mk->addWidget(OptBksflp[1]);
     FraBksflp->hide();
@@ -130,7 +135,6 @@ QxszRulesPage::QxszRulesPage(QxszHost& host, QWidget* parent)
     values->addWidget(new QLabel(QStringLiteral("n值"), page));
     values->addWidget(CmbNz);
     values->addWidget(CmbBlpnj);
-    values->addWidget(FraBksflp);
     values->addWidget(ChkYw1clp);
     values->addStretch();
     row->addLayout(values);
@@ -140,6 +144,7 @@ QxszRulesPage::QxszRulesPage(QxszHost& host, QWidget* parent)
     const PickerColumn courses = pickerColumn(LstKc[2], 2, false);
     KcPickers[2] = courses.picker;
     ChkQbkc[2] = courses.allBox;
+    courses.box->layout()->addWidget(FraBksflp);
     body->addWidget(courses.box);
     body->addLayout(l, 1);
 }

@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -60,12 +61,21 @@ const QString kClassNoteBasic = QStringLiteral("　　全部班级及班主任�
 const QString kClassNoteAdvanced = kClassNoteBasic
     + QStringLiteral(" 　　如果不要比较教室容量和班级人数而且不要自动计算考场人数就可以不输入班级人数。");
 
-// A note that wraps within the width its column gives it, never widening the page.
+// How the grade grid is edited, beside it.
+const QString kGradeNote
+    = QStringLiteral("　　在表格里直接修改级名。级名１～２字，用数字、字母或汉字。如果需要增加年级的班数请"
+                     "修改班数。若已做后面事就不能减少班数，以免出现混乱!　　　　输入每个级名或班数的新值"
+                     "后都必须回车！所有级名和班数都修改后按“确定”按钮，编辑才有效！");
+
+// A note that wraps within the width its column gives it, never widening the page, and as high as its
+// lines need at that width.
 QLabel* pageNote(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
     l->setWordWrap(true);
-    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    l->setSizePolicy(policy);
     return l;
 }
 
@@ -146,17 +156,28 @@ void QxszSchoolPage::buildPage1()
     CmdNjqd = new QPushButton(QStringLiteral("确定"), FraNj);
     CmdNjqd->setEnabled(false);
     LblQxbjs = new QLabel(QStringLiteral("0"), FraNj);
-    auto* njLayout = new QVBoxLayout(FraNj);
+    Label9[0] = pageNote(kGradeNote, FraNj);
     MSFGNj->setMinimumHeight(130); // four grades in view
     MSFGNj->setMaximumHeight(230); // eight; more scroll inside the table
-    njLayout->addWidget(MSFGNj);
+    // The class total and 确定 stand right under the grade table, the instruction beside them all, in the
+    // width the table leaves in the column; the table takes what height the instruction's lines leave.
+    auto* njLayout = new QGridLayout(FraNj);
+    njLayout->setContentsMargins(6, 2, 6, 2);
+    njLayout->setVerticalSpacing(2);
+    njLayout->addWidget(MSFGNj, 0, 0);
     auto* njCount = new QHBoxLayout;
     njCount->addWidget(new QLabel(QStringLiteral("全校班级数"), FraNj));
     njCount->addWidget(LblQxbjs);
     njCount->addStretch();
-    njCount->addWidget(CmdNjqd);
-    njLayout->addLayout(njCount);
+    njLayout->addLayout(njCount, 1, 0);
+    njLayout->addWidget(CmdNjqd, 2, 0, Qt::AlignLeft);
+    njLayout->addWidget(Label9[0], 0, 1, 3, 1);
+    njLayout->setRowStretch(0, 1);
+    njLayout->setColumnStretch(1, 1);
     Qnjbg();
+    // The table as wide as its three columns and its scroll bar; the instruction takes the rest.
+    MSFGNj->setFixedWidth(MSFGNj->contentSize().width() + 2 * MSFGNj->frameWidth()
+        + MSFGNj->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
 
     // The school-system cells take one digit and show it with "年"; Enter goes on to the next stage.
     TxtEditXz = new platform::GridCellEditor(MSFGXz);
@@ -271,7 +292,7 @@ void QxszSchoolPage::buildPage1()
     left->addWidget(FraZkfw, r++, 0, 1, 2);
     left->addWidget(ChkYbk, r++, 0, 1, 2);
     left->setRowStretch(r, 1); // what height is left goes below the controls
-    left->setVerticalSpacing(3); // close rows, so that the column fits a low screen
+    left->setVerticalSpacing(2); // close rows, so that the column fits a low screen
     FraZkfw->layout()->setContentsMargins(6, 2, 6, 2);
     auto* body = new QHBoxLayout(page);
     body->addLayout(left, 0);
@@ -331,16 +352,18 @@ void QxszSchoolPage::buildClassFrame()
     names->addWidget(ToolbarBjmbzr);
     names->addWidget(ChkBmjkh);
     names->addStretch();
+    // The longest class name's length follows the exchange command, on the commands' lines: the height
+    // of a line of its own goes to the class table on a low screen.
     auto* exchange = new QHBoxLayout;
     exchange->addWidget(ChkBmjbz);
     exchange->addWidget(CmdJhbh);
+    exchange->addWidget(new QLabel(QStringLiteral("班名最大字数"), FraBj));
+    exchange->addWidget(LblBmzdzs);
     exchange->addStretch();
     commands->addLayout(names);
     commands->addLayout(exchange);
     bjTable->addLayout(commands);
     auto* countRow = new QHBoxLayout;
-    countRow->addWidget(new QLabel(QStringLiteral("班名最大字数"), FraBj));
-    countRow->addWidget(LblBmzdzs);
     countRow->addWidget(ChkBm1wg2w);
     countRow->addStretch();
     bjTable->addLayout(countRow);
@@ -465,16 +488,13 @@ void QxszSchoolPage::buildPasteOption()
             QStringLiteral("从剪贴板粘贴全校班名(不含级名)"),
             QStringLiteral("从剪贴板粘贴全校班主任姓名(不含代码)") },
         OptXgfs.data());
-    // How the yellow-titled columns are edited in place stands beside the options, in the width they leave.
+    // How the yellow-titled columns are edited in place stands beside the options, in the width they leave,
+    // as high as its lines need though the basic interface shows one option only.
     LblZjxg
         = pageNote(QStringLiteral("　　本软件表格标题为黄底色的列均可在表中直接修改：在需要修改的位置双击进入"
                                   "修改状态，或用键盘的“↑”、“↓”键把焦点移至需修改处再按空格键进入修改状态，"
                                   "按ESC键取消修改。"),
             FraXgfs);
-    // As high as its lines need at the width it gets, though the basic interface shows one option only.
-    QSizePolicy notePolicy = LblZjxg->sizePolicy();
-    notePolicy.setHeightForWidth(true);
-    LblZjxg->setSizePolicy(notePolicy);
     auto* frameBox = static_cast<QVBoxLayout*>(FraXgfs->layout());
     auto* options = new QVBoxLayout;
     for (QRadioButton* option : OptXgfs) {

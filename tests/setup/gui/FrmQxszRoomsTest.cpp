@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -274,6 +275,63 @@ TEST_F(FrmQxszRoomsTest, RoomNamesAndShortNamesAreEditedInTheGrid)
     g->setCol(0);
     QTest::keyClicks(g, QStringLiteral("x"));
     EXPECT_FALSE(editor->isOpen()) << "the code column";
+}
+
+// A click on a room's name or short name leaves the focus in the grid, as the window's other grids do: the
+// characters typed next overtype the cell, Enter keeps them, and the name box of the toolbar's commands
+// stays empty. The spare rows below the rooms open no edit; a click there goes to the name box.
+TEST_F(FrmQxszRoomsTest, AClickOnANameOrShortNameCellEditsItInPlace)
+{
+    readDemo();
+    FrmQxsz& w = showConditions();
+    w.tbsOptions->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gRoomCount, 3);
+    dialogs->prompts.clear();
+    platform::TimetableGrid* g = page4(w).MSFGJshi;
+    platform::GridCellEditor* editor = page4(w).TxtEditJshi;
+    g->setRows(gRoomCount + 3); // spare rows below the rooms, as a paste leaves them
+    const auto click = [&](int row, int col) {
+        QTest::mouseClick(
+            g->viewport(), Qt::LeftButton, {}, g->viewport()->mapFrom(g, g->cellRect(row, col).center()));
+        QCoreApplication::processEvents();
+    };
+    const struct {
+        int row, col;
+        const char16_t* typed;
+        const char16_t* kept;
+    } cases[] = {
+        { 2, 2, u"a化b", u"ａ化ｂ" },
+        { 3, 1, u"生物室", u"生物室" },
+        { 1, 2, u"理", u"理" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row * 10 + c.col);
+        page4(w).TxtJxlm->clear();
+        click(c.row, c.col);
+        EXPECT_EQ(setup::conditionsWindowState().mRoomGridRow, c.row);
+        ASSERT_EQ(w.focusWidget(), g) << "the focus stays in the grid";
+        // The first character as the keyboard or the input method gives it to the widget with the focus.
+        const QString typed = QString::fromUtf16(c.typed);
+        QKeyEvent key(QEvent::KeyPress, typed[0].unicode() < 128 ? typed[0].toUpper().unicode() : 0,
+            Qt::NoModifier, typed.left(1));
+        QCoreApplication::sendEvent(w.focusWidget(), &key);
+        ASSERT_TRUE(editor->isOpen());
+        EXPECT_EQ(editor->editRow(), c.row);
+        EXPECT_EQ(editor->editCol(), c.col);
+        editor->lineEdit()->insert(typed.mid(1));
+        QTest::keyClick(editor->lineEdit(), Qt::Key_Return);
+        EXPECT_FALSE(editor->isOpen());
+        EXPECT_EQ(g->textMatrix(c.row, c.col), QString::fromUtf16(c.kept));
+        EXPECT_EQ(c.col == 1 ? gRoomNames[c.row] : gRoomShortNames[c.row], QString::fromUtf16(c.kept));
+        EXPECT_EQ(page4(w).TxtJxlm->text(), QString());
+        EXPECT_EQ(dialogs->texts(), QStringList());
+    }
+    // A spare row: nothing to edit, the name box takes the focus.
+    click(gRoomCount + 1, 1);
+    EXPECT_EQ(w.focusWidget(), page4(w).TxtJxlm);
+    QTest::keyClicks(g, QStringLiteral("x"));
+    EXPECT_FALSE(editor->isOpen());
 }
 
 TEST_F(FrmQxszRoomsTest, InsertDeleteAndClearAreRefusedWhileLaterWorkNamesRooms)

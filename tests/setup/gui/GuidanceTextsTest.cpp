@@ -75,6 +75,12 @@ TEST_F(GuidanceTextsTest, EveryToolTipAndNoteReadsAsTheUserIsToldIt)
     };
     const Note notes[] = {
         { "beside LblQxbjs", p.FraNj, u"全校班级数" },
+        { "Label9(0) beside the grade grid", p.FraNj,
+            u"　　在表格里直接修改级名。级名１～２字，用数字、字母或汉字。如果需要增加年级的班数请修改班数。"
+            u"若已"
+            u"做后面事就不能减少班数，以免出现混乱!"
+            u"　　　　输入每个级名或班数的新值后都必须回车！所有级名和班数都"
+            u"修改后按“确定”按钮，编辑才有效！" },
         { "FraBj reminder", p.FraBj, u"　　修改、删除后必须按“确定”按钮，设置才有效！" },
         { "beside LblBmzdzs", p.FraBj, u"班名最大字数" },
         { "how yellow columns are edited, beside the input options", p.FraXgfs,
@@ -93,8 +99,19 @@ TEST_F(GuidanceTextsTest, EveryToolTipAndNoteReadsAsTheUserIsToldIt)
     EXPECT_LE(p.MSFGXz->geometry().bottom(), p.LblXzhc->geometry().top());
     EXPECT_LT(p.LblXzhc->geometry().top() - p.MSFGXz->geometry().bottom(), 12);
     // The long notes wrap within their column.
-    for (const QLabel* l : { p.Label9[2], p.LblBjqdsm, p.LblZjxg, setuptest::page3(w).Label46 })
+    for (const QLabel* l : { p.Label9[0], p.Label9[2], p.LblBjqdsm, p.LblZjxg, setuptest::page3(w).Label46 })
         EXPECT_TRUE(l->wordWrap()) << l->text().toStdString();
+    // The grade instruction stands beside the grade grid, at both interface levels, and shows whole.
+    for (const bool advanced : { false, true }) {
+        SCOPED_TRACE(advanced ? "advanced" : "basic");
+        advanced ? w.Gjjm() : w.Cjjm();
+        QCoreApplication::processEvents();
+        const QLabel* note = p.Label9[0];
+        ASSERT_TRUE(note->isVisible());
+        EXPECT_GE(note->geometry().left(), p.MSFGNj->geometry().right());
+        EXPECT_LT(note->geometry().top(), p.MSFGNj->geometry().bottom());
+        EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+    }
 
     // The class note follows the interface level: the advanced one says when students may be left out.
     const QString basicNote = QStringLiteral("　　全部班级及班主任输完按“确定”按钮。　　班名和人数直接在左表"

@@ -5,6 +5,7 @@
 #include "QxszWindowTest.h"
 
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "platform/gui/GridCellEditor.h"
 #include "platform/gui/TimetableGrid.h"
 #include "setup/gui/FrmBjsz.h"
@@ -19,9 +20,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +57,23 @@ bool inViewUnscrolled(const QWidget& control)
     const QRect r(control.mapTo(window, QPoint(0, 0)), control.size());
     return control.isVisible() && r.top() >= 0 && r.bottom() < window->height()
         && window->rect().contains(r.center());
+}
+
+// The shown controls of the page in view that do not lie wholly inside the window.
+QStringList controlsOutside(const QWidget& window, const QWidget& page)
+{
+    QStringList out;
+    for (const QWidget* c : page.findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(&page) || c->size().isEmpty() || !c->findChildren<QWidget*>().isEmpty())
+            continue;
+        const QRect at(c->mapTo(&window, QPoint(0, 0)), c->size());
+        if (!window.rect().contains(at))
+            out << QStringLiteral("%1 %2 at %3,%4")
+                       .arg(QString::fromLatin1(c->metaObject()->className()), c->objectName())
+                       .arg(at.x())
+                       .arg(at.y());
+    }
+    return out;
 }
 
 } // namespace
@@ -100,6 +122,94 @@ TEST_F(QxszScreenTest, EveryPageOnTheScreenWithItsControlsApart)
         ASSERT_EQ(w.tbsOptions->currentIndex(), page);
         expectControlsApart(w);
     }
+}
+
+// At every shape of school the window serves (5 to 7 days, 6 to 12 periods, the periods across the week or
+// down it) and at both interface levels, on a screen of 1000 x 700: one width on every page, the same width
+// at every shape, and the window inside the screen without scrolling its body.
+TEST_F(QxszScreenTest, OneWidthOnEveryPageAtEverySchoolShape)
+{
+    readDemo();
+    gScreenWidth = 1000 * 15;
+    gScreenHeight = 700 * 15;
+    struct Shape {
+        int days;
+        int periods;
+        int orientation; // 1: the periods run across the week
+    };
+    const Shape shapes[] = {
+        { 5, 8, 0 },
+        { 5, 6, 1 },
+        { 5, 10, 1 },
+        { 6, 10, 1 },
+        { 7, 12, 1 },
+        { 7, 12, 0 },
+        { 6, 11, 0 },
+        { 7, 6, 0 },
+    };
+    int everyWidth = -1;
+    for (const Shape& s : shapes) {
+        for (const bool advanced : { false, true }) {
+            SCOPED_TRACE(QStringLiteral("%1 days, %2 periods, orientation %3, %4")
+                             .arg(s.days)
+                             .arg(s.periods)
+                             .arg(s.orientation)
+                             .arg(advanced ? QStringLiteral("advanced") : QStringLiteral("basic"))
+                             .toStdString());
+            Module1::gFirstWeekday = 1;
+            Module1::gLastWeekday = s.days;
+            Module1::gDaysPerWeek = s.days;
+            Module1::gRegularLastWeekday = std::min(s.days, 6);
+            Module1::gPeriodsPerDay = s.periods;
+            Module1::gMorningPeriods = std::min(s.periods / 2, 5);
+            Module1::gAfternoonPeriods = std::min(s.periods - Module1::gMorningPeriods, 4);
+            Module1::gEveningPeriods = s.periods - Module1::gMorningPeriods - Module1::gAfternoonPeriods;
+            Module1::gRegularLastPeriod = Module1::gMorningPeriods + Module1::gAfternoonPeriods;
+            Module1::gTimetableOrientation = s.orientation;
+            Module1::gInterfaceLevel = advanced ? 1 : 0;
+            Module1::ShapeModelToCounts();
+            FrmQxsz& w = showConditions();
+            dialogs->prompts.clear();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(Module1::gPeriodsPerDay, s.periods);
+            int pageWidth = -1;
+            for (int page = 0; page < w.tbsOptions->count(); ++page) {
+                SCOPED_TRACE(page + 1);
+                w.tbsOptions->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                ASSERT_EQ(w.Pages->currentIndex(), page);
+                if (pageWidth < 0)
+                    pageWidth = w.width();
+                EXPECT_EQ(w.width(), pageWidth);
+                EXPECT_LE(w.frameGeometry().width(), 1000);
+                EXPECT_LE(w.frameGeometry().height(), 700);
+                EXPECT_EQ(windows::scrollingBody(w), nullptr);
+                EXPECT_EQ(testkit::squeezedControls(w).join(u'\n').toStdString(), "");
+                EXPECT_EQ(controlsOutside(w, *w.Pages->currentWidget()).join(u'\n').toStdString(), "");
+                // Periods across the week: every period of pages ⑥ and ⑦ in view without scrolling across.
+                if (s.orientation == 1 && (page == 5 || page == 6)) {
+                    const platform::TimetableGrid* week
+                        = page == 5 ? setuptest::page6(w).MSFG[5] : setuptest::page7(w).MSFG[6];
+                    EXPECT_EQ(week->horizontalScrollBar()->maximum(), 0);
+                }
+            }
+            if (everyWidth < 0)
+                everyWidth = pageWidth;
+            EXPECT_EQ(pageWidth, everyWidth) << "the same width at every shape";
+            if (s.days == 7 && s.periods == 12 && s.orientation == 1)
+                for (int page = 0; page < w.tbsOptions->count(); ++page) {
+                    w.tbsOptions->setCurrentIndex(page);
+                    saveScreenshot(w,
+                        QStringLiteral("FrmQxsz_7x12_across_%1_page%2.png")
+                            .arg(advanced ? 2 : 1)
+                            .arg(page + 1));
+                }
+            dialogs->prompts.clear();
+            closeConditions();
+            dialogs->prompts.clear();
+        }
+    }
+    Module1::gTimetableOrientation = 0;
 }
 
 TEST_F(BjszScreenTest, OnTheScreenWithItsControlsApart)
