@@ -61,10 +61,12 @@ bool Scheduler::restartRun(int Nj, int Bj, RunStart& start, std::vector<CourseIt
     const QString& left = m_s.mConflictCells;
     for (qsizetype i = 0; i + 4 <= left.size(); i += 4) {
         const int course = courseAt(cells::field(left, int(i), 2), cells::field(left, int(i) + 2, 2));
-        if (std::find(start.stuckCourses.begin(), start.stuckCourses.end(), course) == start.stuckCourses.end())
+        if (std::find(start.stuckCourses.begin(), start.stuckCourses.end(), course)
+            == start.stuckCourses.end())
             start.stuckCourses.push_back(course);
     }
     --start.restartsLeft;
+    ++m_runRestarts;
 
     rollBack(start.exchanges);
     m_s.mConflictSwapCount = 0;

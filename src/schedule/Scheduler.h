@@ -162,6 +162,8 @@ public:
     QString settleForcedLessons(int Nj, int Bj);
     // The exchanges that the repairs of the last resort have made and kept since the scheduler was made.
     int repairExchanges() const { return m_repairExchanges; }
+    // The runs of a class taken back and placed again since the scheduler was made (restartRun).
+    int runRestarts() const { return m_runRestarts; }
     // From now on the period search appends each (day, period) it tests to `out` (nullptr: no more).
     void recordCandidates(std::vector<std::pair<int, int>>* out) { m_candidates = out; }
 
@@ -547,6 +549,7 @@ private:
     // same-period limits of their preferences (the further search of the conflict resolution).
     bool m_loosePreferences = false;
     int m_repairExchanges = 0;
+    int m_runRestarts = 0;
     Located m_classWeek, m_teacherWeeks;
     // The bounds of the timetables and the class when the cells were last located: locateCells keeps the
     // located cells while the storage and these stay the same.

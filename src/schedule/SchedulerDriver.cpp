@@ -917,7 +917,9 @@ void Scheduler::rollBack(std::size_t keptExchanges)
         DropConflictRecord(m_s, Nj, Bj, d, p);
     }
     // The lessons that the repairs moved out of the way go back where they were.
-    std::vector<Exchange> placing(m_runExchanges.begin() + std::ptrdiff_t(std::min(keptExchanges, m_runExchanges.size())), m_runExchanges.end());
+    std::vector<Exchange> placing(
+        m_runExchanges.begin() + std::ptrdiff_t(std::min(keptExchanges, m_runExchanges.size())),
+        m_runExchanges.end());
     m_runExchanges.resize(m_runExchanges.size() - placing.size());
     undoExchanges(placing);
     m_journal.clear();
