@@ -7,7 +7,7 @@
 // of its teachers was busy in some free cell. In school 9, run 3, the 体育 teacher of seven classes must
 // give four of his 21 lessons the first two periods, which his course avoids; the last class had filled
 // those he had free with its other courses before its 体育 came, and only placing that class again with
-// 体育 first finishes it.
+// 体育 first finishes it; school 28, run 1, stuck in the same way.
 #include "HeadlessScheduling.h"
 #include "SchoolFiles.h"
 #include "SchoolGenerator.h"
@@ -74,6 +74,6 @@ TEST_P(SpecialistSchoolsTest, QuickSchedulingFinishesEveryClassWithNoRuleBroken)
 INSTANTIATE_TEST_SUITE_P(Runs, SpecialistSchoolsTest,
     ::testing::Values(SpecialistRun { 1, 4 }, SpecialistRun { 3, 3 }, SpecialistRun { 3, 4 },
         SpecialistRun { 4, 4 }, SpecialistRun { 5, 3 }, SpecialistRun { 7, 4 }, SpecialistRun { 2, 1 },
-        SpecialistRun { 9, 3 }));
+        SpecialistRun { 9, 3 }, SpecialistRun { 28, 1 }));
 
 } // namespace
