@@ -622,6 +622,36 @@ TEST_F(ConflictResolutionTest, ALockedLessonOfTheClassNeverMakesWayForAForcedOne
     }
 }
 
+TEST_F(ConflictResolutionTest, ARunWhoseResolutionMovedALessonOfBeforeItIsNotTakenBack)
+{
+    // Two maths lessons forced onto the teacher's locked lessons in class 7/2; the teacher is free only at
+    // Thursday 4, where the class has a Chinese lesson placed before the run. The resolution exchanges one
+    // maths lesson with it and cannot move the other: taken back, the run would leave the Chinese lesson
+    // out of its cell, so it stays as it is and the lesson left goes to the user at once.
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 6; ++p)
+            if (!(p == 2 && (d == 2 || d == 3)))
+                classCell(1, d, p, 7, 1) = classCell(2, d, p, 7, 1) = plainLesson(kChinese, 0);
+    for (const int d : { 2, 3 }) {
+        place(7, 2, d, 2, kMaths, 2, 0);
+        classCell(1, d, 2, 7, 2)[9] = classCell(2, d, 2, 7, 2)[9] = kKindLocked;
+    }
+    setRow(7, 1, 1, kMaths, 2, 2);
+    setRow(7, 1, 2, kChinese, 0, 28);
+    showClassBox(0);
+    blockTeacher(2, { { 4, 4 } });
+    Scheduler scheduler(store, seeded);
+
+    EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Conflicts);
+    EXPECT_EQ(scheduler.runRestarts(), 0);
+    EXPECT_EQ(session.mConflictCells.size(), 4);
+    EXPECT_EQ(classCell(1, 4, 4, 7, 1).left(3), QStringLiteral("002"));
+    EXPECT_EQ(lessonsOf(7, 1, kChinese), 28);
+    EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+    EXPECT_EQ(view.callsOf(QStringLiteral("showWizardTip")).size(), 1);
+    EXPECT_EQ(DifferenceFromRebuild(store), QString());
+}
+
 TEST_F(ConflictResolutionTest, ConflictsOfTheRegularPhaseWaitForTheMakeUpPhase)
 {
     // Make-up lessons in period 6; nothing can move the maths plainLesson forced in the regular phase.
