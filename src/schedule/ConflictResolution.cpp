@@ -189,7 +189,8 @@ bool ConflictResolver::Zddk(QString& zdbdk, int nj, int bj, int& zddkcs)
         }
         // A class that needs this many exchanges gets no more of them; the user sees what is left.
         if (zddkcs > kSwapLimit) {
-            handOver(zdbdk);
+            if (m_handOver)
+                handOver(zdbdk);
             return false;
         }
         m_s.mSwapDay1 = cells::field(zdbdk, 0, 2);
@@ -227,7 +228,10 @@ bool ConflictResolver::Zddk(QString& zdbdk, int nj, int bj, int& zddkcs)
         ++m_failures;
         if (zdbdk.size() / 2 > m_failures)
             continue;
-        handOver(zdbdk);
+        if (m_handOver)
+            handOver(zdbdk);
+        else
+            m_s.mSwapDay1 = m_s.mSwapPeriod1 = 0;
         return false;
     }
 }
@@ -562,7 +566,7 @@ QString forcedLessonLines(const SchedulingSession& s, int nj, int bj, const QStr
 }
 
 bool handOverConflicts(SwapEngine& engine, int nj, int bj, std::vector<std::pair<int, int>>* followedCells,
-    ConflictResolver::FurtherSearch further)
+    ConflictResolver::FurtherSearch further, bool handOverLeft)
 {
     SchedulingSession& s = engine.session();
     TimetableView& view = engine.store().view();
@@ -570,7 +574,15 @@ bool handOverConflicts(SwapEngine& engine, int nj, int bj, std::vector<std::pair
     s.mResolvingConflicts = 1;
     view.status().enableScheduling(false);
     ConflictResolver resolver(engine, followedCells, std::move(further));
+    if (!handOverLeft)
+        resolver.keepLeftForScheduler();
     const bool resolved = resolver.Zddk(s.mConflictCells, nj, bj, s.mConflictSwapCount);
+    if (!resolved && !handOverLeft) {
+        // The scheduler takes the run back: the window is as the run found it.
+        s.mResolvingConflicts = 0;
+        view.status().enableScheduling(true);
+        return false;
+    }
     // With make-up lessons kept apart the lessons left after the regular phase wait for the make-up
     // phase, which counts and announces the whole list.
     if (!resolved && (gMakeUpSeparate < 1 || s.mSchedulingPhase == 2)) {

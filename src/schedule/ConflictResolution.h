@@ -62,6 +62,9 @@ public:
 
     // Entries given up (moved to the end of the list) by the last call of Zddk.
     int failures() const { return m_failures; }
+    // From now on Zddk returns what it could not move without handing it to the user: the window stays
+    // in "机排", so that the scheduler may take the run back and place the class again.
+    void keepLeftForScheduler() { m_handOver = false; }
 
 private:
     // The checks of candidate (d, p), holding course c2 with teacher t2, before the unified lesson and the
@@ -92,6 +95,7 @@ private:
     FurtherSearch m_further;
     int m_c2 = 0;
     int m_failures = 0;
+    bool m_handOver = true;
 };
 
 // The end of a scheduling phase that forced lessons into class nj/bj: closes the floating timetable
@@ -99,8 +103,12 @@ private:
 // only phase), counts the lessons left and tells the user about them (wizard tip 14). `further` is the
 // resolver's last search for a lesson. The class box stays
 // locked while lessons are left. Returns true when none is left (the caller then finishes the class).
+// Without `handOverLeft` the lessons left stay in the list for the scheduler alone: nobody is told, the
+// window stays in "机排" with scheduling and the class box enabled, so that the scheduler can take its
+// run back and place the class again.
 bool handOverConflicts(SwapEngine& engine, int nj, int bj,
-    std::vector<std::pair<int, int>>* followedCells = nullptr, ConflictResolver::FurtherSearch further = {});
+    std::vector<std::pair<int, int>>* followedCells = nullptr, ConflictResolver::FurtherSearch further = {},
+    bool handOverLeft = true);
 
 // Wizard tip 14 for `count` lessons that must still be moved.
 QString conflictTipText(int count);

@@ -149,8 +149,9 @@ public:
     // One pass of the lesson loop (one lesson or one block placed); false when the class has no free cell.
     bool lessonPass();
     // Takes out again every lesson this run wrote (forced ones included, with their conflict records);
-    // what the class held before the run stays.
-    void rollBack();
+    // what the class held before the run stays. The repairs' exchanges of other classes go back too, but
+    // for the first `keptExchanges` (those made before the lessons were placed).
+    void rollBack(std::size_t keptExchanges = 0);
     // The cells (4-digit day and period codes) of this run's lessons that break a rule of the strict
     // check where they stand now.
     QString brokenCells() const;
@@ -161,6 +162,8 @@ public:
     QString settleForcedLessons(int Nj, int Bj);
     // The exchanges that the repairs of the last resort have made and kept since the scheduler was made.
     int repairExchanges() const { return m_repairExchanges; }
+    // The runs of a class taken back and placed again since the scheduler was made (restartRun).
+    int runRestarts() const { return m_runRestarts; }
     // From now on the period search appends each (day, period) it tests to `out` (nullptr: no more).
     void recordCandidates(std::vector<std::pair<int, int>>* out) { m_candidates = out; }
 
@@ -386,8 +389,32 @@ private:
     // After a phase that found no free cell: takes this run's lessons out again and says so.
     void reportFailedRun(int Nj, int Bj);
     // Hands the phase's conflicts to the conflict resolution, then the lessons that break the strict
-    // check where they stand, until the list is empty or the resolution leaves some.
-    void resolveRunConflicts(int Nj, int Bj);
+    // check where they stand, until the list is empty or the resolution leaves some. Without
+    // `handOverLeft` the lessons left stay in the list for a restart of the run, the user not told.
+    void resolveRunConflicts(int Nj, int Bj, bool handOverLeft = true);
+    // ---- Restarts of a class that sticks (RunRestart.cpp) ------------------------------------------------
+    // What a restart of the run of one class needs: the class as it stood before the run placed anything,
+    // the repairs' exchanges made before (the pre-check's), the courses that stuck so far, the restarts
+    // left.
+    struct RunStart {
+        std::vector<QString> cells; // the class's long-term cells, day by day and period by period
+        std::size_t exchanges = 0;
+        qsizetype autoSwapped = 0; // the length of mAutoSwappedClasses
+        std::vector<int> stuckCourses;
+        int restartsLeft = 0;
+    };
+    // Notes the class as the run finds it; no restart is allowed for a run that takes up lessons forced
+    // by an earlier one or that places the make-up lessons in a phase of their own.
+    RunStart noteRunStart(int Nj, int Bj) const;
+    // The conflicts of the run are left after the conflict resolution: when restarts are left and the
+    // class's lessons that stood before the run stand where they stood, takes the run back and puts the
+    // courses of the lessons left first in `items` (those of earlier restarts ahead); false otherwise,
+    // when nothing changed.
+    bool restartRun(int Nj, int Bj, RunStart& start, std::vector<CourseItem>& items);
+    // Draws the class and its course box as a run begins, and outside "快排" its teachers' grids.
+    void drawRunStart(int Nj, int Bj, const std::vector<CourseItem>& items);
+    // Counts the class's filled cells of each day (mDayFilledCount).
+    void countFilledCells();
     // Finishes class Nj/Bj without conflicts: spreads its repeats, packs its teachers' free periods and
     // saves it. True when "快排" goes on with the next class.
     bool finishCleanClass(int Nj, int Bj);
@@ -522,6 +549,7 @@ private:
     // same-period limits of their preferences (the further search of the conflict resolution).
     bool m_loosePreferences = false;
     int m_repairExchanges = 0;
+    int m_runRestarts = 0;
     Located m_classWeek, m_teacherWeeks;
     // The bounds of the timetables and the class when the cells were last located: locateCells keeps the
     // located cells while the storage and these stay the same.

@@ -541,6 +541,12 @@ void Scheduler::setUpRun(int Nj, int Bj, const std::vector<CourseItem>& items)
     m_s.mConflictCells = settleForcedLessons(Nj, Bj);
     m_s.mConflictSwapCount = 0;
     view.grids().Qsyrbbtxs();
+    drawRunStart(Nj, Bj, items);
+}
+
+void Scheduler::drawRunStart(int Nj, int Bj, const std::vector<CourseItem>& items)
+{
+    TimetableView& view = m_store.view();
     view.grids().Xsbb(Nj, Bj, 0);
     showCourseBox(view.boxes(), items);
     if (!items.empty())
@@ -564,6 +570,11 @@ void Scheduler::chooseFirstPhase(const std::vector<CourseItem>& items)
                 m_s.mSchedulingPhase = 1;
     if (!wholeWeekAtOnce)
         NarrowToRegularLessons();
+    countFilledCells();
+}
+
+void Scheduler::countFilledCells()
+{
     m_s.mDayFilledCount.fill(0);
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p)
@@ -581,13 +592,13 @@ void Scheduler::reportFailedRun(int Nj, int Bj)
     view.boxes().enableClassBox(true);
 }
 
-void Scheduler::resolveRunConflicts(int Nj, int Bj)
+void Scheduler::resolveRunConflicts(int Nj, int Bj, bool handOverLeft)
 {
     // The conflict resolution's last search for a forced lesson: the moves of other classes' lessons.
     const ConflictResolver::FurtherSearch further = [this](int d, int p) { return moveForcedLesson(d, p); };
     if (!m_s.mConflictCells.isEmpty()) {
         SwapEngine engine(m_store);
-        handOverConflicts(engine, Nj, Bj, &m_journal, further);
+        handOverConflicts(engine, Nj, Bj, &m_journal, further, handOverLeft);
     }
     // A lesson of this run that stands where the strict check refuses it (a relaxed exchange of the
     // conflict resolution can leave one) does not end in a finished class: it goes to the conflict
@@ -598,7 +609,7 @@ void Scheduler::resolveRunConflicts(int Nj, int Bj)
         if (m_s.mConflictCells.isEmpty())
             break;
         SwapEngine engine(m_store);
-        handOverConflicts(engine, Nj, Bj, &m_journal, further);
+        handOverConflicts(engine, Nj, Bj, &m_journal, further, handOverLeft);
     }
 }
 
@@ -671,14 +682,25 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
         return RunStatus::Refused;
 
     const int lessonsBefore = classLessonsInWeek(m_s, Nj, Bj);
+    // A class whose lessons stick where the conflict resolution cannot move them is taken back and placed
+    // again, the courses that stuck first, a few times before the lessons left are handed to the user.
+    RunStart start = noteRunStart(Nj, Bj);
+    std::vector<CourseItem> items = order.items;
     RunStatus status = RunStatus::Finished;
     while (true) {
-        runPhase(order.items);
+        runPhase(items);
         if (m_st.failed) {
             reportFailedRun(Nj, Bj);
             return RunStatus::Failed;
         }
-        resolveRunConflicts(Nj, Bj);
+        const bool mayRestart = start.restartsLeft > 0;
+        resolveRunConflicts(Nj, Bj, !mayRestart);
+        if (mayRestart && !m_s.mConflictCells.isEmpty()) {
+            if (restartRun(Nj, Bj, start, items))
+                continue;
+            // The run stays: what is left goes to the user now.
+            resolveRunConflicts(Nj, Bj);
+        }
         if (!m_s.mConflictCells.isEmpty()) {
             // What the resolver could not move waits in the swap state: new runs wait until it is moved.
             m_s.mConflictGrade = Nj;
@@ -689,9 +711,10 @@ RunStatus Scheduler::runClass(int Nj, int Bj, bool& goOn)
             goOn = finishCleanClass(Nj, Bj);
             status = RunStatus::Finished;
         }
-        if (!goOnWithMakeUpPhase(Nj, Bj, order.items))
+        if (!goOnWithMakeUpPhase(Nj, Bj, items))
             break;
         goOn = false;
+        start.restartsLeft = 0; // the make-up phase places on top of the regular one
     }
     // A run that ends with the class still open and nothing placed (its data ask for no more lessons than
     // it holds) says so, and a continuous run stops there instead of passing over every class in silence.
@@ -877,7 +900,7 @@ QString Scheduler::brokenCells() const
     return list;
 }
 
-void Scheduler::rollBack()
+void Scheduler::rollBack(std::size_t keptExchanges)
 {
     const int Nj = m_st.grade, Bj = m_st.cls;
     for (auto it = m_journal.rbegin(); it != m_journal.rend(); ++it) {
@@ -894,7 +917,11 @@ void Scheduler::rollBack()
         DropConflictRecord(m_s, Nj, Bj, d, p);
     }
     // The lessons that the repairs moved out of the way go back where they were.
-    undoExchanges(m_runExchanges);
+    std::vector<Exchange> placing(
+        m_runExchanges.begin() + std::ptrdiff_t(std::min(keptExchanges, m_runExchanges.size())),
+        m_runExchanges.end());
+    m_runExchanges.resize(m_runExchanges.size() - placing.size());
+    undoExchanges(placing);
     m_journal.clear();
     m_s.mConflictCells.clear();
 }

@@ -555,6 +555,103 @@ TEST_F(ConflictResolutionTest, ARunWhoseConflictsCannotMoveWaitsForTheUser)
     EXPECT_FALSE(IsForcedLesson(session, 7, 1, 3, 2));
 }
 
+TEST_F(ConflictResolutionTest, ARunThatSticksIsPlacedAgainAndKeepsWhatStoodBeforeIt)
+{
+    // Nothing can move the maths lesson: the run is taken back and placed again a bounded number of times,
+    // then the lesson is the user's. The lessons that stood in the class before the run, and the other
+    // class's lesson the repairs may move, stand where they stood; nobody is told of the runs taken back.
+    oneFreeCellOverClassTwo(6);
+    blockTeacher(2);
+    gScheduledClassCount = 0;
+    const auto standing = gClassTimetable;
+    Scheduler scheduler(store, seeded);
+
+    EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Conflicts);
+    EXPECT_EQ(scheduler.runRestarts(), 3);
+    EXPECT_EQ(session.mConflictCells, QStringLiteral("0302"));
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 6; ++p) {
+            EXPECT_EQ(classCell(1, d, p, 7, 2), standing(1, d, p, 7, 2)) << d << p;
+            if (!(d == 3 && p == 2)) {
+                EXPECT_EQ(classCell(1, d, p, 7, 1), standing(1, d, p, 7, 1)) << d << p;
+            }
+        }
+    EXPECT_EQ(lessonsOf(7, 1, kMaths), 1);
+    EXPECT_EQ(view.callsOf(QStringLiteral("showWizardTip")).size(), 1);
+    EXPECT_EQ(session.mConflictTotal, 1);
+    EXPECT_TRUE(session.mAutoSwappedClasses.isEmpty());
+    EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+    EXPECT_EQ(DifferenceFromRebuild(store), QString());
+    EXPECT_EQ(CountDoubleBookings(session).firstMismatch, QString());
+}
+
+TEST_F(ConflictResolutionTest, ALockedLessonOfTheClassNeverMakesWayForAForcedOne)
+{
+    // The maths teacher is free only at Thursday 4, where the class has a Chinese lesson of its own placed
+    // before the run; his lesson in class 7/2 at the class's one free cell is locked, so the maths lesson
+    // is forced there. Unlocked, the Chinese lesson changes places with it; locked (kind "1", as a lesson
+    // placed by hand with locking on), it stays, and so does the maths lesson, which goes to the user.
+    struct Row {
+        QChar kind;
+        RunStatus status;
+        const char* maths; // where the maths lesson ends
+        const char* chinese; // where the Chinese lesson of Thursday 4 ends
+    };
+    const Row rows[] = {
+        { kKindOrdinary, RunStatus::Finished, "0404", "0302" },
+        { kKindLocked, RunStatus::Conflicts, "0302", "0404" },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind == kKindLocked ? "locked" : "unlocked");
+        startOver();
+        oneFreeCellOverClassTwo(6);
+        classCell(1, 3, 2, 7, 2)[9] = classCell(2, 3, 2, 7, 2)[9] = kKindLocked;
+        classCell(1, 4, 4, 7, 1) = classCell(2, 4, 4, 7, 1) = ClassCellText(kChinese, 0, 0, row.kind);
+        blockTeacher(2, { { 4, 4 } });
+        gClassScheduled(7, 1) = 0;
+        gScheduledClassCount = 0;
+        Scheduler scheduler(store, seeded);
+
+        EXPECT_EQ(scheduler.Jp(7, 1), row.status);
+        EXPECT_EQ(whereIs(kMaths, 2).toStdString(), row.maths);
+        const QString chinese = QString::fromLatin1(row.chinese);
+        EXPECT_EQ(classCell(1, chinese.left(2).toInt(), chinese.mid(2).toInt(), 7, 1),
+            ClassCellText(kChinese, 0, 0, row.kind));
+        EXPECT_EQ(classCell(1, 3, 2, 7, 2), ClassCellText(kMaths, 2, 0, kKindLocked));
+        EXPECT_EQ(DifferenceFromRebuild(store), QString());
+    }
+}
+
+TEST_F(ConflictResolutionTest, ARunWhoseResolutionMovedALessonOfBeforeItIsNotTakenBack)
+{
+    // Two maths lessons forced onto the teacher's locked lessons in class 7/2; the teacher is free only at
+    // Thursday 4, where the class has a Chinese lesson placed before the run. The resolution exchanges one
+    // maths lesson with it and cannot move the other: taken back, the run would leave the Chinese lesson
+    // out of its cell, so it stays as it is and the lesson left goes to the user at once.
+    for (int d = 1; d <= 5; ++d)
+        for (int p = 1; p <= 6; ++p)
+            if (!(p == 2 && (d == 2 || d == 3)))
+                classCell(1, d, p, 7, 1) = classCell(2, d, p, 7, 1) = plainLesson(kChinese, 0);
+    for (const int d : { 2, 3 }) {
+        place(7, 2, d, 2, kMaths, 2, 0);
+        classCell(1, d, 2, 7, 2)[9] = classCell(2, d, 2, 7, 2)[9] = kKindLocked;
+    }
+    setRow(7, 1, 1, kMaths, 2, 2);
+    setRow(7, 1, 2, kChinese, 0, 28);
+    showClassBox(0);
+    blockTeacher(2, { { 4, 4 } });
+    Scheduler scheduler(store, seeded);
+
+    EXPECT_EQ(scheduler.Jp(7, 1), RunStatus::Conflicts);
+    EXPECT_EQ(scheduler.runRestarts(), 0);
+    EXPECT_EQ(session.mConflictCells.size(), 4);
+    EXPECT_EQ(classCell(1, 4, 4, 7, 1).left(3), QStringLiteral("002"));
+    EXPECT_EQ(lessonsOf(7, 1, kChinese), 28);
+    EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
+    EXPECT_EQ(view.callsOf(QStringLiteral("showWizardTip")).size(), 1);
+    EXPECT_EQ(DifferenceFromRebuild(store), QString());
+}
+
 TEST_F(ConflictResolutionTest, ConflictsOfTheRegularPhaseWaitForTheMakeUpPhase)
 {
     // Make-up lessons in period 6; nothing can move the maths plainLesson forced in the regular phase.

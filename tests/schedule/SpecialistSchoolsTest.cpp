@@ -4,7 +4,10 @@
 // for at most two classes at once and the class meeting of the whole school. "快排" finishes every class
 // with no rule broken, on each school and run seed of the table: these are runs that once left the last
 // class with a lesson forced onto the specialist's busy or overfull day, or refused it because every one
-// of its teachers was busy in some free cell.
+// of its teachers was busy in some free cell. In school 9, run 3, the 体育 teacher of seven classes must
+// give four of his 21 lessons the first two periods, which his course avoids; the last class had filled
+// those he had free with its other courses before its 体育 came, and only placing that class again with
+// 体育 first finishes it; school 28, run 1, stuck in the same way.
 #include "HeadlessScheduling.h"
 #include "SchoolFiles.h"
 #include "SchoolGenerator.h"
@@ -70,6 +73,7 @@ TEST_P(SpecialistSchoolsTest, QuickSchedulingFinishesEveryClassWithNoRuleBroken)
 
 INSTANTIATE_TEST_SUITE_P(Runs, SpecialistSchoolsTest,
     ::testing::Values(SpecialistRun { 1, 4 }, SpecialistRun { 3, 3 }, SpecialistRun { 3, 4 },
-        SpecialistRun { 4, 4 }, SpecialistRun { 5, 3 }, SpecialistRun { 7, 4 }, SpecialistRun { 2, 1 }));
+        SpecialistRun { 4, 4 }, SpecialistRun { 5, 3 }, SpecialistRun { 7, 4 }, SpecialistRun { 2, 1 },
+        SpecialistRun { 9, 3 }, SpecialistRun { 28, 1 }));
 
 } // namespace
