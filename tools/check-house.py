@@ -1144,12 +1144,13 @@ def check_declarations_used(root, problems, notes, seams=None):
                                 "and remove it, or list it in TEST_SEAMS with the reason it is a seam")
             elif key not in unused:
                 problems.append(f"{rel}:{line}: {name} is declared but nothing uses it: remove it")
+    # Whether a listed name is gone is asked only of the whole tree (the one with docs/NAMES.md): the small
+    # trees of the check's own tests hold a few of the listed headers, if any, and those nearly empty.
     whole_tree = os.path.exists(os.path.join(root, "docs", "NAMES.md"))
 
     def stale(rel, name, still_used):
-        if rel not in offered:
-            return whole_tree
-        return name not in {n for n, _ in offered[rel]} or still_used(name)
+        gone = name not in {n for n, _ in offered.get(rel, [])}
+        return still_used(name) or (gone and whole_tree)
 
     for rel, name in sorted(seams):
         if stale(rel, name, lambda n: program.get(n, 0) > 0):
@@ -1342,6 +1343,7 @@ def self_test():
         "tests/support/Kit.h": '#include "adjust/gui/FrmKbFixture.h"\n',
         "tests/adjust/gui/FrmKbFixture.h": '#include "../../../src/adjust/A.h"\n',
         "src/adjust/Calls.cpp": "void call(Long& l)\n{\n    l.f();\n}\n",
+        "docs/NAMES.md": "",
         # Declarations: one nothing uses, one only a test uses, one the program uses; the constructor,
         # destructor, override, operator, signal and data member are never reported.
         "src/core/Box.h": "#pragma once\nnamespace core {\nint deadCount();\nclass Box : public QWidget {\n"
