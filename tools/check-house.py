@@ -35,6 +35,15 @@
    control (`w.paper().cmbMpzs()->…`, `host.boxes().lstBj()->…`); it asks the part
    (`w.paper().showTablesPerRow(…)`). The files that still do are let through with the number of such
    chains they hold (STILL_ALLOWED "control chains"), a number that only goes down.
+8. Every declaration is used: a name that a header of src/ declares (a function or a variable of a namespace,
+   a member function or a static member of a class; not a constructor, destructor, operator, override, Qt
+   event handler, property or signal) occurs in the program (src/, app/) outside its declarations and
+   definitions, or it is reported to be removed. A name that only tests, benchmarks or fuzzers use is a seam
+   listed in TEST_SEAMS with its reason (a test's clock, a scripted dialog's entry point, a reading of what
+   the user sees); the names still let through are in STILL_ALLOWED "unused declarations" and "test-only
+   names". All three lists only shrink: a seam the program now uses, or that is gone, fails the check; a
+   still-allowed entry that is used or gone is noted. Names are matched as words of the code (comments and
+   strings left out, macro bodies kept), so two things of one name count as used together.
 
 Usage: tools/check-house.py [repository root]
 """
