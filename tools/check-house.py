@@ -932,7 +932,6 @@ STILL_ALLOWED["test-only names"] = {
     ("src/platform/gui/PreviewBox.h", "replaceAll"),
     ("src/platform/gui/Printer.h", "setMargins"),
     ("src/platform/gui/TimetableGrid.h", "setCellFont"),
-    ("src/shell/gui/FrmPkb.h", "SwitchMainMenuLayout"),
     ("src/shell/gui/FrmXjdkwj.h", "buttonOn"),
     ("src/students/GradeTable.h", "sortRowsByClassAndScore"),
     ("src/students/Placement.h", "takeRows"),
