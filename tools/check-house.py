@@ -935,7 +935,6 @@ STILL_ALLOWED["test-only names"] = {
     ("src/shell/gui/FrmXjdkwj.h", "buttonOn"),
     ("src/students/GradeTable.h", "sortRowsByClassAndScore"),
     ("src/students/Placement.h", "takeRows"),
-    ("src/students/Placement.h", "keyStudents"),
 }
 # The trees read for uses: the program (src/ and app/) and what only tries it (tests, benchmarks, fuzzers).
 PROGRAM_TREES = ("src", "app")
