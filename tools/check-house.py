@@ -1068,6 +1068,8 @@ class Declarations:
         offset = self.offset_of(raw, head_start, name)
         if offset is not None:
             self.declaring.append((name, offset))
+        if not function:
+            self.further_declarators(head, raw, head_start)
         if "::" in qualified or offset is None:
             return  # a definition of a member or of a namespace's name declared elsewhere
         if klass is not None:
@@ -1082,6 +1084,20 @@ class Declarations:
             if klass is not None and QT_HANDLER.match(name):
                 return
         self.offered.append((name, offset))
+
+    def further_declarators(self, head, raw, head_start):
+        """The names after the first of a declaration of several (`int rows = 0, columns = 0;`)."""
+        rest = head
+        while True:
+            comma = top_level(rest, ",")
+            if comma < 0:
+                return
+            rest = rest[comma + 1 :]
+            end = top_level(rest, "={[,")
+            words = WORD.findall(rest[: end if end >= 0 else len(rest)])
+            offset = self.offset_of(raw, head_start, words[-1]) if words else None
+            if offset is not None:
+                self.declaring.append((words[-1], offset))
 
     def offset_of(self, raw, head_start, name):
         """The offset in the source of the declared name: its last occurrence before the parameters or the
