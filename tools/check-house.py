@@ -915,10 +915,7 @@ STILL_ALLOWED["test-only names"] = {
     ("src/core/Model.h", "SetCalendarDefaults"),
     ("src/exams/gui/FrmJkbSettings.h", "setExamName"),
     ("src/platform/Settings.h", "deleteSetting"),
-    ("src/platform/TextFile.h", "removeLeftTemporaries"),
-    ("src/platform/TextFile.h", "isSaveTemporaryName"),
     ("src/platform/VbArray.h", "elementCount"),
-    ("src/platform/VbNumbers.h", "RoundHalfUp"),
     ("src/platform/Workbook.h", "borderWeightFromExcel"),
     ("src/platform/Workbook.h", "insertRows"),
     ("src/platform/Workbook.h", "insertColumns"),
@@ -1167,13 +1164,11 @@ def check_declarations_used(root, problems, notes, seams=None):
                                 "and remove it, or list it in TEST_SEAMS with the reason it is a seam")
             elif key not in unused:
                 problems.append(f"{rel}:{line}: {name} is declared but nothing uses it: remove it")
-    # Whether a listed name is gone is asked only of the whole tree (the one with docs/NAMES.md): the small
-    # trees of the check's own tests hold a few of the listed headers, if any, and those nearly empty.
-    whole_tree = os.path.exists(os.path.join(root, "docs", "NAMES.md"))
-
+    # A listed name is gone when its header declares other names but no longer this one (the small trees of
+    # the check's own tests hold a few of the listed headers, if any, and those empty).
     def stale(rel, name, still_used):
-        gone = name not in {n for n, _ in offered.get(rel, [])}
-        return still_used(name) or (gone and whole_tree)
+        declared = {n for n, _ in offered.get(rel, [])}
+        return still_used(name) or (bool(declared) and name not in declared)
 
     for rel, name in sorted(seams):
         if stale(rel, name, lambda n: program.get(n, 0) > 0):
@@ -1366,7 +1361,6 @@ def self_test():
         "tests/support/Kit.h": '#include "adjust/gui/FrmKbFixture.h"\n',
         "tests/adjust/gui/FrmKbFixture.h": '#include "../../../src/adjust/A.h"\n',
         "src/adjust/Calls.cpp": "void call(Long& l)\n{\n    l.f();\n}\n",
-        "docs/NAMES.md": "",
         # Declarations: one nothing uses, one only a test uses, one the program uses; the constructor,
         # destructor, override, operator, signal and data member are never reported.
         "src/core/Box.h": "#pragma once\nnamespace core {\nint deadCount();\nclass Box : public QWidget {\n"
