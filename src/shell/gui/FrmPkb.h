@@ -185,4 +185,3 @@ private:
     // window, through windows::switchInterfaceLevel).
     const windows::LevelSwitch mLevel;
 };
-
