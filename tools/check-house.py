@@ -915,7 +915,6 @@ STILL_ALLOWED["test-only names"] = {
     ("src/core/Model.h", "SetCalendarDefaults"),
     ("src/exams/gui/FrmJkbSettings.h", "setExamName"),
     ("src/platform/Settings.h", "deleteSetting"),
-    ("src/platform/VbArray.h", "elementCount"),
     ("src/platform/Workbook.h", "borderWeightFromExcel"),
     ("src/platform/Workbook.h", "insertRows"),
     ("src/platform/Workbook.h", "insertColumns"),
