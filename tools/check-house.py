@@ -911,7 +911,6 @@ STILL_ALLOWED["test-only names"] = {
     ("src/check/CheckingSetup.h", "pickerCellDayAndPeriod"),
     ("src/check/gui/FrmJdkb.h", "laidOutAsMasterTable"),
     ("src/core/CellCoding.h", "ParseRoomCell"),
-    ("src/core/ClassDataReader.h", "ResizeClassDataTables"),
     ("src/core/Model.h", "SetCalendarDefaults"),
     ("src/exams/gui/FrmJkbSettings.h", "setExamName"),
     ("src/platform/Settings.h", "deleteSetting"),
