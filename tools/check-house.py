@@ -941,7 +941,8 @@ SCOPE_MARK = re.compile(r"[(){};]")
 QT_HANDLER = re.compile(r"^(?:[a-z]\w*Event|event|eventFilter|nativeEvent)$")
 # A macro at the start of a declaration (Q_OBJECT, Q_PROPERTY(...), Q_INVOKABLE, Q_DISABLE_COPY(X)).
 LEADING_MACRO = re.compile(r"^[A-Z][A-Z0-9_]+\b\s*(?=[(\w~\[]|$)")
-LEADING_ACCESS = re.compile(r"^(public|protected|private|signals|Q_SIGNALS|Q_SLOTS|slots)\b\s*(?:slots\b\s*|Q_SLOTS\b\s*)?:(?!:)")
+LEADING_ACCESS = re.compile(
+    r"^(public|protected|private|signals|Q_SIGNALS|Q_SLOTS|slots)\b\s*(?:slots\b\s*|Q_SLOTS\b\s*)?:(?!:)")
 CLASS_KEY = re.compile(r"^(?:class|struct|union)\b\s*(?:\[\[[^\]]*\]\]\s*)?(?:alignas\s*\([^)]*\)\s*)?(\w*)")
 
 
@@ -1103,7 +1104,8 @@ class Declarations:
             if 0 <= k < cut:
                 cut = k
         for stop in (cut, len(raw)):
-            found = [m.start() for m in WORD.finditer(raw, 0, stop) if m.group() == name and raw[m.start() - 1 : m.start()] != "~"]
+            found = [m.start() for m in WORD.finditer(raw, 0, stop)
+                     if m.group() == name and raw[m.start() - 1 : m.start()] != "~"]
             if found:
                 return head_start + found[-1]
         return None

@@ -283,7 +283,8 @@ class HouseCheckTest(unittest.TestCase):
         code, out = run_check({**CLEAN, header: f"#pragma once\nint {name}();\n",
                                "src/setup/Calls.cpp": f"int call()\n{{\n    return {name}();\n}}\n"})
         self.assertEqual(code, 0, out)
-        self.assertIn(f"{header}: {name} is now used or gone: take it out of STILL_ALLOWED[\"unused declarations\"]", out)
+        self.assertIn(f"{header}: {name} is now used or gone: take it out of "
+                      "STILL_ALLOWED[\"unused declarations\"]", out)
 
     def test_the_order_must_be_drawn(self):
         code, out = run_check({**CLEAN, "docs/ARCHITECTURE.md": "# How it is built\n"})
