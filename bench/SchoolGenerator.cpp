@@ -9,6 +9,7 @@
 #include "core/Labels.h"
 #include "core/Lookups.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "platform/VbString.h"
 
 #include <QDir>
@@ -979,7 +980,7 @@ private:
 
     void makeClassData()
     {
-        ResizeClassDataTables();
+        ShapeModelToCounts();
         std::map<std::pair<int, int>, int> selfStudy;
         for (const GradePlan& p : m_plans)
             for (int l = 1; l <= m_params.classesPerGrade; ++l)

@@ -2,6 +2,7 @@
 #include "core/ClassDataReader.h"
 #include "core/ClassDataWriter.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "platform/TextFile.h"
 
 #include <QTemporaryDir>
@@ -40,7 +41,7 @@ void buildSchool(const QString& folder)
     gUsagePasswordState = 2;
     gClassDataPath = folder + QStringLiteral("/校_Bjsz.txt");
 
-    ResizeClassDataTables();
+    ShapeModelToCounts();
     for (int g = 7; g <= 12; ++g) {
         for (int l = 1; l <= 10; ++l) {
             // 15 rows filling the 45 periods, the first with the 5 make-up lessons.

@@ -35,9 +35,19 @@
    control (`w.paper().cmbMpzs()->…`, `host.boxes().lstBj()->…`); it asks the part
    (`w.paper().showTablesPerRow(…)`). The files that still do are let through with the number of such
    chains they hold (STILL_ALLOWED "control chains"), a number that only goes down.
+8. Every declaration is used: a name that a header of src/ declares (a function or a variable of a namespace,
+   a member function or a static member of a class; not a constructor, destructor, operator, override, Qt
+   event handler, property or signal) occurs in the program (src/, app/) outside its declarations and
+   definitions, or it is reported to be removed. A name that only tests, benchmarks or fuzzers use is a seam
+   listed in TEST_SEAMS with its reason (a test's clock, a scripted dialog's entry point, a reading of what
+   the user sees); the names still let through are in STILL_ALLOWED "unused declarations" and "test-only
+   names". All three lists only shrink: a seam the program now uses, or that is gone, fails the check; a
+   still-allowed entry that is used or gone is noted. Names are matched as words of the code (comments and
+   strings left out, macro bodies kept), so two things of one name count as used together.
 
 Usage: tools/check-house.py [repository root]
 """
+import collections
 import os
 import re
 import sys
@@ -781,6 +791,390 @@ def check_private_names(files, problems):
                                 f"; files of {scope} may share a unity batch: give one a name of its own")
 
 
+# ---- Rule 8: every declaration is used ----------------------------------------------------------------------
+
+# The names that tests reach and the program does not, each a hook a test needs to reach what the user reaches
+# by other means, by header and name, with the reason. The list only shrinks: an entry whose name the program
+# now uses, or that its header no longer declares, fails the check until it is taken out.
+TEST_SEAMS = {
+    # What stands in for the world around the program: the clock, the settings store, a full or failing disk,
+    # the beep's pause, the common dialogs, a modal window's wait, the mounted volumes, the desktop's programs
+    # and the end of the program, each set by a test as the user's machine sets it for the program.
+    ("src/platform/Clock.h", "setClock"): "a test's clock, for the dates and times the program reads",
+    ("src/platform/Settings.h", "useSettingsFile"): "a test's settings file instead of the user's store",
+    ("src/platform/TextFile.h", "setWriteFaultForTests"): "a disk that fills up in the middle of a save",
+    ("src/platform/TextFile.h", "failNthWriteForTests"): "a disk or device whose n-th write fails",
+    ("src/core/ExcelHelpers.h", "SetBeepPauseForTests"): "the pause between beeps, which a test skips",
+    ("src/core/Messages.h", "SetRuntimeErrorObserver"): "the test kit fails a test on an internal-error message",
+    ("src/platform/gui/CommonDialogs.h", "installCommonDialogs"): "a scripted dialog's entry point",
+    ("src/platform/gui/Forms.h", "setModalBlocking"): "a modal window that does not wait for a user",
+    ("src/shell/gui/FileLists.h", "setVolumeSourceForTests"): "a test's mounted volumes",
+    ("src/shell/DesktopPrograms.h", "resetProgramLauncher"): "the desktop's programs back after a test's own",
+    ("src/windows/gui/WindowKit.h", "resetProgramEndRequest"): "each test starts a program that has not ended",
+    # What the user sees and the program never reads back: a print's pages and their layout, the characters'
+    # fonts of a written sheet, the formats of a rich text box and of a grid's cells.
+    ("src/platform/gui/Printer.h", "pageCount"): "the pages a print delivered, which the user counts on paper",
+    ("src/platform/gui/Printer.h", "setKeepLayout"): "the printed lines' places, which the user sees on paper",
+    ("src/platform/Workbook.h", "fontRuns"): "the fonts of a written cell's characters, seen in the sheet",
+    ("src/platform/Workbook.h", "characterFont"): "the font of a written cell's character, seen in the sheet",
+    ("src/platform/gui/PreviewBox.h", "colorAt"): "a character's colour in the text box, seen on screen",
+    ("src/platform/gui/PreviewBox.h", "fontNameAt"): "a character's face in the text box, seen on screen",
+    ("src/platform/gui/PreviewBox.h", "fontSizeAt"): "a character's size in the text box, seen on screen",
+    ("src/platform/gui/PreviewBox.h", "boldAt"): "a character's weight in the text box, seen on screen",
+    ("src/platform/gui/TimetableGrid.h", "cellFont"): "a grid cell's font, seen on screen",
+    ("src/platform/gui/TimetableGrid.h", "rowSel"): "the last row of the grid's selection, seen on screen",
+    ("src/platform/gui/TimetableGrid.h", "colSel"): "the last column of the grid's selection, seen on screen",
+    ("src/platform/gui/TimetableGrid.h", "columnAlignment"): "a grid column's alignment, seen on screen",
+    ("src/platform/gui/TimetableGrid.h", "mergeCells"): "whether the grid merges equal cells, seen on screen",
+    ("src/platform/gui/TimetableGrid.h", "mergedRange"): "the merged area of a grid cell, seen on screen",
+}
+# The declarations of headers that nothing uses yet, or only tests, while they are taken out (by header and
+# name). Both lists only shrink: an entry whose name is now used, or gone, is noted to be taken out.
+STILL_ALLOWED["unused declarations"] = {
+    # In folders being changed at the same time as this list was made: taken out after those changes land.
+    ("src/adjust/gui/FrmKb_forced.h", "unifiedPositions"),
+    ("src/output/gui/FrmDykb.h", "label12"),
+    ("src/output/gui/FrmDykb_attachments.h", "fraJkh"),
+    ("src/output/gui/FrmDykb_attachments.h", "fraBgbt"),
+    ("src/output/gui/FrmDykb_format.h", "label11"),
+    ("src/output/gui/FrmDykb_format.h", "fraZwhg"),
+    ("src/output/gui/FrmDykb_format.h", "fraZwlk"),
+    ("src/output/gui/FrmDykb_format.h", "fraKbfbfs"),
+    ("src/output/gui/FrmDykb_itemchoice.h", "modeBeforeCalendar"),
+    ("src/output/gui/FrmDykb_itemlists.h", "cmbKszc"),
+    ("src/output/gui/FrmDykb_objects.h", "optMckc"),
+    ("src/output/gui/FrmDykb_paper.h", "frame4"),
+    ("src/output/gui/FrmDykb_paper.h", "frame3"),
+    ("src/output/gui/FrmDykb_paper.h", "frame6"),
+    ("src/output/gui/FrmDykb_paper.h", "lblMyps"),
+    ("src/output/gui/FrmDykb_paper.h", "label16"),
+    ("src/output/gui/FrmDykb_paper.h", "fraHs"),
+    ("src/output/state/PrintWindow.h", "setChkWb"),
+    ("src/output/state/PrintWindow.h", "setChkZdjz"),
+}
+STILL_ALLOWED["test-only names"] = {
+    # In folders being changed at the same time as this list was made.
+    ("src/adjust/gui/FrmKb.h", "hintPage"),
+    ("src/adjust/gui/FrmKb_band.h", "lblJskz"),
+    ("src/adjust/gui/FrmKb_band.h", "hintIsPink"),
+    ("src/adjust/gui/FrmKb_band.h", "HKcxh"),
+    ("src/adjust/gui/FrmKb_menu.h", "fraZt"),
+    ("src/adjust/gui/FrmKb_menu.h", "lblZt"),
+    ("src/adjust/gui/FrmKb_menu.h", "lblZt1"),
+    ("src/adjust/gui/FrmKb_menu.h", "entryVisible"),
+    ("src/adjust/gui/FrmKb_menu.h", "runProgress"),
+    ("src/adjust/gui/FrmKb_menu.h", "overflowButton"),
+    ("src/adjust/gui/FrmKb_menu.h", "overflowCaptions"),
+    ("src/output/gui/FrmDykb.h", "text1"),
+    ("src/output/gui/FrmDykb.h", "frame1"),
+    ("src/output/gui/FrmDykb.h", "cmdJm"),
+    ("src/output/gui/FrmDykb.h", "cmdCjwtjd"),
+    ("src/output/gui/FrmDykb.h", "cmdYcxx"),
+    ("src/output/gui/FrmDykb.h", "tabDykb"),
+    ("src/output/gui/FrmDykb.h", "picDykb"),
+    ("src/output/gui/FrmDykb.h", "label6"),
+    ("src/output/gui/FrmDykb.h", "list1"),
+    ("src/output/gui/FrmDykb_attachments.h", "fraJhj"),
+    ("src/output/gui/FrmDykb_format.h", "lblDqfs"),
+    ("src/output/gui/FrmDykb_format.h", "cmdFzgs"),
+    ("src/output/gui/FrmDykb_itemchoice.h", "lblSm2"),
+    ("src/output/gui/FrmDykb_itemlists.h", "optls"),
+    ("src/output/gui/FrmDykb_objects.h", "optDmjs"),
+    ("src/output/gui/FrmDykb_objects.h", "optXmjs"),
+    ("src/output/gui/FrmDykb_paper.h", "fraDyfs"),
+    ("src/output/reports/Lunar.h", "HNongli"),
+    ("src/schedule/ClassFinished.h", "consistencyChecks"),
+    ("src/schedule/ClassFinished.h", "timetableSaveSeconds"),
+    ("src/schedule/ConflictResolution.h", "failures"),
+    ("src/schedule/ParkingPlaces.h", "closeRefused"),
+    ("src/schedule/ParkingPlaces.h", "nextStepRefused"),
+    ("src/schedule/ParkingPlaces.h", "unloadSaveRefused"),
+    ("src/schedule/Scheduler.h", "repairExchanges"),
+    ("src/schedule/Scheduler.h", "recordCandidates"),
+    ("src/schedule/Scheduler.h", "journal"),
+    ("src/schedule/TimetableRebuild.h", "DifferenceFromRebuild"),
+    ("src/schedule/TimetableRebuild.h", "CountDoubleBookings"),
+    ("src/setup/gui/FrmQxsz.h", "pasteBox"),
+    # Steps and readings only tests call: a test is to reach each the way the program does (a save, a load,
+    # a click, the control the user looks at), and the name then goes.
+    ("src/adjust/KbBoxes.h", "ClassNameOfTitle"),
+    ("src/adjust/KbLoad.h", "LoadWithoutWindow"),
+    ("src/adjust/KbSubstitution.h", "HasPendingSubstitutions"),
+    ("src/adjust/KbSubstitution.h", "SubstitutionNoticeText"),
+    ("src/changes/CalendarWindowLink.h", "CalendarWindowLoaded"),
+    ("src/check/CheckingSetup.h", "pickerCellDayAndPeriod"),
+    ("src/check/gui/FrmJdkb.h", "laidOutAsMasterTable"),
+    ("src/core/CellCoding.h", "ParseRoomCell"),
+    ("src/core/Model.h", "SetCalendarDefaults"),
+    ("src/exams/gui/FrmJkbSettings.h", "setExamName"),
+    ("src/platform/Settings.h", "deleteSetting"),
+    ("src/platform/Workbook.h", "borderWeightFromExcel"),
+    ("src/platform/Workbook.h", "insertRows"),
+    ("src/platform/Workbook.h", "insertColumns"),
+    ("src/platform/Workbook.h", "deleteColumns"),
+    ("src/platform/Workbook.h", "deleteSheet"),
+    ("src/platform/Workbook.h", "moveSheet"),
+    ("src/platform/XlsxFormatCopy.h", "copyRowFormatsInSheetXml"),
+    ("src/platform/gui/GridCellEditor.h", "editCol"),
+    ("src/platform/gui/PreviewBox.h", "selText"),
+    ("src/platform/gui/PreviewBox.h", "findNext"),
+    ("src/platform/gui/PreviewBox.h", "replaceAll"),
+    ("src/platform/gui/Printer.h", "setMargins"),
+    ("src/platform/gui/TimetableGrid.h", "setCellFont"),
+    ("src/shell/gui/FrmXjdkwj.h", "buttonOn"),
+    ("src/students/GradeTable.h", "sortRowsByClassAndScore"),
+    ("src/students/Placement.h", "takeRows"),
+}
+# The trees read for uses: the program (src/ and app/) and what only tries it (tests, benchmarks, fuzzers).
+PROGRAM_TREES = ("src", "app")
+TRYING_TREES = ("tests", "bench", "fuzz")
+WORD = re.compile(r"[A-Za-z_]\w*")
+DEFINE_LINE = re.compile(r"^[ \t]*#[ \t]*define\b(?:\\\n|[^\n])*", re.M)
+SCOPE_MARK = re.compile(r"[(){};]")
+# Qt calls these virtual handlers of a widget by itself.
+QT_HANDLER = re.compile(r"^(?:[a-z]\w*Event|event|eventFilter|nativeEvent)$")
+# A macro at the start of a declaration (Q_OBJECT, Q_PROPERTY(...), Q_INVOKABLE, Q_DISABLE_COPY(X)).
+LEADING_MACRO = re.compile(r"^[A-Z][A-Z0-9_]+\b\s*(?=[(\w~\[]|$)")
+LEADING_ACCESS = re.compile(
+    r"^(public|protected|private|signals|Q_SIGNALS|Q_SLOTS|slots)\b\s*(?:slots\b\s*|Q_SLOTS\b\s*)?:(?!:)")
+CLASS_KEY = re.compile(r"^(?:class|struct|union)\b\s*(?:\[\[[^\]]*\]\]\s*)?(?:alignas\s*\([^)]*\)\s*)?(\w*)")
+
+
+def class_rest(rest):
+    """What follows a class's name in its head, the arguments of a partial specialization left out."""
+    rest = rest.lstrip()
+    return rest[balanced_end(rest, 0, "<", ">") :] if rest.startswith("<") else rest
+
+
+def balanced_end(text, i, opening, closing):
+    """The offset after the bracket that closes the one at i."""
+    depth = 0
+    for j in range(i, len(text)):
+        if text[j] == opening:
+            depth += 1
+        elif text[j] == closing:
+            depth -= 1
+            if depth == 0:
+                return j + 1
+    return len(text)
+
+
+class Declarations:
+    """The declarations and definitions at namespace and class scope of one source: those a header offers the
+    rest of the program (reported when nothing uses them), and the offset of every declared name, which is no
+    use of it."""
+
+    def __init__(self, code):
+        self.code = code
+        self.offered = []  # (name, offset)
+        self.declaring = []  # (name, offset) of every declaration and definition
+        self.braces = {}
+        stack = []
+        for m in re.finditer(r"[{}]", code):
+            if m.group() == "{":
+                stack.append(m.start())
+            elif stack:
+                self.braces[stack.pop()] = m.start()
+        self.scan(0, len(code), None)
+
+    def scan(self, begin, end, klass):
+        """The scope from begin to end: a namespace (klass None) or the body of the class named klass."""
+        code, pos, start, parens = self.code, begin, begin, 0
+        section = ["private" if klass and klass[1] == "class" else "public"]
+        while True:
+            m = SCOPE_MARK.search(code, pos, end)
+            if not m:
+                return
+            i, c = m.start(), m.group()
+            pos = i + 1
+            if c == "(":
+                parens += 1
+            elif c == ")":
+                parens = max(0, parens - 1)
+            elif parens:
+                continue
+            elif c == ";":
+                self.record(start, i, klass, section, False)
+                start = pos
+            elif c == "}":
+                start = pos
+            elif c == "{":
+                close = self.braces.get(i, end)
+                head = " ".join(code[start:i].split())
+                inner = self.leading_removed(head, section)
+                inner_bare = strip_template(inner)
+                kind = CLASS_KEY.match(inner_bare)
+                if re.match(r"^(?:inline\s+)?namespace\b", inner) or re.match(r'^extern\s*"\s*"$', inner):
+                    self.scan(i + 1, close, None)
+                elif kind and "(" not in class_rest(inner_bare[kind.end() :]).split("=")[0]:
+                    self.scan(i + 1, close, (kind.group(1), inner_bare.split()[0]))
+                elif not re.match(r"^(?:typedef\s+)?enum\b", inner):
+                    self.record(start, i, klass, section, True)
+                pos = close + 1
+                start = pos
+
+    def leading_removed(self, head, section):
+        """The head without its access labels and leading macros; the last label read sets the section."""
+        while True:
+            m = LEADING_ACCESS.match(head)
+            if m:
+                section[0] = "signals" if m.group(1) in ("signals", "Q_SIGNALS") else m.group(1)
+                head = head[m.end() :].lstrip()
+                continue
+            m = LEADING_MACRO.match(head)
+            if m:
+                rest = head[m.end() :]
+                if rest.startswith("("):
+                    rest = rest[balanced_end(rest, 0, "(", ")") :]
+                head = rest.lstrip()
+                continue
+            if head.startswith("[["):
+                close = head.find("]]")
+                head = head[close + 2 :].lstrip() if close > 0 else ""
+                continue
+            return head
+
+    def record(self, head_start, head_end, klass, section, opens_block):
+        raw = self.code[head_start:head_end]
+        head = self.leading_removed(" ".join(raw.split()), section)
+        head = strip_template(head)
+        if not head or re.match(r"^(?:using|typedef|friend|static_assert|namespace|template|enum|concept)\b", head):
+            return
+        if CLASS_KEY.match(head) and not re.search(r"[(=]", head):
+            return  # a class declared ahead
+        if "operator" in re.findall(r"\w+", head):
+            return
+        head = re.sub(r"^extern\s+", "", head)
+        eq, paren = top_level(head, "={"), top_level(head, "(")
+        function = paren >= 0 and (eq < 0 or paren < eq)
+        before = head[:paren] if function else re.sub(r"\[[^\]]*\]\s*$", "", head[:eq] if eq >= 0 else head).strip()
+        names = [w for w in re.findall(r"~?(?:\w+::)*\w+", before) if w.split("::")[-1] not in KEYWORDS]
+        if not names or not re.match(r"~?[A-Za-z_]", names[-1]):
+            return
+        qualified = names[-1]
+        name = qualified.split("::")[-1]
+        if name.startswith("~"):
+            return  # a destructor
+        offset = self.offset_of(raw, head_start, name)
+        if offset is not None:
+            self.declaring.append((name, offset))
+        if not function:
+            self.further_declarators(head, raw, head_start)
+        if "::" in qualified or offset is None:
+            return  # a definition of a member or of a namespace's name declared elsewhere
+        if klass is not None:
+            if name == klass[0] or section[0] == "signals":
+                return
+            if not function and not re.search(r"\bstatic\b", before):
+                return  # a data member of each object
+        if function:
+            tail = head[balanced_end(head, paren, "(", ")") :]
+            if re.search(r"\b(override|final)\b|=\s*(delete|default)\b", tail):
+                return
+            if klass is not None and QT_HANDLER.match(name):
+                return
+        self.offered.append((name, offset))
+
+    def further_declarators(self, head, raw, head_start):
+        """The names after the first of a declaration of several (`int rows = 0, columns = 0;`)."""
+        rest = head
+        while True:
+            comma = top_level(rest, ",")
+            if comma < 0:
+                return
+            rest = rest[comma + 1 :]
+            end = top_level(rest, "={[,")
+            words = WORD.findall(rest[: end if end >= 0 else len(rest)])
+            offset = self.offset_of(raw, head_start, words[-1]) if words else None
+            if offset is not None:
+                self.declaring.append((words[-1], offset))
+
+    def offset_of(self, raw, head_start, name):
+        """The offset in the source of the declared name: its last occurrence before the parameters or the
+        initializer."""
+        cut = len(raw)
+        for mark in ("(", "=", "{"):
+            k = raw.find(mark)
+            if 0 <= k < cut:
+                cut = k
+        for stop in (cut, len(raw)):
+            found = [m.start() for m in WORD.finditer(raw, 0, stop)
+                     if m.group() == name and raw[m.start() - 1 : m.start()] != "~"]
+            if found:
+                return head_start + found[-1]
+        return None
+
+
+def words_of(text):
+    """The words of the code of a source (comments, strings and preprocessor lines out, but a macro's body
+    kept: what a macro calls is used), and the code the words were read from."""
+    code = code_only(text)
+    words = WORD.findall(code)
+    for m in DEFINE_LINE.finditer(strip_comments(text)):
+        words += WORD.findall(re.sub(r"//[^\n]*|\"(?:\\.|[^\"\\\n])*\"", " ", m.group(0)))[2:]
+    return code, words
+
+
+def read_uses(root):
+    """For every source of the program and of what tries it: the declarations its headers offer, and how often
+    each word is used (its declarations and definitions not counted), in the program and in the rest."""
+    offered = {}  # rel -> [(name, line)]
+    used = {"program": collections.Counter(), "trying": collections.Counter()}
+    for area, tops in (("program", PROGRAM_TREES), ("trying", TRYING_TREES)):
+        counts = used[area]
+        for top in tops:
+            for base, dirs, files in os.walk(os.path.join(root, top)):
+                dirs.sort()
+                for name in sorted(files):
+                    if not name.endswith((".h", ".cpp")):
+                        continue
+                    path = os.path.join(base, name)
+                    rel = os.path.relpath(path, root).replace(os.sep, "/")
+                    with open(path, encoding="utf-8") as f:
+                        code, words = words_of(f.read())
+                    counts.update(words)
+                    found = Declarations(code)
+                    counts.subtract(w for w, _ in found.declaring)
+                    if top == "src" and name.endswith(".h"):
+                        offered[rel] = [(w, code.count("\n", 0, at) + 1) for w, at in found.offered]
+    return offered, used
+
+
+def check_declarations_used(root, problems, notes, seams=None):
+    """Every name a header of src/ declares is used by the program; a name only tests reach is a listed seam."""
+    seams = TEST_SEAMS if seams is None else seams
+    offered, used = read_uses(root)
+    program, trying = used["program"], used["trying"]
+    unused, test_only = STILL_ALLOWED["unused declarations"], STILL_ALLOWED["test-only names"]
+    for rel, found in sorted(offered.items()):
+        for name, line in found:
+            key = (rel, name)
+            if program.get(name, 0) > 0:
+                continue
+            if trying.get(name, 0) > 0:
+                if key in seams or key in test_only:
+                    continue
+                problems.append(f"{rel}:{line}: {name} is used only by tests: reach it the way the program does "
+                                "and remove it, or list it in TEST_SEAMS with the reason it is a seam")
+            elif key not in unused:
+                problems.append(f"{rel}:{line}: {name} is declared but nothing uses it: remove it")
+    # A listed name is gone when its header declares other names but no longer this one (the small trees of
+    # the check's own tests hold a few of the listed headers, if any, and those empty).
+    def stale(rel, name, still_used):
+        declared = {n for n, _ in offered.get(rel, [])}
+        return still_used(name) or (bool(declared) and name not in declared)
+
+    for rel, name in sorted(seams):
+        if stale(rel, name, lambda n: program.get(n, 0) > 0):
+            problems.append(f"{rel}: {name} of TEST_SEAMS is now used by the program or gone: take it out of "
+                            "TEST_SEAMS")
+    for kind, still_used in (("unused declarations", lambda n: program.get(n, 0) + trying.get(n, 0) > 0),
+                             ("test-only names", lambda n: program.get(n, 0) > 0)):
+        for rel, name in sorted(STILL_ALLOWED[kind]):
+            if stale(rel, name, still_used):
+                notes.append(f"{rel}: {name} is now used or gone: take it out of STILL_ALLOWED[\"{kind}\"]")
+
+
 SCANNED = ("src", "app", "bench")
 
 
@@ -807,7 +1201,7 @@ def batched_sources(root):
                         yield os.path.relpath(path, root).replace(os.sep, "/"), f.read()
 
 
-def problems_in(root, notes=None):
+def problems_in(root, notes=None, seams=None):
     problems, edges = [], {}
     notes = [] if notes is None else notes
     order = read_order(root, problems)
@@ -828,6 +1222,7 @@ def problems_in(root, notes=None):
             problems.append(f"{where}: {a} and {b} include each other (also {edges[(b, a)]})")
     check_include_circles(root, problems)
     check_test_includes(root, problems)
+    check_declarations_used(root, problems, notes, seams)
     return problems
 
 
@@ -959,7 +1354,20 @@ def self_test():
         "src/adjust/Uses.cpp": '#include "support/TestEnv.h"\n',
         "tests/support/Kit.h": '#include "adjust/gui/FrmKbFixture.h"\n',
         "tests/adjust/gui/FrmKbFixture.h": '#include "../../../src/adjust/A.h"\n',
+        "src/adjust/Calls.cpp": "void call(Long& l)\n{\n    l.f();\n}\n",
+        # Declarations: one nothing uses, one only a test uses, one the program uses; the constructor,
+        # destructor, override, operator, signal and data member are never reported.
+        "src/core/Box.h": "#pragma once\nnamespace core {\nint deadCount();\nclass Box : public QWidget {\n"
+        "    Q_OBJECT\n    Q_PROPERTY(int shown READ shown)\npublic:\n    explicit Box(int n);\n    ~Box() override;\n"
+        "    int size() const { return mSize; }\n    int shown() const;\n    static int made;\n"
+        "    bool operator==(const Box& o) const;\nprotected:\n    void paintEvent(QPaintEvent* e) override;\n"
+        "signals:\n    void changed();\nprivate:\n    int mSize = 0;\n};\n} // namespace core\n",
+        "src/core/Box.cpp": "namespace core {\nint deadCount()\n{\n    return 0;\n}\nint Box::made = 0;\n"
+        "Box::Box(int n)\n{\n    ++made;\n}\n} // namespace core\n",
+        "tests/core/BoxTest.cpp": "TEST(BoxTest, Size)\n{\n    EXPECT_EQ(core::Box(1).size(), 0);\n}\n",
     }
+    # A seam the program now uses, and one whose header no longer declares it.
+    seams = {("src/core/Box.h", "made"): "a count a test reads", ("src/core/Box.h", "gone"): "a name taken out"}
     expected = [
         "src/core/Bad.h:1: core includes schedule/Store.h",
         "src/core/Widgets.cpp:1: a file outside gui/",
@@ -983,6 +1391,10 @@ def self_test():
         "src/adjust/Uses.cpp:1: the program includes the test header support/TestEnv.h",
         "tests/support/Kit.h:1: the test support includes a test's header",
         "tests/adjust/gui/FrmKbFixture.h:1: a relative include into src/",
+        "src/core/Box.h:3: deadCount is declared but nothing uses it",
+        "src/core/Box.h:10: size is used only by tests",
+        "src/core/Box.h: made of TEST_SEAMS is now used by the program or gone: take it out",
+        "src/core/Box.h: gone of TEST_SEAMS is now used by the program or gone: take it out",
     ]
     with tempfile.TemporaryDirectory() as root:
         for name, text in files.items():
@@ -990,7 +1402,7 @@ def self_test():
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
-        found = problems_in(root)
+        found = problems_in(root, seams=seams)
     missing = [e for e in expected if not any(e in p for p in found)]
     extra = [p for p in found if not any(e in p for e in expected)]
     for m in missing:
@@ -1034,7 +1446,8 @@ def main():
         print(f"check-house: {len(problems)} problem(s)")
         return 1
     print("check-house: includes follow the layers; every handler is guarded; one interface-level switch; "
-          "windows stay in parts; functions stay short; file-private names stay apart; parts own their controls")
+          "windows stay in parts; functions stay short; file-private names stay apart; parts own their controls; "
+          "every declaration is used")
     return 0
 
 

@@ -837,11 +837,6 @@ void ClassDataRead::closing()
 
 } // namespace
 
-void ResizeClassDataTables()
-{
-    ShapeModelToCounts();
-}
-
 bool NameFieldMarksUnfinished(const QString& field, const QString& className)
 {
     const QString name = platform::Trim(ToFullWidth(className));

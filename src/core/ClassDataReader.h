@@ -21,10 +21,6 @@ void LoadClassData();
 void MarkClassDataReadForWindow();
 bool TakeClassDataReadForWindow();
 
-// Sizes the class-data tables (and every other count-dependent table, ShapeModelToCounts) to the current
-// grades and classes, keeping their contents.
-void ResizeClassDataTables();
-
 // True when a class block's name field marks the class unfinished: "未" after the name (the form written
 // here) or before it (an older form). A field that is just the class's own name, which may itself begin
 // or end with "未", carries no mark.

@@ -5,7 +5,6 @@ namespace Module1 {
 
 inline constexpr int kMaxRoomCode = 999; // room codes are written in 3 digits
 inline constexpr int kMaxUnifiedLessons = 999; // unified lessons are numbered in 3 digits
-inline constexpr int kMaxCourseCode = 999; // course codes are written in 3 digits
 // Entries of a list a file gives one by one (do-not-schedule entries, teacher pairs, joint-teaching
 // records): far more than any school needs, and each still has to stand in the file.
 inline constexpr int kMaxListEntries = 99999;

@@ -438,18 +438,6 @@ SaveResult saveAtomically(const QString& path, const QList<QByteArray>& pieces, 
 
 } // namespace
 
-int removeLeftTemporaries(const QString& path)
-{
-    const QFileInfo info(saveTarget(path));
-    return removeLeftFiles(
-        info.absolutePath(), [name = info.fileName()](const QString& n) { return isTemporaryName(n, name); });
-}
-
-bool isSaveTemporaryName(const QString& fileName, const QString& targetFileName)
-{
-    return isTemporaryName(fileName, targetFileName);
-}
-
 QString newTemporaryPath(const QString& path)
 {
     const QByteArray target = QFile::encodeName(QFileInfo(path).absoluteFilePath());

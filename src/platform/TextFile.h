@@ -69,10 +69,7 @@ SaveResult saveBytesAtomically(const QString& path, const QByteArray& bytes);
 // run removes what earlier saves of it left. Only files of exactly that form go, never a link or a
 // folder, none that a save of this run is writing, and none changed in the last minute (another run of
 // the program may be writing it); a file of any other name, a user's "学校_Kb.txt.master" or a file left
-// by an older version ("学校_Kb.txt.k7Qx2a"), is never removed. The number removed.
-int removeLeftTemporaries(const QString& path);
-// True when fileName is of that form for the file named targetFileName (both without folder).
-bool isSaveTemporaryName(const QString& fileName, const QString& targetFileName);
+// by an older version ("学校_Kb.txt.k7Qx2a"), is never removed.
 // A name of that form for the file at path, in its folder, that no file has now: for a writer that is
 // not saveBytesAtomically (a printer writing a PDF) and renames its finished file to path itself.
 QString newTemporaryPath(const QString& path);

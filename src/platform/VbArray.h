@@ -90,7 +90,6 @@ public:
     int ubound(int dim = 1) const { return bound(dim).hi; }
     const BoundList& bounds() const { return m_bounds; }
     bool empty() const { return m_data.empty(); }
-    std::size_t elementCount() const { return m_data.size(); }
     void fill(const T& v) { std::fill(m_data.begin(), m_data.end(), v); }
     // Raw storage, row-major with the last index fastest; for bulk copies and comparisons.
     std::vector<T>& raw() { return m_data; }

@@ -2,6 +2,7 @@
 
 #include "core/Formatting.h"
 #include "core/Model.h"
+#include "platform/VbNumbers.h"
 #include "platform/VbString.h"
 #include "setup/ConditionsWindow.h"
 
@@ -24,7 +25,7 @@ QString bareName(const QString& name)
 
 int roundedHalfUp(double q)
 {
-    return int(std::floor(q + 0.5));
+    return int(platform::RoundHalfUp(q));
 }
 
 } // namespace

@@ -159,8 +159,6 @@ public:
     // C: the students of each class numbered 1, 2, ... in their order.
     void numberWithinClasses();
 
-    int keyStudents() const { return v.mKeyCounts[0]; }
-
 private:
     void report(int value, const QString& text = {}) const;
     void setTargets(int first, int last, int students, int index);

@@ -2,6 +2,7 @@
 
 #include "core/ClassDataReader.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "platform/Errors.h"
 
 #include <QDir>
@@ -233,7 +234,7 @@ TEST_F(ClassDataReaderTest, UnfinishedMarkAfterOrBeforeTheName)
 
 TEST_F(ClassDataReaderTest, UnfinishedBlockWithoutRowsKeepsWhatTheClassHeld)
 {
-    ResizeClassDataTables();
+    ShapeModelToCounts();
     gClassCourseCount(7, 2) = 1;
     gClassCourseData(1, 1, 7, 2) = 3;
     gClassCourseData(1, 3, 7, 2) = 40;
@@ -623,7 +624,7 @@ TEST_F(ClassDataReaderTest, GradeCodeOutsideTheSchoolEndsTheBlocksWithItsMessage
 
 TEST_F(ClassDataReaderTest, MergingAnotherFileKeepsTheClassesItLeavesUnfinished)
 {
-    ResizeClassDataTables();
+    ShapeModelToCounts();
     gJointTeaching.redim({ { 1, 4 }, { 1, 1 } });
     gJointTeachingCount = 1;
     gJointTeaching(1, 1) = 7;

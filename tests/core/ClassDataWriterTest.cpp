@@ -3,6 +3,7 @@
 #include "core/ClassDataReader.h"
 #include "core/ClassDataWriter.h"
 #include "core/Model.h"
+#include "core/ModelShape.h"
 #include "platform/TextFile.h"
 
 #include <QFile>
@@ -21,7 +22,7 @@ protected:
         gTotalClassCount = 4;
         gClassNames(8, 2) = QStringLiteral("初二２班　");
         withMakeUpPeriod();
-        ResizeClassDataTables();
+        ShapeModelToCounts();
     }
 
     static void setRows(int g, int l, const std::vector<std::vector<int>>& rows, int order, bool finished)

@@ -7,6 +7,7 @@ Usage: tests/house/check_house_test.py [repository root]
 import os
 import subprocess
 import sys
+import importlib.util
 import tempfile
 import unittest
 
@@ -97,6 +98,11 @@ def big_class(name, members):
         f"    void f{i}();\n" for i in range(members)) + "};\n"
 
 
+def calls_of(name, members):
+    """A source that calls each member of big_class(name, members), so that none of them is unused."""
+    return f"void use({name}& w)\n{{\n    " + " ".join(f"w.f{i}();" for i in range(members)) + "\n}\n"
+
+
 def long_function(name, lines):
     """A definition of `lines` lines from its head to its closing brace."""
     return f"void {name}(int a)\n{{\n" + "".join(f"    a += {i};\n" for i in range(lines - 3)) + "}\n"
@@ -169,10 +175,48 @@ FAULTS = [
      "namespace setup {\nnamespace {\n\nconst QString kBlank = QString();\n\n} // namespace\n} // namespace setup\n",
      ["src/setup/gui/FrmBjsz_rows.cpp:3: the file-private name setup::kBlank is also defined in "
       "src/setup/gui/FrmBjsz_cells.cpp:4; files of src/setup/gui may share a unity batch"]),
+    ("a declaration nothing uses", "src/core/Counts.h",
+     "#pragma once\nnamespace core {\nclass Counts {\npublic:\n    static int made;\n};\nint countRows();\n}\n",
+     ["src/core/Counts.h:5: made is declared but nothing uses it: remove it",
+      "src/core/Counts.h:7: countRows is declared but nothing uses it: remove it"]),
+    # The test's own helper of that name is its definition; its call in the test is the only use.
+    ("a declaration only a test uses", "src/setup/Cells.h", "#pragma once\nQString cellText(int row);\n",
+     ["src/setup/Cells.h:2: cellText is used only by tests"]),
     ("a friend class in a window header", "src/adjust/gui/FrmKb.h",
      "#pragma once\nclass FrmKb {\n    friend class KbClickDispatch;\n};\n",
      ["src/adjust/gui/FrmKb.h:3: friend KbClickDispatch in a window header"]),
 ]
+
+
+def house_check_module():
+    spec = importlib.util.spec_from_file_location("check_house", CHECK)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+# A class whose members are all of the kinds never reported: its constructor and destructor, an operator, an
+# override, a Qt event handler, a property, a signal, a deleted copy and the data members.
+QUIET_MEMBERS = """#pragma once
+class Panel : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int level READ level)
+public:
+    explicit Panel(QWidget* parent = nullptr);
+    ~Panel() override;
+    Panel(const Panel&) = delete;
+    bool operator==(const Panel& other) const;
+    QSize sizeHint() const override;
+    int level() const;
+protected:
+    void closeEvent(QCloseEvent* e);
+signals:
+    void levelChanged(int level);
+private:
+    int mLevel = 0;
+    QString mName { QStringLiteral("a") };
+};
+"""
 
 
 def run_check(files):
@@ -200,7 +244,8 @@ class HouseCheckTest(unittest.TestCase):
                     self.assertIn(line, out)
 
     def test_a_class_of_150_declarations_passes(self):
-        code, out = run_check({**CLEAN, "src/exams/gui/FrmJkb.h": big_class("FrmJkb", 150)})
+        code, out = run_check({**CLEAN, "src/exams/gui/FrmJkb.h": big_class("FrmJkb", 150),
+                               "src/exams/gui/FrmJkb.cpp": calls_of("FrmJkb", 150)})
         self.assertEqual(code, 0, out)
 
     def test_a_function_of_150_lines_a_long_table_by_nature_and_one_still_to_split_pass(self):
@@ -215,6 +260,31 @@ class HouseCheckTest(unittest.TestCase):
         self.assertEqual(code, 0, out)
         self.assertIn("src/output/gui/FrmDykb.cpp: FrmDykb::options is no longer over 150 lines: take it out of "
                       "STILL_TO_SPLIT", out)
+
+    def test_members_of_the_kinds_never_reported_pass(self):
+        code, out = run_check({**CLEAN, "src/setup/gui/Panel.h": QUIET_MEMBERS})
+        self.assertEqual(code, 0, out)
+
+    def test_a_listed_seam_passes_until_the_program_uses_it(self):
+        (header, name), _ = sorted(house_check_module().TEST_SEAMS.items())[0]
+        seam = {header: f"#pragma once\nvoid {name}(int on);\n",
+                "tests/setup/SeamTest.cpp": f"TEST(SeamTest, On)\n{{\n    {name}(1);\n}}\n"}
+        code, out = run_check({**CLEAN, **seam})
+        self.assertEqual(code, 0, out)
+        code, out = run_check({**CLEAN, **seam, "src/setup/Calls.cpp": f"void call()\n{{\n    {name}(0);\n}}\n"})
+        self.assertEqual(code, 1, out)
+        self.assertIn(f"{header}: {name} of TEST_SEAMS is now used by the program or gone: take it out", out)
+
+    def test_a_still_allowed_unused_declaration_that_is_used_is_noted(self):
+        header, name = sorted(house_check_module().STILL_ALLOWED["unused declarations"])[0]
+        code, out = run_check({**CLEAN, header: f"#pragma once\nint {name}();\n"})
+        self.assertEqual(code, 0, out)
+        self.assertNotIn(name, out)
+        code, out = run_check({**CLEAN, header: f"#pragma once\nint {name}();\n",
+                               "src/setup/Calls.cpp": f"int call()\n{{\n    return {name}();\n}}\n"})
+        self.assertEqual(code, 0, out)
+        self.assertIn(f"{header}: {name} is now used or gone: take it out of "
+                      "STILL_ALLOWED[\"unused declarations\"]", out)
 
     def test_the_order_must_be_drawn(self):
         code, out = run_check({**CLEAN, "docs/ARCHITECTURE.md": "# How it is built\n"})

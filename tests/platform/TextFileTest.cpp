@@ -156,8 +156,6 @@ TEST(TextFile, WhatASaveCutShortLeftIsRemovedByTheNextSaveAndOnOpening)
     const QString kb = QStringLiteral("学校_Kb.txt");
     const QString left = saveTemporaryName(kb, QStringLiteral("Ab3xY9"));
     const QString writing = saveTemporaryName(kb, QStringLiteral("Qq7rT0")); // another run writes it now
-    EXPECT_TRUE(isSaveTemporaryName(left, kb));
-    EXPECT_FALSE(isSaveTemporaryName(left, QStringLiteral("学校_Rm.txt")));
     writeAgedFile(folder.filePath(kb), "old", 600);
     writeAgedFile(folder.filePath(left), QByteArray(4096, 'x'), 600);
     writeAgedFile(folder.filePath(writing), "x", 0);
@@ -165,11 +163,16 @@ TEST(TextFile, WhatASaveCutShortLeftIsRemovedByTheNextSaveAndOnOpening)
     ASSERT_TRUE(
         QFile::link(folder.filePath(kb), folder.filePath(saveTemporaryName(kb, QStringLiteral("lnk000")))));
 
+    // The first save of another file of the folder leaves the timetable's left file alone; the first save
+    // of the timetable removes it.
+    const QString rm = QStringLiteral("学校_Rm.txt");
+    ASSERT_TRUE(saveBytesAtomically(folder.filePath(rm), "rooms").ok);
+    EXPECT_TRUE(folder.exists(left));
     GbkTextWriter w;
     w.writeLine(QStringLiteral("新内容"));
     ASSERT_TRUE(w.commit(folder.filePath(kb)).ok);
     EXPECT_FALSE(folder.exists(left));
-    QStringList expected { kb, writing, saveTemporaryName(kb, QStringLiteral("dir000")),
+    QStringList expected { kb, rm, writing, saveTemporaryName(kb, QStringLiteral("dir000")),
         saveTemporaryName(kb, QStringLiteral("lnk000")) };
     expected.sort();
     EXPECT_EQ(namesIn(folder), expected);
@@ -224,10 +227,9 @@ TEST(TextFile, NoFileOfTheUsersIsTakenForALeftTemporary)
     writeAgedFile(folder.filePath(left), "half a timetable", 2 * 86400);
 
     EXPECT_EQ(removeLeftSchoolTemporaries(folder.filePath(QStringLiteral("demo"))), 1);
+    // The first save of each data file looks for its left files once more.
     for (const QString& target : targets)
         ASSERT_TRUE(saveBytesAtomically(folder.filePath(target), "saved").ok);
-    for (const QString& target : targets)
-        EXPECT_EQ(removeLeftTemporaries(folder.filePath(target)), 0);
     QStringList expected = users + targets;
     expected.sort();
     EXPECT_EQ(namesIn(folder), expected);

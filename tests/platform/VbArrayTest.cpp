@@ -59,7 +59,7 @@ TEST(VbArray, RedimClearsAndEmptyDimensionsWork)
     a.redim({ { 0, 2 }, { 0, 2 } });
     EXPECT_EQ(a(1, 1), 0);
     a.redimPreserve({ { 1, 0 }, { 0, 2 } }); // no rows
-    EXPECT_EQ(a.elementCount(), 0u);
+    EXPECT_TRUE(a.empty());
     a.redimPreserve({ { 0, 1 }, { 0, 1 } });
     EXPECT_EQ(a(0, 0), 0);
 }

@@ -108,7 +108,7 @@ TEST_F(FileCommitTest, NewAndOpenSetThePathsAndRememberTheFile)
         QStringLiteral("Kelvora29.95版 主菜单 初级界面 示范中学 排课文件名：") + gFileBasePath);
 }
 
-// Opening a school removes what saves cut short left beside its files (see platform::removeLeftTemporaries).
+// Opening a school removes what saves cut short left beside its files (see platform/TextFile.h).
 TEST_F(FileCommitTest, OpeningASchoolRemovesWhatInterruptedSavesLeft)
 {
     const QString folder = path(QStringLiteral("school"));

@@ -12,7 +12,6 @@ inline constexpr int kSysButtonFace = int(0x8000000Fu);
 inline constexpr int kSysButtonText = int(0x80000012u);
 inline constexpr int kSysHighlight = int(0x8000000Du);
 inline constexpr int kSysHighlightText = int(0x8000000Eu);
-inline constexpr int kSys3DLight = int(0x80000016u);
 
 inline bool isSystemColor(int number)
 {

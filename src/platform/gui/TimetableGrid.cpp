@@ -969,8 +969,6 @@ void TimetableGrid::moveCurrent(int row, int col, bool byUser)
 
 void TimetableGrid::pressCell(int row, int col)
 {
-    m_mouseRow = row;
-    m_mouseCol = col;
     const bool fixedRow = row < m_fixedRows, fixedCol = col < m_fixedCols;
     if (!fixedRow && !fixedCol) {
         moveCurrent(row, col, true);

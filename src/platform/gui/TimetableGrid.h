@@ -68,15 +68,11 @@ public:
     void setColSel(int col);
     // A click on a heading selects its whole column or row (on by default).
     void setAllowBigSelection(bool on) { m_bigSelection = on; }
-    // The cell under the mouse at the last press.
-    int mouseRow() const { return m_mouseRow; }
-    int mouseCol() const { return m_mouseCol; }
     // Scrolls so that the cell is in view.
     void showCell(int row, int col);
 
     // ---- Look. Sizes are in pixels (see twipsToPixels).
     void setBackColor(int color);
-    int backColor() const { return m_backColor; }
     void setForeColor(int color);
     int columnWidth(int col) const;
     void setColumnWidth(int col, int width);
@@ -199,7 +195,6 @@ private:
     Merge m_merge = Merge::Never;
 
     int m_row = 0, m_col = 0, m_rowSel = 0, m_colSel = 0;
-    int m_mouseRow = 0, m_mouseCol = 0;
     int m_pressRow = -1, m_pressCol = -1;
     bool m_suppressClick = false;
     bool m_bigSelection = true;

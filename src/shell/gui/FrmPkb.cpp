@@ -287,30 +287,6 @@ void FrmPkb::applyLayout(bool advanced)
         a->setVisible(advanced);
 }
 
-namespace Module1 {
-
-void MainMenuSimpleLayout()
-{
-    if (FrmPkb* w = platform::Forms::find<FrmPkb>())
-        w->Cjjm();
-}
-
-void MainMenuAdvancedLayout()
-{
-    if (FrmPkb* w = platform::Forms::find<FrmPkb>())
-        w->Gjjm();
-}
-
-void SwitchMainMenuLayout()
-{
-    if (gInterfaceLevel != 0)
-        MainMenuSimpleLayout();
-    else
-        MainMenuAdvancedLayout();
-}
-
-} // namespace Module1
-
 void FrmPkb::MnuJm_Click()
 {
     // The main window lays itself out through the kit's hook.

@@ -185,16 +185,3 @@ private:
     // window, through windows::switchInterfaceLevel).
     const windows::LevelSwitch mLevel;
 };
-
-namespace Module1 {
-
-// The main window's layouts; nothing happens while the main window is not loaded. Windows switch the
-// level through windows::switchInterfaceLevel and hand the main window back through
-// windows::layOutMainWindow, which reach the main window by the hook it fills when it is built.
-void MainMenuSimpleLayout();
-void MainMenuAdvancedLayout();
-// The layout of the other level than gInterfaceLevel says; the caller then flips gInterfaceLevel and
-// stores setting "r".
-void SwitchMainMenuLayout();
-
-} // namespace Module1

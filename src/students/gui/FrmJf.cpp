@@ -200,11 +200,6 @@ void FrmJf::Dkdydcgs()
     mSettings.remember();
 }
 
-void FrmJf::Bcdysz()
-{
-    output::savePrintSettingsFile(output::PrintSettingsWriter::ScoreWindows);
-}
-
 void FrmJf::showFontCaptions(const QString& lead)
 {
     CmdZt[0]->setText(

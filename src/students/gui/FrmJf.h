@@ -61,7 +61,6 @@ public:
     // ---- Event handlers and public procedures
     void Form_Load();
     void Dkdydcgs(); // reads the print settings file (once a run) and the score fonts
-    void Bcdysz(); // writes the print settings file back
     void CmdCscjb_Click();
     // Step 3: a filled score workbook chosen, computed and written anew beside it.
     void CmdCxjs_Click();

@@ -12,6 +12,7 @@
 #include "shell/gui/FrmPkb.h"
 #include "shell/gui/StartHooks.h"
 #include "support/WindowGeometry.h"
+#include "windows/InterfaceLevel.h"
 #include "windows/gui/FrmSysm.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
@@ -177,21 +178,21 @@ TEST_F(FrmPkbTest, TheLayoutsShowAndHideTheAdvancedCommands)
 
     // Another window's level switch lays the main window out for the other level and leaves the level
     // itself to its caller.
-    SwitchMainMenuLayout();
+    windows::layOutMainWindow(gInterfaceLevel == 0);
     EXPECT_EQ(gInterfaceLevel, 0);
     EXPECT_EQ(visibleButtons(w), 27);
     gInterfaceLevel = 1;
-    SwitchMainMenuLayout();
+    windows::layOutMainWindow(gInterfaceLevel == 0);
     EXPECT_EQ(visibleButtons(w), 16);
-    MainMenuAdvancedLayout();
+    windows::layOutMainWindow(true);
     EXPECT_EQ(visibleButtons(w), 27);
 }
 
 TEST_F(FrmPkbTest, LayoutsWithoutTheMainWindowDoNothing)
 {
-    MainMenuSimpleLayout();
-    MainMenuAdvancedLayout();
-    SwitchMainMenuLayout();
+    windows::layOutMainWindow(false);
+    windows::layOutMainWindow(true);
+    windows::layOutMainWindow(gInterfaceLevel == 0);
     EXPECT_EQ(Forms::find<FrmPkb>(), nullptr);
 }
 
@@ -296,10 +297,10 @@ TEST_F(FrmPkbTest, TheCaptionKeepsTheOpenFileThroughLayoutSwitches)
     FrmPkb& w = load(1);
     gFileBasePath = path(QStringLiteral("高一排课"));
     w.setWindowTitle(shell::mainWindowCaptionForOpenFile());
-    SwitchMainMenuLayout();
+    windows::layOutMainWindow(gInterfaceLevel == 0);
     EXPECT_EQ(w.windowTitle(),
         QStringLiteral("Kelvora29.95版 主菜单 初级界面 城东实验学校 排课文件名：") + gFileBasePath);
-    MainMenuAdvancedLayout();
+    windows::layOutMainWindow(true);
     EXPECT_EQ(w.windowTitle(), shell::mainWindowCaptionForOpenFile());
 }
 
