@@ -195,8 +195,9 @@ void Jsbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString&
     v.mOutputText += line;
 }
 
-void Xsljsbbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, QString& out, const QString& a1,
-    const QString& a2, const QString& a3, const QString& a4, const QString& a5, int lastWidth)
+void Xsljsbbx(const ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w, QString& out,
+    const QString& a1, const QString& a2, const QString& a3, const QString& a4, const QString& a5,
+    int lastWidth)
 {
     QString line = HZbjkg(s, v, w) + a1;
     if (s.item() == PrintItem::ActivityCalendar || s.item() == PrintItem::TeachingProgress) {
@@ -210,16 +211,22 @@ void Xsljsbbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, QString& o
             line += a3 + repeatedRuleText(a5, lastWidth);
         line += a4;
     } else {
-        const int codeWidth = gTeacherCount >= 100 ? 3 : 2;
+        const int codeWidth = m.gTeacherCount >= 100 ? 3 : 2;
         for (int t = 1; t <= v.mTablesPerRow; ++t) {
             if (v.mAppendHeadOrCode == 1)
                 line += repeatedRuleText(a5, codeWidth) + a2;
-            line += repeatedRuleText(a5, gTeacherNameWidth) + a2 + repeatedRuleText(a5, 2) + a2
+            line += repeatedRuleText(a5, m.gTeacherNameWidth) + a2 + repeatedRuleText(a5, 2) + a2
                 + repeatedRuleText(a5, 2);
             line += t < v.mTablesPerRow ? a3 : a4;
         }
     }
     out += line + platform::kCrLf;
+}
+
+void Xsljsbbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, QString& out, const QString& a1,
+    const QString& a2, const QString& a3, const QString& a4, const QString& a5, int lastWidth)
+{
+    Xsljsbbx(gModel, s, v, w, out, a1, a2, a3, a4, a5, lastWidth);
 }
 
 } // namespace output

@@ -14,6 +14,10 @@
 
 #include <QString>
 
+namespace Module1 {
+struct ModelValues;
+} // namespace Module1
+
 namespace output {
 
 // The digits of a count written in half-width digits (0 for a negative count counts as "0"): the width of a
@@ -60,7 +64,11 @@ void Jsbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString&
 // One rule line appended to `out`: of the activity calendar (item 12) and the teaching-progress table
 // (item 13) with their date, weekday and content columns and an optional last column of lastWidth; for
 // any other item of the teacher names table, mTablesPerRow tables of code, name and two abbreviation
-// columns. a1 left end, a2 and a3 junctions, a4 right end, a5 fill.
+// columns (their widths from the model's teachers). a1 left end, a2 and a3 junctions, a4 right end, a5 fill.
+void Xsljsbbx(const Module1::ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    QString& out, const QString& a1, const QString& a2, const QString& a3, const QString& a4,
+    const QString& a5, int lastWidth);
+// The same of the program's model.
 void Xsljsbbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, QString& out, const QString& a1,
     const QString& a2, const QString& a3, const QString& a4, const QString& a5, int lastWidth);
 

@@ -452,7 +452,7 @@ QString roomEntryText(const PrintWindowState& s, const PrintViewState& v, int h,
     return text;
 }
 
-void Ckjshisk(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Ckjshisk(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     v.mSelectedRoomsSeen = 0;
     Xsbt(s, v);

@@ -6,6 +6,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QString>
 
@@ -40,6 +41,6 @@ QString roomEntryText(const PrintWindowState& s, const PrintViewState& v, int h,
 // Builds the whole report, the text table or (gOutputToExcel 1) the worksheet. No room chosen, a table
 // wider than the paper or a full class name that does not fit the class-list column each give a message
 // and show nothing (mViewCancelled 1).
-void Ckjshisk(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Ckjshisk(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 } // namespace output
