@@ -501,7 +501,7 @@ STILL_ALLOWED["builders on globals"] = {
     "src/output/reports/RecordQueryOptions.cpp": 8,
     "src/output/reports/RecordTables.cpp": 33,
     "src/output/reports/ReportSteps.cpp": 1,
-    "src/output/reports/RoomUsageTable.cpp": 47,
+    "src/output/reports/RoomUsageTable.cpp": 1,
     "src/output/reports/SchoolOverview.cpp": 36,
     "src/output/reports/SchoolOverviewSheet.cpp": 20,
     "src/output/reports/SubjectOverview.cpp": 75,

@@ -96,7 +96,7 @@ protected:
 
 TEST_F(RoomUsageTableTest, GatheringARoomAndItsCourseRows)
 {
-    const RoomUsage gym = Jshisksj(s, v, 2);
+    const RoomUsage gym = Jshisksj(Module1::gModel, s, v, 2);
     EXPECT_EQ(gym.room, 2);
     EXPECT_EQ(gym.items, QStringLiteral("005070103005070203005900302005900302005900302"));
     EXPECT_EQ(gym.distinctItems, QStringLiteral("005070103005070203005900302"));
@@ -109,14 +109,14 @@ TEST_F(RoomUsageTableTest, GatheringARoomAndItsCourseRows)
     EXPECT_EQ(v.mRoomCourseTable(1, 3, 2), QStringLiteral("02"));
 
     // Two courses in the lab, the unified lesson's course after the class course.
-    const RoomUsage lab = Jshisksj(s, v, 1);
+    const RoomUsage lab = Jshisksj(Module1::gModel, s, v, 1);
     EXPECT_EQ(lab.courses, QStringLiteral("004005"));
     EXPECT_EQ(roomCourseRows(v, lab), 2 + 2 + 3 + 2);
 
     // Two entries of one class and course with different periods: each shows its own periods and both
     // count once.
     entry(8, 1, 4, 1, 1);
-    const RoomUsage twice = Jshisksj(s, v, 1);
+    const RoomUsage twice = Jshisksj(Module1::gModel, s, v, 1);
     EXPECT_EQ(roomCourseRows(v, twice), 2 + 2 + 3 + 1 + 2);
     EXPECT_EQ(v.mRoomCourseTable(1, 0, 2), QStringLiteral("0701070208010801"));
     EXPECT_EQ(v.mRoomCourseTable(1, 3, 2), QStringLiteral("01"));
@@ -125,8 +125,8 @@ TEST_F(RoomUsageTableTest, GatheringARoomAndItsCourseRows)
     // Rooms not selected are skipped; each selected room met is counted.
     s.ChkQbjshi.value = 0;
     s.LstJshi.setSelected(2, true);
-    EXPECT_TRUE(Jshisksj(s, v, 1).skipped);
-    EXPECT_EQ(Jshisksj(s, v, 3).room, 3);
+    EXPECT_TRUE(Jshisksj(Module1::gModel, s, v, 1).skipped);
+    EXPECT_EQ(Jshisksj(Module1::gModel, s, v, 3).room, 3);
     EXPECT_EQ(v.mSelectedRoomsSeen, 1);
 }
 

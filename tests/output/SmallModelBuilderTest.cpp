@@ -7,19 +7,22 @@
 #include "output/TimetableSheetFixture.h"
 #include "output/reports/DailyTimeTable.h"
 #include "output/reports/HeadTeacherTable.h"
+#include "output/reports/RoomUsageTable.h"
 #include "output/reports/TeacherNamesTable.h"
 #include "output/reports/TeachersByGradeTable.h"
 #include "output/state/TableSource.h"
 #include "platform/Workbook.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 using namespace output;
 
 namespace {
 
 // 育才中学: grades 高一 (three classes) and 高二 (one), three teachers of whom 周　瑜 has no lessons, one
-// course, and a day of two morning periods and one afternoon period with bell times.
+// course, one room, and a day of two morning periods and one afternoon period with bell times.
 Module1::ModelValues smallSchool()
 {
     Module1::ModelValues m;
@@ -79,6 +82,23 @@ Module1::ModelValues smallSchool()
     m.gGradeCourseTeachers(10, 1) = QStringLiteral("001003");
     m.gGradeCourseTeachers(11, 1) = QStringLiteral("003");
 
+    // One room, 琴房, where 高一１班 has two periods of 语文 a week and 高二１班 three.
+    m.gDaysPerWeek = 5;
+    m.gRoomCount = 1;
+    m.gRoomNames.redim({ { 0, 1 } });
+    m.gRoomShortNames.redim({ { 0, 1 } });
+    m.gRoomNames[1] = QStringLiteral("琴房");
+    m.gRoomShortNames[1] = QStringLiteral("琴");
+    m.gPrintRoomNameWidth = 2;
+    m.gClassCourseData.redim({ { 1, 2 }, { 1, 5 }, { 10, 11 }, { 0, 3 } });
+    m.gClassCourseCount.redim({ { 10, 11 }, { 0, 3 } });
+    for (const auto& [grade, periods] : { std::pair { 10, 2 }, { 11, 3 } }) {
+        m.gClassCourseCount(grade, 1) = 1;
+        m.gClassCourseData(1, 1, grade, 1) = 1;
+        m.gClassCourseData(1, 3, grade, 1) = periods;
+        m.gClassCourseData(1, 5, grade, 1) = 1;
+    }
+
     m.gPeriodsPerDay = 3;
     m.gMorningPeriods = 2;
     m.gAfternoonPeriods = 1;
@@ -109,11 +129,11 @@ protected:
         return { .model = school, .toSheet = false, .sheet = Module1::gExcelSheet };
     }
 
-    // No line of the table names a grade, class, teacher or period time of the program's school.
+    // No line of the table names a grade, class, teacher, room or the name of the program's school.
     void expectNothingOfTheProgramSchool(const QStringList& lines) const
     {
-        for (const char16_t* other :
-            { u"初一", u"初二", u"张　三", u"李小明", u"王大力", u"赵晓燕", u"欧阳明", u"第一中学" })
+        for (const char16_t* other : { u"初一", u"初二", u"张　三", u"李小明", u"王大力", u"赵晓燕",
+                 u"欧阳明", u"第一中学", u"实验室", u"体育馆" })
             for (const QString& line : lines)
                 EXPECT_FALSE(line.contains(QString::fromUtf16(other))) << line.toStdString();
     }
@@ -282,6 +302,32 @@ TEST_F(SmallModelBuilderTest, TeachersByGradeOfTheSmallSchool)
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("┃高一┃２┃孙　悟"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].contains(QStringLiteral("钱学森"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[3].startsWith(QStringLiteral("┃高二┃１┃钱学森"))) << lines[3].toStdString();
+    expectNothingOfTheProgramSchool(lines);
+    EXPECT_TRUE(s.TxtBtnr.startsWith(QStringLiteral("育才中学"))) << s.TxtBtnr.toStdString();
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+}
+
+TEST_F(SmallModelBuilderTest, RoomUsageOfTheSmallSchoolsOneRoom)
+{
+    s.Xiangmu = 7;
+    s.ChkQbjshi.value = 1;
+    s.ChkBhjm.value = 1; // the weekly periods after each class
+    s.CmbMlzs.text = QStringLiteral("16");
+    v.mCourseNameStyle = 1;
+    v.mRoomNameStyle = 1;
+    const RoomUsage room = Jshisksj(school, s, v, 1);
+    EXPECT_FALSE(room.skipped);
+    EXPECT_EQ(room.courses, QStringLiteral("001"));
+    EXPECT_EQ(roomCourseRows(v, room), 5);
+
+    v.mOutputText.clear();
+    Ckjshisk(preview(), s, v, window);
+    const QStringList lines = outputLines();
+    EXPECT_TRUE(lines.join(u'\n').contains(QStringLiteral("共有１间教室　全周共１５节")));
+    const auto row = std::find_if(lines.begin(), lines.end(),
+        [](const QString& line) { return line.contains(QStringLiteral("琴房")); });
+    ASSERT_NE(row, lines.end());
+    EXPECT_TRUE(row->contains(QStringLiteral("┃　５┃语文│高一１班　２；高二１班　３"))) << row->toStdString();
     expectNothingOfTheProgramSchool(lines);
     EXPECT_TRUE(s.TxtBtnr.startsWith(QStringLiteral("育才中学"))) << s.TxtBtnr.toStdString();
     EXPECT_TRUE(dialogs->texts().isEmpty());

@@ -353,9 +353,14 @@ QString HJsm(const PrintViewState& v, int teacher)
     return HJsm(gModel, v, teacher);
 }
 
+QString HJshim(const ModelValues& m, const PrintViewState& v, int room)
+{
+    return v.mRoomNameStyle == 1 ? m.gRoomNames[room] : m.gRoomShortNames[room];
+}
+
 QString HJshim(const PrintViewState& v, int room)
 {
-    return v.mRoomNameStyle == 1 ? gRoomNames[room] : gRoomShortNames[room];
+    return HJshim(gModel, v, room);
 }
 
 QString HXxm(const ModelValues& m, const PrintWindowState& s)

@@ -52,7 +52,8 @@ QString HKcm(const PrintViewState& v, int course); // of Module1::gModel
 QString HJsm(const Module1::ModelValues& m, const PrintViewState& v, int teacher);
 QString HJsm(const PrintViewState& v, int teacher); // of Module1::gModel
 // The room's name in the style chosen: the full name or the short name.
-QString HJshim(const PrintViewState& v, int room);
+QString HJshim(const Module1::ModelValues& m, const PrintViewState& v, int room);
+QString HJshim(const PrintViewState& v, int room); // of Module1::gModel
 // The school's name for titles: the short name (OptXxm 0) or the full name.
 QString HXxm(const Module1::ModelValues& m, const PrintWindowState& s);
 QString HXxm(const PrintWindowState& s); // of Module1::gModel
