@@ -44,6 +44,11 @@
    names". All three lists only shrink: a seam the program now uses, or that is gone, fails the check; a
    still-allowed entry that is used or gone is noted. Names are matched as words of the code (comments and
    strings left out, macro bodies kept), so two things of one name count as used together.
+9. Table builders read the model they are given (`TableSource::model`), never the model's globals: no .cpp of
+   src/output/reports, nor any .cpp that defines a function src/output/view/ViewRegistry.cpp registers as a
+   builder, names a global of Module1 (a name src/core/Model.h defines; `m.gTeacherCount`, a member of a
+   model, is no global). The files that still do are let through with the number of such names they hold
+   (STILL_ALLOWED "builders on globals"), a number that only goes down.
 
 Usage: tools/check-house.py [repository root]
 """
@@ -484,6 +489,101 @@ def check_control_chains(rel, text, problems, notes):
         notes.append(f"{rel}: {len(found)} uses of another part's controls, {allowed} allowed: lower the number")
 
 
+# ---- Rule 8: builders read the model they are given ---------------------------------------------------------
+
+# The builder files that still name the model's globals, with the number of such names each holds: a file may
+# hold fewer (then lower its number here), never more, and a file not listed holds none.
+STILL_ALLOWED["builders on globals"] = {
+    "src/output/reports/CalendarDays.cpp": 13,
+    "src/output/reports/Calendars.cpp": 30,
+    "src/output/reports/ClassCourseRows.cpp": 60,
+    "src/output/reports/ClassCourseTable.cpp": 44,
+    "src/output/reports/ClassTimetableSheets.cpp": 58,
+    "src/output/reports/ConditionsReport.cpp": 106,
+    "src/output/reports/PrintedNotices.cpp": 22,
+    "src/output/reports/RecordFilter.cpp": 11,
+    "src/output/reports/RecordQueryOptions.cpp": 8,
+    "src/output/reports/RecordTables.cpp": 33,
+    "src/output/reports/ReportSteps.cpp": 1,
+    "src/output/reports/RoomUsageTable.cpp": 1,
+    "src/output/reports/SchoolOverview.cpp": 36,
+    "src/output/reports/SchoolOverviewSheet.cpp": 20,
+    "src/output/reports/SubjectOverview.cpp": 75,
+    "src/output/reports/SubstitutionTable.cpp": 38,
+    "src/output/reports/TeacherAssignmentTable.cpp": 53,
+    "src/output/reports/TeacherAssignments.cpp": 23,
+    "src/output/reports/TeacherRoomOverview.cpp": 34,
+    "src/output/reports/TeacherRoomOverviewSheet.cpp": 18,
+    "src/output/reports/TeacherRoomTimetableSheets.cpp": 65,
+    "src/output/reports/TeacherStatistics.cpp": 27,
+    "src/output/reports/TeachersBySubjectTable.cpp": 1,
+    "src/output/reports/TempChangeTable.cpp": 15,
+    "src/output/reports/UnifiedLessonTable.cpp": 43,
+    "src/output/view/TimetableViews.cpp": 55,
+}
+MODEL_HEADER = "src/core/Model.h"
+MODEL_GLOBAL = re.compile(r"^inline\s+(?:auto|[\w:<>]+)\s*&?\s*(g\w+)\s*=", re.M)
+MODEL_OBJECT = re.compile(r"^inline\s+ModelValues\s+(g\w+)\s*;", re.M)
+REGISTRY = "src/output/view/ViewRegistry.cpp"
+# A builder in a row (`.builder = &Ckbzr`) or the school overview's table (`: &Xsxxzb;`).
+REGISTERED_BUILDER = re.compile(r"\.builder\s*=\s*&?\s*(?:output::)?(\w+)|:\s*&(?:output::)?(\w+)\s*;")
+BUILDER_FILES = "src/output/reports/"
+
+
+def model_globals(root):
+    """The global names of the model, as src/core/Model.h defines them (gModel and one per value)."""
+    path = os.path.join(root, MODEL_HEADER)
+    if not os.path.isfile(path):
+        return set()
+    with open(path, encoding="utf-8") as f:
+        text = strip_comments(f.read())
+    return set(MODEL_GLOBAL.findall(text)) | set(MODEL_OBJECT.findall(text))
+
+
+def registered_builders(root):
+    path = os.path.join(root, REGISTRY)
+    if not os.path.isfile(path):
+        return set()
+    with open(path, encoding="utf-8") as f:
+        text = strip_comments(f.read())
+    return {a or b for a, b in REGISTERED_BUILDER.findall(text)}
+
+
+def global_uses(text, names):
+    """Every use of a global of the model: the name alone or after Module1::, not as a member (`.`, `->`)."""
+    if not names:
+        return []
+    pattern = re.compile(r"(?<![\w.>])(?:Module1::)?(" + "|".join(sorted(names, key=len, reverse=True)) + r")\b")
+    found = []
+    for m in pattern.finditer(text):
+        if not commented_out(text, m):
+            found.append(m)
+    return found
+
+
+def check_builders_on_globals(root, files, problems, notes):
+    """`files`: (path from the root, text without block comments) of the .cpp files of src/."""
+    names = model_globals(root)
+    builders = registered_builders(root)
+    defines = re.compile(r"^(?:void|bool)\s+(?:output::)?(" + "|".join(sorted(builders)) + r")\s*\(", re.M) \
+        if builders else None
+    for rel, text in files:
+        if not rel.endswith(".cpp"):
+            continue
+        if not rel.startswith(BUILDER_FILES) and not (defines and defines.search(text)):
+            continue
+        found = global_uses(text, names)
+        allowed = STILL_ALLOWED["builders on globals"].get(rel, 0)
+        if len(found) > allowed:
+            first = found[allowed]
+            problems.append(f"{rel}:{include_line(text, first)}: a table builder names {len(found)} globals of "
+                            f"the model (`{first.group(1)}`), {allowed} allowed: read the model of its "
+                            "TableSource instead")
+        elif len(found) < allowed:
+            notes.append(f"{rel}: a table builder names {len(found)} globals of the model, {allowed} allowed: "
+                         "lower the number")
+
+
 # ---- Rule 5: functions stay short ------------------------------------------------------------------------------
 
 MAX_FUNCTION_LINES = 150
@@ -827,6 +927,8 @@ TEST_SEAMS = {
     ("src/platform/gui/TimetableGrid.h", "columnAlignment"): "a grid column's alignment, seen on screen",
     ("src/platform/gui/TimetableGrid.h", "mergeCells"): "whether the grid merges equal cells, seen on screen",
     ("src/platform/gui/TimetableGrid.h", "mergedRange"): "the merged area of a grid cell, seen on screen",
+    # What the scheduler did on the way to a timetable, which the user sees only in its result.
+    ("src/schedule/Scheduler.h", "runRestarts"): "the times a stuck class was placed again before a tip",
 }
 # The declarations of headers that nothing uses yet, or only tests, while they are taken out (by header and
 # name). Both lists only shrink: an entry whose name is now used, or gone, is noted to be taken out.
@@ -1204,6 +1306,7 @@ def batched_sources(root):
 def problems_in(root, notes=None, seams=None):
     problems, edges = [], {}
     notes = [] if notes is None else notes
+    builder_sources = []
     order = read_order(root, problems)
     for path, rel in source_files(root):
         with open(path, encoding="utf-8") as f:
@@ -1216,6 +1319,9 @@ def problems_in(root, notes=None, seams=None):
         check_window_parts(rel, text, problems, notes)
         check_function_length(rel, text, problems, notes)
         check_control_chains(rel, text, problems, notes)
+        if rel.endswith(".cpp"):
+            builder_sources.append((rel, text))
+    check_builders_on_globals(root, builder_sources, problems, notes)
     check_private_names(batched_sources(root), problems)
     for (a, b), where in sorted(edges.items()):
         if (b, a) in edges and a < b:
@@ -1395,6 +1501,18 @@ def self_test():
         "src/core/Box.h:10: size is used only by tests",
         "src/core/Box.h: made of TEST_SEAMS is now used by the program or gone: take it out",
         "src/core/Box.h: gone of TEST_SEAMS is now used by the program or gone: take it out",
+    ]
+    # Rule 8: a builder registered in the view registry (outside src/output/reports) and a file of the reports
+    # name globals of the model; a member of the model they are given is no global.
+    files["src/core/Model.h"] += "inline ModelValues gModel;\ninline auto& gTeacherCount = gModel.gTeacherCount;\n"
+    files["src/output/view/ViewRegistry.cpp"] = "const Row rows[] = {\n    { .item = 3, .builder = &Ckxx },\n};\n"
+    files["src/output/view/Builders.cpp"] = ("void Ckxx(const TableSource& src, State& s)\n{\n"
+                                             "    s.n = src.model.gTeacherCount + src.model->gTeacherCount;\n"
+                                             "    s.n += Module1::gTeacherCount;\n}\n")
+    files["src/output/reports/Counts.cpp"] = "int counted(const ModelValues& m)\n{\n    return gModel.gTeacherCount;\n}\n"
+    expected += [
+        "src/output/view/Builders.cpp:4: a table builder names 1 globals of the model (`gTeacherCount`)",
+        "src/output/reports/Counts.cpp:3: a table builder names 1 globals of the model (`gModel`)",
     ]
     with tempfile.TemporaryDirectory() as root:
         for name, text in files.items():

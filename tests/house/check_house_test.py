@@ -44,7 +44,8 @@ gui
 CLEAN = {
     "docs/ARCHITECTURE.md": ARCHITECTURE,
     "src/platform/Checked.h": "#pragma once\n",
-    "src/core/Model.h": '#pragma once\n#include "platform/Checked.h"\n#include <QString>\n',
+    "src/core/Model.h": '#pragma once\n#include "platform/Checked.h"\n#include <QString>\n'
+    "inline ModelValues gModel;\ninline auto& gTeacherCount = gModel.gTeacherCount;\n",
     "src/schedule/Store.h": '#pragma once\n#include "core/Model.h"\n',
     "src/windows/gui/WindowKit.h": "#pragma once\n",
     "src/windows/gui/RunLater.h": "#pragma once\n",
@@ -182,6 +183,15 @@ FAULTS = [
     # The test's own helper of that name is its definition; its call in the test is the only use.
     ("a declaration only a test uses", "src/setup/Cells.h", "#pragma once\nQString cellText(int row);\n",
      ["src/setup/Cells.h:2: cellText is used only by tests"]),
+    ("a report builder on the model's globals", "src/output/reports/Sheets.cpp",
+     '#include "output/layout/Titles.h"\nint teachers(const TableSource& src)\n{\n'
+     "    return src.model.gTeacherCount + Module1::gTeacherCount;\n}\n",
+     ["src/output/reports/Sheets.cpp:4: a table builder names 1 globals of the model (`gTeacherCount`), "
+      "0 allowed: read the model of its TableSource instead"]),
+    ("a registered builder outside the reports on the model's globals", "src/output/view/ViewRegistry.cpp",
+     "const Row rows[] = {\n    { .item = 4, .builder = &Ckbzr },\n};\n"
+     "void Ckbzr(const TableSource& src)\n{\n    show(gTeacherCount);\n}\n",
+     ["src/output/view/ViewRegistry.cpp:6: a table builder names 1 globals of the model (`gTeacherCount`)"]),
     ("a friend class in a window header", "src/adjust/gui/FrmKb.h",
      "#pragma once\nclass FrmKb {\n    friend class KbClickDispatch;\n};\n",
      ["src/adjust/gui/FrmKb.h:3: friend KbClickDispatch in a window header"]),

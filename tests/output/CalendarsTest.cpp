@@ -42,9 +42,9 @@ protected:
         v.mTableRowCount = 0;
         dialogs->prompts.clear();
         if (s.Xiangmu == 11 || s.Xiangmu == 14)
-            Ckxlnl(s, v, window);
+            Ckxlnl(output::programTableSource(), s, v, window);
         else
-            Ckxsljdb(s, v, window);
+            Ckxsljdb(output::programTableSource(), s, v, window);
     }
 
     // The lines of the table that hold a week's first line ("第" in the week column) or, for the year

@@ -70,7 +70,7 @@ protected:
         }
         if (gUnifiedLessonCount > 0)
             unified ? dialogs->answerYes() : dialogs->answerNo();
-        Ckbjkc(s, v, window);
+        Ckbjkc(output::programTableSource(), s, v, window);
         EXPECT_TRUE(dialogs->allAnswersUsed());
     }
 
@@ -88,7 +88,7 @@ TEST_F(ClassCourseTableTest, QuestionsAndWhatAYesSets)
     s.Pl = 0;
     dialogs->answerYes();
     dialogs->answerNo();
-    Ckbjkc(s, v, window);
+    Ckbjkc(output::programTableSource(), s, v, window);
     ASSERT_EQ(dialogs->prompts.size(), 2u);
     EXPECT_TRUE(dialogs->texts()[0].contains(QStringLiteral("选中“包括全校所有课程”和“附各科每周节数”")));
     EXPECT_TRUE(dialogs->texts()[1].endsWith(QStringLiteral("继续吗？")));

@@ -56,7 +56,7 @@ protected:
         v = output::PrintViewState {};
         selectPeriods({ 1, 2, 3, 4 }, { 5, 6, 7 }, { 8 });
         v.mPaperWidthChars = 200;
-        Ckqxpktj(s, v, window);
+        Ckqxpktj(output::programTableSource(), s, v, window);
         const QStringList lines = outputLines();
         qsizetype first = 0;
         while (first < lines.size() && !lines[first].startsWith(QStringLiteral("　　学校全称")))
@@ -369,7 +369,7 @@ TEST_F(ConditionsReportTest, CoursesAvoidedAndResearchPeriods)
     gCourseBlockPeriods(2, 1, 1) = 4;
     gCourseBlockPeriods(2, 2, 1) = 10;
     gCourseBlockCount(2, 1) = 3;
-    Ckqxpktj(s, v, window);
+    Ckqxpktj(output::programTableSource(), s, v, window);
     const QStringList lines = outputLines();
     EXPECT_TRUE(
         lines.contains(QStringLiteral("　　　代码　名称　简称　主副科　尽量不排的节次　　　　教研活动")));
@@ -416,7 +416,7 @@ TEST_F(ConditionsReportTest, DayLines)
         v = output::PrintViewState {};
         v.mPaperWidthChars = 200;
         selectPeriods(c.morning, c.afternoon, {});
-        Ckqxpktj(s, v, window);
+        Ckqxpktj(output::programTableSource(), s, v, window);
         const QStringList lines = outputLines();
         const qsizetype day = lines.indexOf(c.dayLine);
         ASSERT_GE(day, 0);
@@ -430,7 +430,7 @@ TEST_F(ConditionsReportTest, ViewingLeavesTheDaySplitAsItWas)
     gMorningPeriods = 4;
     selectPeriods({ 1, 2, 3, 4 }, {}, {});
     const output::PrintViewState before = v;
-    Ckqxpktj(s, v, window);
+    Ckqxpktj(output::programTableSource(), s, v, window);
     const QString first = v.mOutputText;
     EXPECT_TRUE(first.contains(QStringLiteral("其中：　下午：4　")));
     EXPECT_EQ(gAfternoonAsMorning, 1);
@@ -439,7 +439,7 @@ TEST_F(ConditionsReportTest, ViewingLeavesTheDaySplitAsItWas)
     EXPECT_EQ(v.mMorningCount, before.mMorningCount);
     EXPECT_EQ(v.mAfternoonCount, before.mAfternoonCount);
     EXPECT_EQ(v.mEveningCount, before.mEveningCount);
-    Ckqxpktj(s, v, window);
+    Ckqxpktj(output::programTableSource(), s, v, window);
     EXPECT_EQ(v.mOutputText, first);
 }
 
@@ -467,7 +467,7 @@ TEST_F(ConditionsReportTest, SchoolTypeNames)
 TEST_F(ConditionsReportTest, ACodeOutsideItsTableIsARunTimeError)
 {
     gUnifiedLessons(4, 1) = QStringLiteral("099");
-    EXPECT_THROW(Ckqxpktj(s, v, window), platform::RuntimeError);
+    EXPECT_THROW(Ckqxpktj(output::programTableSource(), s, v, window), platform::RuntimeError);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ protected:
 TEST_F(DailyTimeTableTest, TextTableOfADayWithMorningAfternoonAndOneEveningPeriod)
 {
     gBellSchedule(1, 1) = QStringLiteral("07:30"); // a leading zero shows as a blank
-    CkZxsjb(s, v, window);
+    CkZxsjb(output::programTableSource(), s, v, window);
     const QString between = QStringLiteral("┃　├──╂──────┼──────┨");
     const QString halfDay = QStringLiteral("┣━┿━━╋━━━━━━┿━━━━━━┫");
     const QStringList expected = {
@@ -92,7 +92,7 @@ TEST_F(DailyTimeTableTest, HalfDayColumnAndRulesFollowTheDayStructure)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column.toStdString());
         setDay(c.morning, c.afternoon, c.evening);
-        CkZxsjb(s, v, window);
+        CkZxsjb(output::programTableSource(), s, v, window);
         const QStringList lines = boxTableLines();
         ASSERT_EQ(lines.size(), 3 + 2 * gPeriodsPerDay);
         QString column, rules;
@@ -123,7 +123,7 @@ TEST_F(DailyTimeTableTest, BellTimeTextsForTheTextAndTheWorksheet)
     EXPECT_EQ(HSj24g12bj(1, 99), QString()); // beyond the stored schedule
 
     // A period without a time keeps its cell's width in the table.
-    CkZxsjb(s, v, window);
+    CkZxsjb(output::programTableSource(), s, v, window);
     EXPECT_EQ(boxTableLines()[5], QStringLiteral("┃　│　２┃　　　　　　│　９：４５　┃"));
 }
 
@@ -134,7 +134,7 @@ TEST_F(DailyTimeTableTest, NoBellScheduleOnlyTellsTheUser)
     for (int excel : { 0, 1 }) {
         gOutputToExcel = excel;
         dialogs->prompts.clear();
-        CkZxsjb(s, v, window);
+        CkZxsjb(output::programTableSource(), s, v, window);
         EXPECT_EQ(
             dialogs->texts(), QStringList({ QStringLiteral("在“全校排课条件”模块中没有输入作息时间！") }));
         EXPECT_EQ(v.mOutputText, QStringLiteral("kept"));
@@ -148,7 +148,7 @@ TEST_F(DailyTimeTableTest, PaperNarrowerThanTheTable)
     // A fixed margin: the table is written, then the notice.
     v.mPaperWidthChars = 15;
     v.mBodyFontSize = static_cast<float>(output::kSmallestFittingFontSize); // no smaller font asked for
-    CkZxsjb(s, v, window);
+    CkZxsjb(output::programTableSource(), s, v, window);
     EXPECT_EQ(boxTableLines().size(), 19);
     EXPECT_EQ(dialogs->texts(),
         QStringList({ QStringLiteral(
@@ -159,7 +159,7 @@ TEST_F(DailyTimeTableTest, PaperNarrowerThanTheTable)
     s.ChkZdjz[0].value = 1;
     dialogs->prompts.clear();
     v.mOutputText.clear();
-    CkZxsjb(s, v, window);
+    CkZxsjb(output::programTableSource(), s, v, window);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("表格太大纸太小")));
     EXPECT_TRUE(v.mOutputText.isEmpty());
 }
@@ -168,7 +168,7 @@ TEST_F(DailyTimeTableTest, WorksheetWithMergedHalfDayLabels)
 {
     gOutputToExcel = 1;
     gBellSchedule(1, 1) = QStringLiteral("07:30");
-    CkZxsjb(s, v, window);
+    CkZxsjb(output::programTableSource(), s, v, window);
     ASSERT_TRUE(gExcelSheet);
     const platform::Worksheet& sheet = *gExcelSheet;
     EXPECT_EQ(sheet.text(1, 1), QStringLiteral("第一中学作息时间表"));
@@ -211,7 +211,7 @@ TEST_F(DailyTimeTableTest, WorksheetWithMergedHalfDayLabels)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lastRow);
         setDay(c.morning, c.afternoon, c.evening);
-        CkZxsjb(s, v, window);
+        CkZxsjb(output::programTableSource(), s, v, window);
         const platform::Worksheet& day = *gExcelSheet;
         EXPECT_EQ(v.mTableRowCount, c.lastRow);
         EXPECT_EQ(day.mergeArea(3, 1), platform::CellRange(3, 1, 6, 1));

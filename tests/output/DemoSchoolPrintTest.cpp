@@ -150,7 +150,7 @@ TEST_F(DemoSchoolPrintTest, TeacherNamesAndDailyTimeTablesLineUp)
         s.Xiangmu = 15;
         v.mAppendHeadOrCode = 1;
         v.mTablesPerRow = perLine;
-        Ckjsjjc(s, v, window);
+        Ckjsjjc(output::programTableSource(), s, v, window);
         const QStringList lines = boxLines();
         EXPECT_EQ(lines.size(), 3 + 2 * ((gTeacherCount + perLine - 1) / perLine));
         for (const QString& line : lines)
@@ -160,7 +160,7 @@ TEST_F(DemoSchoolPrintTest, TeacherNamesAndDailyTimeTablesLineUp)
     if (gHasBellSchedule == 1) {
         s.Xiangmu = 16;
         v.mTablesPerRow = 1;
-        CkZxsjb(s, v, window);
+        CkZxsjb(output::programTableSource(), s, v, window);
         const QStringList lines = boxLines();
         EXPECT_EQ(lines.size(), 3 + 2 * gPeriodsPerDay);
         for (const QString& line : lines)

@@ -193,7 +193,7 @@ TEST_F(DemoSchoolTimetableSheetsTest, SubjectOverviewOfEveryCourse)
         v.mCellShowsRoom = rooms;
         for (int layout : { 0, 1 }) {
             s.Pl = layout;
-            Xsxkzb(s, v, window);
+            Xsxkzb(output::programTableSource(), s, v, window);
             int width = -1;
             bool inside = false;
             int lines = 0;

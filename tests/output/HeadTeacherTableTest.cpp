@@ -64,7 +64,7 @@ protected:
 
 TEST_F(HeadTeacherTableTest, GradeColumnLayoutGolden)
 {
-    Ckbzr(s, v, window);
+    Ckbzr(output::programTableSource(), s, v, window);
     const QString expected = lines({
         u"┏━━━━━━━━━━━━┳━━━━━━━━━━━━┓",
         u"┃　　　　初一年级　　　　┃　　　　初二年级　　　　┃",
@@ -90,7 +90,7 @@ TEST_F(HeadTeacherTableTest, GradeColumnLayoutGolden)
 TEST_F(HeadTeacherTableTest, GradeRowLayoutGolden)
 {
     s.Pl = 1;
-    Ckbzr(s, v, window);
+    Ckbzr(output::programTableSource(), s, v, window);
     const QString expected = lines({
         u"┏━━━┳━━━┳━━━━┯━━━━┓",
         u"┃初一　┃班　级┃一１班　│一２班　┃",
@@ -113,14 +113,14 @@ TEST_F(HeadTeacherTableTest, TotalsCoverEverySlotAndWidenTheCountColumn)
     // the head-count column 4 wide for the whole table.
     gClassNames(8, 2) = QString();
     setCounts({ 45, 46, 500, 500 });
-    HeadTeacherGrades g = headTeacherGrades(s, v);
+    HeadTeacherGrades g = headTeacherGrades(Module1::gModel, s, v);
     EXPECT_EQ(g.grades, QList<int>({ 7, 8 }));
     EXPECT_EQ(g.totals.at(7), 91);
     EXPECT_EQ(g.totals.at(8), 1000);
     EXPECT_EQ(g.total, 1091);
     EXPECT_EQ(g.countWidth, 4);
 
-    Ckbzr(s, v, window);
+    Ckbzr(output::programTableSource(), s, v, window);
     const QStringList t = boxTableLines();
     EXPECT_EQ(t[3], QStringLiteral("┃班　　级│班主任│人　数　┃班　　级│班主任│人　数　┃"));
     EXPECT_EQ(t[7], QStringLiteral("┃一２班　│李小明│　　４６┃　　　　│　　　│　　　　┃"));
@@ -130,7 +130,7 @@ TEST_F(HeadTeacherTableTest, TotalsCoverEverySlotAndWidenTheCountColumn)
 
     // No head count anywhere: no head-count column or row, no totals row, no "和人数".
     setCounts({ 0, 0, 0, 0 });
-    Ckbzr(s, v, window);
+    Ckbzr(output::programTableSource(), s, v, window);
     const QString expected = lines({
         u"┏━━━━━━━━┳━━━━━━━━┓",
         u"┃　　初一年级　　┃　　初二年级　　┃",
@@ -144,7 +144,7 @@ TEST_F(HeadTeacherTableTest, TotalsCoverEverySlotAndWidenTheCountColumn)
     });
     EXPECT_EQ(testkit::goldenTextDifference(expected, table()), QString());
     s.Pl = 1;
-    Ckbzr(s, v, window);
+    Ckbzr(output::programTableSource(), s, v, window);
     EXPECT_EQ(boxTableLines().size(), 7);
     EXPECT_FALSE(v.mOutputText.contains(QStringLiteral("人　数")));
 }
@@ -175,7 +175,7 @@ TEST_F(HeadTeacherTableTest, TitleWithAndWithoutHeadCounts)
             setCounts({ 0, 0, 0, 0 });
         s.OptQdbtnrfs = c.mode;
         s.TxtBtnr = c.typed;
-        Ckbzr(s, v, window);
+        Ckbzr(output::programTableSource(), s, v, window);
         EXPECT_EQ(s.TxtBtnr, c.title);
         EXPECT_TRUE(v.mOutputText.contains(c.title + QStringLiteral("\r\n")));
         EXPECT_EQ(v.mAutoTitle.endsWith(QStringLiteral("班主任和人数表")), c.counts);
@@ -187,7 +187,7 @@ TEST_F(HeadTeacherTableTest, OneGradeTeacherCodesAndMissingHeadTeachers)
     chooseGrades({ 1 });
     gHeadTeacher(8, 2) = 0;
     v.mAppendHeadOrCode = 1;
-    Ckbzr(s, v, window);
+    Ckbzr(output::programTableSource(), s, v, window);
     const QStringList t = boxTableLines();
     ASSERT_EQ(t.size(), 11);
     // The one block closes the top, heading, class and bottom rules.
@@ -202,11 +202,11 @@ TEST_F(HeadTeacherTableTest, OneGradeTeacherCodesAndMissingHeadTeachers)
 
     // 120 teachers: three-digit codes, the head-teacher column 3 wider than the names.
     gTeacherCount = 120;
-    Ckbzr(s, v, window);
+    Ckbzr(output::programTableSource(), s, v, window);
     EXPECT_EQ(boxTableLines()[5], QStringLiteral("┃二１班　│００３王大力│　５０┃"));
     EXPECT_EQ(boxTableLines()[7], QStringLiteral("┃二２班　│０００　　　│　　　┃"));
     s.Pl = 1;
-    Ckbzr(s, v, window);
+    Ckbzr(output::programTableSource(), s, v, window);
     EXPECT_EQ(boxTableLines()[2], QStringLiteral("┃　　　┃班主任┃００３王大力│０００　　　┃"));
 }
 
@@ -216,13 +216,13 @@ TEST_F(HeadTeacherTableTest, GradeLabelsOfTheGradeRowLayout)
     gSchoolType = 7;
     gGradeNames[7] = QStringLiteral("小一");
     gGradeNames[8] = QStringLiteral("小二年");
-    Ckbzr(s, v, window);
+    Ckbzr(output::programTableSource(), s, v, window);
     const QStringList t = boxTableLines();
     EXPECT_TRUE(t[1].startsWith(QStringLiteral("┃一　　┃班　级┃"))) << t[1].toStdString();
     EXPECT_TRUE(t[5].startsWith(QStringLiteral("┃二年　　┃班　级┃"))) << t[5].toStdString();
 
     gSchoolType = 4;
-    Ckbzr(s, v, window);
+    Ckbzr(output::programTableSource(), s, v, window);
     EXPECT_TRUE(boxTableLines()[5].startsWith(QStringLiteral("┃小二年　┃班　级┃")));
 }
 
@@ -231,7 +231,7 @@ TEST_F(HeadTeacherTableTest, TableWiderThanThePaper)
     // In the smallest font the window chooses by itself, so that no smaller one is asked for.
     v.mPaperWidthChars = 20;
     v.mBodyFontSize = static_cast<float>(output::kSmallestFittingFontSize);
-    Ckbzr(s, v, window);
+    Ckbzr(output::programTableSource(), s, v, window);
     EXPECT_EQ(boxTableLines().size(), 11);
     EXPECT_EQ(dialogs->texts(),
         QStringList({ QStringLiteral(
@@ -242,7 +242,7 @@ TEST_F(HeadTeacherTableTest, TableWiderThanThePaper)
     s.Pl = 1;
     v.mPaperWidthChars = 15;
     dialogs->prompts.clear();
-    Ckbzr(s, v, window);
+    Ckbzr(output::programTableSource(), s, v, window);
     ASSERT_EQ(dialogs->texts().size(), 1);
     EXPECT_TRUE(dialogs->texts()[0].startsWith(
         QStringLiteral("　　表格宽度比纸的宽度多4个字，无法正常地显示和打印。请在“格式”页减小表格宽度")));
@@ -251,7 +251,7 @@ TEST_F(HeadTeacherTableTest, TableWiderThanThePaper)
     s.ChkZdjz[0].value = 1;
     dialogs->prompts.clear();
     v.mOutputText.clear();
-    Ckbzr(s, v, window);
+    Ckbzr(output::programTableSource(), s, v, window);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("表格太大纸太小")));
     EXPECT_TRUE(v.mOutputText.isEmpty());
 }
@@ -264,7 +264,7 @@ TEST_F(HeadTeacherTableTest, GradeColumnsWiderThanThePaperStandInStacks)
     v.mPaperWidthChars = 20;
     v.mBodyFontSize = static_cast<float>(output::kSmallestFittingFontSize);
     v.mMayCutTables = true;
-    Ckbzr(s, v, window);
+    Ckbzr(output::programTableSource(), s, v, window);
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join(u'\n').toStdString();
     EXPECT_FALSE(v.mTooBig);
     EXPECT_EQ(v.mGradesPerStack, 1);
@@ -304,7 +304,7 @@ TEST_F(HeadTeacherTableTest, GradeColumnsWiderThanThePaperStandInStacks)
     }
     // Without the window's leave the table is refused as too wide.
     v.mMayCutTables = false;
-    Ckbzr(s, v, window);
+    Ckbzr(output::programTableSource(), s, v, window);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("表格宽度比纸的宽度多7个字")));
 }
 
@@ -315,7 +315,7 @@ TEST_F(HeadTeacherTableTest, EmptyGradeChoiceIsRefused)
     for (int excel : { 0, 1 }) {
         gOutputToExcel = excel;
         dialogs->prompts.clear();
-        Ckbzr(s, v, window);
+        Ckbzr(output::programTableSource(), s, v, window);
         EXPECT_EQ(dialogs->texts(), QStringList({ QStringLiteral("请在年级框里选择年级！") }));
         EXPECT_EQ(v.mOutputText, QStringLiteral("kept"));
         EXPECT_FALSE(gExcelSheet);
@@ -326,7 +326,7 @@ TEST_F(HeadTeacherTableTest, EmptyGradeChoiceIsRefused)
 TEST_F(HeadTeacherTableTest, GradeColumnWorksheet)
 {
     gOutputToExcel = 1;
-    Ckbzr(s, v, window);
+    Ckbzr(output::programTableSource(), s, v, window);
     ASSERT_TRUE(gExcelSheet);
     const platform::Worksheet& sheet = *gExcelSheet;
     EXPECT_EQ(sheet.text(1, 1), QStringLiteral("第一中学２３～２４学年度全校班主任和人数表"));
@@ -361,7 +361,7 @@ TEST_F(HeadTeacherTableTest, GradeColumnWorksheet)
 
     // No counts: two columns a grade, headings without counts.
     setCounts({ 0, 0, 0, 0 });
-    Ckbzr(s, v, window);
+    Ckbzr(output::programTableSource(), s, v, window);
     EXPECT_EQ(gExcelSheet->text(1, 1), QStringLiteral("第一中学２３～２４学年度全校班主任"));
     EXPECT_EQ(gExcelSheet->text(2, 3), QStringLiteral("初二年级"));
     EXPECT_EQ(gExcelSheet->mergeArea(1, 1), CellRange(1, 1, 1, 4));
@@ -372,7 +372,7 @@ TEST_F(HeadTeacherTableTest, GradeRowWorksheetOfChosenGrades)
 {
     gOutputToExcel = 1;
     s.Pl = 1;
-    Ckbzr(s, v, window);
+    Ckbzr(output::programTableSource(), s, v, window);
     ASSERT_TRUE(gExcelSheet);
     const platform::Worksheet& sheet = *gExcelSheet;
     EXPECT_EQ(sheet.text(2, 1), QStringLiteral("年级"));
@@ -399,7 +399,7 @@ TEST_F(HeadTeacherTableTest, GradeRowWorksheetOfChosenGrades)
 
     // Only 初二: merges, borders and the body font cover its rows only.
     chooseGrades({ 1 });
-    Ckbzr(s, v, window);
+    Ckbzr(output::programTableSource(), s, v, window);
     const platform::Worksheet& one = *gExcelSheet;
     EXPECT_EQ(one.text(3, 1), QStringLiteral("初二"));
     EXPECT_EQ(v.mTableRowCount, 5);

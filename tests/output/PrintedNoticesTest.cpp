@@ -43,7 +43,7 @@ protected:
 TEST_F(PrintedNoticesTest, ChangeNoticesCopiesFollowTheSalutationsAndTheAnswer)
 {
     dialogs->answerInput(QStringLiteral("2"));
-    CkNotices(s, v, window);
+    CkNotices(output::programTableSource(), s, v, window);
     EXPECT_EQ(window.state.TxtBtnr, QStringLiteral("临时调课通知"));
     EXPECT_TRUE(v.mOutputText.startsWith(QStringLiteral("\r\n\r\n　")));
     EXPECT_EQ(count(QStringLiteral("张　三老师：您好！")), 1);
@@ -58,7 +58,7 @@ TEST_F(PrintedNoticesTest, ChangeNoticesCopiesFollowTheSalutationsAndTheAnswer)
     gChangeNoticeTexts[1] = QStringLiteral("张　三和王大力老师：您好！");
     gChangeNoticeTexts[3] = QStringLiteral("李小明和欧阳明老师：您好！");
     dialogs->answerInput(QStringLiteral("0"));
-    CkNotices(s, v, window);
+    CkNotices(output::programTableSource(), s, v, window);
     EXPECT_EQ(count(QStringLiteral("张　三和王大力老师：您好！")), 2);
     EXPECT_EQ(count(QStringLiteral("李小明和欧阳明老师：您好！")), 2);
     EXPECT_EQ(count(QStringLiteral("教师临时调课通知")), 3);
@@ -69,7 +69,7 @@ TEST_F(PrintedNoticesTest, ChangeNoticesCopiesFollowTheSalutationsAndTheAnswer)
     gChangeNoticeTexts[3].clear();
     gChangeNoticeTexts[4].clear();
     dialogs->answerInput(QStringLiteral("1"));
-    CkNotices(s, v, window);
+    CkNotices(output::programTableSource(), s, v, window);
     EXPECT_EQ(window.state.TxtBtnr, QStringLiteral("临时改课通知"));
     EXPECT_EQ(count(QStringLiteral("正文二")), 0);
     EXPECT_EQ(count(QStringLiteral("特此通知。谢谢！")), 3);
@@ -79,7 +79,7 @@ TEST_F(PrintedNoticesTest, ChangeNoticesOnAWorksheet)
 {
     gOutputToExcel = 1;
     dialogs->answerInput(QStringLiteral("2"));
-    CkNotices(s, v, window);
+    CkNotices(output::programTableSource(), s, v, window);
     const platform::Worksheet& sheet = *gExcelSheet;
     // First teacher: title in D2, salutation A4, body A5, closing A6/E7, row 8 54 points.
     EXPECT_EQ(sheet.text(2, 4), QStringLiteral("第一中学教师临时调课通知"));
@@ -107,7 +107,7 @@ TEST_F(PrintedNoticesTest, SubstitutionNoticesWrapTheirPartsAtTheWidestPart)
     // The third piece is indented by two blanks: a text of the width gives a line of the width and one of 2.
     substitution(1, 2, opening, QString(width, u'课'));
     dialogs->answerInput(QStringLiteral("1"));
-    CkNotices(s, v, window);
+    CkNotices(output::programTableSource(), s, v, window);
     ASSERT_EQ(dialogs->prompts.size(), 1u);
     EXPECT_EQ(dialogs->prompts[0].text, QStringLiteral("临时代课通知一式几份？"));
     EXPECT_EQ(window.state.TxtBtnr, QStringLiteral("第一中学　临时代课通知"));
@@ -127,7 +127,7 @@ TEST_F(PrintedNoticesTest, SubstitutionNoticesWrapTheirPartsAtTheWidestPart)
     substitution(1, 2, QStringLiteral("请假"), QStringLiteral("课课"));
     gSubstitutionNoticeTexts(1, 1, 2) = QStringLiteral("您好");
     dialogs->answerInput(QStringLiteral("1"));
-    CkNotices(s, v, window);
+    CkNotices(output::programTableSource(), s, v, window);
     const QStringList narrow = v.mOutputText.split(QStringLiteral("\r\n"));
     const int at = static_cast<int>(narrow.indexOf(QStringLiteral("您好")));
     ASSERT_GT(at, 1);
@@ -147,7 +147,7 @@ TEST_F(PrintedNoticesTest, SubstitutionNoticesOnAWorksheetAndWithoutAbsentTeache
         QStringLiteral("星期二第２节初一２班数学"));
     gOutputToExcel = 1;
     dialogs->answerInput(QStringLiteral("1"));
-    CkNotices(s, v, window);
+    CkNotices(output::programTableSource(), s, v, window);
     const platform::Worksheet& sheet = *gExcelSheet;
     EXPECT_EQ(sheet.text(1, 4), QStringLiteral("第一中学　临时代课通知"));
     EXPECT_EQ(sheet.text(3, 1), QStringLiteral("李小明老师：您好！"));
@@ -160,7 +160,7 @@ TEST_F(PrintedNoticesTest, SubstitutionNoticesOnAWorksheetAndWithoutAbsentTeache
 
     gAbsentTeacherCount = 0;
     dialogs->answerInput(QStringLiteral("1"));
-    CkNotices(s, v, window);
+    CkNotices(output::programTableSource(), s, v, window);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("没有临时代课记录或该文件格式错误！")));
 
     // Own printing: no copies, nothing shown.
@@ -168,6 +168,6 @@ TEST_F(PrintedNoticesTest, SubstitutionNoticesOnAWorksheetAndWithoutAbsentTeache
     gAbsentTeacherCount = 1;
     window.preview = QStringLiteral("前一个表");
     dialogs->answerInput(QStringLiteral("取消"));
-    CkNotices(s, v, window);
+    CkNotices(output::programTableSource(), s, v, window);
     EXPECT_EQ(window.preview, QStringLiteral("前一个表"));
 }

@@ -96,7 +96,7 @@ protected:
 
 TEST_F(RoomUsageTableTest, GatheringARoomAndItsCourseRows)
 {
-    const RoomUsage gym = Jshisksj(s, v, 2);
+    const RoomUsage gym = Jshisksj(Module1::gModel, s, v, 2);
     EXPECT_EQ(gym.room, 2);
     EXPECT_EQ(gym.items, QStringLiteral("005070103005070203005900302005900302005900302"));
     EXPECT_EQ(gym.distinctItems, QStringLiteral("005070103005070203005900302"));
@@ -109,14 +109,14 @@ TEST_F(RoomUsageTableTest, GatheringARoomAndItsCourseRows)
     EXPECT_EQ(v.mRoomCourseTable(1, 3, 2), QStringLiteral("02"));
 
     // Two courses in the lab, the unified lesson's course after the class course.
-    const RoomUsage lab = Jshisksj(s, v, 1);
+    const RoomUsage lab = Jshisksj(Module1::gModel, s, v, 1);
     EXPECT_EQ(lab.courses, QStringLiteral("004005"));
     EXPECT_EQ(roomCourseRows(v, lab), 2 + 2 + 3 + 2);
 
     // Two entries of one class and course with different periods: each shows its own periods and both
     // count once.
     entry(8, 1, 4, 1, 1);
-    const RoomUsage twice = Jshisksj(s, v, 1);
+    const RoomUsage twice = Jshisksj(Module1::gModel, s, v, 1);
     EXPECT_EQ(roomCourseRows(v, twice), 2 + 2 + 3 + 1 + 2);
     EXPECT_EQ(v.mRoomCourseTable(1, 0, 2), QStringLiteral("0701070208010801"));
     EXPECT_EQ(v.mRoomCourseTable(1, 3, 2), QStringLiteral("01"));
@@ -125,8 +125,8 @@ TEST_F(RoomUsageTableTest, GatheringARoomAndItsCourseRows)
     // Rooms not selected are skipped; each selected room met is counted.
     s.ChkQbjshi.value = 0;
     s.LstJshi.setSelected(2, true);
-    EXPECT_TRUE(Jshisksj(s, v, 1).skipped);
-    EXPECT_EQ(Jshisksj(s, v, 3).room, 3);
+    EXPECT_TRUE(Jshisksj(Module1::gModel, s, v, 1).skipped);
+    EXPECT_EQ(Jshisksj(Module1::gModel, s, v, 3).room, 3);
     EXPECT_EQ(v.mSelectedRoomsSeen, 1);
 }
 
@@ -151,7 +151,7 @@ TEST_F(RoomUsageTableTest, CourseRowsGrowPastThirtyCoursesAndFortyEntries)
 TEST_F(RoomUsageTableTest, TextTable)
 {
     v.mAppendHeadOrCode = 1;
-    Ckjshisk(s, v, window);
+    Ckjshisk(output::programTableSource(), s, v, window);
     EXPECT_EQ(s.TxtBtnr, QStringLiteral("第一中学２３～２４学年度教室上课情况表"));
     const QStringList expected = {
         QStringLiteral("　　　　　　　　共有３间教室　全周共４０节"),
@@ -178,7 +178,7 @@ TEST_F(RoomUsageTableTest, BlankRowsAroundRoomsAndEntriesWithoutPeriods)
     s.ChkJkhfs[2].value = 1; // "下空行"
     s.ChkBhjm.value = 0;
     s.CmbMlzs.text = QStringLiteral("8");
-    Ckjshisk(s, v, window);
+    Ckjshisk(output::programTableSource(), s, v, window);
     const QString blank = QStringLiteral("┃　　　┃　　┃　　│　　　　　　　　┃");
     const QStringList expected = {
         blank,
@@ -209,7 +209,7 @@ TEST_F(RoomUsageTableTest, ClassListHeaderByWidth)
     };
     for (const auto& c : cases) {
         s.CmbMlzs.text = QString::fromUtf16(c.width);
-        Ckjshisk(s, v, window);
+        Ckjshisk(output::programTableSource(), s, v, window);
         EXPECT_EQ(tableLines().value(2),
             QStringLiteral("┃教　室┃节数┃课程│") + QString::fromUtf16(c.header) + QStringLiteral("┃"))
             << QString::fromUtf16(c.width).toStdString();
@@ -225,7 +225,7 @@ TEST_F(RoomUsageTableTest, EntriesThatExactlyFillTheColumnStayOnOneLine)
     } cases[] = { { u"17", 1 }, { u"16", 2 } };
     for (const auto& c : cases) {
         s.CmbMlzs.text = QString::fromUtf16(c.width);
-        Ckjshisk(s, v, window);
+        Ckjshisk(output::programTableSource(), s, v, window);
         const QStringList lines = tableLines();
         int physics = 0;
         for (qsizetype i = 4; i < lines.size() && !lines[i].contains(QStringLiteral("体育")); ++i)
@@ -240,7 +240,7 @@ TEST_F(RoomUsageTableTest, RoomsWithoutLessons)
 {
     // "全部" with rooms without lessons left out: the machine room is counted but not written, and the
     // bottom rule follows the gym.
-    Ckjshisk(s, v, window);
+    Ckjshisk(output::programTableSource(), s, v, window);
     QStringList lines = tableLines();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("共有３间教室")));
     EXPECT_FALSE(v.mOutputText.contains(QStringLiteral("机房")));
@@ -249,7 +249,7 @@ TEST_F(RoomUsageTableTest, RoomsWithoutLessons)
 
     // With rooms without lessons included it gets an empty row.
     s.ChkHwkkb.value = 1;
-    Ckjshisk(s, v, window);
+    Ckjshisk(output::programTableSource(), s, v, window);
     lines = tableLines();
     EXPECT_EQ(lines[lines.size() - 2],
         QStringLiteral("┃机房　┃　０┃　　│") + QString(16, QChar(0x3000)) + QStringLiteral("┃"));
@@ -258,7 +258,7 @@ TEST_F(RoomUsageTableTest, RoomsWithoutLessons)
     s.ChkQbjshi.value = 0;
     s.LstJshi.setSelected(1, true);
     s.LstJshi.setSelected(2, true);
-    Ckjshisk(s, v, window);
+    Ckjshisk(output::programTableSource(), s, v, window);
     lines = tableLines();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("共有２间教室")));
     EXPECT_FALSE(v.mOutputText.contains(QStringLiteral("机房")));
@@ -271,7 +271,7 @@ TEST_F(RoomUsageTableTest, MessagesThatStopTheReport)
         dialogs->prompts.clear();
         v.mViewCancelled = 0;
         v.mOutputText.clear();
-        Ckjshisk(s, v, window);
+        Ckjshisk(output::programTableSource(), s, v, window);
         EXPECT_EQ(v.mViewCancelled, 1);
         EXPECT_EQ(dialogs->texts().size(), 1);
     };
@@ -304,7 +304,7 @@ TEST_F(RoomUsageTableTest, AutomaticLastColumnAndOverlongShortEntries)
     // 40 characters: 40 − 1 − 3 − 2 − 7 = 27 leave three entries of 4 + 3.
     v.mPaperWidthChars = 40;
     s.CmbMlzs.text = QStringLiteral("自动");
-    Ckjshisk(s, v, window);
+    Ckjshisk(output::programTableSource(), s, v, window);
     EXPECT_EQ(v.mLastColumnWidth, 21);
 
     // A unified lesson named by its classes is longer than a narrow column: it wraps and the lines stay
@@ -312,7 +312,7 @@ TEST_F(RoomUsageTableTest, AutomaticLastColumnAndOverlongShortEntries)
     s.ChkLpkhb.value = 0;
     s.CmbMlzs.text = QStringLiteral("6");
     v.mPaperWidthChars = 200;
-    Ckjshisk(s, v, window);
+    Ckjshisk(output::programTableSource(), s, v, window);
     const QStringList lines = tableLines();
     for (const QString& line : lines.mid(1))
         EXPECT_EQ(line.size(), lines[1].size()) << line.toStdString();
@@ -328,7 +328,7 @@ TEST_F(RoomUsageTableTest, Worksheet)
     gSchoolType = 7; // "小" leaves every entry
     v.mClassNameStyle = 1;
     gClassNames(7, 1) = QStringLiteral("实验小１班");
-    Ckjshisk(s, v, window);
+    Ckjshisk(output::programTableSource(), s, v, window);
     ASSERT_TRUE(gExcelSheet);
     const platform::Worksheet& sheet = *gExcelSheet;
     // L = 36 \ 9 + 1 + 3 = 8, even: 9, and the code column: 10. Entries in 5/6, 7/8, 9/10.
@@ -363,7 +363,7 @@ TEST_F(RoomUsageTableTest, Worksheet)
 
     // Without the weekly periods chosen the period columns are hidden.
     s.ChkBhjm.value = 0;
-    Ckjshisk(s, v, window);
+    Ckjshisk(output::programTableSource(), s, v, window);
     for (int c : { 6, 8, 10 })
         EXPECT_EQ(gExcelSheet->columnWidth(c), 0) << c;
     EXPECT_GT(gExcelSheet->columnWidth(5), 0);
@@ -371,7 +371,7 @@ TEST_F(RoomUsageTableTest, Worksheet)
     // A selected room without lessons is written with its 0 too.
     s.ChkQbjshi.value = 0;
     s.LstJshi.setSelected(2, true);
-    Ckjshisk(s, v, window);
+    Ckjshisk(output::programTableSource(), s, v, window);
     EXPECT_EQ(gExcelSheet->text(5, 2), QStringLiteral("机房"));
     EXPECT_EQ(gExcelSheet->text(5, 3), QStringLiteral("0"));
     EXPECT_TRUE(gExcelSheet->isEmpty(6, 2));

@@ -143,7 +143,7 @@ protected:
         gExcelSheet->setText(2, 1, QStringLiteral("2024年9月1日起使用"));
         v.mTableRowCount = 3;
         v.mOutputText.clear();
-        Xsxxzb(s, v, window);
+        Xsxxzb(output::programTableSource(), s, v, window);
         // The view's last step merges the runs of equal lessons the cell writer recorded.
         for (int i = 0; i < v.mMergeCount; ++i) {
             const MergeCell& m = v.mMergeCells[static_cast<std::size_t>(i)];
@@ -240,7 +240,7 @@ TEST_F(SchoolOverviewRoundTripTest, TextTablesOfTheWholeSchool)
         v.mTablesPerRow = 3;
         v.mColumnWidthChars = 4;
         v.mOutputText.clear();
-        Xsxxzb(s, v, window);
+        Xsxxzb(output::programTableSource(), s, v, window);
         const QStringList lines = v.mOutputText.split(QStringLiteral("\r\n"));
         int width = -1;
         for (const QString& line : lines) {
@@ -299,7 +299,7 @@ protected:
     void exportSheet()
     {
         v.mTableRowCount = 3;
-        Xsxxzb(s, v, window);
+        Xsxxzb(output::programTableSource(), s, v, window);
     }
 
     // The format of every cell of the rectangle, strip by strip comparable.

@@ -107,7 +107,7 @@ TEST_F(SchoolOverviewTest, ClassColumnsOfTwoGrades)
     show(true, true, false, false);
     selectWeekdays({ 1, 2 });
     selectPeriods({ 1, 2 }, { 3 }, {});
-    Xsxxzb(s, v, window);
+    Xsxxzb(output::programTableSource(), s, v, window);
     const QString expected = QStringLiteral("┏━━┳━┯━┳━━━━┯━━━━┳━━━━┯━━━━┓\n"
                                             "┃星　┃午│节┃一１班　│一２班　┃二１班　│二２班　┃\n"
                                             "┃期　┃别│次┃张　三　│李小明　┃王大力　│赵晓燕　┃\n"
@@ -167,7 +167,7 @@ TEST_F(SchoolOverviewTest, ClassColumnHeadings)
         else
             selectPeriods({ 1, 2 }, { 3 }, {});
         v.mOutputText.clear();
-        Xsxxzb(s, v, window);
+        Xsxxzb(output::programTableSource(), s, v, window);
         const QStringList lines = outputLines();
         ASSERT_GT(lines.size(), k.firstColumns.size());
         for (int i = 0; i < k.firstColumns.size(); ++i)
@@ -191,7 +191,7 @@ TEST_F(SchoolOverviewTest, ScopesAndLongClassNames)
     v.mClassNameStyle = 1; // "初一２班"
     v.mColumnWidthChars = 3;
     s.TxtZwlk = QStringLiteral("3");
-    Xsxxzb(s, v, window);
+    Xsxxzb(output::programTableSource(), s, v, window);
     QStringList lines = outputLines();
     EXPECT_EQ(lines[0], QStringLiteral("┏━━┳━┯━┳━━━┯━━━┓"));
     // The names are wider than the cell: written whole. After 初一２班, its grade's last class, and after
@@ -231,7 +231,7 @@ TEST_F(SchoolOverviewTest, StripsAndTheirPaddingDays)
     v.mTableGapLines = 1;
     selectPeriods({ 1, 2 }, {}, {});
     selectWeekdays({ 1, 2, 3, 4, 5, 6, 7 });
-    Xsxxzb(s, v, window);
+    Xsxxzb(output::programTableSource(), s, v, window);
     EXPECT_EQ(v.mRowsOfTables, 3);
     QStringList lines = outputLines();
     EXPECT_EQ(lines.filter(QStringLiteral("┏")).size(), 3);
@@ -249,7 +249,7 @@ TEST_F(SchoolOverviewTest, StripsAndTheirPaddingDays)
     // Days 1 to 5 of the seven: day 6 fills the second strip, labelled, its cells blank.
     v.mOutputText.clear();
     selectWeekdays({ 1, 2, 3, 4, 5 });
-    Xsxxzb(s, v, window);
+    Xsxxzb(output::programTableSource(), s, v, window);
     lines = outputLines();
     EXPECT_EQ(v.mRowsOfTables, 2);
     EXPECT_TRUE(lines.filter(QStringLiteral("┃星"))[1].contains(gDayLabels(1, 6)));
@@ -283,7 +283,7 @@ TEST_F(SchoolOverviewTest, DayColumnsFirstColumnRulesAndBells)
     fillBellSchedule(8);
     selectWeekdays({ 1 });
     selectPeriods({ 1, 2 }, { 5 }, {});
-    Xsxxzb(s, v, window);
+    Xsxxzb(output::programTableSource(), s, v, window);
     const QStringList lines = outputLines();
     const qsizetype header = lines.indexOf(lines.filter(QStringLiteral("┃节")).first());
     EXPECT_TRUE(lines[header + 2].contains(QStringLiteral("时")));
@@ -310,7 +310,7 @@ TEST_F(SchoolOverviewTest, BellTimesAcrossAtTheDefaultWidthStandWhole)
     selectPeriods({ 1, 2 }, { 5 }, {});
     v.mColumnWidthChars = HLk(s, v);
     EXPECT_EQ(v.mColumnWidthChars, 5);
-    Xsxxzb(s, v, window);
+    Xsxxzb(output::programTableSource(), s, v, window);
     const QStringList lines = boxTableLines();
     ASSERT_FALSE(lines.isEmpty());
     const QStringList times = lines.filter(QStringLiteral("┃　时"));
@@ -348,7 +348,7 @@ TEST_F(SchoolOverviewTest, EveryLineOfATableHasOneWidth)
                         else
                             selectPeriods({ 1, 2 }, { 5 }, {});
                         v.mOutputText.clear();
-                        Xsxxzb(s, v, window);
+                        Xsxxzb(output::programTableSource(), s, v, window);
                         const QStringList lines = outputLines();
                         qsizetype width = -1;
                         for (const QString& line : lines) {
@@ -371,14 +371,14 @@ TEST_F(SchoolOverviewTest, DayNamesAndDatesDown)
     selectWeekdays({ 1 });
     const QString name = gDayLabels(1, 1);
     selectPeriods({ 1, 2, 3 }, { 5 }, {}); // four periods, 3 + 1: the period rule after period 2
-    Xsxxzb(s, v, window);
+    Xsxxzb(output::programTableSource(), s, v, window);
     QStringList lines = outputLines();
     EXPECT_TRUE(lines[6].startsWith(QStringLiteral("┃") + name + QStringLiteral("┃　├")))
         << lines[6].toStdString();
 
     v.mOutputText.clear();
     selectPeriods({ 1, 2 }, { 5, 6 }, {}); // 2 + 2: the half-day rule
-    Xsxxzb(s, v, window);
+    Xsxxzb(output::programTableSource(), s, v, window);
     lines = outputLines();
     EXPECT_TRUE(lines[6].startsWith(QStringLiteral("┃") + name + QStringLiteral("┣")))
         << lines[6].toStdString();
@@ -390,7 +390,7 @@ TEST_F(SchoolOverviewTest, DayNamesAndDatesDown)
     gRangeStartDate = QStringLiteral("2024/07/08");
     gRangeEndDate = QStringLiteral("2024/07/26");
     selectPeriods({ 1, 2, 3 }, {}, {});
-    Xsxxzb(s, v, window);
+    Xsxxzb(output::programTableSource(), s, v, window);
     lines = outputLines();
     EXPECT_TRUE(lines[3].startsWith(QStringLiteral("┃　７月　８日┃"))) << lines[3].toStdString();
     // A week row steps by the days of the cycle (5 here).

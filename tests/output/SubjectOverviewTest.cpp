@@ -345,13 +345,13 @@ const char* const kCoursesDownWithRooms = R"(
 TEST_F(SubjectOverviewTextTest, TablesAcrossAndDown)
 {
     s.Pl = 1;
-    Xsxkzb(s, v, window);
+    Xsxkzb(output::programTableSource(), s, v, window);
     EXPECT_EQ(testkit::goldenTextDifference(QString::fromUtf8(kCoursesAcross).mid(1), table()), QString());
     EXPECT_EQ(window.progress, 100);
     EXPECT_FALSE(dialogs->saw(QStringLiteral("表格宽度")));
     s.Pl = 0;
     v.mCellShowsRoom = 1;
-    Xsxkzb(s, v, window);
+    Xsxkzb(output::programTableSource(), s, v, window);
     EXPECT_EQ(
         testkit::goldenTextDifference(QString::fromUtf8(kCoursesDownWithRooms).mid(1), table()), QString());
     expectFrameWidth();
@@ -388,7 +388,7 @@ TEST_F(SubjectOverviewTextTest, EveryLineIsAsWideAsTheTable)
         gAppendBellSchedule = c.bells;
         v.mConsecutiveDates = c.dates;
         v.mCellShowsRoom = c.rooms;
-        Xsxkzb(s, v, window);
+        Xsxkzb(output::programTableSource(), s, v, window);
         expectFrameWidth();
         if (c.dates == 1) {
             EXPECT_TRUE(
@@ -409,18 +409,18 @@ TEST_F(SubjectOverviewTextTest, TitleByLayerAndTitleMode)
 {
     s.Pl = 1;
     s.OptCq = 0;
-    Xsxkzb(s, v, window);
+    Xsxkzb(output::programTableSource(), s, v, window);
     EXPECT_TRUE(v.mAutoTitle.endsWith(QStringLiteral("课表（临时）")));
     EXPECT_EQ(s.TxtBtnr, QStringLiteral("第一中学") + v.mAutoTitle);
     EXPECT_TRUE(v.mOutputText.contains(QStringLiteral("起使用")));
     s.OptCq = 1;
     s.OptXxm = 1;
-    Xsxkzb(s, v, window);
+    Xsxkzb(output::programTableSource(), s, v, window);
     EXPECT_TRUE(v.mAutoTitle.endsWith(QStringLiteral("体育课表")));
     EXPECT_EQ(s.TxtBtnr, QStringLiteral("明德市第一中学") + v.mAutoTitle);
     s.OptQdbtnrfs = 2;
     s.TxtBtnr = QStringLiteral("物理体育安排");
-    Xsxkzb(s, v, window);
+    Xsxkzb(output::programTableSource(), s, v, window);
     EXPECT_EQ(s.TxtBtnr, QStringLiteral("物理体育安排"));
     EXPECT_TRUE(v.mOutputText.contains(QStringLiteral("物理体育安排\r\n")));
 }
@@ -437,7 +437,7 @@ TEST_F(SubjectOverviewTextTest, TooWideMessageAndMarginThatDoesNotFit)
         SCOPED_TRACE(c.paper);
         dialogs->prompts.clear();
         v.mPaperWidthChars = c.paper;
-        Xsxkzb(s, v, window);
+        Xsxkzb(output::programTableSource(), s, v, window);
         ASSERT_EQ(v.mTableWidthChars, 30);
         EXPECT_TRUE(v.mOutputText.contains(QStringLiteral("┗")));
         if (c.excess == 0) {
@@ -455,7 +455,7 @@ TEST_F(SubjectOverviewTextTest, TooWideMessageAndMarginThatDoesNotFit)
     dialogs->prompts.clear();
     v.mPaperWidthChars = 40;
     s.TxtZbj = QStringLiteral("-1");
-    Xsxkzb(s, v, window);
+    Xsxkzb(output::programTableSource(), s, v, window);
     EXPECT_EQ(v.mOutputText, QString());
     EXPECT_EQ(window.progress, 0);
 }
@@ -465,7 +465,7 @@ TEST_F(SubjectOverviewTextTest, NothingChosenGivesOneLineRows)
 {
     s.Pl = 0;
     chooseCourses({});
-    Xsxkzb(s, v, window);
+    Xsxkzb(output::programTableSource(), s, v, window);
     const QStringList rows = table().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     // Start line, header (3 lines), periods 1, 2 and 5 with a rule under each.
     ASSERT_EQ(rows.size(), 10);
@@ -478,7 +478,7 @@ TEST_F(SubjectOverviewTextTest, RoomLinesOfALaterPeriodChosenAlone)
     s.Pl = 0;
     v.mCellShowsRoom = 1;
     selectPeriods({}, { 5 }, {});
-    Xsxkzb(s, v, window);
+    Xsxkzb(output::programTableSource(), s, v, window);
     const QStringList rows = table().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_GE(rows.size(), 6);
     EXPECT_EQ(rows[4], QStringLiteral("┃下│５┃体初一１班欧阳明┃物初一２班赵晓燕┃"));
@@ -509,7 +509,7 @@ protected:
     const platform::Worksheet& build()
     {
         gExcelSheet = {};
-        Xsxkzb(s, v, window);
+        Xsxkzb(output::programTableSource(), s, v, window);
         EXPECT_TRUE(gExcelSheet);
         return *gExcelSheet;
     }
@@ -674,7 +674,7 @@ TEST_F(SubjectOverviewSheetTest, AFailingWriteLeavesNoWorkbook)
     s.CmbDswz.choose(0);
     v.mSelectedWeekdayCount = platform::kMaxSheetRows; // the fill would run past the sheet's last row
     gExcelSheet = {};
-    Xsxkzb(s, v, window);
+    Xsxkzb(output::programTableSource(), s, v, window);
     EXPECT_FALSE(gExcelSheet);
     EXPECT_FALSE(gExcelWorkbook);
     EXPECT_EQ(gExcelBusy, 0);

@@ -39,7 +39,7 @@ protected:
     {
         v.mOutputText.clear();
         v.mTableRowCount = 0;
-        CkLsdaik(s, v, window);
+        CkLsdaik(output::programTableSource(), s, v, window);
     }
     void expectEqualLineWidths()
     {

@@ -94,7 +94,7 @@ protected:
     {
         v.mOutputText.clear();
         v.mTableRowCount = 0;
-        Ckjsrk(s, v, w);
+        Ckjsrk(output::programTableSource(), s, v, w);
         const QStringList all = v.mOutputText.split(QStringLiteral("\r\n"));
         QStringList lines;
         bool in = false;

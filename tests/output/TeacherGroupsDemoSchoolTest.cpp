@@ -58,10 +58,10 @@ TEST_F(TeacherGroupsDemoSchoolTest, EveryTeacherStandsUnderHisSubjectsAndGrades)
 {
     ASSERT_GT(taught.size(), 20u);
     std::map<QString, std::set<int>> bySubject;
-    for (const SubjectTeacherGroup& group : subjectTeacherGroups(s, v, true))
+    for (const SubjectTeacherGroup& group : subjectTeacherGroups(Module1::gModel, s, v, true))
         bySubject[group.title].insert(group.teachers.begin(), group.teachers.end());
     std::map<int, std::set<int>> byGrade;
-    for (const TeachersByGradeGroup& group : teachersByGradeGroups(s, v, true))
+    for (const TeachersByGradeGroup& group : teachersByGradeGroups(Module1::gModel, s, v, true))
         byGrade[group.grade].insert(group.teachers.begin(), group.teachers.end());
     for (const auto& [grade, course, teacher] : taught) {
         EXPECT_TRUE(bySubject[HKcm(v, course)].contains(teacher)) << course << " " << teacher;
@@ -86,8 +86,8 @@ TEST_F(TeacherGroupsDemoSchoolTest, EveryTeacherStandsUnderHisSubjectsAndGrades)
         for (const int t : teachers)
             EXPECT_EQ(places[t], 1) << table << " " << t;
     };
-    onceEach(subjectTeacherGroups(s, v, true), "subject");
-    onceEach(teachersByGradeGroups(s, v, true), "grade");
+    onceEach(subjectTeacherGroups(Module1::gModel, s, v, true), "subject");
+    onceEach(teachersByGradeGroups(Module1::gModel, s, v, true), "grade");
 }
 
 } // namespace

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(TeacherNamesTableTest, TwoTeachersToALineWithCodesAndABlankGroupAtTheEnd)
 {
-    Ckjsjjc(s, v, window);
+    Ckjsjjc(output::programTableSource(), s, v, window);
     const QStringList expected = {
         QStringLiteral("┏━━┯━━━┯━━┯━━┳━━┯━━━┯━━┯━━┓"),
         QStringLiteral("┃代码│姓　名│１字│２字┃代码│姓　名│１字│２字┃"),
@@ -100,7 +100,7 @@ TEST_F(TeacherNamesTableTest, CodesNameWidthsAndTeachersPerLineShapeEveryLine)
         s.LstJs.items = QStringList { QStringLiteral("001甲"), QStringLiteral("002甲名") };
         v.mAppendHeadOrCode = c.showCode;
         v.mTablesPerRow = c.perLine;
-        Ckjsjjc(s, v, window);
+        Ckjsjjc(output::programTableSource(), s, v, window);
         const QStringList lines = boxTableLines();
         ASSERT_EQ(lines.size(), c.lines);
         EXPECT_EQ(lines[1], c.header);
@@ -113,23 +113,23 @@ TEST_F(TeacherNamesTableTest, CodesNameWidthsAndTeachersPerLineShapeEveryLine)
 TEST_F(TeacherNamesTableTest, AutomaticTitleAndItsIndentOverTheWidestNames)
 {
     v.mPaperWidthChars = 60;
-    Ckjsjjc(s, v, window);
+    Ckjsjjc(output::programTableSource(), s, v, window);
     EXPECT_EQ(s.TxtBtnr, QStringLiteral("第一中学２３～２４学年度教师姓名及其简称表"));
     // (60 × 10.5 / 16 − 21) / 2 + 0.5 rounded down
     EXPECT_EQ(v.mTitleIndent, 9);
     EXPECT_TRUE(v.mOutputText.contains(QString(9, u'　') + s.TxtBtnr + QStringLiteral("\r\n")));
 
     nameTeachers(5, 6);
-    Ckjsjjc(s, v, window);
+    Ckjsjjc(output::programTableSource(), s, v, window);
     EXPECT_EQ(v.mTitleIndent, 8);
 
     s.OptXxm = 1;
-    Ckjsjjc(s, v, window);
+    Ckjsjjc(output::programTableSource(), s, v, window);
     EXPECT_TRUE(s.TxtBtnr.startsWith(QStringLiteral("明德市第一中学２３～２４学年度")));
 
     s.OptQdbtnrfs = 2;
     s.TxtBtnr = QStringLiteral("自拟标题");
-    Ckjsjjc(s, v, window);
+    Ckjsjjc(output::programTableSource(), s, v, window);
     EXPECT_EQ(s.TxtBtnr, QStringLiteral("自拟标题"));
 }
 
@@ -140,7 +140,7 @@ TEST_F(TeacherNamesTableTest, NoTeacherChosenOnlyTellsTheUser)
     for (int excel : { 0, 1 }) {
         gOutputToExcel = excel;
         dialogs->prompts.clear();
-        Ckjsjjc(s, v, window);
+        Ckjsjjc(output::programTableSource(), s, v, window);
         EXPECT_EQ(dialogs->texts(), QStringList({ QStringLiteral("没有符合要求的教师！") }));
         EXPECT_EQ(v.mOutputText, QStringLiteral("kept"));
         EXPECT_FALSE(gExcelSheet);
@@ -153,7 +153,7 @@ TEST_F(TeacherNamesTableTest, CentredOverThePaperAsOneTableWhateverTheTeachersPe
     s.ChkZdjz[0].value = 1;
     v.mPaperWidthChars = 40;
     v.mTablesPerRow = 2;
-    Ckjsjjc(s, v, window);
+    Ckjsjjc(output::programTableSource(), s, v, window);
     EXPECT_TRUE(dialogs->texts().isEmpty()); // 27 characters fit 40: no advice, no question
     // (40 − 27) / 2 + 0.5 rounded down
     EXPECT_EQ(v.mLeftMargin, 7);
@@ -171,7 +171,7 @@ TEST_F(TeacherNamesTableTest, CentredOverThePaperAsOneTableWhateverTheTeachersPe
     s.CMDialog1[1].pointSize = output::kSmallestFittingFontSize;
     v.mBodyFontSize = static_cast<float>(output::kSmallestFittingFontSize);
     v.mOutputText.clear();
-    Ckjsjjc(s, v, window);
+    Ckjsjjc(output::programTableSource(), s, v, window);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("表格太大纸太小")));
     EXPECT_TRUE(v.mOutputText.isEmpty());
 }
@@ -181,7 +181,7 @@ TEST_F(TeacherNamesTableTest, TableWiderThanThePaperWithAFixedMarginIsShownAndNo
     // In the smallest font the window chooses by itself, so that no smaller one is asked for.
     v.mPaperWidthChars = 20;
     v.mBodyFontSize = static_cast<float>(output::kSmallestFittingFontSize);
-    Ckjsjjc(s, v, window);
+    Ckjsjjc(output::programTableSource(), s, v, window);
     EXPECT_EQ(boxTableLines().size(), 9);
     EXPECT_EQ(dialogs->texts(),
         QStringList({ QStringLiteral(
@@ -193,7 +193,7 @@ TEST_F(TeacherNamesTableTest, WorksheetHasOneTeacherARowWhateverTheTeachersPerLi
 {
     gOutputToExcel = 1;
     v.mTablesPerRow = 3;
-    Ckjsjjc(s, v, window);
+    Ckjsjjc(output::programTableSource(), s, v, window);
     ASSERT_TRUE(gExcelSheet);
     const platform::Worksheet& sheet = *gExcelSheet;
     EXPECT_EQ(sheet.text(1, 1), QStringLiteral("第一中学教师姓名及简称"));
@@ -227,7 +227,7 @@ TEST_F(TeacherNamesTableTest, WorksheetHasOneTeacherARowWhateverTheTeachersPerLi
 
     // Without codes the table covers A to C; the title still spans A to D.
     v.mAppendHeadOrCode = 0;
-    Ckjsjjc(s, v, window);
+    Ckjsjjc(output::programTableSource(), s, v, window);
     const platform::Worksheet& plain = *gExcelSheet;
     EXPECT_EQ(plain.text(2, 1), QStringLiteral("姓名"));
     EXPECT_EQ(plain.text(3, 3), QStringLiteral("张三"));

@@ -79,7 +79,7 @@ protected:
             v.mSelectedWeekdays += NumberZeroPadded(2, d);
         v.mSelectedWeekdayCount = gLastWeekday - gFirstWeekday + 1;
         v.mOutputText.clear();
-        Xsjsjshizb(s, v, window);
+        Xsjsjshizb(output::programTableSource(), s, v, window);
     }
 
     // Every block (from a top rule to its bottom rule) has lines of one display width; the number of blocks.

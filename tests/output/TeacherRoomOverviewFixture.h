@@ -66,7 +66,7 @@ protected:
     {
         selectWeekdaysAgain();
         v.mOutputText.clear();
-        output::Xsjsjshizb(s, v, window);
+        output::Xsjsjshizb(output::programTableSource(), s, v, window);
     }
 
     // The weekdays as the selection collects them before every view (a view extends them).

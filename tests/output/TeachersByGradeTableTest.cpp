@@ -65,7 +65,7 @@ protected:
 
     QStringList cellsOf(int grade)
     {
-        for (const TeachersByGradeGroup& group : teachersByGradeGroups(s, v, false))
+        for (const TeachersByGradeGroup& group : teachersByGradeGroups(Module1::gModel, s, v, false))
             if (group.grade == grade)
                 return group.cells;
         return { QStringLiteral("(grade missing)") };
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(TeachersByGradeTableTest, MarksShowWhereAHigherGradeListsTheTeacherToo)
 {
-    const std::vector<TeachersByGradeGroup> groups = teachersByGradeGroups(s, v, false);
+    const std::vector<TeachersByGradeGroup> groups = teachersByGradeGroups(Module1::gModel, s, v, false);
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(v.mSelectedGradeCodes, QStringLiteral("070809"));
     EXPECT_EQ(groups[0].name, QStringLiteral("初一"));
@@ -98,9 +98,9 @@ TEST_F(TeachersByGradeTableTest, CodesOrderEachGrade)
 {
     v.mAppendHeadOrCode = 1;
     EXPECT_EQ(cellsOf(8), QStringList({ QStringLiteral("２李小明○"), QStringLiteral("４赵晓燕") }));
-    EXPECT_EQ(teachersByGradeGroups(s, v, true)[1].cells,
+    EXPECT_EQ(teachersByGradeGroups(Module1::gModel, s, v, true)[1].cells,
         QStringList({ QStringLiteral("2李小明○"), QStringLiteral("4赵晓燕") }));
-    EXPECT_EQ(teachersByGradeGroups(s, v, true)[1].teachers, (std::vector<int> { 2, 4 }));
+    EXPECT_EQ(teachersByGradeGroups(Module1::gModel, s, v, true)[1].teachers, (std::vector<int> { 2, 4 }));
 }
 
 TEST_F(TeachersByGradeTableTest, TeachersShownUnderOneNameAreToldApartByCode)
@@ -129,7 +129,7 @@ TEST_F(TeachersByGradeTableTest, TeachersShownUnderOneNameAreToldApartByCode)
         cellsOf(7), QStringList({ QStringLiteral("张"), QStringLiteral("李○"), QStringLiteral("张○") }));
     EXPECT_EQ(cellsOf(9), QStringList({ QStringLiteral("张●"), QStringLiteral("李●") }));
     s.ChkBwzfbfjs.value = 0;
-    const std::vector<TeachersByGradeGroup> groups = teachersByGradeGroups(s, v, false);
+    const std::vector<TeachersByGradeGroup> groups = teachersByGradeGroups(Module1::gModel, s, v, false);
     EXPECT_EQ(groups[0].cells, QStringList({ QStringLiteral("张") }));
     EXPECT_EQ(groups[0].teachers, std::vector<int> { 3 });
     EXPECT_EQ(groups[2].teachers, (std::vector<int> { 1, 2 }));
@@ -151,7 +151,7 @@ TEST_F(TeachersByGradeTableTest, WithoutAllCoursesOnlyGradesWhereAChosenCourseIs
         s.LstKc.selected.assign(4, false);
         for (int i : c.chosen)
             s.LstKc.selected[static_cast<std::size_t>(i)] = true;
-        teachersByGradeGroups(s, v, false);
+        teachersByGradeGroups(Module1::gModel, s, v, false);
         EXPECT_EQ(v.mSelectedGradeCodes, c.grades) << c.chosen.size();
     }
 }
@@ -159,7 +159,7 @@ TEST_F(TeachersByGradeTableTest, WithoutAllCoursesOnlyGradesWhereAChosenCourseIs
 TEST_F(TeachersByGradeTableTest, NoTeacherForTheChosenCoursesGivesAMessageAndNoTable)
 {
     s.ChkQbkc.value = 0;
-    Cknjjs(s, v, window);
+    Cknjjs(output::programTableSource(), s, v, window);
     EXPECT_EQ(dialogs->texts(), QStringList { QStringLiteral("没有符合要求的教师！") });
     EXPECT_TRUE(v.mOutputText.isEmpty());
     EXPECT_EQ(s.TxtBtnr, QStringLiteral("第一中学") + v.mAutoTitle); // the title is set all the same
@@ -168,7 +168,7 @@ TEST_F(TeachersByGradeTableTest, NoTeacherForTheChosenCoursesGivesAMessageAndNoT
 TEST_F(TeachersByGradeTableTest, TextTableAcross)
 {
     s.Pl = 1;
-    Cknjjs(s, v, window);
+    Cknjjs(output::programTableSource(), s, v, window);
     EXPECT_TRUE(s.TxtBtnr.endsWith(QStringLiteral("教师表")));
     EXPECT_EQ(v.mCellWidth, 4.0f);
     const QStringList expected = {
@@ -194,7 +194,7 @@ TEST_F(TeachersByGradeTableTest, TextTableDownWithoutMarksOrRepeats)
 {
     s.ChkBhjm.value = 0;
     s.ChkBwzfbfjs.value = 0;
-    Cknjjs(s, v, window);
+    Cknjjs(output::programTableSource(), s, v, window);
     EXPECT_EQ(v.mCellWidth, 3.0f);
     EXPECT_EQ(v.mTableWidthChars, (3 + 1) * 3 + 1);
     const QStringList expected = {
@@ -230,10 +230,10 @@ TEST_F(TeachersByGradeTableTest, CellWidthsDown)
         gPrintTeacherNameWidth = c.nameWidth;
         s.ChkBhjm.value = c.marks;
         v.mOutputText.clear();
-        Cknjjs(s, v, window);
+        Cknjjs(output::programTableSource(), s, v, window);
         EXPECT_EQ(v.mCellWidth, c.width) << c.schoolType << " " << c.nameWidth << " " << c.marks;
     }
-    EXPECT_EQ(teachersByGradeGroups(s, v, false)[0].name, HNjm1(7) + QStringLiteral("年级"));
+    EXPECT_EQ(teachersByGradeGroups(Module1::gModel, s, v, false)[0].name, HNjm1(7) + QStringLiteral("年级"));
 }
 
 TEST_F(TeachersByGradeTableTest, WorksheetAcross)
@@ -241,7 +241,7 @@ TEST_F(TeachersByGradeTableTest, WorksheetAcross)
     gOutputToExcel = 1;
     s.Pl = 1;
     v.mAppendHeadOrCode = 1;
-    Cknjjs(s, v, window);
+    Cknjjs(output::programTableSource(), s, v, window);
     ASSERT_TRUE(gExcelSheet);
     const platform::Worksheet& sheet = *gExcelSheet;
     EXPECT_EQ(v.mCellWidth, 3 + 0.5f + 1); // half-width code digits
@@ -265,7 +265,7 @@ TEST_F(TeachersByGradeTableTest, WorksheetAcross)
 TEST_F(TeachersByGradeTableTest, WorksheetDown)
 {
     gOutputToExcel = 1;
-    Cknjjs(s, v, window);
+    Cknjjs(output::programTableSource(), s, v, window);
     ASSERT_TRUE(gExcelSheet);
     const platform::Worksheet& sheet = *gExcelSheet;
     EXPECT_EQ(sheet.text(2, 3), QStringLiteral("初三"));

@@ -49,7 +49,7 @@ protected:
         v.mOutputText.clear();
         v.mTableRowCount = 0;
         v.mViewCancelled = 0;
-        Ckxkjs(s, v, window);
+        Ckxkjs(output::programTableSource(), s, v, window);
         return boxTableLines();
     }
 };
@@ -281,7 +281,7 @@ TEST_F(TeachersBySubjectTableTest, TeachersShownUnderOneNameAreToldApartByCode)
     gGradeCourseTeachers(8, 3) = QStringLiteral("003");
     const auto cells = [&] {
         QList<QStringList> out;
-        for (const SubjectTeacherGroup& group : subjectTeacherGroups(s, v, false))
+        for (const SubjectTeacherGroup& group : subjectTeacherGroups(Module1::gModel, s, v, false))
             out << group.cells;
         return out;
     };
@@ -301,7 +301,7 @@ TEST_F(TeachersBySubjectTableTest, TeachersShownUnderOneNameAreToldApartByCode)
         QList<QStringList>({ { QStringLiteral("张●"), QStringLiteral("李●") }, { QStringLiteral("李○") },
             { QStringLiteral("张　"), QStringLiteral("张○") } }));
     s.ChkBwzfbfjs.value = 0;
-    const std::vector<SubjectTeacherGroup> groups = subjectTeacherGroups(s, v, false);
+    const std::vector<SubjectTeacherGroup> groups = subjectTeacherGroups(Module1::gModel, s, v, false);
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].teachers, (std::vector<int> { 1, 2 }));
     EXPECT_EQ(groups[1].teachers, std::vector<int> {});

@@ -49,7 +49,7 @@ protected:
 TEST_F(TempChangeTableTest, TextTableWithRoomsListsEachLessonOfASwapWithThePartnersTeacherAndCourse)
 {
     appendSwapAndChange();
-    CkLstk(s, v, window);
+    CkLstk(output::programTableSource(), s, v, window);
     const QString expected = QStringLiteral(
         "┏━━━━━┳━━━━━━━━┯━━━━━━━━┳━━┯━━┳━━━┯━━━┯━━━┳━━━┯━━━┯━━━┓\n"
         "┃班　　　级┃开　始　日　期　│结　束　日　期　┃星期│节次┃原课程│原教师│原教室┃新课程│新教师│新教室┃\n"
@@ -75,7 +75,7 @@ TEST_F(TempChangeTableTest, TextTableWithoutRoomsWithMonthDayDatesAndTheWrittenD
     gRoomCount = 0;
     v.mTeacherNameStyle = 1; // "月-日"
     s.ChkBwzfbfjs.value = 1;
-    CkLstk(s, v, window);
+    CkLstk(output::programTableSource(), s, v, window);
     const QString expected = QStringLiteral(
         "┏━━━━━┳━━━━━┳━━━━━┯━━━━━┳━━┯━━┳━━━┯━━━┳━━━┯━━━┓\n"
         "┃班　　　级┃安排日期　┃开始日期　│结束日期　┃星期│节次┃原课程│原教师┃新课程│新教师┃\n"
@@ -101,7 +101,7 @@ TEST_F(TempChangeTableTest, TwoWeekCycleEarlySelfStudyDeletedClassesAndRemovedTe
     append(8, 2, "2026/08/31", "2026/09/13", 2, 4, 5, 4, 1, 3, 5, 2);
     gClassesPerGrade[8] = 1; // 初二２班 is gone
     gTeacherCount = 4; // 欧阳明 (5) removed
-    CkLstk(s, v, window);
+    CkLstk(output::programTableSource(), s, v, window);
     const QStringList table = boxTableLines();
     ASSERT_EQ(table.size(), 9);
     EXPECT_TRUE(table[1].contains(QStringLiteral("┃星　期│节　次┃")));
@@ -126,7 +126,7 @@ TEST_F(TempChangeTableTest, DateStatesChooseRecordsByTheirEndAndStartAgainstToda
             s.ChkBtqxjl[std::size_t(i)].value = i == c.state ? 1 : 0;
         v.mOutputText.clear();
         v.mTableRowCount = 0;
-        CkLstk(s, v, window);
+        CkLstk(output::programTableSource(), s, v, window);
         const QStringList table = boxTableLines();
         ASSERT_EQ(table.size(), 5) << c.state;
         EXPECT_TRUE(table[3].contains(QString::fromUtf8(c.listed))) << c.state;
@@ -136,15 +136,15 @@ TEST_F(TempChangeTableTest, DateStatesChooseRecordsByTheirEndAndStartAgainstToda
 TEST_F(TempChangeTableTest, NothingListedGivesTheMessageAndLeavesThePreview)
 {
     window.preview = QStringLiteral("前一个表");
-    CkLstk(s, v, window); // no record file
+    CkLstk(output::programTableSource(), s, v, window); // no record file
     append(7, 1, "2026/08/24", "2026/08/31", 1, 1, 2, 2, 0, 1, 1, 0);
-    CkLstk(s, v, window); // only an expired record
+    CkLstk(output::programTableSource(), s, v, window); // only an expired record
     s.OptXzjlfs = 4; // "按原教师" with teacher 3 only
     s.LstJs.items = QStringList { QStringLiteral("003王大力") };
     s.ChkQbjs.value = 0;
     s.LstJs.setSelected(0, true);
     s.ChkBtqxjl[0].value = 1;
-    CkLstk(s, v, window);
+    CkLstk(output::programTableSource(), s, v, window);
     EXPECT_EQ(dialogs->texts().count(noTempChangeRecordsText()), 3);
     EXPECT_EQ(window.preview, QStringLiteral("前一个表"));
 }
@@ -157,7 +157,7 @@ TEST_F(TempChangeTableTest, ThreeCopiesOfASwapGiveSixNoticesToTheNewTeachersInOr
     append(7, 1, "2026/08/31", "2026/09/06", 1, 1, 2, 2, 0, 1, 1, 1, 3, 3);
     s.ChkZhlsdktz.value = 1;
     dialogs->answerInput(QStringLiteral("3"));
-    CkLstk(s, v, window);
+    CkLstk(output::programTableSource(), s, v, window);
     ASSERT_EQ(dialogs->prompts.size(), 1u);
     EXPECT_EQ(dialogs->prompts[0].text, QStringLiteral("班级临时调课通知一式几份？"));
     QStringList greetings;
@@ -218,7 +218,7 @@ TEST_F(TempChangeTableTest, NoCopiesOrAnAnswerThatIsNoNumberWritesNothing)
     window.preview = QStringLiteral("前一个表");
     for (const char* answer : { "0", "三", "" }) {
         dialogs->answerInput(QString::fromUtf8(answer));
-        CkLstk(s, v, window);
+        CkLstk(output::programTableSource(), s, v, window);
     }
     EXPECT_EQ(dialogs->texts().count(noTempChangeRecordsText()), 3);
     EXPECT_EQ(window.preview, QStringLiteral("前一个表"));
@@ -240,7 +240,7 @@ TEST_F(TempChangeTableTest, WorksheetTableHasItsColumnsTitleAndLinesAndReadsBack
         gRoomCount = c.rooms;
         s.ChkBwzfbfjs.value = c.writtenDate;
         v.mTableRowCount = 0;
-        CkLstk(s, v, window);
+        CkLstk(output::programTableSource(), s, v, window);
         ASSERT_TRUE(gExcelSheet);
         const platform::Worksheet& sheet = *gExcelSheet;
         EXPECT_EQ(sheet.merges(), QList<CellRange> { CellRange(1, 1, 1, c.cols) });
@@ -280,7 +280,7 @@ TEST_F(TempChangeTableTest, WorksheetNoticeBlocksTakeThreeRowsEach)
     appendSwapAndChange();
     gOutputToExcel = 1;
     s.ChkZhlsdktz.value = 1;
-    CkLstk(s, v, window);
+    CkLstk(output::programTableSource(), s, v, window);
     const platform::Worksheet& sheet = *gExcelSheet;
     for (int block = 0; block < 3; ++block) {
         const int top = 1 + 3 * block;

@@ -630,7 +630,7 @@ TEST_F(TimetableViewsTest, ARowWiderThanThePaperIsFittedWithoutAQuestion)
 namespace {
 
 int gOverviewTableCalls = 0;
-void overviewTableStub(PrintWindowState&, PrintViewState& v, PrintWindow&)
+void overviewTableStub(const TableSource&, PrintWindowState&, PrintViewState& v, PrintWindow&)
 {
     ++gOverviewTableCalls;
     v.mOutputText += QStringLiteral("┃总表┃\r\n");

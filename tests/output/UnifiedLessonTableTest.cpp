@@ -147,20 +147,20 @@ TEST_F(UnifiedLessonTableTest, NameOptionsChooseShortOrFullCourseTeacherAndSchoo
         v.mTeacherNameStyle = c.teacher;
         s.OptXxm = c.school;
         EXPECT_EQ(textLines().value(5), c.entry);
-        Cktyk(s, v, window);
+        Cktyk(output::programTableSource(), s, v, window);
         EXPECT_EQ(s.TxtBtnr, c.title);
     }
     // A stored or typed title stays.
     s.OptQdbtnrfs = 2;
     s.TxtBtnr = QStringLiteral("自拟标题");
-    Cktyk(s, v, window);
+    Cktyk(output::programTableSource(), s, v, window);
     EXPECT_EQ(s.TxtBtnr, QStringLiteral("自拟标题"));
 }
 
 TEST_F(UnifiedLessonTableTest, TextReportGoesToThePreviewAndCountsItsLines)
 {
     s.ChkZdjz[0].value = 0;
-    Cktyk(s, v, window);
+    Cktyk(output::programTableSource(), s, v, window);
     const QString body = unifiedLessonText(v);
     EXPECT_TRUE(v.mOutputText.contains(body));
     EXPECT_TRUE(v.mOutputText.startsWith(QStringLiteral("　")));
@@ -178,7 +178,7 @@ TEST_F(UnifiedLessonTableTest, NoUnifiedLessonsOnlyTellsTheUser)
 {
     gUnifiedLessonCount = 0;
     v.mOutputText = QStringLiteral("kept");
-    Cktyk(s, v, window);
+    Cktyk(output::programTableSource(), s, v, window);
     EXPECT_EQ(dialogs->texts(), QStringList({ QStringLiteral("没有在“全校排课条件”模块中设置统一课！") }));
     EXPECT_EQ(v.mOutputText, QStringLiteral("kept"));
     EXPECT_TRUE(window.calls.isEmpty());
@@ -200,7 +200,7 @@ TEST_F(UnifiedLessonTableTest, CheckFromTheSchedulingWindowUsesAMessageBoxUpTo51
         v.mOutputText.clear();
         v.mViewCancelled = 0; // as every press of the toolbar begins
         ASSERT_EQ(unifiedLessonText(v).size(), length);
-        Cktyk(s, v, window);
+        Cktyk(output::programTableSource(), s, v, window);
         if (length == 516) {
             ASSERT_EQ(dialogs->prompts.size(), 1u);
             EXPECT_EQ(dialogs->prompts[0].title, QStringLiteral("统一课"));
@@ -223,7 +223,7 @@ TEST_F(UnifiedLessonTableTest, CheckFromTheSchedulingWindowUsesAMessageBoxUpTo51
 TEST_F(UnifiedLessonTableTest, WorksheetHasOneRowPerLessonInStoredOrder)
 {
     gOutputToExcel = 1;
-    Cktyk(s, v, window);
+    Cktyk(output::programTableSource(), s, v, window);
     ASSERT_TRUE(gExcelSheet);
     const platform::Worksheet& sheet = *gExcelSheet;
     EXPECT_EQ(sheet.text(1, 1), QStringLiteral("明德市第一中学２３～２４学年度统一课"));
@@ -266,7 +266,7 @@ TEST_F(UnifiedLessonTableTest, WorksheetHasOneRowPerLessonInStoredOrder)
 
     // Without rooms the table ends at the teachers.
     gRoomCount = 0;
-    Cktyk(s, v, window);
+    Cktyk(output::programTableSource(), s, v, window);
     EXPECT_TRUE(gExcelSheet->text(2, 7).isEmpty());
     EXPECT_EQ(gExcelSheet->text(4, 7), QStringLiteral("体育馆"));
 }
@@ -275,7 +275,7 @@ TEST_F(UnifiedLessonTableTest, WorksheetThatFailsIsReportedAndNotLeftHalfMade)
 {
     gOutputToExcel = 1;
     setLessons({ { u"6", u"0000", u"0101", u"099", u"001", u"000" } }); // a course the school does not have
-    Cktyk(s, v, window);
+    Cktyk(output::programTableSource(), s, v, window);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("导出没有完成")));
     EXPECT_FALSE(gExcelApp);
     EXPECT_EQ(gExcelBusy, 0);

@@ -21,7 +21,7 @@ int gStubCalls = 0;
 int gStubLines = 0;
 int gStubColumnWidth = 0;
 
-void linesStub(PrintWindowState&, PrintViewState& v, PrintWindow& w)
+void linesStub(const TableSource&, PrintWindowState&, PrintViewState& v, PrintWindow& w)
 {
     ++gStubCalls;
     gStubColumnWidth = v.mColumnWidthChars;
@@ -31,7 +31,7 @@ void linesStub(PrintWindowState&, PrintViewState& v, PrintWindow& w)
     w.showPreview(true);
 }
 
-void throwingStub(PrintWindowState&, PrintViewState&, PrintWindow& w)
+void throwingStub(const TableSource&, PrintWindowState&, PrintViewState&, PrintWindow& w)
 {
     ++gStubCalls;
     StartExcel();
@@ -43,7 +43,7 @@ int gAfterCalls = 0;
 int gBuilderCallsBeforeAfter = -1;
 bool gAfterGoesOn = true;
 
-bool countingAfter(PrintWindowState&, PrintViewState&, PrintWindow& w)
+bool countingAfter(const TableSource&, PrintWindowState&, PrintViewState&, PrintWindow& w)
 {
     ++gAfterCalls;
     gBuilderCallsBeforeAfter = gStubCalls;

@@ -18,7 +18,7 @@ using namespace Module1;
 
 namespace {
 
-void noTable(PrintWindowState&, PrintViewState&, PrintWindow&)
+void noTable(const TableSource&, PrintWindowState&, PrintViewState&, PrintWindow&)
 {
 }
 

@@ -66,7 +66,7 @@ protected:
         dialogs->answerYes();
         if (gUnifiedLessonCount > 0)
             dialogs->answerNo();
-        output::Ckbjkc(s, v, window);
+        output::Ckbjkc(output::programTableSource(), s, v, window);
         EXPECT_TRUE(dialogs->allAnswersUsed());
         EXPECT_TRUE(gExcelWorkbook);
         if (!gExcelWorkbook)

@@ -8,11 +8,11 @@ using namespace Module1;
 
 namespace output {
 
-QString HSj24g12qj(int x, int period)
+QString HSj24g12qj(const ModelValues& m, int x, int period)
 {
-    if (period < 1 || period > gPeriodsPerDay || !gBellSchedule.inBounds({ x, period }))
+    if (period < 1 || period > m.gPeriodsPerDay || !m.gBellSchedule.inBounds({ x, period }))
         return {};
-    const QString stored = gBellSchedule(x, period).trimmed();
+    const QString stored = m.gBellSchedule(x, period).trimmed();
     if (stored.isEmpty())
         return {};
     QString time = ToFullWidth(stored.left(5));
@@ -22,14 +22,24 @@ QString HSj24g12qj(int x, int period)
     return platform::Repeat(platform::kFullBlank, kBellTimeWidth - static_cast<int>(time.size())) + time;
 }
 
-QString HSj24g12bj(int x, int period)
+QString HSj24g12qj(int x, int period)
 {
-    if (!gBellSchedule.inBounds({ x, period }))
+    return HSj24g12qj(gModel, x, period);
+}
+
+QString HSj24g12bj(const ModelValues& m, int x, int period)
+{
+    if (!m.gBellSchedule.inBounds({ x, period }))
         return {};
-    QString time = gBellSchedule(x, period).left(5);
+    QString time = m.gBellSchedule(x, period).left(5);
     if (time.startsWith(u'0'))
         time[0] = QLatin1Char(' ');
     return time;
+}
+
+QString HSj24g12bj(int x, int period)
+{
+    return HSj24g12bj(gModel, x, period);
 }
 
 } // namespace output

@@ -42,11 +42,11 @@ bool roomKinds(const PrintWindowState& s)
 
 // The grade prefix of the class short name taken from the numerals of the days; the grade name's first
 // character when the offset has no numeral.
-QString numeralPrefix(int offset, const QString& gradeName)
+QString numeralPrefix(const ModelValues& m, int offset, const QString& gradeName)
 {
     if (offset < 0 || offset > 14)
         return gradeName.left(1);
-    return gDayNumerals[offset];
+    return m.gDayNumerals[offset];
 }
 
 } // namespace
@@ -225,39 +225,40 @@ QString HJsmjh(const PrintWindowState& s, const PrintViewState& v, const QString
     return fullWidthCount(n) + (longest > 1 ? QStringLiteral("人") : QString());
 }
 
-QString HBjm(const PrintViewState& v, int grade, int cls)
+QString HBjm(const ModelValues& m, const PrintViewState& v, int grade, int cls)
 {
     if (grade == 0 || cls == 0)
-        return platform::FullBlanks(gPrintClassNameWidth);
+        return platform::FullBlanks(m.gPrintClassNameWidth);
     if (v.mClassNameStyle == 0)
-        return HBjjc(grade, cls);
-    const QString& name = gClassNames(grade, cls);
-    const bool dropFirst = name.startsWith(kFullBlank) || (gSchoolType == 7 && name.startsWith(u'小'))
-        || (gSchoolType == 11 && gGradeNames[grade].startsWith(u'幼'));
+        return HBjjc(m, grade, cls);
+    const QString& name = m.gClassNames(grade, cls);
+    const bool dropFirst = name.startsWith(kFullBlank) || (m.gSchoolType == 7 && name.startsWith(u'小'))
+        || (m.gSchoolType == 11 && m.gGradeNames[grade].startsWith(u'幼'));
     return dropFirst ? name.mid(1) : name;
 }
 
-QString HBjjc(int grade, int cls)
+QString HBjjc(const ModelValues& m, int grade, int cls)
 {
-    const QString& name = gClassNames(grade, cls);
-    const QString& gradeName = gGradeNames[grade];
+    const QString& name = m.gClassNames(grade, cls);
+    const QString& gradeName = m.gGradeNames[grade];
     QString prefix;
-    if (name.startsWith(kFullBlank) || (name.startsWith(u'小') && (gSchoolType == 7 || gSchoolType == 11))) {
+    if (name.startsWith(kFullBlank)
+        || (name.startsWith(u'小') && (m.gSchoolType == 7 || m.gSchoolType == 11))) {
         prefix = Mid(gradeName, 2, 1);
     } else if (Mid(name, 2, 1) == QString(kFullBlank)) {
         prefix = gradeName.left(1);
     } else {
-        switch (gSchoolType) {
+        switch (m.gSchoolType) {
         case 2:
         case 4:
         case 5:
         case 12:
         case 13:
-            prefix = grade == 6 ? gradeName.left(1) : numeralPrefix(grade - 6, gradeName);
+            prefix = grade == 6 ? gradeName.left(1) : numeralPrefix(m, grade - 6, gradeName);
             break;
         case 3:
         case 6:
-            prefix = grade == 9 ? gradeName.left(1) : numeralPrefix(grade - 9, gradeName);
+            prefix = grade == 9 ? gradeName.left(1) : numeralPrefix(m, grade - 9, gradeName);
             break;
         case 9:
         case 10:
@@ -266,51 +267,77 @@ QString HBjjc(int grade, int cls)
         case 7:
         case 8:
         case 11:
-            prefix = numeralPrefix(grade, gradeName);
+            prefix = numeralPrefix(m, grade, gradeName);
             break;
         default: // type 1 and below
-            prefix = numeralPrefix(
-                grade - (gSchoolSystemYears[0] + gSchoolSystemYears[1] + gSchoolSystemYears[2]), gradeName);
+            prefix = numeralPrefix(m,
+                grade - (m.gSchoolSystemYears[0] + m.gSchoolSystemYears[1] + m.gSchoolSystemYears[2]),
+                gradeName);
             break;
         }
     }
     return prefix + Mid(name, 3);
 }
 
-QString HNjm(int grade)
+QString HNjm(const ModelValues& m, int grade)
 {
-    QString name = gGradeNames[grade];
-    if ((gSchoolType == 7 && name.startsWith(u'小')) || (gSchoolType == 11 && name.startsWith(u'幼')))
+    QString name = m.gGradeNames[grade];
+    if ((m.gSchoolType == 7 && name.startsWith(u'小')) || (m.gSchoolType == 11 && name.startsWith(u'幼')))
         name[0] = kFullBlank;
     return name;
 }
 
-QString HNjm1(int grade)
+QString HBjm(const PrintViewState& v, int grade, int cls)
 {
-    const QString& name = gGradeNames[grade];
-    if (name.startsWith(kFullBlank) || (gSchoolType == 7 && name.startsWith(u'小'))
-        || (gSchoolType == 11 && name.startsWith(u'幼')))
+    return HBjm(gModel, v, grade, cls);
+}
+
+QString HBjjc(int grade, int cls)
+{
+    return HBjjc(gModel, grade, cls);
+}
+
+QString HNjm(int grade)
+{
+    return HNjm(gModel, grade);
+}
+
+QString HNjm1(const ModelValues& m, int grade)
+{
+    const QString& name = m.gGradeNames[grade];
+    if (name.startsWith(kFullBlank) || (m.gSchoolType == 7 && name.startsWith(u'小'))
+        || (m.gSchoolType == 11 && name.startsWith(u'幼')))
         return name.mid(1);
     if (Mid(name, 2, 1) == QString(kFullBlank))
         return name.left(1) + name.mid(2);
     return name;
 }
 
-QString HKcm(const PrintViewState& v, int course)
+QString HNjm1(int grade)
+{
+    return HNjm1(gModel, grade);
+}
+
+QString HKcm(const ModelValues& m, const PrintViewState& v, int course)
 {
     if (v.mCourseNameStyle != 0)
-        return gCourseNames[course];
-    const QString& stored = gCourseShortNames[course];
+        return m.gCourseNames[course];
+    const QString& stored = m.gCourseShortNames[course];
     QString name = platform::TrimHalfWidthRight(stored);
-    if (stored.size() == 1 && gCourseShortNameLength == 2)
+    if (stored.size() == 1 && m.gCourseShortNameLength == 2)
         name += kFullBlank;
     return name;
 }
 
-QString HJsm(const PrintViewState& v, int teacher)
+QString HKcm(const PrintViewState& v, int course)
+{
+    return HKcm(gModel, v, course);
+}
+
+QString HJsm(const ModelValues& m, const PrintViewState& v, int teacher)
 {
     const int style = std::max(v.mTeacherNameStyle, 0);
-    const QString& name = gTeacherNames(style, teacher);
+    const QString& name = m.gTeacherNames(style, teacher);
     if (style == 0)
         return name;
     const QString second = Mid(name, 2, 1);
@@ -318,17 +345,32 @@ QString HJsm(const PrintViewState& v, int teacher)
         return name;
     if (name.size() == 3 && name[0] >= u'１' && name[0] <= u'９')
         return name.left(2);
-    return gTeacherNames(style == 1 && teacher > 0 ? 1 : 2, teacher);
+    return m.gTeacherNames(style == 1 && teacher > 0 ? 1 : 2, teacher);
+}
+
+QString HJsm(const PrintViewState& v, int teacher)
+{
+    return HJsm(gModel, v, teacher);
+}
+
+QString HJshim(const ModelValues& m, const PrintViewState& v, int room)
+{
+    return v.mRoomNameStyle == 1 ? m.gRoomNames[room] : m.gRoomShortNames[room];
 }
 
 QString HJshim(const PrintViewState& v, int room)
 {
-    return v.mRoomNameStyle == 1 ? gRoomNames[room] : gRoomShortNames[room];
+    return HJshim(gModel, v, room);
+}
+
+QString HXxm(const ModelValues& m, const PrintWindowState& s)
+{
+    return s.OptXxm == 0 ? platform::TrimHalfWidthRight(m.gSchoolShortName) : m.gSchoolFullName;
 }
 
 QString HXxm(const PrintWindowState& s)
 {
-    return s.OptXxm == 0 ? platform::TrimHalfWidthRight(gSchoolShortName) : gSchoolFullName;
+    return HXxm(gModel, s);
 }
 
 int HKdlmhzs(const PrintViewState& v, double x)

@@ -33,22 +33,30 @@ QString HJsmjh(const PrintWindowState& s, const PrintViewState& v, const QString
 
 // The class name by the class-name style: the short name (HBjjc) or the name; blanks of
 // gPrintClassNameWidth for grade or class 0.
-QString HBjm(const PrintViewState& v, int grade, int cls);
+QString HBjm(const Module1::ModelValues& m, const PrintViewState& v, int grade, int cls);
+QString HBjm(const PrintViewState& v, int grade, int cls); // of Module1::gModel
 // The class short name: a grade prefix by the school type followed by the class name from its third
 // character ("初一１班" in a junior school gives "一１班"). Also used by the floating timetable window.
-QString HBjjc(int grade, int cls);
+QString HBjjc(const Module1::ModelValues& m, int grade, int cls);
+QString HBjjc(int grade, int cls); // of Module1::gModel
 // The grade name for cells and lists ("小" or "幼" in front becomes "　" in schools of type 7 and 11).
-QString HNjm(int grade);
+QString HNjm(const Module1::ModelValues& m, int grade);
+QString HNjm(int grade); // of Module1::gModel
 // The grade name for headings and titles: "初　一" gives "初一", "小一" in a school of type 7 gives "一".
-QString HNjm1(int grade);
+QString HNjm1(const Module1::ModelValues& m, int grade);
+QString HNjm1(int grade); // of Module1::gModel
 // The course's name in the style chosen: the full name, or the short name padded to two characters.
-QString HKcm(const PrintViewState& v, int course);
+QString HKcm(const Module1::ModelValues& m, const PrintViewState& v, int course);
+QString HKcm(const PrintViewState& v, int course); // of Module1::gModel
 // The teacher's name in the style chosen (mTeacherNameStyle).
-QString HJsm(const PrintViewState& v, int teacher);
+QString HJsm(const Module1::ModelValues& m, const PrintViewState& v, int teacher);
+QString HJsm(const PrintViewState& v, int teacher); // of Module1::gModel
 // The room's name in the style chosen: the full name or the short name.
-QString HJshim(const PrintViewState& v, int room);
+QString HJshim(const Module1::ModelValues& m, const PrintViewState& v, int room);
+QString HJshim(const PrintViewState& v, int room); // of Module1::gModel
 // The school's name for titles: the short name (OptXxm 0) or the full name.
-QString HXxm(const PrintWindowState& s);
+QString HXxm(const Module1::ModelValues& m, const PrintWindowState& s);
+QString HXxm(const PrintWindowState& s); // of Module1::gModel
 
 // Body-font characters across x centimetres: 24.5 cm at 10.5 points gives 65; 0 without a body font size.
 int HKdlmhzs(const PrintViewState& v, double x);

@@ -43,10 +43,10 @@ bool isTeacherReport(const PrintWindowState& s)
 }
 
 // The blank cells of the grid up to the thin bar after the course column.
-QString reportGridLeadCells(const ReportGridWidths& g)
+QString reportGridLeadCells(const ModelValues& m, const ReportGridWidths& g)
 {
-    const QString thin = gTableColumnBars[0];
-    const QString thick = gTableColumnBars[1];
+    const QString thin = m.gTableColumnBars[0];
+    const QString thick = m.gTableColumnBars[1];
     QString out = thick;
     if (g.code > 0)
         out += platform::FullBlanks(g.code) + thin;
@@ -64,26 +64,31 @@ int reportDigitCount(int n)
     return static_cast<int>(QString::number(std::max(n, 0)).size());
 }
 
-ReportGridWidths reportGridWidths(const PrintWindowState& s, const PrintViewState& v)
+ReportGridWidths reportGridWidths(const ModelValues& m, const PrintWindowState& s, const PrintViewState& v)
 {
     ReportGridWidths g;
     const bool teachers = isTeacherReport(s);
     if (v.mAppendHeadOrCode == 1)
-        g.code = reportDigitCount(teachers ? gTeacherCount : gRoomCount);
+        g.code = reportDigitCount(teachers ? m.gTeacherCount : m.gRoomCount);
     if (teachers)
-        g.name = v.mTeacherNameStyle == 1 ? 1 : v.mTeacherNameStyle == 2 ? 2 : gPrintTeacherNameWidth;
+        g.name = v.mTeacherNameStyle == 1 ? 1 : v.mTeacherNameStyle == 2 ? 2 : m.gPrintTeacherNameWidth;
     else
-        g.name = gPrintRoomNameWidth;
-    if (teachers && gHeadTeacherPresence[0] == 1)
-        g.headTeacher = gPrintClassNameWidth;
-    g.course = gPrintCourseNameWidth;
+        g.name = m.gPrintRoomNameWidth;
+    if (teachers && m.gHeadTeacherPresence[0] == 1)
+        g.headTeacher = m.gPrintClassNameWidth;
+    g.course = m.gPrintCourseNameWidth;
     return g;
 }
 
-void Jsrkfgbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a1, const QString& a2,
-    const QString& a3, const QString& a4, const QString& a5, int lastWidth)
+ReportGridWidths reportGridWidths(const PrintWindowState& s, const PrintViewState& v)
 {
-    const ReportGridWidths g = reportGridWidths(s, v);
+    return reportGridWidths(gModel, s, v);
+}
+
+void Jsrkfgbx(const ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a1,
+    const QString& a2, const QString& a3, const QString& a4, const QString& a5, int lastWidth)
+{
+    const ReportGridWidths g = reportGridWidths(m, s, v);
     QString line = HZbjkg(s, v, w) + a1;
     if (g.code > 0)
         line += repeatedRuleText(a2, g.code) + a4;
@@ -96,20 +101,38 @@ void Jsrkfgbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStr
     v.mOutputText += line;
 }
 
+void Jsrkfgbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a1, const QString& a2,
+    const QString& a3, const QString& a4, const QString& a5, int lastWidth)
+{
+    Jsrkfgbx(gModel, s, v, w, a1, a2, a3, a4, a5, lastWidth);
+}
+
+void Khj(const ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    const ReportGridWidths g = reportGridWidths(m, s, v);
+    v.mOutputText += HZbjkg(s, v, w) + reportGridLeadCells(m, g) + platform::FullBlanks(v.mLastColumnWidth)
+        + m.gTableColumnBars[1] + platform::kCrLf;
+}
+
 void Khj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    const ReportGridWidths g = reportGridWidths(s, v);
-    v.mOutputText += HZbjkg(s, v, w) + reportGridLeadCells(g) + platform::FullBlanks(v.mLastColumnWidth)
-        + gTableColumnBars[1] + platform::kCrLf;
+    Khj(gModel, s, v, w);
+}
+
+void Qwlk(const ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    v.mOutputText += HZbjkg(s, v, w) + reportGridLeadCells(m, reportGridWidths(m, s, v));
 }
 
 void Qwlk(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    v.mOutputText += HZbjkg(s, v, w) + reportGridLeadCells(reportGridWidths(s, v));
+    Qwlk(gModel, s, v, w);
 }
 
-void Bjmjh(const PrintWindowState& s, const PrintViewState& v, int p, int j, QString& text)
+void Bjmjh(
+    const TableSource& src, const PrintWindowState& s, const PrintViewState& v, int p, int j, QString& text)
 {
+    const ModelValues& m = src.model;
     const auto& table = v.mRoomCourseTable;
     if (j < 1 || !table.inBounds({ p, j, 2 }) || table(p, j, 1).isEmpty())
         return;
@@ -120,54 +143,60 @@ void Bjmjh(const PrintWindowState& s, const PrintViewState& v, int p, int j, QSt
         code = entry;
     QString out;
     if (!code.startsWith(QLatin1Char('9'))) {
-        out = HBjm(v, entry.left(2).toInt(), entry.mid(2, 2).toInt());
+        out = HBjm(m, v, entry.left(2).toInt(), entry.mid(2, 2).toInt());
         out.remove(QChar(0x3000));
     } else {
         const int lesson = code.mid(1, 3).toInt();
         if (s.ChkLpkhb)
             out = QStringLiteral("统一课代码")
-                + FullWidthNumberZeroPadded(reportDigitCount(gUnifiedLessonCount), lesson);
+                + FullWidthNumberZeroPadded(reportDigitCount(m.gUnifiedLessonCount), lesson);
         else
             out = UnifiedLessonClassListText(lesson);
     }
-    if (s.ChkBhjm || gOutputToExcel == 1)
-        out += (gOutputToExcel == 1 ? QStringLiteral(" ") : QStringLiteral("　"))
-            + Hs1(1, table(p, j, 2).toInt());
+    if (s.ChkBhjm || src.toSheet)
+        out += src.toSheet ? QStringLiteral(" ") + NumberZeroPadded(1, table(p, j, 2).toInt())
+                           : QStringLiteral("　") + FullWidthNumberBlankPadded(1, table(p, j, 2).toInt());
     text = trimHalfWidthBlanks(out);
 }
 
-void Jsjshiqkbdcgs(const PrintWindowState& s, const PrintViewState& v, PrintWindow& w, int lastColumn)
+void Bjmjh(const PrintWindowState& s, const PrintViewState& v, int p, int j, QString& text)
 {
-    if (!gExcelSheet || lastColumn < 1)
+    Bjmjh(programTableSource(), s, v, p, j, text);
+}
+
+void Jsjshiqkbdcgs(const ModelValues& m, platform::Worksheet& sheet, const PrintWindowState& s,
+    const PrintViewState& v, PrintWindow& w, int lastColumn)
+{
+    if (lastColumn < 1)
         return;
     const int lastRow = v.mTableRowCount;
     const int code = v.mAppendHeadOrCode == 1 ? 1 : 0;
     // 1. Fonts: the title in A1, the body from A2 to the last row.
-    gExcelSheet->setFont(
+    sheet.setFont(
         CellRange::cell(1, 1), { .name = v.mTitleFontName, .size = static_cast<double>(v.mTitleFontSize) });
     if (lastRow >= 2)
-        gExcelSheet->setFont(CellRange(2, 1, lastRow, lastColumn),
+        sheet.setFont(CellRange(2, 1, lastRow, lastColumn),
             { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
     // 2. The three title rows across the table, and the header's class-list cell.
     for (int r = 1; r <= 3; ++r)
         if (lastColumn > 1)
-            gExcelSheet->merge(CellRange(r, 1, r, lastColumn));
+            sheet.merge(CellRange(r, 1, r, lastColumn));
     const int classListColumn = code == 1 ? 6 : 5;
     if (lastColumn > classListColumn)
-        gExcelSheet->merge(CellRange(4, classListColumn, 4, lastColumn));
+        sheet.merge(CellRange(4, classListColumn, 4, lastColumn));
     // 3. White behind the titles.
-    gExcelSheet->setFillColor(CellRange(1, 1, 3, lastColumn), platform::excelPaletteColor(2));
+    sheet.setFillColor(CellRange(1, 1, 3, lastColumn), platform::excelPaletteColor(2));
     // 4. Centred cells, column A general.
-    gExcelSheet->setHorizontalAlignment(CellRange::all(), platform::hAlignFromExcel(3));
-    gExcelSheet->setHorizontalAlignment(CellRange::columns(1, 1), platform::hAlignFromExcel(1));
+    sheet.setHorizontalAlignment(CellRange::all(), platform::hAlignFromExcel(3));
+    sheet.setHorizontalAlignment(CellRange::columns(1, 1), platform::hAlignFromExcel(1));
     // 5. Widths fitted to the texts, the name column to the name width.
     ExcelAutoFitColumns();
-    const int nameWidth = isTeacherReport(s) ? gPrintTeacherNameWidth : gPrintRoomNameWidth;
-    gExcelSheet->setColumnWidth(code + 1, code + 1, HXzlk(v, nameWidth));
+    const int nameWidth = isTeacherReport(s) ? m.gPrintTeacherNameWidth : m.gPrintRoomNameWidth;
+    sheet.setColumnWidth(code + 1, code + 1, HXzlk(v, nameWidth));
     // 6. Row heights of the title and, with a header row, of the header.
-    gExcelSheet->setRowHeight(1, 1, 30.75);
+    sheet.setRowHeight(1, 1, 30.75);
     if (!s.ChkBwfjshi)
-        gExcelSheet->setRowHeight(4, 4, 22.5);
+        sheet.setRowHeight(4, 4, 22.5);
     w.setProgress(70);
     // 8.-14. Borders: the header's double top and medium bottom edge, medium lines right of the name and
     // the periods (the course for room tables and one-line teacher tables), a thin line right of the code.
@@ -183,6 +212,12 @@ void Jsjshiqkbdcgs(const PrintWindowState& s, const PrintViewState& v, PrintWind
         ExcelColumnRightBorders(3, lastRow - 1, 1, 1);
 }
 
+void Jsjshiqkbdcgs(const PrintWindowState& s, const PrintViewState& v, PrintWindow& w, int lastColumn)
+{
+    if (gExcelSheet)
+        Jsjshiqkbdcgs(gModel, *gExcelSheet, s, v, w, lastColumn);
+}
+
 void Jsbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a1, const QString& a2,
     const QString& a3, const QString& a4, int cells)
 {
@@ -195,8 +230,9 @@ void Jsbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString&
     v.mOutputText += line;
 }
 
-void Xsljsbbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, QString& out, const QString& a1,
-    const QString& a2, const QString& a3, const QString& a4, const QString& a5, int lastWidth)
+void Xsljsbbx(const ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w, QString& out,
+    const QString& a1, const QString& a2, const QString& a3, const QString& a4, const QString& a5,
+    int lastWidth)
 {
     QString line = HZbjkg(s, v, w) + a1;
     if (s.item() == PrintItem::ActivityCalendar || s.item() == PrintItem::TeachingProgress) {
@@ -210,16 +246,22 @@ void Xsljsbbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, QString& o
             line += a3 + repeatedRuleText(a5, lastWidth);
         line += a4;
     } else {
-        const int codeWidth = gTeacherCount >= 100 ? 3 : 2;
+        const int codeWidth = m.gTeacherCount >= 100 ? 3 : 2;
         for (int t = 1; t <= v.mTablesPerRow; ++t) {
             if (v.mAppendHeadOrCode == 1)
                 line += repeatedRuleText(a5, codeWidth) + a2;
-            line += repeatedRuleText(a5, gTeacherNameWidth) + a2 + repeatedRuleText(a5, 2) + a2
+            line += repeatedRuleText(a5, m.gTeacherNameWidth) + a2 + repeatedRuleText(a5, 2) + a2
                 + repeatedRuleText(a5, 2);
             line += t < v.mTablesPerRow ? a3 : a4;
         }
     }
     out += line + platform::kCrLf;
+}
+
+void Xsljsbbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, QString& out, const QString& a1,
+    const QString& a2, const QString& a3, const QString& a4, const QString& a5, int lastWidth)
+{
+    Xsljsbbx(gModel, s, v, w, out, a1, a2, a3, a4, a5, lastWidth);
 }
 
 } // namespace output

@@ -695,7 +695,7 @@ std::pair<int, int> weekBlankLines(const QString& groups, int week)
     return { above, below };
 }
 
-void Ckxlnl(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Ckxlnl(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     if (!takeRange(s))
         return;
@@ -719,7 +719,7 @@ void Ckxlnl(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     calendarText(s, v, w, l, view, o);
 }
 
-void Ckxsljdb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Ckxsljdb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     if (!takeRange(s))
         return;

@@ -9,6 +9,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QString>
 #include <utility>
@@ -35,11 +36,11 @@ std::pair<int, int> weekBlankLines(const QString& groups, int week);
 // Builds the school calendar (item 11) or the year calendar (item 14) of the range DTPicker1..DTPicker2.
 // Refused with a message and nothing built: an end before the start, a year calendar of more than 366
 // days.
-void Ckxlnl(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Ckxlnl(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 // Builds the activity calendar (item 12) or the teaching-progress table (item 13) of the range. Refused
 // with a message and nothing built: an end before the start; in own printing a third column narrower
 // than its four-character heading.
-void Ckxsljdb(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Ckxsljdb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 } // namespace output

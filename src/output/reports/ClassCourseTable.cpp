@@ -504,7 +504,7 @@ QString classCourseFootnote(const PrintViewState& v)
     return text;
 }
 
-void Ckbjkc(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Ckbjkc(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     v.mRowContent.clear();
     Jsnjfw(s, v);

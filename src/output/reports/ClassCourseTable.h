@@ -7,6 +7,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QString>
 
@@ -19,6 +20,6 @@ QString classCourseFootnote(const PrintViewState& v);
 // The builder of item 5: the questions (a yes to the first sets "包含全校所有课程", "附各科每周节数" and 横
 // through the window), the row content, the title and the worksheet; the closing message after a whole
 // table only. A failure while writing is reported and leaves no workbook.
-void Ckbjkc(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Ckbjkc(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 } // namespace output

@@ -457,7 +457,7 @@ QString HJyfwbt()
     return QString();
 }
 
-void Ckqxpktj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Ckqxpktj(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     Hgdt(w, 2);
     w.setPreviewWidth(static_cast<int>(HZkd(s)));

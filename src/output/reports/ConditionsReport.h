@@ -6,6 +6,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QString>
 
@@ -18,6 +19,6 @@ QString HJyfwbt();
 // The builder of item 3: the report into the preview, its lines counted in mTableRowCount. It reads the
 // model and the window's period counts and changes neither (the day line works on copies). A code outside
 // its table raises platform::RuntimeError.
-void Ckqxpktj(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Ckqxpktj(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 } // namespace output

@@ -3,7 +3,7 @@
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
 #include "core/Messages.h"
-#include "core/Model.h"
+#include "core/ModelValues.h"
 #include "output/layout/BellTimes.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/TableHeading.h"
@@ -26,19 +26,20 @@ constexpr int kDailyTimeTableWidth = 20;
 constexpr int kDailyTimeHeaderLine = 9;
 
 // A time of the text table, five characters wide also when none is stored.
-QString dailyTimeCell(int x, int p)
+QString dailyTimeCell(const ModelValues& m, int x, int p)
 {
-    const QString time = HSj24g12qj(x, p);
+    const QString time = HSj24g12qj(m, x, p);
     return time + platform::FullBlanks(std::max(5 - static_cast<int>(time.size()), 0));
 }
 
-void writeDailyTimeSheet(PrintViewState& v, PrintWindow& w)
+void writeDailyTimeSheet(const TableSource& src, PrintViewState& v, PrintWindow& w)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
-    const int P = gPeriodsPerDay;
-    const int M = gMorningPeriods;
+    const ModelValues& m = src.model;
+    platform::Worksheet& sheet = *src.sheet;
+    const int P = m.gPeriodsPerDay;
+    const int M = m.gMorningPeriods;
     sheet.setNumberFormat(CellRange::columns(1, 4), QStringLiteral("@"));
-    sheet.setText(1, 1, platform::TrimRight(gSchoolShortName) + QStringLiteral("作息时间表"));
+    sheet.setText(1, 1, platform::TrimRight(m.gSchoolShortName) + QStringLiteral("作息时间表"));
     sheet.setText(2, 1, QStringLiteral("午别"));
     sheet.setText(2, 2, QStringLiteral("节次"));
     sheet.setText(2, 3, QStringLiteral("开始时间"));
@@ -49,8 +50,8 @@ void writeDailyTimeSheet(PrintViewState& v, PrintWindow& w)
         if (p == M + 1)
             sheet.setText(p + 2, 1, QStringLiteral("下午"));
         sheet.setText(p + 2, 2, NumberText(p));
-        sheet.setText(p + 2, 3, HSj24g12bj(1, p));
-        sheet.setText(p + 2, 4, HSj24g12bj(2, p));
+        sheet.setText(p + 2, 3, HSj24g12bj(m, 1, p));
+        sheet.setText(p + 2, 4, HSj24g12bj(m, 2, p));
     }
     v.mTableRowCount = P + 2;
 
@@ -80,12 +81,12 @@ void writeDailyTimeSheet(PrintViewState& v, PrintWindow& w)
 
 } // namespace
 
-QString dailyTimeHalfDayChar(int p)
+QString dailyTimeHalfDayChar(const ModelValues& m, int p)
 {
-    const int M = gMorningPeriods;
-    const int A = gAfternoonPeriods;
-    const int E = gEveningPeriods;
-    const int P = gPeriodsPerDay;
+    const int M = m.gMorningPeriods;
+    const int A = m.gAfternoonPeriods;
+    const int E = m.gEveningPeriods;
+    const int P = m.gPeriodsPerDay;
     if (p == 1)
         return QStringLiteral("上");
     if (p == M + 1)
@@ -99,30 +100,31 @@ QString dailyTimeHalfDayChar(int p)
     return QString(kFullBlank);
 }
 
-void CkZxsjb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void CkZxsjb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    if (gHasBellSchedule == 0) {
+    const ModelValues& m = src.model;
+    if (m.gHasBellSchedule == 0) {
         ShowInfo(QStringLiteral("在“全校排课条件”模块中没有输入作息时间！"));
         return;
     }
     const QString word = QStringLiteral("作息时间表");
     v.mAutoTitle += word;
 
-    if (gOutputToExcel == 1) {
-        writeReportSheet(word, [&] { writeDailyTimeSheet(v, w); });
+    if (src.toSheet) {
+        writeReportSheet(word, [&] { writeDailyTimeSheet(src, v, w); });
         return;
     }
 
     if (!fitReportTable(s, v, w, kDailyTimeTableWidth))
         return;
-    v.mTitleIndent = std::max(reportTitleIndent(s, v, w, word), 0);
+    v.mTitleIndent = std::max(reportTitleIndent(src, s, v, w, word), 0);
     Bgkt(s, v, w);
     if (v.mViewCancelled == 1)
         return;
     v.mSelectedWeekdays = QStringLiteral("0102");
 
-    const QString& thin = gTableColumnBars[0];
-    const QString& thick = gTableColumnBars[1];
+    const QString& thin = m.gTableColumnBars[0];
+    const QString& thick = m.gTableColumnBars[1];
     const QString margin = HZbjkg(s, v, w);
     const QString halfDayRule = QStringLiteral("┣━┿━━╋━━━━━━┿━━━━━━┫");
     QString& out = v.mOutputText;
@@ -130,13 +132,13 @@ void CkZxsjb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     out += margin + thick + QStringLiteral("午") + thin + QStringLiteral("节次") + thick
         + QStringLiteral("　开始时间　") + thin + QStringLiteral("　结束时间　") + thick + platform::kCrLf;
     out += margin + halfDayRule + platform::kCrLf;
-    const int P = gPeriodsPerDay;
-    const int M = gMorningPeriods;
-    const int A = gAfternoonPeriods;
-    const int E = gEveningPeriods;
+    const int P = m.gPeriodsPerDay;
+    const int M = m.gMorningPeriods;
+    const int A = m.gAfternoonPeriods;
+    const int E = m.gEveningPeriods;
     for (int p = 1; p <= P; ++p) {
-        out += margin + thick + dailyTimeHalfDayChar(p) + thin + ToFullWidth(NumberBlankPadded(2, p)) + thick
-            + dailyTimeCell(1, p) + kFullBlank + thin + dailyTimeCell(2, p) + kFullBlank + thick
+        out += margin + thick + dailyTimeHalfDayChar(m, p) + thin + ToFullWidth(NumberBlankPadded(2, p))
+            + thick + dailyTimeCell(m, 1, p) + kFullBlank + thin + dailyTimeCell(m, 2, p) + kFullBlank + thick
             + platform::kCrLf;
         if (p == P)
             out += margin + QStringLiteral("┗━┷━━┻━━━━━━┷━━━━━━┛");

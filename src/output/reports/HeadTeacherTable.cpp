@@ -4,7 +4,7 @@
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
-#include "core/Model.h"
+#include "core/ModelValues.h"
 #include "output/layout/NameHelpers.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/ReportRuleLines.h"
@@ -41,12 +41,13 @@ struct HeadTeacherWidths {
     bool counts = false; // the table has head counts
 };
 
-HeadTeacherWidths headTeacherWidths(const PrintViewState& v, const HeadTeacherGrades& g)
+HeadTeacherWidths headTeacherWidths(
+    const ModelValues& model, const PrintViewState& v, const HeadTeacherGrades& g)
 {
     HeadTeacherWidths w;
-    w.code = v.mAppendHeadOrCode == 1 ? reportDigitCount(gTeacherCount) : 0;
-    w.cls = gPrintClassNameWidth;
-    w.teacher = gTeacherNameWidth + w.code;
+    w.code = v.mAppendHeadOrCode == 1 ? reportDigitCount(model.gTeacherCount) : 0;
+    w.cls = model.gPrintClassNameWidth;
+    w.teacher = model.gTeacherNameWidth + w.code;
     w.count = g.countWidth;
     w.cell = std::max(w.cls, w.teacher);
     w.counts = g.total > 0;
@@ -58,9 +59,9 @@ QString padded(const QString& text, int width)
     return text + FullBlanks(std::max(width - static_cast<int>(text.size()), 0));
 }
 
-bool namedSlot(int grade, int cls)
+bool namedSlot(const ModelValues& model, int grade, int cls)
 {
-    return !gClassNames(grade, cls).isEmpty();
+    return !model.gClassNames(grade, cls).isEmpty();
 }
 
 // The head teacher with "附教师代码": the code zero-padded to `codeWidth` full-width digits, then the name.
@@ -69,9 +70,9 @@ QString headTeacherCode(int codeWidth, int teacher)
     return codeWidth > 0 ? FullWidthNumberZeroPadded(codeWidth, teacher) : QString();
 }
 
-int headCount(int grade, int cls)
+int headCount(const ModelValues& model, int grade, int cls)
 {
-    return gClassStudentCount(grade, cls);
+    return model.gClassStudentCount(grade, cls);
 }
 
 QString countCell(int width, int count)
@@ -91,9 +92,9 @@ QString trimHalfBlanks(const QString& text)
 
 // The grade's name and "年级", without doubling a word: a name that ends with 级 stands alone and one
 // that ends with 年 takes only 级 ("一年" reads 一年级, not 一年年级).
-QString gradeHeading(int grade)
+QString gradeHeading(const ModelValues& model, int grade)
 {
-    const QString name = trimHalfBlanks(HNjm(grade));
+    const QString name = trimHalfBlanks(HNjm(model, grade));
     if (name.endsWith(u'级'))
         return name;
     return name + (name.endsWith(u'年') ? QStringLiteral("级") : QStringLiteral("年级"));
@@ -128,14 +129,15 @@ int gradeColumnsWidth(const HeadTeacherWidths& k)
 
 // One stack of the grade-column layout: the grades `grades` side by side, the classes down the rows. The
 // grade and column headings head every printed page of the stack; a page breaks between classes.
-void writeGradeColumnStack(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const HeadTeacherGrades& g,
-    const HeadTeacherWidths& k, const QList<int>& grades, int progressFrom, int progressTo)
+void writeGradeColumnStack(const ModelValues& model, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const HeadTeacherGrades& g, const HeadTeacherWidths& k, const QList<int>& grades, int progressFrom,
+    int progressTo)
 {
-    const QString thin = gTableColumnBars[0];
-    const QString thick = gTableColumnBars[1];
+    const QString thin = model.gTableColumnBars[0];
+    const QString thick = model.gTableColumnBars[1];
     const QString margin = HZbjkg(s, v, w);
     const int n = static_cast<int>(grades.size());
-    const int m = gMaxClassesPerGrade;
+    const int m = model.gMaxClassesPerGrade;
     QString& out = v.mOutputText;
     const auto put = [&](const QString& line) {
         out += margin + line + kCrLf;
@@ -152,7 +154,7 @@ void writeGradeColumnStack(PrintWindowState& s, PrintViewState& v, PrintWindow& 
     const int inside = k.cls + 1 + k.teacher + (k.counts ? k.count + 1 : 0);
     QString line = thick;
     for (int grade : grades) {
-        const QString heading = gradeHeading(grade);
+        const QString heading = gradeHeading(model, grade);
         const int free = inside - static_cast<int>(heading.size());
         line += free > 0 ? FullBlanks(free / 2) + heading + FullBlanks(free - free / 2) : heading;
         line += thick;
@@ -177,12 +179,12 @@ void writeGradeColumnStack(PrintWindowState& s, PrintViewState& v, PrintWindow& 
         v.markBlockStart();
         line = thick;
         for (int grade : grades) {
-            if (namedSlot(grade, c)) {
-                const int t = gHeadTeacher(grade, c);
-                line += padded(HBjm(v, grade, c), k.cls) + thin + headTeacherCode(k.code, t)
-                    + padded(gTeacherNames(0, t), gTeacherNameWidth);
+            if (namedSlot(model, grade, c)) {
+                const int t = model.gHeadTeacher(grade, c);
+                line += padded(HBjm(model, v, grade, c), k.cls) + thin + headTeacherCode(k.code, t)
+                    + padded(model.gTeacherNames(0, t), model.gTeacherNameWidth);
                 if (k.counts)
-                    line += thin + countCell(k.count, headCount(grade, c));
+                    line += thin + countCell(k.count, headCount(model, grade, c));
             } else {
                 line += FullBlanks(k.cls) + thin + FullBlanks(k.teacher);
                 if (k.counts)
@@ -200,7 +202,7 @@ void writeGradeColumnStack(PrintWindowState& s, PrintViewState& v, PrintWindow& 
     if (k.counts) {
         line = thick;
         for (int grade : grades)
-            line += gGradeNames[grade] + FullBlanks(k.cls - 2) + thin + FullBlanks(k.teacher) + thin
+            line += model.gGradeNames[grade] + FullBlanks(k.cls - 2) + thin + FullBlanks(k.teacher) + thin
                 + countCell(k.count, g.totals.at(grade)) + thick;
         put(line);
     }
@@ -210,8 +212,8 @@ void writeGradeColumnStack(PrintWindowState& s, PrintViewState& v, PrintWindow& 
 
 // The grade-column layout: every chosen grade side by side, or, when they are wider than the paper, in
 // stacks of mGradesPerStack grades one under another with a blank line between them.
-void writeGradeColumns(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const HeadTeacherGrades& g,
-    const HeadTeacherWidths& k)
+void writeGradeColumns(const ModelValues& model, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const HeadTeacherGrades& g, const HeadTeacherWidths& k)
 {
     const int n = static_cast<int>(g.grades.size());
     const int per = v.mGradesPerStack > 0 ? std::min(v.mGradesPerStack, n) : n;
@@ -222,18 +224,18 @@ void writeGradeColumns(PrintWindowState& s, PrintViewState& v, PrintWindow& w, c
             ++v.mTableRowCount;
         }
         writeGradeColumnStack(
-            s, v, w, g, k, g.grades.mid(i * per, per), i * 100 / stacks, (i + 1) * 100 / stacks);
+            model, s, v, w, g, k, g.grades.mid(i * per, per), i * 100 / stacks, (i + 1) * 100 / stacks);
     }
 }
 
-void writeGradeRows(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const HeadTeacherGrades& g,
-    const HeadTeacherWidths& k)
+void writeGradeRows(const ModelValues& model, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const HeadTeacherGrades& g, const HeadTeacherWidths& k)
 {
-    const QString thin = gTableColumnBars[0];
-    const QString thick = gTableColumnBars[1];
+    const QString thin = model.gTableColumnBars[0];
+    const QString thick = model.gTableColumnBars[1];
     const QString margin = HZbjkg(s, v, w);
     const int n = static_cast<int>(g.grades.size());
-    const int m = gMaxClassesPerGrade;
+    const int m = model.gMaxClassesPerGrade;
     QString& out = v.mOutputText;
     const auto put = [&](const QString& line) {
         out += margin + line + kCrLf;
@@ -249,7 +251,7 @@ void writeGradeRows(PrintWindowState& s, PrintViewState& v, PrintWindow& w, cons
     const auto slotCells = [&](int grade, const auto& cellOf) {
         QString text;
         for (int c = 1; c <= m; ++c) {
-            text += namedSlot(grade, c) ? padded(cellOf(c), k.cell) : FullBlanks(k.cell);
+            text += namedSlot(model, grade, c) ? padded(cellOf(c), k.cell) : FullBlanks(k.cell);
             text += c < m ? thin : thick;
         }
         return text;
@@ -260,27 +262,27 @@ void writeGradeRows(PrintWindowState& s, PrintViewState& v, PrintWindow& w, cons
         const int grade = g.grades[i];
         if (i > 0)
             rule(QStringLiteral("┣"), u"╋", u"┿", u"┫");
-        const QString label
-            = gSchoolType == 7 ? gGradeNames[grade].mid(1) + QStringLiteral("　") : gGradeNames[grade];
+        const QString label = model.gSchoolType == 7 ? model.gGradeNames[grade].mid(1) + QStringLiteral("　")
+                                                     : model.gGradeNames[grade];
         put(thick + label + FullBlanks(k.count - 2) + thick + QStringLiteral("班　级") + thick
-            + slotCells(grade, [&](int c) { return HBjm(v, grade, c); }));
+            + slotCells(grade, [&](int c) { return HBjm(model, v, grade, c); }));
         put(thick + FullBlanks(k.count) + thick + QStringLiteral("班主任") + thick
             + slotCells(grade, [&](int c) {
-                  const int t = gHeadTeacher(grade, c);
-                  return headTeacherCode(k.code, t) + gTeacherNames(0, t);
+                  const int t = model.gHeadTeacher(grade, c);
+                  return headTeacherCode(k.code, t) + model.gTeacherNames(0, t);
               }));
         if (k.counts)
             put(thick + countCell(k.count, g.totals.at(grade)) + thick + QStringLiteral("人　数") + thick
-                + slotCells(grade, [&](int c) { return countCell(k.cell, headCount(grade, c)); }));
+                + slotCells(grade, [&](int c) { return countCell(k.cell, headCount(model, grade, c)); }));
         w.setProgress((i + 1) * 100 / n);
     }
     rule(QStringLiteral("┗"), u"┻", u"┷", u"┛");
 }
 
-QString headTeacherSheetText(const HeadTeacherWidths& k, int grade, int cls)
+QString headTeacherSheetText(const ModelValues& model, const HeadTeacherWidths& k, int grade, int cls)
 {
-    const int t = gHeadTeacher(grade, cls);
-    return headTeacherCode(k.code, t) + gTeacherNames(0, t);
+    const int t = model.gHeadTeacher(grade, cls);
+    return headTeacherCode(k.code, t) + model.gTeacherNames(0, t);
 }
 
 // Scxx: the right edges of every cell of columns first to last, rows top to bottom.
@@ -290,14 +292,15 @@ void headTeacherRightEdges(int top, int bottom, int first, int last, int style)
         ExcelColumnRightBorders(top, bottom, c, style);
 }
 
-void writeHeadTeacherSheet(PrintViewState& v, PrintWindow& w, const PrintWindowState& s,
-    const HeadTeacherGrades& g, const HeadTeacherWidths& k)
+void writeHeadTeacherSheet(const TableSource& src, PrintViewState& v, PrintWindow& w,
+    const PrintWindowState& s, const HeadTeacherGrades& g, const HeadTeacherWidths& k)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
+    const ModelValues& model = src.model;
+    platform::Worksheet& sheet = *src.sheet;
     const int n = static_cast<int>(g.grades.size());
-    const int m = gMaxClassesPerGrade;
+    const int m = model.gMaxClassesPerGrade;
     const int cpg = k.counts ? 3 : 2;
-    sheet.setText(1, 1, platform::TrimRight(gSchoolShortName) + v.mAutoTitle);
+    sheet.setText(1, 1, platform::TrimRight(model.gSchoolShortName) + v.mAutoTitle);
     int lastColumn = 0;
     if (s.Pl == 1) {
         lastColumn = m + 1;
@@ -308,15 +311,15 @@ void writeHeadTeacherSheet(PrintViewState& v, PrintWindow& w, const PrintWindowS
         for (int i = 0; i < n; ++i) {
             const int grade = g.grades[i];
             const int r = i * cpg + 3;
-            sheet.setText(r, 1, gGradeNames[grade]);
+            sheet.setText(r, 1, model.gGradeNames[grade]);
             for (int c = 1; c <= m; ++c) {
-                if (!namedSlot(grade, c))
+                if (!namedSlot(model, grade, c))
                     continue;
                 sheet.setNumberFormat(CellRange::cell(r, c + 1), QStringLiteral("@"));
-                sheet.setText(r, c + 1, HBjm(v, grade, c));
-                sheet.setText(r + 1, c + 1, headTeacherSheetText(k, grade, c));
-                if (k.counts && headCount(grade, c) > 0)
-                    sheet.setNumber(r + 2, c + 1, headCount(grade, c));
+                sheet.setText(r, c + 1, HBjm(model, v, grade, c));
+                sheet.setText(r + 1, c + 1, headTeacherSheetText(model, k, grade, c));
+                if (k.counts && headCount(model, grade, c) > 0)
+                    sheet.setNumber(r + 2, c + 1, headCount(model, grade, c));
             }
             if (g.totals.at(grade) > 0)
                 sheet.setNumber(r + 2, 1, g.totals.at(grade));
@@ -338,20 +341,20 @@ void writeHeadTeacherSheet(PrintViewState& v, PrintWindow& w, const PrintWindowS
             const int grade = g.grades[i];
             const int q = i * cpg + 1;
             const int total = g.totals.at(grade);
-            sheet.setText(
-                2, q, gradeHeading(grade) + (total > 0 ? u' ' + NumberText(total) + u'人' : QString()));
+            sheet.setText(2, q,
+                gradeHeading(model, grade) + (total > 0 ? u' ' + NumberText(total) + u'人' : QString()));
             sheet.setText(3, q, QStringLiteral("班级"));
             sheet.setText(3, q + 1, QStringLiteral("班主任"));
             if (k.counts)
                 sheet.setText(3, q + 2, QStringLiteral("人数"));
             for (int c = 1; c <= m; ++c) {
-                if (!namedSlot(grade, c))
+                if (!namedSlot(model, grade, c))
                     continue;
                 sheet.setNumberFormat(CellRange::cell(c + 3, q), QStringLiteral("@"));
-                sheet.setText(c + 3, q, HBjm(v, grade, c));
-                sheet.setText(c + 3, q + 1, headTeacherSheetText(k, grade, c));
-                if (k.counts && headCount(grade, c) > 0)
-                    sheet.setNumber(c + 3, q + 2, headCount(grade, c));
+                sheet.setText(c + 3, q, HBjm(model, v, grade, c));
+                sheet.setText(c + 3, q + 1, headTeacherSheetText(model, k, grade, c));
+                if (k.counts && headCount(model, grade, c) > 0)
+                    sheet.setNumber(c + 3, q + 2, headCount(model, grade, c));
             }
             w.setProgress((i + 1) * 80 / n);
         }
@@ -390,12 +393,12 @@ QString headTeacherWidthMessage(const PrintWindowState& s, int excess)
 // The width the text table is laid out in. Once the dispatcher lets a table be cut, grade columns wider
 // than the paper (beside a typed left margin) go in stacks of as many grades as fit (mGradesPerStack, said
 // in the hint), the widest stack's width.
-int stackedTableWidth(
-    const PrintWindowState& s, PrintViewState& v, const HeadTeacherGrades& g, const HeadTeacherWidths& k)
+int stackedTableWidth(const TableSource& src, const PrintWindowState& s, PrintViewState& v,
+    const HeadTeacherGrades& g, const HeadTeacherWidths& k)
 {
-    const int whole = headTeacherTableWidth(s, v, g);
+    const int whole = headTeacherTableWidth(src.model, s, v, g);
     const int n = static_cast<int>(g.grades.size());
-    if (s.Pl != 0 || !v.mMayCutTables || gOutputToExcel == 1 || n < 2)
+    if (s.Pl != 0 || !v.mMayCutTables || src.toSheet || n < 2)
         return whole;
     const int margin = s.ChkZdjz[0] ? 0 : std::max(platform::ValInt(s.TxtZbj), 0);
     const int room = v.mPaperWidthChars - margin;
@@ -410,17 +413,17 @@ int stackedTableWidth(
 
 } // namespace
 
-HeadTeacherGrades headTeacherGrades(const PrintWindowState& s, PrintViewState& v)
+HeadTeacherGrades headTeacherGrades(const ModelValues& model, const PrintWindowState& s, PrintViewState& v)
 {
     HeadTeacherGrades g;
-    Jsnjfw(s, v);
-    v.mSelectedGradeCodes = HBxnjjh(s, v);
+    Jsnjfw(model, s, v);
+    v.mSelectedGradeCodes = HBxnjjh(model, s, v);
     for (const QString& code : PackedItems(v.mSelectedGradeCodes, 2))
         g.grades << code.toInt();
     for (int grade : g.grades) {
         int total = 0;
-        for (int c = 1; c <= gMaxClassesPerGrade; ++c)
-            total += headCount(grade, c);
+        for (int c = 1; c <= model.gMaxClassesPerGrade; ++c)
+            total += headCount(model, grade, c);
         g.totals[grade] = total;
         if (total > 999)
             g.countWidth = 4;
@@ -429,39 +432,42 @@ HeadTeacherGrades headTeacherGrades(const PrintWindowState& s, PrintViewState& v
     return g;
 }
 
-int headTeacherTableWidth(const PrintWindowState& s, const PrintViewState& v, const HeadTeacherGrades& g)
+int headTeacherTableWidth(
+    const ModelValues& model, const PrintWindowState& s, const PrintViewState& v, const HeadTeacherGrades& g)
 {
-    const HeadTeacherWidths k = headTeacherWidths(v, g);
+    const HeadTeacherWidths k = headTeacherWidths(model, v, g);
     if (s.Pl == 1)
-        return k.count + 6 + (k.cell + 1) * gMaxClassesPerGrade;
+        return k.count + 6 + (k.cell + 1) * model.gMaxClassesPerGrade;
     return 1 + static_cast<int>(g.grades.size()) * gradeColumnsWidth(k);
 }
 
-void Ckbzr(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Ckbzr(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    const HeadTeacherGrades g = headTeacherGrades(s, v);
+    const ModelValues& model = src.model;
+    const HeadTeacherGrades g = headTeacherGrades(model, s, v);
     if (g.grades.isEmpty()) {
         ShowInfo(QStringLiteral("请在年级框里选择年级！"));
         v.mViewCancelled = 1;
         return;
     }
-    const HeadTeacherWidths k = headTeacherWidths(v, g);
+    const HeadTeacherWidths k = headTeacherWidths(model, v, g);
 
     // The automatic title ends in "班主任"; the worksheet's title says "和人数表" when there are counts,
     // and a kept or typed title loses its "和人数…" when there are none.
-    reportTitleIndent(s, v, w, QStringLiteral("班主任"));
+    reportTitleIndent(src, s, v, w, QStringLiteral("班主任"));
     if (k.counts)
         v.mAutoTitle += QStringLiteral("和人数表");
     const qsizetype cut = s.TxtBtnr.indexOf(QStringLiteral("和人数"));
     if (!k.counts && cut >= 0)
         w.setTxtBtnr(s.TxtBtnr.left(cut) + QStringLiteral("表"));
 
-    if (gOutputToExcel == 1) {
-        writeReportSheet(QStringLiteral("班主任和人数表"), [&] { writeHeadTeacherSheet(v, w, s, g, k); });
+    if (src.toSheet) {
+        writeReportSheet(
+            QStringLiteral("班主任和人数表"), [&] { writeHeadTeacherSheet(src, v, w, s, g, k); });
         return;
     }
 
-    if (!fitReportTable(s, v, w, stackedTableWidth(s, v, g, k)))
+    if (!fitReportTable(s, v, w, stackedTableWidth(src, s, v, g, k)))
         return;
     const double free
         = (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2 + 0.5;
@@ -470,9 +476,9 @@ void Ckbzr(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     if (v.mViewCancelled == 1)
         return;
     if (s.Pl == 1)
-        writeGradeRows(s, v, w, g, k);
+        writeGradeRows(model, s, v, w, g, k);
     else
-        writeGradeColumns(s, v, w, g, k);
+        writeGradeColumns(model, s, v, w, g, k);
     Bgjw(s, v, w);
     if (v.mPaperWidthChars < v.mTableWidthChars)
         reportTooBig(v, headTeacherWidthMessage(s, v.mTableWidthChars - v.mPaperWidthChars));

@@ -6,10 +6,15 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QList>
 #include <QString>
 #include <map>
+
+namespace Module1 {
+struct ModelValues;
+} // namespace Module1
 
 namespace output {
 
@@ -21,13 +26,15 @@ struct HeadTeacherGrades {
     int countWidth = 3; // characters of the head-count column: 4 when a grade has more than 999
 };
 
-HeadTeacherGrades headTeacherGrades(const PrintWindowState& s, PrintViewState& v);
+HeadTeacherGrades headTeacherGrades(
+    const Module1::ModelValues& model, const PrintWindowState& s, PrintViewState& v);
 
 // The width of the text table as drawn, in characters, for the layout s.Pl.
-int headTeacherTableWidth(const PrintWindowState& s, const PrintViewState& v, const HeadTeacherGrades& g);
+int headTeacherTableWidth(const Module1::ModelValues& model, const PrintWindowState& s,
+    const PrintViewState& v, const HeadTeacherGrades& g);
 
 // The builder of item 4: an empty grade choice is refused with a message and nothing built; otherwise
 // the title (…班主任, and 和人数表 with head counts) and the text table into the preview or the worksheet.
-void Ckbzr(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Ckbzr(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 } // namespace output

@@ -281,7 +281,7 @@ void Cklsdaiktz(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         substitutionNoticesText(s, v, w);
 }
 
-void CkNotices(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void CkNotices(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     if (gOperationMode == u"代课")
         Cklsdaiktz(s, v, w);

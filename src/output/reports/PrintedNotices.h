@@ -5,6 +5,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 namespace output {
 
@@ -18,6 +19,6 @@ void Cklsdaiktz(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 // Item 17 by the operation mode: "代课" the substitution notices, otherwise ("调课", "修改") the swap or
 // change notices.
-void CkNotices(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void CkNotices(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 } // namespace output

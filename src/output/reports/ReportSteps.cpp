@@ -41,16 +41,23 @@ bool fitReportTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int 
     return true;
 }
 
-int reportTitleIndent(const PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& word)
+int reportTitleIndent(
+    const TableSource& src, const PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& word)
 {
     Xsbt(s, v);
     v.mAutoTitle += word;
     if (s.OptQdbtnrfs == 0)
         w.setTxtBtnr(
-            (s.OptXxm == 0 ? platform::TrimRight(gSchoolShortName) : gSchoolFullName) + v.mAutoTitle);
+            (s.OptXxm == 0 ? platform::TrimRight(src.model.gSchoolShortName) : src.model.gSchoolFullName)
+            + v.mAutoTitle);
     const double free
         = (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2 + 0.5;
     return static_cast<int>(platform::Int(free));
+}
+
+int reportTitleIndent(const PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& word)
+{
+    return reportTitleIndent(programTableSource(), s, v, w, word);
 }
 
 } // namespace output

@@ -4,6 +4,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QString>
 #include <functional>
@@ -20,8 +21,12 @@ void writeReportSheet(const QString& reportName, const std::function<void()>& wr
 bool fitReportTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int width);
 
 // Composes the automatic title afresh with the report's word appended; with "自动确定标题内容" the title box
-// gets the school's short or full name (OptXxm) and that title, else it keeps its text. Returns the blanks
-// that centre the title box over the paper in title characters (negative when it is wider).
+// gets the school's short or full name (OptXxm) of the source's model and that title, else it keeps its text.
+// Returns the blanks that centre the title box over the paper in title characters (negative when it is
+// wider).
+int reportTitleIndent(const TableSource& src, const PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const QString& word);
+// The same with the school's names of the program's model.
 int reportTitleIndent(const PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& word);
 
 } // namespace output

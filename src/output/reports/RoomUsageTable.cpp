@@ -29,15 +29,15 @@ namespace {
 
 constexpr int kRoomUsageMaxLastColumnItem = 30; // the largest entry of the last-column width list
 
-int roomUsageClassCount(int grade)
+int roomUsageClassCount(const ModelValues& model, int grade)
 {
-    return grade >= 1 && grade <= kMaxGradeCode ? gClassesPerGrade[grade] : 0;
+    return grade >= 1 && grade <= kMaxGradeCode ? model.gClassesPerGrade[grade] : 0;
 }
 
 // The number of rooms the report covers.
-int roomUsageRoomCount(const PrintWindowState& s)
+int roomUsageRoomCount(const ModelValues& model, const PrintWindowState& s)
 {
-    return s.ChkQbjshi ? gRoomCount : s.LstJshi.selectedCount();
+    return s.ChkQbjshi ? model.gRoomCount : s.LstJshi.selectedCount();
 }
 
 QString roomUsagePadded(const QString& text, int width)
@@ -46,23 +46,24 @@ QString roomUsagePadded(const QString& text, int width)
 }
 
 // "共有１２间教室　全周共４０节".
-QString roomUsageCountLine(int rooms)
+QString roomUsageCountLine(const ModelValues& model, int rooms)
 {
     return QStringLiteral("共有") + ToFullWidth(NumberText(rooms)) + QStringLiteral("间教室　全周共")
-        + ToFullWidth(NumberText(gPeriodsPerDay * gDaysPerWeek)) + QStringLiteral("节");
+        + ToFullWidth(NumberText(model.gPeriodsPerDay * model.gDaysPerWeek)) + QStringLiteral("节");
 }
 
 // The width of the class-list column: the number shown in the list, or with "自动" the largest multiple
 // of a class entry's width (class name, separator and two digits) that the line leaves, between one
 // and thirty entries.
-int roomUsageLastColumnWidth(const PrintWindowState& s, const PrintViewState& v)
+int roomUsageLastColumnWidth(const ModelValues& model, const PrintWindowState& s, const PrintViewState& v)
 {
     const int typed = platform::ValInt(s.CmbMlzs.text);
     if (typed > 0)
         return typed;
-    const int code = v.mAppendHeadOrCode == 1 ? reportDigitCount(gRoomCount) + 1 : 0;
-    const int rest = v.mPaperWidthChars - 1 - code - gPrintRoomNameWidth - gPrintCourseNameWidth - 7;
-    const int entry = std::max(gPrintClassNameWidth + 3, 1);
+    const int code = v.mAppendHeadOrCode == 1 ? reportDigitCount(model.gRoomCount) + 1 : 0;
+    const int rest
+        = v.mPaperWidthChars - 1 - code - model.gPrintRoomNameWidth - model.gPrintCourseNameWidth - 7;
+    const int entry = std::max(model.gPrintClassNameWidth + 3, 1);
     const int items = std::clamp(rest / entry, 1, kRoomUsageMaxLastColumnItem);
     return items * entry;
 }
@@ -98,33 +99,37 @@ QString roomUsageTotalText(int total)
 }
 
 // The cells of a course row that follows the first: the room's cells blank up to the course column.
-QString roomUsageBlankLead(const PrintViewState& v)
+QString roomUsageBlankLead(const ModelValues& model, const PrintViewState& v)
 {
-    QString out = gTableColumnBars[1];
+    QString out = model.gTableColumnBars[1];
     if (v.mAppendHeadOrCode == 1)
-        out += platform::FullBlanks(reportDigitCount(gRoomCount)) + gTableColumnBars[0];
-    out += platform::FullBlanks(gPrintRoomNameWidth) + gTableColumnBars[1] + platform::FullBlanks(2)
-        + gTableColumnBars[1];
+        out += platform::FullBlanks(reportDigitCount(model.gRoomCount)) + model.gTableColumnBars[0];
+    out += platform::FullBlanks(model.gPrintRoomNameWidth) + model.gTableColumnBars[1]
+        + platform::FullBlanks(2) + model.gTableColumnBars[1];
     return out;
 }
 
 enum class RoomUsageEnd { Done, Cancelled };
 
 // Writes the course rows of the room into the text, the first one continuing the current line.
-RoomUsageEnd writeRoomUsageCourseRows(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int courses)
+RoomUsageEnd writeRoomUsageCourseRows(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, int courses)
 {
+    const ModelValues& model = src.model;
     const int W = v.mLastColumnWidth;
-    const QString thick = gTableColumnBars[1];
-    const QString thin = gTableColumnBars[0];
+    const QString thick = model.gTableColumnBars[1];
+    const QString thin = model.gTableColumnBars[0];
     QString& out = v.mOutputText;
     const auto endLine
         = [&](int filled) { out += platform::FullBlanks(std::max(W - filled, 0)) + thick + kCrLf; };
     for (int h = 1; h <= courses; ++h) {
-        out += roomUsagePadded(HKcm(v, v.mRoomCourseTable(h, 0, 1).toInt()), gPrintCourseNameWidth) + thin;
+        out += roomUsagePadded(
+                   HKcm(model, v, v.mRoomCourseTable(h, 0, 1).toInt()), model.gPrintCourseNameWidth)
+            + thin;
         const int n = static_cast<int>(v.mRoomCourseTable(h, 0, 2).size() / 4);
         QString filled;
         for (int i = 1; i <= n; ++i) {
-            QString entry = roomEntryText(s, v, h, i);
+            QString entry = roomEntryText(src, s, v, h, i);
             if (filled.size() + entry.size() > W) {
                 if (s.OptBjm == 1) {
                     ShowInfo(QStringLiteral(
@@ -138,23 +143,23 @@ RoomUsageEnd writeRoomUsageCourseRows(PrintWindowState& s, PrintViewState& v, Pr
                 while (entry.size() > W) {
                     out += entry.left(W);
                     endLine(W);
-                    Qwlk(s, v, w);
+                    Qwlk(model, s, v, w);
                     entry = entry.mid(W);
                 }
             }
             filled += entry;
-            const QString next = i < n ? roomEntryText(s, v, h, i + 1) : QString();
+            const QString next = i < n ? roomEntryText(src, s, v, h, i + 1) : QString();
             if (i < n && filled.size() + 1 + next.size() > W) {
                 out += entry;
                 endLine(static_cast<int>(filled.size()));
-                Qwlk(s, v, w);
+                Qwlk(model, s, v, w);
                 filled.clear();
             } else if (i == n) {
                 out += entry;
                 endLine(static_cast<int>(filled.size()));
                 filled.clear();
                 if (h < courses)
-                    out += HZbjkg(s, v, w) + roomUsageBlankLead(v);
+                    out += HZbjkg(s, v, w) + roomUsageBlankLead(model, v);
             } else {
                 out += entry + QStringLiteral("；");
                 filled += QStringLiteral("；");
@@ -164,12 +169,14 @@ RoomUsageEnd writeRoomUsageCourseRows(PrintWindowState& s, PrintViewState& v, Pr
     return RoomUsageEnd::Done;
 }
 
-void writeRoomUsageText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& countLine)
+void writeRoomUsageText(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& countLine)
 {
+    const ModelValues& model = src.model;
     const bool code = v.mAppendHeadOrCode == 1;
-    const int digits = reportDigitCount(gRoomCount);
-    v.mTableWidthChars
-        = (code ? digits + 1 : 0) + 1 + gPrintRoomNameWidth + gPrintCourseNameWidth + v.mLastColumnWidth + 6;
+    const int digits = reportDigitCount(model.gRoomCount);
+    v.mTableWidthChars = (code ? digits + 1 : 0) + 1 + model.gPrintRoomNameWidth + model.gPrintCourseNameWidth
+        + v.mLastColumnWidth + 6;
     if (v.mPaperWidthChars < v.mTableWidthChars) {
         reportTooBig(v,
             v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice
@@ -192,16 +199,16 @@ void writeRoomUsageText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, 
         return;
     const qsizetype bodyStart = v.mOutputText.size();
     QString& out = v.mOutputText;
-    const QString thick = gTableColumnBars[1];
-    const QString thin = gTableColumnBars[0];
+    const QString thick = model.gTableColumnBars[1];
+    const QString thin = model.gTableColumnBars[0];
 
     out += HZbjkg(s, v, w);
     if (v.mTableWidthChars > countLine.size())
         out += platform::FullBlanks(platform::CInt((v.mTableWidthChars - countLine.size()) / 2.0));
     out += countLine + kCrLf;
 
-    Jsrkfgbx(s, v, w, QStringLiteral("┏"), QStringLiteral("━"), QStringLiteral("┳"), QStringLiteral("┯"),
-        QStringLiteral("┓"), v.mLastColumnWidth);
+    Jsrkfgbx(model, s, v, w, QStringLiteral("┏"), QStringLiteral("━"), QStringLiteral("┳"),
+        QStringLiteral("┯"), QStringLiteral("┓"), v.mLastColumnWidth);
     out += HZbjkg(s, v, w) + thick;
     if (code) {
         out += digits == 1 ? QStringLiteral("号")
@@ -209,60 +216,62 @@ void writeRoomUsageText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, 
                            : QStringLiteral("序　号");
         out += thin;
     }
-    out += roomUsageSpreadHeader(QStringLiteral("教"), QStringLiteral("室"), gPrintRoomNameWidth) + thick
-        + QStringLiteral("节数") + thick
-        + roomUsageSpreadHeader(QStringLiteral("课"), QStringLiteral("程"), gPrintCourseNameWidth) + thin
-        + roomUsageClassListHeader(v.mLastColumnWidth) + thick + kCrLf;
-    Jsrkfgbx(s, v, w, QStringLiteral("┣"), QStringLiteral("━"), QStringLiteral("╋"), QStringLiteral("┿"),
-        QStringLiteral("┫"), v.mLastColumnWidth);
+    out += roomUsageSpreadHeader(QStringLiteral("教"), QStringLiteral("室"), model.gPrintRoomNameWidth)
+        + thick + QStringLiteral("节数") + thick
+        + roomUsageSpreadHeader(QStringLiteral("课"), QStringLiteral("程"), model.gPrintCourseNameWidth)
+        + thin + roomUsageClassListHeader(v.mLastColumnWidth) + thick + kCrLf;
+    Jsrkfgbx(model, s, v, w, QStringLiteral("┣"), QStringLiteral("━"), QStringLiteral("╋"),
+        QStringLiteral("┿"), QStringLiteral("┫"), v.mLastColumnWidth);
 
     int written = 0;
-    for (int q = 1; q <= gRoomCount; ++q) {
-        const RoomUsage room = Jshisksj(s, v, q);
+    for (int q = 1; q <= model.gRoomCount; ++q) {
+        const RoomUsage room = Jshisksj(model, s, v, q);
         if (room.skipped)
             continue;
         const int courses = static_cast<int>(room.courses.size() / 3);
         if (courses > 0 || (s.ChkQbjshi && s.ChkHwkkb)) {
             const int total = roomCourseRows(v, room);
             if (written > 0)
-                Jsrkfgbx(s, v, w, QStringLiteral("┠"), QStringLiteral("─"), QStringLiteral("╂"),
+                Jsrkfgbx(model, s, v, w, QStringLiteral("┠"), QStringLiteral("─"), QStringLiteral("╂"),
                     QStringLiteral("┼"), QStringLiteral("┨"), v.mLastColumnWidth);
             if (s.ChkJkhfs[1])
-                Khj(s, v, w);
+                Khj(model, s, v, w);
             out += HZbjkg(s, v, w) + thick;
             if (code)
                 out += FullWidthNumberZeroPadded(digits, room.room) + thin;
-            out += roomUsagePadded(HJshim(v, room.room), gPrintRoomNameWidth) + thick
+            out += roomUsagePadded(HJshim(model, v, room.room), model.gPrintRoomNameWidth) + thick
                 + roomUsageTotalText(total) + thick;
             if (total == 0 || courses == 0) {
-                out += platform::FullBlanks(gPrintCourseNameWidth) + thin
+                out += platform::FullBlanks(model.gPrintCourseNameWidth) + thin
                     + platform::FullBlanks(v.mLastColumnWidth) + thick + kCrLf;
-            } else if (writeRoomUsageCourseRows(s, v, w, courses) == RoomUsageEnd::Cancelled) {
+            } else if (writeRoomUsageCourseRows(src, s, v, w, courses) == RoomUsageEnd::Cancelled) {
                 return;
             }
             if (s.ChkJkhfs[2])
-                Khj(s, v, w);
+                Khj(model, s, v, w);
             ++written;
         }
-        w.setProgress(100 * q / std::max(gRoomCount, 1));
+        w.setProgress(100 * q / std::max(model.gRoomCount, 1));
     }
     // The bottom rule closes the table after the last room written, whether or not the report's last
     // room had lessons.
-    Jsrkfgbx(s, v, w, QStringLiteral("┗"), QStringLiteral("━"), QStringLiteral("┻"), QStringLiteral("┷"),
-        QStringLiteral("┛"), v.mLastColumnWidth);
+    Jsrkfgbx(model, s, v, w, QStringLiteral("┗"), QStringLiteral("━"), QStringLiteral("┻"),
+        QStringLiteral("┷"), QStringLiteral("┛"), v.mLastColumnWidth);
     v.mTableRowCount += static_cast<int>(v.mOutputText.mid(bodyStart).count(kCrLf));
     Bgjw(s, v, w);
 }
 
-void writeRoomUsageSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& countLine)
+void writeRoomUsageSheet(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& countLine)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
+    const ModelValues& model = src.model;
+    platform::Worksheet& sheet = *src.sheet;
     const int code = v.mAppendHeadOrCode == 1 ? 1 : 0;
     sheet.setWrapText(CellRange::cell(1, 1), false);
     sheet.setText(1, 1, s.TxtBtnr);
     sheet.setText(2, 1, countLine);
 
-    int L = (2 * v.mLastColumnWidth) / std::max(gClassNameWidth + 4, 1) + code + 3;
+    int L = (2 * v.mLastColumnWidth) / std::max(model.gClassNameWidth + 4, 1) + code + 3;
     if (L % 2 == 0)
         ++L;
     L += code;
@@ -279,26 +288,27 @@ void writeRoomUsageSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
     sheet.setNumberFormat(CellRange::columns(firstEntry, std::max(L, 15)), QStringLiteral("@"));
     v.mTableRowCount = 5;
 
-    for (int q = 1; q <= gRoomCount; ++q) {
-        const RoomUsage room = Jshisksj(s, v, q);
+    for (int q = 1; q <= model.gRoomCount; ++q) {
+        const RoomUsage room = Jshisksj(model, s, v, q);
         const int courses = static_cast<int>(room.courses.size() / 3);
         if (!room.skipped && (courses > 0 || s.ChkHwkkb)) {
             const int total = roomCourseRows(v, room);
             int r = v.mTableRowCount;
             if (code == 1)
                 sheet.setNumber(r, 1, room.room);
-            sheet.setText(r, code + 1, platform::Trim(HJshim(v, room.room)));
+            sheet.setText(r, code + 1, platform::Trim(HJshim(model, v, room.room)));
             sheet.setText(r, code + 2, QString::number(std::max(total, 0)));
             if (total < 1 || courses == 0) {
                 ExcelRowBorders(r, 1, L, 4, 1);
                 ++r;
             } else {
                 for (int h = 1; h <= courses; ++h) {
-                    sheet.setText(r, code + 3, platform::Trim(HKcm(v, v.mRoomCourseTable(h, 0, 1).toInt())));
+                    sheet.setText(
+                        r, code + 3, platform::Trim(HKcm(model, v, v.mRoomCourseTable(h, 0, 1).toInt())));
                     const int n = static_cast<int>(v.mRoomCourseTable(h, 0, 2).size() / 4);
                     int c = firstEntry;
                     for (int i = 1; i <= n; ++i) {
-                        const QString entry = roomEntryText(s, v, h, i);
+                        const QString entry = roomEntryText(src, s, v, h, i);
                         const qsizetype blank = entry.lastIndexOf(QLatin1Char(' '));
                         sheet.setText(r, c, blank < 0 ? entry : entry.left(blank));
                         if (blank >= 0)
@@ -319,14 +329,14 @@ void writeRoomUsageSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
             }
             v.mTableRowCount = r;
         }
-        w.setProgress(60 * q / std::max(gRoomCount, 1));
+        w.setProgress(60 * q / std::max(model.gRoomCount, 1));
     }
 
     const int lastRow = v.mTableRowCount - 1;
     if (L > firstEntry)
         sheet.merge(CellRange(4, firstEntry, 4, L));
     w.setProgress(65);
-    Jsjshiqkbdcgs(s, v, w, L);
+    Jsjshiqkbdcgs(model, sheet, s, v, w, L);
     w.setProgress(85);
     sheet.setHorizontalAlignment(CellRange::all(), platform::hAlignFromExcel(3));
     for (int c = 1; c <= code + 2; ++c)
@@ -345,11 +355,11 @@ void writeRoomUsageSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
 
 } // namespace
 
-RoomUsage Jshisksj(const PrintWindowState& s, PrintViewState& v, int q)
+RoomUsage Jshisksj(const ModelValues& model, const PrintWindowState& s, PrintViewState& v, int q)
 {
     RoomUsage u;
     if (s.ChkQbjshi) {
-        if (q < 1 || q > gRoomCount) {
+        if (q < 1 || q > model.gRoomCount) {
             u.skipped = true;
             return u;
         }
@@ -364,27 +374,27 @@ RoomUsage Jshisksj(const PrintWindowState& s, PrintViewState& v, int q)
         u.room = platform::ValInt(s.LstJshi.items[i].left(3));
     }
 
-    for (int g = gFirstGrade; g <= gLastGrade; ++g)
-        for (int c = 1; c <= roomUsageClassCount(g); ++c)
-            for (int r = 1; r <= gClassCourseCount(g, c); ++r) {
-                const int periods = gClassCourseData(r, 3, g, c);
-                if (gClassCourseData(r, 5, g, c) != u.room || periods < 1)
+    for (int g = model.gFirstGrade; g <= model.gLastGrade; ++g)
+        for (int c = 1; c <= roomUsageClassCount(model, g); ++c)
+            for (int r = 1; r <= model.gClassCourseCount(g, c); ++r) {
+                const int periods = model.gClassCourseData(r, 3, g, c);
+                if (model.gClassCourseData(r, 5, g, c) != u.room || periods < 1)
                     continue;
-                const int course = gClassCourseData(r, 1, g, c);
+                const int course = model.gClassCourseData(r, 1, g, c);
                 u.items += NumberZeroPadded(3, course) + NumberZeroPadded(2, g) + NumberZeroPadded(2, c)
                     + NumberZeroPadded(2, periods);
                 u.courses += NumberZeroPadded(3, course);
             }
 
     const QString roomCode = NumberZeroPadded(3, u.room);
-    for (int n = 1; n <= gUnifiedLessonCount; ++n) {
-        const QString rooms = gUnifiedLessons(6, n);
+    for (int n = 1; n <= model.gUnifiedLessonCount; ++n) {
+        const QString rooms = model.gUnifiedLessons(6, n);
         if (rooms == QStringLiteral("000") || !PackedItems(rooms, 3).contains(roomCode))
             continue;
-        const int course = platform::ValInt(gUnifiedLessons(4, n));
-        const QString classes = gUnifiedLessons(2, n);
+        const int course = platform::ValInt(model.gUnifiedLessons(4, n));
+        const QString classes = model.gUnifiedLessons(2, n);
         const QString item = NumberZeroPadded(3, course) + QStringLiteral("9") + NumberZeroPadded(3, n)
-            + NumberZeroPadded(2, static_cast<int>(gUnifiedLessons(3, n).size() / 4));
+            + NumberZeroPadded(2, static_cast<int>(model.gUnifiedLessons(3, n).size() / 4));
         const qsizetype times = classes == QStringLiteral("0000") ? 1 : classes.size() / 4;
         for (qsizetype k = 0; k < times; ++k) {
             u.items += item;
@@ -443,38 +453,42 @@ int roomCourseRows(PrintViewState& v, const RoomUsage& room)
     return total;
 }
 
-QString roomEntryText(const PrintWindowState& s, const PrintViewState& v, int h, int i)
+QString roomEntryText(
+    const TableSource& src, const PrintWindowState& s, const PrintViewState& v, int h, int i)
 {
+    const ModelValues& model = src.model;
     QString text;
-    Bjmjh(s, v, h, i, text);
-    if (gSchoolType == 7)
+    Bjmjh(src, s, v, h, i, text);
+    if (model.gSchoolType == 7)
         text.remove(QStringLiteral("小"));
     return text;
 }
 
-void Ckjshisk(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Ckjshisk(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
+    const ModelValues& model = src.model;
     v.mSelectedRoomsSeen = 0;
     Xsbt(s, v);
     v.mAutoTitle += QStringLiteral("教室上课情况表");
     if (s.OptQdbtnrfs == 0)
-        w.setTxtBtnr(HXxm(s) + v.mAutoTitle);
+        w.setTxtBtnr(HXxm(model, s) + v.mAutoTitle);
 
-    const int rooms = roomUsageRoomCount(s);
+    const int rooms = roomUsageRoomCount(model, s);
     if (rooms == 0) {
         ShowInfo(QStringLiteral("没有符合要求的教室！"));
-        gExcelBusy = 0;
+        // The export under way, which is the program's and no part of the school, ends.
+        Module1::gExcelBusy = 0;
         v.mViewCancelled = 1;
         return;
     }
-    const QString countLine = roomUsageCountLine(rooms);
-    v.mLastColumnWidth = roomUsageLastColumnWidth(s, v);
+    const QString countLine = roomUsageCountLine(model, rooms);
+    v.mLastColumnWidth = roomUsageLastColumnWidth(model, s, v);
 
-    if (gOutputToExcel != 1) {
-        writeRoomUsageText(s, v, w, countLine);
+    if (!src.toSheet) {
+        writeRoomUsageText(src, s, v, w, countLine);
         return;
     }
-    writeReportSheet(QStringLiteral("教室上课情况表"), [&] { writeRoomUsageSheet(s, v, w, countLine); });
+    writeReportSheet(QStringLiteral("教室上课情况表"), [&] { writeRoomUsageSheet(src, s, v, w, countLine); });
 }
 
 } // namespace output

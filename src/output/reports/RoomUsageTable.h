@@ -6,8 +6,13 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QString>
+
+namespace Module1 {
+struct ModelValues;
+} // namespace Module1
 
 namespace output {
 
@@ -26,7 +31,7 @@ struct RoomUsage {
 // adds 1 to mSelectedRoomsSeen), its code the number its entry begins with. Class-data entries with no
 // weekly periods are left out; a unified lesson counts once for the whole school, else once per class
 // or grade it names.
-RoomUsage Jshisksj(const PrintWindowState& s, PrintViewState& v, int q);
+RoomUsage Jshisksj(const Module1::ModelValues& model, const PrintWindowState& s, PrintViewState& v, int q);
 
 // Fills mRoomCourseTable with the room's course rows (course code, its class codes and each entry's
 // weekly periods), growing the table when a room has more courses or entries than it holds, and
@@ -35,11 +40,12 @@ RoomUsage Jshisksj(const PrintWindowState& s, PrintViewState& v, int q);
 int roomCourseRows(PrintViewState& v, const RoomUsage& room);
 
 // The text of class entry i of course row h as the table shows it: "小" removed in a primary school.
-QString roomEntryText(const PrintWindowState& s, const PrintViewState& v, int h, int i);
+QString roomEntryText(
+    const TableSource& src, const PrintWindowState& s, const PrintViewState& v, int h, int i);
 
 // Builds the whole report, the text table or (gOutputToExcel 1) the worksheet. No room chosen, a table
 // wider than the paper or a full class name that does not fit the class-list column each give a message
 // and show nothing (mViewCancelled 1).
-void Ckjshisk(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Ckjshisk(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 } // namespace output

@@ -585,7 +585,7 @@ QString HZkbS(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStr
     return line + v.mLineEnd;
 }
 
-void Xsxxzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Xsxxzb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     if (roomShown(v))
         gPrintRoomNameWidth = v.mRoomNameStyle == 1 ? gRoomNameWidth : gRoomShortNameWidth;

@@ -6,6 +6,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QString>
 #include <utility>
@@ -60,7 +61,7 @@ QString HZkbS(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStr
 
 // Builds the school overview: on worksheets the exchange sheet (Dcxtxxzb), in own printing the text table
 // of the chosen arrangement appended to mOutputText.
-void Xsxxzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Xsxxzb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 // The worksheet of the school overview from row 3 on, under the title in A1 and the start date in A2:
 // the header rows, one row (days across, in strips of days) or column (days down) per class with its

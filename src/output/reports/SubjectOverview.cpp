@@ -657,7 +657,7 @@ QString subjectOverviewTooWideMessage(int excess)
                          "或者选择“打印方式”为“导出Excel”，按“导出”按钮。");
 }
 
-void Xsxkzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Xsxkzb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     // One table for the whole choice.
     v.mTablesPerRow = 1;

@@ -7,6 +7,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QString>
 
@@ -47,7 +48,7 @@ void Xkzbsyfjztzh(const PrintViewState& v, const QString& a);
 // cell per chosen period or weekday holding its entries and their room lines, merges, fills, alignment,
 // borders and sizes, then the footnote and stamp; a failure while writing is reported and leaves no
 // workbook.
-void Xsxkzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Xsxkzb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 // The message for a subject overview `excess` characters wider than the paper.
 QString subjectOverviewTooWideMessage(int excess);

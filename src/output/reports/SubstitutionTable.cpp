@@ -459,7 +459,7 @@ void appendSubstitutionCounts(PrintWindowState& s, PrintViewState& v, PrintWindo
     }
 }
 
-void CkLsdaik(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void CkLsdaik(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     v.mRecordOldTeacherCounts.fill(0);
     v.mRecordNewTeacherCounts.fill(0);

@@ -7,6 +7,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QString>
 
@@ -26,6 +27,6 @@ QString substitutionNoticeSentence(const changes::ChangeRecord& record, const ch
 void appendSubstitutionCounts(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 // Builds the table as the output method and ChkZhlsdktz say.
-void CkLsdaik(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void CkLsdaik(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 } // namespace output

@@ -535,7 +535,7 @@ void Jsrkqkbxmh(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     assignmentTableLine(v, line + thick);
 }
 
-void Ckjsrk(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Ckjsrk(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     // Preparation common to both outputs.
     if (s.OptXzjsfs == 1)

@@ -9,6 +9,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QString>
 
@@ -39,6 +40,6 @@ void Jsrkqkbxmh(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 // and note lines and the class-list width; then the text table (shown through Bgjw) or, on worksheets,
 // the worksheet. No teacher, a table wider than the paper, a teacher with more than 20 courses or a full
 // class name wider than the class column end the report with a message.
-void Ckjsrk(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Ckjsrk(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 } // namespace output

@@ -2,7 +2,7 @@
 
 #include "core/Formatting.h"
 #include "core/Labels.h"
-#include "core/Model.h"
+#include "core/ModelValues.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/TableHeading.h"
 #include "output/layout/Titles.h"
@@ -79,23 +79,24 @@ void orderByTeacherCode(TeacherGroupCells& group)
     group.teachers = std::move(teachers);
 }
 
-bool courseTaughtInGrade(int course, int grade)
+bool courseTaughtInGrade(const ModelValues& m, int course, int grade)
 {
-    const int classes = grade >= 1 && grade <= kMaxGradeCode ? gClassesPerGrade[grade] : 0;
+    const int classes = grade >= 1 && grade <= kMaxGradeCode ? m.gClassesPerGrade[grade] : 0;
     for (int c = 1; c <= classes; ++c) {
-        if (!gClassCourseCount.inBounds({ grade, c }))
+        if (!m.gClassCourseCount.inBounds({ grade, c }))
             continue;
-        for (int r = 1; r <= gClassCourseCount(grade, c); ++r)
-            if (gClassCourseData.inBounds({ r, 1, grade, c }) && gClassCourseData(r, 1, grade, c) == course)
+        for (int r = 1; r <= m.gClassCourseCount(grade, c); ++r)
+            if (m.gClassCourseData.inBounds({ r, 1, grade, c })
+                && m.gClassCourseData(r, 1, grade, c) == course)
                 return true;
     }
     const QString gradeCode = Module1::NumberZeroPadded(2, grade);
-    for (int u = 1; u <= gUnifiedLessonCount; ++u) {
-        if (!gUnifiedLessons.inBounds({ 4, u }))
+    for (int u = 1; u <= m.gUnifiedLessonCount; ++u) {
+        if (!m.gUnifiedLessons.inBounds({ 4, u }))
             break;
-        if (platform::ValInt(gUnifiedLessons(4, u)) != course)
+        if (platform::ValInt(m.gUnifiedLessons(4, u)) != course)
             continue;
-        for (const QString& cls : Module1::PackedItems(gUnifiedLessons(2, u), 4))
+        for (const QString& cls : Module1::PackedItems(m.gUnifiedLessons(2, u), 4))
             if (cls == QStringLiteral("0000") || cls.left(2) == gradeCode)
                 return true;
     }
@@ -116,17 +117,17 @@ bool beginTeacherGroupText(PrintWindowState& s, PrintViewState& v, PrintWindow& 
     return v.mViewCancelled != 1;
 }
 
-void writeTeacherGroupLegendRow(const PrintWindowState& s, int row, int lastColumn, const QString& legend)
+void writeTeacherGroupLegendRow(
+    platform::Worksheet& sheet, const PrintWindowState& s, int row, int lastColumn, const QString& legend)
 {
     if (s.ChkBhjm.value != 1)
         return;
-    gExcelSheet->setText(row, 1, legend);
-    gExcelSheet->merge(platform::CellRange(row, 1, row, lastColumn));
+    sheet.setText(row, 1, legend);
+    sheet.merge(platform::CellRange(row, 1, row, lastColumn));
 }
 
-void finishTeacherGroupSheet(const PrintViewState& v, PrintWindow& w)
+void finishTeacherGroupSheet(platform::Worksheet& sheet, const PrintViewState& v, PrintWindow& w)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
     A1ztzhyhzd(v);
     sheet.setRowHeight(1, 1, 30.75);
     sheet.setHorizontalAlignment(platform::CellRange::rows(1, 1), platform::hAlignFromExcel(3));

@@ -13,6 +13,14 @@
 #include <QStringList>
 #include <vector>
 
+namespace Module1 {
+struct ModelValues;
+} // namespace Module1
+
+namespace platform {
+class Worksheet;
+} // namespace platform
+
 namespace output {
 
 // The mark of a teacher's kept place when other groups list him too.
@@ -62,7 +70,7 @@ template <typename Group> std::vector<TeacherGroupCells*> teacherGroupCells(std:
 
 // Whether a course is taught in a grade: a class of the grade has it in its class data, or a unified
 // lesson of it covers the whole school ("0000") or a class of the grade.
-bool courseTaughtInGrade(int course, int grade);
+bool courseTaughtInGrade(const Module1::ModelValues& m, int course, int grade);
 
 // Text table, its width mTableWidthChars set: the left margin, the top margin and the title centred over
 // the paper. False when the table is not to be drawn (it cannot fit, or the view was given up); the user
@@ -71,9 +79,10 @@ bool beginTeacherGroupText(PrintWindowState& s, PrintViewState& v, PrintWindow& 
 
 // Worksheet: when the marks are shown, the legend in column A of `row`, merged across columns 1 to
 // lastColumn; nothing without the marks.
-void writeTeacherGroupLegendRow(const PrintWindowState& s, int row, int lastColumn, const QString& legend);
+void writeTeacherGroupLegendRow(
+    platform::Worksheet& sheet, const PrintWindowState& s, int row, int lastColumn, const QString& legend);
 
 // Worksheet: the title font on A1, row 1 30.75 points high and centred, A2 selected, progress 100.
-void finishTeacherGroupSheet(const PrintViewState& v, PrintWindow& w);
+void finishTeacherGroupSheet(platform::Worksheet& sheet, const PrintViewState& v, PrintWindow& w);
 
 } // namespace output

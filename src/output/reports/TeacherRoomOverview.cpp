@@ -588,7 +588,7 @@ void writeTeacherRoomOverviewText(PrintWindowState& s, PrintViewState& v, PrintW
         reportTooBig(v, overviewTooWideMessage(s, v.mTableWidthChars, v.mPaperWidthChars));
 }
 
-void Xsjsjshizb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Xsjsjshizb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     // The lesson statistics take the teacher overview's place; the room overview has none and is built
     // as it is whatever the two boxes hold.

@@ -7,6 +7,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QString>
 
@@ -52,7 +53,7 @@ QString overviewTooWideMessage(const PrintWindowState& s, int width, int paper);
 
 // Builds the overview of the window's choice: the selection with its messages, then the text table into
 // mOutputText or the worksheet.
-void Xsjsjshizb(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Xsjsjshizb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 // The text table (own printing), after the selection.
 void writeTeacherRoomOverviewText(PrintWindowState& s, PrintViewState& v, PrintWindow& w);

@@ -4,7 +4,7 @@
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
-#include "core/Model.h"
+#include "core/ModelValues.h"
 #include "output/layout/NameHelpers.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/ReportRuleLines.h"
@@ -33,9 +33,9 @@ namespace {
 
 const QString kGradeTeacherLegend = QStringLiteral("●更低年级还有，○已在更高年级");
 
-int gradeNameWidthForTeachers()
+int gradeNameWidthForTeachers(const ModelValues& model)
 {
-    return gSchoolType == 7 ? 3 : 2;
+    return model.gSchoolType == 7 ? 3 : 2;
 }
 
 // A cell as written: without its mark unless marks are shown, filled with full-width blanks to the
@@ -66,13 +66,13 @@ int largestGradeTeacherCount(const std::vector<TeachersByGradeGroup>& groups)
     return m;
 }
 
-void writeTeachersByGradeAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
-    const std::vector<TeachersByGradeGroup>& groups, int m)
+void writeTeachersByGradeAcross(const ModelValues& model, PrintWindowState& s, PrintViewState& v,
+    PrintWindow& w, const std::vector<TeachersByGradeGroup>& groups, int m)
 {
-    const int nameWidth = gradeNameWidthForTeachers();
-    const int digits = reportDigitCount(gTeacherCount);
-    const QString thick = gTableColumnBars[1];
-    const QString thin = gTableColumnBars[0];
+    const int nameWidth = gradeNameWidthForTeachers(model);
+    const int digits = reportDigitCount(model.gTeacherCount);
+    const QString thick = model.gTableColumnBars[1];
+    const QString thin = model.gTableColumnBars[0];
     const QString bar = QStringLiteral("━");
     const auto rule = [&](const QString& a, const QString& b, const QString& sep, const QString& end) {
         Jsbx(s, v, w, a + bar.repeated(nameWidth) + b + bar.repeated(digits) + b, bar, sep, end, m);
@@ -100,13 +100,13 @@ void writeTeachersByGradeAcross(PrintWindowState& s, PrintViewState& v, PrintWin
     }
 }
 
-void writeTeachersByGradeDown(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
-    const std::vector<TeachersByGradeGroup>& groups, int m)
+void writeTeachersByGradeDown(const ModelValues& model, PrintWindowState& s, PrintViewState& v,
+    PrintWindow& w, const std::vector<TeachersByGradeGroup>& groups, int m)
 {
-    const int nameWidth = gradeNameWidthForTeachers();
+    const int nameWidth = gradeNameWidthForTeachers(model);
     const int g = static_cast<int>(groups.size());
-    const QString thick = gTableColumnBars[1];
-    const QString thin = gTableColumnBars[0];
+    const QString thick = model.gTableColumnBars[1];
+    const QString thin = model.gTableColumnBars[0];
     const auto rule = [&](const QString& a, const QString& fill, const QString& sep, const QString& end) {
         Jsbx(s, v, w, a, fill, sep, end, g);
         ++v.mTableRowCount;
@@ -143,12 +143,13 @@ void writeTeachersByGradeDown(PrintWindowState& s, PrintViewState& v, PrintWindo
 
 // The worksheet: one row per grade (横) or one column per grade (竖), the legend under the table when
 // marks are shown, borders, merged title, fonts and widths.
-void writeTeachersByGradeSheet(const PrintWindowState& s, PrintViewState& v, PrintWindow& w,
-    const std::vector<TeachersByGradeGroup>& groups, int m)
+void writeTeachersByGradeSheet(const TableSource& src, const PrintWindowState& s, PrintViewState& v,
+    PrintWindow& w, const std::vector<TeachersByGradeGroup>& groups, int m)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
+    const ModelValues& model = src.model;
+    platform::Worksheet& sheet = *src.sheet;
     const int g = static_cast<int>(groups.size());
-    const int digits = reportDigitCount(gTeacherCount);
+    const int digits = reportDigitCount(model.gTeacherCount);
     sheet.setWrapText(CellRange::cell(1, 1), false);
     sheet.setText(1, 1, s.TxtBtnr);
     int lastColumn = 0;
@@ -197,7 +198,7 @@ void writeTeachersByGradeSheet(const PrintWindowState& s, PrintViewState& v, Pri
     }
     w.setProgress(95);
     sheet.merge(CellRange(1, 1, 1, lastColumn));
-    writeTeacherGroupLegendRow(s, v.mTableRowCount, lastColumn, kGradeTeacherLegend);
+    writeTeacherGroupLegendRow(sheet, s, v.mTableRowCount, lastColumn, kGradeTeacherLegend);
     if (s.Pl != 1)
         sheet.setHorizontalAlignment(CellRange(2, 1, 2, lastColumn), platform::hAlignFromExcel(3));
     sheet.setFont(CellRange(2, 1, v.mTableRowCount, lastColumn),
@@ -209,23 +210,23 @@ void writeTeachersByGradeSheet(const PrintWindowState& s, PrintViewState& v, Pri
         sheet.autoFitColumns(CellRange::columns(g == 1 ? 1 : 2, std::max(g, 2)));
         sheet.setColumnWidth(1, 1, sheet.columnWidth(2));
     }
-    finishTeacherGroupSheet(v, w);
+    finishTeacherGroupSheet(sheet, v, w);
 }
 
 } // namespace
 
 std::vector<TeachersByGradeGroup> teachersByGradeGroups(
-    const PrintWindowState& s, PrintViewState& v, bool forSheet)
+    const ModelValues& model, const PrintWindowState& s, PrintViewState& v, bool forSheet)
 {
-    const int digits = reportDigitCount(gTeacherCount);
+    const int digits = reportDigitCount(model.gTeacherCount);
     const bool code = v.mAppendHeadOrCode == 1;
     Csbxkcjh(s, v);
-    QString grades = HBxnjjh(s, v);
+    QString grades = HBxnjjh(model, s, v);
     if (!s.ChkQbkc) {
         QString kept;
         for (const QString& g : PackedItems(grades, 2))
             if (std::ranges::any_of(PackedItems(v.mSelectedCourseCodes, 3),
-                    [&](const QString& c) { return courseTaughtInGrade(c.toInt(), g.toInt()); }))
+                    [&](const QString& c) { return courseTaughtInGrade(model, c.toInt(), g.toInt()); }))
                 kept += g;
         grades = kept;
     }
@@ -235,13 +236,13 @@ std::vector<TeachersByGradeGroup> teachersByGradeGroups(
     for (const QString& gradeCode : PackedItems(grades, 2)) {
         TeachersByGradeGroup group;
         group.grade = gradeCode.toInt();
-        group.name = gSchoolType == 7               ? HNjm1(group.grade) + QStringLiteral("年级")
-            : gGradeNames.inBounds({ group.grade }) ? gGradeNames[group.grade]
-                                                    : QString();
+        group.name = model.gSchoolType == 7 ? HNjm1(model, group.grade) + QStringLiteral("年级")
+            : model.gGradeNames.inBounds({ group.grade }) ? model.gGradeNames[group.grade]
+                                                          : QString();
         QString teachers;
         for (const QString& course : PackedItems(v.mSelectedCourseCodes, 3))
-            if (gGradeCourseTeachers.inBounds({ group.grade, course.toInt() }))
-                teachers += gGradeCourseTeachers(group.grade, course.toInt());
+            if (model.gGradeCourseTeachers.inBounds({ group.grade, course.toInt() }))
+                teachers += model.gGradeCourseTeachers(group.grade, course.toInt());
         RemoveDuplicatePackedCodes(teachers, 3);
         for (const QString& t : PackedItems(teachers, 3)) {
             const int teacher = t.toInt();
@@ -249,7 +250,7 @@ std::vector<TeachersByGradeGroup> teachersByGradeGroups(
             if (code)
                 cell = forSheet ? NumberZeroPadded(digits, teacher)
                                 : FullWidthNumberZeroPadded(digits, teacher);
-            group.add(teacher, cell + HJsm(v, teacher));
+            group.add(teacher, cell + HJsm(model, v, teacher));
         }
         groups.push_back(group);
     }
@@ -262,16 +263,17 @@ std::vector<TeachersByGradeGroup> teachersByGradeGroups(
     return groups;
 }
 
-void Cknjjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Cknjjs(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    const int digits = reportDigitCount(gTeacherCount);
-    const int nameWidth = gradeNameWidthForTeachers();
+    const ModelValues& model = src.model;
+    const int digits = reportDigitCount(model.gTeacherCount);
+    const int nameWidth = gradeNameWidthForTeachers(model);
     const int markPlace = s.ChkBhjm ? 1 : 0;
     const bool code = v.mAppendHeadOrCode == 1;
     const bool across = s.Pl == 1;
-    const bool sheet = gOutputToExcel == 1;
+    const bool sheet = src.toSheet;
     // A worksheet's code digits are half-width: half a character each.
-    v.mCellWidth = static_cast<float>(gPrintTeacherNameWidth + markPlace)
+    v.mCellWidth = static_cast<float>(model.gPrintTeacherNameWidth + markPlace)
         + (code ? (sheet ? static_cast<float>(digits) / 2.0f : static_cast<float>(digits)) : 0.0f);
     if (!across && v.mCellWidth < static_cast<float>(nameWidth))
         v.mCellWidth = static_cast<float>(nameWidth);
@@ -279,9 +281,9 @@ void Cknjjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     Xsbt(s, v);
     v.mAutoTitle += QStringLiteral("教师表");
     if (s.OptQdbtnrfs == 0)
-        w.setTxtBtnr(HXxm(s) + v.mAutoTitle);
+        w.setTxtBtnr(HXxm(model, s) + v.mAutoTitle);
 
-    const std::vector<TeachersByGradeGroup> groups = teachersByGradeGroups(s, v, sheet);
+    const std::vector<TeachersByGradeGroup> groups = teachersByGradeGroups(model, s, v, sheet);
     const int m = largestGradeTeacherCount(groups);
     if (m == 0) {
         ShowInfo(QStringLiteral("没有符合要求的教师！"));
@@ -292,10 +294,10 @@ void Cknjjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         v.mCellWidth = std::max({ 2.0f, v.mCellWidth, static_cast<float>(QString::number(m).size()) });
     if (sheet) {
         writeReportSheet(
-            QStringLiteral("年级教师表"), [&] { writeTeachersByGradeSheet(s, v, w, groups, m); });
+            QStringLiteral("年级教师表"), [&] { writeTeachersByGradeSheet(src, s, v, w, groups, m); });
         return;
     }
-    if (!across && gSchoolType == 7 && v.mCellWidth < 4)
+    if (!across && model.gSchoolType == 7 && v.mCellWidth < 4)
         v.mCellWidth = 4;
 
     const int cell = static_cast<int>(std::nearbyint(v.mCellWidth));
@@ -308,9 +310,9 @@ void Cknjjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         return;
 
     if (across)
-        writeTeachersByGradeAcross(s, v, w, groups, m);
+        writeTeachersByGradeAcross(model, s, v, w, groups, m);
     else
-        writeTeachersByGradeDown(s, v, w, groups, m);
+        writeTeachersByGradeDown(model, s, v, w, groups, m);
     if (s.ChkBhjm)
         v.mOutputText += HZbjkg(s, v, w) + QStringLiteral("　") + kGradeTeacherLegend + kCrLf;
     ++v.mTableRowCount;

@@ -7,10 +7,15 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+namespace Module1 {
+struct ModelValues;
+} // namespace Module1
 
 namespace output {
 
@@ -26,10 +31,10 @@ struct TeachersByGradeGroup : TeacherGroupCells {
 // taught). forSheet: codes in half-width digits instead of full-width ones. Teachers are told apart by
 // code, also where two of them show the same name.
 std::vector<TeachersByGradeGroup> teachersByGradeGroups(
-    const PrintWindowState& s, PrintViewState& v, bool forSheet);
+    const Module1::ModelValues& model, const PrintWindowState& s, PrintViewState& v, bool forSheet);
 
 // Builds the table into the preview text (own printing). No teacher for the chosen courses and grades
 // gives "没有符合要求的教师！" and writes nothing.
-void Cknjjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Cknjjs(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 } // namespace output

@@ -73,14 +73,14 @@ QString subjectCentred(const QString& text, int width)
 
 // One block of subjects side by side, one column each: the subject line, the count line and the teachers
 // down to the block's largest group, each line with its rule.
-void writeSubjectColumnsBlock(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
-    const std::vector<SubjectTeacherGroup>& groups, int cw)
+void writeSubjectColumnsBlock(const ModelValues& model, PrintWindowState& s, PrintViewState& v,
+    PrintWindow& w, const std::vector<SubjectTeacherGroup>& groups, int cw)
 {
     const int G = static_cast<int>(groups.size());
     const int m = subjectLargestCount(groups);
     QString& out = v.mOutputText;
-    const QString thick = gTableColumnBars[1];
-    const QString thin = gTableColumnBars[0];
+    const QString thick = model.gTableColumnBars[1];
+    const QString thin = model.gTableColumnBars[0];
     Jsbx(s, v, w, QStringLiteral("┏"), QStringLiteral("━"), QStringLiteral("┯"), QStringLiteral("┓"), G);
     out += HZbjkg(s, v, w) + thick;
     for (int g = 1; g <= G; ++g)
@@ -111,14 +111,14 @@ void writeSubjectColumnsBlock(PrintWindowState& s, PrintViewState& v, PrintWindo
     }
 }
 
-void writeSubjectTeacherText(
-    PrintWindowState& s, PrintViewState& v, PrintWindow& w, const std::vector<SubjectTeacherGroup>& groups)
+void writeSubjectTeacherText(const ModelValues& model, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const std::vector<SubjectTeacherGroup>& groups)
 {
     const int G = static_cast<int>(groups.size());
     const int m = subjectLargestCount(groups);
     const int cw = subjectTableCellWidth(v);
-    const int W = gPrintCourseNameWidth;
-    const int D = reportDigitCount(gTeacherCount);
+    const int W = model.gPrintCourseNameWidth;
+    const int D = reportDigitCount(model.gTeacherCount);
     const bool across = s.Pl == 1;
     // In columns the subjects that fit the paper side by side form one block; further subjects follow in
     // blocks below it, each subject one column of its own, so that a school's many subjects print on a
@@ -133,8 +133,8 @@ void writeSubjectTeacherText(
         return;
     const qsizetype bodyStart = v.mOutputText.size();
     QString& out = v.mOutputText;
-    const QString thick = gTableColumnBars[1];
-    const QString thin = gTableColumnBars[0];
+    const QString thick = model.gTableColumnBars[1];
+    const QString thin = model.gTableColumnBars[0];
     const QString wRule = QString(W, QChar(u'━'));
     const QString dRule = QString(D, QChar(u'━'));
 
@@ -165,7 +165,7 @@ void writeSubjectTeacherText(
                 groups.begin() + first, groups.begin() + std::min(G, first + perBlock));
             if (first > 0)
                 out += HZbjkg(s, v, w) + kCrLf;
-            writeSubjectColumnsBlock(s, v, w, block, cw);
+            writeSubjectColumnsBlock(model, s, v, w, block, cw);
             w.setProgress(std::min(G, first + perBlock) * 100 / std::max(G, 1));
         }
     }
@@ -186,17 +186,18 @@ void writeSubjectTeacherText(
 }
 
 // The body font from A2 to the last row and column of the table.
-void subjectSheetBodyFont(const PrintViewState& v, int lastColumn)
+void subjectSheetBodyFont(platform::Worksheet& sheet, const PrintViewState& v, int lastColumn)
 {
     if (v.mTableRowCount >= 2 && lastColumn >= 1)
-        gExcelSheet->setFont(CellRange(2, 1, v.mTableRowCount, lastColumn),
+        sheet.setFont(CellRange(2, 1, v.mTableRowCount, lastColumn),
             { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
 }
 
-void writeSubjectTeacherSheet(
-    PrintWindowState& s, PrintViewState& v, PrintWindow& w, const std::vector<SubjectTeacherGroup>& groups)
+void writeSubjectTeacherSheet(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const std::vector<SubjectTeacherGroup>& groups)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
+    const ModelValues& model = src.model;
+    platform::Worksheet& sheet = *src.sheet;
     const int G = static_cast<int>(groups.size());
     const int m = subjectLargestCount(groups);
     sheet.setNumberFormat(CellRange::all(), QStringLiteral("@"));
@@ -223,9 +224,9 @@ void writeSubjectTeacherSheet(
         v.mTableRowCount = G + 2;
         w.setProgress(95);
         sheet.merge(CellRange(1, 1, 1, lastColumn));
-        writeTeacherGroupLegendRow(s, v.mTableRowCount, lastColumn, kSubjectTeacherLegend);
-        subjectSheetBodyFont(v, lastColumn);
-        sheet.setColumnWidth(1, 1, HXzlk(v, gPrintCourseNameWidth));
+        writeTeacherGroupLegendRow(sheet, s, v.mTableRowCount, lastColumn, kSubjectTeacherLegend);
+        subjectSheetBodyFont(sheet, v, lastColumn);
+        sheet.setColumnWidth(1, 1, HXzlk(v, model.gPrintCourseNameWidth));
         sheet.setColumnWidth(2, 2, HXzlk(v, 1));
         sheet.autoFitColumns(CellRange::columns(3, lastColumn));
     } else {
@@ -254,9 +255,9 @@ void writeSubjectTeacherSheet(
             sheet.merge(CellRange(1, 1, 1, lastColumn));
         // The subjects and their counts head every printed page of a long table.
         platform::repeatHeadingRows(sheet, 2, 3);
-        writeTeacherGroupLegendRow(s, v.mTableRowCount, lastColumn, kSubjectTeacherLegend);
+        writeTeacherGroupLegendRow(sheet, s, v.mTableRowCount, lastColumn, kSubjectTeacherLegend);
         sheet.setHorizontalAlignment(CellRange::rows(2, 2), platform::hAlignFromExcel(3));
-        subjectSheetBodyFont(v, lastColumn);
+        subjectSheetBodyFont(sheet, v, lastColumn);
         if (lastColumn >= 2) {
             sheet.autoFitColumns(CellRange::columns(2, lastColumn));
             sheet.setColumnWidth(1, 1, sheet.columnWidth(2));
@@ -264,30 +265,30 @@ void writeSubjectTeacherSheet(
             sheet.autoFitColumns(CellRange::columns(1, 1));
         }
     }
-    finishTeacherGroupSheet(v, w);
+    finishTeacherGroupSheet(sheet, v, w);
 }
 
 } // namespace
 
 std::vector<SubjectTeacherGroup> subjectTeacherGroups(
-    const PrintWindowState& s, PrintViewState& v, bool forSheet)
+    const ModelValues& model, const PrintWindowState& s, PrintViewState& v, bool forSheet)
 {
-    const int d = reportDigitCount(gTeacherCount);
+    const int d = reportDigitCount(model.gTeacherCount);
     const bool code = v.mAppendHeadOrCode == 1;
     const int mark = s.ChkBhjm.value == 1 ? 1 : 0;
-    int cellWidth = gPrintTeacherNameWidth + (code ? d : 0) + mark;
+    int cellWidth = model.gPrintTeacherNameWidth + (code ? d : 0) + mark;
     if (s.Pl == 0)
-        cellWidth = std::max(cellWidth, gPrintCourseNameWidth);
+        cellWidth = std::max(cellWidth, model.gPrintCourseNameWidth);
     v.mCellWidth = static_cast<float>(cellWidth);
 
     Csbxkcjh(s, v);
-    v.mSelectedGradeCodes = HBxnjjh(s, v);
+    v.mSelectedGradeCodes = HBxnjjh(model, s, v);
     const QStringList grades = PackedItems(v.mSelectedGradeCodes, 2);
     if (s.OptQx != 1) {
         QString kept;
         for (const QString& c : PackedItems(v.mSelectedCourseCodes, 3))
-            if (std::ranges::any_of(
-                    grades, [&](const QString& g) { return courseTaughtInGrade(c.toInt(), g.toInt()); }))
+            if (std::ranges::any_of(grades,
+                    [&](const QString& g) { return courseTaughtInGrade(model, c.toInt(), g.toInt()); }))
                 kept += c;
         v.mSelectedCourseCodes = kept;
     }
@@ -299,8 +300,8 @@ std::vector<SubjectTeacherGroup> subjectTeacherGroups(
         const int course = c.toInt();
         QString teachers;
         for (const QString& g : grades)
-            if (gGradeCourseTeachers.inBounds({ g.toInt(), course }))
-                teachers += gGradeCourseTeachers(g.toInt(), course);
+            if (model.gGradeCourseTeachers.inBounds({ g.toInt(), course }))
+                teachers += model.gGradeCourseTeachers(g.toInt(), course);
         RemoveDuplicatePackedCodes(teachers, 3);
         const QStringList codes = PackedItems(teachers, 3);
         v.mGroupTeacherCount = static_cast<int>(codes.size());
@@ -308,13 +309,13 @@ std::vector<SubjectTeacherGroup> subjectTeacherGroups(
             continue;
         ++v.mGroupCount;
         SubjectTeacherGroup group;
-        group.title = HKcm(v, course);
+        group.title = HKcm(model, v, course);
         for (const QString& t : codes) {
             const int teacher = t.toInt();
             QString cell;
             if (code)
                 cell = forSheet ? NumberZeroPadded(d, teacher) : FullWidthNumberZeroPadded(d, teacher);
-            const QString name = HJsm(v, teacher);
+            const QString name = HJsm(model, v, teacher);
             cell += name;
             const int blanks = cellWidth - static_cast<int>(name.size()) - (code ? d : 0) - mark;
             if (blanks > 0)
@@ -336,29 +337,31 @@ std::vector<SubjectTeacherGroup> subjectTeacherGroups(
     return groups;
 }
 
-void Ckxkjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Ckxkjs(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    const std::vector<SubjectTeacherGroup> groups = subjectTeacherGroups(s, v, gOutputToExcel == 1);
+    const ModelValues& model = src.model;
+    const std::vector<SubjectTeacherGroup> groups = subjectTeacherGroups(model, s, v, src.toSheet);
     const int m = subjectLargestCount(groups);
     if (m == 0) {
         ShowInfo(QStringLiteral("没有符合要求的教师！"));
-        gExcelBusy = 0;
+        // The export under way, which is the program's and no part of the school, ends.
+        Module1::gExcelBusy = 0;
         v.mViewCancelled = 1;
         return;
     }
     Xsbt(s, v);
     v.mAutoTitle += QStringLiteral("教师表");
     if (s.OptQdbtnrfs == 0)
-        w.setTxtBtnr(HXxm(s) + v.mAutoTitle);
+        w.setTxtBtnr(HXxm(model, s) + v.mAutoTitle);
     if (s.Pl == 0)
         v.mCellWidth = static_cast<float>(
-            std::max({ gPrintCourseNameWidth, subjectTableCellWidth(v), reportDigitCount(m) }));
+            std::max({ model.gPrintCourseNameWidth, subjectTableCellWidth(v), reportDigitCount(m) }));
 
-    if (gOutputToExcel != 1) {
-        writeSubjectTeacherText(s, v, w, groups);
+    if (!src.toSheet) {
+        writeSubjectTeacherText(model, s, v, w, groups);
         return;
     }
-    writeReportSheet(QStringLiteral("学科教师表"), [&] { writeSubjectTeacherSheet(s, v, w, groups); });
+    writeReportSheet(QStringLiteral("学科教师表"), [&] { writeSubjectTeacherSheet(src, s, v, w, groups); });
 }
 
 } // namespace output

@@ -9,9 +9,14 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QString>
 #include <vector>
+
+namespace Module1 {
+struct ModelValues;
+} // namespace Module1
 
 namespace output {
 
@@ -29,10 +34,10 @@ struct SubjectTeacherGroup : TeacherGroupCells {
 // groups (and are taken out) keeps an empty group. Teachers are told apart by code, also where two of
 // them show the same name.
 std::vector<SubjectTeacherGroup> subjectTeacherGroups(
-    const PrintWindowState& s, PrintViewState& v, bool forSheet);
+    const Module1::ModelValues& model, const PrintWindowState& s, PrintViewState& v, bool forSheet);
 
 // Builds the whole teachers-by-subject report. No teacher for any chosen subject gives "没有符合要求的教师！"
 // and shows nothing (mViewCancelled 1); a text table wider than the paper is shown, then the width message.
-void Ckxkjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Ckxkjs(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 } // namespace output

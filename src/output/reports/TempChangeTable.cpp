@@ -320,7 +320,7 @@ QString tempChangeNoticeBody(
         + PeriodLabel(self.period) + QStringLiteral("。") + lineEnd;
 }
 
-void CkLstk(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void CkLstk(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     const int titleIndent = reportTitleIndent(s, v, w, QStringLiteral("临时调课表"));
     const std::vector<ChangeRecord> records

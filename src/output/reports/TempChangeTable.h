@@ -6,6 +6,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QString>
 
@@ -21,6 +22,6 @@ QString tempChangeNoticeBody(
 
 // Builds the table as the output method and ChkZhlsdktz say; nothing listed gives the message
 // "没有临时调课记录或临时调课记录已过期或该文件格式错误！" and leaves the preview as it was.
-void CkLstk(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void CkLstk(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 } // namespace output

@@ -228,7 +228,7 @@ QString unifiedLessonText(const PrintViewState& v)
     return t;
 }
 
-void Cktyk(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Cktyk(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     if (gUnifiedLessonCount < 1) {
         ShowInfo(QStringLiteral("没有在“全校排课条件”模块中设置统一课！"));

@@ -7,6 +7,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QString>
 
@@ -32,6 +33,6 @@ QString unifiedLessonText(const PrintViewState& v);
 // worksheet. In the operation mode "查统" a text of at most 516 characters goes into a message box titled
 // "统一课", gOperationMode goes back to gSavedOperationMode and the window is unloaded. mTableRowCount
 // counts the lines of the text.
-void Cktyk(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Cktyk(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 } // namespace output

@@ -11,6 +11,7 @@
 // The table of rows stands in output/view/ViewRegistry.cpp beside the builders it names; the lookups below
 // are defined there, so that code below the views (titles, print options) reads the same rows.
 #include "output/state/TableKinds.h"
+#include "output/state/TableSource.h"
 
 #include <vector>
 
@@ -20,12 +21,13 @@ struct PrintWindowState;
 struct PrintViewState;
 class PrintWindow;
 
-// Builds one table into the preview (own printing) or into the worksheet gExcelSheet.
-using ViewBuilder = void (*)(PrintWindowState&, PrintViewState&, PrintWindow&);
+// Builds one table into the preview (own printing) or into the worksheet (TableSource::toSheet), from the
+// model of its source and the window's choice; a builder reads nothing else of the school.
+using ViewBuilder = void (*)(const TableSource&, PrintWindowState&, PrintViewState&, PrintWindow&);
 
 // What the view does after a table's builder when the table has steps of its own (its line count, its
 // height check, its tips); false when the view stops without its finish.
-using ViewAfterStep = bool (*)(PrintWindowState&, PrintViewState&, PrintWindow&);
+using ViewAfterStep = bool (*)(const TableSource&, PrintWindowState&, PrintViewState&, PrintWindow&);
 
 // The name frames of page ③ ("班级名", "课程名", "教师名", "教室名") a table shows at the advanced level;
 // the room frame only when the school has special rooms.

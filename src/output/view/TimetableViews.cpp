@@ -276,7 +276,7 @@ void sizeRoomList(const PrintWindowState& s, PrintViewState& v)
     v.mOutsideRoomRows = viewDivUp(gMaxClassRoomEntries, v.mRoomListColumns);
 }
 
-void Ckbjkb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Ckbjkb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     const bool blank = s.kind() == TimetableKind::Blank;
     // 1 and 2: the weekdays and the checks.
@@ -409,7 +409,7 @@ int schoolOverviewWidth(const PrintWindowState& s, PrintViewState& v, int nameCo
     return width;
 }
 
-void Ckxxzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Ckxxzb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     const ViewBuilder table = schoolOverviewTable();
     if (!table)
@@ -438,7 +438,7 @@ void Ckxxzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         gExcelSheet->setText(1, 1, s.TxtBtnr);
         gExcelSheet->setText(2, 1, start + QStringLiteral("起使用"));
         v.mTableRowCount = 3;
-        table(s, v, w);
+        table(src, s, v, w);
         return;
     }
     // The class-name column of the horizontal table is the one the table itself uses, for its width and
@@ -460,7 +460,7 @@ void Ckxxzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     v.mOutputText += HZbjkg(s, v, w);
     BtqkXxzb(v, 14);
     v.mOutputText += start + QStringLiteral("起使用") + v.mLineEnd;
-    table(s, v, w);
+    table(src, s, v, w);
     Bgjw(s, v, w);
     if (v.mPaperWidthChars < v.mTableWidthChars)
         reportTooBig(v,
@@ -560,7 +560,7 @@ void layOutSheetPages(const PrintWindowState& s, const PrintViewState& v, int bl
     }
 }
 
-void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Ckjsjshikb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     const bool rooms = s.kind() == TimetableKind::Room;
     // 1: the checks.

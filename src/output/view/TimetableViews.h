@@ -5,6 +5,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 #include "platform/Workbook.h"
 
 namespace output {
@@ -14,18 +15,18 @@ void Bxxq(const PrintWindowState& s, PrintViewState& v);
 
 // Class timetables (kind 0, and the merged kind built as it) and blank timetables (kind 7). A view that
 // gives no table ends with the advice to choose classes, in both outputs.
-void Ckbjkb(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Ckbjkb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 // The school overview (kind 6): the grades and classes of the scope, the title and the line of the date
 // the timetable is used from, around the overview table (schoolOverviewTable, ViewRegistry.h); in own
 // printing the width estimate and the too-wide notice.
-void Ckxxzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Ckxxzb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 // The school overview's estimated width in characters (own printing), from the class-name column width
 // the table builder uses, `nameColumn`.
 int schoolOverviewWidth(const PrintWindowState& s, PrintViewState& v, int nameColumn);
 
 // Teacher (kind 1) and room (kind 2) timetables.
-void Ckjsjshikb(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Ckjsjshikb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 // ---- Pieces, for tests ------------------------------------------------------------------------------------
 

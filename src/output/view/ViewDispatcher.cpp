@@ -158,9 +158,9 @@ bool itemChecksPass(const PrintWindowState& s)
 
 // What follows an item's builder (steps 20 to 23) when its row has no step of its own: a worksheet stays as
 // it is; a text table gets its line count and its height check.
-bool afterTableBuilder(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+bool afterTableBuilder(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    if (dispatchToSheet())
+    if (src.toSheet)
         return true;
     showLineCount(v, w);
     heightCheck(s, v, w);
@@ -168,10 +168,10 @@ bool afterTableBuilder(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 }
 
 // The item's own step after its builder, else the view's; false when the view stops without the finish.
-bool afterItemBuilder(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+bool afterItemBuilder(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     const ViewAfterStep own = itemRow(s.item()).after;
-    return own ? own(s, v, w) : afterTableBuilder(s, v, w);
+    return own ? own(src, s, v, w) : afterTableBuilder(src, s, v, w);
 }
 
 ViewBuilder dispatchItemBuilder(const PrintWindowState& s)
@@ -238,11 +238,12 @@ bool prepareTimetables(PrintWindowState& s, PrintViewState& v)
 }
 
 // Runs a builder; a failure ends the view with the progress at 0, no half-made workbook and the error box.
-bool runViewBuilder(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewBuilder builder)
+bool runViewBuilder(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewBuilder builder)
 {
     int code = 0;
     try {
-        builder(s, v, w);
+        builder(src, s, v, w);
         return true;
     } catch (const platform::RuntimeError& e) {
         code = e.code;
@@ -270,7 +271,7 @@ void endStoppedExport(PrintViewState& v)
 
 // ---- The steps of a few tables after their builders (the rows' `after`) -----------------------------
 
-bool afterSchoolConditions(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+bool afterSchoolConditions(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     showLineCount(v, w);
     if (measureHeight(s, v, w) && WizardTipOn(26))
@@ -278,14 +279,14 @@ bool afterSchoolConditions(PrintWindowState& s, PrintViewState& v, PrintWindow& 
     return true;
 }
 
-bool afterTeacherAssignments(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+bool afterTeacherAssignments(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    if (dispatchToSheet())
+    if (src.toSheet)
         return true;
     showLineCount(v, w);
     const bool tooHigh = measureHeight(s, v, w);
     if (WizardTipOn(26)) {
-        QString text = gUnifiedLessonCount > 0 || s.ChkTh
+        QString text = src.model.gUnifiedLessonCount > 0 || s.ChkTh
             ? QStringLiteral("　　如果出现表格竖线不对齐的情况，或是选中“每位教师占用一行”，请在“格式”页"
                              "的“末列字数”框选择更大的值。")
             : QString();
@@ -296,25 +297,26 @@ bool afterTeacherAssignments(PrintWindowState& s, PrintViewState& v, PrintWindow
     return true;
 }
 
-bool afterTeacherNames(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+bool afterTeacherNames(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    if (dispatchToSheet())
+    if (src.toSheet)
         return true;
     const int top = static_cast<int>(HSbjkh(s, v, w).size()) / 2;
-    w.setLabel(PrintLabel::LblBghs, NumberText(top + gTeacherCount * 2 / std::max(v.mTablesPerRow, 1) + 6));
+    w.setLabel(PrintLabel::LblBghs,
+        NumberText(top + src.model.gTeacherCount * 2 / std::max(v.mTablesPerRow, 1) + 6));
     heightCheck(s, v, w);
     return true;
 }
 
-bool afterDailyTimes(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+bool afterDailyTimes(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    if (gHasBellSchedule == 0) {
+    if (src.model.gHasBellSchedule == 0) {
         v.mViewCancelled = 1;
         return false;
     }
-    if (dispatchToSheet())
+    if (src.toSheet)
         return true;
-    w.setLabel(PrintLabel::LblBghs, NumberText(gPeriodsPerDay * 2 + 5));
+    w.setLabel(PrintLabel::LblBghs, NumberText(src.model.gPeriodsPerDay * 2 + 5));
     heightCheck(s, v, w);
     return true;
 }
@@ -530,18 +532,20 @@ void viewOnce(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart 
     w.setPreviewText(QString());
     setWidthMessages(s, v);
 
+    // The builders read the program's model, its output method and its export's sheet.
+    const TableSource source = programTableSource();
     if (s.item() != PrintItem::Timetables) {
         // Steps 20 to 24.
         if (!itemChecksPass(s))
             return;
         if (ViewBuilder builder = dispatchItemBuilder(s)) {
-            if (!runViewBuilder(s, v, w, builder))
+            if (!runViewBuilder(source, s, v, w, builder))
                 return;
             if (v.mViewCancelled == 1) {
                 endStoppedExport(v);
                 return;
             }
-            if (!afterItemBuilder(s, v, w))
+            if (!afterItemBuilder(source, s, v, w))
                 return;
         }
     } else {
@@ -552,7 +556,7 @@ void viewOnce(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart 
             return;
         }
         ViewBuilder builder = findTimetableBuilder(s.kind(), dispatchOutputMethod());
-        const bool built = !builder || runViewBuilder(s, v, w, builder);
+        const bool built = !builder || runViewBuilder(source, s, v, w, builder);
         s.Kbzl = chosenKind;
         if (!built)
             return;

@@ -7,6 +7,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QString>
 
@@ -36,16 +37,16 @@ void Cktyb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, ViewStart sta
 
 // The school's conditions: the line count, and the tip with the height the text needs when the paper is
 // too low.
-bool afterSchoolConditions(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+bool afterSchoolConditions(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 // The teachers' assignments (own printing): the line count, and the tip about the last column's width
 // (with unified lessons or "每位教师占用一行") and the height message when the paper is too low.
-bool afterTeacherAssignments(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+bool afterTeacherAssignments(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 // The teachers and their short names (own printing): the lines the teachers take in the table's rows, and
 // the height check.
-bool afterTeacherNames(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+bool afterTeacherNames(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 // The daily times: a school without a bell schedule stops the view (false); in own printing the lines of
 // the periods, and the height check.
-bool afterDailyTimes(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+bool afterDailyTimes(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 // ---- The pieces of a view, for the window and for tests -------------------------------------------------
 

@@ -28,7 +28,8 @@ using output::PrintItem;
 
 int gNewTableViews = 0;
 
-void newTable(output::PrintWindowState&, output::PrintViewState& v, output::PrintWindow& w)
+void newTable(
+    const output::TableSource&, output::PrintWindowState&, output::PrintViewState& v, output::PrintWindow& w)
 {
     ++gNewTableViews;
     v.mTableRowCount = 3;
@@ -130,7 +131,8 @@ struct SeenChoice {
 };
 SeenChoice gSeen;
 
-void weeklyLessonCounts(output::PrintWindowState& s, output::PrintViewState& v, output::PrintWindow& w)
+void weeklyLessonCounts(const output::TableSource&, output::PrintWindowState& s, output::PrintViewState& v,
+    output::PrintWindow& w)
 {
     ++gSeen.views;
     gSeen.allTeachers = static_cast<bool>(s.ChkQbjs);

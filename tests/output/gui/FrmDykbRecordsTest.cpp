@@ -240,7 +240,7 @@ TEST_F(FrmDykbRecordsTest, TheTemporaryChangeTableShowsInThePreview)
     output::PrintWindowState& s = w.options();
     output::PrintViewState& v = w.view();
     v.mPaperWidthChars = 90;
-    output::CkLstk(s, v, w.surface());
+    output::CkLstk(output::programTableSource(), s, v, w.surface());
     EXPECT_TRUE(w.surface().previewText().contains(QStringLiteral("临时调课表")));
     EXPECT_EQ(w.surface().previewText().count(QStringLiteral("┣")), 2);
     w.show();

@@ -76,7 +76,7 @@ protected:
         output::PrintViewState v = w.view();
         v.mOutputText.clear();
         testkit::RecordingPrintWindow recording(s, v);
-        builder(s, v, recording);
+        builder(output::programTableSource(), s, v, recording);
         return v.mOutputText;
     }
 

@@ -1,0 +1,28 @@
+#pragma once
+// What a table builder reads besides the window's choice: the school's model, whether the table goes to
+// the worksheet or into the preview's text, and the worksheet it writes. The view gives every builder the
+// program's own (`programTableSource()`); a test gives a model of its own, so that a builder reads only
+// what it is given.
+namespace Module1 {
+struct ModelValues;
+} // namespace Module1
+
+namespace platform {
+class SheetRef;
+} // namespace platform
+
+namespace output {
+
+struct TableSource {
+    const Module1::ModelValues& model;
+    bool toSheet = false; // the worksheet (the output method "导出到Excel"); otherwise the preview's text
+    // The worksheet of the export under way: `writeReportSheet` starts the export (its workbook and first
+    // sheet), so a builder reads the sheet within its `write` step, never before.
+    const platform::SheetRef& sheet;
+};
+
+// The program's model (Module1::gModel), its output flag (gOutputToExcel == 1) and its export's sheet
+// (gExcelSheet): what the view gives every builder.
+TableSource programTableSource();
+
+} // namespace output

@@ -1,0 +1,336 @@
+// Table builders run on a small school of the test's own, given through their TableSource, while the
+// program's model holds another school (the print fixture school): every name, count and time of the
+// table comes from the small school, and the program's school leaves no trace in it. A builder that read a
+// global of the model instead of its source shows the other school's grades, teachers or periods.
+#include "core/Model.h"
+#include "core/ModelValues.h"
+#include "output/TimetableSheetFixture.h"
+#include "output/reports/DailyTimeTable.h"
+#include "output/reports/HeadTeacherTable.h"
+#include "output/reports/RoomUsageTable.h"
+#include "output/reports/TeacherNamesTable.h"
+#include "output/reports/TeachersByGradeTable.h"
+#include "output/state/TableSource.h"
+#include "platform/Workbook.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+using namespace output;
+
+namespace {
+
+// 育才中学: grades 高一 (three classes) and 高二 (one), three teachers of whom 周　瑜 has no lessons, one
+// course, one room, and a day of two morning periods and one afternoon period with bell times.
+Module1::ModelValues smallSchool()
+{
+    Module1::ModelValues m;
+    m.gSchoolType = 5;
+    m.gSchoolShortName = QStringLiteral("育才中学");
+    m.gSchoolFullName = QStringLiteral("青山县育才中学");
+    m.gTableColumnBars[0] = QStringLiteral("│");
+    m.gTableColumnBars[1] = QStringLiteral("┃");
+
+    m.gFirstGrade = 10;
+    m.gLastGrade = 11;
+    m.gGradeCount = 2;
+    m.gGradeNames[10] = QStringLiteral("高一");
+    m.gGradeNames[11] = QStringLiteral("高二");
+    m.gClassesPerGrade[10] = 3;
+    m.gClassesPerGrade[11] = 1;
+    m.gMaxClassesPerGrade = 3;
+    m.gTotalClassCount = 4;
+    m.gClassNames.redim({ { 10, 11 }, { 1, 3 } });
+    m.gHeadTeacher.redim({ { 10, 11 }, { 1, 3 } });
+    m.gClassStudentCount.redim({ { 10, 11 }, { 1, 3 } });
+    struct Class {
+        int grade, cls, headTeacher, students;
+    };
+    for (const Class& c :
+        { Class { 10, 1, 3, 40 }, Class { 10, 2, 1, 41 }, Class { 10, 3, 2, 0 }, Class { 11, 1, 3, 38 } }) {
+        m.gClassNames(c.grade, c.cls) = m.gGradeNames[c.grade] + QChar(0xFF10 + c.cls) + QStringLiteral("班");
+        m.gHeadTeacher(c.grade, c.cls) = c.headTeacher;
+        m.gClassStudentCount(c.grade, c.cls) = c.students;
+    }
+    m.gClassNameWidth = 4;
+    m.gPrintClassNameWidth = 4;
+
+    m.gTeacherCount = 3;
+    m.gTeacherArrayBound = 3;
+    m.gTeacherNames.redim({ { 0, 3 }, { 0, 3 } });
+    const QStringList names[] = { { QStringLiteral("　　　"), QStringLiteral("孙　悟"),
+                                      QStringLiteral("周　瑜"), QStringLiteral("钱学森") },
+        { QStringLiteral("　"), QStringLiteral("孙"), QStringLiteral("周"), QStringLiteral("钱") },
+        { QStringLiteral("　　"), QStringLiteral("孙悟"), QStringLiteral("周瑜"), QStringLiteral("钱森") } };
+    for (int field = 0; field <= 2; ++field)
+        for (int t = 0; t <= 3; ++t)
+            m.gTeacherNames(field, t) = names[field][t];
+    m.gTeacherNameWidth = 3;
+    m.gTeacherLessonCount[1] = 12;
+    m.gTeacherLessonCount[3] = 8;
+    m.gPrintTeacherNameWidth = 3;
+
+    // 语文 by 孙　悟 and 钱学森 in 高一, by 钱学森 in 高二.
+    m.gCourseCount = 1;
+    m.gCourseNames.redim({ { 0, 1 } });
+    m.gCourseShortNames.redim({ { 0, 1 } });
+    m.gCourseNames[1] = QStringLiteral("语文");
+    m.gCourseShortNames[1] = QStringLiteral("语");
+    m.gPrintCourseNameWidth = 2;
+    m.gGradeCourseTeachers.redim({ { 10, 11 }, { 0, 1 } });
+    m.gGradeCourseTeachers(10, 1) = QStringLiteral("001003");
+    m.gGradeCourseTeachers(11, 1) = QStringLiteral("003");
+
+    // One room, 琴房, where 高一１班 has two periods of 语文 a week and 高二１班 three.
+    m.gDaysPerWeek = 5;
+    m.gRoomCount = 1;
+    m.gRoomNames.redim({ { 0, 1 } });
+    m.gRoomShortNames.redim({ { 0, 1 } });
+    m.gRoomNames[1] = QStringLiteral("琴房");
+    m.gRoomShortNames[1] = QStringLiteral("琴");
+    m.gPrintRoomNameWidth = 2;
+    m.gClassCourseData.redim({ { 1, 2 }, { 1, 5 }, { 10, 11 }, { 0, 3 } });
+    m.gClassCourseCount.redim({ { 10, 11 }, { 0, 3 } });
+    for (const auto& [grade, periods] : { std::pair { 10, 2 }, { 11, 3 } }) {
+        m.gClassCourseCount(grade, 1) = 1;
+        m.gClassCourseData(1, 1, grade, 1) = 1;
+        m.gClassCourseData(1, 3, grade, 1) = periods;
+        m.gClassCourseData(1, 5, grade, 1) = 1;
+    }
+
+    m.gPeriodsPerDay = 3;
+    m.gMorningPeriods = 2;
+    m.gAfternoonPeriods = 1;
+    m.gEveningPeriods = 0;
+    m.gHasBellSchedule = 1;
+    m.gBellSchedule.redim({ { 1, 2 }, { 0, 3 } });
+    const char16_t* times[][2] = { { u"08:00", u"08:40" }, { u"08:50", u"09:30" }, { u"14:00", u"14:40" } };
+    for (int p = 1; p <= 3; ++p) {
+        m.gBellSchedule(1, p) = QString::fromUtf16(times[p - 1][0]);
+        m.gBellSchedule(2, p) = QString::fromUtf16(times[p - 1][1]);
+    }
+    return m;
+}
+
+class SmallModelBuilderTest : public testkit::TimetableSheetTest {
+protected:
+    void SetUp() override
+    {
+        TimetableSheetTest::SetUp();
+        Module1::gSchoolYearStartDate = QStringLiteral("2023/09/01");
+        Module1::gOperationMode = QStringLiteral("打印");
+        v.mBodyToTitleRatio = 10.5f / 16;
+        v.mClassNameStyle = 1;
+    }
+
+    TableSource preview() const
+    {
+        return { .model = school, .toSheet = false, .sheet = Module1::gExcelSheet };
+    }
+
+    // No line of the table names a grade, class, teacher, room or the name of the program's school.
+    void expectNothingOfTheProgramSchool(const QStringList& lines) const
+    {
+        for (const char16_t* other : { u"初一", u"初二", u"张　三", u"李小明", u"王大力", u"赵晓燕",
+                 u"欧阳明", u"第一中学", u"实验室", u"体育馆" })
+            for (const QString& line : lines)
+                EXPECT_FALSE(line.contains(QString::fromUtf16(other))) << line.toStdString();
+    }
+
+    const Module1::ModelValues school = smallSchool();
+};
+
+TEST_F(SmallModelBuilderTest, HeadTeachersOfTheSmallSchoolInBothLayouts)
+{
+    s.Xiangmu = 4;
+    s.OptQx = 1;
+    struct Case {
+        const char* what;
+        int arrangement;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        { "the grades as columns", 0,
+            {
+                QStringLiteral("┏━━━━━━━━━━━━┳━━━━━━━━━━━━┓"),
+                QStringLiteral("┃　　　　高一年级　　　　┃　　　　高二年级　　　　┃"),
+                QStringLiteral("┣━━━━┯━━━┯━━━╋━━━━┯━━━┯━━━┫"),
+                QStringLiteral("┃班　　级│班主任│人　数┃班　　级│班主任│人　数┃"),
+                QStringLiteral("┣━━━━┿━━━┿━━━╋━━━━┿━━━┿━━━┫"),
+                QStringLiteral("┃高一１班│钱学森│　４０┃高二１班│钱学森│　３８┃"),
+                QStringLiteral("┠────┼───┼───╂────┼───┼───┨"),
+                QStringLiteral("┃高一２班│孙　悟│　４１┃　　　　│　　　│　　　┃"),
+                QStringLiteral("┠────┼───┼───╂────┼───┼───┨"),
+                QStringLiteral("┃高一３班│周　瑜│　　　┃　　　　│　　　│　　　┃"),
+                QStringLiteral("┣━━━━┿━━━┿━━━╋━━━━┿━━━┿━━━┫"),
+                QStringLiteral("┃高一　　│　　　│　８１┃高二　　│　　　│　３８┃"),
+                QStringLiteral("┗━━━━┷━━━┷━━━┻━━━━┷━━━┷━━━┛"),
+            } },
+        { "the grades as rows", 1,
+            {
+                QStringLiteral("┏━━━┳━━━┳━━━━┯━━━━┯━━━━┓"),
+                QStringLiteral("┃高一　┃班　级┃高一１班│高一２班│高一３班┃"),
+                QStringLiteral("┃　　　┃班主任┃钱学森　│孙　悟　│周　瑜　┃"),
+                QStringLiteral("┃　８１┃人　数┃　　４０│　　４１│　　　　┃"),
+                QStringLiteral("┣━━━╋━━━╋━━━━┿━━━━┿━━━━┫"),
+                QStringLiteral("┃高二　┃班　级┃高二１班│　　　　│　　　　┃"),
+                QStringLiteral("┃　　　┃班主任┃钱学森　│　　　　│　　　　┃"),
+                QStringLiteral("┃　３８┃人　数┃　　３８│　　　　│　　　　┃"),
+                QStringLiteral("┗━━━┻━━━┻━━━━┷━━━━┷━━━━┛"),
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.Pl = c.arrangement;
+        v.mOutputText.clear();
+        Ckbzr(preview(), s, v, window);
+        const QStringList lines = boxTableLines();
+        EXPECT_EQ(lines, c.lines);
+        expectNothingOfTheProgramSchool(lines);
+        EXPECT_TRUE(s.TxtBtnr.startsWith(QStringLiteral("育才中学"))) << s.TxtBtnr.toStdString();
+        EXPECT_TRUE(dialogs->texts().isEmpty());
+    }
+}
+
+TEST_F(SmallModelBuilderTest, HeadTeachersOfTheSmallSchoolOnTheWorksheet)
+{
+    s.Xiangmu = 4;
+    s.OptQx = 1;
+    const TableSource sheet { .model = school, .toSheet = true, .sheet = Module1::gExcelSheet };
+    Ckbzr(sheet, s, v, window);
+    ASSERT_TRUE(Module1::gExcelSheet);
+    const platform::Worksheet& cells = *Module1::gExcelSheet;
+    EXPECT_TRUE(cells.text(1, 1).startsWith(QStringLiteral("育才中学"))) << cells.text(1, 1).toStdString();
+    EXPECT_EQ(cells.text(2, 1), QStringLiteral("高一年级 81人"));
+    EXPECT_EQ(cells.text(2, 4), QStringLiteral("高二年级 38人"));
+    EXPECT_EQ(cells.text(4, 1), QStringLiteral("高一１班"));
+    EXPECT_EQ(cells.text(4, 2), QStringLiteral("钱学森"));
+    EXPECT_EQ(cells.value(4, 3), platform::CellValue::ofNumber(40));
+    EXPECT_EQ(cells.text(6, 1), QStringLiteral("高一３班"));
+    EXPECT_EQ(cells.text(6, 2), QStringLiteral("周　瑜"));
+    EXPECT_TRUE(cells.value(6, 3).isEmpty()); // no students
+    EXPECT_EQ(cells.text(4, 4), QStringLiteral("高二１班"));
+    EXPECT_TRUE(cells.text(5, 4).isEmpty()); // 高二 has one class
+    // The classes of the small school's largest grade, under the heading rows.
+    EXPECT_EQ(v.mTableRowCount, 3 + 3);
+    EXPECT_TRUE(window.preview.isEmpty());
+}
+
+TEST_F(SmallModelBuilderTest, TeacherNamesOfTheSmallSchoolWithoutTheTeacherWithoutLessons)
+{
+    s.Xiangmu = 15;
+    s.ChkQbjs.value = 1;
+    s.LstJs.items = QStringList { QStringLiteral("001孙　悟"), QStringLiteral("002周　瑜"),
+        QStringLiteral("003钱学森") };
+    v.mAppendHeadOrCode = 1;
+    v.mTablesPerRow = 1;
+    struct Case {
+        const char* what;
+        int withoutLessons; // "含无课的课表"
+        QStringList rows; // the teachers' lines of the table
+    };
+    const Case cases[] = {
+        { "only teachers with lessons", 0,
+            { QStringLiteral("┃０１│孙　悟│孙　│孙悟┃"), QStringLiteral("┃０３│钱学森│钱　│钱森┃") } },
+        { "with the teacher without lessons", 1,
+            { QStringLiteral("┃０１│孙　悟│孙　│孙悟┃"), QStringLiteral("┃０２│周　瑜│周　│周瑜┃"),
+                QStringLiteral("┃０３│钱学森│钱　│钱森┃") } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.ChkHwkkb.value = c.withoutLessons;
+        v.mOutputText.clear();
+        v.mTableRowCount = 0;
+        Ckjsjjc(preview(), s, v, window);
+        const QStringList lines = boxTableLines();
+        ASSERT_EQ(lines.size(), 3 + 2 * c.rows.size());
+        EXPECT_EQ(lines[0], QStringLiteral("┏━━┯━━━┯━━┯━━┓"));
+        EXPECT_EQ(lines[1], QStringLiteral("┃代码│姓　名│１字│２字┃"));
+        for (int i = 0; i < c.rows.size(); ++i)
+            EXPECT_EQ(lines[3 + 2 * i], c.rows[i]);
+        EXPECT_EQ(lines.back(), QStringLiteral("┗━━┷━━━┷━━┷━━┛"));
+        expectNothingOfTheProgramSchool(lines);
+        EXPECT_TRUE(s.TxtBtnr.startsWith(QStringLiteral("育才中学"))) << s.TxtBtnr.toStdString();
+        EXPECT_TRUE(dialogs->texts().isEmpty());
+    }
+}
+
+TEST_F(SmallModelBuilderTest, DailyTimesOfTheSmallSchoolsThreePeriods)
+{
+    s.Xiangmu = 16;
+    // The program's school has eight periods and no bell times: read, it would stop the table.
+    Module1::gHasBellSchedule = 0;
+    CkZxsjb(preview(), s, v, window);
+    const QStringList expected = {
+        QStringLiteral("┏━┯━━┳━━━━━━┯━━━━━━┓"),
+        QStringLiteral("┃午│节次┃　开始时间　│　结束时间　┃"),
+        QStringLiteral("┣━┿━━╋━━━━━━┿━━━━━━┫"),
+        QStringLiteral("┃上│　１┃　８：００　│　８：４０　┃"),
+        QStringLiteral("┃　├──╂──────┼──────┨"),
+        QStringLiteral("┃午│　２┃　８：５０　│　９：３０　┃"),
+        QStringLiteral("┣━┿━━╋━━━━━━┿━━━━━━┫"),
+        QStringLiteral("┃下│　３┃１４：００　│１４：４０　┃"),
+        QStringLiteral("┗━┷━━┻━━━━━━┷━━━━━━┛"),
+    };
+    EXPECT_EQ(boxTableLines(), expected);
+    EXPECT_TRUE(s.TxtBtnr.startsWith(QStringLiteral("育才中学"))) << s.TxtBtnr.toStdString();
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+}
+
+TEST_F(SmallModelBuilderTest, TeachersByGradeOfTheSmallSchool)
+{
+    s.Xiangmu = 9;
+    s.OptQx = 1;
+    s.ChkQbkc.value = 1;
+    s.LstKc.items = QStringList { QStringLiteral("001语文") };
+    s.ChkBwzfbfjs.value = 1; // "同一教师可在多组": 钱学森 stays under both grades
+    s.ChkBhjm.value = 0; // without the marks
+    v.mTeacherNameStyle = 0;
+    const std::vector<TeachersByGradeGroup> groups = teachersByGradeGroups(school, s, v, false);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].name, QStringLiteral("高一"));
+    EXPECT_EQ(groups[0].teachers, (std::vector<int> { 1, 3 }));
+    EXPECT_EQ(groups[1].name, QStringLiteral("高二"));
+    EXPECT_EQ(groups[1].teachers, (std::vector<int> { 3 }));
+
+    s.Pl = 1;
+    v.mOutputText.clear();
+    Cknjjs(preview(), s, v, window);
+    const QStringList lines = boxTableLines();
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("┃高一┃２┃孙　悟"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("钱学森"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("┃高二┃１┃钱学森"))) << lines[3].toStdString();
+    expectNothingOfTheProgramSchool(lines);
+    EXPECT_TRUE(s.TxtBtnr.startsWith(QStringLiteral("育才中学"))) << s.TxtBtnr.toStdString();
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+}
+
+TEST_F(SmallModelBuilderTest, RoomUsageOfTheSmallSchoolsOneRoom)
+{
+    s.Xiangmu = 7;
+    s.ChkQbjshi.value = 1;
+    s.ChkBhjm.value = 1; // the weekly periods after each class
+    s.CmbMlzs.text = QStringLiteral("16");
+    v.mCourseNameStyle = 1;
+    v.mRoomNameStyle = 1;
+    const RoomUsage room = Jshisksj(school, s, v, 1);
+    EXPECT_FALSE(room.skipped);
+    EXPECT_EQ(room.courses, QStringLiteral("001"));
+    EXPECT_EQ(roomCourseRows(v, room), 5);
+
+    v.mOutputText.clear();
+    Ckjshisk(preview(), s, v, window);
+    const QStringList lines = outputLines();
+    EXPECT_TRUE(lines.join(u'\n').contains(QStringLiteral("共有１间教室　全周共１５节")));
+    const auto row = std::find_if(lines.begin(), lines.end(),
+        [](const QString& line) { return line.contains(QStringLiteral("琴房")); });
+    ASSERT_NE(row, lines.end());
+    EXPECT_TRUE(row->contains(QStringLiteral("┃　５┃语文│高一１班　２；高二１班　３"))) << row->toStdString();
+    expectNothingOfTheProgramSchool(lines);
+    EXPECT_TRUE(s.TxtBtnr.startsWith(QStringLiteral("育才中学"))) << s.TxtBtnr.toStdString();
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+}
+
+} // namespace
