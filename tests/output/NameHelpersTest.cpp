@@ -317,9 +317,9 @@ TEST_F(NameHelpersTest, CaptionAndSmallAccessors)
     v.mBodyFontSize = 12;
     EXPECT_EQ(HKdlmhzs(v, 21), 49);
 
-    EXPECT_EQ(Hs1(3, 7), QStringLiteral("　　７"));
+    EXPECT_EQ(Hs1(false, 3, 7), QStringLiteral("　　７"));
+    EXPECT_EQ(Hs1(true, 3, 7), QStringLiteral("007"));
     gOutputToExcel = 1;
-    EXPECT_EQ(Hs1(3, 7), QStringLiteral("007"));
 
     EXPECT_EQ(HCqls(s), 1);
     s.OptCq = 0;

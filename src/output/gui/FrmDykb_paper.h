@@ -119,13 +119,8 @@ public:
     const std::array<QCheckBox*, 2>& chkZdjz() const { return ChkZdjz; } // "水平自动居中", "竖直自动居中"
     QLineEdit* txtZbj() const { return TxtZbj; } // "左边距"
     QLineEdit* txtSbj() const { return TxtSbj; } // "上边距"
-    QLabel* lblSpjj() const { return LblSpjj; }
     QLineEdit* txtSpjj() const { return TxtSpjj; }
     QLineEdit* txtSzjj() const { return TxtSzjj; }
-    const std::array<QLabel*, 6>& label5() const
-    {
-        return Label5;
-    } // units ("字", "行"); 4 and 5 beside the gaps
     QGroupBox* fraDyfs() const { return FraDyfs; } // "打印份数"
     QLineEdit* txtDyfs() const { return TxtDyfs; }
     QLabel* lblDcsd() const { return LblDcsd; } // note on export speed

@@ -381,9 +381,9 @@ int HKdlmhzs(const PrintViewState& v, double x)
     return static_cast<int>(platform::IntDiv(platform::CInt(x * 588), divisor));
 }
 
-QString Hs1(int width, int number)
+QString Hs1(bool toSheet, int width, int number)
 {
-    return gOutputToExcel == 1 ? NumberZeroPadded(width, number) : FullWidthNumberBlankPadded(width, number);
+    return toSheet ? NumberZeroPadded(width, number) : FullWidthNumberBlankPadded(width, number);
 }
 
 int HCqls(const PrintWindowState& s)

@@ -60,8 +60,8 @@ QString HXxm(const PrintWindowState& s); // of Module1::gModel
 
 // Body-font characters across x centimetres: 24.5 cm at 10.5 points gives 65; 0 without a body font size.
 int HKdlmhzs(const PrintViewState& v, double x);
-// A number of the given width: zero-padded digits on worksheets, full-width digits padded with "　" in text.
-QString Hs1(int width, int number);
+// A number of the given width: zero-padded digits on a worksheet, full-width digits padded with "　" in text.
+QString Hs1(bool toSheet, int width, int number);
 // The chosen layer: 2 for "临时", else 1.
 int HCqls(const PrintWindowState& s);
 // The date from which the printed timetable is used (DTPickerQyrq); an invalid date when none is set.

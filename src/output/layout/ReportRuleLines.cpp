@@ -154,8 +154,8 @@ void Bjmjh(
             out = UnifiedLessonClassListText(lesson);
     }
     if (s.ChkBhjm || src.toSheet)
-        out += src.toSheet ? QStringLiteral(" ") + NumberZeroPadded(1, table(p, j, 2).toInt())
-                           : QStringLiteral("　") + FullWidthNumberBlankPadded(1, table(p, j, 2).toInt());
+        out += (src.toSheet ? QStringLiteral(" ") : QStringLiteral("　"))
+            + Hs1(src.toSheet, 1, table(p, j, 2).toInt());
     text = trimHalfWidthBlanks(out);
 }
 

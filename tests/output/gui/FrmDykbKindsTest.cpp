@@ -85,9 +85,9 @@ TEST_F(FrmDykbKindsTest, OtherItemsIgnoreTheKindAndClassTimetablesShowTheirGaps)
     p.cmbMyps()->setCurrentIndex(p.cmbMyps()->findText(QStringLiteral("2")));
     kind(w, 0);
     EXPECT_TRUE(p.txtSpjj()->isHidden());
-    EXPECT_TRUE(p.lblSpjj()->isHidden());
+    EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("LblSpjj"))->isHidden()); // "表间水平间距"
     EXPECT_FALSE(p.txtSzjj()->isHidden());
-    EXPECT_FALSE(p.label5()[5]->isHidden());
+    EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("Label5(5)"))->isHidden()); // its unit
 }
 
 TEST_F(FrmDykbKindsTest, TheMergedTimetableAsksAndOpensTheFileDialog)
