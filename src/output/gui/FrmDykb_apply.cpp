@@ -227,7 +227,7 @@ void showLaterRows(FrmDykb& w, int k)
         }
     }
     if (table.chooses(output::kRooms))
-        w.objectSelection().chkQbjshi()->setChecked(true);
+        w.objectSelection().chooseAllRooms();
     w.paper().chkZdjz()[0]->setChecked(number(47) == 1);
     w.paper().chkZdjz()[1]->setChecked(number(48) == 1);
     w.attachments().chkJbt()->setChecked(field(49) != u"0");
@@ -263,7 +263,7 @@ void showLaterRows(FrmDykb& w, int k)
             w.attachments().cmbJhjjc()[r]->setCurrentIndex(period);
         w.attachments().cmbJhjnr()[r]->setEditText(row.mid(2));
     }
-    w.itemLists().chkHwkkb()->setChecked(field(66) == u"1");
+    w.itemLists().tickWithoutLessons(field(66) == u"1");
     // Whatever the state before, user events act again afterwards.
     events(on);
 }

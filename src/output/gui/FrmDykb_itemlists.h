@@ -9,6 +9,9 @@
 #include <array>
 
 class DykbHost;
+namespace output {
+struct PrintWindowState;
+}
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -53,6 +56,37 @@ public:
     int kindRow(output::TimetableKind kind) const;
     // The notices of the caller's change or substitution, listed after the items under the caller's caption.
     void addNoticesEntry(const QString& caption);
+    // The item chosen in the item list.
+    output::PrintItem chosenItem() const;
+    // An item (a timetable kind) chosen in its list as the user chooses it: its handler runs. chooseKind is
+    // false when the kind is chosen already and nothing ran, so that the caller runs the kind's rules.
+    void chooseItem(output::PrintItem item);
+    bool chooseKind(output::TimetableKind kind);
+    // The count of blank timetables ("张数") at its starting entry, ten.
+    void startBlankCount();
+    // The count of chosen tables shown, and whether it shows.
+    void showCount(const QString& count);
+    bool countShown() const;
+    // "张数" for the blank timetables, "期限" (long-term or temporary) for the other kinds.
+    void showCountOrTerm(bool blank);
+    // "张数" shown for the blank timetables; an item's choice leaves "期限" to its kind.
+    void showBlankCount(bool shown);
+    // The frames of the timetables: "课表种类", and "期限" unless the timetables are blank.
+    void showTimetableFrames(bool withTerm);
+    // "考试周次" shown for the term calendars.
+    void showExamWeek(bool shown);
+    // The long-term timetable ("长期") is chosen, not the temporary one.
+    bool longTerm() const;
+    // The lesson statistics of the teacher overview: "各节有课天数统计", and either of the two.
+    bool countsDaysPerPeriod() const;
+    bool countsLessons() const;
+    // "含无课的课表" captioned for a table (nullptr: the timetables' own caption), hidden for the record
+    // tables, ticked as the table's format stores it.
+    void captionWithoutLessons(const char16_t* caption);
+    void hideWithoutLessons();
+    void tickWithoutLessons(bool ticked);
+    // The lists' choices into the option snapshot.
+    void readInto(output::PrintWindowState& s) const;
     QGroupBox* fraXiangmu() const { return FraXiangmu; } // "项目种类"
     QComboBox* cmbXiangmu() const { return CmbXiangmu; }
     QGroupBox* fraKb() const { return FraKb; } // "课表种类"

@@ -146,23 +146,7 @@ void showObjectChoiceOfKind(FrmDykb& w, Kind k, bool advanced)
     DykbAttachmentsPage& a = w.attachments();
     DykbPaperPage& p = w.paper();
     // How teachers are chosen.
-    if (k == Kind::Teacher || k == Kind::TeacherOverview) {
-        w.objectSelection().optXzjsfs()[1]->setChecked(true);
-        w.objectSelection().fraXzjsfs()->show();
-        w.objectSelection().cmdYdjsk()->setVisible(advanced);
-        w.objectSelection().chkQbkc()->setEnabled(true);
-        if (w.objectSelection().lstKc()->count() > 1)
-            w.objectSelection().lstKc()->item(1)->setSelected(true);
-        w.objectSelection().fraJs()->hide();
-        w.objectSelection().fraJshi()->hide();
-    } else {
-        w.objectSelection().fraXzjsfs()->hide();
-        w.objectSelection().chkQbkc()->setEnabled(k == Kind::SubjectOverview);
-    }
-    if (k == Kind::Room || k == Kind::RoomOverview) {
-        w.objectSelection().fraJs()->hide();
-        w.objectSelection().fraJshi()->show();
-    }
+    w.objectSelection().showForKind(k, advanced);
     if (k == Kind::Class) {
         a.chkBhjm()->setText(QStringLiteral("班主任附“老师”"));
     } else if (k == Kind::Teacher || k == Kind::Room || k == Kind::TeacherOverview
@@ -221,18 +205,16 @@ void showPagePositionOfKind(FrmDykb& w, Kind k, bool advanced)
         a.cmbZjkkjs()->show();
         a.lblZjkk()->show();
     } else {
-        w.dayPeriods().fraXq()->hide();
+        w.dayPeriods().showWeekdayFrame(false);
         a.cmbZjkkjs()->setCurrentIndex(0);
         a.cmbZjkkjs()->hide();
         a.lblZjkk()->hide();
     }
     if (k == Kind::Blank) {
         f.fraBjm()->hide();
-        w.itemLists().fraQx()->hide();
-        w.itemLists().fraKkbzs()->show();
+        w.itemLists().showCountOrTerm(true);
     } else {
-        w.itemLists().fraQx()->show();
-        w.itemLists().fraKkbzs()->hide();
+        w.itemLists().showCountOrTerm(false);
     }
 }
 
@@ -262,9 +244,7 @@ void showCaptionsOfKind(FrmDykb& w, Kind k)
         a.chkFzxsj()->hide();
     else if (gHasBellSchedule == 1)
         a.chkFzxsj()->show();
-    w.dayPeriods().chkQz()->setChecked(true);
-    w.dayPeriods().chkQz()->setEnabled(true);
-    w.dayPeriods().lstXq()->setCurrentRow(-1);
+    w.dayPeriods().chooseWholeWeek();
     p.lblMpzs()->setText(k >= Kind::TeacherOverview && k <= Kind::SchoolOverview
             ? QStringLiteral("　　每横排天数")
             : QStringLiteral("每横排含课表张数"));

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <span>
 
 class QCheckBox;
 class QComboBox;
@@ -18,6 +19,12 @@ class QListWidget;
 class QRadioButton;
 class QVBoxLayout;
 class QWidget;
+
+namespace output {
+struct CheckSnapshot;
+struct ComboSnapshot;
+struct ListSnapshot;
+} // namespace output
 
 namespace dykbkit {
 
@@ -48,5 +55,15 @@ QStringList itemsOf(const QListWidget* list);
 void showOrUntick(QCheckBox* box, bool shown);
 // Field `field` of kind `kind`'s stored print format as a whole number (halves to even).
 int storedIndex(int kind, int field);
+// Chooses an option; one chosen already runs its handler again, as a click on it does.
+void clickOption(QRadioButton* option);
+// A control as the option snapshot keeps it. The enabled state is the control's own, not its page's: the
+// option pages behind the tab strip are disabled while another page is in front, and a snapshot taken then
+// must not grey their boxes for good.
+void snapshotCheck(output::CheckSnapshot& snapshot, const QCheckBox* box);
+void snapshotList(output::ListSnapshot& snapshot, const QListWidget* list);
+void snapshotCombo(output::ComboSnapshot& snapshot, const QComboBox* box);
+// The chosen option of a row of options, 0 when none is chosen.
+int chosenOption(std::span<QRadioButton* const> options);
 
 } // namespace dykbkit

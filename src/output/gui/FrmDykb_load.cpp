@@ -108,7 +108,7 @@ void chooseYearCalendar(FrmDykb& w, const QString& mode)
     if (mode == u"年历") {
         constexpr int yearCalendar = static_cast<int>(output::PrintItem::YearCalendar);
         w.Xiangmu = yearCalendar;
-        w.itemLists().cmbXiangmu()->setCurrentIndex(w.itemLists().itemRow(output::PrintItem::YearCalendar));
+        w.itemLists().chooseItem(output::PrintItem::YearCalendar);
         w.Xiangmu = yearCalendar;
         w.recordFilters().Ksjsrq();
     }
@@ -138,7 +138,7 @@ void setStartingValues(FrmDykb& w)
     // 11. Starting values.
     gUserEventsEnabled = true;
     w.Pl = gTimetableOrientation;
-    w.itemLists().cmbKkbzs()->setCurrentIndex(9);
+    w.itemLists().startBlankCount();
     w.Bnfkc = 1;
     w.Jsm = 0;
     gPrintTeacherNameWidth = gTeacherNameWidth;
@@ -174,15 +174,8 @@ void fillChoiceLists(FrmDykb& w)
     }
     w.format().cmbDswz()->setCurrentIndex(0);
     w.format().cmbDise()->setCurrentIndex(0);
-    // 15. Weekdays and periods.
-    w.dayPeriods().lstXq()->clear();
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        w.dayPeriods().lstXq()->addItem(gDayLabels.inBounds({ 0, d }) ? gDayLabels(0, d) : QString());
-    w.dayPeriods().lstJc()->clear();
-    if (gEarlyStudyFirstPeriod == 1)
-        w.dayPeriods().lstJc()->addItem(QStringLiteral("早"));
-    for (int p = 1; p <= gPeriodsPerDay - gEarlyStudyFirstPeriod; ++p)
-        w.dayPeriods().lstJc()->addItem(NumberText(p));
+    // 15, 18. Weekdays and periods.
+    w.dayPeriods().fillDaysAndPeriods();
     // 16.
     w.attachments().cmbZjkkjs()->clear();
     for (int i = 0; i <= 9 - gAfternoonPeriods; ++i)
@@ -190,25 +183,14 @@ void fillChoiceLists(FrmDykb& w)
     w.attachments().cmbZjkkjs()->setCurrentIndex(0);
     w.attachments().cmbZjkkjs()->setEnabled(gPeriodsPerDay < 20);
     // 17. The name lists run down in columns as wide as their longest name and code.
-    const int lineHeight = w.objectSelection().lstKc()->fontMetrics().height() + 2;
-    w.objectSelection().lstKc()->setGridSize(
-        QSize(windows::twipsToPixels((gCourseNameWidth + 2) * 200), lineHeight));
-    w.objectSelection().lstJs()->setGridSize(
-        QSize(windows::twipsToPixels((gTeacherNameWidth + 2) * 200), lineHeight));
-    w.objectSelection().lstJshi()->setGridSize(
-        QSize(windows::twipsToPixels((gRoomNameWidth + 2) * 200), lineHeight));
-    // 18.
-    if (gEveningPeriods == 0 && gEveningAsMorning == 0)
-        w.dayPeriods().chkWb()[2]->setEnabled(false);
+    w.objectSelection().namesInColumns();
 }
 
 void setChangesFormatsAndRooms(FrmDykb& w)
 {
     // 19. Long-term changes.
     if (gTempChangedClassList.isEmpty() && gChangedClassList.isEmpty()) {
-        w.objectSelection().chkddkbj()->setEnabled(false);
-        w.objectSelection().chkddkjs()->setEnabled(false);
-        w.objectSelection().chkddkjshi()->setEnabled(false);
+        w.objectSelection().enableChangedBoxes(false);
     } else
         RemoveDuplicatePackedCodes(gTempChangedClassList, 4);
     // 20. The paper sizes are in the view state.
@@ -228,8 +210,7 @@ void setChangesFormatsAndRooms(FrmDykb& w)
     if (gRoomCount < 1) {
         w.attachments().chkBnfjshi()->setChecked(false);
         w.attachments().chkBwfjshi()->setChecked(false);
-        w.recordFilters().optXzjlfs()[5]->setEnabled(false);
-        w.recordFilters().optXzjlfs()[8]->setEnabled(false);
+        w.recordFilters().withoutRooms();
     } else {
         w.attachments().chkBnfjshi()->setChecked(output::printSetting(w.HXmkb(), 3) == u"1");
         w.attachments().chkBwfjshi()->setChecked(output::printSetting(w.HXmkb(), 4) == u"1");
@@ -299,7 +280,7 @@ void fillSelections(FrmDykb& w, const QString& mode, const QDate& termStart)
         w.attachments().optQyrq()[1]->isChecked() ? platform::today() : termStart);
     w.attachments().cmbZjkkjs()->setEnabled(gPeriodsPerDay < 20);
     if (mode == u"班级设置" || mode == u"全校设置")
-        w.objectSelection().optQx()->setChecked(true);
+        w.objectSelection().chooseWholeSchool();
 }
 
 void showFontButtons(FrmDykb& w)
@@ -315,16 +296,7 @@ void showFontButtons(FrmDykb& w)
 
 void showHalfDayBoxes(FrmDykb& w)
 {
-    if (gAfternoonAsMorning == 1 || gEveningAsMorning == 1)
-        w.dayPeriods().chkWb()[0]->hide();
-    if (gAfternoonPeriods == 0 && gAfternoonAsMorning == 0)
-        w.dayPeriods().chkWb()[1]->hide();
-    if (gEveningPeriods == 0 && gEveningAsMorning == 0)
-        w.dayPeriods().chkWb()[2]->hide();
-    if (gAfternoonAsMorning == 1)
-        w.dayPeriods().chkWb()[1]->setEnabled(false);
-    if (gEveningAsMorning == 1)
-        w.dayPeriods().chkWb()[2]->setEnabled(false);
+    w.dayPeriods().fitHalfDaysToSchool();
     if (gEveningPeriods > 0 || gEveningAsMorning == 1)
         w.attachments().lblZjkk()->setText(QStringLiteral("晚上增加空课节数"));
     else if (gAfternoonPeriods > 0 || gAfternoonAsMorning == 1)
@@ -336,7 +308,7 @@ void showHalfDayBoxes(FrmDykb& w)
 void restoreKindZeroChoices(FrmDykb& w)
 {
     w.attachments().chkLpkhb()->setChecked(output::printSetting(0, 45) == u"1");
-    w.objectSelection().optXzjsfs()[output::printSetting(0, 46) == u"1" ? 1 : 0]->setChecked(true);
+    w.objectSelection().chooseTeachersBy(output::printSetting(0, 46) == u"1");
     gUserEventsEnabled = false;
     w.paper().chkZdjz()[0]->setChecked(output::printSetting(0, 47) == u"1");
     w.paper().chkZdjz()[1]->setChecked(output::printSetting(0, 48) == u"1");
@@ -352,14 +324,14 @@ void restoreKindZeroChoices(FrmDykb& w)
 void showChosenDaysAndWidths(FrmDykb& w, const QString& mode)
 {
     if (!isOneOf(mode, { u"班级设置", u"全校设置", u"查班" }))
-        w.objectSelection().optXzjsfs()[1]->setEnabled(true);
+        w.objectSelection().offerTeachersByClass();
     else
         w.Xiangmu = gPrintRequest;
     // 40. The chosen weekdays and periods.
     w.dayPeriods().Bxxq();
     w.dayPeriods().Bxjc();
     // The count of the chosen tables shows from the start, not only after the first change of a choice.
-    if (!w.itemLists().lblBxkbzs()[1]->isHidden())
+    if (w.itemLists().countShown())
         w.itemLists().refreshCount();
     // 41.
     w.format().optZwlk()[output::printSetting(0, 59) == u"1" ? 1 : 0]->setChecked(true);

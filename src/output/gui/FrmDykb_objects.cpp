@@ -13,7 +13,9 @@
 #include "output/gui/FrmDykb_itemlists.h"
 #include "output/gui/FrmDykb_kit.h"
 #include "output/gui/FrmDykb_recordfilters.h"
+#include "output/reports/RecordQueryOptions.h"
 #include "output/state/ChangedTimetables.h"
+#include "output/state/PrintWindowState.h"
 #include "output/state/SelectionPage.h"
 #include "output/state/SelectionSets.h"
 #include "platform/VbString.h"
@@ -38,6 +40,23 @@ using namespace Module1;
 using namespace dykbkit;
 using Item = output::PrintItem;
 using Kind = output::TimetableKind;
+
+namespace {
+
+// A list shown in columns of `width` characters (the list's width ÷ (width + 2) × 200 twips).
+void listInColumns(QListWidget* list, int width)
+{
+    const int columnTwips = (width + 2) * 200;
+    const int columns = std::max(1, static_cast<int>(windows::pixelsToTwips(list->width())) / columnTwips);
+    list->setFlow(QListView::TopToBottom);
+    list->setWrapping(columns > 1);
+    list->setResizeMode(QListView::Adjust);
+    if (columns > 1)
+        list->setGridSize(
+            QSize(list->width() / columns, list->sizeHintForRow(0) > 0 ? list->sizeHintForRow(0) : 16));
+}
+
+} // namespace
 
 DykbObjectSelection::DykbObjectSelection(DykbHost& frame)
     : w(frame)
@@ -252,9 +271,7 @@ void DykbObjectSelection::Kcxsyc()
 {
     FraKc->setVisible((w.timetablesOf({ Kind::Class }) && w.attachments().chkBwzfbfjs()->isChecked())
         || teachersByClassAndCourse() || w.timetablesOf({ Kind::SubjectOverview })
-        || (w.table().isRecordTable()
-            && (w.recordFilters().optXzjlfs()[3]->isChecked()
-                || w.recordFilters().optXzjlfs()[6]->isChecked()))
+        || (w.table().isRecordTable() && w.recordFilters().queryByCourse())
         || w.table().chooses(output::kCourses));
 }
 
@@ -487,7 +504,7 @@ void DykbObjectSelection::OptXzjsfs_Click(int index)
         && !(w.table().chooses(output::kTeachers) || w.table().chooses(output::kRooms)
             || w.kind() == Kind::Teacher || w.kind() == Kind::TeacherOverview
             || w.kind() == Kind::RoomOverview))
-        w.dayPeriods().fraJc()->show();
+        w.dayPeriods().showPeriodFrame(true);
     ChkQbjs->setChecked(true);
     ChkBzr->show();
     CmdYdjsk->hide();
@@ -550,7 +567,7 @@ void DykbObjectSelection::Chkddkbj_Click()
         return;
     }
     QString codes;
-    if (w.itemLists().optCq()->isChecked()) {
+    if (w.itemLists().longTerm()) {
         RemoveDuplicatePackedCodes(gChangedClassList, 4);
         codes = gChangedClassList;
     } else
@@ -570,7 +587,7 @@ void DykbObjectSelection::Chkddkjs_Click()
         return;
     }
     QString codes;
-    if (w.itemLists().optCq()->isChecked()) {
+    if (w.itemLists().longTerm()) {
         RemoveDuplicatePackedCodes(gChangedTeacherList, 3);
         codes = gChangedTeacherList;
     } else
@@ -587,7 +604,7 @@ void DykbObjectSelection::Chkddkjshi_Click()
         return;
     }
     QString codes;
-    if (w.itemLists().optCq()->isChecked()) {
+    if (w.itemLists().longTerm()) {
         RemoveDuplicatePackedCodes(gChangedRoomList, 3);
         codes = gChangedRoomList;
     } else
@@ -691,4 +708,142 @@ void DykbObjectSelection::OptXxzb()
     FraJs->hide();
     FraJshi->hide();
     w.richTextBoxZb()->clear();
+}
+
+void DykbObjectSelection::enableChangedBoxes(bool enabled)
+{
+    Chkddkbj->setEnabled(enabled);
+    Chkddkjs->setEnabled(enabled);
+    Chkddkjshi->setEnabled(enabled);
+}
+
+void DykbObjectSelection::enableClassChoice(bool byClass, bool changedClasses)
+{
+    OptBj->setEnabled(byClass);
+    enableChangedBoxes(byClass && changedClasses);
+}
+
+void DykbObjectSelection::namesInColumns()
+{
+    const int lineHeight = LstKc->fontMetrics().height() + 2;
+    LstKc->setGridSize(QSize(windows::twipsToPixels((gCourseNameWidth + 2) * 200), lineHeight));
+    LstJs->setGridSize(QSize(windows::twipsToPixels((gTeacherNameWidth + 2) * 200), lineHeight));
+    LstJshi->setGridSize(QSize(windows::twipsToPixels((gRoomNameWidth + 2) * 200), lineHeight));
+}
+
+void DykbObjectSelection::chooseWholeSchool()
+{
+    OptQx->setChecked(true);
+}
+
+void DykbObjectSelection::chooseTeachersBy(bool classAndCourse)
+{
+    OptXzjsfs[classAndCourse ? 1 : 0]->setChecked(true);
+}
+
+void DykbObjectSelection::offerTeachersByClass()
+{
+    OptXzjsfs[1]->setEnabled(true);
+}
+
+void DykbObjectSelection::offerTeacherChoice(bool modeFrame, bool byCodeOrName)
+{
+    if (modeFrame) {
+        FraXzjsfs->show();
+        clickOption(OptXzjsfs[0]);
+        ChkQbkc->setEnabled(true);
+    } else {
+        FraXzjsfs->hide();
+        if (byCodeOrName)
+            clickOption(OptXzjsfs[0]);
+    }
+}
+
+void DykbObjectSelection::startTimetables()
+{
+    Chkddkbj->setChecked(false);
+    FraJs->hide();
+}
+
+void DykbObjectSelection::withoutCourses()
+{
+    ChkQbkc->setChecked(false);
+    ChkQbkc->setEnabled(false);
+}
+
+void DykbObjectSelection::showForKind(output::TimetableKind kind, bool advanced)
+{
+    if (kind == Kind::Teacher || kind == Kind::TeacherOverview) {
+        OptXzjsfs[1]->setChecked(true);
+        FraXzjsfs->show();
+        CmdYdjsk->setVisible(advanced);
+        ChkQbkc->setEnabled(true);
+        if (LstKc->count() > 1)
+            LstKc->item(1)->setSelected(true);
+        FraJs->hide();
+        FraJshi->hide();
+    } else {
+        FraXzjsfs->hide();
+        ChkQbkc->setEnabled(kind == Kind::SubjectOverview);
+    }
+    if (kind == Kind::Room || kind == Kind::RoomOverview) {
+        FraJs->hide();
+        FraJshi->show();
+    }
+}
+
+void DykbObjectSelection::showForQuery(const output::RecordQueryFrames& frames)
+{
+    FraNjbj->setVisible(frames.classes);
+    FraJs->setVisible(frames.teachers);
+    FraJshi->setVisible(frames.rooms);
+}
+
+void DykbObjectSelection::showClassFrame(bool shown)
+{
+    FraNjbj->setVisible(shown);
+}
+
+void DykbObjectSelection::presetForQuery(const output::RecordQueryFrames& frames)
+{
+    if (frames.courses)
+        ChkQbkc->setChecked(true);
+    if (frames.teachers) {
+        ChkQbjs->setChecked(true);
+        listInColumns(LstJs, gTeacherNameWidth);
+    }
+    if (frames.rooms) {
+        ChkQbjshi->setChecked(true);
+        if (gRoomCount > 0)
+            listInColumns(LstJshi, gRoomNameWidth);
+    }
+}
+
+void DykbObjectSelection::chooseAllRooms()
+{
+    ChkQbjshi->setChecked(true);
+}
+
+void DykbObjectSelection::readInto(output::PrintWindowState& s) const
+{
+    snapshotList(s.LstNj, LstNj);
+    snapshotList(s.LstBj, LstBj);
+    snapshotList(s.LstKc, LstKc);
+    snapshotList(s.LstJs, LstJs);
+    snapshotList(s.LstJshi, LstJshi);
+    s.OptQx = OptQx->isChecked() ? 1 : 0;
+    s.OptFw2 = OptFw2->isChecked() ? 1 : 0;
+    s.OptFw3 = OptFw3->isChecked() ? 1 : 0;
+    s.OptNj = OptNj->isChecked() ? 1 : 0;
+    s.OptBj = OptBj->isChecked() ? 1 : 0;
+    s.OptXzjsfs = chosenOption(OptXzjsfs);
+    snapshotCheck(s.ChkQbjs, ChkQbjs);
+    snapshotCheck(s.ChkQbjshi, ChkQbjshi);
+    snapshotCheck(s.ChkQbkc, ChkQbkc);
+    snapshotCheck(s.ChkBzr, ChkBzr);
+    snapshotCheck(s.Chkddkbj, Chkddkbj);
+    snapshotCheck(s.Chkddkjs, Chkddkjs);
+    snapshotCheck(s.Chkddkjshi, Chkddkjshi);
+    s.TxtJskz = TxtJskz->text();
+    s.TxtKckz = TxtKckz->text();
 }

@@ -7,6 +7,10 @@
 #include <array>
 
 class DykbHost;
+namespace output {
+struct PrintWindowState;
+struct RecordQueryFrames;
+} // namespace output
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -95,6 +99,38 @@ public:
 
     // The captions of the three boxes that choose what the last changes touched.
     void captionChangedBoxes(bool temporary);
+    // The three boxes that choose what the last changes touched, enabled or disabled.
+    void enableChangedBoxes(bool enabled);
+    // An item's choice: "班级" offered when the item chooses classes, the changed-object boxes when it does
+    // and classes were changed.
+    void enableClassChoice(bool byClass, bool changedClasses);
+    // The name lists run down in columns as wide as their longest name and code.
+    void namesInColumns();
+    // "全校" chosen; its handler runs when another scope was chosen.
+    void chooseWholeSchool();
+    // How teachers are chosen: by class and course (true) or by code or name; "按班级和课程选教师" offered.
+    void chooseTeachersBy(bool classAndCourse);
+    void offerTeachersByClass();
+    // An item's choice of the teacher mode: the frame "选教师方式" shown, teachers by code or name chosen and
+    // "全部" of the courses offered (`modeFrame`, a table that keeps its mode), else the frame hidden and,
+    // for a table of whole rooms (`byCodeOrName`), the teachers taken by code or name.
+    void offerTeacherChoice(bool modeFrame, bool byCodeOrName);
+    // The timetables choose their objects by kind: the changed-class box cleared and the teacher frame
+    // hidden; after the kind's rules "全部" of the courses cleared and disabled.
+    void startTimetables();
+    void withoutCourses();
+    // A timetable kind's choice: how teachers are chosen (by class and course for the teacher timetables and
+    // the teacher overview, "移到教师框" at the advanced level), the course box, the teacher and room frames.
+    void showForKind(output::TimetableKind kind, bool advanced);
+    // A record query's frames: the classes (also on its own, for the query by class), teachers and rooms;
+    // then "全部" ticked where the query chooses courses, teachers or rooms, their lists in columns.
+    void showForQuery(const output::RecordQueryFrames& frames);
+    void showClassFrame(bool shown);
+    void presetForQuery(const output::RecordQueryFrames& frames);
+    // Every room chosen ("全部" of the rooms).
+    void chooseAllRooms();
+    // The selection into the option snapshot.
+    void readInto(output::PrintWindowState& s) const;
 
 private:
     // Every teacher (or course, "空课" first) in code order.

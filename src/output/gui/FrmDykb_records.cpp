@@ -43,19 +43,6 @@ QString pickerText(const QDateEdit* picker)
     return DateTextSlashed(picker->date());
 }
 
-// A list shown in columns of `width` characters (the list's width ÷ (width + 2) × 200 twips).
-void listInColumns(QListWidget* list, int width)
-{
-    const int columnTwips = (width + 2) * 200;
-    const int columns = std::max(1, static_cast<int>(windows::pixelsToTwips(list->width())) / columnTwips);
-    list->setFlow(QListView::TopToBottom);
-    list->setWrapping(columns > 1);
-    list->setResizeMode(QListView::Adjust);
-    if (columns > 1)
-        list->setGridSize(
-            QSize(list->width() / columns, list->sizeHintForRow(0) > 0 ? list->sizeHintForRow(0) : 16));
-}
-
 } // namespace
 
 DykbRecordsPart::DykbRecordsPart(DykbHost& frame)
@@ -67,17 +54,15 @@ void DykbRecordsPart::build()
 {
     w.recordFilters().dtPicker1()->setKeyboardTracking(false);
     w.recordFilters().dtPicker2()->setKeyboardTracking(false);
-    w.recordFilters().chkBtqxjl()[0]->setChecked(false);
 }
 
 void DykbRecordsPart::connectHandlers()
 {
     const windows::Guard& g = w.guard();
-    for (int i = 0; i < 9; ++i)
-        g.onClick(w.recordFilters().optXzjlfs()[static_cast<std::size_t>(i)], [this, i] {
-            if (gUserEventsEnabled)
-                OptXzjlfs_Click(i);
-        });
+    w.recordFilters().connectQueryOptions([this](int i) {
+        if (gUserEventsEnabled)
+            OptXzjlfs_Click(i);
+    });
     // The picker rules run for dates the user picks: a day chosen in the drop-down calendar, or a date typed
     // or stepped once editing ends and it differs from the range in force. Dates that code puts into the
     // pickers (the load, the calendars' own ranges) do not run them.
@@ -99,24 +84,22 @@ void DykbRecordsPart::connectHandlers()
 void DykbRecordsPart::OptXzjlfs_Click(int index)
 {
     Xzjlfs(index);
-    w.objectSelection().fraNjbj()->setVisible(index == 0);
+    w.objectSelection().showClassFrame(index == 0);
 }
 
 void DykbRecordsPart::Xzjlfs(int index)
 {
     const int kind = w.HXmkb();
     if (w.table().isRecordTable()) {
-        if (w.recordFilters().optXzjlfs()[static_cast<std::size_t>(index)]->isChecked())
+        if (w.recordFilters().queryChosen(index))
             output::printSetting(kind, 6) = QString::number(index);
         if (QAction* print = w.toolbarButton(2))
             print->setEnabled(false);
     }
     w.objectSelection().Kcxsyc();
     const output::RecordQueryFrames f = output::recordQueryFrames(index);
-    w.objectSelection().fraNjbj()->setVisible(f.classes);
-    w.objectSelection().fraJs()->setVisible(f.teachers);
-    w.objectSelection().fraJshi()->setVisible(f.rooms);
-    w.recordFilters().fraRqfw()->setVisible(f.dates);
+    w.objectSelection().showForQuery(f);
+    w.recordFilters().showDateRange(f.dates);
     if (f.dates) {
         w.attachments().optQyrq()[1]->setChecked(true);
         {
@@ -126,20 +109,9 @@ void DykbRecordsPart::Xzjlfs(int index)
         output::presetRecordRange(todayText());
         setPickerQuietly(true, gRangeStartDate);
         setPickerQuietly(false, gRangeEndDate);
-        w.recordFilters().lblBxts()->setText(QString::number(
-            HBxts(pickerText(w.recordFilters().dtPicker1()), pickerText(w.recordFilters().dtPicker2()))));
+        w.recordFilters().countDays();
     }
-    if (f.courses)
-        w.objectSelection().chkQbkc()->setChecked(true);
-    if (f.teachers) {
-        w.objectSelection().chkQbjs()->setChecked(true);
-        listInColumns(w.objectSelection().lstJs(), gTeacherNameWidth);
-    }
-    if (f.rooms) {
-        w.objectSelection().chkQbjshi()->setChecked(true);
-        if (gRoomCount > 0)
-            listInColumns(w.objectSelection().lstJshi(), gRoomNameWidth);
-    }
+    w.objectSelection().presetForQuery(f);
 }
 
 void DykbRecordsPart::setPickerQuietly(bool start, const QString& date)
@@ -160,7 +132,7 @@ void DykbRecordsPart::DTPicker1_Change()
         setPickerQuietly(true, pick.start);
         ShowInfo(QStringLiteral("请不要输入1941年1月1日以前的日期。"));
     }
-    w.recordFilters().lblBxts()->setText(QString::number(pick.dayCount));
+    w.recordFilters().showDayCount(QString::number(pick.dayCount));
     setPickerQuietly(false, pick.end);
     QCheckBox* lunar = w.attachments().chkBwzfbfjs();
     if (gOperationMode == u"年历" || gOperationMode == u"校历") {
@@ -179,7 +151,7 @@ void DykbRecordsPart::DTPicker2_Change()
         ShowError(QStringLiteral("结束日期不可在开始日期之前！"));
         setPickerQuietly(false, pick.end);
     }
-    w.recordFilters().lblBxts()->setText(QString::number(pick.dayCount));
+    w.recordFilters().showDayCount(QString::number(pick.dayCount));
     if (w.table().isDayCalendar()) {
         const QString limit = QStringLiteral("2021/01/01");
         dykbkit::showOrUntick(

@@ -14,7 +14,7 @@ public:
     DykbRecordsPart& operator=(const DykbRecordsPart&) = delete;
 
     // The record controls in their designed state (after page ① is built): a typed date counts once it is
-    // finished; only the boxes of records in force today and still to come ticked.
+    // finished.
     void build();
     // Handlers of the query options, the pickers, the delete command, and of the item list for the record
     // tables (after the window's own handlers, so that the stored option has been chosen).
