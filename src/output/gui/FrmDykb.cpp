@@ -90,7 +90,7 @@ FrmDykb::FrmDykb()
     placeControls();
     declareLeastSize();
     windows::runHandler(kDykbWindowName, [this] { Form_Load(); });
-    viewPart().disableUnbuiltEntries();
+    itemLists().enableBuiltEntries();
 }
 
 FrmDykb::~FrmDykb() = default;
@@ -534,8 +534,8 @@ void FrmDykb::showTimetableResult(const QString& caption, const QString& preview
         QAction* close = toolbarButton(6);
         close->setText(QStringLiteral("退出"));
         close->setToolTip(QStringLiteral("退出《Kelvora》"));
-        itemLists().cmbXiangmu()->setCurrentIndex(itemLists().itemRow(output::PrintItem::Timetables));
-        itemLists().cmbKbzl()->setCurrentIndex(itemLists().kindRow(output::TimetableKind::Class));
+        itemLists().chooseItem(output::PrintItem::Timetables);
+        itemLists().chooseKind(output::TimetableKind::Class);
         toolbarButton(1)->setEnabled(true);
     } else {
         OptDyfs[1]->hide();
@@ -740,11 +740,7 @@ void registerPrintWindow()
         w.setWindowTitle(caption);
         if (w.loadStoppedAfter != 0)
             w.Dkdydcgs();
-        QComboBox* items = w.itemLists().cmbXiangmu();
-        const int row = w.itemLists().itemRow(static_cast<PrintItem>(item));
-        if (items->currentIndex() != row)
-            items->setCurrentIndex(row);
-        items->setEnabled(false);
+        w.itemLists().lockItem(static_cast<PrintItem>(item));
         // "附农历" stays offered for any range: the lunar days are known for every year.
         w.viewPart().Toolbar_View(false);
     };

@@ -103,7 +103,7 @@ void showCellRows(FrmDykb& w, int k)
     }
     // Row 6: the record query, or the week number.
     if (w.table().isRecordTable())
-        chooseOption(w.recordFilters().optXzjlfs(), field(6));
+        w.recordFilters().restoreQuery(indexOf(field(6), 8));
     else if (w.table().calendar == output::CalendarKind::Plan)
         w.format().cmbXslzc()->setCurrentIndex(indexOf(field(6), lastIndex(w.format().cmbXslzc())));
     w.attachments().chkBwzfbfjs()->setChecked(number(7) == 1);
@@ -213,18 +213,14 @@ void showLaterRows(FrmDykb& w, int k)
         // A table of teachers takes them by code or name unless it keeps the mode in its format.
         DykbObjectSelection& o = w.objectSelection();
         if (table.chooses(output::kTeachers) && table.teacherChoice != output::TeacherChoice::ModeStored)
-            o.optXzjsfs()[0]->setChecked(true);
+            o.chooseTeachersBy(false);
         else
-            chooseOption(o.optXzjsfs(), field(46));
+            o.chooseTeachersBy(indexOf(field(46), 1) == 1);
         // A table of teachers kept by class and course starts from every course of the whole school, which
         // is every teacher: it starts with all of them by code or name, whatever course the table chosen
         // before it left in the course list (a subject overview leaves one).
-        if (table.chooses(output::kTeachers) && o.optXzjsfs()[1]->isChecked()) {
-            o.optXzjsfs()[0]->setChecked(true);
-            o.OptXzjsfs_Click(0);
-            o.chkQbkc()->setChecked(true);
-            o.ChkQbkc_Click();
-        }
+        if (table.chooses(output::kTeachers) && o.byClassAndCourseChosen())
+            o.startFromEveryCourse();
     }
     if (table.chooses(output::kRooms))
         w.objectSelection().chooseAllRooms();

@@ -72,18 +72,6 @@ void refillList(QComboBox* box, const QStringList& entries, int index)
         box->setCurrentIndex(std::min(index, box->count() - 1));
 }
 
-// A name list runs down in columns as wide as a code and the longest name (`nameWidth` characters + 2).
-void columnsByName(QListWidget* list, int nameWidth)
-{
-    list->setGridSize(QSize(windows::twipsToPixels((nameWidth + 2) * 200), list->fontMetrics().height() + 2));
-}
-
-// The teacher frame of the record tables is narrow; elsewhere it takes the room the page gives it.
-void limitWidth(QWidget* frame, int twips)
-{
-    frame->setMaximumWidth(twips > 0 ? windows::twipsToPixels(twips) : QWIDGETSIZE_MAX);
-}
-
 } // namespace
 
 DykbItemChoice::DykbItemChoice(DykbHost& frame)
@@ -281,12 +269,8 @@ void DykbItemChoice::placeSelectionFrames()
     const output::ViewRegistration& table = w.table();
     const bool records = table.isRecordTable();
     w.recordFilters().showQueryFrames(records);
+    w.objectSelection().fitForItem(records, table.chooses(output::kTeachers), table.chooses(output::kRooms));
     if (records) {
-        limitWidth(w.objectSelection().fraJs(), 3683);
-        limitWidth(w.objectSelection().fraJshi(), 3683);
-        columnsByName(w.objectSelection().lstJs(), gTeacherNameWidth);
-        if (gRoomCount > 0)
-            columnsByName(w.objectSelection().lstJshi(), gRoomNameWidth);
         f.fraJsm()->setTitle(QStringLiteral("日期"));
         const int kind = w.HXmkb();
         const int dates = std::max(0, storedIndex(kind, 53));
@@ -295,21 +279,15 @@ void DykbItemChoice::placeSelectionFrames()
         f.optJsm()[1]->setText(QStringLiteral("月-日"));
         f.optJsm()[2]->hide();
         f.optJsm()[0]->setText(QStringLiteral("年-月-日"));
-        choose(w.objectSelection().optQx());
+        w.objectSelection().clickWholeSchool();
         recordQueryFrames(QString::fromUtf16(table.recordWord));
         return;
     }
-    limitWidth(w.objectSelection().fraJs(), 0);
-    limitWidth(w.objectSelection().fraJshi(), 0);
     f.fraJsm()->setTitle(QStringLiteral("教师名"));
     f.optJsm()[1]->setText(QStringLiteral("1字简称"));
     f.optJsm()[2]->show();
     f.optJsm()[0]->setText(QStringLiteral("姓名"));
-    choose(w.objectSelection().optQx());
-    if (table.chooses(output::kTeachers))
-        columnsByName(w.objectSelection().lstJs(), gTeacherNameWidth);
-    if (table.chooses(output::kRooms) && gRoomCount > 0)
-        columnsByName(w.objectSelection().lstJshi(), gRoomNameWidth);
+    w.objectSelection().clickWholeSchool();
 }
 
 void DykbItemChoice::recordQueryFrames(const QString& x)
@@ -453,11 +431,7 @@ void DykbItemChoice::dateRangeAndWidthLists()
     // A table of teachers chosen by code or name starts with every teacher, whatever the teacher box kept
     // from the table before it.
     if (table.chooses(output::kTeachers) && table.teacherChoice != output::TeacherChoice::ModeByNameFirst) {
-        DykbObjectSelection& o = w.objectSelection();
-        o.optXzjsfs()[0]->setChecked(true);
-        o.OptXzjsfs_Click(0);
-        o.chkQbjs()->setChecked(true);
-        o.ChkQbjs_Click();
+        w.objectSelection().startWithEveryTeacher();
         w.itemLists().refreshCount();
     }
 }
@@ -538,7 +512,7 @@ void DykbItemChoice::timetableFrames()
     }
     a.chkBwfjs()->show();
     a.chkBwfjs()->setText(QStringLiteral("课表外附教师"));
-    choose(w.objectSelection().optQx());
+    w.objectSelection().clickWholeSchool();
     if (gOutputToExcel == 0 && advanced) {
         a.lblZjkk()->show();
         a.cmbZjkkjs()->show();
@@ -555,7 +529,7 @@ void DykbItemChoice::timetableFrames()
     }
     a.lblZjkk()->setText(halfDay + QStringLiteral("增加空课节数"));
     refillList(a.cmbZjkkjs(), dykbkit::numbers(0, std::max(0, 9 - periods)), -1);
-    choose(w.itemLists().optCq());
+    w.itemLists().clickLongTerm();
     // Back to class timetables; their rules run as the kind's own choice.
     w.Kbzl = static_cast<int>(Kind::Class);
     if (!w.itemLists().chooseKind(Kind::Class))
@@ -576,26 +550,17 @@ void DykbItemChoice::reportFrames()
     if (table.datesChosen)
         w.recordFilters().Ksjsrq();
     if (table.isRecordTable()) {
-        o.chkQbkc()->setEnabled(true);
-        o.chkddkbj()->setChecked(false);
+        o.startRecordTable();
         const QString query = output::printSetting(w.HXmkb(), 6);
         if (!query.isEmpty())
             w.records().Xzjlfs(std::clamp(storedIndex(w.HXmkb(), 6), 0, 8));
     } else if (table.chooses(output::kGrades)) {
         // The tables of the school's classes or courses by grade start with the whole school.
-        if (!table.chooses(output::kCourses))
-            o.lstNj()->setEnabled(false);
-        choose(o.optQx());
-        if (table.chooses(output::kCourses))
-            o.Xskck();
-        else
-            o.Cgzyx();
+        o.startGradeTable(table.chooses(output::kCourses));
     }
     teacherFrames(table);
-    if (table.chooses(output::kRooms)) {
-        o.fraJshi()->show();
-        o.chkQbjshi()->setChecked(true);
-    }
+    if (table.chooses(output::kRooms))
+        o.offerAllRooms();
     if (table.across && table.down) {
         DykbFormatPage& f = w.format();
         f.fraPlfs()->show();
@@ -616,24 +581,12 @@ void DykbItemChoice::teacherFrames(const output::ViewRegistration& table)
     DykbObjectSelection& o = w.objectSelection();
     if (table.teacherChoice == output::TeacherChoice::ModeByNameFirst) {
         // By class and course the courses of the chosen classes stand for the teachers.
-        if (o.optXzjsfs()[0]->isChecked()) {
-            o.fraJs()->show();
-            o.chkddkjs()->setChecked(false);
-            o.chkQbjs()->setChecked(true);
-        } else {
-            o.fraJs()->hide();
-            o.chkddkbj()->setChecked(false);
-            choose(o.optQx());
-        }
+        o.showTeachersByMode();
         return;
     }
     // By code or name, every teacher at first; the periods do not apply to whole teachers.
     w.dayPeriods().showPeriodFrame(false);
-    o.fraJs()->show();
-    o.fraXzjsfs()->setVisible(table.teacherChoice == output::TeacherChoice::ModeStored);
-    choose(o.optXzjsfs()[0]);
-    o.chkQbkc()->setEnabled(true);
-    o.chkQbkc()->setChecked(true);
+    o.showEveryTeacher(table.teacherChoice == output::TeacherChoice::ModeStored);
     // A table of names by rows keeps its rows per page and names per row with its print format.
     if (table.perRowCaption) {
         storedIndexInto(w.paper().cmbMyps(), w.HXmkb(), 24);

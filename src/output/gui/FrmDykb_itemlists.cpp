@@ -254,6 +254,11 @@ output::PrintItem DykbItemLists::chosenItem() const
     return listedItem(CmbXiangmu->currentIndex());
 }
 
+output::TimetableKind DykbItemLists::chosenKind() const
+{
+    return listedKind(CmbKbzl->currentIndex());
+}
+
 void DykbItemLists::chooseItem(output::PrintItem item)
 {
     CmbXiangmu->setCurrentIndex(itemRow(item));
@@ -341,4 +346,17 @@ void DykbItemLists::readInto(output::PrintWindowState& s) const
     snapshotCheck(s.ChkGtykjstj, ChkGtykjstj);
     snapshotCheck(s.ChkGjyktstj, ChkGjyktstj);
     snapshotCombo(s.CmbKkbzs, CmbKkbzs);
+}
+
+void DykbItemLists::clickLongTerm()
+{
+    clickOption(OptCq);
+}
+
+void DykbItemLists::lockItem(output::PrintItem item)
+{
+    const int row = itemRow(item);
+    if (CmbXiangmu->currentIndex() != row)
+        CmbXiangmu->setCurrentIndex(row);
+    CmbXiangmu->setEnabled(false);
 }

@@ -2,7 +2,8 @@
 // The item and timetable-kind lists of page ① ("项目种类", "课表种类"), filled from the table registrations,
 // with the long-term or temporary timetable ("期限"), the count of tables ("张数"), the lesson statistics of
 // the teacher overview, the count of chosen tables and the exam week; the automatic title and the count they
-// make. The part owns its controls; the window and the other parts reach them through the accessors below.
+// make. The part owns its controls: the window and the other parts ask it through its methods; the page lays
+// out its frames, and tests reach its controls, through the accessors below.
 #include "output/state/TableKinds.h"
 
 #include <QString>
@@ -56,12 +57,16 @@ public:
     int kindRow(output::TimetableKind kind) const;
     // The notices of the caller's change or substitution, listed after the items under the caller's caption.
     void addNoticesEntry(const QString& caption);
-    // The item chosen in the item list.
+    // The item chosen in the item list, the timetable kind in the kind list.
     output::PrintItem chosenItem() const;
+    output::TimetableKind chosenKind() const;
     // An item (a timetable kind) chosen in its list as the user chooses it: its handler runs. chooseKind is
     // false when the kind is chosen already and nothing ran, so that the caller runs the kind's rules.
     void chooseItem(output::PrintItem item);
     bool chooseKind(output::TimetableKind kind);
+    // An item chosen and the item list locked on it: the main window's calendar entries and the views run at
+    // once keep the window on that table.
+    void lockItem(output::PrintItem item);
     // The count of blank timetables ("张数") at its starting entry, ten.
     void startBlankCount();
     // The count of chosen tables shown, and whether it shows.
@@ -75,8 +80,10 @@ public:
     void showTimetableFrames(bool withTerm);
     // "考试周次" shown for the term calendars.
     void showExamWeek(bool shown);
-    // The long-term timetable ("长期") is chosen, not the temporary one.
+    // The long-term timetable ("长期") is chosen, not the temporary one; chosen as a click chooses it
+    // (chosen already, its handler runs again).
     bool longTerm() const;
+    void clickLongTerm();
     // The lesson statistics of the teacher overview: "各节有课天数统计", and either of the two.
     bool countsDaysPerPeriod() const;
     bool countsLessons() const;
@@ -92,7 +99,6 @@ public:
     QGroupBox* fraKb() const { return FraKb; } // "课表种类"
     QComboBox* cmbKbzl() const { return CmbKbzl; }
     QGroupBox* fraKkbzs() const { return FraKkbzs; } // "张数"
-    QComboBox* cmbKkbzs() const { return CmbKkbzs; }
     QGroupBox* fraQx() const { return FraQx; } // "期限"
     QRadioButton* optCq() const { return OptCq; } // "长期"
     QRadioButton* optls() const { return Optls; } // "临时"
@@ -102,7 +108,6 @@ public:
     const std::array<QLabel*, 2>& lblBxkbzs() const { return LblBxkbzs; } // "被选课表张数", the count
     QCheckBox* chkHwkkb() const { return ChkHwkkb; } // "含无课的课表"
     QGroupBox* fraKszc() const { return FraKszc; } // "考试周次"
-    QComboBox* cmbKszc() const { return CmbKszc; }
     // The count of chosen tables: its caption and number in one row.
     QWidget* countRow() const { return CountRow; }
 

@@ -291,7 +291,7 @@ void FrmDykb::CmbKbzl_Click()
     if (item() != Item::Timetables)
         return;
     DykbPaperPage& p = paper();
-    Kbzl = static_cast<int>(itemLists().listedKind(itemLists().cmbKbzl()->currentIndex()));
+    Kbzl = static_cast<int>(itemLists().chosenKind());
     // The merged timetable's choice runs once: a choice of it made again while it runs (by the rules it
     // sets off) is the same choice.
     if (kind() == Kind::Merged && mAskingMerge)
@@ -303,7 +303,7 @@ void FrmDykb::CmbKbzl_Click()
     const Kind k = kind();
     const bool advanced = gInterfaceLevel == 1;
     if (k == Kind::Teacher)
-        objectSelection().optXzjsfs()[0]->setChecked(true);
+        objectSelection().chooseTeachersBy(false);
 
     showControlsOfKind(*this, k);
     showObjectChoiceOfKind(*this, k, advanced);
@@ -318,10 +318,7 @@ void FrmDykb::CmbKbzl_Click()
     if (k == Kind::Teacher || k == Kind::TeacherOverview) {
         // Teacher timetables and the teacher overview start with every teacher chosen: "the teacher
         // timetables" are all of them until the user narrows the choice.
-        objectSelection().optXzjsfs()[0]->setChecked(true);
-        objectSelection().OptXzjsfs_Click(0);
-        objectSelection().chkQbjs()->setChecked(true);
-        objectSelection().ChkQbjs_Click();
+        objectSelection().startWithEveryTeacher();
     }
     // The subject overview counts its courses: the count of the kind before it would stay otherwise.
     if (k != Kind::Blank && k != Kind::Merged)
@@ -445,11 +442,7 @@ void FrmDykb::leaveMergedTimetable()
         return;
     gOperationMode = mModeBeforeMerge.isEmpty() ? gSavedOperationMode : mModeBeforeMerge;
     // Back on the class timetables of the open file, ready to view.
-    QComboBox* kinds = itemLists().cmbKbzl();
-    const int row = itemLists().kindRow(Kind::Class);
-    if (kinds->currentIndex() != row)
-        kinds->setCurrentIndex(row);
-    else
+    if (!itemLists().chooseKind(Kind::Class))
         CmbKbzl_Click();
     Dydcjz();
     toolbarButton(gOutputToExcel == 1 ? 3 : 1)->setEnabled(true);

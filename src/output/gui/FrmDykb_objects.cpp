@@ -847,3 +847,100 @@ void DykbObjectSelection::readInto(output::PrintWindowState& s) const
     s.TxtJskz = TxtJskz->text();
     s.TxtKckz = TxtKckz->text();
 }
+
+void DykbObjectSelection::clickWholeSchool()
+{
+    clickOption(OptQx);
+}
+
+void DykbObjectSelection::fitForItem(bool records, bool teachers, bool rooms)
+{
+    // 3683 twips for the record tables' narrow frames; no limit for the others.
+    for (QWidget* frame : { static_cast<QWidget*>(FraJs), static_cast<QWidget*>(FraJshi) })
+        frame->setMaximumWidth(records ? windows::twipsToPixels(3683) : QWIDGETSIZE_MAX);
+    // A name list runs down in columns as wide as a code and the longest name (the width + 2 characters).
+    const auto columnsByName = [](QListWidget* list, int nameWidth) {
+        list->setGridSize(
+            QSize(windows::twipsToPixels((nameWidth + 2) * 200), list->fontMetrics().height() + 2));
+    };
+    if (records || teachers)
+        columnsByName(LstJs, gTeacherNameWidth);
+    if ((records || rooms) && gRoomCount > 0)
+        columnsByName(LstJshi, gRoomNameWidth);
+}
+
+void DykbObjectSelection::startRecordTable()
+{
+    ChkQbkc->setEnabled(true);
+    Chkddkbj->setChecked(false);
+}
+
+void DykbObjectSelection::startGradeTable(bool courses)
+{
+    if (!courses)
+        LstNj->setEnabled(false);
+    clickOption(OptQx);
+    if (courses)
+        Xskck();
+    else
+        Cgzyx();
+}
+
+void DykbObjectSelection::offerAllRooms()
+{
+    FraJshi->show();
+    ChkQbjshi->setChecked(true);
+}
+
+void DykbObjectSelection::showTeachersByMode()
+{
+    if (OptXzjsfs[0]->isChecked()) {
+        FraJs->show();
+        Chkddkjs->setChecked(false);
+        ChkQbjs->setChecked(true);
+    } else {
+        FraJs->hide();
+        Chkddkbj->setChecked(false);
+        clickOption(OptQx);
+    }
+}
+
+void DykbObjectSelection::showEveryTeacher(bool modeFrame)
+{
+    FraJs->show();
+    FraXzjsfs->setVisible(modeFrame);
+    clickOption(OptXzjsfs[0]);
+    ChkQbkc->setEnabled(true);
+    ChkQbkc->setChecked(true);
+}
+
+void DykbObjectSelection::startWithEveryTeacher()
+{
+    OptXzjsfs[0]->setChecked(true);
+    OptXzjsfs_Click(0);
+    ChkQbjs->setChecked(true);
+    ChkQbjs_Click();
+}
+
+bool DykbObjectSelection::byClassAndCourseChosen() const
+{
+    return OptXzjsfs[1]->isChecked();
+}
+
+void DykbObjectSelection::startFromEveryCourse()
+{
+    OptXzjsfs[0]->setChecked(true);
+    OptXzjsfs_Click(0);
+    ChkQbkc->setChecked(true);
+    ChkQbkc_Click();
+}
+
+void DykbObjectSelection::startClassTimetables()
+{
+    OptQx->setEnabled(true);
+    Cgzyx();
+    OptQx->setChecked(true);
+    OptNj->setEnabled(true);
+    FraJs->hide();
+    FraJshi->hide();
+}

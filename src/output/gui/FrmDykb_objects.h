@@ -80,7 +80,6 @@ public:
     QGroupBox* fraKc() const { return FraKc; } // "课程"
     QCheckBox* chkQbkc() const { return ChkQbkc; } // "全部"
     QRadioButton* optDmkc() const { return OptDmkc; } // "代码排序"
-    QRadioButton* optMckc() const { return OptMckc; } // "名称排序"
     QLineEdit* txtKckz() const { return TxtKckz; } // quick find
     QListWidget* lstKc() const { return LstKc; }
     QGroupBox* fraJs() const { return FraJs; } // "教师"
@@ -127,8 +126,34 @@ public:
     void showForQuery(const output::RecordQueryFrames& frames);
     void showClassFrame(bool shown);
     void presetForQuery(const output::RecordQueryFrames& frames);
+    // The class and blank timetables: the whole school chosen among the scopes the school type offers, the
+    // grades offered, the teacher and room frames hidden.
+    void startClassTimetables();
     // Every room chosen ("全部" of the rooms).
     void chooseAllRooms();
+    // "全校" chosen as a click chooses it (chosen already, its handler runs again).
+    void clickWholeSchool();
+    // An item's choice: the teacher and room frames narrow for the record tables, as wide as the page gives
+    // them for the others; the teacher and room lists a table chooses from run down in columns by name.
+    void fitForItem(bool records, bool teachers, bool rooms);
+    // The frames of a report: a record table starts with "全部" of the courses offered and no changed class;
+    // a table by grade with the whole school (the grade list off unless it chooses courses too), its courses
+    // or the school type's scopes; a table of rooms with every room.
+    void startRecordTable();
+    void startGradeTable(bool courses);
+    void offerAllRooms();
+    // The teacher frames of a table that chooses teachers. Keeping its mode, by code or name: the teacher
+    // frame with every teacher; by class and course: the courses of the chosen classes of the whole school
+    // stand for the teachers. Else every teacher by code or name, with the mode frame when the table stores
+    // its mode (`modeFrame`), and every course.
+    void showTeachersByMode();
+    void showEveryTeacher(bool modeFrame);
+    // A table of teachers starts from every teacher by code or name (their handlers run).
+    void startWithEveryTeacher();
+    // Teachers are chosen by class and course.
+    bool byClassAndCourseChosen() const;
+    // Every course of the whole school, by code or name, which is every teacher (their handlers run).
+    void startFromEveryCourse();
     // The selection into the option snapshot.
     void readInto(output::PrintWindowState& s) const;
 

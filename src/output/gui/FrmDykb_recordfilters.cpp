@@ -200,3 +200,16 @@ void DykbRecordFilters::readInto(output::PrintWindowState& s) const
     s.DTPicker1 = DTPicker1->date().toString(QStringLiteral("yyyy/MM/dd"));
     s.DTPicker2 = DTPicker2->date().toString(QStringLiteral("yyyy/MM/dd"));
 }
+
+void DykbRecordFilters::connectDateChanges(const std::function<void()>& changed)
+{
+    const windows::Guard& g = w.guard();
+    g.onChange(DTPicker1, [changed] { changed(); });
+    g.onChange(DTPicker2, [changed] { changed(); });
+}
+
+void DykbRecordFilters::restoreQuery(int index)
+{
+    if (index >= 0 && index < static_cast<int>(OptXzjlfs.size()))
+        OptXzjlfs[static_cast<std::size_t>(index)]->setChecked(true);
+}

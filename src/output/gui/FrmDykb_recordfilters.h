@@ -36,13 +36,17 @@ public:
     void Ksjsrq();
     // Both date pickers lie before 2021/01/01.
     bool datesBefore2021() const;
-    // Each query option, once chosen, runs `chosen` with its number (0 to 8), through the window's guard.
+    // Each query option, once chosen, runs `chosen` with its number (0 to 8); each change of a picker's date
+    // runs `changed`; both through the window's guard.
     void connectQueryOptions(const std::function<void(int)>& chosen);
+    void connectDateChanges(const std::function<void()>& changed);
     // Whether query `index` is chosen, and which one is (-1: none).
     bool queryChosen(int index) const;
     int chosenQuery() const;
     // The query picks the records by their old or new course.
     bool queryByCourse() const;
+    // The stored query `index` (0 to 8) chosen; its handler runs when another query was chosen.
+    void restoreQuery(int index);
     // Query `index` chosen as a click chooses it (one chosen already runs its handler again); false when
     // there is no such query.
     bool chooseQuery(int index);
