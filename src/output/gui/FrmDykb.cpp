@@ -107,7 +107,6 @@ void FrmDykb::buildPageContents()
     attachments().build(PicDykb[1]);
     format().build(PicDykb[2]);
     paper().build(PicDykb[3]);
-    records().build();
 }
 
 void FrmDykb::unloadWindow()

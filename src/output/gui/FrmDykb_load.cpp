@@ -238,14 +238,11 @@ void showRangeDates(FrmDykb& w, const QString& mode, const QDate& termStart)
         // The year calendar keeps the year its range was set to in step 2: the boxes show the table's dates.
         const bool was = gUserEventsEnabled;
         gUserEventsEnabled = false;
-        w.recordFilters().dtPicker1()->setDate(
-            QDate::fromString(gRangeStartDate, QStringLiteral("yyyy/MM/dd")));
-        w.recordFilters().dtPicker2()->setDate(
+        w.recordFilters().showDates(QDate::fromString(gRangeStartDate, QStringLiteral("yyyy/MM/dd")),
             QDate::fromString(gRangeEndDate, QStringLiteral("yyyy/MM/dd")));
         gUserEventsEnabled = was;
     } else {
-        w.recordFilters().dtPicker1()->setDate(termStart);
-        w.recordFilters().dtPicker2()->setDate(termStart);
+        w.recordFilters().showDates(termStart, termStart);
     }
 }
 
@@ -404,8 +401,7 @@ void FrmDykb::Form_Load()
     setStartingValues(*this);
     // 13.
     const QDate termStart = dateOf(gTermStartDate);
-    recordFilters().dtPicker1()->setDate(termStart);
-    recordFilters().dtPicker2()->setDate(termStart);
+    recordFilters().showDates(termStart, termStart);
     format().cmbDqfs()[0]->setCurrentIndex(1);
     format().cmbDqfs()[1]->setCurrentIndex(0);
     // 14 to 18. The choice lists of the school.

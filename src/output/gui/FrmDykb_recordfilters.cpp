@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "windows/gui/WindowKit.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace Module1;
@@ -69,6 +71,9 @@ void DykbRecordFilters::build(QWidget* page)
     FraRqfw = frame(page, "FraRqfw", u"日期范围");
     DTPicker1 = datePicker(FraRqfw, "DTPicker1");
     DTPicker2 = datePicker(FraRqfw, "DTPicker2");
+    // A typed date counts once it is finished.
+    DTPicker1->setKeyboardTracking(false);
+    DTPicker2->setKeyboardTracking(false);
     LblBxts = label(FraRqfw, "LblBxts", u"被选天数");
     {
         QGridLayout* g = grid(FraRqfw);
@@ -212,4 +217,51 @@ void DykbRecordFilters::restoreQuery(int index)
 {
     if (index >= 0 && index < static_cast<int>(OptXzjlfs.size()))
         OptXzjlfs[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+void DykbRecordFilters::connectPicks(
+    const std::function<void()>& startPicked, const std::function<void()>& endPicked)
+{
+    const windows::Guard& g = w.guard();
+    const auto userPicks
+        = [&g](QDateEdit* picker, const QString* inForce, const std::function<void()>& picked) {
+              g.connect(picker, &QDateEdit::editingFinished, [picker, inForce, picked] {
+                  if (gUserEventsEnabled && DateTextSlashed(picker->date()) != *inForce)
+                      picked();
+              });
+              g.connect(picker->calendarWidget(), &QCalendarWidget::clicked, [picked] {
+                  if (gUserEventsEnabled)
+                      picked();
+              });
+          };
+    userPicks(DTPicker1, &gRangeStartDate, startPicked);
+    userPicks(DTPicker2, &gRangeEndDate, endPicked);
+}
+
+void DykbRecordFilters::connectDeleteExpired(const std::function<void()>& deleteExpired)
+{
+    w.guard().connect(CmdScgqjl, &QPushButton::clicked, [deleteExpired] { deleteExpired(); });
+}
+
+QString DykbRecordFilters::startText() const
+{
+    return DateTextSlashed(DTPicker1->date());
+}
+
+QString DykbRecordFilters::endText() const
+{
+    return DateTextSlashed(DTPicker2->date());
+}
+
+void DykbRecordFilters::showDates(const QDate& start, const QDate& end)
+{
+    DTPicker1->setDate(start);
+    DTPicker2->setDate(end);
+}
+
+void DykbRecordFilters::setDateQuietly(bool start, const QDate& date)
+{
+    QDateEdit* picker = start ? DTPicker1 : DTPicker2;
+    const QSignalBlocker quiet(picker);
+    picker->setDate(date);
 }

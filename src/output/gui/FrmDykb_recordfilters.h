@@ -40,6 +40,18 @@ public:
     // runs `changed`; both through the window's guard.
     void connectQueryOptions(const std::function<void(int)>& chosen);
     void connectDateChanges(const std::function<void()>& changed);
+    // The dates the user picks run `startPicked` or `endPicked`: a day chosen in a picker's drop-down
+    // calendar, or a date typed or stepped once editing ends and it differs from the range in force; dates
+    // that code puts into the pickers (the load, the calendars' own ranges) do not. The delete command runs
+    // `deleteExpired`. All through the window's guard, and only while user events act.
+    void connectPicks(const std::function<void()>& startPicked, const std::function<void()>& endPicked);
+    void connectDeleteExpired(const std::function<void()>& deleteExpired);
+    // The dates of the two pickers ("YYYY/MM/DD"); both set (their change handlers run), or one set without
+    // running any handler.
+    QString startText() const;
+    QString endText() const;
+    void showDates(const QDate& start, const QDate& end);
+    void setDateQuietly(bool start, const QDate& date);
     // Whether query `index` is chosen, and which one is (-1: none).
     bool queryChosen(int index) const;
     int chosenQuery() const;

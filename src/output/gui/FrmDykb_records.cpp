@@ -18,7 +18,6 @@
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -38,11 +37,6 @@ QString todayText()
     return DateTextSlashed(platform::today());
 }
 
-QString pickerText(const QDateEdit* picker)
-{
-    return DateTextSlashed(picker->date());
-}
-
 } // namespace
 
 DykbRecordsPart::DykbRecordsPart(DykbHost& frame)
@@ -50,35 +44,16 @@ DykbRecordsPart::DykbRecordsPart(DykbHost& frame)
 {
 }
 
-void DykbRecordsPart::build()
-{
-    w.recordFilters().dtPicker1()->setKeyboardTracking(false);
-    w.recordFilters().dtPicker2()->setKeyboardTracking(false);
-}
-
 void DykbRecordsPart::connectHandlers()
 {
-    const windows::Guard& g = w.guard();
-    w.recordFilters().connectQueryOptions([this](int i) {
+    DykbRecordFilters& r = w.recordFilters();
+    r.connectQueryOptions([this](int i) {
         if (gUserEventsEnabled)
             OptXzjlfs_Click(i);
     });
-    // The picker rules run for dates the user picks: a day chosen in the drop-down calendar, or a date typed
-    // or stepped once editing ends and it differs from the range in force. Dates that code puts into the
-    // pickers (the load, the calendars' own ranges) do not run them.
-    const auto userPicks = [&g](QDateEdit* picker, const QString* inForce, auto handler) {
-        g.connect(picker, &QDateEdit::editingFinished, [picker, inForce, handler] {
-            if (gUserEventsEnabled && DateTextSlashed(picker->date()) != *inForce)
-                handler();
-        });
-        g.connect(picker->calendarWidget(), &QCalendarWidget::clicked, [handler] {
-            if (gUserEventsEnabled)
-                handler();
-        });
-    };
-    userPicks(w.recordFilters().dtPicker1(), &gRangeStartDate, [this] { DTPicker1_Change(); });
-    userPicks(w.recordFilters().dtPicker2(), &gRangeEndDate, [this] { DTPicker2_Change(); });
-    g.connect(w.recordFilters().cmdScgqjl(), &QPushButton::clicked, [this] { CmdScgqjl_Click(); });
+    // The picker rules run for the dates the user picks, not for those code puts into the pickers.
+    r.connectPicks([this] { DTPicker1_Change(); }, [this] { DTPicker2_Change(); });
+    r.connectDeleteExpired([this] { CmdScgqjl_Click(); });
 }
 
 void DykbRecordsPart::OptXzjlfs_Click(int index)
@@ -116,18 +91,15 @@ void DykbRecordsPart::Xzjlfs(int index)
 
 void DykbRecordsPart::setPickerQuietly(bool start, const QString& date)
 {
-    QDateEdit* picker = start ? w.recordFilters().dtPicker1() : w.recordFilters().dtPicker2();
     const QDate d = RangeDateOf(date);
-    if (!d.isValid())
-        return;
-    const QSignalBlocker quiet(picker);
-    picker->setDate(d);
+    if (d.isValid())
+        w.recordFilters().setDateQuietly(start, d);
 }
 
 void DykbRecordsPart::DTPicker1_Change()
 {
     const output::StartPick pick = output::recordStartPicked(
-        pickerText(w.recordFilters().dtPicker1()), gOperationMode, pickerText(w.recordFilters().dtPicker2()));
+        w.recordFilters().startText(), gOperationMode, w.recordFilters().endText());
     if (pick.clamped) {
         setPickerQuietly(true, pick.start);
         ShowInfo(QStringLiteral("请不要输入1941年1月1日以前的日期。"));
@@ -145,8 +117,8 @@ void DykbRecordsPart::DTPicker1_Change()
 
 void DykbRecordsPart::DTPicker2_Change()
 {
-    const output::EndPick pick = output::recordEndPicked(
-        pickerText(w.recordFilters().dtPicker1()), pickerText(w.recordFilters().dtPicker2()), w.Xiangmu);
+    const output::EndPick pick
+        = output::recordEndPicked(w.recordFilters().startText(), w.recordFilters().endText(), w.Xiangmu);
     if (pick.refused) {
         ShowError(QStringLiteral("结束日期不可在开始日期之前！"));
         setPickerQuietly(false, pick.end);
