@@ -35,14 +35,6 @@ using Kind = output::TimetableKind;
 
 namespace {
 
-int selectedIn(const QListWidget* list)
-{
-    int n = 0;
-    for (int i = 0; i < list->count(); ++i)
-        n += list->item(i)->isSelected() ? 1 : 0;
-    return n;
-}
-
 void quietly(const std::function<void()>& change)
 {
     const bool was = gUserEventsEnabled;
@@ -340,9 +332,9 @@ void FrmDykb::kindRules()
     case Kind::Class:
         Bjb();
         f.fraPlfs()->show();
-        objectSelection().chkddkbj()->setChecked(false);
-        objectSelection().optQx()->setChecked(true);
-        if (selectedIn(objectSelection().lstBj()) > 1)
+        objectSelection().clearChanged(Kind::Class);
+        objectSelection().chooseWholeSchool();
+        if (objectSelection().severalChosen(Kind::Class))
             a.chkJbt()->setChecked(false);
         break;
     case Kind::Teacher:
@@ -353,18 +345,16 @@ void FrmDykb::kindRules()
         if (advanced)
             f.fraKcm()->show();
         a.cmbZjmgkd()->setCurrentIndex(0);
-        objectSelection().chkddkjs()->setChecked(false);
+        objectSelection().clearChanged(Kind::Teacher);
         RichTextBoxZb->clear();
-        if (selectedIn(objectSelection().lstJs()) > 1)
+        if (objectSelection().severalChosen(Kind::Teacher))
             a.chkJbt()->setChecked(false);
-        quietly([this] { objectSelection().chkQbjs()->setChecked(false); });
-        if (objectSelection().lstJs()->count() > 0)
-            objectSelection().lstJs()->item(0)->setSelected(true);
+        objectSelection().startWithFirstTeacher();
         break;
     case Kind::Room:
         Jsjshizkb();
         f.fraPlfs()->show();
-        objectSelection().chkddkjshi()->setChecked(false);
+        objectSelection().clearChanged(Kind::Room);
         if (advanced)
             f.fraJshim()->show();
         a.chkBnfjshi()->setChecked(false);
@@ -372,42 +362,32 @@ void FrmDykb::kindRules()
         if (advanced)
             f.fraKcm()->show();
         f.fraBjm()->setEnabled(!fullNamesOnly);
-        if (selectedIn(objectSelection().lstJshi()) > 1)
+        if (objectSelection().severalChosen(Kind::Room))
             a.chkJbt()->setChecked(false);
         break;
     case Kind::SubjectOverview:
-        if (selectedIn(objectSelection().lstKc()) == 0 && objectSelection().lstKc()->count() > 1)
-            objectSelection().lstKc()->item(1)->setSelected(true);
+        objectSelection().startSubjectOverview();
         f.fraPlfs()->show();
-        objectSelection().chkQbkc()->setChecked(false);
-        objectSelection().optDmkc()->setChecked(true);
-        objectSelection().optQx()->setEnabled(true);
-        objectSelection().Cgzyx();
-        objectSelection().optQx()->setChecked(true);
-        objectSelection().optNj()->setEnabled(true);
         a.chkBnfjs()->show();
         if (gRoomCount > 0)
             a.chkBnfjshi()->show();
-        objectSelection().fraJs()->hide();
         f.fraBjm()->setEnabled(!fullNamesOnly);
         f.fraKcm()->hide();
-        objectSelection().fraJshi()->hide();
         f.fraJshim()->setVisible(a.chkBnfjshi()->isChecked());
         RichTextBoxZb->clear();
-        objectSelection().optBj()->setChecked(false);
         break;
     case Kind::TeacherOverview:
         Sjshikb();
-        objectSelection().chkddkjs()->setChecked(false);
-        objectSelection().fraJs()->setEnabled(true);
+        objectSelection().clearChanged(Kind::Teacher);
+        objectSelection().enableTeacherFrame();
         a.chkBnfjs()->hide();
         a.Ywjshi();
-        objectSelection().chkQbjs()->setChecked(true);
+        objectSelection().chooseAllTeachers();
         f.fraPlfs()->show();
         break;
     case Kind::RoomOverview:
         Sjshikb();
-        objectSelection().chkQbjshi()->setChecked(true);
+        objectSelection().chooseAllRooms();
         f.fraJshim()->setEnabled(true);
         f.fraJshim()->setVisible(advanced);
         a.chkBnfjs()->setEnabled(true);
@@ -424,8 +404,7 @@ void FrmDykb::kindRules()
         a.Ywjshi();
         f.fraPlfs()->show();
         a.cmbZjmgkd()->setCurrentIndex(0);
-        objectSelection().optBj()->setChecked(false);
-        objectSelection().chkddkbj()->setChecked(false);
+        objectSelection().clearClassChoice();
         break;
     case Kind::Blank:
         Bjb();

@@ -944,3 +944,55 @@ void DykbObjectSelection::startClassTimetables()
     FraJs->hide();
     FraJshi->hide();
 }
+
+void DykbObjectSelection::chooseAllTeachers()
+{
+    ChkQbjs->setChecked(true);
+}
+
+void DykbObjectSelection::clearChanged(output::TimetableKind kind)
+{
+    if (kind == Kind::Class)
+        Chkddkbj->setChecked(false);
+    else if (kind == Kind::Teacher || kind == Kind::TeacherOverview)
+        Chkddkjs->setChecked(false);
+    else if (kind == Kind::Room || kind == Kind::RoomOverview)
+        Chkddkjshi->setChecked(false);
+}
+
+bool DykbObjectSelection::severalChosen(output::TimetableKind kind) const
+{
+    const QListWidget* list = kind == Kind::Teacher ? LstJs : (kind == Kind::Room ? LstJshi : LstBj);
+    return selectedAmong(list, list->count()) > 1;
+}
+
+void DykbObjectSelection::clearClassChoice()
+{
+    OptBj->setChecked(false);
+    Chkddkbj->setChecked(false);
+}
+
+void DykbObjectSelection::startWithFirstTeacher()
+{
+    const bool was = gUserEventsEnabled;
+    gUserEventsEnabled = false;
+    ChkQbjs->setChecked(false);
+    gUserEventsEnabled = was;
+    if (LstJs->count() > 0)
+        LstJs->item(0)->setSelected(true);
+}
+
+void DykbObjectSelection::enableTeacherFrame()
+{
+    FraJs->setEnabled(true);
+}
+
+void DykbObjectSelection::startSubjectOverview()
+{
+    if (selectedAmong(LstKc, LstKc->count()) == 0 && LstKc->count() > 1)
+        LstKc->item(1)->setSelected(true);
+    ChkQbkc->setChecked(false);
+    OptDmkc->setChecked(true);
+    startClassTimetables();
+    OptBj->setChecked(false);
+}

@@ -129,8 +129,22 @@ public:
     // The class and blank timetables: the whole school chosen among the scopes the school type offers, the
     // grades offered, the teacher and room frames hidden.
     void startClassTimetables();
-    // Every room chosen ("全部" of the rooms).
+    // Every room chosen ("全部" of the rooms), every teacher ("全部" of the teachers).
     void chooseAllRooms();
+    void chooseAllTeachers();
+    // The kind rules of the timetables. The box that chooses the classes (teachers, rooms) the last changes
+    // touched cleared for the class (teacher, room) timetables, and whether more than one class (teacher,
+    // room) is chosen; "班级" unchosen with the changed-class box for the school overview.
+    void clearChanged(output::TimetableKind kind);
+    bool severalChosen(output::TimetableKind kind) const;
+    void clearClassChoice();
+    // The teacher timetables start with the first teacher chosen, "全部" cleared without its handler's rules.
+    void startWithFirstTeacher();
+    // The teacher overview chooses in the teacher frame.
+    void enableTeacherFrame();
+    // The subject overview: a course chosen (the first after "空课" when none is), in code order, of the
+    // whole school, as the class timetables start.
+    void startSubjectOverview();
     // "全校" chosen as a click chooses it (chosen already, its handler runs again).
     void clickWholeSchool();
     // An item's choice: the teacher and room frames narrow for the record tables, as wide as the page gives
