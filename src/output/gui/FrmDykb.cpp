@@ -408,14 +408,6 @@ void FrmDykb::resizeEvent(QResizeEvent* event)
     placeControls();
 }
 
-void FrmDykb::selectQuietly(QComboBox* box, int index)
-{
-    const bool was = gUserEventsEnabled;
-    gUserEventsEnabled = false;
-    box->setCurrentIndex(index);
-    gUserEventsEnabled = was;
-}
-
 // ---- Toolbar ----------------------------------------------------------------------------------------------
 
 void FrmDykb::Toolbar1_ButtonClick(const QString& key)

@@ -261,7 +261,33 @@ output::TimetableKind DykbItemLists::chosenKind() const
 
 void DykbItemLists::chooseItem(output::PrintItem item)
 {
+    const int row = itemRow(item);
+    CmbXiangmu->setCurrentIndex(row >= 0 ? row : CmbXiangmu->count() - 1);
+}
+
+void DykbItemLists::chooseItemQuietly(output::PrintItem item)
+{
+    const bool was = gUserEventsEnabled;
+    gUserEventsEnabled = false;
     CmbXiangmu->setCurrentIndex(itemRow(item));
+    gUserEventsEnabled = was;
+}
+
+void DykbItemLists::showLockedItem(output::PrintItem item)
+{
+    FraXiangmu->show();
+    chooseItemQuietly(item);
+    CmbXiangmu->setEnabled(false);
+}
+
+void DykbItemLists::connectItemChoice(const std::function<void()>& chosen)
+{
+    w.guard().onClick(CmbXiangmu, [chosen] { chosen(); });
+}
+
+void DykbItemLists::connectKindChoice(const std::function<void()>& chosen)
+{
+    w.guard().onClick(CmbKbzl, [chosen] { chosen(); });
 }
 
 bool DykbItemLists::chooseKind(output::TimetableKind kind)

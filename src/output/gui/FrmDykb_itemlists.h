@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 class DykbHost;
 namespace output {
@@ -60,10 +61,19 @@ public:
     // The item chosen in the item list, the timetable kind in the kind list.
     output::PrintItem chosenItem() const;
     output::TimetableKind chosenKind() const;
-    // An item (a timetable kind) chosen in its list as the user chooses it: its handler runs. chooseKind is
-    // false when the kind is chosen already and nothing ran, so that the caller runs the kind's rules.
+    // An item (a timetable kind) chosen in its list as the user chooses it: its handler runs; an item no
+    // entry lists chooses the last entry. chooseKind is false when the kind is chosen already and nothing
+    // ran, so that the caller runs the kind's rules. chooseItemQuietly chooses with user events off: the
+    // item's rules do not run.
     void chooseItem(output::PrintItem item);
     bool chooseKind(output::TimetableKind kind);
+    void chooseItemQuietly(output::PrintItem item);
+    // The item list shown on the chosen item, chosen quietly, and locked (a record list at the advanced
+    // level).
+    void showLockedItem(output::PrintItem item);
+    // A choice in the item (kind) list runs `chosen`, through the window's guard.
+    void connectItemChoice(const std::function<void()>& chosen);
+    void connectKindChoice(const std::function<void()>& chosen);
     // An item chosen and the item list locked on it: the main window's calendar entries and the views run at
     // once keep the window on that table.
     void lockItem(output::PrintItem item);

@@ -422,13 +422,13 @@ void FrmDykb::Form_Load()
     if (isOneOf(mode, { u"代课", u"调课", u"修改" })) {
         itemLists().addNoticesEntry(QStringLiteral("临时") + mode + QStringLiteral("通知"));
         Xiangmu = static_cast<int>(output::PrintItem::Notices);
-        itemLists().cmbXiangmu()->setCurrentIndex(itemLists().itemRow(output::PrintItem::Notices));
+        itemLists().chooseItem(output::PrintItem::Notices);
         Xiangmu = static_cast<int>(output::PrintItem::Notices);
         OptDyfs[0]->setChecked(true);
         toolbarButton(1)->setEnabled(true);
-        itemLists().cmbXiangmu()->setEnabled(false);
+        itemLists().lockItem(output::PrintItem::Notices);
     } else if (item() != output::PrintItem::YearCalendar && !records)
-        selectQuietly(itemLists().cmbXiangmu(), itemLists().itemRow(output::PrintItem::Timetables));
+        itemLists().chooseItemQuietly(output::PrintItem::Timetables);
     view().mWeekBlankLines.clear();
     attachments().chkLpkhb()->setChecked(gSchoolType < 2);
     paper().Spjgjjxsyc();
@@ -451,8 +451,7 @@ void FrmDykb::Form_Load()
         if (gPrintRequest < 0)
             gPrintRequest = 0;
         // The table the caller asks for; a number no entry has chooses the last entry.
-        const int row = itemLists().itemRow(static_cast<output::PrintItem>(gPrintRequest));
-        itemLists().cmbXiangmu()->setCurrentIndex(row >= 0 ? row : itemLists().cmbXiangmu()->count() - 1);
+        itemLists().chooseItem(static_cast<output::PrintItem>(gPrintRequest));
         setWindowTitle(HDyctbt(levelCaptionStart(gInterfaceLevel == 1, false)));
     } else {
         setWindowTitle(levelCaptionStart(gInterfaceLevel == 1, true) + platform::TrimRight(gSchoolShortName)
@@ -486,7 +485,7 @@ void FrmDykb::loadRecordFile()
     if (path.isEmpty() || !QFileInfo::exists(path) || !RichTextBoxZb->openFile(path, &why)) {
         ShowInfo(QStringLiteral("没有临时") + word + QStringLiteral("文件！"));
         gOperationMode = gSavedOperationMode;
-        itemLists().cmbKbzl()->setCurrentIndex(itemLists().kindRow(output::TimetableKind::Class));
+        itemLists().chooseKind(output::TimetableKind::Class);
         return;
     }
     setWindowTitle(levelCaptionStart(gInterfaceLevel == 1, false) + QStringLiteral("　")
@@ -515,6 +514,6 @@ void FrmDykb::Dkdydcgs()
 
 void FrmDykb::Xczcqsxq()
 {
-    itemLists().fraKszc()->hide();
+    itemLists().showExamWeek(false);
     format().fraMzksxq()->hide();
 }
