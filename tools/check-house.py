@@ -610,9 +610,7 @@ LONG_BY_NATURE = {
 # The functions of src/ over MAX_FUNCTION_LINES that are no list of controls and are still being split into
 # named steps, by file and name. The set only shrinks: an entry leaves it when its function is split (the
 # check notes an entry whose function is no longer long), and nothing is added to it.
-STILL_TO_SPLIT = {
-    ("src/output/gui/FrmDykb.cpp", "FrmDykb::options"),
-}
+STILL_TO_SPLIT = set()
 # A function body opens with "{" alone on its line (the house's format) after its head: at the margin for a
 # function of a namespace, indented for one defined in a class body.
 FUNCTION_OPEN = re.compile(r"^([ \t]*)\{[ \t]*$", re.M)

@@ -5,6 +5,7 @@ the clean tree passes, and each planted fault makes the check fail and is named 
 Usage: tests/house/check_house_test.py [repository root]
 """
 import os
+import re
 import subprocess
 import sys
 import importlib.util
@@ -154,10 +155,6 @@ FAULTS = [
     ("a long member function with its head on two lines", "src/output/gui/FrmDykb_load.cpp",
      "void FrmDykb::Form_Load(int a,\n    int b)\n{\n" + "".join(f"    a += {i};\n" for i in range(149)) + "}\n",
      ["src/output/gui/FrmDykb_load.cpp:1: FrmDykb::Form_Load has 153 lines, over 150"]),
-    # The set of functions still to split lets through only its own function, not another of its file.
-    ("a long function beside one still to split", "src/output/gui/FrmDykb.cpp",
-     long_function("FrmDykb::options", 170) + "\n" + long_function("FrmDykb::applyAll", 160),
-     ["src/output/gui/FrmDykb.cpp:172: FrmDykb::applyAll has 160 lines, over 150"]),
     ("one private helper in two files of a test program", "tests/setup/ConditionsTest.cpp",
      "namespace {\nstruct Fixture { int a = 0; };\nQString cellText(int row, int column)\n{\n"
      "    return QString::number(row * column);\n}\n} // namespace\n",
@@ -229,14 +226,38 @@ private:
 """
 
 
-def run_check(files):
-    with tempfile.TemporaryDirectory() as root:
+# A function planted in the check's set of functions still to split (the set itself may be empty by now).
+PLANTED_TO_SPLIT = ("src/exams/gui/FrmJkb_plan.cpp", "FrmJkb::planRooms")
+
+
+def planted_check(folder):
+    """A copy of the check in `folder` whose set of functions still to split holds PLANTED_TO_SPLIT."""
+    with open(CHECK, encoding="utf-8") as f:
+        text = f.read()
+    entry = repr(PLANTED_TO_SPLIT)
+    # The set written empty ("set()") or with entries ("{" and a line per entry).
+    planted, found = re.subn(r"^STILL_TO_SPLIT = set\(\)$", "STILL_TO_SPLIT = {" + entry + "}", text, count=1,
+                             flags=re.M)
+    if not found:
+        planted, found = re.subn(r"^STILL_TO_SPLIT = \{$", "STILL_TO_SPLIT = {" + entry + ",", text, count=1,
+                                 flags=re.M)
+    if not found:
+        raise AssertionError("the check defines no STILL_TO_SPLIT to plant an entry in")
+    path = os.path.join(folder, "check-house.py")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(planted)
+    return path
+
+
+def run_check(files, plant_still_to_split=False):
+    with tempfile.TemporaryDirectory() as root, tempfile.TemporaryDirectory() as tools:
         for name, text in files.items():
             path = os.path.join(root, name)
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
-        done = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+        check = planted_check(tools) if plant_still_to_split else CHECK
+        done = subprocess.run([sys.executable, check, root], capture_output=True, text=True)
     return done.returncode, done.stdout
 
 
@@ -259,17 +280,30 @@ class HouseCheckTest(unittest.TestCase):
         self.assertEqual(code, 0, out)
 
     def test_a_function_of_150_lines_a_long_table_by_nature_and_one_still_to_split_pass(self):
+        file, name = PLANTED_TO_SPLIT
         code, out = run_check({**CLEAN, "src/exams/InvigilationFile.cpp": long_function("readInto", 150),
                                "src/setup/gui/FrmBjsz.cpp": long_function("FrmBjsz::buildControls", 260),
-                               "src/output/gui/FrmDykb.cpp": long_function("FrmDykb::options", 170)})
+                               file: long_function(name, 170)}, plant_still_to_split=True)
         self.assertEqual(code, 0, out)
-        self.assertNotIn("FrmDykb::options", out)
+        self.assertNotIn(name, out)
+
+    def test_the_set_still_to_split_lets_through_only_its_own_function(self):
+        # Another long function of the same file fails, and without the planted entry its own fails too.
+        file, name = PLANTED_TO_SPLIT
+        text = long_function(name, 170) + "\n" + long_function("FrmJkb::planAll", 160)
+        code, out = run_check({**CLEAN, file: text}, plant_still_to_split=True)
+        self.assertEqual(code, 1, out)
+        self.assertIn(f"{file}:172: FrmJkb::planAll has 160 lines, over 150", out)
+        self.assertNotIn(f"{name} has", out)
+        code, out = run_check({**CLEAN, file: text})
+        self.assertEqual(code, 1, out)
+        self.assertIn(f"{file}:1: {name} has 170 lines, over 150", out)
 
     def test_a_function_still_to_split_that_is_split_is_noted(self):
-        code, out = run_check({**CLEAN, "src/output/gui/FrmDykb.cpp": long_function("FrmDykb::options", 40)})
+        file, name = PLANTED_TO_SPLIT
+        code, out = run_check({**CLEAN, file: long_function(name, 40)}, plant_still_to_split=True)
         self.assertEqual(code, 0, out)
-        self.assertIn("src/output/gui/FrmDykb.cpp: FrmDykb::options is no longer over 150 lines: take it out of "
-                      "STILL_TO_SPLIT", out)
+        self.assertIn(f"{file}: {name} is no longer over 150 lines: take it out of STILL_TO_SPLIT", out)
 
     def test_members_of_the_kinds_never_reported_pass(self):
         code, out = run_check({**CLEAN, "src/setup/gui/Panel.h": QUIET_MEMBERS})

@@ -7,6 +7,7 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/gui/FrmDykb_calendar.h"
+#include "output/gui/FrmDykb_kit.h"
 #include "output/state/PrintOptions.h"
 #include "output/state/PrintWindowLink.h"
 #include "platform/VbString.h"
@@ -89,7 +90,7 @@ FrmDykb::FrmDykb()
     placeControls();
     declareLeastSize();
     windows::runHandler(kDykbWindowName, [this] { Form_Load(); });
-    viewPart().disableUnbuiltEntries();
+    itemLists().enableBuiltEntries();
 }
 
 FrmDykb::~FrmDykb() = default;
@@ -106,7 +107,6 @@ void FrmDykb::buildPageContents()
     attachments().build(PicDykb[1]);
     format().build(PicDykb[2]);
     paper().build(PicDykb[3]);
-    records().build();
 }
 
 void FrmDykb::unloadWindow()
@@ -408,14 +408,6 @@ void FrmDykb::resizeEvent(QResizeEvent* event)
     placeControls();
 }
 
-void FrmDykb::selectQuietly(QComboBox* box, int index)
-{
-    const bool was = gUserEventsEnabled;
-    gUserEventsEnabled = false;
-    box->setCurrentIndex(index);
-    gUserEventsEnabled = was;
-}
-
 // ---- Toolbar ----------------------------------------------------------------------------------------------
 
 void FrmDykb::Toolbar1_ButtonClick(const QString& key)
@@ -533,8 +525,8 @@ void FrmDykb::showTimetableResult(const QString& caption, const QString& preview
         QAction* close = toolbarButton(6);
         close->setText(QStringLiteral("退出"));
         close->setToolTip(QStringLiteral("退出《Kelvora》"));
-        itemLists().cmbXiangmu()->setCurrentIndex(itemLists().itemRow(output::PrintItem::Timetables));
-        itemLists().cmbKbzl()->setCurrentIndex(itemLists().kindRow(output::TimetableKind::Class));
+        itemLists().chooseItem(output::PrintItem::Timetables);
+        itemLists().chooseKind(output::TimetableKind::Class);
         toolbarButton(1)->setEnabled(true);
     } else {
         OptDyfs[1]->hide();
@@ -548,155 +540,119 @@ void FrmDykb::showTimetableResult(const QString& caption, const QString& preview
 
 // ---- The option snapshot ----------------------------------------------------------------------------------
 
+namespace {
+
+// The option snapshot's part of page ②附加: its boxes, drop-downs and options, the title and the start date.
+void readAttachments(output::PrintWindowState& s, const DykbAttachmentsPage& a)
+{
+    using namespace dykbkit;
+    snapshotCheck(s.ChkBnfbj, a.chkBnfbj());
+    snapshotCheck(s.ChkBnfkc, a.chkBnfkc());
+    snapshotCheck(s.ChkBnfjs, a.chkBnfjs());
+    snapshotCheck(s.ChkBnfjshi, a.chkBnfjshi());
+    snapshotCheck(s.ChkBwfjs, a.chkBwfjs());
+    snapshotCheck(s.ChkBwfjshi, a.chkBwfjshi());
+    snapshotCheck(s.ChkBwftyk, a.chkBwftyk());
+    snapshotCheck(s.ChkFjsjshidm, a.chkFjsjshidm());
+    snapshotCheck(s.ChkBwzfbfjs, a.chkBwzfbfjs());
+    snapshotCheck(s.ChkBhjm, a.chkBhjm());
+    snapshotCheck(s.ChkLpkhb, a.chkLpkhb());
+    for (std::size_t i = 1; i < 3; ++i)
+        snapshotCheck(s.ChkJkhfs[i], a.chkJkhfs()[i]);
+    snapshotCheck(s.ChkFzxsj, a.chkFzxsj());
+    snapshotCheck(s.ChkFqyrq, a.chkFqyrq());
+    snapshotCheck(s.ChkZdabksx, a.chkZdabksx());
+    snapshotCheck(s.ChkZhlsdktz, a.chkZhlsdktz());
+    for (std::size_t i = 0; i < 2; ++i) {
+        snapshotCheck(s.ChkZhzj[i], a.chkZhzj()[i]);
+        snapshotCheck(s.ChkBty1g[i], a.chkBty1g()[i]);
+    }
+    snapshotCheck(s.ChkJbt, a.chkJbt());
+    snapshotCombo(s.CmbZjkkjs, a.cmbZjkkjs());
+    snapshotCombo(s.CmbZjmgkd, a.cmbZjmgkd());
+    snapshotCombo(s.Cmbfzmhzszj, a.cmbfzmhzszj());
+    for (std::size_t i = 0; i < 3; ++i) {
+        snapshotCombo(s.CmbJhjjc[i], a.cmbJhjjc()[i]);
+        snapshotCombo(s.CmbJhjnr[i], a.cmbJhjnr()[i]);
+    }
+    s.OptXxm = chosenOption(a.optXxm());
+    s.OptQdbtnrfs = chosenOption(a.optQdbtnrfs());
+    s.TxtBtnr = a.txtBtnr()->text();
+    s.OptQyrq = chosenOption(a.optQyrq());
+    s.DTPickerQyrq = a.dtPickerQyrq()->date().toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+// The option snapshot's part of page ③格式: the names, the arrangement, the cells' sizes, alignment and
+// colours, the replacements.
+void readFormat(output::PrintWindowState& s, const DykbFormatPage& f)
+{
+    using namespace dykbkit;
+    snapshotCheck(s.ChkTh, f.chkTh());
+    snapshotCheck(s.ChkSclzxmkg, f.chkSclzxmkg());
+    for (std::size_t i = 0; i < 2; ++i)
+        snapshotCombo(s.CmbDqfs[i], f.cmbDqfs()[i]);
+    snapshotCombo(s.CmbMlzs, f.cmbMlzs());
+    snapshotCombo(s.CmbMzksxq, f.cmbMzksxq());
+    snapshotCombo(s.CmbXslzc, f.cmbXslzc());
+    snapshotCombo(s.CmbDise, f.cmbDise());
+    snapshotCombo(s.CmbDswz, f.cmbDswz());
+    s.OptBjm = chosenOption(f.optBjm());
+    s.OptKcm = chosenOption(f.optKcm());
+    s.OptJsm = chosenOption(f.optJsm());
+    s.OptJshim = chosenOption(f.optJshim());
+    s.OptXqm = chosenOption(f.optXqm());
+    s.OptXqrq = chosenOption(f.optXqrq());
+    s.OptSzbqj = chosenOption(f.optSzbqj());
+    s.OptZwhg = chosenOption(f.optZwhg());
+    s.OptZwlk = chosenOption(f.optZwlk());
+    s.TxtZwhg = f.txtZwhg()->text();
+    s.TxtZwlk = f.txtZwlk()->text();
+    snapshotList(s.LstYrgs, f.lstYrgs());
+    s.CmbKbfbfs = std::max(0, f.cmbKbfbfs()->currentIndex());
+    s.TxtCz[0] = f.txtCz()[0]->text();
+    s.TxtCz[1] = f.txtCz()[1]->text();
+    snapshotCheck(s.ChkTsth, f.chkTsth());
+    snapshotCheck(s.ChkGs, f.chkGs());
+    s.OptCz = chosenOption(f.optCz());
+    snapshotCombo(s.CmbThjs, f.cmbThjs());
+}
+
+// The option snapshot's part of page ④页面: the paper, the tables per row and per page, the margins and gaps.
+void readPaper(output::PrintWindowState& s, const DykbPaperPage& p)
+{
+    using namespace dykbkit;
+    for (std::size_t i = 0; i < 2; ++i)
+        snapshotCheck(s.ChkZdjz[i], p.chkZdjz()[i]);
+    s.CmbZx = std::max(0, p.cmbZx()->currentIndex());
+    s.TxtZk = p.txtZk()->text();
+    s.TxtZg = p.txtZg()->text();
+    snapshotCombo(s.CmbMpzs, p.cmbMpzs());
+    snapshotCombo(s.CmbMyps, p.cmbMyps());
+    s.TxtZbj = p.txtZbj()->text();
+    s.TxtSbj = p.txtSbj()->text();
+    s.TxtSpjj = p.txtSpjj()->text();
+    s.TxtSzjj = p.txtSzjj()->text();
+}
+
+} // namespace
+
 output::PrintWindowState& FrmDykb::options()
 {
+    // The window's own values and controls, then each page's and part's controls.
     output::PrintWindowState& s = *mState;
     s.Xiangmu = Xiangmu;
     s.Kbzl = Kbzl;
     s.Pl = Pl;
     s.OptDyfs = OptDyfs[1]->isChecked() ? 1 : 0;
     s.LstWjzl = std::max(0, LstWjzl->currentRow());
-    // A control's own enabled state, not its page's: the option pages behind the tab strip are disabled
-    // while another page is in front, and a snapshot taken then must not grey their boxes for good.
-    const auto ownEnabled = [](const QWidget* c) { return !c->testAttribute(Qt::WA_ForceDisabled); };
-    auto check = [&ownEnabled](output::CheckSnapshot& c, const QCheckBox* b) {
-        c.value = b->isChecked() ? 1 : 0;
-        c.visible = !b->isHidden();
-        c.enabled = ownEnabled(b);
-        c.caption = b->text();
-    };
-    auto list = [&ownEnabled](output::ListSnapshot& l, const QListWidget* w) {
-        l.items.clear();
-        l.selected.assign(static_cast<std::size_t>(w->count()), false);
-        for (int i = 0; i < w->count(); ++i) {
-            l.items << w->item(i)->text();
-            l.selected[static_cast<std::size_t>(i)] = w->item(i)->isSelected();
-        }
-        l.current = w->currentRow();
-        l.enabled = ownEnabled(w);
-    };
-    auto combo = [&ownEnabled](output::ComboSnapshot& c, const QComboBox* b) {
-        c.items.clear();
-        for (int i = 0; i < b->count(); ++i)
-            c.items << b->itemText(i);
-        c.index = b->currentIndex();
-        c.text = b->currentText();
-        c.enabled = ownEnabled(b);
-    };
-    auto chosen = [](const auto& options) {
-        for (std::size_t i = 0; i < options.size(); ++i)
-            if (options[i] && options[i]->isChecked())
-                return static_cast<int>(i);
-        return 0;
-    };
-    check(s.ChkQt, dayPeriods().chkQt());
-    for (std::size_t i = 0; i < 3; ++i)
-        check(s.ChkWb[i], dayPeriods().chkWb()[i]);
-    list(s.LstJc, dayPeriods().lstJc());
-    check(s.ChkQz, dayPeriods().chkQz());
-    list(s.LstXq, dayPeriods().lstXq());
-    list(s.LstNj, objectSelection().lstNj());
-    list(s.LstBj, objectSelection().lstBj());
-    list(s.LstKc, objectSelection().lstKc());
-    list(s.LstJs, objectSelection().lstJs());
-    list(s.LstJshi, objectSelection().lstJshi());
-    s.OptQx = objectSelection().optQx()->isChecked() ? 1 : 0;
-    s.OptFw2 = objectSelection().optFw2()->isChecked() ? 1 : 0;
-    s.OptFw3 = objectSelection().optFw3()->isChecked() ? 1 : 0;
-    s.OptNj = objectSelection().optNj()->isChecked() ? 1 : 0;
-    s.OptBj = objectSelection().optBj()->isChecked() ? 1 : 0;
-    s.OptXzjsfs = chosen(objectSelection().optXzjsfs());
-    s.OptXzjlfs = chosen(recordFilters().optXzjlfs());
-    for (std::size_t i = 0; i < 3; ++i)
-        check(s.ChkBtqxjl[i], recordFilters().chkBtqxjl()[i]);
-    check(s.ChkQbjs, objectSelection().chkQbjs());
-    check(s.ChkQbjshi, objectSelection().chkQbjshi());
-    check(s.ChkQbkc, objectSelection().chkQbkc());
-    check(s.ChkBzr, objectSelection().chkBzr());
-    check(s.ChkHwkkb, itemLists().chkHwkkb());
-    check(s.Chkddkbj, objectSelection().chkddkbj());
-    check(s.Chkddkjs, objectSelection().chkddkjs());
-    check(s.Chkddkjshi, objectSelection().chkddkjshi());
-    s.OptCq = itemLists().optCq()->isChecked() ? 1 : 0;
-    s.TxtJskz = objectSelection().txtJskz()->text();
-    s.TxtKckz = objectSelection().txtKckz()->text();
-    check(s.ChkBnfbj, attachments().chkBnfbj());
-    check(s.ChkBnfkc, attachments().chkBnfkc());
-    check(s.ChkBnfjs, attachments().chkBnfjs());
-    check(s.ChkBnfjshi, attachments().chkBnfjshi());
-    check(s.ChkTh, format().chkTh());
-    check(s.ChkBwfjs, attachments().chkBwfjs());
-    check(s.ChkBwfjshi, attachments().chkBwfjshi());
-    check(s.ChkBwftyk, attachments().chkBwftyk());
-    check(s.ChkFjsjshidm, attachments().chkFjsjshidm());
-    check(s.ChkBwzfbfjs, attachments().chkBwzfbfjs());
-    check(s.ChkBhjm, attachments().chkBhjm());
-    check(s.ChkLpkhb, attachments().chkLpkhb());
-    check(s.ChkSclzxmkg, format().chkSclzxmkg());
-    check(s.ChkGtykjstj, itemLists().chkGtykjstj());
-    check(s.ChkGjyktstj, itemLists().chkGjyktstj());
-    for (std::size_t i = 1; i < 3; ++i)
-        check(s.ChkJkhfs[i], attachments().chkJkhfs()[i]);
-    check(s.ChkFzxsj, attachments().chkFzxsj());
-    check(s.ChkFqyrq, attachments().chkFqyrq());
-    check(s.ChkZdabksx, attachments().chkZdabksx());
-    check(s.ChkZhlsdktz, attachments().chkZhlsdktz());
-    for (std::size_t i = 0; i < 2; ++i) {
-        check(s.ChkZhzj[i], attachments().chkZhzj()[i]);
-        check(s.ChkBty1g[i], attachments().chkBty1g()[i]);
-        check(s.ChkZdjz[i], paper().chkZdjz()[i]);
-        combo(s.CmbDqfs[i], format().cmbDqfs()[i]);
-    }
-    check(s.ChkJbt, attachments().chkJbt());
-    combo(s.CmbZjkkjs, attachments().cmbZjkkjs());
-    combo(s.CmbZjmgkd, attachments().cmbZjmgkd());
-    combo(s.CmbMlzs, format().cmbMlzs());
-    combo(s.CmbMzksxq, format().cmbMzksxq());
-    combo(s.CmbKkbzs, itemLists().cmbKkbzs());
-    combo(s.CmbXslzc, format().cmbXslzc());
-    combo(s.Cmbfzmhzszj, attachments().cmbfzmhzszj());
-    combo(s.CmbDise, format().cmbDise());
-    combo(s.CmbDswz, format().cmbDswz());
-    for (std::size_t i = 0; i < 3; ++i) {
-        combo(s.CmbJhjjc[i], attachments().cmbJhjjc()[i]);
-        combo(s.CmbJhjnr[i], attachments().cmbJhjnr()[i]);
-    }
-    s.OptBjm = chosen(format().optBjm());
-    s.OptKcm = chosen(format().optKcm());
-    s.OptJsm = chosen(format().optJsm());
-    s.OptJshim = chosen(format().optJshim());
-    s.OptXqm = chosen(format().optXqm());
-    s.OptXqrq = chosen(format().optXqrq());
-    s.OptXxm = chosen(attachments().optXxm());
-    s.OptSzbqj = chosen(format().optSzbqj());
-    s.OptZwhg = chosen(format().optZwhg());
-    s.OptZwlk = chosen(format().optZwlk());
-    s.TxtZwhg = format().txtZwhg()->text();
-    s.TxtZwlk = format().txtZwlk()->text();
-    list(s.LstYrgs, format().lstYrgs());
-    s.CmbZx = std::max(0, paper().cmbZx()->currentIndex());
-    s.TxtZk = paper().txtZk()->text();
-    s.TxtZg = paper().txtZg()->text();
-    combo(s.CmbMpzs, paper().cmbMpzs());
-    combo(s.CmbMyps, paper().cmbMyps());
-    s.CmbKbfbfs = std::max(0, format().cmbKbfbfs()->currentIndex());
-    s.TxtZbj = paper().txtZbj()->text();
-    s.TxtSbj = paper().txtSbj()->text();
-    s.TxtSpjj = paper().txtSpjj()->text();
-    s.TxtSzjj = paper().txtSzjj()->text();
-    s.OptQdbtnrfs = chosen(attachments().optQdbtnrfs());
-    s.TxtBtnr = attachments().txtBtnr()->text();
     s.TxtFz = TxtFz->text();
-    s.OptQyrq = chosen(attachments().optQyrq());
-    s.DTPickerQyrq = attachments().dtPickerQyrq()->date().toString(QStringLiteral("yyyy/MM/dd"));
-    s.DTPicker1 = recordFilters().dtPicker1()->date().toString(QStringLiteral("yyyy/MM/dd"));
-    s.DTPicker2 = recordFilters().dtPicker2()->date().toString(QStringLiteral("yyyy/MM/dd"));
-    s.TxtCz[0] = format().txtCz()[0]->text();
-    s.TxtCz[1] = format().txtCz()[1]->text();
-    check(s.ChkTsth, format().chkTsth());
-    check(s.ChkGs, format().chkGs());
-    s.OptCz = chosen(format().optCz());
-    combo(s.CmbThjs, format().cmbThjs());
+    dayPeriods().readInto(s);
+    objectSelection().readInto(s);
+    recordFilters().readInto(s);
+    itemLists().readInto(s);
+    readAttachments(s, attachments());
+    readFormat(s, format());
+    readPaper(s, paper());
     return s;
 }
 
@@ -775,11 +731,7 @@ void registerPrintWindow()
         w.setWindowTitle(caption);
         if (w.loadStoppedAfter != 0)
             w.Dkdydcgs();
-        QComboBox* items = w.itemLists().cmbXiangmu();
-        const int row = w.itemLists().itemRow(static_cast<PrintItem>(item));
-        if (items->currentIndex() != row)
-            items->setCurrentIndex(row);
-        items->setEnabled(false);
+        w.itemLists().lockItem(static_cast<PrintItem>(item));
         // "附农历" stays offered for any range: the lunar days are known for every year.
         w.viewPart().Toolbar_View(false);
     };

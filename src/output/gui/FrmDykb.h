@@ -189,7 +189,6 @@ private:
     // Where the pages end: at 3180 twips, lower when the page in front needs more height for its columns in
     // a narrow window, at most half the window's height.
     int pagesBottom() const;
-    void selectQuietly(QComboBox* box, int index);
     void loadRecordFile();
     QString levelCaptionStart(bool advanced, bool forLayout) const;
     // The parts of a timetable-kind change: the per-kind rules and what the merged timetable asks first.

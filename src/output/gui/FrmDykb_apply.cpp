@@ -68,7 +68,7 @@ void showCellRows(FrmDykb& w, int k)
     w.attachments().showStoredCellBoxes(k);
     // Row 6: the record query, or the week number.
     if (w.table().isRecordTable())
-        chooseOption(w.recordFilters().optXzjlfs(), field(6));
+        w.recordFilters().restoreQuery(indexOf(field(6), 8));
     else if (w.table().calendar == output::CalendarKind::Plan)
         w.format().showStored(k, FormatRows::Week);
     // Rows 7-10 and 54, the title (14, 49 and 54), then rows 11, 15 and 17-21 and the school's name (22).
@@ -122,21 +122,17 @@ void showLaterRows(FrmDykb& w, int k)
         // A table of teachers takes them by code or name unless it keeps the mode in its format.
         DykbObjectSelection& o = w.objectSelection();
         if (table.chooses(output::kTeachers) && table.teacherChoice != output::TeacherChoice::ModeStored)
-            o.optXzjsfs()[0]->setChecked(true);
+            o.chooseTeachersBy(false);
         else
-            chooseOption(o.optXzjsfs(), field(46));
+            o.chooseTeachersBy(indexOf(field(46), 1) == 1);
         // A table of teachers kept by class and course starts from every course of the whole school, which
         // is every teacher: it starts with all of them by code or name, whatever course the table chosen
         // before it left in the course list (a subject overview leaves one).
-        if (table.chooses(output::kTeachers) && o.optXzjsfs()[1]->isChecked()) {
-            o.optXzjsfs()[0]->setChecked(true);
-            o.OptXzjsfs_Click(0);
-            o.chkQbkc()->setChecked(true);
-            o.ChkQbkc_Click();
-        }
+        if (table.chooses(output::kTeachers) && o.byClassAndCourseChosen())
+            o.startFromEveryCourse();
     }
     if (table.chooses(output::kRooms))
-        w.objectSelection().chkQbjshi()->setChecked(true);
+        w.objectSelection().chooseAllRooms();
     // Rows 47-48, the centring. Rows 50-56 (row height, record names, fill colour) before rows 49, 52 and 57
     // (title, unified lessons, courses in the cells): the courses' box may untick "格内课程教师同行", which
     // the computed row height must not see yet; the computed column width (59-60) after them sees it.
@@ -147,7 +143,7 @@ void showLaterRows(FrmDykb& w, int k)
     w.txtFz()->setText(field(61));
     // Row 62 after the footnote, which sets the widening box's entry by its own rule; kind 0's rows 63-65.
     w.attachments().showStoredWidthAndAfterRows(k);
-    w.itemLists().chkHwkkb()->setChecked(field(66) == u"1");
+    w.itemLists().tickWithoutLessons(field(66) == u"1");
     // Whatever the state before, user events act again afterwards.
     events(on);
 }

@@ -109,7 +109,7 @@ void DykbAttachmentsPage::Bhjmxsyc()
     else if (w.timetablesOf({ Kind::Class }))
         on = gInterfaceLevel == 1 && ChkFjsjshidm->isChecked();
     else if (w.timetablesOf({ Kind::Teacher, Kind::Room, Kind::RoomOverview })
-        || (w.timetablesOf({ Kind::TeacherOverview }) && !w.itemLists().chkGjyktstj()->isChecked()))
+        || (w.timetablesOf({ Kind::TeacherOverview }) && !w.itemLists().countsDaysPerPeriod()))
         on = ChkBnfbj->isChecked();
     ChkBhjm->setVisible(on);
 }
@@ -147,11 +147,11 @@ void DykbAttachmentsPage::Bwfbfjskmc()
     if (w.timetablesOf({ Kind::Class }))
         ChkBwzfbfjs->setText(QStringLiteral("表外只附部分教师"));
     else if (table.isRecordTable())
-        w.itemLists().chkHwkkb()->hide();
+        w.itemLists().hideWithoutLessons();
     else if (table.partialCaption)
         ChkBwzfbfjs->setText(QString::fromUtf16(table.partialCaption));
     else if (table.withoutLessonsCaption)
-        w.itemLists().chkHwkkb()->setText(QString::fromUtf16(table.withoutLessonsCaption));
+        w.itemLists().captionWithoutLessons(table.withoutLessonsCaption);
     // The lunar dates are offered while both chosen dates lie before 2021, the caption with the box.
     else if (table.isDayCalendar() && w.recordFilters().datesBefore2021())
         ChkBwzfbfjs->setText(QStringLiteral("附农历"));

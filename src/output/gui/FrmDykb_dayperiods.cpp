@@ -2,10 +2,12 @@
 // periods.
 #include "output/gui/FrmDykb_dayperiods.h"
 
+#include "core/Formatting.h"
 #include "core/Model.h"
 #include "output/gui/DykbHost.h"
 #include "output/gui/FrmDykb_itemlists.h"
 #include "output/gui/FrmDykb_kit.h"
+#include "output/state/PrintWindowState.h"
 #include "output/state/SelectionPage.h"
 #include "output/view/TimetableViews.h"
 #include "windows/gui/WindowKit.h"
@@ -178,4 +180,75 @@ void DykbDayPeriods::Qtwb()
     deselectAll(LstJc, LstJc->count());
     w.itemLists().refreshTitle();
     w.Dydcjz();
+}
+
+void DykbDayPeriods::fillDaysAndPeriods()
+{
+    LstXq->clear();
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        LstXq->addItem(gDayLabels.inBounds({ 0, d }) ? gDayLabels(0, d) : QString());
+    LstJc->clear();
+    if (gEarlyStudyFirstPeriod == 1)
+        LstJc->addItem(QStringLiteral("早"));
+    for (int p = 1; p <= gPeriodsPerDay - gEarlyStudyFirstPeriod; ++p)
+        LstJc->addItem(NumberText(p));
+    if (gEveningPeriods == 0 && gEveningAsMorning == 0)
+        ChkWb[2]->setEnabled(false);
+}
+
+void DykbDayPeriods::fitHalfDaysToSchool()
+{
+    if (gAfternoonAsMorning == 1 || gEveningAsMorning == 1)
+        ChkWb[0]->hide();
+    if (gAfternoonPeriods == 0 && gAfternoonAsMorning == 0)
+        ChkWb[1]->hide();
+    if (gEveningPeriods == 0 && gEveningAsMorning == 0)
+        ChkWb[2]->hide();
+    if (gAfternoonAsMorning == 1)
+        ChkWb[1]->setEnabled(false);
+    if (gEveningAsMorning == 1)
+        ChkWb[2]->setEnabled(false);
+}
+
+void DykbDayPeriods::chooseWholeWeek()
+{
+    ChkQz->setChecked(true);
+    ChkQz->setEnabled(true);
+    LstXq->setCurrentRow(-1);
+}
+
+void DykbDayPeriods::showWeekdayFrame(bool shown)
+{
+    FraXq->setVisible(shown);
+}
+
+void DykbDayPeriods::showPeriodFrame(bool shown)
+{
+    FraJc->setVisible(shown);
+}
+
+void DykbDayPeriods::tickWholeDay(bool ticked)
+{
+    ChkQt->setChecked(ticked);
+}
+
+void DykbDayPeriods::tickWholeWeek(bool ticked)
+{
+    ChkQz->setChecked(ticked);
+}
+
+void DykbDayPeriods::tickHalfDay(int index, bool ticked)
+{
+    if (index >= 0 && index < static_cast<int>(ChkWb.size()))
+        ChkWb[static_cast<std::size_t>(index)]->setChecked(ticked);
+}
+
+void DykbDayPeriods::readInto(output::PrintWindowState& s) const
+{
+    snapshotCheck(s.ChkQt, ChkQt);
+    for (std::size_t i = 0; i < ChkWb.size(); ++i)
+        snapshotCheck(s.ChkWb[i], ChkWb[i]);
+    snapshotList(s.LstJc, LstJc);
+    snapshotCheck(s.ChkQz, ChkQz);
+    snapshotList(s.LstXq, LstXq);
 }

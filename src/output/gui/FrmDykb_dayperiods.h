@@ -7,6 +7,9 @@
 #include <array>
 
 class DykbHost;
+namespace output {
+struct PrintWindowState;
+}
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -41,6 +44,23 @@ public:
     void Bxxq(const QString& unused = QString()); // collects the chosen weekdays ("全周" or the weekday list)
     void Bxjc(); // collects the chosen periods (with the selection page's handlers)
     void Wbxs(); // the half-day boxes of the periods shown
+    // The load's lists: the weekdays of the school's week, the periods of its day ("早" first when the day
+    // starts with early study); the evening box disabled when the day has no evening.
+    void fillDaysAndPeriods();
+    // The half-day boxes the school's day has no use for hidden; those counted as the morning disabled.
+    void fitHalfDaysToSchool();
+    // The whole week ticked and offered, no weekday chosen (a timetable kind's start).
+    void chooseWholeWeek();
+    // The frames "星期" and "节次" shown or hidden by the item, the kind and the level.
+    void showWeekdayFrame(bool shown);
+    void showPeriodFrame(bool shown);
+    // "全天", "全周" and the half-day boxes (0 上午, 1 下午, 2 晚上; other numbers are ignored) ticked for
+    // code without widgets; a box whose tick changes runs its handler.
+    void tickWholeDay(bool ticked);
+    void tickWholeWeek(bool ticked);
+    void tickHalfDay(int index, bool ticked);
+    // The weekday and period choices into the option snapshot.
+    void readInto(output::PrintWindowState& s) const;
     QGroupBox* fraXq() const { return FraXq; } // "星期"
     QCheckBox* chkQz() const { return ChkQz; } // "全周"
     QListWidget* lstXq() const { return LstXq; }

@@ -72,18 +72,6 @@ void refillList(QComboBox* box, const QStringList& entries, int index)
         box->setCurrentIndex(std::min(index, box->count() - 1));
 }
 
-// A name list runs down in columns as wide as a code and the longest name (`nameWidth` characters + 2).
-void columnsByName(QListWidget* list, int nameWidth)
-{
-    list->setGridSize(QSize(windows::twipsToPixels((nameWidth + 2) * 200), list->fontMetrics().height() + 2));
-}
-
-// The teacher frame of the record tables is narrow; elsewhere it takes the room the page gives it.
-void limitWidth(QWidget* frame, int twips)
-{
-    frame->setMaximumWidth(twips > 0 ? windows::twipsToPixels(twips) : QWIDGETSIZE_MAX);
-}
-
 } // namespace
 
 DykbItemChoice::DykbItemChoice(DykbHost& frame)
@@ -139,7 +127,7 @@ void DykbItemChoice::CmbXiangmu_Click()
     // 1, 2.
     if (!gUserEventsEnabled)
         return;
-    w.Xiangmu = static_cast<int>(w.itemLists().listedItem(w.itemLists().cmbXiangmu()->currentIndex()));
+    w.Xiangmu = static_cast<int>(w.itemLists().chosenItem());
     w.toolbarPart().endReplacement();
     // A calendar item's mode word stands only while a calendar is chosen; the caller's word comes back, so
     // that the date range, the titles and closing the window follow the chosen item.
@@ -170,12 +158,12 @@ void DykbItemChoice::CmbXiangmu_Click()
     dateRangeAndWidthLists(); // 21 to 26
     itemFrames(); // 27
     // 28.
-    w.itemLists().fraKkbzs()->setVisible(w.timetablesOf({ Kind::Blank }));
+    w.itemLists().showBlankCount(w.timetablesOf({ Kind::Blank }));
     calendarFrames(); // 29
     restoreItemOptions(); // 30
     // 31.
     if (w.item() == Item::TeacherAssignments)
-        w.itemLists().lblBxkbzs()[1]->setText(NumberText(gTeacherArrayBound));
+        w.itemLists().showCount(NumberText(gTeacherArrayBound));
     // 32.
     w.itemLists().refreshTitle();
     w.Dydcjz();
@@ -190,9 +178,8 @@ void DykbItemChoice::CmbXiangmu_Click()
     runRulesAfterFormat();
     // The record tables show the selection frames of their query, whatever the rules above showed.
     if (w.table().isRecordTable())
-        for (int i = 0; i < static_cast<int>(w.recordFilters().optXzjlfs().size()); ++i)
-            if (w.recordFilters().optXzjlfs()[static_cast<std::size_t>(i)]->isChecked())
-                w.records().Xzjlfs(i);
+        if (const int query = w.recordFilters().chosenQuery(); query >= 0)
+            w.records().Xzjlfs(query);
 }
 
 void DykbItemChoice::forceOutputMethod()
@@ -244,7 +231,7 @@ void DykbItemChoice::levelLayout()
         f.fraPlfs()->setTitle(QStringLiteral("表格排列方式"));
         f.optPl()[1]->setText(QStringLiteral("横"));
         f.optPl()[0]->setText(QStringLiteral("竖"));
-        w.dayPeriods().fraJc()->hide();
+        w.dayPeriods().showPeriodFrame(false);
         // The caption in dark blue tells that the arrangement is of the whole table, not of a timetable.
         platform::setStyleSheetIfChanged(f.fraPlfs(), QStringLiteral("QGroupBox::title { color: #0000C0; }"));
         a.chkJbt()->setChecked(true);
@@ -255,8 +242,8 @@ void DykbItemChoice::levelLayout()
     platform::setStyleSheetIfChanged(f.fraPlfs(), QStringLiteral("QGroupBox::title { color: black; }"));
     a.cmbZjkkjs()->show();
     a.lblZjkk()->show();
-    w.dayPeriods().fraXq()->show();
-    w.dayPeriods().fraJc()->show();
+    w.dayPeriods().showWeekdayFrame(true);
+    w.dayPeriods().showPeriodFrame(true);
     a.chkJbt()->setEnabled(true);
     {
         // Cleared without storing: the title choice kept in the kind's format comes back with the kind.
@@ -272,12 +259,8 @@ void DykbItemChoice::enableByItem()
     if (w.table().plainText)
         w.lstWjzl()->setCurrentRow(0);
     // 9, 10.
-    const bool byClass = w.table().chooses(output::kClasses);
-    w.objectSelection().optBj()->setEnabled(byClass);
-    const bool changed = byClass && !gTempChangedClassList.isEmpty();
-    w.objectSelection().chkddkbj()->setEnabled(changed);
-    w.objectSelection().chkddkjs()->setEnabled(changed);
-    w.objectSelection().chkddkjshi()->setEnabled(changed);
+    w.objectSelection().enableClassChoice(
+        w.table().chooses(output::kClasses), !gTempChangedClassList.isEmpty());
 }
 
 void DykbItemChoice::placeSelectionFrames()
@@ -285,14 +268,9 @@ void DykbItemChoice::placeSelectionFrames()
     DykbFormatPage& f = w.format();
     const output::ViewRegistration& table = w.table();
     const bool records = table.isRecordTable();
-    w.recordFilters().fraXzjlfs()->setVisible(records);
-    w.recordFilters().fraBtqxjl()->setVisible(records);
+    w.recordFilters().showQueryFrames(records);
+    w.objectSelection().fitForItem(records, table.chooses(output::kTeachers), table.chooses(output::kRooms));
     if (records) {
-        limitWidth(w.objectSelection().fraJs(), 3683);
-        limitWidth(w.objectSelection().fraJshi(), 3683);
-        columnsByName(w.objectSelection().lstJs(), gTeacherNameWidth);
-        if (gRoomCount > 0)
-            columnsByName(w.objectSelection().lstJshi(), gRoomNameWidth);
         f.fraJsm()->setTitle(QStringLiteral("日期"));
         const int kind = w.HXmkb();
         const int dates = std::max(0, storedIndex(kind, 53));
@@ -301,42 +279,25 @@ void DykbItemChoice::placeSelectionFrames()
         f.optJsm()[1]->setText(QStringLiteral("月-日"));
         f.optJsm()[2]->hide();
         f.optJsm()[0]->setText(QStringLiteral("年-月-日"));
-        choose(w.objectSelection().optQx());
+        w.objectSelection().clickWholeSchool();
         recordQueryFrames(QString::fromUtf16(table.recordWord));
         return;
     }
-    limitWidth(w.objectSelection().fraJs(), 0);
-    limitWidth(w.objectSelection().fraJshi(), 0);
     f.fraJsm()->setTitle(QStringLiteral("教师名"));
     f.optJsm()[1]->setText(QStringLiteral("1字简称"));
     f.optJsm()[2]->show();
     f.optJsm()[0]->setText(QStringLiteral("姓名"));
-    choose(w.objectSelection().optQx());
-    w.recordFilters().cmdScgqjl()->hide();
-    if (table.chooses(output::kTeachers))
-        columnsByName(w.objectSelection().lstJs(), gTeacherNameWidth);
-    if (table.chooses(output::kRooms) && gRoomCount > 0)
-        columnsByName(w.objectSelection().lstJshi(), gRoomNameWidth);
+    w.objectSelection().clickWholeSchool();
 }
 
 void DykbItemChoice::recordQueryFrames(const QString& x)
 {
-    const QString records = QStringLiteral("课记录");
-    w.recordFilters().cmdScgqjl()->setText(QStringLiteral("删除今天已过期的临时") + x + records);
-    w.recordFilters().fraBtqxjl()->setTitle(QStringLiteral("不同期限的临时") + x + records);
-    w.recordFilters().chkBtqxjl()[0]->setText(QStringLiteral("今天已过期的临时") + x + records);
-    w.recordFilters().chkBtqxjl()[1]->setText(QStringLiteral("今天正在期的临时") + x + records);
-    w.recordFilters().chkBtqxjl()[2]->setText(QStringLiteral("今天未到期的临时") + x + records);
+    w.recordFilters().captionRecords(x);
     w.attachments().nameRecordBoxes(x);
-    w.recordFilters().fraXzjlfs()->setTitle(QStringLiteral("查询临时") + x + QStringLiteral("课记录的方式"));
-    // Only the changes' records can be deleted once past.
-    w.recordFilters().cmdScgqjl()->setVisible(x == u"调");
     // The query stored for the table chosen, then applied.
     const int query = std::max(0, storedIndex(w.HXmkb(), 6));
-    if (query < static_cast<int>(w.recordFilters().optXzjlfs().size())) {
-        choose(w.recordFilters().optXzjlfs()[static_cast<std::size_t>(query)]);
+    if (w.recordFilters().chooseQuery(query))
         w.records().Xzjlfs(query);
-    }
 }
 
 void DykbItemChoice::attachmentCaptions()
@@ -376,15 +337,9 @@ void DykbItemChoice::singleItemOptions()
     }
     // 16. How teachers are chosen: the mode frame for a table that keeps its mode; the tables of whole
     // rooms take the teachers by code or name.
-    if (table.chooses(output::kTeachers) && table.teacherChoice == output::TeacherChoice::ModeByNameFirst) {
-        w.objectSelection().fraXzjsfs()->show();
-        choose(w.objectSelection().optXzjsfs()[0]);
-        w.objectSelection().chkQbkc()->setEnabled(true);
-    } else {
-        w.objectSelection().fraXzjsfs()->hide();
-        if (table.chooses(output::kRooms))
-            choose(w.objectSelection().optXzjsfs()[0]);
-    }
+    w.objectSelection().offerTeacherChoice(
+        table.chooses(output::kTeachers) && table.teacherChoice == output::TeacherChoice::ModeByNameFirst,
+        table.chooses(output::kRooms));
     // 17.
     a.chkLpkhb()->setText(text(table.mergedCaption, u"连排课合并"));
     f.chkTh()->setText(text(table.sameLineCaption, u"格内课程教师同行"));
@@ -423,7 +378,7 @@ void DykbItemChoice::widthsAndLastColumn()
     if (table.lastColumnBox)
         refillList(f.cmbMlzs(), output::lastColumnEntries(gPrintClassNameWidth), 0);
     if (calendars)
-        w.itemLists().fraKszc()->setVisible(table.isTermCalendar());
+        w.itemLists().showExamWeek(table.isTermCalendar());
 }
 
 void DykbItemChoice::dateRangeAndWidthLists()
@@ -433,20 +388,16 @@ void DykbItemChoice::dateRangeAndWidthLists()
     const output::ViewRegistration& table = w.table();
     const bool calendars = table.isCalendar();
     const bool plans = table.calendar == output::CalendarKind::Plan;
-    // 21.
+    // 21, 22.
+    w.recordFilters().offerDateRange(calendars, table.isRecordTable());
     if (calendars) {
-        w.recordFilters().fraRqfw()->show();
         refillList(f.cmbMlzs(), dykbkit::numbers(0, 30), plans ? 7 : 6);
         storedIndexInto(f.cmbMzksxq(), w.HXmkb(), 15);
         f.fraSzbqj()->show();
     } else {
-        w.recordFilters().fraRqfw()->hide();
         w.Xczcqsxq();
         f.fraSzbqj()->hide();
     }
-    // 22.
-    w.recordFilters().fraRqfw()->setTitle(
-        table.isRecordTable() ? QStringLiteral("筛选的日期范围") : QStringLiteral("日期范围"));
     // 23. Term calendars may narrow their cells (a day's cell by one character, a plan's column by five);
     // the other tables only widen them.
     if (table.isTermCalendar()) {
@@ -465,11 +416,11 @@ void DykbItemChoice::dateRangeAndWidthLists()
     // 25.
     DykbPaperPage& p = w.paper();
     if (table.withoutLessonsCaption) {
-        w.itemLists().chkHwkkb()->setText(QString::fromUtf16(table.withoutLessonsCaption));
+        w.itemLists().captionWithoutLessons(table.withoutLessonsCaption);
         if (table.perRowCaption)
             p.lblMpzs()->setText(QString::fromUtf16(table.perRowCaption));
     } else {
-        w.itemLists().chkHwkkb()->setText(QStringLiteral("含无课的课表"));
+        w.itemLists().captionWithoutLessons(nullptr);
         p.lblMpzs()->setText(QStringLiteral("每横排含课表张数"));
     }
     // 26.
@@ -478,11 +429,7 @@ void DykbItemChoice::dateRangeAndWidthLists()
     // A table of teachers chosen by code or name starts with every teacher, whatever the teacher box kept
     // from the table before it.
     if (table.chooses(output::kTeachers) && table.teacherChoice != output::TeacherChoice::ModeByNameFirst) {
-        DykbObjectSelection& o = w.objectSelection();
-        o.optXzjsfs()[0]->setChecked(true);
-        o.OptXzjsfs_Click(0);
-        o.chkQbjs()->setChecked(true);
-        o.ChkQbjs_Click();
+        w.objectSelection().startWithEveryTeacher();
         w.itemLists().refreshCount();
     }
 }
@@ -551,10 +498,8 @@ void DykbItemChoice::timetableFrames()
     const bool advanced = gInterfaceLevel == 1;
     const bool rooms = gRoomCount > 0;
     w.Xczcqsxq();
-    w.itemLists().fraKb()->show();
-    w.objectSelection().chkddkbj()->setChecked(false);
-    w.itemLists().fraQx()->setVisible(w.kind() != Kind::Blank);
-    w.objectSelection().fraJs()->hide();
+    w.itemLists().showTimetableFrames(w.kind() != Kind::Blank);
+    w.objectSelection().startTimetables();
     a.chkBnfjs()->show();
     a.chkBnfjshi()->setVisible(rooms);
     f.fraPlfs()->show();
@@ -565,7 +510,7 @@ void DykbItemChoice::timetableFrames()
     }
     a.chkBwfjs()->show();
     a.chkBwfjs()->setText(QStringLiteral("课表外附教师"));
-    choose(w.objectSelection().optQx());
+    w.objectSelection().clickWholeSchool();
     if (gOutputToExcel == 0 && advanced) {
         a.lblZjkk()->show();
         a.cmbZjkkjs()->show();
@@ -582,15 +527,12 @@ void DykbItemChoice::timetableFrames()
     }
     a.lblZjkk()->setText(halfDay + QStringLiteral("增加空课节数"));
     refillList(a.cmbZjkkjs(), dykbkit::numbers(0, std::max(0, 9 - periods)), -1);
-    choose(w.itemLists().optCq());
+    w.itemLists().clickLongTerm();
     // Back to class timetables; their rules run as the kind's own choice.
     w.Kbzl = static_cast<int>(Kind::Class);
-    if (w.itemLists().cmbKbzl()->currentIndex() != w.itemLists().kindRow(Kind::Class))
-        w.itemLists().cmbKbzl()->setCurrentIndex(w.itemLists().kindRow(Kind::Class));
-    else
+    if (!w.itemLists().chooseKind(Kind::Class))
         w.CmbKbzl_Click();
-    w.objectSelection().chkQbkc()->setChecked(false);
-    w.objectSelection().chkQbkc()->setEnabled(false);
+    w.objectSelection().withoutCourses();
     // The date window goes with the holiday timetables' consecutive dates.
     if (f.optXqrq()[1]->isChecked())
         changes::ShowCalendarWindow();
@@ -606,26 +548,17 @@ void DykbItemChoice::reportFrames()
     if (table.datesChosen)
         w.recordFilters().Ksjsrq();
     if (table.isRecordTable()) {
-        o.chkQbkc()->setEnabled(true);
-        o.chkddkbj()->setChecked(false);
+        o.startRecordTable();
         const QString query = output::printSetting(w.HXmkb(), 6);
         if (!query.isEmpty())
             w.records().Xzjlfs(std::clamp(storedIndex(w.HXmkb(), 6), 0, 8));
     } else if (table.chooses(output::kGrades)) {
         // The tables of the school's classes or courses by grade start with the whole school.
-        if (!table.chooses(output::kCourses))
-            o.lstNj()->setEnabled(false);
-        choose(o.optQx());
-        if (table.chooses(output::kCourses))
-            o.Xskck();
-        else
-            o.Cgzyx();
+        o.startGradeTable(table.chooses(output::kCourses));
     }
     teacherFrames(table);
-    if (table.chooses(output::kRooms)) {
-        o.fraJshi()->show();
-        o.chkQbjshi()->setChecked(true);
-    }
+    if (table.chooses(output::kRooms))
+        o.offerAllRooms();
     if (table.across && table.down) {
         DykbFormatPage& f = w.format();
         f.fraPlfs()->show();
@@ -646,24 +579,12 @@ void DykbItemChoice::teacherFrames(const output::ViewRegistration& table)
     DykbObjectSelection& o = w.objectSelection();
     if (table.teacherChoice == output::TeacherChoice::ModeByNameFirst) {
         // By class and course the courses of the chosen classes stand for the teachers.
-        if (o.optXzjsfs()[0]->isChecked()) {
-            o.fraJs()->show();
-            o.chkddkjs()->setChecked(false);
-            o.chkQbjs()->setChecked(true);
-        } else {
-            o.fraJs()->hide();
-            o.chkddkbj()->setChecked(false);
-            choose(o.optQx());
-        }
+        o.showTeachersByMode();
         return;
     }
     // By code or name, every teacher at first; the periods do not apply to whole teachers.
-    w.dayPeriods().fraJc()->hide();
-    o.fraJs()->show();
-    o.fraXzjsfs()->setVisible(table.teacherChoice == output::TeacherChoice::ModeStored);
-    choose(o.optXzjsfs()[0]);
-    o.chkQbkc()->setEnabled(true);
-    o.chkQbkc()->setChecked(true);
+    w.dayPeriods().showPeriodFrame(false);
+    o.showEveryTeacher(table.teacherChoice == output::TeacherChoice::ModeStored);
     // A table of names by rows keeps its rows per page and names per row with its print format.
     if (table.perRowCaption) {
         w.paper().restoreRowsAndTablesPerRow(w.HXmkb());

@@ -13,6 +13,7 @@
 #include "output/gui/FrmDykb_surface.h"
 #include "output/layout/Titles.h"
 #include "output/state/PrintFormatSettings.h"
+#include "output/state/PrintWindowState.h"
 #include "output/state/SelectionSets.h"
 #include "output/view/ViewRegistry.h"
 #include "windows/gui/WindowKit.h"
@@ -246,4 +247,142 @@ int DykbItemLists::kindRow(output::TimetableKind kind) const
 void DykbItemLists::addNoticesEntry(const QString& caption)
 {
     CmbXiangmu->addItem(caption, static_cast<int>(output::PrintItem::Notices));
+}
+
+output::PrintItem DykbItemLists::chosenItem() const
+{
+    return listedItem(CmbXiangmu->currentIndex());
+}
+
+output::TimetableKind DykbItemLists::chosenKind() const
+{
+    return listedKind(CmbKbzl->currentIndex());
+}
+
+void DykbItemLists::chooseItem(output::PrintItem item)
+{
+    const int row = itemRow(item);
+    CmbXiangmu->setCurrentIndex(row >= 0 ? row : CmbXiangmu->count() - 1);
+}
+
+void DykbItemLists::chooseItemQuietly(output::PrintItem item)
+{
+    const bool was = gUserEventsEnabled;
+    gUserEventsEnabled = false;
+    CmbXiangmu->setCurrentIndex(itemRow(item));
+    gUserEventsEnabled = was;
+}
+
+void DykbItemLists::showLockedItem(output::PrintItem item)
+{
+    FraXiangmu->show();
+    chooseItemQuietly(item);
+    CmbXiangmu->setEnabled(false);
+}
+
+void DykbItemLists::connectItemChoice(const std::function<void()>& chosen)
+{
+    w.guard().onClick(CmbXiangmu, [chosen] { chosen(); });
+}
+
+void DykbItemLists::connectKindChoice(const std::function<void()>& chosen)
+{
+    w.guard().onClick(CmbKbzl, [chosen] { chosen(); });
+}
+
+bool DykbItemLists::chooseKind(output::TimetableKind kind)
+{
+    if (CmbKbzl->currentIndex() == kindRow(kind))
+        return false;
+    CmbKbzl->setCurrentIndex(kindRow(kind));
+    return true;
+}
+
+void DykbItemLists::startBlankCount()
+{
+    CmbKkbzs->setCurrentIndex(9);
+}
+
+void DykbItemLists::showCount(const QString& count)
+{
+    LblBxkbzs[1]->setText(count);
+}
+
+bool DykbItemLists::countShown() const
+{
+    return !LblBxkbzs[1]->isHidden();
+}
+
+void DykbItemLists::showCountOrTerm(bool blank)
+{
+    FraQx->setVisible(!blank);
+    FraKkbzs->setVisible(blank);
+}
+
+void DykbItemLists::showBlankCount(bool shown)
+{
+    FraKkbzs->setVisible(shown);
+}
+
+void DykbItemLists::showTimetableFrames(bool withTerm)
+{
+    FraKb->show();
+    FraQx->setVisible(withTerm);
+}
+
+void DykbItemLists::showExamWeek(bool shown)
+{
+    FraKszc->setVisible(shown);
+}
+
+bool DykbItemLists::longTerm() const
+{
+    return OptCq->isChecked();
+}
+
+bool DykbItemLists::countsDaysPerPeriod() const
+{
+    return ChkGjyktstj->isChecked();
+}
+
+bool DykbItemLists::countsLessons() const
+{
+    return ChkGtykjstj->isChecked() || ChkGjyktstj->isChecked();
+}
+
+void DykbItemLists::captionWithoutLessons(const char16_t* caption)
+{
+    ChkHwkkb->setText(caption ? QString::fromUtf16(caption) : QStringLiteral("含无课的课表"));
+}
+
+void DykbItemLists::hideWithoutLessons()
+{
+    ChkHwkkb->hide();
+}
+
+void DykbItemLists::tickWithoutLessons(bool ticked)
+{
+    ChkHwkkb->setChecked(ticked);
+}
+
+void DykbItemLists::readInto(output::PrintWindowState& s) const
+{
+    snapshotCheck(s.ChkHwkkb, ChkHwkkb);
+    s.OptCq = OptCq->isChecked() ? 1 : 0;
+    snapshotCheck(s.ChkGtykjstj, ChkGtykjstj);
+    snapshotCheck(s.ChkGjyktstj, ChkGjyktstj);
+    snapshotCombo(s.CmbKkbzs, CmbKkbzs);
+}
+
+void DykbItemLists::clickLongTerm()
+{
+    clickOption(OptCq);
+}
+
+void DykbItemLists::lockItem(output::PrintItem item)
+{
+    const int row = itemRow(item);
+    if (CmbXiangmu->currentIndex() != row)
+        CmbXiangmu->setCurrentIndex(row);
+    CmbXiangmu->setEnabled(false);
 }

@@ -2,13 +2,18 @@
 // The item and timetable-kind lists of page ① ("项目种类", "课表种类"), filled from the table registrations,
 // with the long-term or temporary timetable ("期限"), the count of tables ("张数"), the lesson statistics of
 // the teacher overview, the count of chosen tables and the exam week; the automatic title and the count they
-// make. The part owns its controls; the window and the other parts reach them through the accessors below.
+// make. The part owns its controls: the window and the other parts ask it through its methods; the page lays
+// out its frames, and tests reach its controls, through the accessors below.
 #include "output/state/TableKinds.h"
 
 #include <QString>
 #include <array>
+#include <functional>
 
 class DykbHost;
+namespace output {
+struct PrintWindowState;
+}
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -53,12 +58,57 @@ public:
     int kindRow(output::TimetableKind kind) const;
     // The notices of the caller's change or substitution, listed after the items under the caller's caption.
     void addNoticesEntry(const QString& caption);
+    // The item chosen in the item list, the timetable kind in the kind list.
+    output::PrintItem chosenItem() const;
+    output::TimetableKind chosenKind() const;
+    // An item (a timetable kind) chosen in its list as the user chooses it: its handler runs; an item no
+    // entry lists chooses the last entry. chooseKind is false when the kind is chosen already and nothing
+    // ran, so that the caller runs the kind's rules. chooseItemQuietly chooses with user events off: the
+    // item's rules do not run.
+    void chooseItem(output::PrintItem item);
+    bool chooseKind(output::TimetableKind kind);
+    void chooseItemQuietly(output::PrintItem item);
+    // The item list shown on the chosen item, chosen quietly, and locked (a record list at the advanced
+    // level).
+    void showLockedItem(output::PrintItem item);
+    // A choice in the item (kind) list runs `chosen`, through the window's guard.
+    void connectItemChoice(const std::function<void()>& chosen);
+    void connectKindChoice(const std::function<void()>& chosen);
+    // An item chosen and the item list locked on it: the main window's calendar entries and the views run at
+    // once keep the window on that table.
+    void lockItem(output::PrintItem item);
+    // The count of blank timetables ("张数") at its starting entry, ten.
+    void startBlankCount();
+    // The count of chosen tables shown, and whether it shows.
+    void showCount(const QString& count);
+    bool countShown() const;
+    // "张数" for the blank timetables, "期限" (long-term or temporary) for the other kinds.
+    void showCountOrTerm(bool blank);
+    // "张数" shown for the blank timetables; an item's choice leaves "期限" to its kind.
+    void showBlankCount(bool shown);
+    // The frames of the timetables: "课表种类", and "期限" unless the timetables are blank.
+    void showTimetableFrames(bool withTerm);
+    // "考试周次" shown for the term calendars.
+    void showExamWeek(bool shown);
+    // The long-term timetable ("长期") is chosen, not the temporary one; chosen as a click chooses it
+    // (chosen already, its handler runs again).
+    bool longTerm() const;
+    void clickLongTerm();
+    // The lesson statistics of the teacher overview: "各节有课天数统计", and either of the two.
+    bool countsDaysPerPeriod() const;
+    bool countsLessons() const;
+    // "含无课的课表" captioned for a table (nullptr: the timetables' own caption), hidden for the record
+    // tables, ticked as the table's format stores it.
+    void captionWithoutLessons(const char16_t* caption);
+    void hideWithoutLessons();
+    void tickWithoutLessons(bool ticked);
+    // The lists' choices into the option snapshot.
+    void readInto(output::PrintWindowState& s) const;
     QGroupBox* fraXiangmu() const { return FraXiangmu; } // "项目种类"
     QComboBox* cmbXiangmu() const { return CmbXiangmu; }
     QGroupBox* fraKb() const { return FraKb; } // "课表种类"
     QComboBox* cmbKbzl() const { return CmbKbzl; }
     QGroupBox* fraKkbzs() const { return FraKkbzs; } // "张数"
-    QComboBox* cmbKkbzs() const { return CmbKkbzs; }
     QGroupBox* fraQx() const { return FraQx; } // "期限"
     QRadioButton* optCq() const { return OptCq; } // "长期"
     QRadioButton* optls() const { return Optls; } // "临时"
@@ -68,7 +118,6 @@ public:
     const std::array<QLabel*, 2>& lblBxkbzs() const { return LblBxkbzs; } // "被选课表张数", the count
     QCheckBox* chkHwkkb() const { return ChkHwkkb; } // "含无课的课表"
     QGroupBox* fraKszc() const { return FraKszc; } // "考试周次"
-    QComboBox* cmbKszc() const { return CmbKszc; }
     // The count of chosen tables: its caption and number in one row.
     QWidget* countRow() const { return CountRow; }
 

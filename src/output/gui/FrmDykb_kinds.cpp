@@ -35,14 +35,6 @@ using Kind = output::TimetableKind;
 
 namespace {
 
-int selectedIn(const QListWidget* list)
-{
-    int n = 0;
-    for (int i = 0; i < list->count(); ++i)
-        n += list->item(i)->isSelected() ? 1 : 0;
-    return n;
-}
-
 void quietly(const std::function<void()>& change)
 {
     const bool was = gUserEventsEnabled;
@@ -146,23 +138,7 @@ void showObjectChoiceOfKind(FrmDykb& w, Kind k, bool advanced)
     DykbAttachmentsPage& a = w.attachments();
     DykbPaperPage& p = w.paper();
     // How teachers are chosen.
-    if (k == Kind::Teacher || k == Kind::TeacherOverview) {
-        w.objectSelection().optXzjsfs()[1]->setChecked(true);
-        w.objectSelection().fraXzjsfs()->show();
-        w.objectSelection().cmdYdjsk()->setVisible(advanced);
-        w.objectSelection().chkQbkc()->setEnabled(true);
-        if (w.objectSelection().lstKc()->count() > 1)
-            w.objectSelection().lstKc()->item(1)->setSelected(true);
-        w.objectSelection().fraJs()->hide();
-        w.objectSelection().fraJshi()->hide();
-    } else {
-        w.objectSelection().fraXzjsfs()->hide();
-        w.objectSelection().chkQbkc()->setEnabled(k == Kind::SubjectOverview);
-    }
-    if (k == Kind::Room || k == Kind::RoomOverview) {
-        w.objectSelection().fraJs()->hide();
-        w.objectSelection().fraJshi()->show();
-    }
+    w.objectSelection().showForKind(k, advanced);
     if (k == Kind::Class) {
         a.chkBhjm()->setText(QStringLiteral("班主任附“老师”"));
     } else if (k == Kind::Teacher || k == Kind::Room || k == Kind::TeacherOverview
@@ -206,18 +182,16 @@ void showPagePositionOfKind(FrmDykb& w, Kind k, bool advanced)
         a.cmbZjkkjs()->show();
         a.lblZjkk()->show();
     } else {
-        w.dayPeriods().fraXq()->hide();
+        w.dayPeriods().showWeekdayFrame(false);
         a.cmbZjkkjs()->setCurrentIndex(0);
         a.cmbZjkkjs()->hide();
         a.lblZjkk()->hide();
     }
     if (k == Kind::Blank) {
         f.fraBjm()->hide();
-        w.itemLists().fraQx()->hide();
-        w.itemLists().fraKkbzs()->show();
+        w.itemLists().showCountOrTerm(true);
     } else {
-        w.itemLists().fraQx()->show();
-        w.itemLists().fraKkbzs()->hide();
+        w.itemLists().showCountOrTerm(false);
     }
 }
 
@@ -247,9 +221,7 @@ void showCaptionsOfKind(FrmDykb& w, Kind k)
         a.chkFzxsj()->hide();
     else if (gHasBellSchedule == 1)
         a.chkFzxsj()->show();
-    w.dayPeriods().chkQz()->setChecked(true);
-    w.dayPeriods().chkQz()->setEnabled(true);
-    w.dayPeriods().lstXq()->setCurrentRow(-1);
+    w.dayPeriods().chooseWholeWeek();
     p.lblMpzs()->setText(k >= Kind::TeacherOverview && k <= Kind::SchoolOverview
             ? QStringLiteral("　　每横排天数")
             : QStringLiteral("每横排含课表张数"));
@@ -296,7 +268,7 @@ void FrmDykb::CmbKbzl_Click()
     if (item() != Item::Timetables)
         return;
     DykbPaperPage& p = paper();
-    Kbzl = static_cast<int>(itemLists().listedKind(itemLists().cmbKbzl()->currentIndex()));
+    Kbzl = static_cast<int>(itemLists().chosenKind());
     // The merged timetable's choice runs once: a choice of it made again while it runs (by the rules it
     // sets off) is the same choice.
     if (kind() == Kind::Merged && mAskingMerge)
@@ -308,7 +280,7 @@ void FrmDykb::CmbKbzl_Click()
     const Kind k = kind();
     const bool advanced = gInterfaceLevel == 1;
     if (k == Kind::Teacher)
-        objectSelection().optXzjsfs()[0]->setChecked(true);
+        objectSelection().chooseTeachersBy(false);
 
     showControlsOfKind(*this, k);
     showObjectChoiceOfKind(*this, k, advanced);
@@ -323,10 +295,7 @@ void FrmDykb::CmbKbzl_Click()
     if (k == Kind::Teacher || k == Kind::TeacherOverview) {
         // Teacher timetables and the teacher overview start with every teacher chosen: "the teacher
         // timetables" are all of them until the user narrows the choice.
-        objectSelection().optXzjsfs()[0]->setChecked(true);
-        objectSelection().OptXzjsfs_Click(0);
-        objectSelection().chkQbjs()->setChecked(true);
-        objectSelection().ChkQbjs_Click();
+        objectSelection().startWithEveryTeacher();
     }
     // The subject overview counts its courses: the count of the kind before it would stay otherwise.
     if (k != Kind::Blank && k != Kind::Merged)
@@ -348,9 +317,9 @@ void FrmDykb::kindRules()
     case Kind::Class:
         Bjb();
         f.fraPlfs()->show();
-        objectSelection().chkddkbj()->setChecked(false);
-        objectSelection().optQx()->setChecked(true);
-        if (selectedIn(objectSelection().lstBj()) > 1)
+        objectSelection().clearChanged(Kind::Class);
+        objectSelection().chooseWholeSchool();
+        if (objectSelection().severalChosen(Kind::Class))
             a.chkJbt()->setChecked(false);
         break;
     case Kind::Teacher:
@@ -361,18 +330,16 @@ void FrmDykb::kindRules()
         if (advanced)
             f.fraKcm()->show();
         a.cmbZjmgkd()->setCurrentIndex(0);
-        objectSelection().chkddkjs()->setChecked(false);
+        objectSelection().clearChanged(Kind::Teacher);
         RichTextBoxZb->clear();
-        if (selectedIn(objectSelection().lstJs()) > 1)
+        if (objectSelection().severalChosen(Kind::Teacher))
             a.chkJbt()->setChecked(false);
-        quietly([this] { objectSelection().chkQbjs()->setChecked(false); });
-        if (objectSelection().lstJs()->count() > 0)
-            objectSelection().lstJs()->item(0)->setSelected(true);
+        objectSelection().startWithFirstTeacher();
         break;
     case Kind::Room:
         Jsjshizkb();
         f.fraPlfs()->show();
-        objectSelection().chkddkjshi()->setChecked(false);
+        objectSelection().clearChanged(Kind::Room);
         if (advanced)
             f.fraJshim()->show();
         a.chkBnfjshi()->setChecked(false);
@@ -380,42 +347,32 @@ void FrmDykb::kindRules()
         if (advanced)
             f.fraKcm()->show();
         f.fraBjm()->setEnabled(!fullNamesOnly);
-        if (selectedIn(objectSelection().lstJshi()) > 1)
+        if (objectSelection().severalChosen(Kind::Room))
             a.chkJbt()->setChecked(false);
         break;
     case Kind::SubjectOverview:
-        if (selectedIn(objectSelection().lstKc()) == 0 && objectSelection().lstKc()->count() > 1)
-            objectSelection().lstKc()->item(1)->setSelected(true);
+        objectSelection().startSubjectOverview();
         f.fraPlfs()->show();
-        objectSelection().chkQbkc()->setChecked(false);
-        objectSelection().optDmkc()->setChecked(true);
-        objectSelection().optQx()->setEnabled(true);
-        objectSelection().Cgzyx();
-        objectSelection().optQx()->setChecked(true);
-        objectSelection().optNj()->setEnabled(true);
         a.chkBnfjs()->show();
         if (gRoomCount > 0)
             a.chkBnfjshi()->show();
-        objectSelection().fraJs()->hide();
         f.fraBjm()->setEnabled(!fullNamesOnly);
         f.fraKcm()->hide();
-        objectSelection().fraJshi()->hide();
         f.fraJshim()->setVisible(a.chkBnfjshi()->isChecked());
         RichTextBoxZb->clear();
-        objectSelection().optBj()->setChecked(false);
         break;
     case Kind::TeacherOverview:
         Sjshikb();
-        objectSelection().chkddkjs()->setChecked(false);
-        objectSelection().fraJs()->setEnabled(true);
+        objectSelection().clearChanged(Kind::Teacher);
+        objectSelection().enableTeacherFrame();
         a.chkBnfjs()->hide();
         a.Ywjshi();
-        objectSelection().chkQbjs()->setChecked(true);
+        objectSelection().chooseAllTeachers();
         f.fraPlfs()->show();
         break;
     case Kind::RoomOverview:
         Sjshikb();
-        objectSelection().chkQbjshi()->setChecked(true);
+        objectSelection().chooseAllRooms();
         f.fraJshim()->setEnabled(true);
         f.fraJshim()->setVisible(advanced);
         a.chkBnfjs()->setEnabled(true);
@@ -432,8 +389,7 @@ void FrmDykb::kindRules()
         a.Ywjshi();
         f.fraPlfs()->show();
         a.cmbZjmgkd()->setCurrentIndex(0);
-        objectSelection().optBj()->setChecked(false);
-        objectSelection().chkddkbj()->setChecked(false);
+        objectSelection().clearClassChoice();
         break;
     case Kind::Blank:
         Bjb();
@@ -450,11 +406,7 @@ void FrmDykb::leaveMergedTimetable()
         return;
     gOperationMode = mModeBeforeMerge.isEmpty() ? gSavedOperationMode : mModeBeforeMerge;
     // Back on the class timetables of the open file, ready to view.
-    QComboBox* kinds = itemLists().cmbKbzl();
-    const int row = itemLists().kindRow(Kind::Class);
-    if (kinds->currentIndex() != row)
-        kinds->setCurrentIndex(row);
-    else
+    if (!itemLists().chooseKind(Kind::Class))
         CmbKbzl_Click();
     Dydcjz();
     toolbarButton(gOutputToExcel == 1 ? 3 : 1)->setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "output/state/PrintFormatCheck.h"
 #include "output/state/PrintFormatSettings.h"
+#include "output/state/PrintWindowState.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -233,6 +234,61 @@ QStringList itemsOf(const QListWidget* list)
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->text();
     return out;
+}
+
+void clickOption(QRadioButton* option)
+{
+    if (option->isChecked())
+        emit option->toggled(true);
+    else
+        option->setChecked(true);
+}
+
+namespace {
+
+bool ownEnabled(const QWidget* control)
+{
+    return !control->testAttribute(Qt::WA_ForceDisabled);
+}
+
+} // namespace
+
+void snapshotCheck(output::CheckSnapshot& snapshot, const QCheckBox* box)
+{
+    snapshot.value = box->isChecked() ? 1 : 0;
+    snapshot.visible = !box->isHidden();
+    snapshot.enabled = ownEnabled(box);
+    snapshot.caption = box->text();
+}
+
+void snapshotList(output::ListSnapshot& snapshot, const QListWidget* list)
+{
+    snapshot.items.clear();
+    snapshot.selected.assign(static_cast<std::size_t>(list->count()), false);
+    for (int i = 0; i < list->count(); ++i) {
+        snapshot.items << list->item(i)->text();
+        snapshot.selected[static_cast<std::size_t>(i)] = list->item(i)->isSelected();
+    }
+    snapshot.current = list->currentRow();
+    snapshot.enabled = ownEnabled(list);
+}
+
+void snapshotCombo(output::ComboSnapshot& snapshot, const QComboBox* box)
+{
+    snapshot.items.clear();
+    for (int i = 0; i < box->count(); ++i)
+        snapshot.items << box->itemText(i);
+    snapshot.index = box->currentIndex();
+    snapshot.text = box->currentText();
+    snapshot.enabled = ownEnabled(box);
+}
+
+int chosenOption(std::span<QRadioButton* const> options)
+{
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (options[i] && options[i]->isChecked())
+            return static_cast<int>(i);
+    return 0;
 }
 
 } // namespace dykbkit

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 
 class QCheckBox;
 class QComboBox;
@@ -20,6 +21,12 @@ class QListWidget;
 class QRadioButton;
 class QVBoxLayout;
 class QWidget;
+
+namespace output {
+struct CheckSnapshot;
+struct ComboSnapshot;
+struct ListSnapshot;
+} // namespace output
 
 namespace dykbkit {
 
@@ -60,5 +67,15 @@ void chooseOptionInField(const std::array<QRadioButton*, N>& options, const QStr
 {
     options[static_cast<std::size_t>(entryInField(text, static_cast<int>(N) - 1))]->setChecked(true);
 }
+// Chooses an option; one chosen already runs its handler again, as a click on it does.
+void clickOption(QRadioButton* option);
+// A control as the option snapshot keeps it. The enabled state is the control's own, not its page's: the
+// option pages behind the tab strip are disabled while another page is in front, and a snapshot taken then
+// must not grey their boxes for good.
+void snapshotCheck(output::CheckSnapshot& snapshot, const QCheckBox* box);
+void snapshotList(output::ListSnapshot& snapshot, const QListWidget* list);
+void snapshotCombo(output::ComboSnapshot& snapshot, const QComboBox* box);
+// The chosen option of a row of options, 0 when none is chosen.
+int chosenOption(std::span<QRadioButton* const> options);
 
 } // namespace dykbkit

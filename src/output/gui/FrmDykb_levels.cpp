@@ -115,9 +115,7 @@ void FrmDykb::Gjjm()
             w->show();
     if (table().isRecordTable()) {
         // The item list shows the chosen record list while it is locked.
-        itemLists().fraXiangmu()->show();
-        selectQuietly(itemLists().cmbXiangmu(), itemLists().itemRow(item()));
-        itemLists().cmbXiangmu()->setEnabled(false);
+        itemLists().showLockedItem(item());
     }
     if (table().calendar == output::CalendarKind::Plan) {
         attachments().lblZjmgkd()->show();
@@ -423,12 +421,12 @@ void FrmDykb::connectHandlers()
     g.onClick(TabDykb, &FrmDykb::TabDykb_Click);
     // The scroll bar under the preview moves a wide table sideways.
     g.onChange(HScroll1, [this] { RichTextBoxZb->horizontalScrollBar()->setValue(HScroll1->value()); });
-    g.onClick(itemLists().cmbXiangmu(), &FrmDykb::CmbXiangmu_Click);
+    itemLists().connectItemChoice([this] { CmbXiangmu_Click(); });
     paper().connectHandlers();
     format().connectHandlers();
     attachments().connectHandlers();
     contents().connectHandlers();
-    g.onClick(itemLists().cmbKbzl(), &FrmDykb::CmbKbzl_Click);
+    itemLists().connectKindChoice([this] { CmbKbzl_Click(); });
     for (int i = 0; i < 2; ++i)
         g.onClick(OptDyfs[static_cast<std::size_t>(i)], [this, i] { OptDyfs_Click(i); });
     g.onClick(LstWjzl, [this] { LstWjzl_Click(); });

@@ -108,7 +108,7 @@ void chooseYearCalendar(FrmDykb& w, const QString& mode)
     if (mode == u"年历") {
         constexpr int yearCalendar = static_cast<int>(output::PrintItem::YearCalendar);
         w.Xiangmu = yearCalendar;
-        w.itemLists().cmbXiangmu()->setCurrentIndex(w.itemLists().itemRow(output::PrintItem::YearCalendar));
+        w.itemLists().chooseItem(output::PrintItem::YearCalendar);
         w.Xiangmu = yearCalendar;
         w.recordFilters().Ksjsrq();
     }
@@ -138,7 +138,7 @@ void setStartingValues(FrmDykb& w)
     // 11. Starting values.
     gUserEventsEnabled = true;
     w.Pl = gTimetableOrientation;
-    w.itemLists().cmbKkbzs()->setCurrentIndex(9);
+    w.itemLists().startBlankCount();
     w.Bnfkc = 1;
     w.Jsm = 0;
     gPrintTeacherNameWidth = gTeacherNameWidth;
@@ -163,37 +163,19 @@ void fillChoiceLists(FrmDykb& w)
     // 14. Fill colour places: "正课" and "补课" only where a week has more than five days or evenings; with
     // them the short course names' caption (11) and the first month-day format (20).
     w.format().prepareForSchool();
-    // 15. Weekdays and periods.
-    w.dayPeriods().lstXq()->clear();
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        w.dayPeriods().lstXq()->addItem(gDayLabels.inBounds({ 0, d }) ? gDayLabels(0, d) : QString());
-    w.dayPeriods().lstJc()->clear();
-    if (gEarlyStudyFirstPeriod == 1)
-        w.dayPeriods().lstJc()->addItem(QStringLiteral("早"));
-    for (int p = 1; p <= gPeriodsPerDay - gEarlyStudyFirstPeriod; ++p)
-        w.dayPeriods().lstJc()->addItem(NumberText(p));
+    // 15, 18. Weekdays and periods.
+    w.dayPeriods().fillDaysAndPeriods();
     // 16.
     w.attachments().fillBlankPeriodCounts();
     // 17. The name lists run down in columns as wide as their longest name and code.
-    const int lineHeight = w.objectSelection().lstKc()->fontMetrics().height() + 2;
-    w.objectSelection().lstKc()->setGridSize(
-        QSize(windows::twipsToPixels((gCourseNameWidth + 2) * 200), lineHeight));
-    w.objectSelection().lstJs()->setGridSize(
-        QSize(windows::twipsToPixels((gTeacherNameWidth + 2) * 200), lineHeight));
-    w.objectSelection().lstJshi()->setGridSize(
-        QSize(windows::twipsToPixels((gRoomNameWidth + 2) * 200), lineHeight));
-    // 18.
-    if (gEveningPeriods == 0 && gEveningAsMorning == 0)
-        w.dayPeriods().chkWb()[2]->setEnabled(false);
+    w.objectSelection().namesInColumns();
 }
 
 void setChangesFormatsAndRooms(FrmDykb& w)
 {
     // 19. Long-term changes.
     if (gTempChangedClassList.isEmpty() && gChangedClassList.isEmpty()) {
-        w.objectSelection().chkddkbj()->setEnabled(false);
-        w.objectSelection().chkddkjs()->setEnabled(false);
-        w.objectSelection().chkddkjshi()->setEnabled(false);
+        w.objectSelection().enableChangedBoxes(false);
     } else
         RemoveDuplicatePackedCodes(gTempChangedClassList, 4);
     // 20. The paper sizes are in the view state.
@@ -205,8 +187,7 @@ void setChangesFormatsAndRooms(FrmDykb& w)
     w.format().chooseArrangement(w.Pl == 1 ? 1 : 0);
     w.attachments().showStoredRoomBoxes(w.HXmkb());
     if (gRoomCount < 1) {
-        w.recordFilters().optXzjlfs()[5]->setEnabled(false);
-        w.recordFilters().optXzjlfs()[8]->setEnabled(false);
+        w.recordFilters().withoutRooms();
     }
 }
 
@@ -216,14 +197,11 @@ void showRangeDates(FrmDykb& w, const QString& mode, const QDate& termStart)
         // The year calendar keeps the year its range was set to in step 2: the boxes show the table's dates.
         const bool was = gUserEventsEnabled;
         gUserEventsEnabled = false;
-        w.recordFilters().dtPicker1()->setDate(
-            QDate::fromString(gRangeStartDate, QStringLiteral("yyyy/MM/dd")));
-        w.recordFilters().dtPicker2()->setDate(
+        w.recordFilters().showDates(QDate::fromString(gRangeStartDate, QStringLiteral("yyyy/MM/dd")),
             QDate::fromString(gRangeEndDate, QStringLiteral("yyyy/MM/dd")));
         gUserEventsEnabled = was;
     } else {
-        w.recordFilters().dtPicker1()->setDate(termStart);
-        w.recordFilters().dtPicker2()->setDate(termStart);
+        w.recordFilters().showDates(termStart, termStart);
     }
 }
 
@@ -248,7 +226,7 @@ void fillSelections(FrmDykb& w, const QString& mode, const QDate& termStart)
     // 34.
     w.attachments().showStartDate(termStart);
     if (mode == u"班级设置" || mode == u"全校设置")
-        w.objectSelection().optQx()->setChecked(true);
+        w.objectSelection().chooseWholeSchool();
 }
 
 void showFontButtons(FrmDykb& w)
@@ -258,22 +236,13 @@ void showFontButtons(FrmDykb& w)
 
 void showHalfDayBoxes(FrmDykb& w)
 {
-    if (gAfternoonAsMorning == 1 || gEveningAsMorning == 1)
-        w.dayPeriods().chkWb()[0]->hide();
-    if (gAfternoonPeriods == 0 && gAfternoonAsMorning == 0)
-        w.dayPeriods().chkWb()[1]->hide();
-    if (gEveningPeriods == 0 && gEveningAsMorning == 0)
-        w.dayPeriods().chkWb()[2]->hide();
-    if (gAfternoonAsMorning == 1)
-        w.dayPeriods().chkWb()[1]->setEnabled(false);
-    if (gEveningAsMorning == 1)
-        w.dayPeriods().chkWb()[2]->setEnabled(false);
+    w.dayPeriods().fitHalfDaysToSchool();
     w.attachments().showBlankPeriodsCaption();
 }
 
 void restoreKindZeroChoices(FrmDykb& w)
 {
-    w.objectSelection().optXzjsfs()[output::printSetting(0, 46) == u"1" ? 1 : 0]->setChecked(true);
+    w.objectSelection().chooseTeachersBy(output::printSetting(0, 46) == u"1");
     gUserEventsEnabled = false;
     w.paper().restoreCentring(0);
     w.Bt(0);
@@ -286,14 +255,14 @@ void restoreKindZeroChoices(FrmDykb& w)
 void showChosenDaysAndWidths(FrmDykb& w, const QString& mode)
 {
     if (!isOneOf(mode, { u"班级设置", u"全校设置", u"查班" }))
-        w.objectSelection().optXzjsfs()[1]->setEnabled(true);
+        w.objectSelection().offerTeachersByClass();
     else
         w.Xiangmu = gPrintRequest;
     // 40. The chosen weekdays and periods.
     w.dayPeriods().Bxxq();
     w.dayPeriods().Bxjc();
     // The count of the chosen tables shows from the start, not only after the first change of a choice.
-    if (!w.itemLists().lblBxkbzs()[1]->isHidden())
+    if (w.itemLists().countShown())
         w.itemLists().refreshCount();
     // 41.
     w.format().restoreColumnWidthChoice(0);
@@ -360,8 +329,7 @@ void FrmDykb::Form_Load()
     setStartingValues(*this);
     // 13.
     const QDate termStart = dateOf(gTermStartDate);
-    recordFilters().dtPicker1()->setDate(termStart);
-    recordFilters().dtPicker2()->setDate(termStart);
+    recordFilters().showDates(termStart, termStart);
     format().cmbDqfs()[0]->setCurrentIndex(1);
     format().cmbDqfs()[1]->setCurrentIndex(0);
     // 14 to 18. The choice lists of the school.
@@ -382,13 +350,13 @@ void FrmDykb::Form_Load()
     if (isOneOf(mode, { u"代课", u"调课", u"修改" })) {
         itemLists().addNoticesEntry(QStringLiteral("临时") + mode + QStringLiteral("通知"));
         Xiangmu = static_cast<int>(output::PrintItem::Notices);
-        itemLists().cmbXiangmu()->setCurrentIndex(itemLists().itemRow(output::PrintItem::Notices));
+        itemLists().chooseItem(output::PrintItem::Notices);
         Xiangmu = static_cast<int>(output::PrintItem::Notices);
         OptDyfs[0]->setChecked(true);
         toolbarButton(1)->setEnabled(true);
-        itemLists().cmbXiangmu()->setEnabled(false);
+        itemLists().lockItem(output::PrintItem::Notices);
     } else if (item() != output::PrintItem::YearCalendar && !records)
-        selectQuietly(itemLists().cmbXiangmu(), itemLists().itemRow(output::PrintItem::Timetables));
+        itemLists().chooseItemQuietly(output::PrintItem::Timetables);
     view().mWeekBlankLines.clear();
     attachments().chkLpkhb()->setChecked(gSchoolType < 2);
     paper().Spjgjjxsyc();
@@ -411,8 +379,7 @@ void FrmDykb::Form_Load()
         if (gPrintRequest < 0)
             gPrintRequest = 0;
         // The table the caller asks for; a number no entry has chooses the last entry.
-        const int row = itemLists().itemRow(static_cast<output::PrintItem>(gPrintRequest));
-        itemLists().cmbXiangmu()->setCurrentIndex(row >= 0 ? row : itemLists().cmbXiangmu()->count() - 1);
+        itemLists().chooseItem(static_cast<output::PrintItem>(gPrintRequest));
         setWindowTitle(HDyctbt(levelCaptionStart(gInterfaceLevel == 1, false)));
     } else {
         setWindowTitle(levelCaptionStart(gInterfaceLevel == 1, true) + platform::TrimRight(gSchoolShortName)
@@ -446,7 +413,7 @@ void FrmDykb::loadRecordFile()
     if (path.isEmpty() || !QFileInfo::exists(path) || !RichTextBoxZb->openFile(path, &why)) {
         ShowInfo(QStringLiteral("没有临时") + word + QStringLiteral("文件！"));
         gOperationMode = gSavedOperationMode;
-        itemLists().cmbKbzl()->setCurrentIndex(itemLists().kindRow(output::TimetableKind::Class));
+        itemLists().chooseKind(output::TimetableKind::Class);
         return;
     }
     setWindowTitle(levelCaptionStart(gInterfaceLevel == 1, false) + QStringLiteral("　")
@@ -475,6 +442,6 @@ void FrmDykb::Dkdydcgs()
 
 void FrmDykb::Xczcqsxq()
 {
-    itemLists().fraKszc()->hide();
+    itemLists().showExamWeek(false);
     format().fraMzksxq()->hide();
 }

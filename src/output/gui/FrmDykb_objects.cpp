@@ -13,7 +13,9 @@
 #include "output/gui/FrmDykb_itemlists.h"
 #include "output/gui/FrmDykb_kit.h"
 #include "output/gui/FrmDykb_recordfilters.h"
+#include "output/reports/RecordQueryOptions.h"
 #include "output/state/ChangedTimetables.h"
+#include "output/state/PrintWindowState.h"
 #include "output/state/SelectionPage.h"
 #include "output/state/SelectionSets.h"
 #include "platform/VbString.h"
@@ -38,6 +40,23 @@ using namespace Module1;
 using namespace dykbkit;
 using Item = output::PrintItem;
 using Kind = output::TimetableKind;
+
+namespace {
+
+// A list shown in columns of `width` characters (the list's width ÷ (width + 2) × 200 twips).
+void listInColumns(QListWidget* list, int width)
+{
+    const int columnTwips = (width + 2) * 200;
+    const int columns = std::max(1, static_cast<int>(windows::pixelsToTwips(list->width())) / columnTwips);
+    list->setFlow(QListView::TopToBottom);
+    list->setWrapping(columns > 1);
+    list->setResizeMode(QListView::Adjust);
+    if (columns > 1)
+        list->setGridSize(
+            QSize(list->width() / columns, list->sizeHintForRow(0) > 0 ? list->sizeHintForRow(0) : 16));
+}
+
+} // namespace
 
 DykbObjectSelection::DykbObjectSelection(DykbHost& frame)
     : w(frame)
@@ -252,9 +271,7 @@ void DykbObjectSelection::Kcxsyc()
 {
     FraKc->setVisible((w.timetablesOf({ Kind::Class }) && w.attachments().partialBoxTicked())
         || teachersByClassAndCourse() || w.timetablesOf({ Kind::SubjectOverview })
-        || (w.table().isRecordTable()
-            && (w.recordFilters().optXzjlfs()[3]->isChecked()
-                || w.recordFilters().optXzjlfs()[6]->isChecked()))
+        || (w.table().isRecordTable() && w.recordFilters().queryByCourse())
         || w.table().chooses(output::kCourses));
 }
 
@@ -487,7 +504,7 @@ void DykbObjectSelection::OptXzjsfs_Click(int index)
         && !(w.table().chooses(output::kTeachers) || w.table().chooses(output::kRooms)
             || w.kind() == Kind::Teacher || w.kind() == Kind::TeacherOverview
             || w.kind() == Kind::RoomOverview))
-        w.dayPeriods().fraJc()->show();
+        w.dayPeriods().showPeriodFrame(true);
     ChkQbjs->setChecked(true);
     ChkBzr->show();
     CmdYdjsk->hide();
@@ -550,7 +567,7 @@ void DykbObjectSelection::Chkddkbj_Click()
         return;
     }
     QString codes;
-    if (w.itemLists().optCq()->isChecked()) {
+    if (w.itemLists().longTerm()) {
         RemoveDuplicatePackedCodes(gChangedClassList, 4);
         codes = gChangedClassList;
     } else
@@ -570,7 +587,7 @@ void DykbObjectSelection::Chkddkjs_Click()
         return;
     }
     QString codes;
-    if (w.itemLists().optCq()->isChecked()) {
+    if (w.itemLists().longTerm()) {
         RemoveDuplicatePackedCodes(gChangedTeacherList, 3);
         codes = gChangedTeacherList;
     } else
@@ -587,7 +604,7 @@ void DykbObjectSelection::Chkddkjshi_Click()
         return;
     }
     QString codes;
-    if (w.itemLists().optCq()->isChecked()) {
+    if (w.itemLists().longTerm()) {
         RemoveDuplicatePackedCodes(gChangedRoomList, 3);
         codes = gChangedRoomList;
     } else
@@ -689,4 +706,291 @@ void DykbObjectSelection::OptXxzb()
     FraJs->hide();
     FraJshi->hide();
     w.richTextBoxZb()->clear();
+}
+
+void DykbObjectSelection::enableChangedBoxes(bool enabled)
+{
+    Chkddkbj->setEnabled(enabled);
+    Chkddkjs->setEnabled(enabled);
+    Chkddkjshi->setEnabled(enabled);
+}
+
+void DykbObjectSelection::enableClassChoice(bool byClass, bool changedClasses)
+{
+    OptBj->setEnabled(byClass);
+    enableChangedBoxes(byClass && changedClasses);
+}
+
+void DykbObjectSelection::namesInColumns()
+{
+    const int lineHeight = LstKc->fontMetrics().height() + 2;
+    LstKc->setGridSize(QSize(windows::twipsToPixels((gCourseNameWidth + 2) * 200), lineHeight));
+    LstJs->setGridSize(QSize(windows::twipsToPixels((gTeacherNameWidth + 2) * 200), lineHeight));
+    LstJshi->setGridSize(QSize(windows::twipsToPixels((gRoomNameWidth + 2) * 200), lineHeight));
+}
+
+void DykbObjectSelection::chooseWholeSchool()
+{
+    OptQx->setChecked(true);
+}
+
+void DykbObjectSelection::chooseTeachersBy(bool classAndCourse)
+{
+    OptXzjsfs[classAndCourse ? 1 : 0]->setChecked(true);
+}
+
+void DykbObjectSelection::offerTeachersByClass()
+{
+    OptXzjsfs[1]->setEnabled(true);
+}
+
+void DykbObjectSelection::offerTeacherChoice(bool modeFrame, bool byCodeOrName)
+{
+    if (modeFrame) {
+        FraXzjsfs->show();
+        clickOption(OptXzjsfs[0]);
+        ChkQbkc->setEnabled(true);
+    } else {
+        FraXzjsfs->hide();
+        if (byCodeOrName)
+            clickOption(OptXzjsfs[0]);
+    }
+}
+
+void DykbObjectSelection::startTimetables()
+{
+    Chkddkbj->setChecked(false);
+    FraJs->hide();
+}
+
+void DykbObjectSelection::withoutCourses()
+{
+    ChkQbkc->setChecked(false);
+    ChkQbkc->setEnabled(false);
+}
+
+void DykbObjectSelection::showForKind(output::TimetableKind kind, bool advanced)
+{
+    if (kind == Kind::Teacher || kind == Kind::TeacherOverview) {
+        OptXzjsfs[1]->setChecked(true);
+        FraXzjsfs->show();
+        CmdYdjsk->setVisible(advanced);
+        ChkQbkc->setEnabled(true);
+        if (LstKc->count() > 1)
+            LstKc->item(1)->setSelected(true);
+        FraJs->hide();
+        FraJshi->hide();
+    } else {
+        FraXzjsfs->hide();
+        ChkQbkc->setEnabled(kind == Kind::SubjectOverview);
+    }
+    if (kind == Kind::Room || kind == Kind::RoomOverview) {
+        FraJs->hide();
+        FraJshi->show();
+    }
+}
+
+void DykbObjectSelection::showForQuery(const output::RecordQueryFrames& frames)
+{
+    FraNjbj->setVisible(frames.classes);
+    FraJs->setVisible(frames.teachers);
+    FraJshi->setVisible(frames.rooms);
+}
+
+void DykbObjectSelection::showClassFrame(bool shown)
+{
+    FraNjbj->setVisible(shown);
+}
+
+void DykbObjectSelection::presetForQuery(const output::RecordQueryFrames& frames)
+{
+    if (frames.courses)
+        ChkQbkc->setChecked(true);
+    if (frames.teachers) {
+        ChkQbjs->setChecked(true);
+        listInColumns(LstJs, gTeacherNameWidth);
+    }
+    if (frames.rooms) {
+        ChkQbjshi->setChecked(true);
+        if (gRoomCount > 0)
+            listInColumns(LstJshi, gRoomNameWidth);
+    }
+}
+
+void DykbObjectSelection::chooseAllRooms()
+{
+    ChkQbjshi->setChecked(true);
+}
+
+void DykbObjectSelection::readInto(output::PrintWindowState& s) const
+{
+    snapshotList(s.LstNj, LstNj);
+    snapshotList(s.LstBj, LstBj);
+    snapshotList(s.LstKc, LstKc);
+    snapshotList(s.LstJs, LstJs);
+    snapshotList(s.LstJshi, LstJshi);
+    s.OptQx = OptQx->isChecked() ? 1 : 0;
+    s.OptFw2 = OptFw2->isChecked() ? 1 : 0;
+    s.OptFw3 = OptFw3->isChecked() ? 1 : 0;
+    s.OptNj = OptNj->isChecked() ? 1 : 0;
+    s.OptBj = OptBj->isChecked() ? 1 : 0;
+    s.OptXzjsfs = chosenOption(OptXzjsfs);
+    snapshotCheck(s.ChkQbjs, ChkQbjs);
+    snapshotCheck(s.ChkQbjshi, ChkQbjshi);
+    snapshotCheck(s.ChkQbkc, ChkQbkc);
+    snapshotCheck(s.ChkBzr, ChkBzr);
+    snapshotCheck(s.Chkddkbj, Chkddkbj);
+    snapshotCheck(s.Chkddkjs, Chkddkjs);
+    snapshotCheck(s.Chkddkjshi, Chkddkjshi);
+    s.TxtJskz = TxtJskz->text();
+    s.TxtKckz = TxtKckz->text();
+}
+
+void DykbObjectSelection::clickWholeSchool()
+{
+    clickOption(OptQx);
+}
+
+void DykbObjectSelection::fitForItem(bool records, bool teachers, bool rooms)
+{
+    // 3683 twips for the record tables' narrow frames; no limit for the others.
+    for (QWidget* frame : { static_cast<QWidget*>(FraJs), static_cast<QWidget*>(FraJshi) })
+        frame->setMaximumWidth(records ? windows::twipsToPixels(3683) : QWIDGETSIZE_MAX);
+    // A name list runs down in columns as wide as a code and the longest name (the width + 2 characters).
+    const auto columnsByName = [](QListWidget* list, int nameWidth) {
+        list->setGridSize(
+            QSize(windows::twipsToPixels((nameWidth + 2) * 200), list->fontMetrics().height() + 2));
+    };
+    if (records || teachers)
+        columnsByName(LstJs, gTeacherNameWidth);
+    if ((records || rooms) && gRoomCount > 0)
+        columnsByName(LstJshi, gRoomNameWidth);
+}
+
+void DykbObjectSelection::startRecordTable()
+{
+    ChkQbkc->setEnabled(true);
+    Chkddkbj->setChecked(false);
+}
+
+void DykbObjectSelection::startGradeTable(bool courses)
+{
+    if (!courses)
+        LstNj->setEnabled(false);
+    clickOption(OptQx);
+    if (courses)
+        Xskck();
+    else
+        Cgzyx();
+}
+
+void DykbObjectSelection::offerAllRooms()
+{
+    FraJshi->show();
+    ChkQbjshi->setChecked(true);
+}
+
+void DykbObjectSelection::showTeachersByMode()
+{
+    if (OptXzjsfs[0]->isChecked()) {
+        FraJs->show();
+        Chkddkjs->setChecked(false);
+        ChkQbjs->setChecked(true);
+    } else {
+        FraJs->hide();
+        Chkddkbj->setChecked(false);
+        clickOption(OptQx);
+    }
+}
+
+void DykbObjectSelection::showEveryTeacher(bool modeFrame)
+{
+    FraJs->show();
+    FraXzjsfs->setVisible(modeFrame);
+    clickOption(OptXzjsfs[0]);
+    ChkQbkc->setEnabled(true);
+    ChkQbkc->setChecked(true);
+}
+
+void DykbObjectSelection::startWithEveryTeacher()
+{
+    OptXzjsfs[0]->setChecked(true);
+    OptXzjsfs_Click(0);
+    ChkQbjs->setChecked(true);
+    ChkQbjs_Click();
+}
+
+bool DykbObjectSelection::byClassAndCourseChosen() const
+{
+    return OptXzjsfs[1]->isChecked();
+}
+
+void DykbObjectSelection::startFromEveryCourse()
+{
+    OptXzjsfs[0]->setChecked(true);
+    OptXzjsfs_Click(0);
+    ChkQbkc->setChecked(true);
+    ChkQbkc_Click();
+}
+
+void DykbObjectSelection::startClassTimetables()
+{
+    OptQx->setEnabled(true);
+    Cgzyx();
+    OptQx->setChecked(true);
+    OptNj->setEnabled(true);
+    FraJs->hide();
+    FraJshi->hide();
+}
+
+void DykbObjectSelection::chooseAllTeachers()
+{
+    ChkQbjs->setChecked(true);
+}
+
+void DykbObjectSelection::clearChanged(output::TimetableKind kind)
+{
+    if (kind == Kind::Class)
+        Chkddkbj->setChecked(false);
+    else if (kind == Kind::Teacher || kind == Kind::TeacherOverview)
+        Chkddkjs->setChecked(false);
+    else if (kind == Kind::Room || kind == Kind::RoomOverview)
+        Chkddkjshi->setChecked(false);
+}
+
+bool DykbObjectSelection::severalChosen(output::TimetableKind kind) const
+{
+    const QListWidget* list = kind == Kind::Teacher ? LstJs : (kind == Kind::Room ? LstJshi : LstBj);
+    return selectedAmong(list, list->count()) > 1;
+}
+
+void DykbObjectSelection::clearClassChoice()
+{
+    OptBj->setChecked(false);
+    Chkddkbj->setChecked(false);
+}
+
+void DykbObjectSelection::startWithFirstTeacher()
+{
+    const bool was = gUserEventsEnabled;
+    gUserEventsEnabled = false;
+    ChkQbjs->setChecked(false);
+    gUserEventsEnabled = was;
+    if (LstJs->count() > 0)
+        LstJs->item(0)->setSelected(true);
+}
+
+void DykbObjectSelection::enableTeacherFrame()
+{
+    FraJs->setEnabled(true);
+}
+
+void DykbObjectSelection::startSubjectOverview()
+{
+    if (selectedAmong(LstKc, LstKc->count()) == 0 && LstKc->count() > 1)
+        LstKc->item(1)->setSelected(true);
+    ChkQbkc->setChecked(false);
+    OptDmkc->setChecked(true);
+    startClassTimetables();
+    OptBj->setChecked(false);
 }

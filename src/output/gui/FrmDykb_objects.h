@@ -7,6 +7,10 @@
 #include <array>
 
 class DykbHost;
+namespace output {
+struct PrintWindowState;
+struct RecordQueryFrames;
+} // namespace output
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -76,7 +80,6 @@ public:
     QGroupBox* fraKc() const { return FraKc; } // "课程"
     QCheckBox* chkQbkc() const { return ChkQbkc; } // "全部"
     QRadioButton* optDmkc() const { return OptDmkc; } // "代码排序"
-    QRadioButton* optMckc() const { return OptMckc; } // "名称排序"
     QLineEdit* txtKckz() const { return TxtKckz; } // quick find
     QListWidget* lstKc() const { return LstKc; }
     QGroupBox* fraJs() const { return FraJs; } // "教师"
@@ -95,6 +98,78 @@ public:
 
     // The captions of the three boxes that choose what the last changes touched.
     void captionChangedBoxes(bool temporary);
+    // The three boxes that choose what the last changes touched, enabled or disabled.
+    void enableChangedBoxes(bool enabled);
+    // An item's choice: "班级" offered when the item chooses classes, the changed-object boxes when it does
+    // and classes were changed.
+    void enableClassChoice(bool byClass, bool changedClasses);
+    // The name lists run down in columns as wide as their longest name and code.
+    void namesInColumns();
+    // "全校" chosen; its handler runs when another scope was chosen.
+    void chooseWholeSchool();
+    // How teachers are chosen: by class and course (true) or by code or name; "按班级和课程选教师" offered.
+    void chooseTeachersBy(bool classAndCourse);
+    void offerTeachersByClass();
+    // An item's choice of the teacher mode: the frame "选教师方式" shown, teachers by code or name chosen and
+    // "全部" of the courses offered (`modeFrame`, a table that keeps its mode), else the frame hidden and,
+    // for a table of whole rooms (`byCodeOrName`), the teachers taken by code or name.
+    void offerTeacherChoice(bool modeFrame, bool byCodeOrName);
+    // The timetables choose their objects by kind: the changed-class box cleared and the teacher frame
+    // hidden; after the kind's rules "全部" of the courses cleared and disabled.
+    void startTimetables();
+    void withoutCourses();
+    // A timetable kind's choice: how teachers are chosen (by class and course for the teacher timetables and
+    // the teacher overview, "移到教师框" at the advanced level), the course box, the teacher and room frames.
+    void showForKind(output::TimetableKind kind, bool advanced);
+    // A record query's frames: the classes (also on its own, for the query by class), teachers and rooms;
+    // then "全部" ticked where the query chooses courses, teachers or rooms, their lists in columns.
+    void showForQuery(const output::RecordQueryFrames& frames);
+    void showClassFrame(bool shown);
+    void presetForQuery(const output::RecordQueryFrames& frames);
+    // The class and blank timetables: the whole school chosen among the scopes the school type offers, the
+    // grades offered, the teacher and room frames hidden.
+    void startClassTimetables();
+    // Every room chosen ("全部" of the rooms), every teacher ("全部" of the teachers).
+    void chooseAllRooms();
+    void chooseAllTeachers();
+    // The kind rules of the timetables. The box that chooses the classes (teachers, rooms) the last changes
+    // touched cleared for the class (teacher, room) timetables, and whether more than one class (teacher,
+    // room) is chosen; "班级" unchosen with the changed-class box for the school overview.
+    void clearChanged(output::TimetableKind kind);
+    bool severalChosen(output::TimetableKind kind) const;
+    void clearClassChoice();
+    // The teacher timetables start with the first teacher chosen, "全部" cleared without its handler's rules.
+    void startWithFirstTeacher();
+    // The teacher overview chooses in the teacher frame.
+    void enableTeacherFrame();
+    // The subject overview: a course chosen (the first after "空课" when none is), in code order, of the
+    // whole school, as the class timetables start.
+    void startSubjectOverview();
+    // "全校" chosen as a click chooses it (chosen already, its handler runs again).
+    void clickWholeSchool();
+    // An item's choice: the teacher and room frames narrow for the record tables, as wide as the page gives
+    // them for the others; the teacher and room lists a table chooses from run down in columns by name.
+    void fitForItem(bool records, bool teachers, bool rooms);
+    // The frames of a report: a record table starts with "全部" of the courses offered and no changed class;
+    // a table by grade with the whole school (the grade list off unless it chooses courses too), its courses
+    // or the school type's scopes; a table of rooms with every room.
+    void startRecordTable();
+    void startGradeTable(bool courses);
+    void offerAllRooms();
+    // The teacher frames of a table that chooses teachers. Keeping its mode, by code or name: the teacher
+    // frame with every teacher; by class and course: the courses of the chosen classes of the whole school
+    // stand for the teachers. Else every teacher by code or name, with the mode frame when the table stores
+    // its mode (`modeFrame`), and every course.
+    void showTeachersByMode();
+    void showEveryTeacher(bool modeFrame);
+    // A table of teachers starts from every teacher by code or name (their handlers run).
+    void startWithEveryTeacher();
+    // Teachers are chosen by class and course.
+    bool byClassAndCourseChosen() const;
+    // Every course of the whole school, by code or name, which is every teacher (their handlers run).
+    void startFromEveryCourse();
+    // The selection into the option snapshot.
+    void readInto(output::PrintWindowState& s) const;
 
 private:
     // Every teacher (or course, "空课" first) in code order.

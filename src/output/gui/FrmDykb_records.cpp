@@ -18,7 +18,6 @@
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -38,24 +37,6 @@ QString todayText()
     return DateTextSlashed(platform::today());
 }
 
-QString pickerText(const QDateEdit* picker)
-{
-    return DateTextSlashed(picker->date());
-}
-
-// A list shown in columns of `width` characters (the list's width ÷ (width + 2) × 200 twips).
-void listInColumns(QListWidget* list, int width)
-{
-    const int columnTwips = (width + 2) * 200;
-    const int columns = std::max(1, static_cast<int>(windows::pixelsToTwips(list->width())) / columnTwips);
-    list->setFlow(QListView::TopToBottom);
-    list->setWrapping(columns > 1);
-    list->setResizeMode(QListView::Adjust);
-    if (columns > 1)
-        list->setGridSize(
-            QSize(list->width() / columns, list->sizeHintForRow(0) > 0 ? list->sizeHintForRow(0) : 16));
-}
-
 } // namespace
 
 DykbRecordsPart::DykbRecordsPart(DykbHost& frame)
@@ -63,100 +44,63 @@ DykbRecordsPart::DykbRecordsPart(DykbHost& frame)
 {
 }
 
-void DykbRecordsPart::build()
-{
-    w.recordFilters().dtPicker1()->setKeyboardTracking(false);
-    w.recordFilters().dtPicker2()->setKeyboardTracking(false);
-    w.recordFilters().chkBtqxjl()[0]->setChecked(false);
-}
-
 void DykbRecordsPart::connectHandlers()
 {
-    const windows::Guard& g = w.guard();
-    for (int i = 0; i < 9; ++i)
-        g.onClick(w.recordFilters().optXzjlfs()[static_cast<std::size_t>(i)], [this, i] {
-            if (gUserEventsEnabled)
-                OptXzjlfs_Click(i);
-        });
-    // The picker rules run for dates the user picks: a day chosen in the drop-down calendar, or a date typed
-    // or stepped once editing ends and it differs from the range in force. Dates that code puts into the
-    // pickers (the load, the calendars' own ranges) do not run them.
-    const auto userPicks = [&g](QDateEdit* picker, const QString* inForce, auto handler) {
-        g.connect(picker, &QDateEdit::editingFinished, [picker, inForce, handler] {
-            if (gUserEventsEnabled && DateTextSlashed(picker->date()) != *inForce)
-                handler();
-        });
-        g.connect(picker->calendarWidget(), &QCalendarWidget::clicked, [handler] {
-            if (gUserEventsEnabled)
-                handler();
-        });
-    };
-    userPicks(w.recordFilters().dtPicker1(), &gRangeStartDate, [this] { DTPicker1_Change(); });
-    userPicks(w.recordFilters().dtPicker2(), &gRangeEndDate, [this] { DTPicker2_Change(); });
-    g.connect(w.recordFilters().cmdScgqjl(), &QPushButton::clicked, [this] { CmdScgqjl_Click(); });
+    DykbRecordFilters& r = w.recordFilters();
+    r.connectQueryOptions([this](int i) {
+        if (gUserEventsEnabled)
+            OptXzjlfs_Click(i);
+    });
+    // The picker rules run for the dates the user picks, not for those code puts into the pickers.
+    r.connectPicks([this] { DTPicker1_Change(); }, [this] { DTPicker2_Change(); });
+    r.connectDeleteExpired([this] { CmdScgqjl_Click(); });
 }
 
 void DykbRecordsPart::OptXzjlfs_Click(int index)
 {
     Xzjlfs(index);
-    w.objectSelection().fraNjbj()->setVisible(index == 0);
+    w.objectSelection().showClassFrame(index == 0);
 }
 
 void DykbRecordsPart::Xzjlfs(int index)
 {
     const int kind = w.HXmkb();
     if (w.table().isRecordTable()) {
-        if (w.recordFilters().optXzjlfs()[static_cast<std::size_t>(index)]->isChecked())
+        if (w.recordFilters().queryChosen(index))
             output::printSetting(kind, 6) = QString::number(index);
         if (QAction* print = w.toolbarButton(2))
             print->setEnabled(false);
     }
     w.objectSelection().Kcxsyc();
     const output::RecordQueryFrames f = output::recordQueryFrames(index);
-    w.objectSelection().fraNjbj()->setVisible(f.classes);
-    w.objectSelection().fraJs()->setVisible(f.teachers);
-    w.objectSelection().fraJshi()->setVisible(f.rooms);
-    w.recordFilters().fraRqfw()->setVisible(f.dates);
+    w.objectSelection().showForQuery(f);
+    w.recordFilters().showDateRange(f.dates);
     if (f.dates) {
         w.attachments().startToday();
         output::presetRecordRange(todayText());
         setPickerQuietly(true, gRangeStartDate);
         setPickerQuietly(false, gRangeEndDate);
-        w.recordFilters().lblBxts()->setText(QString::number(
-            HBxts(pickerText(w.recordFilters().dtPicker1()), pickerText(w.recordFilters().dtPicker2()))));
+        w.recordFilters().countDays();
     }
-    if (f.courses)
-        w.objectSelection().chkQbkc()->setChecked(true);
-    if (f.teachers) {
-        w.objectSelection().chkQbjs()->setChecked(true);
-        listInColumns(w.objectSelection().lstJs(), gTeacherNameWidth);
-    }
-    if (f.rooms) {
-        w.objectSelection().chkQbjshi()->setChecked(true);
-        if (gRoomCount > 0)
-            listInColumns(w.objectSelection().lstJshi(), gRoomNameWidth);
-    }
+    w.objectSelection().presetForQuery(f);
 }
 
 void DykbRecordsPart::setPickerQuietly(bool start, const QString& date)
 {
-    QDateEdit* picker = start ? w.recordFilters().dtPicker1() : w.recordFilters().dtPicker2();
     const QDate d = RangeDateOf(date);
-    if (!d.isValid())
-        return;
-    const QSignalBlocker quiet(picker);
-    picker->setDate(d);
+    if (d.isValid())
+        w.recordFilters().setDateQuietly(start, d);
 }
 
 void DykbRecordsPart::DTPicker1_Change()
 {
     const output::StartPick pick = output::recordStartPicked(
-        pickerText(w.recordFilters().dtPicker1()), gOperationMode, pickerText(w.recordFilters().dtPicker2()));
+        w.recordFilters().startText(), gOperationMode, w.recordFilters().endText());
     if (pick.clamped) {
         setPickerQuietly(true, pick.start);
         ShowInfo(QStringLiteral("请不要输入1941年1月1日以前的日期。"));
     }
-    w.recordFilters().lblBxts()->setText(QString::number(pick.dayCount));
+    w.recordFilters().showDayCount(QString::number(pick.dayCount));
     setPickerQuietly(false, pick.end);
     QCheckBox* lunar = w.attachments().chkBwzfbfjs();
     if (gOperationMode == u"年历" || gOperationMode == u"校历") {
@@ -169,13 +113,13 @@ void DykbRecordsPart::DTPicker1_Change()
 
 void DykbRecordsPart::DTPicker2_Change()
 {
-    const output::EndPick pick = output::recordEndPicked(
-        pickerText(w.recordFilters().dtPicker1()), pickerText(w.recordFilters().dtPicker2()), w.Xiangmu);
+    const output::EndPick pick
+        = output::recordEndPicked(w.recordFilters().startText(), w.recordFilters().endText(), w.Xiangmu);
     if (pick.refused) {
         ShowError(QStringLiteral("结束日期不可在开始日期之前！"));
         setPickerQuietly(false, pick.end);
     }
-    w.recordFilters().lblBxts()->setText(QString::number(pick.dayCount));
+    w.recordFilters().showDayCount(QString::number(pick.dayCount));
     if (w.table().isDayCalendar()) {
         const QString limit = QStringLiteral("2021/01/01");
         dykbkit::showOrUntick(

@@ -1,8 +1,8 @@
 #pragma once
 // The record tables' part of the print-and-export window: the query options ("查询记录的方式") with their
 // frames and presets, the two date pickers of the date-range frame with their day count, and the command
-// that deletes the expired temporary-change records. The controls stand on page ①内容; this part gives
-// them their handlers.
+// that deletes the expired temporary-change records. The controls stand on page ①内容 and belong to
+// DykbRecordFilters, which connects them to the handlers of this part.
 #include <QString>
 
 class DykbHost;
@@ -13,9 +13,6 @@ public:
     DykbRecordsPart(const DykbRecordsPart&) = delete;
     DykbRecordsPart& operator=(const DykbRecordsPart&) = delete;
 
-    // The record controls in their designed state (after page ① is built): a typed date counts once it is
-    // finished; only the boxes of records in force today and still to come ticked.
-    void build();
     // Handlers of the query options, the pickers, the delete command, and of the item list for the record
     // tables (after the window's own handlers, so that the stored option has been chosen).
     void connectHandlers();

@@ -38,10 +38,7 @@ using dykbkit::storedIndex;
 void FrmDykb::Bjb()
 {
     const int k = HXmkb();
-    objectSelection().optQx()->setEnabled(true);
-    objectSelection().Cgzyx();
-    objectSelection().optQx()->setChecked(true);
-    objectSelection().optNj()->setEnabled(true);
+    objectSelection().startClassTimetables();
     if (gRoomCount > 0) {
         attachments().chkBnfjshi()->show();
         format().fraJshim()->setVisible(gInterfaceLevel == 1);
@@ -54,8 +51,6 @@ void FrmDykb::Bjb()
     attachments().cmbZjmgkd()->setCurrentIndex(
         std::clamp(storedIndex(k, 10), 0, attachments().cmbZjmgkd()->count() - 1));
     format().optBjm()[static_cast<std::size_t>(std::clamp(storedIndex(k, 19), 0, 1))]->setChecked(true);
-    objectSelection().fraJs()->hide();
-    objectSelection().fraJshi()->hide();
     format().optKcm()[static_cast<std::size_t>(std::clamp(storedIndex(k, 20), 0, 1))]->setChecked(true);
     format().fraKcm()->setVisible(gInterfaceLevel == 1);
     Th = std::clamp(storedIndex(k, 25), 0, 1);
@@ -101,12 +96,11 @@ void FrmDykb::connectRuleHandlers()
                 rule();
         };
     };
-    for (QRadioButton* o : recordFilters().optXzjlfs())
-        g.onClick(o, user([this] { objectSelection().Kcxsyc(); }));
+    recordFilters().connectQueryOptions(
+        [rule = user([this] { objectSelection().Kcxsyc(); })](int) { rule(); });
     g.onClick(attachments().chkZhlsdktz(), user([this] { paper().Btxsyc(); }));
     g.onClick(format().chkTsth(), user([this] { format().Bfthxsyc(); }));
-    g.onChange(recordFilters().dtPicker1(), user([this] { attachments().Bwzfbfjsxsyc(); }));
-    g.onChange(recordFilters().dtPicker2(), user([this] { attachments().Bwzfbfjsxsyc(); }));
+    recordFilters().connectDateChanges(user([this] { attachments().Bwzfbfjsxsyc(); }));
     // Stored also when the code sets the box.
     g.onChange(format().txtZwlk(), [this] { format().TxtZwlk_Change(); });
 }

@@ -34,20 +34,19 @@ DykbPrintSurface::DykbPrintSurface(DykbHost& frame)
 
 void DykbPrintSurface::setChkQt(bool ticked)
 {
-    w.dayPeriods().chkQt()->setChecked(ticked);
+    w.dayPeriods().tickWholeDay(ticked);
     w.storedOptions().ChkQt.value = ticked ? 1 : 0;
 }
 
 void DykbPrintSurface::setChkQz(bool ticked)
 {
-    w.dayPeriods().chkQz()->setChecked(ticked);
+    w.dayPeriods().tickWholeWeek(ticked);
     w.storedOptions().ChkQz.value = ticked ? 1 : 0;
 }
 
 void DykbPrintSurface::setChkWb(int index, bool ticked)
 {
-    if (index >= 0 && index < 3)
-        w.dayPeriods().chkWb()[static_cast<std::size_t>(index)]->setChecked(ticked);
+    w.dayPeriods().tickHalfDay(index, ticked);
     if (index >= 0 && index < 3)
         w.storedOptions().ChkWb[static_cast<std::size_t>(index)].value = ticked ? 1 : 0;
 }
@@ -215,10 +214,10 @@ void DykbPrintSurface::setLabel(output::PrintLabel label, const QString& text)
         w.paper().showText(PaperText::TableLines, text);
         break;
     case output::PrintLabel::LblBxkbzs1:
-        w.itemLists().lblBxkbzs()[1]->setText(text);
+        w.itemLists().showCount(text);
         break;
     case output::PrintLabel::LblBxts:
-        w.recordFilters().lblBxts()->setText(text);
+        w.recordFilters().showDayCount(text);
         break;
     }
 }

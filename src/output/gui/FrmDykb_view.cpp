@@ -154,11 +154,7 @@ void DykbViewPart::Toolbar_View(bool asked)
 
 void DykbViewPart::viewItemAtOnce(int item)
 {
-    QComboBox* items = w.itemLists().cmbXiangmu();
-    const int row = w.itemLists().itemRow(static_cast<output::PrintItem>(item));
-    if (items->currentIndex() != row)
-        items->setCurrentIndex(row);
-    items->setEnabled(false);
+    w.itemLists().lockItem(static_cast<output::PrintItem>(item));
     const int method = output::itemRow(static_cast<output::PrintItem>(item)).worksheetOnly() ? 1 : 0;
     w.optDyfs()[static_cast<std::size_t>(method)]->setChecked(true);
     w.OptDyfs_Click(method);
@@ -168,20 +164,4 @@ void DykbViewPart::viewItemAtOnce(int item)
     runView(output::ViewStart::AtOnce);
     if (w.isOpen())
         w.view().mViewCancelled = 0;
-}
-
-void DykbViewPart::disableUnbuiltEntries()
-{
-    const auto disable = [](QComboBox* box, const auto& hasBuilder) {
-        auto* model = qobject_cast<QStandardItemModel*>(box->model());
-        if (!model)
-            return;
-        for (int i = 0; i < box->count(); ++i)
-            if (QStandardItem* entry = model->item(i))
-                entry->setEnabled(hasBuilder(i));
-    };
-    const DykbItemLists& lists = w.itemLists();
-    disable(lists.cmbXiangmu(), [&lists](int row) { return output::itemHasBuilder(lists.listedItem(row)); });
-    disable(lists.cmbKbzl(),
-        [&lists](int row) { return output::timetableKindHasBuilder(lists.listedKind(row)); });
 }

@@ -29,8 +29,6 @@ public:
     // Another window's report (item 3 to 10, or item 10 under "查统"): the item chosen and its list
     // disabled, own printing (worksheets for the class course table), then the view at once.
     void viewItemAtOnce(int item);
-    // The entries of CmbXiangmu and CmbKbzl without a builder disabled.
-    void disableUnbuiltEntries();
 
 private:
     // Where the printed pages put blank lines the preview's text does not hold: positions in the text and
