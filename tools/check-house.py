@@ -31,10 +31,11 @@
    const variable at namespace scope, nor the same test (suite and name); a batch would refuse the second
    definition or, worse, call the other file's overload. gtest's PrintTo, an overload per value type by
    design, is the one exception.
-7. A window's parts own their controls: no file reaches through a part's accessor into another part's
-   control (`w.paper().cmbMpzs()->…`, `host.boxes().lstBj()->…`); it asks the part
-   (`w.paper().showTablesPerRow(…)`). The files that still do are let through with the number of such
-   chains they hold (STILL_ALLOWED "control chains"), a number that only goes down.
+7. A window's parts own their controls: no file reaches into another part's control, through the part's
+   accessor (`w.paper().cmbMpzs()->…`, `host.boxes().lstBj()->…`), through the window's own accessor in the
+   window's code (`paper().cmbMpzs()->…`) or through a reference to the part (`p.cmbMpzs()->…`); it asks
+   the part (`w.paper().showTablesPerRow(…)`). The files that still do are let through with the number of
+   such uses they hold (STILL_ALLOWED "control chains"), a number that only goes down.
 8. Every declaration is used: a name that a header of src/ declares (a function or a variable of a namespace,
    a member function or a static member of a class; not a constructor, destructor, operator, override, Qt
    event handler, property or signal) occurs in the program (src/, app/) outside its declarations and
@@ -349,17 +350,34 @@ STILL_ALLOWED = {
     # The files of gui/ folders that still reach into another part's controls, with the number of such
     # chains each holds: a file may hold fewer (then lower its number here), never more.
     "control chains": {
-        "src/output/gui/FrmDykb_apply.cpp": 67,
-        "src/output/gui/FrmDykb_attachments.cpp": 9,
-        "src/output/gui/FrmDykb_calendar.cpp": 1,
-        "src/output/gui/FrmDykb_itemchoice.cpp": 47,
-        "src/output/gui/FrmDykb_kinds.cpp": 20,
-        "src/output/gui/FrmDykb_load.cpp": 83,
-        "src/output/gui/FrmDykb_objects.cpp": 9,
-        "src/output/gui/FrmDykb_paper.cpp": 7,
-        "src/output/gui/FrmDykb_records.cpp": 15,
-        "src/output/gui/FrmDykb_surface.cpp": 21,
-        "src/output/gui/FrmDykb_toolbar.cpp": 12,
+        "src/adjust/gui/FrmKb.cpp": 4,
+        "src/adjust/gui/FrmKb_boxes.cpp": 1,
+        "src/adjust/gui/FrmKb_cells.cpp": 3,
+        "src/adjust/gui/FrmKb_classbox.cpp": 30,
+        "src/adjust/gui/FrmKb_classview.cpp": 31,
+        "src/adjust/gui/FrmKb_commands.cpp": 2,
+        "src/adjust/gui/FrmKb_conflicts.cpp": 10,
+        "src/adjust/gui/FrmKb_files.cpp": 2,
+        "src/adjust/gui/FrmKb_guided.cpp": 34,
+        "src/adjust/gui/FrmKb_load.cpp": 23,
+        "src/adjust/gui/FrmKb_multi.cpp": 17,
+        "src/adjust/gui/FrmKb_records.cpp": 19,
+        "src/adjust/gui/FrmKb_selection.cpp": 27,
+        "src/adjust/gui/FrmKb_substitution.cpp": 36,
+        "src/adjust/gui/FrmKb_teacherbox.cpp": 64,
+        "src/adjust/gui/FrmKb_undo.cpp": 1,
+        "src/output/gui/FrmDykb.cpp": 21,
+        "src/output/gui/FrmDykb_apply.cpp": 1,
+        "src/output/gui/FrmDykb_attachments.cpp": 17,
+        "src/output/gui/FrmDykb_contents.cpp": 2,
+        "src/output/gui/FrmDykb_itemchoice.cpp": 88,
+        "src/output/gui/FrmDykb_kinds.cpp": 83,
+        "src/output/gui/FrmDykb_levels.cpp": 30,
+        "src/output/gui/FrmDykb_load.cpp": 7,
+        "src/output/gui/FrmDykb_paper.cpp": 1,
+        "src/output/gui/FrmDykb_recordfilters.cpp": 2,
+        "src/output/gui/FrmDykb_rules.cpp": 24,
+        "src/output/gui/FrmDykb_toolbar.cpp": 14,
         "src/output/gui/FrmDykb_view.cpp": 4,
     },
     # A role of src/output that includes a role above it: the font buttons' row height and column width
@@ -466,14 +484,26 @@ def check_level_switch(rel, text, problems):
 
 # ---- Rule 7: a window's parts own their controls -------------------------------------------------------------
 
-# A part's accessor, then one of its controls by the house's control prefixes, then a use of the control.
-CONTROL_CHAIN = re.compile(
-    r"\b\w+(?:\.|->)[a-z]\w*\(\)(?:\.|->)(?:lst|cmb|chk|opt|cmd|txt|lbl|label|fra|tab|msfg|hsb|vsb|pic|dtp|"
-    r"toolbar|mnu|prg|frame)\w*\(\)(?:->|\[|\.)")
+# One of a part's controls by the house's control prefixes, then a use of it; Qt's own members of those
+# prefixes are no controls.
+CONTROL = (r"(?:lst|cmb|chk|opt|cmd|txt|lbl|label|fra|tab|msfg|hsb|vsb|pic|dtp|dtPicker|toolbar|mnu|prg|frame)\w*")
+NOT_CONTROLS = {"frameGeometry", "frameSize", "frameWidth", "frameShape", "frameStyle", "frameRect", "tabBar",
+                "tabText", "table"}
+# The three ways of reaching into a part's controls from outside it.
+CONTROL_REACHES = (
+    # through a part's accessor: `w.paper().cmbMpzs()->`
+    re.compile(r"\b\w+(?:\.|->)[a-z]\w*\(\)(?:\.|->)(" + CONTROL + r")\(\)(?:->|\[|\.)"),
+    # in the window's own code, through its accessor of the part: `paper().cmbMpzs()->`
+    re.compile(r"(?<![\w.>])[a-z]\w*\(\)(?:\.|->)(" + CONTROL + r")\(\)(?:->|\[|\.)"),
+    # through a reference to the part: `DykbPaperPage& p = w.paper(); p.cmbMpzs()->`
+    re.compile(r"(?<![\w.>)\]])(?!this\b)[a-z_]\w*(?:\.|->)(" + CONTROL + r")\(\)(?:->|\[|\.)"),
+)
 
 
 def control_chains(text):
-    return [m for m in CONTROL_CHAIN.finditer(text) if not commented_out(text, m)]
+    found = [m for r in CONTROL_REACHES for m in r.finditer(text)
+             if m.group(1) not in NOT_CONTROLS and not commented_out(text, m)]
+    return sorted(found, key=lambda m: m.start())
 
 
 def check_control_chains(rel, text, problems, notes):
@@ -489,7 +519,7 @@ def check_control_chains(rel, text, problems, notes):
         notes.append(f"{rel}: {len(found)} uses of another part's controls, {allowed} allowed: lower the number")
 
 
-# ---- Rule 8: builders read the model they are given ---------------------------------------------------------
+# ---- Rule 9: builders read the model they are given ---------------------------------------------------------
 
 # The builder files that still name the model's globals, with the number of such names each holds: a file may
 # hold fewer (then lower its number here), never more, and a file not listed holds none.
@@ -930,58 +960,18 @@ TEST_SEAMS = {
 }
 # The declarations of headers that nothing uses yet, or only tests, while they are taken out (by header and
 # name). Both lists only shrink: an entry whose name is now used, or gone, is noted to be taken out.
-STILL_ALLOWED["unused declarations"] = {
-    # In folders being changed at the same time as this list was made: taken out after those changes land.
-    ("src/adjust/gui/FrmKb_forced.h", "unifiedPositions"),
-    ("src/output/gui/FrmDykb.h", "label12"),
-    ("src/output/gui/FrmDykb_attachments.h", "fraJkh"),
-    ("src/output/gui/FrmDykb_attachments.h", "fraBgbt"),
-    ("src/output/gui/FrmDykb_format.h", "label11"),
-    ("src/output/gui/FrmDykb_format.h", "fraZwhg"),
-    ("src/output/gui/FrmDykb_format.h", "fraZwlk"),
-    ("src/output/gui/FrmDykb_format.h", "fraKbfbfs"),
-    ("src/output/gui/FrmDykb_itemchoice.h", "modeBeforeCalendar"),
-    ("src/output/gui/FrmDykb_itemlists.h", "cmbKszc"),
-    ("src/output/gui/FrmDykb_objects.h", "optMckc"),
-    ("src/output/gui/FrmDykb_paper.h", "frame4"),
-    ("src/output/gui/FrmDykb_paper.h", "frame3"),
-    ("src/output/gui/FrmDykb_paper.h", "frame6"),
-    ("src/output/gui/FrmDykb_paper.h", "lblMyps"),
-    ("src/output/gui/FrmDykb_paper.h", "label16"),
-    ("src/output/gui/FrmDykb_paper.h", "fraHs"),
-    ("src/output/state/PrintWindow.h", "setChkWb"),
-    ("src/output/state/PrintWindow.h", "setChkZdjz"),
-}
+STILL_ALLOWED["unused declarations"] = set()
 STILL_ALLOWED["test-only names"] = {
     # In folders being changed at the same time as this list was made.
     ("src/adjust/gui/FrmKb.h", "hintPage"),
-    ("src/adjust/gui/FrmKb_band.h", "lblJskz"),
     ("src/adjust/gui/FrmKb_band.h", "hintIsPink"),
     ("src/adjust/gui/FrmKb_band.h", "HKcxh"),
-    ("src/adjust/gui/FrmKb_menu.h", "fraZt"),
-    ("src/adjust/gui/FrmKb_menu.h", "lblZt"),
-    ("src/adjust/gui/FrmKb_menu.h", "lblZt1"),
     ("src/adjust/gui/FrmKb_menu.h", "entryVisible"),
     ("src/adjust/gui/FrmKb_menu.h", "runProgress"),
     ("src/adjust/gui/FrmKb_menu.h", "overflowButton"),
     ("src/adjust/gui/FrmKb_menu.h", "overflowCaptions"),
     ("src/output/gui/FrmDykb.h", "text1"),
-    ("src/output/gui/FrmDykb.h", "frame1"),
-    ("src/output/gui/FrmDykb.h", "cmdJm"),
-    ("src/output/gui/FrmDykb.h", "cmdCjwtjd"),
-    ("src/output/gui/FrmDykb.h", "cmdYcxx"),
-    ("src/output/gui/FrmDykb.h", "tabDykb"),
-    ("src/output/gui/FrmDykb.h", "picDykb"),
-    ("src/output/gui/FrmDykb.h", "label6"),
     ("src/output/gui/FrmDykb.h", "list1"),
-    ("src/output/gui/FrmDykb_attachments.h", "fraJhj"),
-    ("src/output/gui/FrmDykb_format.h", "lblDqfs"),
-    ("src/output/gui/FrmDykb_format.h", "cmdFzgs"),
-    ("src/output/gui/FrmDykb_itemchoice.h", "lblSm2"),
-    ("src/output/gui/FrmDykb_itemlists.h", "optls"),
-    ("src/output/gui/FrmDykb_objects.h", "optDmjs"),
-    ("src/output/gui/FrmDykb_objects.h", "optXmjs"),
-    ("src/output/gui/FrmDykb_paper.h", "fraDyfs"),
     ("src/output/reports/Lunar.h", "HNongli"),
     ("src/schedule/ClassFinished.h", "consistencyChecks"),
     ("src/schedule/ClassFinished.h", "timetableSaveSeconds"),
@@ -1240,6 +1230,17 @@ def read_uses(root):
     return offered, used
 
 
+# A window part's accessor of one of its controls (by the house's control prefixes, in a header of a gui/
+# folder): a test that only tests use it reaches the control the user clicks, reads or types into, the way the
+# user does; nothing else of the program needs to. Unused by tests too, it is reported like any other name.
+CONTROL_ACCESSOR = re.compile(r"^(?:lst|cmb|chk|opt|cmd|txt|lbl|label|fra|tab|msfg|hsb|vsb|pic|dtp|dtPicker|toolbar|mnu|prg|"
+                              r"frame)\w*$")
+
+
+def is_control_accessor(rel, name):
+    return "/gui/" in rel and CONTROL_ACCESSOR.match(name) is not None
+
+
 def check_declarations_used(root, problems, notes, seams=None):
     """Every name a header of src/ declares is used by the program; a name only tests reach is a listed seam."""
     seams = TEST_SEAMS if seams is None else seams
@@ -1252,7 +1253,7 @@ def check_declarations_used(root, problems, notes, seams=None):
             if program.get(name, 0) > 0:
                 continue
             if trying.get(name, 0) > 0:
-                if key in seams or key in test_only:
+                if key in seams or key in test_only or is_control_accessor(rel, name):
                     continue
                 problems.append(f"{rel}:{line}: {name} is used only by tests: reach it the way the program does "
                                 "and remove it, or list it in TEST_SEAMS with the reason it is a seam")
@@ -1444,6 +1445,9 @@ def self_test():
         "src/shell/gui/FrmPkb.cpp": "void SwitchMainMenuLayout()\n{\n    MainMenuSimpleLayout();\n}\n",
         "src/output/gui/Load.cpp": "void load(W& w)\n{\n    w.paper().cmbMpzs()->clear();\n"
         "    w.paper().showTablesPerRow(2);\n}\n",
+        "src/output/gui/Levels.cpp": "void FrmW::levels()\n{\n    paper().cmbMpzs()->clear();\n"
+        "    DykbPaperPage& p = paper();\n    p.txtZbj()->setText(t);\n    this->lblBt()->hide();\n"
+        "    d.tabBar()->hide();\n}\n",
         "src/adjust/gui/Later.cpp": "void Later::f()\n{\n"
         "    QTimer::singleShot(0, this, &Later::g);\n"
         "    QMetaObject::invokeMethod(this, \"g\", Qt::QueuedConnection);\n"
@@ -1485,6 +1489,7 @@ def self_test():
         "src/setup/gui/L.cpp:4: the main window's layout called directly",
         "src/setup/gui/L.cpp:5: the interface level flipped by hand",
         "src/output/gui/Load.cpp:3: 1 uses of another part's controls (`w.paper().cmbMpzs()->`), 0 allowed",
+        "src/output/gui/Levels.cpp:3: 2 uses of another part's controls (`paper().cmbMpzs()->`), 0 allowed",
         "src/adjust/gui/Later.cpp:3: a handler run later without the guard",
         "src/adjust/gui/Later.cpp:4: a handler run later without the guard",
         "src/adjust/gui/Later.cpp:5: a handler run later without the guard",

@@ -319,16 +319,30 @@ class HouseCheckTest(unittest.TestCase):
         self.assertEqual(code, 1, out)
         self.assertIn(f"{header}: {name} of TEST_SEAMS is now used by the program or gone: take it out", out)
 
-    def test_a_still_allowed_unused_declaration_that_is_used_is_noted(self):
-        header, name = sorted(house_check_module().STILL_ALLOWED["unused declarations"])[0]
-        code, out = run_check({**CLEAN, header: f"#pragma once\nint {name}();\n"})
+    def test_a_control_accessor_only_tests_use_passes_and_one_nobody_uses_fails(self):
+        part = ("#pragma once\nclass DykbPaperPart {\npublic:\n    QCheckBox* chkZdjz() const;\n"
+                "    QLabel* lblSpjj() const;\n    int paperWidth() const;\n};\n")
+        test = ("TEST(PaperTest, Centred)\n{\n    EXPECT_TRUE(p.chkZdjz()->isChecked());\n"
+                "    EXPECT_EQ(p.paperWidth(), 21);\n}\n")
+        code, out = run_check({**CLEAN, "src/output/gui/FrmDykb_paper.h": part,
+                               "tests/output/gui/PaperTest.cpp": test})
+        self.assertEqual(code, 1, out)
+        self.assertNotIn("chkZdjz", out)
+        self.assertIn("src/output/gui/FrmDykb_paper.h:5: lblSpjj is declared but nothing uses it", out)
+        self.assertIn("src/output/gui/FrmDykb_paper.h:6: paperWidth is used only by tests", out)
+
+    def test_a_still_allowed_test_only_name_that_the_program_uses_is_noted(self):
+        header, name = sorted(house_check_module().STILL_ALLOWED["test-only names"])[0]
+        declared = {header: f"#pragma once\nint {name}();\n",
+                    "tests/setup/NameTest.cpp": f"TEST(NameTest, Read)\n{{\n    EXPECT_EQ({name}(), 0);\n}}\n"}
+        code, out = run_check({**CLEAN, **declared})
         self.assertEqual(code, 0, out)
         self.assertNotIn(name, out)
-        code, out = run_check({**CLEAN, header: f"#pragma once\nint {name}();\n",
+        code, out = run_check({**CLEAN, **declared,
                                "src/setup/Calls.cpp": f"int call()\n{{\n    return {name}();\n}}\n"})
         self.assertEqual(code, 0, out)
         self.assertIn(f"{header}: {name} is now used or gone: take it out of "
-                      "STILL_ALLOWED[\"unused declarations\"]", out)
+                      "STILL_ALLOWED[\"test-only names\"]", out)
 
     def test_the_order_must_be_drawn(self):
         code, out = run_check({**CLEAN, "docs/ARCHITECTURE.md": "# How it is built\n"})

@@ -27,12 +27,6 @@ void RecordingPrintWindow::setChkQz(bool ticked)
     state.ChkQz.value = ticked ? 1 : 0;
 }
 
-void RecordingPrintWindow::setChkWb(int index, bool ticked)
-{
-    calls << QStringLiteral("ChkWb(%1) ").arg(index) + onOff(ticked);
-    state.ChkWb.at(static_cast<std::size_t>(index)).value = ticked ? 1 : 0;
-}
-
 void RecordingPrintWindow::setOptPl(int index)
 {
     calls << QStringLiteral("OptPl %1").arg(index);
@@ -56,12 +50,6 @@ void RecordingPrintWindow::setCmbMyps(int index)
         state.CmbMyps.items = rowsPerPageEntries();
     state.CmbMyps.choose(index);
     CmbMyps_Click(state, view, *this);
-}
-
-void RecordingPrintWindow::setChkZdjz(int index, bool ticked)
-{
-    calls << QStringLiteral("ChkZdjz(%1) ").arg(index) + onOff(ticked);
-    state.ChkZdjz.at(static_cast<std::size_t>(index)).value = ticked ? 1 : 0;
 }
 
 void RecordingPrintWindow::setTxtZbj(const QString& text)

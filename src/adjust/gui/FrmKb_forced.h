@@ -38,7 +38,6 @@ public:
     // The whole-school view: every cell emptied on grey, the unified lessons of mUnifiedPositions painted
     // (whole-school orange, grade or class red) with their course names, under "全校所有班级课表".
     void Xstykxqjcjh(); // the whole-school view of the unified lessons
-    const adjust::UnifiedPositions& unifiedPositions() const { return mUnifiedPositions; }
 
 private:
     // One of the two exchanges of whole periods or weekdays; `weekdays` chooses which.

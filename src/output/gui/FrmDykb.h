@@ -95,7 +95,6 @@ public:
     QAction* toolbarButton(int index) const override; // the button at position 1..6
     QGroupBox* frame1() const { return Frame1; } // "选打印方式"
     const std::array<QRadioButton*, 2>& optDyfs() const override { return OptDyfs; }
-    QLabel* label12() const { return Label12; } // "保存文件种类"
     QListWidget* lstWjzl() const override { return LstWjzl; } // "txt纯文本", "rtf带格式"
     QPushButton* cmdJm() const { return CmdJm; } // level switch
     QPushButton* cmdCjwtjd() const { return CmdCjwtjd; } // "常见问题解答"

@@ -237,12 +237,6 @@ void DykbDayPeriods::tickWholeWeek(bool ticked)
     ChkQz->setChecked(ticked);
 }
 
-void DykbDayPeriods::tickHalfDay(int index, bool ticked)
-{
-    if (index >= 0 && index < static_cast<int>(ChkWb.size()))
-        ChkWb[static_cast<std::size_t>(index)]->setChecked(ticked);
-}
-
 void DykbDayPeriods::readInto(output::PrintWindowState& s) const
 {
     snapshotCheck(s.ChkQt, ChkQt);

@@ -58,7 +58,6 @@ public:
     // code without widgets; a box whose tick changes runs its handler.
     void tickWholeDay(bool ticked);
     void tickWholeWeek(bool ticked);
-    void tickHalfDay(int index, bool ticked);
     // The weekday and period choices into the option snapshot.
     void readInto(output::PrintWindowState& s) const;
     QGroupBox* fraXq() const { return FraXq; } // "星期"

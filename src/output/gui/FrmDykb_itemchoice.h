@@ -37,7 +37,6 @@ public:
     // "本表不是根据课表而是根据“班级排课数据”统计的结果", shown for items 5 to 9.
     QLabel* lblSm2() const { return LblSm2; }
     // The mode word the caller had before a calendar item put its own ("" while no calendar is chosen).
-    const QString& modeBeforeCalendar() const { return mModeBeforeCalendar; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

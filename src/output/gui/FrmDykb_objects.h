@@ -94,7 +94,6 @@ public:
     QGroupBox* fraJshi() const { return FraJshi; } // "专用教室"
     QCheckBox* chkQbjshi() const { return ChkQbjshi; } // "全部"
     QListWidget* lstJshi() const { return LstJshi; }
-    QCheckBox* chkddkjshi() const { return Chkddkjshi; } // "长期调课的教室"
 
     // The captions of the three boxes that choose what the last changes touched.
     void captionChangedBoxes(bool temporary);

@@ -605,12 +605,6 @@ int DykbPaperPage::chooseRowsPerPage(int index)
     return CmbMyps->currentIndex();
 }
 
-void DykbPaperPage::tickCentring(int index, bool ticked)
-{
-    if (index >= 0 && index < 2)
-        ChkZdjz[static_cast<std::size_t>(index)]->setChecked(ticked);
-}
-
 void DykbPaperPage::showText(PaperText which, const QString& text)
 {
     switch (which) {

@@ -105,7 +105,6 @@ public:
     // a centring box (0 across, 1 down; other indexes are ignored) and a box's or a line count's text.
     int chooseTablesPerRow(int index);
     int chooseRowsPerPage(int index);
-    void tickCentring(int index, bool ticked);
     void showText(PaperText which, const QString& text);
 
     // ---- Its controls (created and placed here) -----------------------------------------------------------

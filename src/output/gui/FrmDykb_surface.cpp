@@ -44,13 +44,6 @@ void DykbPrintSurface::setChkQz(bool ticked)
     w.storedOptions().ChkQz.value = ticked ? 1 : 0;
 }
 
-void DykbPrintSurface::setChkWb(int index, bool ticked)
-{
-    w.dayPeriods().tickHalfDay(index, ticked);
-    if (index >= 0 && index < 3)
-        w.storedOptions().ChkWb[static_cast<std::size_t>(index)].value = ticked ? 1 : 0;
-}
-
 void DykbPrintSurface::setOptPl(int index)
 {
     if (index >= 0 && index < 2)
@@ -67,13 +60,6 @@ void DykbPrintSurface::setCmbMpzs(int index)
 void DykbPrintSurface::setCmbMyps(int index)
 {
     w.storedOptions().CmbMyps.choose(w.paper().chooseRowsPerPage(index));
-}
-
-void DykbPrintSurface::setChkZdjz(int index, bool ticked)
-{
-    w.paper().tickCentring(index, ticked);
-    if (index >= 0 && index < 2)
-        w.storedOptions().ChkZdjz[static_cast<std::size_t>(index)].value = ticked ? 1 : 0;
 }
 
 void DykbPrintSurface::setTxtZbj(const QString& text)

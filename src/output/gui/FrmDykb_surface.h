@@ -18,11 +18,9 @@ public:
     // ---- Options set as a user sets them ------------------------------------------------------------------
     void setChkQt(bool ticked) override;
     void setChkQz(bool ticked) override;
-    void setChkWb(int index, bool ticked) override;
     void setOptPl(int index) override;
     void setCmbMpzs(int index) override;
     void setCmbMyps(int index) override;
-    void setChkZdjz(int index, bool ticked) override;
     void setTxtZbj(const QString& text) override;
     void setTxtSbj(const QString& text) override;
     void setTxtSpjj(const QString& text) override;

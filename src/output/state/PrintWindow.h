@@ -21,11 +21,9 @@ public:
     // ---- Options set as a user sets them: the control changes and its handler runs ------------------------
     virtual void setChkQt(bool ticked) = 0; // "全天"
     virtual void setChkQz(bool ticked) = 0; // "全周"
-    virtual void setChkWb(int index, bool ticked) = 0; // "上午", "下午", "晚上"
     virtual void setOptPl(int index) = 0; // 0 vertical, 1 horizontal
     virtual void setCmbMpzs(int index) = 0; // tables per row
     virtual void setCmbMyps(int index) = 0; // rows of tables per page
-    virtual void setChkZdjz(int index, bool ticked) = 0; // automatic centring
     virtual void setTxtZbj(const QString& text) = 0; // left margin
     virtual void setTxtSbj(const QString& text) = 0; // top margin
     virtual void setTxtSpjj(const QString& text) = 0;
