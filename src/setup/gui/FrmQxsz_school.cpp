@@ -769,12 +769,12 @@ void QxszSchoolPage::fillRegularRange()
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
             CmbZkzdxq->addItem(gDayLabels(0, d));
         // An impossible range is asked again until the answer is a day of the cycle; cancel takes the
-        // cycle's last day.
+        // cycle's last day. The question names the day found wrong, whatever was typed in between.
         bool asking = gRegularLastWeekday < gFirstWeekday;
+        const int wrong = std::max(gRegularLastWeekday, 0);
         while (asking) {
-            const QString answer = InputBox(QStringLiteral("　　正课最大星期（")
-                + gDayLabels(2, std::max(gRegularLastWeekday, 0)) + QStringLiteral("）不能小于最小的星期（")
-                + gDayLabels(2, gFirstWeekday)
+            const QString answer = InputBox(QStringLiteral("　　正课最大星期（") + gDayLabels(2, wrong)
+                + QStringLiteral("）不能小于最小的星期（") + gDayLabels(2, gFirstWeekday)
                 + QStringLiteral("）！软件无法继续运行！请输入正确的正课最大星期（")
                 + NumberText(gFirstWeekday) + QStringLiteral("～") + NumberText(gLastWeekday)
                 + QStringLiteral("）。"));
@@ -782,8 +782,10 @@ void QxszSchoolPage::fillRegularRange()
                 gRegularLastWeekday = gLastWeekday;
                 break;
             }
-            gRegularLastWeekday = platform::ValInt(answer);
-            asking = gRegularLastWeekday < gFirstWeekday || gRegularLastWeekday > gLastWeekday;
+            const int typed = platform::ValInt(answer);
+            asking = typed < gFirstWeekday || typed > gLastWeekday;
+            if (!asking)
+                gRegularLastWeekday = typed;
         }
         selectPosition(CmbZkzdxq, gRegularLastWeekday - gFirstWeekday);
     }

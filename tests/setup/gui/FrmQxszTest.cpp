@@ -329,13 +329,19 @@ TEST_F(FrmQxszTest, ImpossibleRegularRangeIsAskedAgainUntilValid)
     // Once the conditions are in memory the opening reads nothing and repairs the range.
     readDemo();
     gRegularLastWeekday = 0;
+    // A day past the cycle, one past every day the program knows, then a day of the cycle.
     dialogs->answerInput(QStringLiteral("9"));
+    dialogs->answerInput(QStringLiteral("99"));
+    dialogs->answerInput(QStringLiteral("-3"));
     dialogs->answerInput(QStringLiteral("4"));
     FrmQxsz& w = showConditions();
     EXPECT_EQ(gRegularLastWeekday, 4);
     EXPECT_EQ(page1(w).CmbZkzdxq->currentText(), gDayLabels(0, 4));
-    ASSERT_EQ(dialogs->prompts.size(), 2u);
-    EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("（1～5）")));
+    ASSERT_EQ(dialogs->prompts.size(), 4u);
+    for (const auto& prompt : dialogs->prompts) {
+        EXPECT_TRUE(prompt.text.contains(QStringLiteral("（1～5）")));
+        EXPECT_EQ(prompt.text, dialogs->prompts[0].text) << "each asks about the day found wrong";
+    }
     closeConditions();
     // Cancel takes the cycle's last day.
     gRegularLastWeekday = 0;
