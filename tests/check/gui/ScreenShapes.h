@@ -106,6 +106,7 @@ inline QString makeSchool(const SchoolShape& shape, const QString& folder)
         for (const QString& name : demo.entryList({ QStringLiteral("demo*") }, QDir::Files)) {
             const QString to = folder + QLatin1Char('/') + QString(name).replace(QStringLiteral("demo"),
                                    QString::fromLatin1(shape.name));
+            QFile::remove(to);
             if (!QFile::copy(demo.filePath(name), to)) {
                 ADD_FAILURE() << "not copied: " << name.toStdString();
                 return {};

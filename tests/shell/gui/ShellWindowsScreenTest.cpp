@@ -50,7 +50,9 @@ protected:
         folder = path(QString::fromLatin1(shape.name) + QString::number(screen.width));
         QDir().mkpath(folder);
         EXPECT_FALSE(screenshapes::makeSchool(shape, folder).isEmpty());
-        if (!read) {
+        if (read) {
+            gOpenedFileBasePath = gFileBasePath;
+        } else {
             ResetModel();
             gFileBasePath.clear();
         }
@@ -60,6 +62,9 @@ protected:
         gInterfaceLevel = 1;
         FrmPkb& main = platform::Forms::show<FrmPkb>();
         main.refreshEntries();
+        // The entries of an open file are on, as the file window's "主菜单" leaves them.
+        if (read)
+            main.Ancdyx(folder, QString::fromLatin1(shape.name));
         QCoreApplication::processEvents();
         return main;
     }
