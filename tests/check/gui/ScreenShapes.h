@@ -15,8 +15,8 @@
 #include "core/Model.h"
 #include "platform/Dialogs.h"
 #include "platform/gui/Forms.h"
-#include "windows/OptionsString.h"
 #include "support/WindowGeometry.h"
+#include "windows/OptionsString.h"
 #include "windows/gui/ScreenFit.h"
 #include "windows/gui/WindowKit.h"
 
@@ -24,6 +24,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -97,15 +99,16 @@ inline QString readSchool(const QString& base)
 
 // Makes the shape's school in folder under the shape's name (its files, with a timetable: the
 // demonstration school's own, or for a generated school its lessons in row order, which fills every class's
-// week) and reads it as the main menu's "打开" reads it. Returns the base path; "" with a failure when it was not made.
+// week) and reads it as the main menu's "打开" reads it. Returns the base path; "" with a failure when it was
+// not made.
 inline QString makeSchool(const SchoolShape& shape, const QString& folder)
 {
     const QString base = folder + QLatin1Char('/') + QString::fromLatin1(shape.name);
     if (shape.type == 0) {
         const QDir demo(QStringLiteral(KELVORA_DEMO_DIR));
         for (const QString& name : demo.entryList({ QStringLiteral("demo*") }, QDir::Files)) {
-            const QString to = folder + QLatin1Char('/') + QString(name).replace(QStringLiteral("demo"),
-                                   QString::fromLatin1(shape.name));
+            const QString to = folder + QLatin1Char('/')
+                + QString(name).replace(QStringLiteral("demo"), QString::fromLatin1(shape.name));
             QFile::remove(to);
             if (!QFile::copy(demo.filePath(name), to)) {
                 ADD_FAILURE() << "not copied: " << name.toStdString();
@@ -194,11 +197,13 @@ inline QString fitProblems(const QWidget& window)
     QStringList out;
     if (const QString off = testkit::offScreen(window); !off.isEmpty())
         out << QStringLiteral("off the screen: ") + off;
-    const QRect area = windows::availableArea(window);
-    if (window.frameGeometry().width() > area.width() || window.frameGeometry().height() > area.height())
-        out << QStringLiteral("larger than the screen: %1x%2")
-                   .arg(window.frameGeometry().width())
-                   .arg(window.frameGeometry().height());
+    // What does not fit the screen's height scrolls up and down inside the window; nothing scrolls
+    // sideways, where a part of every row would be out of view.
+    if (const QScrollArea* body = windows::scrollingBody(window);
+        body && body->horizontalScrollBar()->isVisible())
+        out << QStringLiteral("the window scrolls sideways: its controls need %1, it shows %2")
+                   .arg(body->widget()->minimumSizeHint().width())
+                   .arg(body->viewport()->width());
     for (const QString& s : testkit::squeezedControls(window))
         out << QStringLiteral("squeezed: ") + s;
     for (const QString& s : testkit::overlappingControls(window))
@@ -218,7 +223,8 @@ inline void expectFits(QWidget& window)
         window.geometry().top() - window.frameGeometry().top(),
         window.frameGeometry().right() - window.geometry().right(),
         window.frameGeometry().bottom() - window.geometry().bottom());
-    const QSize whole(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+    const QSize whole(
+        area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
     if (window.maximumSize().width() >= whole.width() && window.maximumSize().height() >= whole.height()) {
         window.resize(whole);
         settle();

@@ -34,7 +34,6 @@ protected:
         answers = owned.get();
         platform::installDialogs(std::move(owned));
         dialogs = nullptr;
-        windows::mainMenuWindows() = {};
         output::printWindowLink().open = [] {};
     }
     void TearDown() override
@@ -47,13 +46,38 @@ protected:
     screenshapes::DefaultAnswers* answers = nullptr;
 };
 
+// The cells of the grid whose text is wider than their column: "row,col text".
+QStringList cutCells(const platform::TimetableGrid& g)
+{
+    QStringList cut;
+    for (int r = g.fixedRows(); r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c) {
+            const QString text = g.textMatrix(r, c).trimmed();
+            if (!text.isEmpty() && g.textWidth(text) + 2 > g.columnWidth(c))
+                cut << QStringLiteral("%1,%2 %3").arg(r).arg(c).arg(text);
+        }
+    return cut;
+}
+
+// The scheduling window's entry opens the workload window as the program's start links them.
+FrmKb* enterWithWorkload(const screenshapes::SchoolShape& shape, const screenshapes::Screen& screen,
+    const QString& folder, const screenshapes::DefaultAnswers& answers)
+{
+    windows::mainMenuWindows() = {};
+    workload::registerWorkloadWindow();
+    FrmKb* kb = screenshapes::enterSchedulingWindow(shape, screen, folder, answers);
+    if (kb)
+        kb->commands().refreshEntries();
+    return kb;
+}
+
 TEST_F(FrmGzlScreenTest, EveryStepKeepsTheWindowOnTheScreenOnEveryShape)
 {
     for (const screenshapes::SchoolShape& shape : kShapes)
         for (const screenshapes::Screen& screen : kScreens) {
             SCOPED_TRACE(screenshapes::caseName(shape, screen));
             const QString folder = path(QString::fromLatin1(shape.name) + QString::number(screen.width));
-            FrmKb* kb = screenshapes::enterSchedulingWindow(shape, screen, folder, *answers);
+            FrmKb* kb = enterWithWorkload(shape, screen, folder, *answers);
             ASSERT_NE(kb, nullptr);
             const QString base = folder + QLatin1Char('/') + QString::fromLatin1(shape.name);
             gCourseScoresPath = base + QStringLiteral("_Kcfz.txt");
@@ -72,15 +96,16 @@ TEST_F(FrmGzlScreenTest, EveryStepKeepsTheWindowOnTheScreenOnEveryShape)
             }
             const auto small = [&](const char* step) {
                 if (screen.width == 1000 && shape.type != 0)
-                    screenshapes::screenshot(*w, QStringLiteral("FrmGzl_%1_%2_1000x700.png").arg(shape.name, step));
+                    screenshapes::screenshot(
+                        *w, QStringLiteral("FrmGzl_%1_%2_1000x700.png").arg(shape.name, step));
             };
             small("opened");
             struct Step {
                 const char* name;
                 QPushButton* FrmGzl::*button;
             };
-            for (const Step step : { Step { "assignments", &FrmGzl::CmdXsjsrk }, Step { "points", &FrmGzl::CmdTjgzlf },
-                     Step { "allowances", &FrmGzl::CmdTjjt } }) {
+            for (const Step step : { Step { "assignments", &FrmGzl::CmdXsjsrk },
+                     Step { "points", &FrmGzl::CmdTjgzlf }, Step { "allowances", &FrmGzl::CmdTjjt } }) {
                 SCOPED_TRACE(step.name);
                 QPushButton* button = w->*step.button;
                 if (!button->isVisible() || !button->isEnabled())
@@ -90,6 +115,9 @@ TEST_F(FrmGzlScreenTest, EveryStepKeepsTheWindowOnTheScreenOnEveryShape)
                 small(step.name);
             }
             EXPECT_GT(w->MSFGGzl->rows(), 1) << answers->prompts.join('\n').toStdString();
+            // Every teacher's line reads whole: the class names of the head teachers (a tenth class's
+            // among them), the course heads and the points.
+            EXPECT_EQ(cutCells(*w->MSFGGzl).join(u'\n').toStdString(), "");
             for (QRadioButton* order : w->OptJspx) {
                 SCOPED_TRACE(order->text().toStdString());
                 order->click();
