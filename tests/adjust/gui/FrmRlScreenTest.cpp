@@ -63,8 +63,8 @@ TEST_F(FrmRlScreenTest, TheCalendarFitsForARangeAndASubstitutionOnEveryShape)
     for (const screenshapes::SchoolShape& shape : kShapes)
         for (const screenshapes::Screen& screen : kScreens) {
             SCOPED_TRACE(screenshapes::caseName(shape, screen));
-            FrmKb* kb = screenshapes::enterSchedulingWindow(
-                shape, screen, path(QString::fromLatin1(shape.name) + QString::number(screen.width)), *answers);
+            FrmKb* kb = screenshapes::enterSchedulingWindow(shape, screen,
+                path(QString::fromLatin1(shape.name) + QString::number(screen.width)), *answers);
             ASSERT_NE(kb, nullptr);
 
             // "调课": the temporary timetable's range chosen in the calendar.
@@ -79,7 +79,8 @@ TEST_F(FrmRlScreenTest, TheCalendarFitsForARangeAndASubstitutionOnEveryShape)
                 screenshapes::expectFits(*range);
             }
             if (screen.width == 1000)
-                screenshapes::screenshot(*range, QStringLiteral("FrmRl_%1_range_1000x700.png").arg(shape.name));
+                screenshapes::screenshot(
+                    *range, QStringLiteral("FrmRl_%1_range_1000x700.png").arg(shape.name));
             range->CmdGb->click();
             finishDeletions();
             kb = platform::Forms::find<FrmKb>();

@@ -105,15 +105,18 @@ TEST_F(StudentWindowsScreenTest, EachWindowFitsInEveryModeOnEveryShape)
                     screenshapes::expectFits(*w);
                 }
                 if (screen.width == 1000 && shape.type != 0)
-                    screenshapes::screenshot(*w, QStringLiteral("%1_%2_1000x700.png").arg(window.name, shape.name));
+                    screenshapes::screenshot(
+                        *w, QStringLiteral("%1_%2_1000x700.png").arg(window.name, shape.name));
                 int n = 0;
                 for (QRadioButton* choice : window.choices(*w)) {
                     SCOPED_TRACE(choice->text().toStdString());
                     choice->click();
                     screenshapes::expectFits(*w);
                     if (screen.width == 1000 && shape.type == 3)
-                        screenshapes::screenshot(
-                            *w, QStringLiteral("%1_%2_choice%3_1000x700.png").arg(window.name, shape.name).arg(++n));
+                        screenshapes::screenshot(*w,
+                            QStringLiteral("%1_%2_choice%3_1000x700.png")
+                                .arg(window.name, shape.name)
+                                .arg(++n));
                 }
             }
 }

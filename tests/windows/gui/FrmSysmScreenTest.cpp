@@ -1,5 +1,5 @@
-// The help window as the user meets it: opened from the main menu's "使用说明书" on a screen of 1000 x 700 and
-// on a large one, and taken to every page of the manual by its own buttons and by the pages' links. The
+// The help window as the user meets it: opened from the main menu's "使用说明书" on a screen of 1000 x 700
+// and on a large one, and taken to every page of the manual by its own buttons and by the pages' links. The
 // window lies inside the screen with no control squeezed or covering another on every page, with no
 // internal-error message. (The manual is the same for every school: the pages do not change with the
 // school's shape.) The screenshots of the small screen are kept beside the test program.
@@ -43,7 +43,8 @@ QString fitProblems(const QWidget& w)
     for (const QString& s : testkit::overlappingControls(w))
         out << QStringLiteral("overlapping: ") + s;
     // The page reads without sideways scrolling.
-    if (const auto* page = w.findChild<QTextBrowser*>(); page && page->document()->idealWidth() > page->viewport()->width() + 1)
+    if (const auto* page = w.findChild<QTextBrowser*>();
+        page && page->document()->idealWidth() > page->viewport()->width() + 1)
         out << QStringLiteral("the page is wider than its box: %1 > %2")
                    .arg(page->document()->idealWidth())
                    .arg(page->viewport()->width());
@@ -82,8 +83,10 @@ TEST_F(FrmSysmScreenTest, EveryPageOfTheManualFitsTheScreen)
                 ASSERT_TRUE(w->showPage(page));
                 settle();
                 EXPECT_EQ(fitProblems(*w).toStdString(), "");
-                if (s.width == 1000 && !whole && (page == u"index.html" || page == u"faq.html" || page == u"FrmKb.html"))
-                    saveScreenshot(*w, QStringLiteral("FrmSysm_%1_1000x700.png").arg(QString(page).remove(".html")));
+                if (s.width == 1000 && !whole
+                    && (page == u"index.html" || page == u"faq.html" || page == u"FrmKb.html"))
+                    saveScreenshot(
+                        *w, QStringLiteral("FrmSysm_%1_1000x700.png").arg(QString(page).remove(".html")));
             }
             // Its own buttons: the contents, the answers, back and forward.
             for (QPushButton* b : { w->CmdMl, w->CmdWtjd, w->CmdHt, w->CmdQj }) {
