@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QScrollArea>
 
 using namespace Module1;
 using jctest::jcSelection;
@@ -89,6 +90,18 @@ TEST_F(CheckWindowsScreenTest, TheCheckingWindowFitsForEveryCheckOnEveryShape)
                 items->setCurrentRow(item);
                 w->LstJcxm_Click();
                 screenshapes::expectFits(*w);
+                // The period picker (checks of chosen periods) stands whole in the parameters' column as it
+                // opens, every day and period of the week in view.
+                const platform::TimetableGrid* picker = jcSelection(*w).MSFG;
+                if (picker->isVisible()) {
+                    const QScrollArea* column = nullptr;
+                    for (QWidget* p = picker->parentWidget(); p && !column; p = p->parentWidget())
+                        column = qobject_cast<const QScrollArea*>(p);
+                    ASSERT_NE(column, nullptr);
+                    const QPoint at = picker->mapTo(column->viewport(), QPoint(0, 0));
+                    EXPECT_LE(at.y() + picker->height(), column->viewport()->height())
+                        << picker->rows() - 1 << " periods";
+                }
                 if (screen.width == 1000 && shape.type != 0 && item % 6 == 0)
                     screenshapes::screenshot(
                         *w, QStringLiteral("FrmJc_%1_check%2_1000x700.png").arg(shape.name).arg(item + 1));
