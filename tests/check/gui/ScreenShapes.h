@@ -3,8 +3,9 @@
 // a senior school of seven days of 14 periods with evening periods, and a school of sixty classes. A shape's
 // school is made in a folder (the demonstration school's files copied, or a generated school with a
 // timetable) and its paths set, as the file dialog sets them; the screens are one of 1000 x 700 and a large
-// one. A window is on the screen with its controls apart when it lies inside the screen's available area and
-// no shown control is squeezed or covers another, as it opened and resized to the whole area.
+// one. A window is on the screen with its controls apart when it lies inside the screen's available area,
+// nothing in it scrolls sideways (what is taller than the screen scrolls up and down inside it) and no shown
+// control is squeezed or covers another, as it opened and resized to the whole area.
 // Header only: the window tests of several folders share it.
 #include "SchoolFiles.h"
 #include "SchoolGenerator.h"
@@ -212,7 +213,7 @@ inline QString fitProblems(const QWidget& window)
 }
 
 // The window as it opened, then resized to the whole available area: on the screen, its controls apart.
-// The size it opened with is given back.
+// The window is given back the size it opened with.
 inline void expectFits(QWidget& window)
 {
     settle();
