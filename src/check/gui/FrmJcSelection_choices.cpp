@@ -318,7 +318,13 @@ void JcSelectionPart::Xkbgs()
         MSFG->setColumnWidth(c, std::max(MSFG->columnWidth(c), least));
         MSFG->setColumnAlignment(c, Qt::AlignCenter);
     }
-    MSFG->setRowHeightMin(std::max(windows::twipsToPixels(234) - 1, QFontMetrics(MSFG->font()).height() + 4));
+    // Rows of a school with many periods a day (evening study) lie closer, so that the whole picker stands
+    // in the parameters' column of a small screen.
+    const int rowHeight = std::max(
+        windows::twipsToPixels(234) - 1, QFontMetrics(MSFG->font()).height() + (shape.rows > 10 ? 1 : 4));
+    MSFG->setRowHeightMin(rowHeight);
+    for (int r = 0; r < MSFG->rows(); ++r)
+        MSFG->setRowHeight(r, rowHeight);
     MSFG->setRedraw(true);
     fitPicker();
 }

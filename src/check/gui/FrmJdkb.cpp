@@ -73,6 +73,11 @@ void FrmJdkb::buildControls()
     CmdDk->setEnabled(false);
     mTopBar->addWidget(CmdDk);
     mMain->addLayout(mTopBar);
+    // A master table's export on a line of its own under the options: beside them it would widen the
+    // window beyond a small screen.
+    mExportBar = new QHBoxLayout;
+    mExportBar->addStretch(1);
+    mMain->addLayout(mExportBar);
 
     FraJdkb = new QGroupBox(this);
     auto* frameLayout = new QVBoxLayout(FraJdkb);
@@ -151,10 +156,10 @@ void FrmJdkb::buildControls()
 
 void FrmJdkb::setMasterLayout(bool master)
 {
-    // The master tables carry the export at the top; the single week below the list.
+    // The master tables carry the export at the top, under their options; the single week below the list.
     if (master) {
-        mTopBar->addWidget(Label1);
-        mTopBar->addWidget(CmdDc);
+        mExportBar->insertWidget(0, Label1);
+        mExportBar->insertWidget(0, CmdDc);
     } else {
         mBottomBar->insertWidget(0, Label1);
         mBottomBar->insertWidget(0, CmdDc);

@@ -161,6 +161,7 @@ private:
 
     QVBoxLayout* mMain = nullptr;
     QHBoxLayout* mTopBar = nullptr;
+    QHBoxLayout* mExportBar = nullptr; // under the top bar: a master table's export
     QHBoxLayout* mBottomBar = nullptr;
     QWidget* mSingleControls = nullptr;
     bool mUnloaded = false;

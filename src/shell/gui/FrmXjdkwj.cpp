@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -149,6 +150,10 @@ void FrmXjdkwj::buildControls()
     Label2 = label(QStringLiteral("注意：是双击！"));
     Label2->setStyleSheet(QStringLiteral("color: red;"));
     Drive1 = new shell::DriveList(this);
+    // The drive box takes the width the folder side gives it: a long volume name (a mount point deep in a
+    // folder) is cut in the box, not widening the window beyond the screen; its list shows it whole.
+    Drive1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Drive1->setMinimumContentsLength(12);
     DirMl = new shell::FolderList(this);
 
     Label1 = label(QStringLiteral("排课文件名："));

@@ -59,7 +59,10 @@ QListWidget* settingsList(QWidget* parent, const QStringList& entries, int rows)
     int width = 0;
     for (const QString& e : entries)
         width = std::max(width, l->fontMetrics().horizontalAdvance(e));
-    l->setMinimumWidth(width + 24 + l->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    // As wide as the widest entry beside the scroll bar, and never below the least width a list needs
+    // for its frame and scroll bar.
+    l->setMinimumWidth(std::max(
+        l->minimumSizeHint().width(), width + 24 + l->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
     return l;
 }
 

@@ -109,8 +109,10 @@ void FrmFb::buildControls()
         f1->addWidget(OptJfzdzxcz[i], 0, i);
     }
     OptJfzdzxcz[0]->setChecked(true);
+    // The note on whole-number averages on a line of its own under the three requirements, which keeps the
+    // frame narrow enough for the window to fit a screen 1000 pixels wide.
     LblJfzsxs = new QLabel(QStringLiteral("均分为整数"), Frame1);
-    f1->addWidget(LblJfzsxs, 0, 3);
+    f1->addWidget(LblJfzsxs, 1, 0, 1, 3);
     Frame3 = new QGroupBox(QStringLiteral("四舍五入方式"), Frame1);
     auto* f3 = new QVBoxLayout(Frame3);
     OptSswr[0] = new QRadioButton(QStringLiteral("均分四舍五入后算均分差值"), Frame3);
@@ -118,7 +120,7 @@ void FrmFb::buildControls()
     OptSswr[0]->setChecked(true);
     f3->addWidget(OptSswr[0]);
     f3->addWidget(OptSswr[1]);
-    f1->addWidget(Frame3, 1, 0, 1, 4);
+    f1->addWidget(Frame3, 2, 0, 1, 3);
     step3->addWidget(Frame1, 0, 0);
 
     FraFbfs = new QGroupBox(QStringLiteral("②分班方式"), Frame2);
@@ -175,15 +177,17 @@ void FrmFb::buildControls()
     MSFGBjxss->setRows(2);
     MSFGBjxss->setFixedRows(1);
     MSFGBjxss->setFixedCols(0);
-    MSFGBjxss->setMinimumWidth(300);
+    // Wide enough for the class, its size and average beside one another; the rest scrolls in the grid.
+    MSFGBjxss->setMinimumWidth(200);
     right->addWidget(MSFGBjxss, 1);
     auto* genders = new QGridLayout;
     for (int i = 0; i < 2; ++i) {
         Label5[i] = new QLabel(i == 0 ? QStringLiteral("年级男生数") : QStringLiteral("年级女生数"), this);
         LblNjxss[i] = new QLabel(this);
         LblNjxss[i]->setMinimumWidth(50);
-        genders->addWidget(Label5[i], 0, i * 2);
-        genders->addWidget(LblNjxss[i], 0, i * 2 + 1);
+        // A line each, as narrow as the grid above them.
+        genders->addWidget(Label5[i], i, 0);
+        genders->addWidget(LblNjxss[i], i, 1);
     }
     right->addLayout(genders);
     List1 = new QListWidget(this);

@@ -37,6 +37,8 @@ QComboBox* numberCombo(QWidget* parent, int from, int to)
 {
     auto* c = new QComboBox(parent);
     c->setEditable(true);
+    // Room for its edit field beside the arrow.
+    c->setMinimumContentsLength(4);
     for (int i = from; i <= to; ++i)
         c->addItem(QString::number(i));
     return c;
@@ -85,8 +87,9 @@ void FrmGzl::buildScores()
     kc->addWidget(MSFGKcfz, 0, 0, 1, 2);
     kc->addWidget(OptSfjs, 1, 0);
     kc->addWidget(OptYjfs, 1, 1);
-    kc->addWidget(ChkNjxt, 2, 0);
-    kc->addWidget(ChkXyh[0], 2, 1);
+    // The two copying choices one above the other: side by side they would widen the window.
+    kc->addWidget(ChkNjxt, 2, 0, 1, 2);
+    kc->addWidget(ChkXyh[0], 3, 0, 1, 2);
 
     FraJsfz = new QGroupBox(t(u"教师及其每１节的分值"), Frame1);
     MSFGJsfz = new platform::TimetableGrid(FraJsfz);
@@ -116,18 +119,21 @@ void FrmGzl::buildScores()
     for (QWidget* w : std::initializer_list<QWidget*> { Label1, CmbZjfxk, Label3, CmbZjfbzr, Label11, CmbZh })
         w->setVisible(false);
 
-    auto* modes = new QHBoxLayout;
-    modes->addWidget(OptDfz[0]);
-    modes->addWidget(OptDfz[1]);
-    modes->addStretch();
-    modes->addWidget(CmdHfmrfz);
+    // The two ways of scoring on a line, the return to the default scores under them at the right.
+    auto* modes = new QGridLayout;
+    modes->addWidget(OptDfz[0], 0, 0);
+    modes->addWidget(OptDfz[1], 0, 1);
+    modes->setColumnStretch(2, 1);
+    modes->addWidget(CmdHfmrfz, 1, 0, 1, 3, Qt::AlignRight);
+    // The added points and the print's font size, a line each.
     auto* extras = new QGridLayout;
     extras->addWidget(Label1, 0, 0);
     extras->addWidget(CmbZjfxk, 0, 1);
-    extras->addWidget(Label3, 0, 2);
-    extras->addWidget(CmbZjfbzr, 0, 3);
-    extras->addWidget(Label11, 1, 0);
-    extras->addWidget(CmbZh, 1, 1);
+    extras->addWidget(Label3, 1, 0);
+    extras->addWidget(CmbZjfbzr, 1, 1);
+    extras->addWidget(Label11, 2, 0);
+    extras->addWidget(CmbZh, 2, 1);
+    extras->setColumnStretch(2, 1);
     auto* f1 = new QVBoxLayout(Frame1);
     f1->addLayout(modes);
     f1->addWidget(FraKcfz, 1);
@@ -243,9 +249,13 @@ void FrmGzl::layoutWindow()
     commands->addWidget(CmdXsjsrk);
     commands->addWidget(CmdTjgzlf);
     commands->addWidget(CmdTjjt);
-    for (QWidget* w : std::initializer_list<QWidget*> { Label16, LblCytjrs, Label6, LblGzlhj, Label9, LblRq })
-        commands->addWidget(w);
     commands->addWidget(ProgressBar1, 1);
+    // The counts shown after a step stand on a line of their own under the commands, so that showing them
+    // does not widen the window beyond a small screen.
+    auto* counts = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*> { Label16, LblCytjrs, Label6, LblGzlhj, Label9, LblRq })
+        counts->addWidget(w);
+    counts->addStretch();
 
     auto* rows = new QHBoxLayout;
     rows->addWidget(Label7);
@@ -254,16 +264,18 @@ void FrmGzl::layoutWindow()
     rows->addWidget(CmdFzqtf);
     rows->addWidget(TxtQtf, 1);
 
+    // The allowance's way of counting with its decimals under it, and the print's line gaps beside them.
     auto* allowance = new QHBoxLayout;
-    allowance->addWidget(FraJt);
     auto* decimals = new QVBoxLayout;
+    decimals->addWidget(FraJt);
     auto* decimalsRow = new QHBoxLayout;
     decimalsRow->addWidget(Label5);
     decimalsRow->addWidget(LblWs);
+    decimalsRow->addWidget(HScroll1);
+    decimalsRow->addStretch();
     decimals->addLayout(decimalsRow);
-    decimals->addWidget(HScroll1);
     allowance->addLayout(decimals);
-    allowance->addWidget(Frame4);
+    allowance->addWidget(Frame4, 0, Qt::AlignTop);
     allowance->addStretch();
 
     auto* caption = new QLabel(
@@ -274,6 +286,7 @@ void FrmGzl::layoutWindow()
     auto* table = new QVBoxLayout(FraGzljt);
     table->addWidget(caption);
     table->addLayout(commands);
+    table->addLayout(counts);
     table->addWidget(MSFGGzl, 1);
     table->addWidget(Label8);
     table->addWidget(Label13);
@@ -281,17 +294,19 @@ void FrmGzl::layoutWindow()
     table->addLayout(rows);
     table->addLayout(allowance);
 
+    // The score tables with the choice of days and periods under them, and the choice of teachers over
+    // the workload table: side by side the two columns fit a screen 1000 pixels wide.
+    auto* left = new QVBoxLayout;
+    left->addWidget(Frame1, 1);
+    left->addWidget(mChoices->dayFrame(), 0);
     auto* right = new QVBoxLayout;
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(mChoices->teacherFrame(), 3);
-    choices->addWidget(mChoices->dayFrame(), 2);
-    // The choices take what their lists need; the height left is the workload table's, so that the
+    // The choice takes what its lists need; the height left is the workload table's, so that the
     // allowance frame shown under it after the points are counted does not squeeze it to a few rows.
-    right->addLayout(choices, 0);
+    right->addWidget(mChoices->teacherFrame(), 0);
     right->addWidget(FraGzljt, 1);
 
     auto* body = new QHBoxLayout;
-    body->addWidget(Frame1, 2);
+    body->addLayout(left, 2);
     body->addLayout(right, 5);
 
     auto* outer = new QVBoxLayout(this);

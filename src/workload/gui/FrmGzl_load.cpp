@@ -16,6 +16,7 @@
 #include "shell/DesktopPrograms.h"
 #include "windows/MainMenuWindows.h"
 #include "windows/gui/Manual.h"
+#include "windows/gui/ScreenFit.h"
 #include "windows/gui/WindowKit.h"
 #include "workload/WorkloadOpening.h"
 
@@ -25,7 +26,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,8 +33,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QToolBar>
+#include <algorithm>
 
 using namespace Module1;
 
@@ -126,9 +126,7 @@ void FrmGzl::Form_Load()
     Gzlbgscsh();
 
     // The window opens centred at its designed size, or as large as the screen allows.
-    const QRect screen = QGuiApplication::primaryScreen()
-        ? QGuiApplication::primaryScreen()->availableGeometry()
-        : QRect(0, 0, 1920, 1080);
+    const QRect screen = windows::availableArea(*this);
     // The height also gives the workload table some ten rows above its least, where the screen has room.
     const QSize least = minimumSizeHint();
     const int tableRows = 10 * (fontMetrics().height() + 4);
@@ -253,6 +251,15 @@ void FrmGzl::Gzlbgscsh()
     QFont f = MSFGGzl->font();
     f.setPointSizeF(h >= 10 ? 8 : 9);
     MSFGGzl->setFont(f);
+    // The head-teacher column as wide as the longest class name it may show (a tenth class's "初一１０班"
+    // is wider than the heading), with the heading's margins.
+    const int headTeacherCol = h + 2;
+    const int margins = MSFGGzl->columnWidth(headTeacherCol) - MSFGGzl->textWidth(headings[headTeacherCol]);
+    int widest = MSFGGzl->columnWidth(headTeacherCol);
+    for (int g = gFirstGrade; g <= gLastGrade && g >= 1; ++g)
+        for (int c = 1; c <= gClassesPerGrade[g]; ++c)
+            widest = std::max(widest, MSFGGzl->textWidth(gClassNames(g, c)) + margins);
+    MSFGGzl->setColumnWidth(headTeacherCol, widest);
     MSFGGzl->setRedraw(true);
 }
 
