@@ -83,7 +83,7 @@ FrmDykb::FrmDykb()
     buildFrame();
     buildPageContents();
     connectHandlers();
-    toolbarPart().connectHandlers();
+    findReplace().connectHandlers();
     records().connectHandlers();
     output::connectWeekBlankLines(*this);
     placeControls();
@@ -655,8 +655,8 @@ output::PrintWindowState& FrmDykb::options()
     combo(s.CmbKkbzs, itemLists().cmbKkbzs());
     combo(s.CmbXslzc, format().cmbXslzc());
     combo(s.Cmbfzmhzszj, attachments().cmbfzmhzszj());
-    combo(s.CmbDise, format().cmbDise());
-    combo(s.CmbDswz, format().cmbDswz());
+    combo(s.CmbDise, fillColour().cmbDise());
+    combo(s.CmbDswz, fillColour().cmbDswz());
     for (std::size_t i = 0; i < 3; ++i) {
         combo(s.CmbJhjjc[i], attachments().cmbJhjjc()[i]);
         combo(s.CmbJhjnr[i], attachments().cmbJhjnr()[i]);
@@ -669,10 +669,10 @@ output::PrintWindowState& FrmDykb::options()
     s.OptXqrq = chosen(format().optXqrq());
     s.OptXxm = chosen(attachments().optXxm());
     s.OptSzbqj = chosen(format().optSzbqj());
-    s.OptZwhg = chosen(format().optZwhg());
-    s.OptZwlk = chosen(format().optZwlk());
-    s.TxtZwhg = format().txtZwhg()->text();
-    s.TxtZwlk = format().txtZwlk()->text();
+    s.OptZwhg = chosen(textSizes().optZwhg());
+    s.OptZwlk = chosen(textSizes().optZwlk());
+    s.TxtZwhg = textSizes().txtZwhg()->text();
+    s.TxtZwlk = textSizes().txtZwlk()->text();
     list(s.LstYrgs, format().lstYrgs());
     s.CmbZx = std::max(0, paper().cmbZx()->currentIndex());
     s.TxtZk = paper().txtZk()->text();
@@ -691,12 +691,12 @@ output::PrintWindowState& FrmDykb::options()
     s.DTPickerQyrq = attachments().dtPickerQyrq()->date().toString(QStringLiteral("yyyy/MM/dd"));
     s.DTPicker1 = recordFilters().dtPicker1()->date().toString(QStringLiteral("yyyy/MM/dd"));
     s.DTPicker2 = recordFilters().dtPicker2()->date().toString(QStringLiteral("yyyy/MM/dd"));
-    s.TxtCz[0] = format().txtCz()[0]->text();
-    s.TxtCz[1] = format().txtCz()[1]->text();
-    check(s.ChkTsth, format().chkTsth());
-    check(s.ChkGs, format().chkGs());
-    s.OptCz = chosen(format().optCz());
-    combo(s.CmbThjs, format().cmbThjs());
+    s.TxtCz[0] = findReplace().txtCz()[0]->text();
+    s.TxtCz[1] = findReplace().txtCz()[1]->text();
+    check(s.ChkTsth, findReplace().chkTsth());
+    check(s.ChkGs, findReplace().chkGs());
+    s.OptCz = chosen(findReplace().optCz());
+    combo(s.CmbThjs, findReplace().cmbThjs());
     return s;
 }
 

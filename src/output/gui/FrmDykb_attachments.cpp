@@ -15,6 +15,8 @@
 #include "output/gui/FrmDykb_objects.h"
 #include "output/gui/FrmDykb_paper.h"
 #include "output/gui/FrmDykb_recordfilters.h"
+#include "output/gui/FrmDykb_replace.h"
+#include "output/gui/FrmDykb_sizes.h"
 #include "output/layout/NameHelpers.h"
 #include "output/layout/PageGeometry.h"
 #include "output/sheets/ExtraRows.h"
@@ -518,10 +520,7 @@ void DykbAttachmentsPage::ChkBnfjs_Click()
     f.chkTh()->setChecked(w.Th == 1);
     f.Thxsyc();
     field(1) = NumberText(w.Bnfjs);
-    f.optZwhg()[std::clamp(leadingNumber(field(50)), 0, 1)]->setChecked(true);
-    f.txtZwhg()->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
-    f.optZwlk()[std::clamp(leadingNumber(field(59)), 0, 1)]->setChecked(true);
-    f.txtZwlk()->setText(field(60));
+    w.textSizes().chooseStoredAgain(w.HXmkb());
     outdated();
     if (w.Bnfjs == 0 && w.kind() == Kind::SubjectOverview)
         ChkBnfbj->setChecked(true);
@@ -545,7 +544,7 @@ void DykbAttachmentsPage::ChkBnfjshi_Click()
         f.fraKcm()->setEnabled(true);
     w.paper().Fjztxsyc();
     field(3) = NumberText(w.Bnfjshi);
-    f.txtZwhg()->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
+    w.textSizes().showComputedRowHeight();
     outdated();
 }
 
@@ -697,14 +696,11 @@ void DykbAttachmentsPage::OptQyrq_Click(int index)
 void DykbAttachmentsPage::ChkJbt_Click()
 {
     field(49) = flag(ticked(ChkJbt));
-    QCheckBox* replace = w.format().chkTsth();
     const bool on = ChkJbt->isChecked();
     if (on) {
         // A title and a temporary replacement cannot be combined.
-        if (w.kind() <= Kind::Room) {
-            replace->setChecked(false);
-            replace->setEnabled(false);
-        }
+        if (w.kind() <= Kind::Room)
+            w.findReplace().allowReplacement(false);
         for (QRadioButton* o : OptQdbtnrfs)
             o->show();
         OptQdbtnrfs[static_cast<std::size_t>(std::clamp(leadingNumber(field(54)), 0, 2))]->setChecked(true);
@@ -721,7 +717,7 @@ void DykbAttachmentsPage::ChkJbt_Click()
         LblBtnr->hide();
         w.paper().showTitleFontButton(false);
         if (w.item() == Item::Timetables && w.kind() <= Kind::Room)
-            replace->setEnabled(true);
+            w.findReplace().allowReplacement(true);
     }
     outdated();
     Btydxsyc();

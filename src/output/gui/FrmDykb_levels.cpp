@@ -66,9 +66,7 @@ void FrmDykb::Cjjm()
     format().Czthycxs();
     format().Kbfbfsxsyc();
     // 5. A white background over the whole table.
-    format().fraDise()->hide();
-    format().cmbDswz()->setCurrentIndex(0);
-    format().cmbDise()->setCurrentIndex(0);
+    fillColour().hideWithWhiteTable();
     // 6. Unified lessons under the table, full teacher names.
     attachments().chkBwftyk()->setChecked(true);
     Bwftyk = 1;
@@ -137,7 +135,7 @@ void FrmDykb::Gjjm()
     format().Czthycxs();
     format().Kbfbfsxsyc();
     // 7.
-    format().fraDise()->setVisible(gOutputToExcel == 1 && item() == Item::Timetables);
+    fillColour().showFrame(gOutputToExcel == 1 && item() == Item::Timetables);
     // 8. Name frames.
     format().fraBjm()->show();
     const output::ViewRegistration* table = output::describedItem(item());
@@ -332,7 +330,7 @@ void FrmDykb::OptDyfs_Click(int index)
     if (!gUserEventsEnabled && gOperationMode != u"年历")
         return;
     gOutputToExcel = index;
-    toolbarPart().endReplacement();
+    findReplace().endReplacement();
     const bool worksheets = index == 1;
     toolbarButton(2)->setEnabled(false);
     output::printSetting(HXmkb(), 13) = NumberText(std::max(0, LstWjzl->currentRow()));
@@ -440,7 +438,7 @@ void FrmDykb::connectHandlers()
         if (gUserEventsEnabled)
             toolbarButton(2)->setEnabled(false);
     };
-    const auto findsInTable = [this](const QWidget* c) { return format().fraTh()->isAncestorOf(c); };
+    const auto findsInTable = [this](const QWidget* c) { return findReplace().holds(c); };
     for (QWidget* page : PicDykb) {
         for (QCheckBox* b : page->findChildren<QCheckBox*>())
             if (!findsInTable(b))

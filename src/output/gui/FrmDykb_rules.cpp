@@ -104,9 +104,6 @@ void FrmDykb::connectRuleHandlers()
     for (QRadioButton* o : recordFilters().optXzjlfs())
         g.onClick(o, user([this] { objectSelection().Kcxsyc(); }));
     g.onClick(attachments().chkZhlsdktz(), user([this] { paper().Btxsyc(); }));
-    g.onClick(format().chkTsth(), user([this] { format().Bfthxsyc(); }));
     g.onChange(recordFilters().dtPicker1(), user([this] { attachments().Bwzfbfjsxsyc(); }));
     g.onChange(recordFilters().dtPicker2(), user([this] { attachments().Bwzfbfjsxsyc(); }));
-    // Stored also when the code sets the box.
-    g.onChange(format().txtZwlk(), [this] { format().TxtZwlk_Change(); });
 }

@@ -162,7 +162,7 @@ TEST_F(FrmDykbAttachmentsTest, TheTitleNamesTheSchoolWhereItMust)
     EXPECT_EQ(printSetting(0, 14), QStringLiteral("课表"));
 
     // A title and a temporary replacement cannot be combined on class timetables.
-    QCheckBox* replace = w.format().chkTsth();
+    QCheckBox* replace = w.findReplace().chkTsth();
     a.chkJbt()->setChecked(false);
     EXPECT_TRUE(replace->isEnabledTo(w.picDykb()[2]));
     EXPECT_TRUE(a.txtBtnr()->isHidden());
