@@ -508,17 +508,15 @@ void DykbAttachmentsPage::ChkBnfjs_Click()
     if (!gUserEventsEnabled || w.item() != Item::Timetables)
         return;
     w.Bnfjs = ticked(ChkBnfjs);
-    DykbFormatPage& f = w.format();
     if (w.Bnfjs == 1 && w.kind() != Kind::TeacherOverview && w.kind() != Kind::RoomOverview
         && w.kind() != Kind::SchoolOverview)
-        f.optKcm()[1]->setChecked(true);
+        w.format().chooseFullCourseNames();
     else if (w.Bnfjs == 0)
-        f.fraKcm()->setEnabled(true);
+        w.format().offerCourseNames();
     w.paper().Fjztxsyc();
     // The kind's choices that depend on the cell's lines are applied again.
     w.Th = leadingNumber(field(25));
-    f.chkTh()->setChecked(w.Th == 1);
-    f.Thxsyc();
+    w.format().showSameLine();
     field(1) = NumberText(w.Bnfjs);
     w.textSizes().chooseStoredAgain(w.HXmkb());
     outdated();
@@ -532,16 +530,10 @@ void DykbAttachmentsPage::ChkBnfjs_Click()
 void DykbAttachmentsPage::ChkBnfjshi_Click()
 {
     w.Bnfjshi = ticked(ChkBnfjshi);
-    DykbFormatPage& f = w.format();
-    if (w.Bnfjshi == 1) {
-        f.optKcm()[1]->setChecked(true);
-        f.fraKcm()->setEnabled(true);
-        f.optBjm()[1]->setChecked(true);
-        f.fraJshim()->setEnabled(true);
-        f.optJshim()[1]->setChecked(true);
-        f.fraJshim()->setVisible(gRoomCount > 0 && gInterfaceLevel == 1);
-    } else
-        f.fraKcm()->setEnabled(true);
+    if (w.Bnfjshi == 1)
+        w.format().chooseFullNamesWithRooms();
+    else
+        w.format().offerCourseNames();
     w.paper().Fjztxsyc();
     field(3) = NumberText(w.Bnfjshi);
     w.textSizes().showComputedRowHeight();

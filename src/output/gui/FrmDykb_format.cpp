@@ -684,6 +684,73 @@ void DykbFormatPage::showRowHeight(const QString& text)
     textSizes().showRowHeight(text);
 }
 
+void DykbFormatPage::chooseFullCourseNames()
+{
+    OptKcm[1]->setChecked(true);
+}
+
+void DykbFormatPage::offerCourseNames()
+{
+    FraKcm->setEnabled(true);
+}
+
+void DykbFormatPage::chooseFullNamesWithRooms()
+{
+    OptKcm[1]->setChecked(true);
+    FraKcm->setEnabled(true);
+    OptBjm[1]->setChecked(true);
+    FraJshim->setEnabled(true);
+    OptJshim[1]->setChecked(true);
+    FraJshim->setVisible(gRoomCount > 0 && gInterfaceLevel == 1);
+}
+
+void DykbFormatPage::chooseFullTeacherNames()
+{
+    OptJsm[0]->setChecked(true);
+}
+
+void DykbFormatPage::keepFullNamesOnly()
+{
+    OptBjm[1]->setChecked(true);
+    FraBjm->hide();
+    OptKcm[1]->setChecked(true);
+    FraKcm->hide();
+    OptJsm[0]->setChecked(true);
+    FraJsm->hide();
+    OptJshim[1]->setChecked(true);
+    FraJshim->hide();
+    FraXqm->hide();
+}
+
+void DykbFormatPage::showNameFrames(bool courseNames)
+{
+    FraBjm->show();
+    FraKcm->setVisible(courseNames);
+    FraJsm->show();
+    FraJshim->setVisible(gRoomCount > 0);
+    FraXqm->show();
+}
+
+void DykbFormatPage::showStoredClassTimetableNames(int k)
+{
+    OptBjm[static_cast<std::size_t>(std::clamp(storedIndex(k, 19), 0, 1))]->setChecked(true);
+    OptKcm[static_cast<std::size_t>(std::clamp(storedIndex(k, 20), 0, 1))]->setChecked(true);
+    FraKcm->setVisible(gInterfaceLevel == 1);
+    w.Th = std::clamp(storedIndex(k, 25), 0, 1);
+    ChkTh->setChecked(w.Th == 1);
+}
+
+void DykbFormatPage::showFirstColumnFrame(bool shown)
+{
+    FraXqrq->setVisible(shown);
+}
+
+void DykbFormatPage::showSameLine()
+{
+    ChkTh->setChecked(w.Th == 1);
+    Thxsyc();
+}
+
 void DykbFormatPage::offerRoomNames(bool rooms)
 {
     FraJshim->setEnabled(rooms);

@@ -114,6 +114,25 @@ public:
     void showDigitChoice(bool shown);
     // The row height's text (DykbTextSizesPart::showRowHeight).
     void showRowHeight(const QString& text);
+    // The course names' frame: the full names chosen; the frame enabled.
+    void chooseFullCourseNames();
+    void offerCourseNames();
+    // Rooms attached in the cells: the full course, class and room names chosen, the course and room names'
+    // frames enabled, the room names' frame shown where the school has rooms, at the advanced level.
+    void chooseFullNamesWithRooms();
+    // The basic level's names: the teachers' full names chosen; all names full, with the name frames and the
+    // weekday names' frame hidden. The advanced level's name frames shown, the course names' frame when
+    // `courseNames` (the table has course names), the room names' frame when the school has rooms.
+    void chooseFullTeacherNames();
+    void keepFullNamesOnly();
+    void showNameFrames(bool courseNames);
+    // Class timetables: kind k's stored class and course names (fields 19 and 20) and "格内课程教师同行"
+    // (field 25, kept as the window's value Th) chosen, the course names' frame shown at the advanced level.
+    void showStoredClassTimetableNames(int k);
+    // The frame "首列" shown or hidden with the interface level.
+    void showFirstColumnFrame(bool shown);
+    // "格内课程教师同行" ticked as the window's value Th holds, and shown or hidden by its rule (Thxsyc).
+    void showSameLine();
     // The room names' frame offered only when the school has rooms; the full room names chosen.
     void offerRoomNames(bool rooms);
     void chooseFullRoomNames();

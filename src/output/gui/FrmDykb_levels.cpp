@@ -51,9 +51,10 @@ void FrmDykb::Cjjm()
     // 3.
     for (QWidget* w :
         std::initializer_list<QWidget*> { objectSelection().chkddkbj(), objectSelection().cmdYdjsk(),
-            format().fraXqrq(), dayPeriods().fraXq(), dayPeriods().fraJc(), attachments().lblZjmgkd(),
-            attachments().cmbZjmgkd(), attachments().lblZjkk(), attachments().cmbZjkkjs() })
+            dayPeriods().fraXq(), dayPeriods().fraJc(), attachments().lblZjmgkd(), attachments().cmbZjmgkd(),
+            attachments().lblZjkk(), attachments().cmbZjkkjs() })
         w->hide();
+    format().showFirstColumnFrame(false);
     // 4.
     itemLists().Yktjxsycyxjz();
     attachments().Jhjxsycyxjz();
@@ -71,20 +72,12 @@ void FrmDykb::Cjjm()
     attachments().chkBwftyk()->setChecked(true);
     Bwftyk = 1;
     attachments().chkBwftyk()->hide();
-    format().optJsm()[0]->setChecked(true);
+    format().chooseFullTeacherNames();
     // 7.
     attachments().lblFzmhzs()->hide();
     attachments().cmbfzmhzszj()->hide();
     // 8. Full names.
-    format().optBjm()[1]->setChecked(true);
-    format().fraBjm()->hide();
-    format().optKcm()[1]->setChecked(true);
-    format().fraKcm()->hide();
-    format().optJsm()[0]->setChecked(true);
-    format().fraJsm()->hide();
-    format().optJshim()[1]->setChecked(true);
-    format().fraJshim()->hide();
-    format().fraXqm()->hide();
+    format().keepFullNamesOnly();
     // 9, 10.
     attachments().Btydxsyc();
     attachments().fraBgsfyhzh()->hide();
@@ -106,11 +99,13 @@ void FrmDykb::Gjjm()
         setWindowTitle(HDyctbt(levelCaptionStart(true, true)));
     CmdJm->setText(windows::switchCommandCaption(true));
     // 2 to 4.
-    if (item() == Item::Timetables)
+    if (item() == Item::Timetables) {
         for (QWidget* w : std::initializer_list<QWidget*> { objectSelection().chkddkbj(),
-                 objectSelection().cmdYdjsk(), format().fraXqrq(), dayPeriods().fraXq(), dayPeriods().fraJc(),
+                 objectSelection().cmdYdjsk(), dayPeriods().fraXq(), dayPeriods().fraJc(),
                  attachments().lblZjkk(), attachments().cmbZjkkjs() })
             w->show();
+        format().showFirstColumnFrame(true);
+    }
     if (table().isRecordTable()) {
         // The item list shows the chosen record list while it is locked.
         itemLists().fraXiangmu()->show();
@@ -137,12 +132,8 @@ void FrmDykb::Gjjm()
     // 7.
     fillColour().showFrame(gOutputToExcel == 1 && item() == Item::Timetables);
     // 8. Name frames.
-    format().fraBjm()->show();
     const output::ViewRegistration* table = output::describedItem(item());
-    format().fraKcm()->setVisible(table && (table->nameFrames & output::kCourseNames) != 0);
-    format().fraJsm()->show();
-    format().fraJshim()->setVisible(gRoomCount > 0);
-    format().fraXqm()->show();
+    format().showNameFrames(table && (table->nameFrames & output::kCourseNames) != 0);
     // 9, 10.
     attachments().Btydxsyc();
     attachments().fraBgsfyhzh()->show();
