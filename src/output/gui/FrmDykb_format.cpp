@@ -363,11 +363,11 @@ void DykbFormatPage::arrangeForOutputMethod()
 {
     const bool worksheets = gOutputToExcel == 1;
     const bool advanced = gInterfaceLevel == 1;
+    findReplace().arrangeForOutputMethod();
+    fillColour().arrangeForOutputMethod();
     // The column width under the row height in export (the alignment lists and the back colour fill their
     // column), under the one alignment list in own printing (no column more for it).
     QVBoxLayout* sizes = worksheets ? Columns.sizes : Columns.align;
-    findReplace().arrangeForOutputMethod();
-    fillColour().arrangeForOutputMethod();
     if (sizes->indexOf(Columns.widthFrame) < 0) {
         (worksheets ? Columns.align : Columns.sizes)->removeWidget(Columns.widthFrame);
         sizes->insertWidget(sizes->count() - 1, Columns.widthFrame); // before the column's closing stretch
