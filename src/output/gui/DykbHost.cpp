@@ -1,5 +1,7 @@
 #include "output/gui/DykbHost.h"
 
+#include "output/gui/FrmDykb_format.h"
+
 #include <algorithm>
 
 bool DykbHost::timetablesOf(std::initializer_list<output::TimetableKind> kinds) const
@@ -12,4 +14,19 @@ bool DykbHost::weekTimetables() const
 {
     using Kind = output::TimetableKind;
     return timetablesOf({ Kind::Class, Kind::Teacher, Kind::Room });
+}
+
+DykbReplacePart& DykbHost::findReplace() const
+{
+    return format().findReplace();
+}
+
+DykbFillColourPart& DykbHost::fillColour() const
+{
+    return format().fillColour();
+}
+
+DykbTextSizesPart& DykbHost::textSizes() const
+{
+    return format().textSizes();
 }

@@ -29,6 +29,9 @@ class DykbDayPeriods;
 class DykbObjectSelection;
 class DykbAttachmentsPage;
 class DykbFormatPage;
+class DykbReplacePart;
+class DykbFillColourPart;
+class DykbTextSizesPart;
 class DykbPaperPage;
 class DykbViewPart;
 class DykbToolbarPart;
@@ -106,6 +109,11 @@ public:
     virtual DykbObjectSelection& objectSelection() const = 0; // grades, classes, courses, teachers, rooms
     virtual DykbAttachmentsPage& attachments() const = 0; // ②附加
     virtual DykbFormatPage& format() const = 0; // ③格式
+    // The parts of ③格式 that the format page holds and places: "查找和临时替换", "底色", and "正文行高" with
+    // "正文列宽(字数)".
+    DykbReplacePart& findReplace() const;
+    DykbFillColourPart& fillColour() const;
+    DykbTextSizesPart& textSizes() const;
     virtual DykbPaperPage& paper() const = 0; // ④页面
     virtual DykbViewPart& viewPart() const = 0;
     virtual DykbToolbarPart& toolbarPart() const = 0;

@@ -84,7 +84,7 @@ FrmDykb::FrmDykb()
     buildFrame();
     buildPageContents();
     connectHandlers();
-    toolbarPart().connectHandlers();
+    findReplace().connectHandlers();
     records().connectHandlers();
     output::connectWeekBlankLines(*this);
     placeControls();
@@ -594,8 +594,6 @@ void readFormat(output::PrintWindowState& s, const DykbFormatPage& f)
     snapshotCombo(s.CmbMlzs, f.cmbMlzs());
     snapshotCombo(s.CmbMzksxq, f.cmbMzksxq());
     snapshotCombo(s.CmbXslzc, f.cmbXslzc());
-    snapshotCombo(s.CmbDise, f.cmbDise());
-    snapshotCombo(s.CmbDswz, f.cmbDswz());
     s.OptBjm = chosenOption(f.optBjm());
     s.OptKcm = chosenOption(f.optKcm());
     s.OptJsm = chosenOption(f.optJsm());
@@ -603,18 +601,28 @@ void readFormat(output::PrintWindowState& s, const DykbFormatPage& f)
     s.OptXqm = chosenOption(f.optXqm());
     s.OptXqrq = chosenOption(f.optXqrq());
     s.OptSzbqj = chosenOption(f.optSzbqj());
-    s.OptZwhg = chosenOption(f.optZwhg());
-    s.OptZwlk = chosenOption(f.optZwlk());
-    s.TxtZwhg = f.txtZwhg()->text();
-    s.TxtZwlk = f.txtZwlk()->text();
     snapshotList(s.LstYrgs, f.lstYrgs());
     s.CmbKbfbfs = std::max(0, f.cmbKbfbfs()->currentIndex());
-    s.TxtCz[0] = f.txtCz()[0]->text();
-    s.TxtCz[1] = f.txtCz()[1]->text();
-    snapshotCheck(s.ChkTsth, f.chkTsth());
-    snapshotCheck(s.ChkGs, f.chkGs());
-    s.OptCz = chosenOption(f.optCz());
-    snapshotCombo(s.CmbThjs, f.cmbThjs());
+}
+
+// The option snapshot's part of the format page's frames of their own: the fill colour, the body's row
+// height and column width, and the find-and-replace frame.
+void readFormatFrames(output::PrintWindowState& s, const DykbFillColourPart& colour,
+    const DykbTextSizesPart& sizes, const DykbReplacePart& replace)
+{
+    using namespace dykbkit;
+    snapshotCombo(s.CmbDise, colour.cmbDise());
+    snapshotCombo(s.CmbDswz, colour.cmbDswz());
+    s.OptZwhg = chosenOption(sizes.optZwhg());
+    s.OptZwlk = chosenOption(sizes.optZwlk());
+    s.TxtZwhg = sizes.txtZwhg()->text();
+    s.TxtZwlk = sizes.txtZwlk()->text();
+    s.TxtCz[0] = replace.txtCz()[0]->text();
+    s.TxtCz[1] = replace.txtCz()[1]->text();
+    snapshotCheck(s.ChkTsth, replace.chkTsth());
+    snapshotCheck(s.ChkGs, replace.chkGs());
+    s.OptCz = chosenOption(replace.optCz());
+    snapshotCombo(s.CmbThjs, replace.cmbThjs());
 }
 
 // The option snapshot's part of page ④页面: the paper, the tables per row and per page, the margins and gaps.
@@ -652,6 +660,7 @@ output::PrintWindowState& FrmDykb::options()
     itemLists().readInto(s);
     readAttachments(s, attachments());
     readFormat(s, format());
+    readFormatFrames(s, fillColour(), textSizes(), findReplace());
     readPaper(s, paper());
     return s;
 }

@@ -15,6 +15,8 @@
 #include "output/gui/FrmDykb_objects.h"
 #include "output/gui/FrmDykb_paper.h"
 #include "output/gui/FrmDykb_recordfilters.h"
+#include "output/gui/FrmDykb_replace.h"
+#include "output/gui/FrmDykb_sizes.h"
 #include "output/layout/NameHelpers.h"
 #include "output/layout/PageGeometry.h"
 #include "output/sheets/ExtraRows.h"
@@ -506,22 +508,17 @@ void DykbAttachmentsPage::ChkBnfjs_Click()
     if (!gUserEventsEnabled || w.item() != Item::Timetables)
         return;
     w.Bnfjs = ticked(ChkBnfjs);
-    DykbFormatPage& f = w.format();
     if (w.Bnfjs == 1 && w.kind() != Kind::TeacherOverview && w.kind() != Kind::RoomOverview
         && w.kind() != Kind::SchoolOverview)
-        f.optKcm()[1]->setChecked(true);
+        w.format().chooseFullCourseNames();
     else if (w.Bnfjs == 0)
-        f.fraKcm()->setEnabled(true);
+        w.format().offerCourseNames();
     w.paper().Fjztxsyc();
     // The kind's choices that depend on the cell's lines are applied again.
     w.Th = leadingNumber(field(25));
-    f.chkTh()->setChecked(w.Th == 1);
-    f.Thxsyc();
+    w.format().showSameLine();
     field(1) = NumberText(w.Bnfjs);
-    f.optZwhg()[std::clamp(leadingNumber(field(50)), 0, 1)]->setChecked(true);
-    f.txtZwhg()->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
-    f.optZwlk()[std::clamp(leadingNumber(field(59)), 0, 1)]->setChecked(true);
-    f.txtZwlk()->setText(field(60));
+    w.textSizes().chooseStoredAgain(w.HXmkb());
     outdated();
     if (w.Bnfjs == 0 && w.kind() == Kind::SubjectOverview)
         ChkBnfbj->setChecked(true);
@@ -533,19 +530,13 @@ void DykbAttachmentsPage::ChkBnfjs_Click()
 void DykbAttachmentsPage::ChkBnfjshi_Click()
 {
     w.Bnfjshi = ticked(ChkBnfjshi);
-    DykbFormatPage& f = w.format();
-    if (w.Bnfjshi == 1) {
-        f.optKcm()[1]->setChecked(true);
-        f.fraKcm()->setEnabled(true);
-        f.optBjm()[1]->setChecked(true);
-        f.fraJshim()->setEnabled(true);
-        f.optJshim()[1]->setChecked(true);
-        f.fraJshim()->setVisible(gRoomCount > 0 && gInterfaceLevel == 1);
-    } else
-        f.fraKcm()->setEnabled(true);
+    if (w.Bnfjshi == 1)
+        w.format().chooseFullNamesWithRooms();
+    else
+        w.format().offerCourseNames();
     w.paper().Fjztxsyc();
     field(3) = NumberText(w.Bnfjshi);
-    f.txtZwhg()->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
+    w.textSizes().showComputedRowHeight();
     outdated();
 }
 
@@ -697,14 +688,11 @@ void DykbAttachmentsPage::OptQyrq_Click(int index)
 void DykbAttachmentsPage::ChkJbt_Click()
 {
     field(49) = flag(ticked(ChkJbt));
-    QCheckBox* replace = w.format().chkTsth();
     const bool on = ChkJbt->isChecked();
     if (on) {
         // A title and a temporary replacement cannot be combined.
-        if (w.kind() <= Kind::Room) {
-            replace->setChecked(false);
-            replace->setEnabled(false);
-        }
+        if (w.kind() <= Kind::Room)
+            w.findReplace().allowReplacement(false);
         for (QRadioButton* o : OptQdbtnrfs)
             o->show();
         OptQdbtnrfs[static_cast<std::size_t>(std::clamp(leadingNumber(field(54)), 0, 2))]->setChecked(true);
@@ -721,7 +709,7 @@ void DykbAttachmentsPage::ChkJbt_Click()
         LblBtnr->hide();
         w.paper().showTitleFontButton(false);
         if (w.item() == Item::Timetables && w.kind() <= Kind::Room)
-            replace->setEnabled(true);
+            w.findReplace().allowReplacement(true);
     }
     outdated();
     Btydxsyc();

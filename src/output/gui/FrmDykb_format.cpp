@@ -1,6 +1,6 @@
 // Page ③格式 of the print-and-export window: the arrangement of the tables, the first column, the names of
-// weekdays, classes, courses, teachers and rooms, alignment, back colour, row height and column width, the
-// find and replace frame; the rules that show or hide these controls.
+// weekdays, classes, courses, teachers and rooms, alignment, back colour, row height and column width; the
+// rules that show or hide these controls.
 #include "output/gui/FrmDykb_format.h"
 
 #include "changes/CalendarWindowLink.h"
@@ -10,10 +10,13 @@
 #include "output/gui/FrmDykb_attachments.h"
 #include "output/gui/FrmDykb_contents.h"
 #include "output/gui/FrmDykb_dayperiods.h"
+#include "output/gui/FrmDykb_fillcolour.h"
 #include "output/gui/FrmDykb_itemchoice.h"
 #include "output/gui/FrmDykb_itemlists.h"
 #include "output/gui/FrmDykb_kit.h"
 #include "output/gui/FrmDykb_paper.h"
+#include "output/gui/FrmDykb_replace.h"
+#include "output/gui/FrmDykb_sizes.h"
 #include "output/layout/PageGeometry.h"
 #include "output/state/LayoutOptions.h"
 #include "output/state/PrintFormatCheck.h"
@@ -52,8 +55,13 @@ using Kind = output::TimetableKind;
 
 DykbFormatPage::DykbFormatPage(DykbHost& frame)
     : w(frame)
+    , FindReplace(std::make_unique<DykbReplacePart>(frame))
+    , FillColour(std::make_unique<DykbFillColourPart>(frame))
+    , TextSizes(std::make_unique<DykbTextSizesPart>(frame))
 {
 }
+
+DykbFormatPage::~DykbFormatPage() = default;
 
 void DykbFormatPage::Spdqfsxsyc()
 {
@@ -117,19 +125,7 @@ void DykbFormatPage::Bwjslszj()
 
 void DykbFormatPage::Czthycxs()
 {
-    if (gInterfaceLevel != 1 || (gOutputToExcel == 1 && !w.timetablesOf({ Kind::Teacher }))) {
-        FraTh->hide();
-        return;
-    }
-    FraTh->show();
-    if (gOutputToExcel == 1) {
-        OptCz[1]->setChecked(true);
-        OptCz[0]->setEnabled(false);
-    } else {
-        OptCz[0]->setEnabled(true);
-        ChkGs->setEnabled(true);
-        ChkGs->show();
-    }
+    findReplace().Czthycxs();
 }
 
 void DykbFormatPage::Kbfbfsxsyc()
@@ -166,10 +162,17 @@ void DykbFormatPage::Thxsyc()
 
 void DykbFormatPage::Bfthxsyc()
 {
-    const bool shown = w.timetablesOf({ Kind::Class }) && gOutputToExcel == 0 && ChkTsth->isChecked();
-    OptCz[2]->setVisible(shown);
-    if (shown)
-        CmbThjs->setCurrentIndex(0);
+    findReplace().Bfthxsyc();
+}
+
+QGroupBox* DykbFormatPage::fraDise() const
+{
+    return fillColour().fraDise();
+}
+
+const std::array<QLabel*, 4>& DykbFormatPage::lblTh() const
+{
+    return findReplace().lblTh();
 }
 
 void DykbFormatPage::Slkxsyc()
@@ -202,25 +205,17 @@ void DykbFormatPage::Slkxsyc()
 
 void DykbFormatPage::Zwhgkxsyc()
 {
-    const bool consecutive = OptXqrq[1]->isChecked();
-    const bool shown = gOutputToExcel == 1
-        && ((w.weekTimetables() && (!consecutive || w.Pl == 0)) || w.table().isDayCalendar());
-    FraZwhg->setVisible(shown);
-    if (shown)
-        TxtZwhg->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
+    textSizes().Zwhgkxsyc(OptXqrq[1]->isChecked());
 }
 
 void DykbFormatPage::Zwlkkxsyc()
 {
-    const bool shown = w.item() == Item::Timetables;
-    FraZwlk->setVisible(shown);
-    if (shown)
-        TxtZwlk->setText(NumberText(output::HLkmrz(w.options(), w.view())));
+    textSizes().Zwlkkxsyc();
 }
 
-void DykbFormatPage::TxtZwlk_Change()
+QLineEdit* DykbFormatPage::txtZwhg() const
 {
-    output::printSetting(w.HXmkb(), 60) = TxtZwlk->text();
+    return textSizes().txtZwhg();
 }
 
 void DykbFormatPage::build(QWidget* page)
@@ -290,18 +285,7 @@ void DykbFormatPage::build(QWidget* page)
         l->setFixedWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("格　　内")) + 2);
         l->setMinimumHeight(l->heightForWidth(l->width()));
     }
-    FraDise = frame(page, "FraDise", u"底色");
-    CmbDswz = combo(FraDise, "CmbDswz",
-        { u16(u"整个课表"), u16(u"隔行"), u16(u"隔列"), u16(u"首行首列"), u16(u"非首行列"), u16(u"正课"),
-            u16(u"补课") });
-    CmbDise = combo(FraDise, "CmbDise",
-        { u16(u"白"), u16(u"黄"), u16(u"绿"), u16(u"橙"), u16(u"红"), u16(u"蓝"), u16(u"紫"), u16(u"灰") });
-    {
-        auto* h = new QHBoxLayout(FraDise);
-        h->setContentsMargins(3, 1, 3, 1);
-        h->addWidget(CmbDswz);
-        h->addWidget(CmbDise);
-    }
+    QGroupBox* fill = fillColour().build(page);
     FraMzksxq = frame(page, "FraMzksxq", u"每周星期");
     Label11 = label(FraMzksxq, "Label11", u"开始");
     CmbMzksxq = combo(FraMzksxq, "CmbMzksxq", {}, true);
@@ -321,30 +305,8 @@ void DykbFormatPage::build(QWidget* page)
     LblXslzc->hide();
     CmbXslzc->hide();
 
-    FraZwhg = frame(page, "FraZwhg", u"正文行高");
-    OptZwhg[0] = opt(FraZwhg, "OptZwhg(0)", u"取默认值");
-    OptZwhg[1] = opt(FraZwhg, "OptZwhg(1)", u"自定义值");
-    OptZwhg[0]->setChecked(true);
-    TxtZwhg = txt(FraZwhg, "TxtZwhg", 5);
-    {
-        // The default above, the own value with its box below: the page's columns fit a narrow window.
-        QGridLayout* g = grid(FraZwhg);
-        g->addWidget(OptZwhg[0], 0, 0);
-        g->addWidget(OptZwhg[1], 1, 0);
-        g->addWidget(TxtZwhg, 1, 1);
-    }
-    FraZwlk = frame(page, "FraZwlk", u"正文列宽(字数)");
-    OptZwlk[0] = opt(FraZwlk, "OptZwlk(0)", u"取默认值");
-    OptZwlk[1] = opt(FraZwlk, "OptZwlk(1)", u"自定义值");
-    OptZwlk[0]->setChecked(true);
-    TxtZwlk = txt(FraZwlk, "TxtZwlk", 5);
-    {
-        // The default above, the own value with its box below: the page's columns fit a narrow window.
-        QGridLayout* g = grid(FraZwlk);
-        g->addWidget(OptZwlk[0], 0, 0);
-        g->addWidget(OptZwlk[1], 1, 0);
-        g->addWidget(TxtZwlk, 1, 1);
-    }
+    const DykbTextSizesPart::Frames sizes = textSizes().build(page);
+    Columns.widthFrame = sizes.columnWidth;
     FraKbfbfs = frame(page, "FraKbfbfs", u"课表分布方式");
     CmbKbfbfs = combo(FraKbfbfs, "CmbKbfbfs",
         { u16(u"全部课表在一张工作表"), u16(u"一张课表是一张工作表"), u16(u"一张课表是一个工作簿文件") });
@@ -355,46 +317,7 @@ void DykbFormatPage::build(QWidget* page)
     CmdFzgs->setToolTip(u16(u"把用户指定的一排Excel表格的格式复制给全部表格"));
     CmdFzgs->hide();
 
-    FraTh = frame(page, "FraTh", u"查找和临时替换");
-    LblTh[0] = label(FraTh, "LblTh(0)", u"查找内容");
-    LblTh[1] = label(FraTh, "LblTh(1)", u"临时替换为");
-    LblTh[2] = label(FraTh, "LblTh(2)", u"附加标题时不可以替换");
-    LblTh[3] = label(FraTh, "LblTh(3)", u"替换节数");
-    TxtCz[0] = txt(FraTh, "TxtCz(0)", 8);
-    TxtCz[1] = txt(FraTh, "TxtCz(1)", 8);
-    OptCz[0] = opt(FraTh, "OptCz(0)", u"逐个");
-    OptCz[0]->setToolTip(u16(u"每按一次查找或替换一个"));
-    OptCz[1] = opt(FraTh, "OptCz(1)", u"全部");
-    OptCz[1]->setToolTip(u16(u"按查找按钮后查找或替换全部"));
-    OptCz[2] = opt(FraTh, "OptCz(2)", u"部分");
-    OptCz[1]->setChecked(true);
-    OptCz[2]->hide();
-    ChkTsth = chk(FraTh, "ChkTsth", u"同时替换");
-    ChkTsth->setEnabled(false); // until a sought text is typed
-    ChkGs = chk(FraTh, "ChkGs", u"改色");
-    ChkGs->setChecked(true);
-    CmbThjs = combo(FraTh, "CmbThjs", numbers(1, 12));
-    CmdCz = new QPushButton(u16(u"查看后查找"), FraTh);
-    CmdCz->setObjectName(QStringLiteral("CmdCz"));
-    CmdCz->setToolTip(u16(u"按“查看”按钮后再按本按钮查找"));
-    {
-        QGridLayout* g = grid(FraTh);
-        // The texts and their boxes, then the choices and the button a row each: the page's columns fit a
-        // narrow window.
-        g->addWidget(LblTh[0], 0, 0);
-        g->addWidget(TxtCz[0], 0, 1);
-        g->addWidget(LblTh[1], 1, 0);
-        g->addWidget(TxtCz[1], 1, 1);
-        g->addWidget(row(FraTh, { ChkTsth, ChkGs }), 2, 0, 1, 2);
-        g->addWidget(row(FraTh, { OptCz[0], OptCz[1], OptCz[2], LblTh[3], CmbThjs }), 3, 0, 1, 2);
-        g->addWidget(CmdCz, 4, 0, 1, 2, Qt::AlignLeft);
-        g->addWidget(LblTh[2], 5, 0, 1, 2);
-        LblTh[1]->hide();
-        TxtCz[1]->hide();
-        LblTh[2]->hide();
-        LblTh[3]->hide();
-        CmbThjs->hide();
-    }
+    Columns.findFrame = findReplace().build(page);
     // The widest choices (the weekday's and the teacher's names) stand with the spreadsheet's distribution
     // in the last column of the format but one; the find-and-replace frame stands last, or under them in a
     // narrow window (fitColumns).
@@ -402,21 +325,22 @@ void DykbFormatPage::build(QWidget* page)
     column(cols, { FraBjm, FraKcm, FraJshim });
     column(cols, { FraSzbqj, ChkSclzxmkg, FraMzksxq, ChkTh, CmdFzgs });
     Columns.align = column(cols,
-        { row(page, { LblDqfs[0], CmbDqfs[0] }), row(page, { LblDqfs[1], CmbDqfs[1] }), FraDise,
-            row(page, { LblMlkd, CmbMlzs }), row(page, { LblXslzc, CmbXslzc }), FraZwlk });
-    Columns.sizes = column(cols, { FraZwhg });
+        { row(page, { LblDqfs[0], CmbDqfs[0] }), row(page, { LblDqfs[1], CmbDqfs[1] }), fill,
+            row(page, { LblMlkd, CmbMlzs }), row(page, { LblXslzc, CmbXslzc }), sizes.columnWidth });
+    Columns.sizes = column(cols, { sizes.rowHeight });
     Columns.names = column(cols, { FraXqm, FraJsm, FraKbfbfs });
-    Columns.th = column(cols, { FraTh }, 1);
+    Columns.th = column(cols, { Columns.findFrame }, 1);
     Columns.row = cols;
 }
 
 void DykbFormatPage::fitColumns(int pageWidth)
 {
-    if (!Columns.row || !Columns.names || !Columns.th)
+    if (!Columns.row || !Columns.names || !Columns.th || !Columns.findFrame)
         return;
-    const bool ownColumn = Columns.th->indexOf(FraTh) >= 0;
+    QWidget* th = Columns.findFrame;
+    const bool ownColumn = Columns.th->indexOf(th) >= 0;
     Columns.row->invalidate();
-    const int frame = FraTh->isVisibleTo(FraTh->parentWidget()) ? FraTh->minimumSizeHint().width() : 0;
+    const int frame = th->isVisibleTo(th->parentWidget()) ? th->minimumSizeHint().width() : 0;
     const int names = std::max({ FraXqm->minimumSizeHint().width(), FraJsm->minimumSizeHint().width(),
         FraKbfbfs->minimumSizeHint().width() });
     // The columns' width with the frame in its own column.
@@ -427,11 +351,11 @@ void DykbFormatPage::fitColumns(int pageWidth)
     if (fits == ownColumn)
         return;
     if (fits) {
-        Columns.names->removeWidget(FraTh);
-        Columns.th->insertWidget(0, FraTh);
+        Columns.names->removeWidget(th);
+        Columns.th->insertWidget(0, th);
     } else {
-        Columns.th->removeWidget(FraTh);
-        Columns.names->insertWidget(Columns.names->count() - 1, FraTh); // before the column's closing stretch
+        Columns.th->removeWidget(th);
+        Columns.names->insertWidget(Columns.names->count() - 1, th); // before the column's closing stretch
     }
 }
 
@@ -439,38 +363,31 @@ void DykbFormatPage::arrangeForOutputMethod()
 {
     const bool worksheets = gOutputToExcel == 1;
     const bool advanced = gInterfaceLevel == 1;
+    findReplace().arrangeForOutputMethod();
+    fillColour().arrangeForOutputMethod();
     // The column width under the row height in export (the alignment lists and the back colour fill their
     // column), under the one alignment list in own printing (no column more for it).
     QVBoxLayout* sizes = worksheets ? Columns.sizes : Columns.align;
-    if (sizes->indexOf(FraZwlk) < 0) {
-        (worksheets ? Columns.align : Columns.sizes)->removeWidget(FraZwlk);
-        sizes->insertWidget(sizes->count() - 1, FraZwlk); // before the column's closing stretch
+    if (sizes->indexOf(Columns.widthFrame) < 0) {
+        (worksheets ? Columns.align : Columns.sizes)->removeWidget(Columns.widthFrame);
+        sizes->insertWidget(sizes->count() - 1, Columns.widthFrame); // before the column's closing stretch
     }
     // The last column's width: report tables in both methods, the calendars in own printing only.
     LblMlkd->setVisible(w.table().lastColumnBox || (!worksheets && w.table().isCalendar()));
     CmbMlzs->setVisible(LblMlkd->isVisibleTo(LblMlkd->parentWidget()));
     if (worksheets) {
         FraSzbqj->setEnabled(true);
-        LblTh[2]->setVisible(w.kind() == Kind::Teacher);
         if (w.item() == Item::Timetables && w.kind() == Kind::Teacher)
-            TxtZwhg->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
+            textSizes().showComputedRowHeight();
         LblXslzc->hide();
         CmbXslzc->hide();
-        if (advanced && w.item() == Item::Timetables)
-            FraDise->show();
         return;
     }
-    FraDise->hide();
-    ChkGs->setEnabled(true);
-    ChkGs->show();
-    LblTh[2]->show();
     // Own printing always uses full-width digits.
     OptSzbqj[1]->setChecked(true);
     FraSzbqj->setEnabled(false);
     if (!advanced)
         return;
-    OptCz[0]->setEnabled(true);
-    ChkTsth->setEnabled(true);
     if (w.table().calendar == output::CalendarKind::Plan)
         w.itemChoice().showWeekBox(); // the weeks of the range, from the first
 }
@@ -496,20 +413,17 @@ void DykbFormatPage::connectHandlers()
     options(OptPl, [this](int i) { OptPl_Click(i); });
     options(OptXqm, [this](int i) { OptXqm_Click(i); });
     options(OptXqrq, [this](int i) { OptXqrq_Click(i); });
-    options(OptZwhg, [this](int i) { OptZwhg_Click(i); });
-    options(OptZwlk, [this](int i) { OptZwlk_Click(i); });
     options(OptBjm, [this](int i) { OptBjm_Click(i); });
     options(OptKcm, [this](int i) { OptKcm_Click(i); });
     options(OptJsm, [this](int i) { OptJsm_Click(i); });
     options(OptJshim, [this](int i) { OptJshim_Click(i); });
     options(CmbDqfs, [this](int i) { CmbDqfs_Click(i); });
     g.onClick(LstYrgs, [this] { LstYrgs_Click(); });
-    g.onChange(TxtZwhg, [this] { TxtZwhg_Change(); });
+    textSizes().connectHandlers();
     g.onClick(ChkTh, [this] { ChkTh_Click(); });
     g.onClick(CmbMzksxq, [this] { CmbMzksxq_Click(); });
     g.onClick(CmbMlzs, [this] { CmbMlzs_Click(); });
-    g.onClick(CmbDswz, [this] { CmbDswz_Click(); });
-    g.onClick(CmbDise, [this] { CmbDise_Click(); });
+    fillColour().connectHandlers();
     g.onClick(CmbXslzc, [this] { CmbXslzc_Click(); });
     g.connect(CmdFzgs, &QPushButton::clicked, [this] { CmdFzgs_Click(); });
 }
@@ -529,10 +443,8 @@ void DykbFormatPage::OptPl_Click(int i)
     Zwhgkxsyc();
     Slkxsyc();
     w.toolbarButton(2)->setEnabled(false);
-    if (gOutputToExcel != 0) {
-        TxtZwhg->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
-        TxtZwlk->setText(NumberText(output::HLk(w.options(), w.view())));
-    }
+    if (gOutputToExcel != 0)
+        textSizes().showComputedSizes();
     // Rows after periods exist only in vertical class timetables.
     if (i == 1)
         for (QComboBox* row : w.attachments().cmbJhjnr())
@@ -565,39 +477,6 @@ void DykbFormatPage::LstYrgs_Click()
     output::printSetting(w.HXmkb(), 53) = fieldIndex(std::max(0, chosen));
     if (CmbMlzs->currentIndex() == 6 && chosen == 0 && CmbMlzs->count() > 7)
         CmbMlzs->setCurrentIndex(7);
-}
-
-void DykbFormatPage::OptZwhg_Click(int i)
-{
-    if (!gUserEventsEnabled)
-        return;
-    const int kind = w.HXmkb();
-    if (i == 1) {
-        TxtZwhg->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
-        TxtZwhg->setEnabled(true);
-    } else {
-        TxtZwhg->setText(NumberText(2 * platform::Val(output::printSetting(kind, 40))));
-        TxtZwhg->setEnabled(false);
-    }
-    output::printSetting(kind, 50) = fieldIndex(i);
-    output::printSetting(kind, 51) = TxtZwhg->text();
-}
-
-void DykbFormatPage::OptZwlk_Click(int i)
-{
-    if (!gUserEventsEnabled)
-        return;
-    const int width = i == 1 ? output::HLk(w.options(), w.view()) : output::HLkmrz(w.options(), w.view());
-    TxtZwlk->setText(NumberText(width));
-    TxtZwlk->setEnabled(i == 1);
-    const int kind = w.HXmkb();
-    output::printSetting(kind, 59) = fieldIndex(i);
-    output::printSetting(kind, 60) = TxtZwlk->text();
-}
-
-void DykbFormatPage::TxtZwhg_Change()
-{
-    output::printSetting(w.HXmkb(), 51) = TxtZwhg->text();
 }
 
 void DykbFormatPage::OptBjm_Click(int i)
@@ -679,8 +558,7 @@ void DykbFormatPage::ChkTh_Click()
         return;
     w.Th = ChkTh->isChecked() ? 1 : 0;
     output::printSetting(w.HXmkb(), 25) = fieldIndex(w.Th);
-    TxtZwhg->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
-    TxtZwlk->setText(NumberText(output::HLk(w.options(), w.view())));
+    textSizes().showComputedSizes();
     w.toolbarButton(2)->setEnabled(false);
 }
 
@@ -701,47 +579,6 @@ void DykbFormatPage::CmbDqfs_Click(int i)
     w.toolbarButton(2)->setEnabled(false);
     output::printSetting(w.HXmkb(), i == 0 ? 33 : 34)
         = fieldIndex(CmbDqfs[static_cast<std::size_t>(i)]->currentIndex());
-}
-
-namespace {
-
-void paintCombo(QComboBox* box, int colour)
-{
-    QPalette p = box->palette();
-    const QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Button, c);
-    box->setPalette(p);
-}
-
-} // namespace
-
-void DykbFormatPage::CmbDswz_Click()
-{
-    output::printSetting(w.HXmkb(), 55) = fieldIndex(CmbDswz->currentIndex());
-    w.toolbarButton(2)->setEnabled(false);
-    const bool wholeTable = CmbDswz->currentIndex() <= 0;
-    bool changed = false;
-    if (wholeTable && CmbDise->count() == 7) {
-        CmbDise->insertItem(0, QStringLiteral("白"));
-        changed = true;
-    } else if (!wholeTable && CmbDise->count() == 8) {
-        CmbDise->removeItem(0);
-        changed = true;
-    }
-    if (changed) {
-        CmbDise->setCurrentIndex(0);
-        CmbDise_Click();
-    }
-}
-
-void DykbFormatPage::CmbDise_Click()
-{
-    output::printSetting(w.HXmkb(), 56) = fieldIndex(CmbDise->currentIndex());
-    const auto colour
-        = output::fillBackColour(output::fillColourPlace(CmbDise->currentIndex(), CmbDise->count()));
-    if (colour)
-        paintCombo(CmbDise, *colour);
 }
 
 void DykbFormatPage::Czxd27(const QString& what)
@@ -783,8 +620,7 @@ void DykbFormatPage::limitsForFormatCheck(output::PrintFormatCheckContext& c) co
     c.lastMlzs = lastEntryOf(CmbMlzs);
     c.lastDqfs0 = lastEntryOf(CmbDqfs[0]);
     c.lastDqfs1 = lastEntryOf(CmbDqfs[1]);
-    c.lastDswz = lastEntryOf(CmbDswz);
-    c.lastDise = lastEntryOf(CmbDise);
+    fillColour().limitsForFormatCheck(c);
 }
 
 void DykbFormatPage::showStored(int k, FormatRows rows)
@@ -819,39 +655,22 @@ void DykbFormatPage::showStored(int k, FormatRows rows)
         CmbDqfs[0]->setCurrentIndex(entryInField(formatRow(k, 33), lastEntryOf(CmbDqfs[0])));
         CmbDqfs[1]->setCurrentIndex(entryInField(formatRow(k, 34), lastEntryOf(CmbDqfs[1])));
         return;
-    case FormatRows::RowHeightAndColours: {
-        chooseOptionInField(OptZwhg, formatRow(k, 50));
-        const bool customHeight = formatRow(k, 50) != u"0";
-        TxtZwhg->setEnabled(customHeight);
-        TxtZwhg->setText(
-            customHeight ? formatRow(k, 51) : NumberText(std::lround(output::HHg(w.options(), w.view()))));
+    case FormatRows::RowHeightAndColours:
+        textSizes().showStoredRowHeight(k);
         if (w.table().isRecordTable())
             chooseOptionInField(OptJsm, formatRow(k, 53));
-        CmbDswz->setCurrentIndex(entryInField(formatRow(k, 55), lastEntryOf(CmbDswz)));
-        CmbDise->setCurrentIndex(entryInField(formatRow(k, 56), lastEntryOf(CmbDise)));
+        fillColour().showStored(k);
         return;
-    }
-    case FormatRows::ColumnWidth: {
-        chooseOptionInField(OptZwlk, formatRow(k, 59));
-        const bool customWidth = formatRow(k, 59) != u"0";
-        TxtZwlk->setEnabled(customWidth);
-        TxtZwlk->setText(customWidth ? formatRow(k, 60) : NumberText(output::HLkmrz(w.options(), w.view())));
-        // The box's change stores its text as field 60, also when the code set it.
-        formatRow(k, 60) = TxtZwlk->text();
+    case FormatRows::ColumnWidth:
+        textSizes().showStoredColumnWidth(k);
         return;
-    }
     }
 }
 
 void DykbFormatPage::prepareForSchool()
 {
     OptKcm[0]->setText(NumberText(gCourseShortNameLength) + QStringLiteral("字简称"));
-    if (gDaysPerWeek < 6 && gEveningPeriods == 0) {
-        CmbDswz->removeItem(6);
-        CmbDswz->removeItem(5);
-    }
-    CmbDswz->setCurrentIndex(0);
-    CmbDise->setCurrentIndex(0);
+    fillColour().prepareForSchool();
     LstYrgs->setCurrentRow(0);
 }
 
@@ -860,29 +679,76 @@ void DykbFormatPage::showDigitChoice(bool shown)
     FraSzbqj->setVisible(shown);
 }
 
-void DykbFormatPage::restoreRowHeightChoice(int kind)
-{
-    OptZwhg[output::printSetting(kind, 50) == u"1" ? 1 : 0]->setChecked(true);
-    if (output::printSetting(kind, 50) == u"1")
-        TxtZwhg->setText(output::printSetting(kind, 51));
-}
-
-void DykbFormatPage::restoreColumnWidthChoice(int kind)
-{
-    OptZwlk[output::printSetting(kind, 59) == u"1" ? 1 : 0]->setChecked(true);
-    TxtZwlk->setText(output::printSetting(kind, 60));
-}
-
 void DykbFormatPage::showRowHeight(const QString& text)
 {
-    TxtZwhg->setText(text);
+    textSizes().showRowHeight(text);
 }
 
-void DykbFormatPage::showSizeBoxes(bool typedHeight, const QString& columnWidth)
+void DykbFormatPage::chooseFullCourseNames()
 {
-    if (typedHeight)
-        TxtZwhg->setEnabled(true);
-    TxtZwlk->setText(columnWidth);
+    OptKcm[1]->setChecked(true);
+}
+
+void DykbFormatPage::offerCourseNames()
+{
+    FraKcm->setEnabled(true);
+}
+
+void DykbFormatPage::chooseFullNamesWithRooms()
+{
+    OptKcm[1]->setChecked(true);
+    FraKcm->setEnabled(true);
+    OptBjm[1]->setChecked(true);
+    FraJshim->setEnabled(true);
+    OptJshim[1]->setChecked(true);
+    FraJshim->setVisible(gRoomCount > 0 && gInterfaceLevel == 1);
+}
+
+void DykbFormatPage::chooseFullTeacherNames()
+{
+    OptJsm[0]->setChecked(true);
+}
+
+void DykbFormatPage::keepFullNamesOnly()
+{
+    OptBjm[1]->setChecked(true);
+    FraBjm->hide();
+    OptKcm[1]->setChecked(true);
+    FraKcm->hide();
+    OptJsm[0]->setChecked(true);
+    FraJsm->hide();
+    OptJshim[1]->setChecked(true);
+    FraJshim->hide();
+    FraXqm->hide();
+}
+
+void DykbFormatPage::showNameFrames(bool courseNames)
+{
+    FraBjm->show();
+    FraKcm->setVisible(courseNames);
+    FraJsm->show();
+    FraJshim->setVisible(gRoomCount > 0);
+    FraXqm->show();
+}
+
+void DykbFormatPage::showStoredClassTimetableNames(int k)
+{
+    OptBjm[static_cast<std::size_t>(std::clamp(storedIndex(k, 19), 0, 1))]->setChecked(true);
+    OptKcm[static_cast<std::size_t>(std::clamp(storedIndex(k, 20), 0, 1))]->setChecked(true);
+    FraKcm->setVisible(gInterfaceLevel == 1);
+    w.Th = std::clamp(storedIndex(k, 25), 0, 1);
+    ChkTh->setChecked(w.Th == 1);
+}
+
+void DykbFormatPage::showFirstColumnFrame(bool shown)
+{
+    FraXqrq->setVisible(shown);
+}
+
+void DykbFormatPage::showSameLine()
+{
+    ChkTh->setChecked(w.Th == 1);
+    Thxsyc();
 }
 
 void DykbFormatPage::offerRoomNames(bool rooms)
@@ -894,20 +760,6 @@ void DykbFormatPage::offerRoomNames(bool rooms)
 void DykbFormatPage::chooseFullRoomNames()
 {
     OptJshim[1]->setChecked(true);
-}
-
-bool DykbFormatPage::untickReplacement(bool offerAgain)
-{
-    const bool was = ChkTsth->isChecked();
-    ChkTsth->setChecked(false);
-    if (offerAgain)
-        ChkTsth->setEnabled(true);
-    return was;
-}
-
-void DykbFormatPage::noteFindAfterView()
-{
-    FraTh->setToolTip(QStringLiteral("按“查看”按钮后才能按查找替换按钮"));
 }
 
 void DykbFormatPage::chooseArrangement(int index)

@@ -1,15 +1,21 @@
 #pragma once
 // Page ③格式 of the print-and-export window: the arrangement of the tables, the first column, the names of
-// weekdays, classes, courses, teachers and rooms, alignment, back colour, row height and column width, the
-// find and replace frame; the rules that show or hide these controls.
+// weekdays, classes, courses, teachers and rooms, alignment, back colour, row height and column width; the
+// rules that show or hide these controls. The find-and-replace frame, the fill colour's frame and the frames
+// of the row height and column width are parts of their own (DykbReplacePart, DykbFillColourPart,
+// DykbTextSizesPart), which the page places in its columns.
 // The page owns its controls: the window's steps and the other parts ask it (the methods under "What the
 // window's steps ask of the page"); the accessors below are for tests and reads.
 #include "output/state/PrintWindowState.h"
 
 #include <QString>
 #include <array>
+#include <memory>
 
 class DykbHost;
+class DykbFillColourPart;
+class DykbReplacePart;
+class DykbTextSizesPart;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -39,8 +45,14 @@ enum class FormatRows { Week, Names, TableLines, RowHeightAndColours, ColumnWidt
 class DykbFormatPage {
 public:
     explicit DykbFormatPage(DykbHost& frame);
+    ~DykbFormatPage();
     DykbFormatPage(const DykbFormatPage&) = delete;
     DykbFormatPage& operator=(const DykbFormatPage&) = delete;
+    // The page's parts, each owning its frames' controls and handlers; the page builds them and places their
+    // frames (the window reaches them as DykbHost::findReplace, fillColour and textSizes).
+    DykbReplacePart& findReplace() const { return *FindReplace; } // "查找和临时替换"
+    DykbFillColourPart& fillColour() const { return *FillColour; } // "底色"
+    DykbTextSizesPart& textSizes() const { return *TextSizes; } // "正文行高", "正文列宽(字数)"
     // The page's controls built into `page` in their designed state.
     void build(QWidget* page);
     // The page's controls arranged for the output method (gOutputToExcel) after a method change.
@@ -58,9 +70,6 @@ public:
     void OptXqm_Click(int index); // weekday names
     void OptXqrq_Click(int index); // weekdays or consecutive dates in the first column
     void LstYrgs_Click(); // month-day format of the calendars
-    void OptZwhg_Click(int index); // row height: default or typed
-    void OptZwlk_Click(int index); // column width: default or typed
-    void TxtZwhg_Change();
     void OptBjm_Click(int index); // class, course, teacher and room names
     void OptKcm_Click(int index);
     void OptJsm_Click(int index);
@@ -69,8 +78,6 @@ public:
     void CmbMzksxq_Click();
     void CmbMlzs_Click();
     void CmbDqfs_Click(int index); // alignment in the cells, across (0) and down (1)
-    void CmbDswz_Click(); // where the fill colour goes; "白" only for the whole table
-    void CmbDise_Click(); // the fill colour, shown as the box's back colour
     // "复制格式": the formats of one row of tables of the saved export laid onto every row of tables.
     void CmdFzgs_Click();
     // Wizard tip 27 when it is on: `what` ("班级", "课程", "教师", "教室") is printed with short names.
@@ -82,15 +89,14 @@ public:
     void Szdqfsxsyc(); // "格　　内竖直对齐" shown or hidden
     void Fzgsxsyc(); // "复制格式" shown for class, teacher and room timetables on worksheets, advanced level
     void Bwjslszj(); // the frame "每周星期" shown or hidden
-    void Czthycxs(); // the frame "查找和临时替换" shown or hidden
+    void Czthycxs(); // the frame "查找和临时替换" shown or hidden (DykbReplacePart::Czthycxs)
     void Kbfbfsxsyc(); // the frame "课表分布方式" shown or hidden
     void Sclzxmkgxsyc(); // "删两字姓名中空格" shown or hidden
     void Thxsyc(); // "格内课程教师同行" shown or hidden
-    void Bfthxsyc(); // the "部分" replacement shown or hidden
+    void Bfthxsyc(); // the "部分" replacement shown or hidden (DykbReplacePart::Bfthxsyc)
     void Slkxsyc(); // the frame "首列" shown or hidden
-    void Zwhgkxsyc(); // the frame "正文行高" shown or hidden
-    void Zwlkkxsyc(); // the frame "正文列宽(字数)" shown or hidden
-    void TxtZwlk_Change();
+    void Zwhgkxsyc(); // the frame "正文行高" shown or hidden (DykbTextSizesPart::Zwhgkxsyc)
+    void Zwlkkxsyc(); // the frame "正文列宽(字数)" shown or hidden (DykbTextSizesPart::Zwlkkxsyc)
 
     // The week number of the activity calendar and teaching progress chosen: field 6.
     void CmbXslzc_Click();
@@ -103,23 +109,33 @@ public:
     void showStored(int k, FormatRows rows);
     // The load's steps: the lists and captions that follow the school (the short course names' length; the
     // fill colour's places, "正课" and "补课" only where a week has more than five days or evenings, and the
-    // first colour; the first month-day format); the choice of digits shown or hidden; the row height and
-    // the column width of kind `kind`'s format as it stores them.
+    // first colour; the first month-day format); the choice of digits shown or hidden.
     void prepareForSchool();
     void showDigitChoice(bool shown);
-    void restoreRowHeightChoice(int kind);
-    void restoreColumnWidthChoice(int kind);
-    // The row height's text; the column width's text, with the row height box enabled for typing when
-    // `typedHeight` (the body font was stored).
+    // The row height's text (DykbTextSizesPart::showRowHeight).
     void showRowHeight(const QString& text);
-    void showSizeBoxes(bool typedHeight, const QString& columnWidth);
+    // The course names' frame: the full names chosen; the frame enabled.
+    void chooseFullCourseNames();
+    void offerCourseNames();
+    // Rooms attached in the cells: the full course, class and room names chosen, the course and room names'
+    // frames enabled, the room names' frame shown where the school has rooms, at the advanced level.
+    void chooseFullNamesWithRooms();
+    // The basic level's names: the teachers' full names chosen; all names full, with the name frames and the
+    // weekday names' frame hidden. The advanced level's name frames shown, the course names' frame when
+    // `courseNames` (the table has course names), the room names' frame when the school has rooms.
+    void chooseFullTeacherNames();
+    void keepFullNamesOnly();
+    void showNameFrames(bool courseNames);
+    // Class timetables: kind k's stored class and course names (fields 19 and 20) and "格内课程教师同行"
+    // (field 25, kept as the window's value Th) chosen, the course names' frame shown at the advanced level.
+    void showStoredClassTimetableNames(int k);
+    // The frame "首列" shown or hidden with the interface level.
+    void showFirstColumnFrame(bool shown);
+    // "格内课程教师同行" ticked as the window's value Th holds, and shown or hidden by its rule (Thxsyc).
+    void showSameLine();
     // The room names' frame offered only when the school has rooms; the full room names chosen.
     void offerRoomNames(bool rooms);
     void chooseFullRoomNames();
-    // The temporary replacement unticked, its box enabled again when `offerAgain`; returns whether it was
-    // ticked. The tip that finding waits for a view.
-    bool untickReplacement(bool offerAgain = false);
-    void noteFindAfterView();
     // The arrangement (0 vertical, 1 horizontal; other indexes are ignored).
     void chooseArrangement(int index);
     // The chosen week number of the activity calendar and teaching progress (0 when none is chosen).
@@ -147,9 +163,7 @@ public:
     QCheckBox* chkSclzxmkg() const { return ChkSclzxmkg; } // "删两字姓名中空格"
     const std::array<QLabel*, 2>& lblDqfs() const { return LblDqfs; }
     const std::array<QComboBox*, 2>& cmbDqfs() const { return CmbDqfs; }
-    QGroupBox* fraDise() const { return FraDise; } // "底色"
-    QComboBox* cmbDswz() const { return CmbDswz; }
-    QComboBox* cmbDise() const { return CmbDise; }
+    QGroupBox* fraDise() const; // "底色" (DykbFillColourPart::fraDise)
     QGroupBox* fraSzbqj() const { return FraSzbqj; } // "数字用"
     const std::array<QRadioButton*, 2>& optSzbqj() const { return OptSzbqj; } // "半角", "全角"
     QGroupBox* fraMzksxq() const { return FraMzksxq; } // "每周星期"
@@ -159,23 +173,17 @@ public:
     QListWidget* lstYrgs() const { return LstYrgs; } // "×月×日", "×月×", "最简"
     QLabel* lblXslzc() const { return LblXslzc; } // "周次"
     QComboBox* cmbXslzc() const { return CmbXslzc; }
-    const std::array<QRadioButton*, 2>& optZwhg() const { return OptZwhg; }
-    QLineEdit* txtZwhg() const { return TxtZwhg; }
-    const std::array<QRadioButton*, 2>& optZwlk() const { return OptZwlk; }
-    QLineEdit* txtZwlk() const { return TxtZwlk; }
+    QLineEdit* txtZwhg() const; // the row height's box (DykbTextSizesPart::txtZwhg)
     QComboBox* cmbKbfbfs() const { return CmbKbfbfs; }
     QPushButton* cmdFzgs() const { return CmdFzgs; } // "复制格式"
-    QGroupBox* fraTh() const { return FraTh; } // "查找和临时替换"
-    const std::array<QLabel*, 4>& lblTh() const { return LblTh; }
-    const std::array<QLineEdit*, 2>& txtCz() const { return TxtCz; }
-    const std::array<QRadioButton*, 3>& optCz() const { return OptCz; } // "逐个", "全部", "部分"
-    QCheckBox* chkTsth() const { return ChkTsth; } // "同时替换"
-    QCheckBox* chkGs() const { return ChkGs; } // "改色"
-    QComboBox* cmbThjs() const { return CmbThjs; }
-    QPushButton* cmdCz() const { return CmdCz; } // "查看后查找"
+    // The labels of the find-and-replace frame (DykbReplacePart::lblTh).
+    const std::array<QLabel*, 4>& lblTh() const;
 
 private:
     DykbHost& w;
+    std::unique_ptr<DykbReplacePart> FindReplace;
+    std::unique_ptr<DykbFillColourPart> FillColour;
+    std::unique_ptr<DykbTextSizesPart> TextSizes;
     QGroupBox* FraPlfs = nullptr; // "课表排列方式"
     std::array<QRadioButton*, 2> OptPl {};
     QGroupBox* FraXqrq = nullptr; // "首列"
@@ -194,9 +202,6 @@ private:
     QCheckBox* ChkSclzxmkg = nullptr; // "删两字姓名中空格"
     std::array<QLabel*, 2> LblDqfs {};
     std::array<QComboBox*, 2> CmbDqfs {};
-    QGroupBox* FraDise = nullptr; // "底色"
-    QComboBox* CmbDswz = nullptr;
-    QComboBox* CmbDise = nullptr;
     QGroupBox* FraSzbqj = nullptr; // "数字用"
     std::array<QRadioButton*, 2> OptSzbqj {}; // "半角", "全角"
     QGroupBox* FraMzksxq = nullptr; // "每周星期"
@@ -207,31 +212,19 @@ private:
     QListWidget* LstYrgs = nullptr; // "×月×日", "×月×", "最简"
     QLabel* LblXslzc = nullptr; // "周次"
     QComboBox* CmbXslzc = nullptr;
-    QGroupBox* FraZwhg = nullptr; // "正文行高"
-    std::array<QRadioButton*, 2> OptZwhg {};
-    QLineEdit* TxtZwhg = nullptr;
-    QGroupBox* FraZwlk = nullptr; // "正文列宽(字数)"
-    // The page's row of columns and the columns frames move between: the column width stands under the
-    // alignment (align) in own printing, beside it under the row height (sizes) in export; the
-    // find-and-replace frame in a column of its own (th) or under the names (names).
+    // The page's row of columns and the columns frames move between: the column width's frame (widthFrame)
+    // stands under the alignment (align) in own printing, beside it under the row height (sizes) in export;
+    // the find-and-replace frame (findFrame) in a column of its own (th) or under the names (names).
     struct PageColumns {
         QHBoxLayout* row = nullptr;
         QVBoxLayout* align = nullptr;
         QVBoxLayout* sizes = nullptr;
         QVBoxLayout* names = nullptr;
         QVBoxLayout* th = nullptr;
+        QWidget* findFrame = nullptr;
+        QWidget* widthFrame = nullptr;
     } Columns;
-    std::array<QRadioButton*, 2> OptZwlk {};
-    QLineEdit* TxtZwlk = nullptr;
     QGroupBox* FraKbfbfs = nullptr; // "课表分布方式"
     QComboBox* CmbKbfbfs = nullptr;
     QPushButton* CmdFzgs = nullptr; // "复制格式"
-    QGroupBox* FraTh = nullptr; // "查找和临时替换"
-    std::array<QLabel*, 4> LblTh {};
-    std::array<QLineEdit*, 2> TxtCz {};
-    std::array<QRadioButton*, 3> OptCz {}; // "逐个", "全部", "部分"
-    QCheckBox* ChkTsth = nullptr; // "同时替换"
-    QCheckBox* ChkGs = nullptr; // "改色"
-    QComboBox* CmbThjs = nullptr;
-    QPushButton* CmdCz = nullptr; // "查看后查找"
 };

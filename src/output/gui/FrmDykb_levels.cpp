@@ -51,9 +51,10 @@ void FrmDykb::Cjjm()
     // 3.
     for (QWidget* w :
         std::initializer_list<QWidget*> { objectSelection().chkddkbj(), objectSelection().cmdYdjsk(),
-            format().fraXqrq(), dayPeriods().fraXq(), dayPeriods().fraJc(), attachments().lblZjmgkd(),
-            attachments().cmbZjmgkd(), attachments().lblZjkk(), attachments().cmbZjkkjs() })
+            dayPeriods().fraXq(), dayPeriods().fraJc(), attachments().lblZjmgkd(), attachments().cmbZjmgkd(),
+            attachments().lblZjkk(), attachments().cmbZjkkjs() })
         w->hide();
+    format().showFirstColumnFrame(false);
     // 4.
     itemLists().Yktjxsycyxjz();
     attachments().Jhjxsycyxjz();
@@ -66,27 +67,17 @@ void FrmDykb::Cjjm()
     format().Czthycxs();
     format().Kbfbfsxsyc();
     // 5. A white background over the whole table.
-    format().fraDise()->hide();
-    format().cmbDswz()->setCurrentIndex(0);
-    format().cmbDise()->setCurrentIndex(0);
+    fillColour().hideWithWhiteTable();
     // 6. Unified lessons under the table, full teacher names.
     attachments().chkBwftyk()->setChecked(true);
     Bwftyk = 1;
     attachments().chkBwftyk()->hide();
-    format().optJsm()[0]->setChecked(true);
+    format().chooseFullTeacherNames();
     // 7.
     attachments().lblFzmhzs()->hide();
     attachments().cmbfzmhzszj()->hide();
     // 8. Full names.
-    format().optBjm()[1]->setChecked(true);
-    format().fraBjm()->hide();
-    format().optKcm()[1]->setChecked(true);
-    format().fraKcm()->hide();
-    format().optJsm()[0]->setChecked(true);
-    format().fraJsm()->hide();
-    format().optJshim()[1]->setChecked(true);
-    format().fraJshim()->hide();
-    format().fraXqm()->hide();
+    format().keepFullNamesOnly();
     // 9, 10.
     attachments().Btydxsyc();
     attachments().fraBgsfyhzh()->hide();
@@ -108,11 +99,13 @@ void FrmDykb::Gjjm()
         setWindowTitle(HDyctbt(levelCaptionStart(true, true)));
     CmdJm->setText(windows::switchCommandCaption(true));
     // 2 to 4.
-    if (item() == Item::Timetables)
+    if (item() == Item::Timetables) {
         for (QWidget* w : std::initializer_list<QWidget*> { objectSelection().chkddkbj(),
-                 objectSelection().cmdYdjsk(), format().fraXqrq(), dayPeriods().fraXq(), dayPeriods().fraJc(),
+                 objectSelection().cmdYdjsk(), dayPeriods().fraXq(), dayPeriods().fraJc(),
                  attachments().lblZjkk(), attachments().cmbZjkkjs() })
             w->show();
+        format().showFirstColumnFrame(true);
+    }
     if (table().isRecordTable()) {
         // The item list shows the chosen record list while it is locked.
         itemLists().showLockedItem(item());
@@ -135,14 +128,10 @@ void FrmDykb::Gjjm()
     format().Czthycxs();
     format().Kbfbfsxsyc();
     // 7.
-    format().fraDise()->setVisible(gOutputToExcel == 1 && item() == Item::Timetables);
+    fillColour().showFrame(gOutputToExcel == 1 && item() == Item::Timetables);
     // 8. Name frames.
-    format().fraBjm()->show();
     const output::ViewRegistration* table = output::describedItem(item());
-    format().fraKcm()->setVisible(table && (table->nameFrames & output::kCourseNames) != 0);
-    format().fraJsm()->show();
-    format().fraJshim()->setVisible(gRoomCount > 0);
-    format().fraXqm()->show();
+    format().showNameFrames(table && (table->nameFrames & output::kCourseNames) != 0);
     // 9, 10.
     attachments().Btydxsyc();
     attachments().fraBgsfyhzh()->show();
@@ -330,7 +319,7 @@ void FrmDykb::OptDyfs_Click(int index)
     if (!gUserEventsEnabled && gOperationMode != u"年历")
         return;
     gOutputToExcel = index;
-    toolbarPart().endReplacement();
+    findReplace().endReplacement();
     const bool worksheets = index == 1;
     toolbarButton(2)->setEnabled(false);
     output::printSetting(HXmkb(), 13) = NumberText(std::max(0, LstWjzl->currentRow()));
@@ -438,7 +427,7 @@ void FrmDykb::connectHandlers()
         if (gUserEventsEnabled)
             toolbarButton(2)->setEnabled(false);
     };
-    const auto findsInTable = [this](const QWidget* c) { return format().fraTh()->isAncestorOf(c); };
+    const auto findsInTable = [this](const QWidget* c) { return findReplace().holds(c); };
     for (QWidget* page : PicDykb) {
         for (QCheckBox* b : page->findChildren<QCheckBox*>())
             if (!findsInTable(b))

@@ -183,7 +183,7 @@ void setChangesFormatsAndRooms(FrmDykb& w)
     output::fillPrintSettingDefaults(output::HLkmrz(w.options(), w.view()));
     w.attachments().fillAfterPeriodRows();
     // 22. The opening row height, the arrangement and rooms.
-    w.format().showRowHeight(output::openingRowHeightSetting());
+    w.textSizes().showRowHeight(output::openingRowHeightSetting());
     w.format().chooseArrangement(w.Pl == 1 ? 1 : 0);
     w.attachments().showStoredRoomBoxes(w.HXmkb());
     if (gRoomCount < 1) {
@@ -246,7 +246,7 @@ void restoreKindZeroChoices(FrmDykb& w)
     gUserEventsEnabled = false;
     w.paper().restoreCentring(0);
     w.Bt(0);
-    w.format().restoreRowHeightChoice(0);
+    w.textSizes().restoreRowHeightChoice(0);
     // Merged lessons (45) and unified lessons (52).
     w.attachments().showKindZeroBoxes();
     gUserEventsEnabled = true;
@@ -265,7 +265,7 @@ void showChosenDaysAndWidths(FrmDykb& w, const QString& mode)
     if (w.itemLists().countShown())
         w.itemLists().refreshCount();
     // 41.
-    w.format().restoreColumnWidthChoice(0);
+    w.textSizes().restoreColumnWidthChoice(0);
     w.attachments().Jhjxsycyxjz();
 }
 

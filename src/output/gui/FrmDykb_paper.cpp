@@ -11,6 +11,7 @@
 #include "output/gui/FrmDykb_format.h"
 #include "output/gui/FrmDykb_itemlists.h"
 #include "output/gui/FrmDykb_kit.h"
+#include "output/gui/FrmDykb_sizes.h"
 #include "output/gui/FrmDykb_surface.h"
 #include "output/layout/PageGeometry.h"
 #include "output/state/PaperAndFonts.h"
@@ -445,7 +446,7 @@ void DykbPaperPage::applyFont(int index, const platform::FontChoice& chosen)
                 CmdZt[2]->setText(output::fontButtonCaption(s, output::FontButton::Attachment));
         }
     }
-    w.format().showSizeBoxes(outcome.stored && button == output::FontButton::Body, s.TxtZwlk);
+    w.textSizes().showSizeBoxes(outcome.stored && button == output::FontButton::Body, s.TxtZwlk);
 }
 
 void DykbPaperPage::arrangeForOutputMethod()

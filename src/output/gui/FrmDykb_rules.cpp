@@ -50,11 +50,7 @@ void FrmDykb::Bjb()
     attachments().chkBnfjs()->setEnabled(true);
     attachments().cmbZjmgkd()->setCurrentIndex(
         std::clamp(storedIndex(k, 10), 0, attachments().cmbZjmgkd()->count() - 1));
-    format().optBjm()[static_cast<std::size_t>(std::clamp(storedIndex(k, 19), 0, 1))]->setChecked(true);
-    format().optKcm()[static_cast<std::size_t>(std::clamp(storedIndex(k, 20), 0, 1))]->setChecked(true);
-    format().fraKcm()->setVisible(gInterfaceLevel == 1);
-    Th = std::clamp(storedIndex(k, 25), 0, 1);
-    format().chkTh()->setChecked(Th == 1);
+    format().showStoredClassTimetableNames(k);
     RichTextBoxZb->clear();
 }
 
@@ -68,10 +64,10 @@ void FrmDykb::Jsjshizkb()
         attachments().chkBnfjs()->show();
         attachments().chkBnfjs()->setEnabled(true);
     }
-    format().fraKcm()->setEnabled(true);
+    format().offerCourseNames();
     // Schools whose classes go by full names only keep the class-name choice off.
     format().fraBjm()->setEnabled(gSchoolType != 9 && gSchoolType != 10);
-    format().optJshim()[1]->setChecked(true);
+    format().chooseFullRoomNames();
     RichTextBoxZb->clear();
 }
 
@@ -99,8 +95,5 @@ void FrmDykb::connectRuleHandlers()
     recordFilters().connectQueryOptions(
         [rule = user([this] { objectSelection().Kcxsyc(); })](int) { rule(); });
     g.onClick(attachments().chkZhlsdktz(), user([this] { paper().Btxsyc(); }));
-    g.onClick(format().chkTsth(), user([this] { format().Bfthxsyc(); }));
     recordFilters().connectDateChanges(user([this] { attachments().Bwzfbfjsxsyc(); }));
-    // Stored also when the code sets the box.
-    g.onChange(format().txtZwlk(), [this] { format().TxtZwlk_Change(); });
 }

@@ -10,6 +10,7 @@
 #include "output/gui/FrmDykb_itemlists.h"
 #include "output/gui/FrmDykb_paper.h"
 #include "output/gui/FrmDykb_recordfilters.h"
+#include "output/gui/FrmDykb_sizes.h"
 #include "output/state/PrintOptions.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
@@ -88,7 +89,7 @@ void DykbPrintSurface::setTxtSzjj(const QString& text)
 
 void DykbPrintSurface::setTxtZwhg(const QString& text)
 {
-    w.format().showRowHeight(text);
+    w.textSizes().showRowHeight(text);
     w.storedOptions().TxtZwhg = text;
 }
 

@@ -6,14 +6,13 @@
 #include "core/SaveGuard.h"
 #include "output/gui/DykbHost.h"
 #include "output/gui/FrmDykb_attachments.h"
-#include "output/gui/FrmDykb_format.h"
 #include "output/gui/FrmDykb_paper.h"
+#include "output/gui/FrmDykb_replace.h"
 #include "output/gui/FrmDykb_surface.h"
 #include "output/gui/FrmDykb_view.h"
 #include "output/layout/TableHeading.h"
 #include "output/sheets/SheetCellWriters.h"
 #include "output/state/PrintFormatSettings.h"
-#include "output/view/FindReplace.h"
 #include "output/view/PrintLayout.h"
 #include "output/view/TimetableFormatCopy.h"
 #include "output/view/TimetableViews.h"
@@ -188,7 +187,7 @@ void DykbToolbarPart::exportSheet()
         return;
     }
     // The temporary replacement served this export.
-    w.format().untickReplacement();
+    w.findReplace().untickReplacement();
     output::setUpExportPage(s, *gExcelSheet);
     output::savePrintFormats(s, s.ChkJbt.value != 0, s.TxtBtnr);
     const QString title = s.TxtBtnr.trimmed().isEmpty() ? v.mAutoTitle : s.TxtBtnr;
@@ -243,106 +242,7 @@ void DykbToolbarPart::help()
 
 // ---- Find and temporary replace ---------------------------------------------------------------------------
 
-void DykbToolbarPart::connectHandlers()
-{
-    DykbFormatPage& f = w.format();
-    const windows::Guard& g = w.guard();
-    g.connect(f.cmdCz(), &QPushButton::clicked, [this] { CmdCz_Click(); });
-    g.connect(f.txtCz()[0], &QLineEdit::textEdited, [this] { TxtCz_Change(0); });
-    g.connect(f.chkTsth(), &QCheckBox::clicked, [this] { ChkTsth_Click(); });
-    for (QRadioButton* o : f.optCz())
-        g.connect(o, &QRadioButton::clicked, [this] { OptCz_Click(); });
-}
-
-void DykbToolbarPart::TxtCz_Change(int index)
-{
-    if (index != 0)
-        return;
-    output::PrintViewState& v = w.view();
-    v.mFindStepCount = 0;
-    v.mFindMatchCount = 0;
-    v.mReplaceCount = 0;
-    w.format().untickReplacement(true);
-    ChkTsth_Click();
-}
-
-void DykbToolbarPart::ChkTsth_Click()
-{
-    DykbFormatPage& f = w.format();
-    const bool ticked = f.chkTsth()->isChecked();
-    f.cmdCz()->setText(ticked ? QStringLiteral("查找并替换") : QStringLiteral("查看后查找"));
-    f.cmdCz()->setToolTip(ticked ? QStringLiteral("按“查看”按钮后再按本按钮查找并替换")
-                                 : QStringLiteral("按“查看”按钮后再按本按钮查找"));
-    f.Bfthxsyc();
-    if (ticked) {
-        if (gOutputToExcel == 0 && w.kind() == Kind::Teacher && w.attachments().titleOn()) {
-            ShowInfo(
-                QStringLiteral("用自带的打印功能打印班级、教师、教室课表，使用替换功能时不能附加标题！"));
-            w.attachments().setTitleOn(false);
-            return;
-        }
-        f.chkGs()->setEnabled(true);
-        f.txtCz()[1]->show();
-    } else {
-        f.chkGs()->setChecked(true);
-        f.chkGs()->setEnabled(false);
-        f.txtCz()[1]->hide();
-    }
-}
-
 void DykbToolbarPart::endReplacement()
 {
-    if (!w.format().untickReplacement())
-        return;
-    ChkTsth_Click();
-}
-
-void DykbToolbarPart::OptCz_Click()
-{
-    DykbFormatPage& f = w.format();
-    const bool partial = f.optCz()[2]->isChecked();
-    if (partial)
-        f.cmbThjs()->setCurrentIndex(0);
-    f.cmbThjs()->setVisible(partial);
-}
-
-void DykbToolbarPart::CmdCz_Click()
-{
-    output::PrintWindowState& s = w.options();
-    output::PrintViewState& v = w.view();
-    const output::FindOutcome found = output::findAndReplace(s, v, w.richTextBoxZb()->text());
-    if (!found.ran)
-        return;
-    if (found.textChanged) {
-        const QString before = w.richTextBoxZb()->text();
-        if (before.size() == found.text.size()) {
-            // A replacement overwrites the sought text in its own place and length: only the changed
-            // characters are written, so titles and attached contents keep their fonts.
-            for (qsizetype i = 0; i < before.size();) {
-                if (before.at(i) == found.text.at(i)) {
-                    ++i;
-                    continue;
-                }
-                qsizetype j = i;
-                while (j < before.size() && before.at(j) != found.text.at(j))
-                    ++j;
-                w.richTextBoxZb()->replace(
-                    static_cast<int>(i), static_cast<int>(j - i), found.text.mid(i, j - i));
-                i = j;
-            }
-        } else
-            w.richTextBoxZb()->setText(found.text);
-    }
-    for (int at : found.coloured) {
-        w.richTextBoxZb()->select(at, v.mFindLength);
-        w.richTextBoxZb()->setSelColor(255);
-    }
-    if (found.report.isEmpty())
-        return;
-    ShowInfo(found.report);
-    const bool report = w.item() != output::PrintItem::Timetables || !output::printsByPages(s);
-    if (found.textChanged && (report || s.ChkJbt))
-        output::Ztzh(s, v, w.surface());
-    w.format().noteFindAfterView();
-    output::savePrintFormats(s, false, QString());
+    w.findReplace().endReplacement();
 }

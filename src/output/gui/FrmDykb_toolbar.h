@@ -2,7 +2,7 @@
 // The toolbar part of the print-and-export window: "打印" (the preview on the printer, a copy or a page a
 // document), "保存" (the preview as plain or rich text under a proposed name), "导出" (the worksheet of
 // the view with its page set-up, saved beside the scheduling file and opened), "打开" (a text file into the
-// preview) and "帮助"; find and temporary replace in the preview.
+// preview) and "帮助".
 class DykbHost;
 
 class DykbToolbarPart {
@@ -17,16 +17,8 @@ public:
     void open();
     void help();
 
-    // ---- Find and temporary replace (FraTh) --------------------------------------------------------------
-    // The frame's controls connected to the handlers below.
-    void connectHandlers();
-    void CmdCz_Click();
-    void TxtCz_Change(int index);
-    void ChkTsth_Click();
-    // The temporary replacement ends ("替换" cleared): it served the preview it was made in, and no
-    // other table, output method or later view takes it over.
+    // The temporary replacement ends (DykbReplacePart::endReplacement).
     void endReplacement();
-    void OptCz_Click();
 
 private:
     DykbHost& w;

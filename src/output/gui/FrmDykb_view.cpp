@@ -8,8 +8,9 @@
 #include "output/gui/FrmDykb_format.h"
 #include "output/gui/FrmDykb_itemlists.h"
 #include "output/gui/FrmDykb_paper.h"
+#include "output/gui/FrmDykb_replace.h"
+#include "output/gui/FrmDykb_sizes.h"
 #include "output/gui/FrmDykb_surface.h"
-#include "output/gui/FrmDykb_toolbar.h"
 #include "output/layout/PageGeometry.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintWindowLink.h"
@@ -61,7 +62,7 @@ void DykbViewPart::runView(output::ViewStart start)
     // The tip of the last view goes with it, and so does the replacement made in its preview.
     platform::Forms::unload<FrmXd>();
     if (gOutputToExcel == 0)
-        w.toolbarPart().endReplacement();
+        w.findReplace().endReplacement();
     // The bar stands while the view runs (not over a preview that fills the folded window) and goes when
     // it ends: a full bar left over the finished pages would read as work still going on.
     QProgressBar* bar = w.progressBar1();
@@ -125,7 +126,7 @@ void DykbViewPart::Toolbar_View(bool asked)
     const bool sheetOverview = s.kind() > output::TimetableKind::Room && gOutputToExcel == 1;
     if (s.OptZwlk == 1 && s.TxtZwlk.trimmed().toDouble() == 0 && s.item() == output::PrintItem::Timetables
         && !sheetOverview)
-        w.format().showSizeBoxes(false, QStringLiteral("3"));
+        w.textSizes().showSizeBoxes(false, QStringLiteral("3"));
     Fzsm();
     w.paper().enableCentring(
         w.kind() != output::TimetableKind::SchoolOverview || w.item() != output::PrintItem::Timetables);

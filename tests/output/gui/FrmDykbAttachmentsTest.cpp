@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 
 using namespace Module1;
@@ -76,6 +77,42 @@ TEST_F(FrmDykbAttachmentsTest, TheTeacherInTheCellsOnlyForTimetablesChosenByTheU
     const QString before = printSetting(w.HXmkb(), 1);
     a.chkBnfjs()->setChecked(!a.chkBnfjs()->isChecked());
     EXPECT_EQ(printSetting(w.HXmkb(), 1), before);
+}
+
+// What the cells carry decides the names and sizes the format page offers: ticking the teachers again
+// chooses the kind's stored row height and column width choices again (the typed width as stored), and
+// ticking the rooms chooses full course, class and room names.
+TEST_F(FrmDykbAttachmentsTest, TeachersOrRoomsInTheCellsChooseNamesAndSizesAgain)
+{
+    FrmDykb& w = open();
+    choose(w, 0, 0, 0, 1);
+    DykbAttachmentsPage& a = attachmentsPage(w);
+    DykbTextSizesPart& sizes = w.textSizes();
+    ASSERT_TRUE(sizes.optZwlk()[0]->isChecked());
+    printSetting(0, 50) = QStringLiteral("0");
+    printSetting(0, 59) = QStringLiteral("1");
+    a.chkBnfjs()->setChecked(true);
+    a.chkBnfjs()->click();
+    EXPECT_EQ(w.Bnfjs, 0);
+    EXPECT_TRUE(sizes.optZwhg()[0]->isChecked());
+    EXPECT_TRUE(sizes.optZwlk()[1]->isChecked());
+    EXPECT_TRUE(sizes.txtZwlk()->isEnabledTo(w.picDykb()[2]));
+    EXPECT_FALSE(sizes.txtZwlk()->text().isEmpty());
+    EXPECT_EQ(sizes.txtZwlk()->text(), printSetting(0, 60));
+
+    ASSERT_GT(gRoomCount, 0); // the demonstration school has special rooms
+    DykbFormatPage& f = w.format();
+    f.optBjm()[0]->setChecked(true);
+    f.optKcm()[0]->setChecked(true);
+    f.optJshim()[0]->setChecked(true);
+    a.chkBnfjshi()->setChecked(false);
+    a.chkBnfjshi()->setChecked(true);
+    EXPECT_EQ(w.Bnfjshi, 1);
+    EXPECT_TRUE(f.optBjm()[1]->isChecked());
+    EXPECT_TRUE(f.optKcm()[1]->isChecked());
+    EXPECT_TRUE(f.optJshim()[1]->isChecked());
+    EXPECT_TRUE(f.fraJshim()->isEnabledTo(w.picDykb()[2]));
+    EXPECT_EQ(w.Jshim, 1);
 }
 
 TEST_F(FrmDykbAttachmentsTest, BlankLinesWeekNumberAndWidths)
@@ -162,7 +199,7 @@ TEST_F(FrmDykbAttachmentsTest, TheTitleNamesTheSchoolWhereItMust)
     EXPECT_EQ(printSetting(0, 14), QStringLiteral("课表"));
 
     // A title and a temporary replacement cannot be combined on class timetables.
-    QCheckBox* replace = w.format().chkTsth();
+    QCheckBox* replace = w.findReplace().chkTsth();
     a.chkJbt()->setChecked(false);
     EXPECT_TRUE(replace->isEnabledTo(w.picDykb()[2]));
     EXPECT_TRUE(a.txtBtnr()->isHidden());

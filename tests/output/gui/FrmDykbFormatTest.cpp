@@ -145,39 +145,39 @@ TEST_F(FrmDykbFormatTest, RowHeightColumnWidthAndTheFillColour)
     choose(w, 0, 0, 1, 1);
     DykbFormatPage& f = formatPage(w);
     printSetting(0, 40) = QStringLiteral("10.5");
-    f.optZwhg()[1]->click();
-    EXPECT_TRUE(f.txtZwhg()->isEnabled());
+    w.textSizes().optZwhg()[1]->click();
+    EXPECT_TRUE(w.textSizes().txtZwhg()->isEnabled());
     EXPECT_EQ(printSetting(0, 50), QStringLiteral("1"));
-    f.txtZwhg()->setText(QStringLiteral("30"));
+    w.textSizes().txtZwhg()->setText(QStringLiteral("30"));
     EXPECT_EQ(printSetting(0, 51), QStringLiteral("30"));
-    f.optZwhg()[0]->click();
-    EXPECT_EQ(f.txtZwhg()->text(), QStringLiteral("21"));
-    EXPECT_FALSE(f.txtZwhg()->isEnabled());
+    w.textSizes().optZwhg()[0]->click();
+    EXPECT_EQ(w.textSizes().txtZwhg()->text(), QStringLiteral("21"));
+    EXPECT_FALSE(w.textSizes().txtZwhg()->isEnabled());
     EXPECT_EQ(printSetting(0, 50), QStringLiteral("0"));
     EXPECT_EQ(printSetting(0, 51), QStringLiteral("21"));
 
-    f.optZwlk()[1]->click();
-    EXPECT_TRUE(f.txtZwlk()->isEnabled());
+    w.textSizes().optZwlk()[1]->click();
+    EXPECT_TRUE(w.textSizes().txtZwlk()->isEnabled());
     EXPECT_EQ(printSetting(0, 59), QStringLiteral("1"));
-    f.optZwlk()[0]->click();
-    EXPECT_FALSE(f.txtZwlk()->isEnabled());
-    EXPECT_EQ(printSetting(0, 60), f.txtZwlk()->text());
+    w.textSizes().optZwlk()[0]->click();
+    EXPECT_FALSE(w.textSizes().txtZwlk()->isEnabled());
+    EXPECT_EQ(printSetting(0, 60), w.textSizes().txtZwlk()->text());
 
-    ASSERT_FALSE(f.fraDise()->isHidden());
-    f.cmbDswz()->setCurrentIndex(1); // "隔行"
-    EXPECT_EQ(f.cmbDise()->count(), 7);
-    EXPECT_EQ(f.cmbDise()->itemText(0), QStringLiteral("黄"));
+    ASSERT_FALSE(w.fillColour().fraDise()->isHidden());
+    w.fillColour().cmbDswz()->setCurrentIndex(1); // "隔行"
+    EXPECT_EQ(w.fillColour().cmbDise()->count(), 7);
+    EXPECT_EQ(w.fillColour().cmbDise()->itemText(0), QStringLiteral("黄"));
     EXPECT_EQ(printSetting(0, 55), QStringLiteral("1"));
     EXPECT_EQ(output::HDise(w.options()), 6);
-    f.cmbDise()->setCurrentIndex(2); // 橙
+    w.fillColour().cmbDise()->setCurrentIndex(2); // 橙
     EXPECT_EQ(printSetting(0, 56), QStringLiteral("2"));
     EXPECT_EQ(output::HDise(w.options()), 40);
-    EXPECT_EQ(f.cmbDise()->palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0x80));
-    f.cmbDswz()->setCurrentIndex(2); // already without "白": left alone
-    EXPECT_EQ(f.cmbDise()->currentIndex(), 2);
-    f.cmbDswz()->setCurrentIndex(0);
-    EXPECT_EQ(f.cmbDise()->count(), 8);
-    EXPECT_EQ(f.cmbDise()->currentText(), QStringLiteral("白"));
+    EXPECT_EQ(w.fillColour().cmbDise()->palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0x80));
+    w.fillColour().cmbDswz()->setCurrentIndex(2); // already without "白": left alone
+    EXPECT_EQ(w.fillColour().cmbDise()->currentIndex(), 2);
+    w.fillColour().cmbDswz()->setCurrentIndex(0);
+    EXPECT_EQ(w.fillColour().cmbDise()->count(), 8);
+    EXPECT_EQ(w.fillColour().cmbDise()->currentText(), QStringLiteral("白"));
 
     f.cmbDqfs()[1]->setCurrentIndex(2);
     EXPECT_EQ(printSetting(0, 34), QStringLiteral("2"));
@@ -240,12 +240,14 @@ TEST_F(FrmDykbFormatTest, EachStoredRowLandsOnItsControl)
         { 48, "1", "centred down", [&] { return p.chkZdjz()[1]->isChecked(); } },
         { 51, "28", "typed row height",
             [&] {
-                return f.optZwhg()[1]->isChecked() && f.txtZwhg()->text() == u"28" && typable(f.txtZwhg());
+                return w.textSizes().optZwhg()[1]->isChecked() && w.textSizes().txtZwhg()->text() == u"28"
+                    && typable(w.textSizes().txtZwhg());
             } },
-        { 55, "1", "fill colour's place", [&] { return f.cmbDswz()->currentIndex() == 1; } },
+        { 55, "1", "fill colour's place", [&] { return w.fillColour().cmbDswz()->currentIndex() == 1; } },
         { 60, "7", "typed column width",
             [&] {
-                return f.optZwlk()[1]->isChecked() && f.txtZwlk()->text() == u"7" && typable(f.txtZwlk());
+                return w.textSizes().optZwlk()[1]->isChecked() && w.textSizes().txtZwlk()->text() == u"7"
+                    && typable(w.textSizes().txtZwlk());
             } },
         { 63, "03加午休", "the first row after periods",
             [&] {

@@ -53,7 +53,7 @@ TEST_F(FrmDykbKindsTest, EachKindSetsThePages)
             k == 0 || k == 6 || k == 7 ? QStringLiteral("格内课程教师同行")
                                        : QStringLiteral("格内课程班级同行"))
             << k;
-        EXPECT_EQ(w.format().lblTh()[2]->isHidden(), k != 1) << k;
+        EXPECT_EQ(w.findReplace().lblTh()[2]->isHidden(), k != 1) << k;
         EXPECT_EQ(w.itemLists().fraKkbzs()->isHidden(), k != 7) << k;
     }
     // Teacher timetables start with every teacher chosen, the ways of choosing them offered.

@@ -247,7 +247,7 @@ TEST_F(FrmDykbPaperTest, FontButtonsUseTheDialogAndCaptionTheirChoice)
     EXPECT_EQ(printSetting(0, 40), QStringLiteral("9"));
     EXPECT_TRUE(p.cmdZt()[1]->text().endsWith(QStringLiteral("9号"))) << p.cmdZt()[1]->text().toStdString();
     EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
-    EXPECT_TRUE(w.format().txtZwhg()->isEnabledTo(w.picDykb()[2]));
+    EXPECT_TRUE(w.textSizes().txtZwhg()->isEnabledTo(w.picDykb()[2]));
 
     // A cancelled dialog keeps the font.
     fonts.push_back(std::nullopt);

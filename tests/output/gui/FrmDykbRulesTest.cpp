@@ -385,7 +385,7 @@ TEST_F(FrmDykbRulesTest, OutOfListValuesAreRepairedAndTheRestStillApplies)
     choose(w, 0, 2, 0, 1);
     EXPECT_EQ(printSetting(2, 55), QStringLiteral("0"));
     EXPECT_EQ(printSetting(2, 62), QStringLiteral("9"));
-    EXPECT_EQ(w.format().cmbDswz()->currentIndex(), 0);
+    EXPECT_EQ(w.fillColour().cmbDswz()->currentIndex(), 0);
     EXPECT_EQ(w.attachments().cmbfzmhzszj()->currentIndex(), 9);
     // Rows after the repaired ones were applied.
     EXPECT_TRUE(w.itemLists().chkHwkkb()->isChecked());

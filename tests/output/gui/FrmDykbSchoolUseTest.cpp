@@ -859,7 +859,7 @@ TEST_F(FrmDykbSchoolUseTest, ReplacingKeepsTheTitleInItsFont)
     ASSERT_NE(titleSize, w.richTextBoxZb()->fontSizeAt(bodyAt));
 
     showPage(w, 2);
-    DykbFormatPage& f = w.format();
+    DykbReplacePart& f = w.findReplace();
     ASSERT_TRUE(w.toolbarButton(2)->isEnabled());
     // Typed as a user types it: committed input, so that the box reports an edit.
     QInputMethodEvent typed;
@@ -870,7 +870,7 @@ TEST_F(FrmDykbSchoolUseTest, ReplacingKeepsTheTitleInItsFont)
     // Typing what to find leaves the shown table printable.
     EXPECT_TRUE(w.toolbarButton(2)->isEnabled());
     f.chkTsth()->setChecked(true);
-    w.toolbarPart().ChkTsth_Click();
+    f.ChkTsth_Click();
     f.txtCz()[1]->setText(QStringLiteral("七年"));
     dialogs->prompts.clear();
     f.cmdCz()->click();

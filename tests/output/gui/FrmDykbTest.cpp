@@ -370,7 +370,7 @@ TEST_F(FrmDykbTest, ControlsFollowTheSchoolsDay)
     gEveningPeriods = 0;
     gEarlyStudyFirstPeriod = 1;
     FrmDykb& w = openIn(QStringLiteral("查班"));
-    EXPECT_EQ(entries(w.format().cmbDswz()),
+    EXPECT_EQ(entries(w.fillColour().cmbDswz()),
         (QStringList { QStringLiteral("整个课表"), QStringLiteral("隔行"), QStringLiteral("隔列"),
             QStringLiteral("首行首列"), QStringLiteral("非首行列") }));
     // Early self-study first.
@@ -419,9 +419,9 @@ TEST_F(FrmDykbTest, SwitchingToBasicSetsFullNamesAndWhiteAndBackRestoresNone)
     w.format().optKcm()[0]->setChecked(true);
     w.format().optJsm()[2]->setChecked(true);
     w.format().optJshim()[0]->setChecked(true);
-    w.format().fraDise()->show();
-    w.format().cmbDswz()->setCurrentIndex(2);
-    w.format().cmbDise()->setCurrentIndex(3);
+    w.fillColour().fraDise()->show();
+    w.fillColour().cmbDswz()->setCurrentIndex(2);
+    w.fillColour().cmbDise()->setCurrentIndex(3);
     w.attachments().chkBwftyk()->setChecked(false);
 
     w.cmdJm()->click();
@@ -437,14 +437,14 @@ TEST_F(FrmDykbTest, SwitchingToBasicSetsFullNamesAndWhiteAndBackRestoresNone)
     EXPECT_TRUE(w.format().optKcm()[1]->isChecked());
     EXPECT_TRUE(w.format().optJsm()[0]->isChecked());
     EXPECT_TRUE(w.format().optJshim()[1]->isChecked());
-    EXPECT_EQ(w.format().cmbDswz()->currentText(), QStringLiteral("整个课表"));
-    EXPECT_EQ(w.format().cmbDise()->currentText(), QStringLiteral("白"));
+    EXPECT_EQ(w.fillColour().cmbDswz()->currentText(), QStringLiteral("整个课表"));
+    EXPECT_EQ(w.fillColour().cmbDise()->currentText(), QStringLiteral("白"));
     EXPECT_TRUE(w.attachments().chkBwftyk()->isChecked());
     EXPECT_TRUE(w.attachments().chkBwftyk()->isHidden());
     EXPECT_EQ(w.Bwftyk, 1);
     for (QWidget* hidden : std::initializer_list<QWidget*> { w.format().fraBjm(), w.format().fraKcm(),
              w.format().fraJsm(), w.format().fraJshim(), w.format().fraXqm(), w.dayPeriods().fraXq(),
-             w.dayPeriods().fraJc(), w.format().fraDise(), w.txtFz(), w.label6(), w.lstWjzl() })
+             w.dayPeriods().fraJc(), w.fillColour().fraDise(), w.txtFz(), w.label6(), w.lstWjzl() })
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     EXPECT_EQ(w.toolbarButton(3)->text(), QStringLiteral("导出"));
     EXPECT_FALSE(w.toolbarButton(4)->isVisible());
@@ -463,7 +463,7 @@ TEST_F(FrmDykbTest, SwitchingToBasicSetsFullNamesAndWhiteAndBackRestoresNone)
     EXPECT_EQ(w.cmdJm()->text(), QStringLiteral("改为初级界面"));
     EXPECT_TRUE(w.format().optBjm()[1]->isChecked());
     EXPECT_TRUE(w.format().optJsm()[0]->isChecked());
-    EXPECT_EQ(w.format().cmbDise()->currentText(), QStringLiteral("白"));
+    EXPECT_EQ(w.fillColour().cmbDise()->currentText(), QStringLiteral("白"));
     EXPECT_FALSE(w.format().fraBjm()->isHidden());
     EXPECT_FALSE(w.txtFz()->isHidden());
     EXPECT_EQ(w.toolbarButton(3)->text(), QStringLiteral("保存"));

@@ -299,7 +299,7 @@ TEST_F(FrmDykbToolbarTest, ExportSavesTheWorkbookBesideTheSchedulingFile)
     const platform::Worksheet& sheet = *book->sheetRef(1);
     EXPECT_EQ(sheet.pageSetup().paperSize, 9);
     EXPECT_TRUE(sheet.pageSetup().centerHorizontally);
-    EXPECT_FALSE(w.format().chkTsth()->isChecked());
+    EXPECT_FALSE(w.findReplace().chkTsth()->isChecked());
     // Runs of equal consecutive lessons merged on the sheet; the timetables themselves unmarked.
     EXPECT_GT(w.view().mMergeCount, 0);
     EXPECT_FALSE(sheet.merges().isEmpty());
@@ -321,13 +321,13 @@ TEST_F(FrmDykbToolbarTest, ReplacedTextReachesThePreviewAndThePrint)
     // The "③格式" page holds the find frame.
     w.tabDykb()->setCurrentIndex(2);
     w.TabDykb_Click();
-    DykbFormatPage& f = w.format();
+    DykbReplacePart& f = w.findReplace();
     ASSERT_TRUE(f.cmdCz()->isEnabled());
     f.txtCz()[0]->setText(QStringLiteral("数学"));
-    w.toolbarPart().TxtCz_Change(0);
+    f.TxtCz_Change(0);
     ASSERT_TRUE(f.chkTsth()->isEnabledTo(f.fraTh()));
     f.chkTsth()->setChecked(true);
-    w.toolbarPart().ChkTsth_Click();
+    f.ChkTsth_Click();
     f.txtCz()[1]->setText(QStringLiteral("数"));
     dialogs->prompts.clear();
     f.cmdCz()->click();

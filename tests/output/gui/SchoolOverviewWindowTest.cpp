@@ -103,8 +103,8 @@ TEST_F(SchoolOverviewWindowTest, BothArrangementsOfTheWholeSchool)
     FrmDykb& w = openOnTheSchoolOverview();
     ASSERT_EQ(w.itemLists().cmbKbzl()->currentIndex(), 6);
     // Cells five wide: the school's bell times ("８：００") fill five characters of the time rows.
-    w.format().optZwlk()[1]->setChecked(true);
-    w.format().txtZwlk()->setText(QStringLiteral("5"));
+    w.textSizes().optZwlk()[1]->setChecked(true);
+    w.textSizes().txtZwlk()->setText(QStringLiteral("5"));
     QCoreApplication::processEvents();
     for (int arrangement : { 0, 1 }) {
         SCOPED_TRACE(arrangement);
