@@ -44,8 +44,8 @@ namespace {
 // The first class of the box that has its class data ("未" marks one without).
 int firstClassWithData(const FrmKb& w)
 {
-    for (int i = 0; i < w.boxes().lstBj()->count(); ++i)
-        if (!w.boxes().lstBj()->item(i)->text().endsWith(u"未"))
+    for (int i = 0; i < w.classBox().lstBj()->count(); ++i)
+        if (!w.classBox().lstBj()->item(i)->text().endsWith(u"未"))
             return i;
     return -1;
 }
@@ -239,14 +239,14 @@ void BM_SchedulingWindowClassSwitch(benchmark::State& state)
     }
     session.prepare(true);
     FrmKb* w = session.open();
-    if (!w || w->boxes().lstBj()->count() < 2) {
+    if (!w || w->classBox().lstBj()->count() < 2) {
         state.SkipWithError("the class box is empty");
         return;
     }
     Steps steps(state);
     int item = 0;
     for (auto _ : state) {
-        item = (item + 1) % w->boxes().lstBj()->count();
+        item = (item + 1) % w->classBox().lstBj()->count();
         steps.time([&] {
             w->boxes().selectOnly(schedule::ListBox::LstBj, item);
             w->LstBj_Click();
@@ -265,7 +265,7 @@ void BM_SchedulingWindowLayerSwitch(benchmark::State& state)
     }
     session.prepare(true);
     FrmKb* w = session.open();
-    if (!w || w->boxes().lstBj()->count() < 1) {
+    if (!w || w->classBox().lstBj()->count() < 1) {
         state.SkipWithError("the class box is empty");
         return;
     }

@@ -208,7 +208,7 @@ protected:
     // "查教师" of the first teacher, then the class master table, in the floating window.
     void openFloatingWindow(FrmKb& kb)
     {
-        QListWidget* teachers = kb.boxes().lstJs();
+        QListWidget* teachers = kb.teacherBox().lstJs();
         ASSERT_GT(teachers->count(), 0);
         teachers->clearSelection();
         teachers->setCurrentRow(0, QItemSelectionModel::Select);
@@ -268,7 +268,7 @@ protected:
                     pick.absentCourse = pick.course = cell.course;
                 }
         ASSERT_GT(absent, 0);
-        QListWidget* box = kb.boxes().lstJs();
+        QListWidget* box = kb.teacherBox().lstJs();
         box->clearSelection();
         for (int i = 0; i < box->count(); ++i)
             if (platform::ValInt(box->item(i)->text().left(3)) == absent) {
@@ -306,7 +306,7 @@ protected:
         kb.boxes().selectOnly(schedule::ListBox::LstBj, 0);
         kb.LstBj_Click();
         settle();
-        const QString item = kb.boxes().lstBj()->item(0)->text();
+        const QString item = kb.classBox().lstBj()->item(0)->text();
         const int grade = platform::ValInt(item.left(2)), cls = platform::ValInt(item.mid(2, 2));
         kb.commands().Toolbar1ButtonWidget(QStringLiteral("调课"))->click();
         settle();

@@ -312,7 +312,7 @@ protected:
         trigger(b.commands->MnuXb);
         EXPECT_FALSE(Forms::isLoaded<FrmBjsz>());
         FrmKb& kb = shown<FrmKb>();
-        EXPECT_EQ(kb.boxes().lstBj()->count(), 4);
+        EXPECT_EQ(kb.classBox().lstBj()->count(), 4);
         road->answer(QStringLiteral("您用本方式排课吗？"), true);
         kb.commands().Toolbar1ButtonWidget(QStringLiteral("快排"))->click();
         settle();

@@ -160,7 +160,7 @@ TEST_F(SchedulingStateWordTest, ASwapBegunGoesOnAfterTheConditionsWindowWasOpene
     finishDeletions();
     FrmKb* kb = Forms::find<FrmKb>();
     ASSERT_NE(kb, nullptr);
-    QListWidget* classes = kb->boxes().lstBj();
+    QListWidget* classes = kb->classBox().lstBj();
     ASSERT_GT(classes->count(), 0);
     grade = classes->item(0)->text().left(2).toInt();
     cls = classes->item(0)->text().mid(2, 2).toInt();
@@ -243,7 +243,7 @@ TEST_F(SchedulingStateWordTest, TheInvigilationWindowBesideTheSchedulingWindowKe
     finishDeletions();
     FrmKb* kb = Forms::find<FrmKb>();
     ASSERT_NE(kb, nullptr);
-    QListWidget* classes = kb->boxes().lstBj();
+    QListWidget* classes = kb->classBox().lstBj();
     ASSERT_GT(classes->count(), 0);
     grade = classes->item(0)->text().left(2).toInt();
     cls = classes->item(0)->text().mid(2, 2).toInt();

@@ -466,7 +466,7 @@ protected:
         trigger(b.commands->MnuXb);
         EXPECT_FALSE(Forms::isLoaded<FrmBjsz>());
         FrmKb& kb = shown<FrmKb>();
-        EXPECT_EQ(kb.boxes().lstBj()->count(), classCount());
+        EXPECT_EQ(kb.classBox().lstBj()->count(), classCount());
         EXPECT_EQ(gTimetableFilePeriods, gPeriodsPerDay) << "no timetable file: nothing to widen";
         road->prompts.clear();
         road->answer(QStringLiteral("您用本方式排课吗？"), true);

@@ -329,7 +329,7 @@ void FrmKb::buildControls()
     // The record list shows for a deletion entry while its deletion state holds (a refused entry leaves
     // none).
     commandHooks.showChangeRecords
-        = [this](bool shown) { m_boxes->lstLsddk()->setVisible(shown && KbRecords::deleting()); };
+        = [this](bool shown) { m_boxes->showChangeRecordBox(shown && KbRecords::deleting()); };
     commandHooks.leaveDeletionBand = [this] {
         if (KbRecords::deleting())
             m_records->leaveDeletion();
@@ -384,8 +384,8 @@ void FrmKb::installFitting()
         if (QLabel* l = grids().title(i))
 
             l->installEventFilter(tips);
-    for (QListWidget* l : { boxes().lstBj(), boxes().lstKc(), boxes().lstRbkc(), boxes().lstJs(),
-             boxes().lstJshi(), boxes().lstLsddk() })
+    for (QListWidget* l : { classBox().lstBj(), boxes().lstKc(), boxes().lstRbkc(), teacherBox().lstJs(),
+             teacherBox().lstJshi(), boxes().lstLsddk() })
         l->viewport()->installEventFilter(tips);
     installEventFilter(new OnResize(this, [this] { placeBand(); }));
     // While the size changes the grids stretch or shrink with it; once it has settled they are sized and
@@ -441,9 +441,9 @@ void FrmKb::placeBand()
 {
     m_commands->placeStateFrame(m_boxes->placeBand());
     // An exit button shown at the term frame's place (above the substitution buttons) stays there.
-    if (m_substitution && !m_boxes->cmdTC()->isHidden()
+    if (m_substitution && m_boxes->exitButtonShown()
         && m_boxes->guidedArrangement() == adjust::GuidedBand::None)
-        m_substitution->placeExitButton(!m_boxes->cmdDkqd()->isHidden() || !m_boxes->cmdDkdy()->isHidden());
+        m_substitution->placeExitButton(m_boxes->substitutionButtonShown());
     // The deletion state's hint frame stays widened over the boxes.
     if (m_records && KbRecords::deleting())
         m_records->placeWidened();

@@ -794,3 +794,101 @@ void KbBoxesBand::showChangeRecordBox(bool on)
 {
     LstLsddk->setVisible(on);
 }
+
+void KbBoxesBand::clearCurrentCourse()
+{
+    const QSignalBlocker quiet(LstKc);
+    LstKc->setCurrentRow(-1);
+}
+
+void KbBoxesBand::showExitButtonOverTerm()
+{
+    CmdTC->setGeometry(
+        FraQx->x() - platform::twipsToPixels(12), CmdTC->y(), platform::twipsToPixels(705), FraQx->height());
+    CmdTC->show();
+}
+
+void KbBoxesBand::hideExitButton()
+{
+    CmdTC->hide();
+}
+
+void KbBoxesBand::fillCourseBoxWithEveryCourse()
+{
+    QListWidget* courses = gOperationMode == u"人班" ? LstRbkc : LstKc;
+    const QSignalBlocker quiet(courses);
+    courses->clear();
+    courses->addItem(QStringLiteral("000空课"));
+    for (int k = 1; k <= gCourseCount - 1; ++k)
+        courses->addItem(platform::Code(k, 3) + gCourseNames[k]);
+}
+
+void KbBoxesBand::showOrdinaryCourseBox()
+{
+    LstRbkc->hide();
+    LstKc->show();
+}
+
+void KbBoxesBand::pointCourseBoxAtFirst()
+{
+    if (LstKc->count() > 0)
+        LstKc->setCurrentRow(0);
+}
+
+void KbBoxesBand::pointLayerBoxAtLongTerm()
+{
+    const QSignalBlocker quiet(LstCqls);
+    LstCqls->setCurrentRow(0);
+}
+
+void KbBoxesBand::enableLessonKindBox(bool on)
+{
+    LstQzzk->setEnabled(on);
+}
+
+void KbBoxesBand::showCourseFrame()
+{
+    FraKc->show();
+}
+
+void KbBoxesBand::showRecordButtonsInHintFrame(const QString& caption, const QString& deleteTip)
+{
+    FraTs->setTitle(caption);
+    CmdScsl->setToolTip(deleteTip);
+    TxtTs->hide();
+    CmdScsl->show();
+    CmdTcsl->show();
+}
+
+void KbBoxesBand::showHintBoxInHintFrame()
+{
+    FraTs->setTitle(QStringLiteral("提示"));
+    CmdTcsl->hide();
+    CmdScsl->hide();
+    LstLsddk->hide();
+    TxtTs->show();
+}
+
+void KbBoxesBand::placeWidenedHintFrame(int left, int width, int height)
+{
+    FraTs->setGeometry(px(left), 0, px(width), px(height));
+    LstLsddk->setGeometry(px(80), px(260), px(width - 1020), px(height - 325));
+    const int buttonHeight = std::min(420, (height - 260 - 65 - 120) / 2);
+    CmdScsl->setGeometry(px(width - 825), px(300), px(705), px(buttonHeight));
+    CmdTcsl->setGeometry(px(width - 825), px(300 + buttonHeight + 120), px(705), px(buttonHeight));
+}
+
+void KbBoxesBand::raiseHintFrame()
+{
+    FraTs->raise();
+}
+
+bool KbBoxesBand::exitButtonShown() const
+{
+    return !CmdTC->isHidden();
+}
+
+bool KbBoxesBand::substitutionButtonShown() const
+{
+    return !CmdDkqd->isHidden() || !CmdDkdy->isHidden();
+}

@@ -25,6 +25,26 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
+// The teacher box's frame with its list, orders and quick find, and the room box's frame with its list.
+struct KbTeacherBoxControls {
+    QGroupBox* FraJs = nullptr;
+    QListWidget* LstJs = nullptr; // the teacher box
+    QRadioButton* OptDm = nullptr; // "代码排序"
+    QRadioButton* OptXm = nullptr; // "姓名排序"
+    QLabel* LblJskz = nullptr; // "快找"
+    QLineEdit* TxtJskz = nullptr;
+    QGroupBox* FraJshi = nullptr;
+    QListWidget* LstJshi = nullptr; // the room box
+};
+
+// The class frame with its options "未排" and "已排" and the class box.
+struct KbClassBoxControls {
+    QGroupBox* FraBj = nullptr;
+    QRadioButton* OptWp = nullptr; // "未排"
+    QRadioButton* OptYp = nullptr; // "已排"
+    QListWidget* LstBj = nullptr; // the class box
+};
+
 class KbBoxesBand : public schedule::BoxesView, public schedule::HintView {
 public:
     // The band of `window` (the window's size shapes the band; the wizard tips belong to it).
@@ -48,10 +68,9 @@ public:
     QListWidget* lstLsddk() const { return LstLsddk; } // temporary-change records (hidden)
     QPushButton* cmdScsl() const { return CmdScsl; }
     QPushButton* cmdTcsl() const { return CmdTcsl; }
-    QGroupBox* fraBj() const { return FraBj; }
-    QRadioButton* optWp() const { return OptWp; } // "未排"
-    QRadioButton* optYp() const { return OptYp; } // "已排"
-    QListWidget* lstBj() const { return LstBj; } // the class box
+    // The class frame's controls, built and placed here and handed to their part (KbClassBox), which works
+    // them.
+    KbClassBoxControls classBoxControls() const { return { FraBj, OptWp, OptYp, LstBj }; }
     QGroupBox* fraQx() const { return FraQx; }
     QListWidget* lstCqls() const { return LstCqls; } // "长期", "临时"
     QListWidget* lstQzzk() const { return LstQzzk; } // "全周", "正课"
@@ -61,14 +80,12 @@ public:
     QGroupBox* fraKc() const { return FraKc; }
     QListWidget* lstKc() const { return LstKc; } // the course box
     QListWidget* lstRbkc() const { return LstRbkc; } // the course box of "人班" (hidden)
-    QGroupBox* fraJs() const { return FraJs; }
-    QListWidget* lstJs() const { return LstJs; } // the teacher box
-    QRadioButton* optDm() const { return OptDm; } // "代码排序"
-    QRadioButton* optXm() const { return OptXm; } // "姓名排序"
-    QLabel* lblJskz() const { return LblJskz; } // "快找"
-    QLineEdit* txtJskz() const { return TxtJskz; }
-    QGroupBox* fraJshi() const { return FraJshi; }
-    QListWidget* lstJshi() const { return LstJshi; } // the room box
+    // The teacher and room boxes' controls, built and placed here and handed to their part (KbTeacherBox),
+    // which works them.
+    KbTeacherBoxControls teacherBoxControls() const
+    {
+        return { FraJs, LstJs, OptDm, OptXm, LblJskz, TxtJskz, FraJshi, LstJshi };
+    }
 
     // The chosen layer: 1 long-term, 2 temporary, 0 none.
     int HCqls() const;
@@ -115,6 +132,34 @@ public:
     void clearClassSelection();
     // The course frame's caption.
     void setCourseFrameTitle(const QString& title);
+    // No item of the course box current (quietly: no box handler runs).
+    void clearCurrentCourse();
+    // The course box holding "000空课" and every course in code order (in "人班" its twin box), quietly.
+    void fillCourseBoxWithEveryCourse();
+    // The course box of "人班" hidden and the ordinary one shown.
+    void showOrdinaryCourseBox();
+    // The course box's first item made current, its handlers told as after a choice (when it holds any).
+    void pointCourseBoxAtFirst();
+    // The layer box on "长期" quietly (its click handler does not run).
+    void pointLayerBoxAtLongTerm();
+    // The box of "全周" and "正课" enabled or disabled.
+    void enableLessonKindBox(bool on);
+    // The course frame shown.
+    void showCourseFrame();
+    // The hint frame made the frame of the records to delete: its caption and the deletion button's tip
+    // set, the hint box hidden and the buttons "删除" and "退出" shown.
+    void showRecordButtonsInHintFrame(const QString& caption, const QString& deleteTip);
+    // The hint frame back to hints: caption "提示", the records' buttons and box hidden, the hint box shown.
+    void showHintBoxInHintFrame();
+    // The hint frame at `left`, `width` wide and `height` high (twips), the records' box and buttons in it.
+    void placeWidenedHintFrame(int left, int width, int height);
+    void raiseHintFrame();
+    // "退出代课" not hidden; "代课确定" or "打印代课通知" not hidden.
+    bool exitButtonShown() const;
+    bool substitutionButtonShown() const;
+    // "退出代课" shown over the term frame ("期限"), wherever the band has placed that frame.
+    void showExitButtonOverTerm();
+    void hideExitButton();
     // The teacher box filled with every teacher in code order, its columns as wide as the longest item.
     void fillTeacherBox();
     // With rooms: the room box filled with every room in code order, the first current, and shown; without:

@@ -33,7 +33,7 @@ int boxItemCode(const QListWidgetItem* item)
 void FrmKb::connectBoxes()
 {
     const windows::Guard guard(this, kBoxesWindowName);
-    connectKbBoxPress(boxes().lstBj(), [this](Qt::MouseButton b) { LstBj_MouseDown(b); });
+    connectKbBoxPress(classBox().lstBj(), [this](Qt::MouseButton b) { LstBj_MouseDown(b); });
     connectClassBoxKeys();
     teacherBox().connectHandlers();
     guard.onClick(boxes().lstKc(), [this] { LstKc_Click(); });
@@ -97,7 +97,7 @@ void chooseCourseTeachers(FrmKb& w, int g, int c, bool courseCurrent)
         const int joint
             = gJointTeachingCount > 0 ? schedule::TimetableStore::jointTeacher(g, c, s.mCurrentCourse) : 0;
         w.boxes().selectTeachersByCode(teacher, joint);
-        const QListWidget* teachers = w.boxes().lstJs();
+        const QListWidget* teachers = w.teacherBox().lstJs();
         const bool any = !teachers->selectedItems().isEmpty();
         w.commands().setCommandOn(QStringLiteral("MnuBp"), any);
         if (!gOperationMode.startsWith(u"多") && !w.grids().title(0)->text().isEmpty() && courseCurrent) {
@@ -138,7 +138,7 @@ void showCourseOfClass(FrmKb& w, int kch, bool courseCurrent)
 int fillClassesOfCourse(FrmKb& w, const QListWidgetItem* course, bool byTeacher, int x)
 {
     schedule::SchedulingSession& s = w.session();
-    QListWidget* classBox = w.boxes().lstBj();
+    QListWidget* classBox = w.classBox().lstBj();
     const auto& table = s.mManualPlacingTable;
     int slot = 0;
     for (int i = 1; i <= w.boxes().listCount(schedule::ListBox::LstKc) && slot == 0; ++i)
@@ -207,12 +207,12 @@ void showClassGridsOfCourse(FrmKb& w, int classes)
 void showClassesOfCourse(FrmKb& w, const QListWidgetItem* course)
 {
     {
-        QListWidget* classBox = w.boxes().lstBj();
+        QListWidget* classBox = w.classBox().lstBj();
         const QSignalBlocker quiet(classBox);
         classBox->clear();
     }
     const bool byTeacher = gOperationMode == u"人师";
-    const int x = boxItemCode((byTeacher ? w.boxes().lstJs() : w.boxes().lstJshi())->currentItem());
+    const int x = boxItemCode((byTeacher ? w.teacherBox().lstJs() : w.teacherBox().lstJshi())->currentItem());
     const int classes = fillClassesOfCourse(w, course, byTeacher, x);
     showClassGridsOfCourse(w, classes);
     w.commands().setStateLabels(

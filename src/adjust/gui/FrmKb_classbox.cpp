@@ -22,6 +22,7 @@ using namespace Module1;
 
 KbClassBox::KbClassBox(KbHost& host)
     : w(host)
+    , ctl(host.boxes().classBoxControls())
 {
 }
 
@@ -43,22 +44,22 @@ KbCommandSet& KbClassBox::commands() const
 void KbClassBox::connectOptions()
 {
     const windows::Guard guard(&w.frameWidget(), QStringLiteral("排课调课窗体"));
-    guard.onClick(boxes().optWp(), [this] { OptWp_Click(); });
-    guard.onClick(boxes().optYp(), [this] { OptYp_Click(); });
+    guard.onClick(ctl.OptWp, [this] { OptWp_Click(); });
+    guard.onClick(ctl.OptYp, [this] { OptYp_Click(); });
 }
 
 void KbClassBox::Xgypwp()
 {
     int position = 0;
-    for (int i = 0; i < boxes().lstBj()->count(); ++i)
-        if (boxes().lstBj()->item(i)->isSelected()) {
+    for (int i = 0; i < ctl.LstBj->count(); ++i)
+        if (ctl.LstBj->item(i)->isSelected()) {
             position = i;
             break;
         }
-    const bool scheduled = boxes().optYp()->isChecked();
+    const bool scheduled = ctl.OptYp->isChecked();
     {
-        const QSignalBlocker quiet(boxes().lstBj());
-        boxes().lstBj()->clear();
+        const QSignalBlocker quiet(ctl.LstBj);
+        ctl.LstBj->clear();
         for (const int g : schedule::checks::gradesWithClasses())
             for (int c = 1; c <= schedule::checks::classesOf(g); ++c) {
                 const int flag = gClassScheduled.inBounds({ g, c }) ? gClassScheduled(g, c) : -1;
@@ -66,28 +67,28 @@ void KbClassBox::Xgypwp()
                     continue;
                 const bool incomplete
                     = gClassDataFinished.inBounds({ g, c }) && gClassDataFinished(g, c) == 0;
-                boxes().lstBj()->addItem(platform::Code(g, 2) + platform::Code(c, 2) + gClassNames(g, c)
+                ctl.LstBj->addItem(platform::Code(g, 2) + platform::Code(c, 2) + gClassNames(g, c)
                     + (incomplete ? QStringLiteral("未") : QString()));
             }
     }
     if (gOperationMode == u"人班")
         return;
     // The position counts, not the class: after a class left the list the item now there is selected.
-    if (position < boxes().lstBj()->count())
+    if (position < ctl.LstBj->count())
         boxes().selectOnly(schedule::ListBox::LstBj, position);
 }
 
 void KbClassBox::Xsbj()
 {
     Xgypwp();
-    if (boxes().lstBj()->count() == 0)
+    if (ctl.LstBj->count() == 0)
         return;
     if (!grids().title(0)->text().isEmpty()) {
         const QString name = grids().HBjm();
-        for (int i = 0; i < boxes().lstBj()->count(); ++i)
-            if (platform::TrimRight(boxes().lstBj()->item(i)->text().mid(4)) == name) {
-                const QSignalBlocker quiet(boxes().lstBj());
-                boxes().lstBj()->item(i)->setSelected(true);
+        for (int i = 0; i < ctl.LstBj->count(); ++i)
+            if (platform::TrimRight(ctl.LstBj->item(i)->text().mid(4)) == name) {
+                const QSignalBlocker quiet(ctl.LstBj);
+                ctl.LstBj->item(i)->setSelected(true);
                 break;
             }
     }
@@ -95,18 +96,13 @@ void KbClassBox::Xsbj()
         return;
     int g = boxes().HNj(), c = boxes().HBj();
     if (g > 0 && c > 0) {
-        if (gOperationMode == u"调课" || gOperationMode == u"查班" || boxes().optYp()->isChecked())
+        if (gOperationMode == u"调课" || gOperationMode == u"查班" || ctl.OptYp->isChecked())
             boxes().Cbxskc(g, c);
         else
             boxes().Xskc(g, c);
         return;
     }
-    QListWidget* courses = gOperationMode == u"人班" ? boxes().lstRbkc() : boxes().lstKc();
-    const QSignalBlocker quiet(courses);
-    courses->clear();
-    courses->addItem(QStringLiteral("000空课"));
-    for (int k = 1; k <= gCourseCount - 1; ++k)
-        courses->addItem(platform::Code(k, 3) + gCourseNames[k]);
+    boxes().fillCourseBoxWithEveryCourse();
 }
 
 bool KbClassBox::selectedClass(int& grade, int& cls) const
@@ -114,7 +110,7 @@ bool KbClassBox::selectedClass(int& grade, int& cls) const
     const int i = boxes().listIndex(schedule::ListBox::LstBj);
     if (i < 0)
         return false;
-    const QString item = boxes().lstBj()->item(i)->text();
+    const QString item = ctl.LstBj->item(i)->text();
     grade = platform::ValInt(item.left(2));
     cls = platform::ValInt(item.mid(2, 2));
     return grade > 0 && cls > 0 && !item.endsWith(u"未");
@@ -123,23 +119,20 @@ bool KbClassBox::selectedClass(int& grade, int& cls) const
 void KbClassBox::OptWp_Click()
 {
     grids().hideHintPage();
-    boxes().fraKc()->setTitle(KbBoxesBand::courseFrameCaption());
+    boxes().setCourseFrameTitle(KbBoxesBand::courseFrameCaption());
     boxes().clearList(schedule::ListBox::LstKc);
     if (gScheduledClassCount < gTotalClassCount) {
         Xsbj();
     } else {
-        const QSignalBlocker quiet(boxes().lstBj());
-        boxes().lstBj()->clear();
+        const QSignalBlocker quiet(ctl.LstBj);
+        ctl.LstBj->clear();
     }
-    {
-        const QSignalBlocker quiet(boxes().lstCqls());
-        boxes().lstCqls()->setCurrentRow(0);
-    }
+    boxes().pointLayerBoxAtLongTerm();
     w.LstCqls_Click();
     if (boxes().HNj() == 0) {
         boxes().clearList(schedule::ListBox::LstKc);
-        boxes().Xsts(boxes().lstBj()->count() == 0 ? QStringLiteral("　　没有未排班级。")
-                                                   : QStringLiteral("　　请在班级框选择班级。"));
+        boxes().Xsts(ctl.LstBj->count() == 0 ? QStringLiteral("　　没有未排班级。")
+                                             : QStringLiteral("　　请在班级框选择班级。"));
     } else {
         boxes().Xsts(
             QStringLiteral(
@@ -147,9 +140,9 @@ void KbClassBox::OptWp_Click()
                 "高级界面还可人排教师课表（人师）")
             + (gRoomCount > 0 ? QStringLiteral("或人排教室课表（人室）") : QString()) + QStringLiteral("。"));
     }
-    if (boxes().lstBj()->count() > 0) {
-        const QSignalBlocker quiet(boxes().lstBj());
-        boxes().lstBj()->clearSelection();
+    if (ctl.LstBj->count() > 0) {
+        const QSignalBlocker quiet(ctl.LstBj);
+        ctl.LstBj->clearSelection();
     }
     commands().setCommandOn(QStringLiteral("MnuQxgk"), false);
 }
@@ -158,45 +151,68 @@ void KbClassBox::OptYp_Click()
 {
     grids().hideHintPage();
     if (gOperationMode != u"人班") {
-        boxes().fraKc()->setTitle(KbBoxesBand::courseFrameCaption());
+        boxes().setCourseFrameTitle(KbBoxesBand::courseFrameCaption());
     } else {
         gOperationMode = QStringLiteral("查班");
         commands().setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
-        boxes().fraKc()->setTitle(QStringLiteral("课程及每周节数"));
-        boxes().lstRbkc()->hide();
-        boxes().lstKc()->show();
+        boxes().setCourseFrameTitle(QStringLiteral("课程及每周节数"));
+        boxes().showOrdinaryCourseBox();
     }
     Xsbj();
     if (boxes().HNj() == 0) {
         boxes().clearList(schedule::ListBox::LstKc);
-        boxes().Xsts(boxes().lstBj()->count() == 0 ? QStringLiteral("　　没有已排班级。")
-                                                   : QStringLiteral("　　请在班级框选择班级。"));
+        boxes().Xsts(ctl.LstBj->count() == 0 ? QStringLiteral("　　没有已排班级。")
+                                             : QStringLiteral("　　请在班级框选择班级。"));
     } else {
         gUserEventsEnabled = false;
-        if (boxes().lstKc()->count() > 0)
-            boxes().lstKc()->setCurrentRow(0);
+        boxes().pointCourseBoxAtFirst();
         gUserEventsEnabled = true;
         boxes().Xsts(QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称若为"
                                     "红底色则表示同级同科的各班进度"
                                     "不一致，建议调整。"));
     }
-    if (boxes().lstBj()->count() > 0
-        && !(gOperationMode == u"机排" && gScheduledClassCount == gTotalClassCount)) {
-        const QSignalBlocker quiet(boxes().lstBj());
-        boxes().lstBj()->clearSelection();
+    if (ctl.LstBj->count() > 0 && !(gOperationMode == u"机排" && gScheduledClassCount == gTotalClassCount)) {
+        const QSignalBlocker quiet(ctl.LstBj);
+        ctl.LstBj->clearSelection();
     }
 }
 
 void KbClassBox::Xzsb()
 {
     {
-        const QSignalBlocker quiet(boxes().lstBj());
-        boxes().lstBj()->clearSelection();
+        const QSignalBlocker quiet(ctl.LstBj);
+        ctl.LstBj->clearSelection();
     }
-    for (int i = 0; i < boxes().lstBj()->count(); ++i)
-        if (!boxes().lstBj()->item(i)->text().endsWith(u"未")) {
+    for (int i = 0; i < ctl.LstBj->count(); ++i)
+        if (!ctl.LstBj->item(i)->text().endsWith(u"未")) {
             boxes().selectOnly(schedule::ListBox::LstBj, i);
             w.Anzj();
             return;
         }
+}
+
+bool KbClassBox::unscheduledChosen() const
+{
+    return ctl.OptWp->isChecked();
+}
+
+bool KbClassBox::scheduledChosen() const
+{
+    return ctl.OptYp->isChecked();
+}
+
+void KbClassBox::chooseScheduled(bool scheduled)
+{
+    (scheduled ? ctl.OptYp : ctl.OptWp)->setChecked(true);
+}
+
+void KbClassBox::showOptions(bool on)
+{
+    ctl.OptWp->setVisible(on);
+    ctl.OptYp->setVisible(on);
+}
+
+void KbClassBox::setFrameTitle(const QString& title)
+{
+    ctl.FraBj->setTitle(title);
 }

@@ -1,9 +1,13 @@
 #pragma once
 // The scheduling window's class box and its options "未排" and "已排": the box filled from the classes'
 // scheduled flags, the classes of the option chosen shown with their courses, the first class whose data are
-// complete chosen, and the class selected read back. It reaches the window through KbHost.
+// complete chosen, and the class selected read back. The band builds and places the frame and hands its
+// controls over at this part's construction. It reaches the window through KbHost.
+#include "adjust/gui/FrmKb_band.h"
+
+#include <QString>
+
 class KbHost;
-class KbBoxesBand;
 class KbCommandSet;
 class KbGridArea;
 
@@ -25,6 +29,23 @@ public:
     void Xsbj();
     // Selects the first class with complete data and shows it.
     void Xzsb();
+    // ---- Its controls (built and placed by the band)
+    // --------------------------------------------------------
+    QGroupBox* fraBj() const { return ctl.FraBj; }
+    QRadioButton* optWp() const { return ctl.OptWp; } // "未排"
+    QRadioButton* optYp() const { return ctl.OptYp; } // "已排"
+    QListWidget* lstBj() const { return ctl.LstBj; } // the class box
+
+    // ---- The options and the frame as the window's steps set them
+    // ------------------------------------------
+    bool unscheduledChosen() const; // "未排" checked
+    bool scheduledChosen() const; // "已排" checked
+    // "已排" checked when `scheduled`, else "未排" (their click handlers do not run).
+    void chooseScheduled(bool scheduled);
+    // The options shown or hidden.
+    void showOptions(bool on);
+    void setFrameTitle(const QString& title);
+
     // The loading step of a class selected in the class box: grade and class of the first selected item;
     // false when none is selected or its data are not complete.
     bool selectedClass(int& grade, int& cls) const;
@@ -35,4 +56,6 @@ private:
     KbCommandSet& commands() const;
 
     KbHost& w;
+    // The frame's controls, handed over by the band.
+    KbClassBoxControls ctl;
 };

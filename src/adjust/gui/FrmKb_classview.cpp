@@ -48,17 +48,16 @@ void FrmKb::MnuCb_Click()
 {
     if (gOperationMode == u"人室" || gOperationMode == u"人师")
         return;
-    boxes().optWp()->show();
-    boxes().optYp()->show();
-    boxes().fraQx()->show();
-    if (boxes().lstBj()->count() == 0) {
-        if (boxes().optYp()->isChecked())
-            boxes().optWp()->setChecked(true);
+    classBox().showOptions(true);
+    boxes().showTermFrame(true);
+    if (boxes().listCount(schedule::ListBox::LstBj) == 0) {
+        if (classBox().scheduledChosen())
+            classBox().chooseScheduled(false);
         else
-            boxes().optYp()->setChecked(true);
+            classBox().chooseScheduled(true);
     }
     grids().Qbkbyc();
-    if (const QListWidgetItem* current = boxes().lstBj()->currentItem();
+    if (const QListWidgetItem* current = classBox().lstBj()->currentItem();
         current && current->text().endsWith(u"未")) {
         ShowInfo(QStringLiteral("　　") + current->text().chopped(1)
             + QStringLiteral("没有完全输入排课数据，不能排课！请按“上步”按钮，进入“班级排课数据”模块，编辑完"
@@ -72,33 +71,33 @@ void FrmKb::MnuCb_Click()
     }
     gOperationMode = gSavedOperationMode = QStringLiteral("查班");
     commands().setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
-    boxes().lstJs()->setToolTip(QStringLiteral("左击某教师再右击显示详细的教师课表"));
+    teacherBox().lstJs()->setToolTip(QStringLiteral("左击某教师再右击显示详细的教师课表"));
     // The temporary layer follows the records of temporary changes and substitutions.
     schedule::ApplyTemporaryChangeRecords(m_store);
     schedule::ApplySubstitutionRecords(m_store);
     Ckbb();
-    if (boxes().lstCqls()->currentRow() <= 0)
+    if (boxes().layerBoxIndex() <= 0)
         grids().Xsk00(0, adjust::colour::White, 0, QStringLiteral("长"));
     else
         grids().Xsk00(0, adjust::colour::White, 0, QStringLiteral("临"));
-    boxes().Xsts(boxes().optYp()->isChecked()
+    boxes().Xsts(classBox().scheduledChosen()
             ? schedule::ClassCodeLegend()
             : kUnscheduledHint + (gRoomCount >= 1 ? QStringLiteral("或人排教室课表（人室）") : QString())
                 + QStringLiteral("。"));
     int g = boxes().HNj(), c = boxes().HBj();
     if (g > 0 && c > 0) {
         boxes().Cbxskc(g, c);
-        if (boxes().lstKc()->count() > 0)
+        if (boxes().listCount(schedule::ListBox::LstKc) > 0)
             boxes().lstKc()->setCurrentRow(0);
     }
-    boxes().fraKc()->setTitle(KbBoxesBand::courseFrameCaption());
+    boxes().setCourseFrameTitle(KbBoxesBand::courseFrameCaption());
     grids().Qbrbbtdsbb();
     commands().setCommandOn(QStringLiteral("MnuQxtk"), true);
     commands().Dkyx();
     grids().Qbkbxs();
     commands().setCommandOn(QStringLiteral("MnuCb"), true);
     if (boxes().lstKc()->currentRow() >= 0)
-        for (const QListWidgetItem* teacher : boxes().lstJs()->selectedItems())
+        for (const QListWidgetItem* teacher : teacherBox().lstJs()->selectedItems())
             for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
                 if (platform::ValInt(teacher->text().left(3)) > 0
                     && grids().gridCode(h) == platform::ValInt(teacher->text().left(3)))
@@ -145,16 +144,16 @@ void FrmKb::Cbqh()
     commandsOn({ "MnuRpbb", "MnuQxgk", "MnuSc" }, true);
     if (boxes().lstKc()->currentRow() >= 0)
         commandsOn({ "MnuScbjkbkc" }, true);
-    if (!boxes().lstJs()->selectedItems().isEmpty())
+    if (teacherBox().selectedTeacherCount() > 0)
         commandsOn({ "MnuScbjkbjs" }, true);
-    if (!boxes().lstJshi()->selectedItems().isEmpty())
+    if (teacherBox().selectedRoomCount() > 0)
         commandsOn({ "MnuScbjkbjshi" }, true);
     commandsOn({ "MnuSd", "MnuSdbbbxk", "MnuSdbjkb", "MnuJs", "MnuJsbbbxk", "MnuJsbjkb" }, true);
     // "需排" before the closing "节数" while the unscheduled classes are listed.
     const QString caption = boxes().fraKc()->title();
-    boxes().fraKc()->setTitle(caption.left(gMakeUpSeparate != 0 ? 8 : 5)
-        + (boxes().optWp()->isChecked() ? QStringLiteral("需排") : QString()) + caption.right(2));
-    if (const QListWidgetItem* current = boxes().lstBj()->currentItem();
+    boxes().setCourseFrameTitle(caption.left(gMakeUpSeparate != 0 ? 8 : 5)
+        + (classBox().unscheduledChosen() ? QStringLiteral("需排") : QString()) + caption.right(2));
+    if (const QListWidgetItem* current = classBox().lstBj()->currentItem();
         current && current->text().endsWith(u"未"))
         return;
     if (boxes().HNj() == 0 || boxes().HBj() == 0)
@@ -162,23 +161,23 @@ void FrmKb::Cbqh()
     int g = 0, c = 0;
     grids().gridClass(0, g, c);
     if (m_session.mSchedulingPhase != 1 && g > 0 && c > 0) {
-        if (gOperationMode != u"调课" && gOperationMode != u"查班" && !boxes().optYp()->isChecked())
+        if (gOperationMode != u"调课" && gOperationMode != u"查班" && !classBox().scheduledChosen())
             boxes().Xskc(g, c);
         else
             boxes().Cbxskc(g, c);
     }
     gUserEventsEnabled = false;
-    if (boxes().lstKc()->count() > 0)
+    if (boxes().listCount(schedule::ListBox::LstKc) > 0)
         boxes().lstKc()->setCurrentRow(0);
     gUserEventsEnabled = true;
     commandsOn({ "MnuRprb", "MnuDs", "MnuDrtsyk", "MnuDrtswk", "MnuCs", "MnuDaike" },
-        !boxes().lstJs()->selectedItems().isEmpty());
-    commandsOn({ "MnuCshi", "MnuRpsb", "MnuDshi", "MnuDstsyk", "MnuDstswk" },
-        !boxes().lstJshi()->selectedItems().isEmpty());
+        teacherBox().selectedTeacherCount() > 0);
+    commandsOn(
+        { "MnuCshi", "MnuRpsb", "MnuDshi", "MnuDstsyk", "MnuDstswk" }, teacherBox().selectedRoomCount() > 0);
     commands().setButtonOn(26, true);
     commandsOn({ "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuBj", "MnuCk", "MnuCb", "MnuDb" }, true);
     if (gRegularLastWeekday != gDaysPerWeek || gRegularLastPeriod != gPeriodsPerDay)
-        boxes().lstQzzk()->setEnabled(true);
+        boxes().enableLessonKindBox(true);
     boxes().lstCqls()->setEnabled(true);
 }
 

@@ -544,7 +544,7 @@ void KbClearingCommands::DeleteTeacherOrRoomLessons()
         return;
     const QString scope = m_session.mDeleteScope == u"教室" ? QStringLiteral("教室") : QStringLiteral("教师");
     const QStringList entries
-        = selectedEntriesOfBox(scope == u"教室" ? w.boxes().lstJshi() : w.boxes().lstJs());
+        = selectedEntriesOfBox(scope == u"教室" ? w.teacherBox().lstJshi() : w.teacherBox().lstJs());
     if (entries.isEmpty()) {
         ShowError(QStringLiteral("请在") + scope + QStringLiteral("框中选择一个或多个") + scope
             + QStringLiteral("！"));
@@ -864,7 +864,7 @@ void KbClearingCommands::MnuQcqxkbjs_Click()
 {
     const QString scope = m_session.mDeleteScope == u"教室" ? QStringLiteral("教室") : QStringLiteral("教师");
     const QStringList entries
-        = selectedEntriesOfBox(scope == u"教室" ? w.boxes().lstJshi() : w.boxes().lstJs());
+        = selectedEntriesOfBox(scope == u"教室" ? w.teacherBox().lstJshi() : w.teacherBox().lstJs());
     if (entries.isEmpty()) {
         ShowError(QStringLiteral("请在") + scope + QStringLiteral("框中选择一个或多个") + scope
             + QStringLiteral("！"));
@@ -1046,7 +1046,8 @@ void KbClearingCommands::runLockCommand(const QString& entryName)
     }
     if (scope == u"jskb" || scope == u"jshikb") {
         const bool rooms = scope == u"jshikb";
-        const QStringList entries = selectedEntriesOfBox(rooms ? w.boxes().lstJshi() : w.boxes().lstJs());
+        const QStringList entries
+            = selectedEntriesOfBox(rooms ? w.teacherBox().lstJshi() : w.teacherBox().lstJs());
         if (entries.isEmpty()) {
             if (rooms)
                 ShowInfo(lock

@@ -5,6 +5,7 @@
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/FrmKb_teacherbox.h"
 #include "adjust/gui/KbHost.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
@@ -180,7 +181,7 @@ void KbClickDispatch::classGridView()
 void KbClickDispatch::selectLessonInBoxes(int grade, int cls, int course, int teacher, int d, int p)
 {
     // The teacher box: the lesson's teacher selected (an item "000无" at the top keeps its state).
-    QListWidget* teachers = w.boxes().lstJs();
+    QListWidget* teachers = w.teacherBox().lstJs();
     {
         const QSignalBlocker quiet(teachers);
         const int first = teachers->count() > 0 && teachers->item(0)->text().startsWith(u"000") ? 1 : 0;
@@ -214,7 +215,7 @@ void KbClickDispatch::selectLessonInBoxes(int grade, int cls, int course, int te
     }
     // The room box: the rooms whose cell holds this lesson.
     if (gRoomCount > 0) {
-        QListWidget* rooms = w.boxes().lstJshi();
+        QListWidget* rooms = w.teacherBox().lstJshi();
         const QSignalBlocker quiet(rooms);
         const QString lesson
             = NumberZeroPadded(3, course) + NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls);

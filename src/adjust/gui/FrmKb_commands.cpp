@@ -556,7 +556,7 @@ void FrmKb::MnuLxpk_Click()
 void FrmKb::MnuZbpk_Click()
 {
     // With no class chosen the run has nothing to schedule: it says so instead of doing nothing.
-    if (boxes().lstBj()->selectedItems().isEmpty()) {
+    if (boxes().listSelectedCount(schedule::ListBox::LstBj) == 0) {
         ShowInfo(QStringLiteral("请在班级框中选择某未排班级，再按“机排”按钮。"));
         return;
     }

@@ -75,9 +75,9 @@ private:
 
 void FrmKb::connectClassBoxKeys()
 {
-    boxes().lstBj()->installEventFilter(new ClassBoxKeys(boxes().lstBj(), [this] {
+    classBox().lstBj()->installEventFilter(new ClassBoxKeys(classBox().lstBj(), [this] {
         windows::runHandler(QStringLiteral("排课调课窗体"), [this] {
-            if (boxes().lstBj()->isEnabled() && !boxes().lstBj()->selectedItems().isEmpty())
+            if (classBox().lstBj()->isEnabled() && boxes().listSelectedCount(schedule::ListBox::LstBj) > 0)
                 LstBj_MouseDown(Qt::LeftButton);
         });
     }));
@@ -90,14 +90,12 @@ void FrmKb::showConflictsToMove()
     if (s.mConflictCells.size() < 4 || g < 1 || c < 1 || gOperationMode != u"调课")
         return;
     // The hint page of the load gives way to the grids.
-    grids().lblPqts()->hide();
-    boxes().fraKc()->show();
-    boxes().fraJs()->show();
-    if (gRoomCount > 0)
-        boxes().fraJshi()->show();
+    grids().hideHintPage();
+    boxes().showCourseFrame();
+    teacherBox().showFrames();
     const QString code = platform::Code(g, 2) + platform::Code(c, 2);
-    for (int i = 0; i < boxes().lstBj()->count(); ++i)
-        if (boxes().lstBj()->item(i)->text().startsWith(code)) {
+    for (int i = 0; i < boxes().listCount(schedule::ListBox::LstBj); ++i)
+        if (classBox().lstBj()->item(i)->text().startsWith(code)) {
             boxes().selectOnly(schedule::ListBox::LstBj, i);
             break;
         }
@@ -148,7 +146,7 @@ void FrmKb::setHandedOverLessonsAside()
     s.mNextMustMoveDay = 0;
     s.mSwapDay1 = s.mSwapPeriod1 = 0;
     boxes().enableClassBox(true);
-    commands().enableScheduling(boxes().optWp()->isChecked() && boxes().layerBoxIndex() == 0
+    commands().enableScheduling(classBox().unscheduledChosen() && boxes().layerBoxIndex() == 0
         && gScheduledClassCount < gTotalClassCount);
     // The tip that asked for the list to be worked off.
     if (const FrmXd* tip = platform::Forms::find<FrmXd>(); tip && tip->windowTitle() == u"操作向导14")

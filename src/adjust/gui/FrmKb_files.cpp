@@ -305,9 +305,9 @@ void FrmKb::MnuDrkb_Click()
         }
     classBox().Xgypwp();
     boxes().Xsywpbjs();
-    boxes().optYp()->setChecked(true);
+    classBox().chooseScheduled(true);
     classBox().Xgypwp();
-    if (boxes().lstBj()->count() > 0) {
+    if (boxes().listCount(schedule::ListBox::LstBj) > 0) {
         classBox().Xzsb();
         MnuCb_Click();
         commands().setButtonOn(21, true);

@@ -3,6 +3,7 @@
 
 #include "adjust/KbCells.h"
 #include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_classbox.h"
 #include "adjust/gui/FrmKb_click.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
@@ -97,7 +98,7 @@ void KbForcedCommands::connectEntries()
 
 void KbForcedCommands::fillForcedBoxes(const QString& firstCourse)
 {
-    QListWidget* teachers = w.boxes().lstJs();
+    QListWidget* teachers = w.teacherBox().lstJs();
     {
         const QSignalBlocker quiet(teachers);
         teachers->clear();
@@ -362,7 +363,7 @@ void KbForcedCommands::exchangeEveryDay(bool weekdays)
     w.commands().setStateLabels(QStringLiteral("强行交换"),
         weekdays ? QStringLiteral("交换两个星期") : QStringLiteral("交换每天两节"));
     {
-        const QSignalBlocker quiet(w.boxes().lstBj());
+        const QSignalBlocker quiet(w.classBox().lstBj());
         w.boxes().clearClassSelection();
     }
     mUnifiedPositions = adjust::Cstykxqjcjh();

@@ -3,10 +3,12 @@
 
 #include "adjust/KbCells.h"
 #include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_classbox.h"
 #include "adjust/gui/FrmKb_click.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmKb_substitution.h"
+#include "adjust/gui/FrmKb_teacherbox.h"
 #include "adjust/gui/KbHost.h"
 #include "core/CellCoding.h"
 #include "core/Formatting.h"
@@ -171,11 +173,11 @@ void KbGuidedPlacing::MnuRpbb_Click()
         schedule::SwapEngine engine(w.store());
         schedule::ParkingPlaces(engine).Lscfwzyc();
     };
-    if (!boxes.optWp()->isChecked()) {
+    if (!w.classBox().unscheduledChosen()) {
         refuse(QStringLiteral("请选未排单选钮，再选班级。"));
         return;
     }
-    QListWidget* classes = boxes.lstBj();
+    QListWidget* classes = w.classBox().lstBj();
     mSelectedClassCodes.clear();
     if (classes->selectedItems().size() > 1) {
         if (!AskYesNo(QStringLiteral(
@@ -186,7 +188,7 @@ void KbGuidedPlacing::MnuRpbb_Click()
         mSelectedClassCodes = boxes.HBxbjdmjh();
         const bool events = gUserEventsEnabled;
         gUserEventsEnabled = false;
-        for (QListWidget* box : { boxes.lstKc(), boxes.lstJs() }) {
+        for (QListWidget* box : { boxes.lstKc(), w.teacherBox().lstJs() }) {
             const QSignalBlocker quiet(box);
             box->clearSelection();
         }
@@ -216,8 +218,8 @@ void KbGuidedPlacing::MnuRpbb_Click()
     w.substitution().placeExitButton(false);
     exit->show();
     // The day and period ranges in effect stay as they were on entry.
-    boxes.fraQx()->hide();
-    boxes.lstQzzk()->setEnabled(false);
+    boxes.showTermFrame(false);
+    boxes.enableLessonKindBox(false);
     w.grids().grid(0)->setTextMatrix(0, 0, QStringLiteral("长"));
     if (boxes.lstRbkc()->count() > 0) {
         {
@@ -236,14 +238,14 @@ void KbGuidedPlacing::Rpbbyb()
     QListWidget* list = boxes.lstRbkc();
     w.grids().Qbkbyc();
     boxes.lstKc()->hide();
-    boxes.fraKc()->setTitle(QStringLiteral("人班课程及每周未排节数"));
+    boxes.setCourseFrameTitle(QStringLiteral("人班课程及每周未排节数"));
     list->show();
     {
         const QSignalBlocker quiet(list);
         list->clear();
     }
     w.grids().grid(0)->setEnabled(true);
-    if (boxes.lstBj()->selectedItems().size() == 1) {
+    if (w.boxes().listSelectedCount(schedule::ListBox::LstBj) == 1) {
         boxes.Xskc(boxes.HNj(), boxes.HBj());
         // The courses keep their cyclic order; the first with lessons left comes first.
         const QSignalBlocker quiet(list);
@@ -253,7 +255,7 @@ void KbGuidedPlacing::Rpbbyb()
         w.grids().Qbkbxs();
     } else {
         // Classes chosen together in the class box while the state lasts are the ones the clicks place in.
-        if (boxes.lstBj()->selectedItems().size() > 1) {
+        if (w.boxes().listSelectedCount(schedule::ListBox::LstBj) > 1) {
             mSelectedClassCodes = boxes.HBxbjdmjh();
             mSeveralCourseRefusal.clear();
         }
@@ -288,7 +290,7 @@ void KbGuidedPlacing::courseClickOneClass()
     if (g < 1 || c < 1 || course < 0)
         return;
     m_session.mCurrentCourse = course;
-    QListWidget* teachers = boxes.lstJs();
+    QListWidget* teachers = w.teacherBox().lstJs();
     const QSignalBlocker quietTeachers(teachers);
     teachers->clearSelection();
 
@@ -330,7 +332,7 @@ void KbGuidedPlacing::courseClickOneClass()
             for (int k = 1; k <= gClassCourseCount(g, c); ++k)
                 if (gClassCourseData(k, 1, g, c) == course && gClassCourseData(k, 2, g, c) == t)
                     room = gClassCourseData(k, 5, g, c);
-            QListWidget* rooms = boxes.lstJshi();
+            QListWidget* rooms = w.teacherBox().lstJshi();
             const QSignalBlocker quiet(rooms);
             for (int i = 0; i < rooms->count(); ++i)
                 rooms->item(i)->setSelected(
@@ -664,7 +666,7 @@ void KbGuidedPlacing::finishFilledClasses(const QString& filled)
                 w.grids().Gsxs(0, day, q, adjust::colour::LightGrey, 0);
         w.Pkwc(platform::ValInt(filled.mid(i, 2)), platform::ValInt(filled.mid(i + 2, 2)));
     }
-    QListWidget* classes = w.boxes().lstBj();
+    QListWidget* classes = w.classBox().lstBj();
     if (classes->selectedItems().size() != 1) {
         // No class came up by itself: the classes still chosen stay chosen, a single one is prepared alone.
         {
@@ -733,7 +735,7 @@ bool KbGuidedPlacing::undoLast()
         if (!inWeek(u.grade, u.cls, u.day, p) || !holdsNoLesson(classCell(u.grade, u.cls, u.day, p)))
             return false;
         // The class's grid and item in the class box, when the box shows the class.
-        QListWidget* classes = w.boxes().lstBj();
+        QListWidget* classes = w.classBox().lstBj();
         const QString code = NumberZeroPadded(2, u.grade) + NumberZeroPadded(2, u.cls);
         int k = 0;
         for (int i = 0; i < classes->count() && k == 0; ++i)
@@ -794,7 +796,7 @@ void KbGuidedPlacing::enterByTeacherOrRoom(bool byTeacher)
     const QString state = byTeacher ? QStringLiteral("人师") : QStringLiteral("人室");
     if (gOperationMode == state)
         return;
-    QListWidget* box = byTeacher ? boxes.lstJs() : boxes.lstJshi();
+    QListWidget* box = byTeacher ? w.teacherBox().lstJs() : w.teacherBox().lstJshi();
     const qsizetype chosen = box->selectedItems().size();
     if (chosen == 0) {
         ShowInfo(byTeacher ? QStringLiteral("“人师”方式排课必须在教师框选择某一位教师！")
@@ -827,23 +829,22 @@ void KbGuidedPlacing::enterByTeacherOrRoom(bool byTeacher)
         ShowInfo(byTeacher ? QStringLiteral("该教师没有安排非统一课的课程！请在教师框选择其他教师。")
                            : QStringLiteral("该教室没有安排非统一课的课程！请在教室框选择其他教室。"));
         if (byTeacher)
-            boxes.txtJskz()->clear();
+            w.teacherBox().clearQuickFind();
         w.CmdTC_Click();
         return;
     }
     if (gLockBoxesInManualMode == 1)
         box->setEnabled(false);
     if (byTeacher)
-        boxes.txtJskz()->setEnabled(false);
+        w.teacherBox().enableQuickFind(false);
     boxes.Xsts((byTeacher ? QStringLiteral("　　在课程框选择任教的课程，在班级框选择任教的班级。")
                           : QStringLiteral("　　在课程框选择上课的课程，在班级框选择上课的班级。"))
         + platform::kCrLf + QStringLiteral("　　在主菜单按“设置”，可以选择“人排”的课都默认锁定。"));
-    boxes.optWp()->hide();
-    boxes.optYp()->hide();
-    boxes.fraQx()->hide();
-    boxes.fraKc()->setTitle(
+    w.classBox().showOptions(false);
+    boxes.showTermFrame(false);
+    boxes.setCourseFrameTitle(
         byTeacher ? QStringLiteral("该教师任教的课程") : QStringLiteral("在该教室上的课程"));
-    boxes.fraBj()->setTitle(
+    w.classBox().setFrameTitle(
         byTeacher ? QStringLiteral("任教的班级及节数") : QStringLiteral("上课的班级及节数"));
     // The band re-arranged: the course and class frames side by side, the exit button, the teacher frame.
     QPushButton* exit = boxes.cmdTC();
@@ -854,11 +855,11 @@ void KbGuidedPlacing::enterByTeacherOrRoom(bool byTeacher)
     exit->raise();
     commands.Rpsancdjzh();
     if (byTeacher)
-        boxes.fraJshi()->setEnabled(false);
+        w.teacherBox().enableRoomFrame(false);
     if (boxes.lstQzzk()->currentRow() != 0 && boxes.lstQzzk()->count() > 0)
         boxes.lstQzzk()->setCurrentRow(0);
-    boxes.lstQzzk()->setEnabled(false);
-    if (byTeacher && boxes.lstBj()->count() > 0) {
+    boxes.enableLessonKindBox(false);
+    if (byTeacher && w.boxes().listCount(schedule::ListBox::LstBj) > 0) {
         boxes.selectOnly(schedule::ListBox::LstBj, 0);
         w.Anzj();
     }
@@ -868,7 +869,7 @@ int KbGuidedPlacing::Rprbsbyb()
 {
     KbBoxesBand& boxes = w.boxes();
     const bool byTeacher = gOperationMode == u"人师";
-    const int key = selectedCode(byTeacher ? boxes.lstJs() : boxes.lstJshi());
+    const int key = selectedCode(byTeacher ? w.teacherBox().lstJs() : w.teacherBox().lstJshi());
     const int item = byTeacher ? 2 : 5;
     m_session.mTeacherGridsPaged = 0;
     schedule::SwapEngine(w.store()).Bpyyql();
@@ -915,9 +916,9 @@ int KbGuidedPlacing::Rprbsbyb()
     }
     {
         const QSignalBlocker quietCourses(boxes.lstKc());
-        const QSignalBlocker quietClasses(boxes.lstBj());
+        const QSignalBlocker quietClasses(w.classBox().lstBj());
         boxes.lstKc()->clear();
-        boxes.lstBj()->clear();
+        w.classBox().lstBj()->clear();
         for (const int course : std::as_const(courses))
             boxes.lstKc()->addItem(NumberZeroPadded(3, course)
                 + (gCourseNames.inBounds({ course }) ? gCourseNames[course] : QString()));
@@ -946,18 +947,19 @@ void KbGuidedPlacing::teacherOrRoomGridClick()
     const bool byTeacher = gOperationMode == u"人师";
     w.commands().setStateDescription(
         byTeacher ? QStringLiteral("人排教师课表") : QStringLiteral("人排教室课表"));
-    if (boxes.lstBj()->count() == 0 || boxes.lstKc()->count() == 0) {
+    if (w.boxes().listCount(schedule::ListBox::LstBj) == 0
+        || boxes.listCount(schedule::ListBox::LstKc) == 0) {
         ShowInfo(
             byTeacher ? QStringLiteral("没有该教师任教的课程！") : QStringLiteral("没有在该教室上的课程！"));
         return;
     }
-    if (boxes.lstBj()->selectedItems().size() != 1) {
+    if (w.boxes().listSelectedCount(schedule::ListBox::LstBj) != 1) {
         ShowInfo(byTeacher ? QStringLiteral("请在班级框选择该教师任教的某一个班级！")
                            : QStringLiteral("请在班级框选择在该教室上课的某一个班级！"));
         return;
     }
     const int d = w.selectedWeekday(), p = w.selectedPeriod();
-    const int fixed = selectedCode(byTeacher ? boxes.lstJs() : boxes.lstJshi());
+    const int fixed = selectedCode(byTeacher ? w.teacherBox().lstJs() : w.teacherBox().lstJshi());
     if (d < 1 || p < 1 || fixed < 1)
         return;
     const int slot = std::max(0, m_session.mParkingSlot);
@@ -972,7 +974,7 @@ void KbGuidedPlacing::teacherOrRoomGridClick()
         clearTeacherOrRoomPeriod(byTeacher, fixed, d, p);
         return;
     }
-    QListWidgetItem* classItem = boxes.lstBj()->selectedItems().front();
+    QListWidgetItem* classItem = w.classBox().lstBj()->selectedItems().front();
     const int countAt = gClassNameWidth + 5;
     const int left = itemCount(classItem->text(), countAt);
     const int makeUp = gMakeUpSeparate == 1 ? itemCount(classItem->text(), countAt + 3) : 0;
@@ -998,7 +1000,7 @@ void KbGuidedPlacing::teacherOrRoomGridClick()
                                                         : boxes.lstKc()->item(0)->text().left(3));
     const int teacher = byTeacher ? fixed : courseTeacher(g, c, course, false);
     const int room = byTeacher ? boxes.HJshih() : fixed;
-    const int k = boxes.lstBj()->row(classItem) + 1;
+    const int k = w.classBox().lstBj()->row(classItem) + 1;
     gCurrentGridIndex = k;
     // A lesson the class had there (an empty lesson has none) leaves the teacher and room timetables first.
     const QString before = classCell(g, c, d, p);

@@ -291,7 +291,7 @@ void FrmKb::Form_Load()
     adjust::PutBackBlockedPeriods(s);
     // 31: scheduled classes.
     if (adjust::CountScheduledClasses(s)) {
-        boxes().optYp()->setChecked(true);
+        classBox().chooseScheduled(true);
         commands().Jprpjz();
     }
     // 32: research blocks kept by main course.
@@ -301,7 +301,7 @@ void FrmKb::Form_Load()
         classBox().Xsbj();
         boxes().Xsts(QStringLiteral("　　在班级框选择班级，在课程框显示该班课程。"));
         boxes().Xsywpbjs();
-        boxes().lstJs()->clearSelection();
+        teacherBox().clearTeacherSelection();
     }
     // 34: grids hidden.
     grids().Qbkbyc();
@@ -354,14 +354,14 @@ void FrmKb::showClassTeachers(int g, int c)
 {
     // The class's teachers selected in the teacher box, numbered and drawn into the small grids.
     {
-        const QSignalBlocker quiet(boxes().lstJs());
-        boxes().lstJs()->clearSelection();
+        const QSignalBlocker quiet(teacherBox().lstJs());
+        teacherBox().clearTeacherSelection();
         // By code: the box may list the teachers by name or only those a quick find found.
         for (int r = 1; r <= gClassCourseCount(g, c); ++r) {
             const int t = gClassCourseData(r, 2, g, c);
-            for (int i = 0; i < boxes().lstJs()->count() && t >= 1; ++i)
-                if (platform::ValInt(boxes().lstJs()->item(i)->text().left(3)) == t)
-                    boxes().lstJs()->item(i)->setSelected(true);
+            for (int i = 0; i < teacherBox().lstJs()->count() && t >= 1; ++i)
+                if (platform::ValInt(teacherBox().lstJs()->item(i)->text().left(3)) == t)
+                    teacherBox().lstJs()->item(i)->setSelected(true);
         }
     }
     for (int t = m_session.mTeacherGrid.lbound(); t <= m_session.mTeacherGrid.ubound(); ++t)
@@ -377,7 +377,7 @@ void FrmKb::LstCqls_Click()
 {
     if (gOperationMode == u"打开")
         gOperationMode = QStringLiteral("查班");
-    gTimetableLayer = boxes().lstCqls()->currentRow() == 1 ? 2 : 1;
+    gTimetableLayer = boxes().layerBoxIndex() == 1 ? 2 : 1;
     const bool swapState = gOperationMode == u"调课";
     // A lesson clicked for a swap that is not made yet is dropped with the layer change.
     const bool halfSwap = swapState && m_session.mSwapDay1 != 0 && gCurrentGridIndex == 0;
@@ -386,7 +386,7 @@ void FrmKb::LstCqls_Click()
         // The class box waits for the calendar: its confirmation or closing makes it usable again.
         const bool forcedChange = gOperationMode == u"强行改课";
         if (gOperationMode == u"查班" || forcedChange)
-            boxes().lstBj()->setEnabled(false);
+            boxes().enableClassBox(false);
         if (halfSwap) {
             grids().Hfbbxs(m_session.mCurrentGrade, m_session.mCurrentClass);
             boxes().clearHint();
@@ -406,9 +406,9 @@ void FrmKb::LstCqls_Click()
     }
     commands().Cqyx();
     if (gOperationMode == u"查班") {
-        boxes().lstBj()->setEnabled(true);
+        boxes().enableClassBox(true);
         int g = 0, c = 0;
-        if (boxes().optYp()->isChecked()) {
+        if (classBox().scheduledChosen()) {
             boxes().Xsts(QStringLiteral("　　班级课表中绿字为统一课，深红字为锁定课。教师课表左上角的课程简称"
                                         "若为红底色则表示同级同科的"
                                         "各班进度不一致，建议调整。"));
@@ -484,14 +484,14 @@ void FrmKb::classFinished(int Nj, int Bj)
     const bool quick = m_session.mQuickScheduling == 1;
     if (gOperationMode != u"人班" && !swapState && !quick) {
         commands().setStateLabels(QStringLiteral("等待"), QStringLiteral("等待用户操作"));
-        boxes().lstBj()->clearSelection();
+        classBox().lstBj()->clearSelection();
     }
     if (gScheduledClassCount == gTotalClassCount && !(gScheduledClassCount == 1 && !quick)) {
         // Every class done: this class chosen among the scheduled ones, its view when 快排 ran.
-        boxes().optYp()->setChecked(true);
+        classBox().chooseScheduled(true);
         classBox().Xgypwp();
-        for (int i = 0; i < boxes().lstBj()->count(); ++i)
-            if (boxes().lstBj()->item(i)->text().left(4) == platform::Code(Nj, 2) + platform::Code(Bj, 2))
+        for (int i = 0; i < boxes().listCount(schedule::ListBox::LstBj); ++i)
+            if (classBox().lstBj()->item(i)->text().left(4) == platform::Code(Nj, 2) + platform::Code(Bj, 2))
                 boxes().selectOnly(schedule::ListBox::LstBj, i);
         commands().Jprpjz();
         if (quick) {
@@ -499,12 +499,12 @@ void FrmKb::classFinished(int Nj, int Bj)
             grids().Xsyc();
         }
         // With the tip on the whole school's timetable, the selected class may be deleted again.
-        if (WizardTipOn(12) && !boxes().lstBj()->selectedItems().isEmpty())
+        if (WizardTipOn(12) && boxes().listSelectedCount(schedule::ListBox::LstBj) > 0)
             commands().setButtonOn(21, true);
     }
     // Placing by class goes on with the next unscheduled class that has its class data.
-    if (gOperationMode == u"人班" && boxes().lstBj()->count() >= 1 && boxes().optWp()->isChecked()
-        && !boxes().lstBj()->item(0)->text().endsWith(u"未")) {
+    if (gOperationMode == u"人班" && boxes().listCount(schedule::ListBox::LstBj) >= 1
+        && classBox().unscheduledChosen() && !classBox().lstBj()->item(0)->text().endsWith(u"未")) {
         boxes().selectOnly(schedule::ListBox::LstBj, 0);
         for (int g = 0; g <= m_session.mGridCount - 1 && g < kGrids; ++g)
             grids().Qyzbxs(g);

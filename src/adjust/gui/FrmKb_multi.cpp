@@ -191,10 +191,10 @@ bool startMultiView(FrmKb& w, const MultiView& v, const QListWidget* box)
 void runCommonPeriodsView(FrmKb& w, bool rooms, bool busy)
 {
     const MultiView v = commonPeriodsView(rooms, busy);
-    QListWidget* box = rooms ? w.boxes().lstJshi() : w.boxes().lstJs();
+    QListWidget* box = rooms ? w.teacherBox().lstJshi() : w.teacherBox().lstJs();
     if (!startMultiView(w, v, box))
         return;
-    (rooms ? w.boxes().fraJshi() : w.boxes().fraJs())->setEnabled(true);
+    (rooms ? w.teacherBox().fraJshi() : w.teacherBox().fraJs())->setEnabled(true);
     const std::vector<int> codes = selectedCodesOfBox(box);
     const adjust::CommonPeriodLists lists = adjust::ScanCommonPeriods(codes, rooms, busy);
     gPeriodsNotCommonList = lists.notCommon;
@@ -210,10 +210,10 @@ void runCommonPeriodsView(FrmKb& w, bool rooms, bool busy)
 void FrmKb::MnuDs_Click()
 {
     const MultiView v = teachersView();
-    if (!startMultiView(*this, v, boxes().lstJs()))
+    if (!startMultiView(*this, v, teacherBox().lstJs()))
         return;
-    boxes().fraJs()->setEnabled(true);
-    std::vector<int> codes = selectedCodesOfBox(boxes().lstJs());
+    teacherBox().enableTeacherFrame(true);
+    std::vector<int> codes = selectedCodesOfBox(teacherBox().lstJs());
     // Codes outside the teacher table are shown as nothing.
     for (int& c : codes)
         if (c > gTeacherCount)
@@ -234,7 +234,7 @@ void FrmKb::MnuDshi_Click()
     v.question = QStringLiteral("继续显示其余教室课表吗？");
     v.titleTip = QStringLiteral("在此单击显示详细的教室课表");
     commands().Cxdkjz();
-    if (selectedCountOfBox(boxes().lstJshi()) < 2) {
+    if (selectedCountOfBox(teacherBox().lstJshi()) < 2) {
         ShowInfo(v.selectionMessage);
         grids().Qbrbbtdsbb();
         return;
@@ -244,13 +244,13 @@ void FrmKb::MnuDshi_Click()
     commands().setStateLabels(v.label, v.description);
     boxes().Xsts(v.hint);
     m_session.mCellTextColour = 0;
-    showTeacherOrRoomScreenfuls(*this, v, selectedCodesOfBox(boxes().lstJshi()));
+    showTeacherOrRoomScreenfuls(*this, v, selectedCodesOfBox(teacherBox().lstJshi()));
     // The room box as the window opens it: every room in code order, nothing selected.
     {
-        const QSignalBlocker quiet(boxes().lstJshi());
-        boxes().lstJshi()->clear();
+        const QSignalBlocker quiet(teacherBox().lstJshi());
+        teacherBox().lstJshi()->clear();
         for (int r = 1; r <= gRoomCount; ++r)
-            boxes().lstJshi()->addItem(
+            teacherBox().lstJshi()->addItem(
                 NumberZeroPadded(3, r) + (gRoomNames.inBounds({ r }) ? gRoomNames[r] : QString()));
     }
     grids().Qbrbbtdsbb();
@@ -281,7 +281,7 @@ void FrmKb::MnuDstswk_Click()
 
 void FrmKb::Xsdbbbzy(int h)
 {
-    if (h >= boxes().lstBj()->count()) {
+    if (h >= boxes().listCount(schedule::ListBox::LstBj)) {
         grids().Qyzbxs(gCurrentGridIndex);
         return;
     }
@@ -293,18 +293,18 @@ void FrmKb::Xsdbbbzy(int h)
 
 void FrmKb::MnuDb_Click()
 {
-    if (selectedCountOfBox(boxes().lstBj()) < 2) {
+    if (selectedCountOfBox(classBox().lstBj()) < 2) {
         ShowInfo(QStringLiteral("请按下SHIFT或CTRL并在班级框中单击选择多个班级！"));
         return;
     }
     // The box's items and selection, put back once the grids are filled.
     QStringList allItems;
     std::vector<bool> selected;
-    for (int i = 0; i < boxes().lstBj()->count(); ++i) {
-        allItems << boxes().lstBj()->item(i)->text();
-        selected.push_back(boxes().lstBj()->item(i)->isSelected());
+    for (int i = 0; i < boxes().listCount(schedule::ListBox::LstBj); ++i) {
+        allItems << classBox().lstBj()->item(i)->text();
+        selected.push_back(classBox().lstBj()->item(i)->isSelected());
     }
-    const int current = boxes().lstBj()->currentRow();
+    const int current = classBox().lstBj()->currentRow();
     const QStringList chosen = [&] {
         QStringList list;
         for (int i = 0; i < allItems.size(); ++i)
@@ -324,9 +324,9 @@ void FrmKb::MnuDb_Click()
         grids().grid(0)->setEnabled(true);
         {
             // Only the selected classes in the box while their grids are drawn.
-            const QSignalBlocker quiet(boxes().lstBj());
-            boxes().lstBj()->clear();
-            boxes().lstBj()->addItems(chosen);
+            const QSignalBlocker quiet(classBox().lstBj());
+            classBox().lstBj()->clear();
+            classBox().lstBj()->addItems(chosen);
         }
         const int capacity = adjust::MultiGridCapacity(
             grids().gridRows(), grids().gridColumns(), gClassToTeacherWidthRatio, m_session.mClassGridStyle);
@@ -342,13 +342,13 @@ void FrmKb::MnuDb_Click()
             grids().grid(size_t(g))->setVisible(titled);
         }
         {
-            const QSignalBlocker quiet(boxes().lstBj());
-            boxes().lstBj()->clear();
-            boxes().lstBj()->addItems(allItems);
-            for (int i = 0; i < boxes().lstBj()->count(); ++i)
-                boxes().lstBj()->item(i)->setSelected(selected[std::size_t(i)]);
-            if (current >= 0 && current < boxes().lstBj()->count())
-                boxes().lstBj()->setCurrentRow(current, QItemSelectionModel::NoUpdate);
+            const QSignalBlocker quiet(classBox().lstBj());
+            classBox().lstBj()->clear();
+            classBox().lstBj()->addItems(allItems);
+            for (int i = 0; i < boxes().listCount(schedule::ListBox::LstBj); ++i)
+                classBox().lstBj()->item(i)->setSelected(selected[std::size_t(i)]);
+            if (current >= 0 && current < boxes().listCount(schedule::ListBox::LstBj))
+                classBox().lstBj()->setCurrentRow(current, QItemSelectionModel::NoUpdate);
         }
         grids().title(0)->show();
         grids().grid(0)->show();
@@ -468,7 +468,7 @@ void FrmKb::lbl_Click(int index)
         opens = Opens::Class;
     else if (mode.startsWith(u"多室"))
         opens = Opens::Room;
-    const int layerRow = std::max(0, boxes().lstCqls()->currentRow());
+    const int layerRow = boxes().layerBoxIndex();
 
     if (opens == Opens::Class) {
         f.show();

@@ -1,12 +1,13 @@
 // The record commands of the scheduling window: viewing a record file in the print-and-export window and
 // the deletion state with its list, "删除" and "退出".
 #include "adjust/gui/FrmKb_records.h"
-#include "adjust/gui/KbPixels.h"
 
 #include "adjust/KbLayout.h"
 #include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_classbox.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/FrmKb_teacherbox.h"
 #include "adjust/gui/KbHost.h"
 #include "core/Backups.h"
 #include "core/Messages.h"
@@ -25,7 +26,6 @@
 
 using namespace Module1;
 using changes::RecordFileKind;
-using kbgui::px;
 
 namespace {
 
@@ -145,22 +145,19 @@ void KbRecords::enterDeletion(RecordFileKind kind)
     KbBoxesBand& b = w.boxes();
     w.commands().setStateLabels(
         QStringLiteral("删临"), QStringLiteral("删除临时") + word(kind) + QStringLiteral("课"));
-    b.fraTs()->setTitle(
-        QStringLiteral("选择需删除的临时") + word(kind) + QStringLiteral("课记录（最近安排的记录在最下端）"));
-    b.cmdScsl()->setToolTip(QStringLiteral("删除一个或多个") + word(kind) + QStringLiteral("课记录"));
-    b.txtTs()->hide();
-    b.cmdScsl()->show();
-    b.cmdTcsl()->show();
+    b.showRecordButtonsInHintFrame(
+        QStringLiteral("选择需删除的临时") + word(kind) + QStringLiteral("课记录（最近安排的记录在最下端）"),
+        QStringLiteral("删除一个或多个") + word(kind) + QStringLiteral("课记录"));
     w.commands().setCommandOn(deletionEntry(otherKind(kind)), false);
     w.commands().setCommandOn(deletionEntry(kind), true);
     placeWidened();
-    b.lstLsddk()->show();
+    b.showChangeRecordBox(true);
     Lsdkjljk(path, kind);
-    for (QWidget* frame : { static_cast<QWidget*>(b.fraBj()), static_cast<QWidget*>(b.fraQx()),
-             static_cast<QWidget*>(b.fraKc()), static_cast<QWidget*>(b.fraJs()),
-             static_cast<QWidget*>(b.fraJshi()) })
+    for (QWidget* frame : { static_cast<QWidget*>(w.classBox().fraBj()), static_cast<QWidget*>(b.fraQx()),
+             static_cast<QWidget*>(b.fraKc()), static_cast<QWidget*>(w.teacherBox().fraJs()),
+             static_cast<QWidget*>(w.teacherBox().fraJshi()) })
         frame->hide();
-    b.fraTs()->raise();
+    b.raiseHintFrame();
 }
 
 void KbRecords::placeWidened()
@@ -171,12 +168,7 @@ void KbRecords::placeWidened()
     // a wider window widens it as much as those boxes grow.
     const int width = band.courses.left + band.courses.width - band.hints.left + 2901;
     const int h = band.height;
-    KbBoxesBand& b = w.boxes();
-    b.fraTs()->setGeometry(px(band.hints.left), 0, px(width), px(h));
-    b.lstLsddk()->setGeometry(px(80), px(260), px(width - 1020), px(h - 325));
-    const int buttonHeight = std::min(420, (h - 260 - 65 - 120) / 2);
-    b.cmdScsl()->setGeometry(px(width - 825), px(300), px(705), px(buttonHeight));
-    b.cmdTcsl()->setGeometry(px(width - 825), px(300 + buttonHeight + 120), px(705), px(buttonHeight));
+    w.boxes().placeWidenedHintFrame(band.hints.left, width, h);
 }
 
 bool KbRecords::Lsdkjljk(const QString& path, RecordFileKind kind)
@@ -264,18 +256,14 @@ void KbRecords::leaveDeletion()
     else
         w.commands().setStateLabels(QStringLiteral("等待"), QStringLiteral("等待用户操作"));
     KbBoxesBand& b = w.boxes();
-    b.fraTs()->setTitle(QStringLiteral("提示"));
-    b.cmdTcsl()->hide();
-    b.cmdScsl()->hide();
-    b.lstLsddk()->hide();
+    b.showHintBoxInHintFrame();
     w.commands().setCommandOn(QStringLiteral("MnuSldiao"), true);
     w.commands().setCommandOn(QStringLiteral("MnuSldai"), true);
-    b.txtTs()->show();
     b.placeBand();
-    for (QWidget* frame : { static_cast<QWidget*>(b.fraBj()), static_cast<QWidget*>(b.fraQx()),
-             static_cast<QWidget*>(b.fraKc()), static_cast<QWidget*>(b.fraJs()) })
+    for (QWidget* frame : { static_cast<QWidget*>(w.classBox().fraBj()), static_cast<QWidget*>(b.fraQx()),
+             static_cast<QWidget*>(b.fraKc()), static_cast<QWidget*>(w.teacherBox().fraJs()) })
         frame->show();
-    b.fraJshi()->setVisible(gRoomCount > 0);
+    w.teacherBox().showRoomFrame(gRoomCount > 0);
     // The hint describes the state the window is in now, not the deletion's.
     b.Xsts(classShown ? QStringLiteral("　　已经退出“删临”状态，回到“查班”状态。")
                       : QStringLiteral("　　在班级框选择班级，在课程框显示该班课程。"));

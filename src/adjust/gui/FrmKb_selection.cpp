@@ -35,18 +35,16 @@ void FrmKb::LstBj_Click()
 
 void FrmKb::LstBj_MouseDown(Qt::MouseButton button)
 {
-    grids().lblPqts()->hide();
+    grids().hideHintPage();
     grids().Qbkbxs();
-    boxes().txtJskz()->clear();
-    boxes().fraKc()->show();
-    boxes().fraJs()->show();
-    if (gRoomCount > 0)
-        boxes().fraJshi()->show();
+    teacherBox().clearQuickFind();
+    boxes().showCourseFrame();
+    teacherBox().showFrames();
     m_session.mTeacherGridsPaged = 0;
     const bool placing = gOperationMode == u"人师" || gOperationMode == u"人班" || gOperationMode == u"人室";
     if (button == Qt::LeftButton) {
         Anzj();
-        if (boxes().lstCqls()->currentRow() == 1)
+        if (boxes().layerBoxIndex() == 1)
             commands().Lsjz(gOperationMode == u"查班" && boxes().HJsh() > 0);
     } else if (button == Qt::RightButton && !placing) {
         MnuCb_Click();
@@ -74,7 +72,7 @@ void FrmKb::Anzj()
     startClassSelection();
     if (gOperationMode == u"多班") {
         classBox().Xsbj();
-        if (boxes().lstKc()->count() > 0) {
+        if (boxes().listCount(schedule::ListBox::LstKc) > 0) {
             const QSignalBlocker quiet(boxes().lstKc());
             boxes().lstKc()->setCurrentRow(0);
         }
@@ -87,7 +85,7 @@ void FrmKb::Anzj()
     } else if (state == u"人师" || state == u"人室") {
         if (!showPlacingOptions())
             return;
-    } else if (state == u"强行改课" && boxes().lstCqls()->currentRow() == 1) {
+    } else if (state == u"强行改课" && boxes().layerBoxIndex() == 1) {
         // On the temporary layer the forced change goes on with the class chosen.
         forced().showTemporaryClass();
     } else {
@@ -98,20 +96,20 @@ void FrmKb::Anzj()
         }
         Cbqh();
         const int g = boxes().HNj(), c = boxes().HBj();
-        const QListWidgetItem* current = boxes().lstBj()->currentItem();
+        const QListWidgetItem* current = classBox().lstBj()->currentItem();
         if (g == 0 || c == 0 || (current && current->text().endsWith(u"未")))
             return;
         commands().enableScheduling(
-            boxes().optWp()->isChecked() && gOperationMode == u"查班" && boxes().layerBoxIndex() == 0);
-        if (boxes().optWp()->isChecked()) {
+            classBox().unscheduledChosen() && gOperationMode == u"查班" && boxes().layerBoxIndex() == 0);
+        if (classBox().unscheduledChosen()) {
             // The lessons each course still needs, as the timetable stands.
             QStringList items;
-            for (int i = 0; i < boxes().lstKc()->count(); ++i)
+            for (int i = 0; i < boxes().listCount(schedule::ListBox::LstKc); ++i)
                 items << boxes().lstKc()->item(i)->text();
             const bool whole = adjust::RecountCourseItems(items, g, c);
             {
                 const QSignalBlocker quiet(boxes().lstKc());
-                for (int i = 0; i < boxes().lstKc()->count() && i < items.size(); ++i)
+                for (int i = 0; i < boxes().listCount(schedule::ListBox::LstKc) && i < items.size(); ++i)
                     boxes().lstKc()->item(i)->setText(items[i]);
             }
             if (!whole)
@@ -158,9 +156,7 @@ bool FrmKb::showPlacingOptions()
     adjust::PlacingSubject x;
     x.grade = g;
     x.cls = c;
-    x.course = boxes().lstKc()->currentItem()
-        ? platform::ValInt(boxes().lstKc()->currentItem()->text().left(3))
-        : 0;
+    x.course = platform::ValInt(boxes().currentItemText(schedule::ListBox::LstKc).left(3));
     if (gJointTeachingCount > 0)
         x.joint = schedule::TimetableStore::jointTeacher(g, c, x.course);
     if (byTeacher) {
@@ -169,17 +165,15 @@ bool FrmKb::showPlacingOptions()
             for (int r = 1; r <= gClassCourseCount(g, c); ++r)
                 if (gClassCourseData(r, 1, g, c) == x.course && gClassCourseData(r, 2, g, c) == x.teacher) {
                     x.room = gClassCourseData(r, 5, g, c);
-                    const QSignalBlocker quiet(boxes().lstJshi());
-                    for (int i = 0; i < boxes().lstJshi()->count(); ++i)
-                        boxes().lstJshi()->item(i)->setSelected(
-                            platform::ValInt(boxes().lstJshi()->item(i)->text().left(3)) == x.room);
+                    const QSignalBlocker quiet(teacherBox().lstJshi());
+                    for (int i = 0; i < teacherBox().lstJshi()->count(); ++i)
+                        teacherBox().lstJshi()->item(i)->setSelected(
+                            platform::ValInt(teacherBox().lstJshi()->item(i)->text().left(3)) == x.room);
                     break;
                 }
         }
     } else {
-        x.room = boxes().lstJshi()->currentItem()
-            ? platform::ValInt(boxes().lstJshi()->currentItem()->text().left(3))
-            : 0;
+        x.room = teacherBox().currentRoomCode();
         int t = 0;
         for (int r = 1; r <= gClassCourseCount(g, c) && t == 0; ++r)
             if (gClassCourseData(r, 1, g, c) == x.course) {
@@ -188,14 +182,14 @@ bool FrmKb::showPlacingOptions()
             }
         gCodeListScratch.clear();
         bool listed = false;
-        const QSignalBlocker quiet(boxes().lstJs());
-        for (int i = 0; i < boxes().lstJs()->count(); ++i) {
-            const int code = platform::ValInt(boxes().lstJs()->item(i)->text().left(3));
+        const QSignalBlocker quiet(teacherBox().lstJs());
+        for (int i = 0; i < teacherBox().lstJs()->count(); ++i) {
+            const int code = platform::ValInt(teacherBox().lstJs()->item(i)->text().left(3));
             bool ofCourse = code == t;
             for (int r = 1; r <= gJointTeachingCount && !ofCourse; ++r)
                 ofCourse = gJointTeaching(1, r) == g && gJointTeaching(2, r) == c
                     && gJointTeaching(3, r) == x.course && gJointTeaching(4, r) == code;
-            boxes().lstJs()->item(i)->setSelected(ofCourse);
+            teacherBox().lstJs()->item(i)->setSelected(ofCourse);
             if (ofCourse) {
                 gCodeListScratch += platform::Code(code, 3);
                 x.listedTeachers.push_back(code);
@@ -229,7 +223,7 @@ bool FrmKb::showPlacingOptions()
     grids().grid(0)->show();
     // The layout hides every grid: the weeks of the classes beside the teacher's (room's) come back.
     grids().Xsyc();
-    const QListWidgetItem* item = boxes().lstBj()->currentItem();
+    const QListWidgetItem* item = classBox().lstBj()->currentItem();
     const int left = item ? platform::ValInt(item->text().mid(gClassNameWidth + 4, 2)) : 0;
     boxes().Xsts(adjust::PlacingOptionsHint(byTeacher, left));
     return true;

@@ -10,6 +10,7 @@
 #include "adjust/gui/FrmKb_click.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/FrmKb_teacherbox.h"
 #include "adjust/gui/FrmRl.h"
 #include "adjust/gui/KbHost.h"
 #include "core/Formatting.h"
@@ -518,9 +519,8 @@ void KbSubstitution::CmdTC_Click()
     w.frameWidget().hide();
     w.MnuBc_Click();
     if (substitution) {
-        boxes.txtJskz()->clear();
-        boxes.cmdDkqd()->hide();
-        boxes.cmdDkdy()->hide();
+        w.teacherBox().clearQuickFind();
+        boxes.showSubstitutionButton(KbBoxesBand::SubstitutionButton::None);
         platform::setStyleSheetIfChanged(w.grids().title(1), QString());
         w.grids().grid(0)->setEnabled(true);
         adjust::EndSubstitutions(m_session);
@@ -531,37 +531,36 @@ void KbSubstitution::CmdTC_Click()
     m_session.mOwnReload = 0;
     const QString mode = gOperationMode;
     if (mode == u"查班" || mode == u"人班") {
-        boxes.fraKc()->setTitle(QStringLiteral("课程及每周节数"));
-        boxes.lstRbkc()->hide();
-        boxes.lstKc()->show();
+        boxes.setCourseFrameTitle(QStringLiteral("课程及每周节数"));
+        boxes.showOrdinaryCourseBox();
     }
     // The normal layout of the band; the exit button leaves it.
     boxes.arrangeForGuidedPlacing(adjust::GuidedBand::None);
-    boxes.cmdTC()->hide();
-    boxes.fraBj()->setTitle(QStringLiteral("班级"));
+    boxes.hideExitButton();
+    w.classBox().setFrameTitle(QStringLiteral("班级"));
     m_session.mManualPlacingTeachers = {};
     m_session.mManualPlacingRoom = 0;
     if (mode == u"人室" || mode == u"人师") {
-        boxes.lstBj()->clearSelection();
-        boxes.fraKc()->setTitle(KbBoxesBand::courseFrameCaption());
+        w.classBox().lstBj()->clearSelection();
+        boxes.setCourseFrameTitle(KbBoxesBand::courseFrameCaption());
         w.grids().hideHintPage();
     }
     if (mode == u"人师") {
-        boxes.txtJskz()->clear();
-        boxes.lstJs()->setEnabled(true);
-        boxes.txtJskz()->setEnabled(true);
+        w.teacherBox().clearQuickFind();
+        w.teacherBox().lstJs()->setEnabled(true);
+        w.teacherBox().enableQuickFind(true);
     }
     if (mode == u"人室") {
-        boxes.lstJshi()->setEnabled(true);
-        const QListWidgetItem* cls = boxes.lstBj()->currentItem();
+        w.teacherBox().lstJshi()->setEnabled(true);
+        const QListWidgetItem* cls = w.classBox().lstBj()->currentItem();
         const int grade = cls ? platform::ValInt(cls->text().left(2)) : 0;
         const int classNo = cls ? platform::ValInt(cls->text().mid(2, 2)) : 0;
         QStringList items;
-        for (int i = 0; i < boxes.lstKc()->count(); ++i)
+        for (int i = 0; i < boxes.listCount(schedule::ListBox::LstKc); ++i)
             items << boxes.lstKc()->item(i)->text();
         adjust::RecountCourseItems(
             items, grade, classNo, m_session.mWholeWeekLastWeekday, m_session.mWholeWeekPeriods);
-        for (int i = 0; i < boxes.lstKc()->count(); ++i)
+        for (int i = 0; i < boxes.listCount(schedule::ListBox::LstKc); ++i)
             boxes.lstKc()->item(i)->setText(items[i]);
     }
     if (left != u"查班" && left != u"代课")
@@ -573,9 +572,9 @@ void KbSubstitution::CmdTC_Click()
         // and the course box to the chosen class's courses.
         const bool unscheduled = gScheduledClassCount < gTotalClassCount;
         {
-            const QSignalBlocker quietUnscheduled(boxes.optWp());
-            const QSignalBlocker quietScheduled(boxes.optYp());
-            (unscheduled ? boxes.optWp() : boxes.optYp())->setChecked(true);
+            const QSignalBlocker quietUnscheduled(w.classBox().optWp());
+            const QSignalBlocker quietScheduled(w.classBox().optYp());
+            (unscheduled ? w.classBox().optWp() : w.classBox().optYp())->setChecked(true);
         }
         if (unscheduled)
             w.classBox().OptWp_Click();
@@ -592,17 +591,17 @@ void KbSubstitution::enableAfterLeaving()
     KbBoxesBand& boxes = w.boxes();
     KbCommandSet& commands = w.commands();
     if (gScheduledClassCount < gTotalClassCount) {
-        boxes.optWp()->setChecked(true);
+        w.classBox().chooseScheduled(false);
         for (int i = 3; i <= 11; ++i)
             commands.setButtonOn(i, true);
-        const QListWidgetItem* teacher = boxes.lstJs()->currentItem();
+        const QListWidgetItem* teacher = w.teacherBox().lstJs()->currentItem();
         if (teacher && platform::ValInt(teacher->text().left(3)) > 0) {
             commands.setButtonOn(12, true);
             commands.setButtonOn(18, true);
             commands.setCommandOn(QStringLiteral("MnuRprb"), true);
             commands.setCommandOn(QStringLiteral("MnuDaike"), true);
         }
-        if (!boxes.lstJshi()->selectedItems().isEmpty())
+        if (w.teacherBox().selectedRoomCount() > 0)
             commands.setButtonOn(13, true);
         commands.setButtonOn(14, true);
         commands.setButtonOn(26, true);
@@ -610,21 +609,20 @@ void KbSubstitution::enableAfterLeaving()
             { "MnuHybfkb", "MnuDrkb", "MnuXb", "MnuPk", "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuBj", "MnuCk" })
             commands.setCommandOn(QString::fromLatin1(name), true);
     } else {
-        boxes.optYp()->setChecked(true);
+        w.classBox().chooseScheduled(true);
     }
-    boxes.optWp()->show();
-    boxes.optYp()->show();
-    boxes.fraQx()->show();
+    w.classBox().showOptions(true);
+    boxes.showTermFrame(true);
     commands.Cxdkjz();
-    boxes.fraJs()->setEnabled(true);
-    boxes.fraJshi()->setEnabled(true);
+    w.teacherBox().enableTeacherFrame(true);
+    w.teacherBox().enableRoomFrame(true);
     if (gRegularLastWeekday != gDaysPerWeek || gRegularLastPeriod != gPeriodsPerDay)
-        boxes.lstQzzk()->setEnabled(true);
-    if (boxes.lstBj()->count() > 0) {
+        boxes.enableLessonKindBox(true);
+    if (w.boxes().listCount(schedule::ListBox::LstBj) > 0) {
         // The first class with its data shown as a click shows it (its course box counting, for a class
         // not yet scheduled, the lessons still to place); the plain class view only when there is none.
         w.classBox().Xzsb();
-        if (boxes.lstBj()->selectedItems().isEmpty())
+        if (w.boxes().listSelectedCount(schedule::ListBox::LstBj) == 0)
             w.MnuCb_Click();
         commands.setButtonOn(21, true);
         commands.setCommandOn(QStringLiteral("MnuScbjkb"), true);

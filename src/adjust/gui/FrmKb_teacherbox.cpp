@@ -126,6 +126,7 @@ void connectKbBoxPress(QListWidget* box, std::function<void(Qt::MouseButton)> ha
 
 KbTeacherBox::KbTeacherBox(KbHost& host)
     : w(host)
+    , ctl(host.boxes().teacherBoxControls())
 {
 }
 
@@ -147,16 +148,16 @@ KbCommandSet& KbTeacherBox::commands() const
 void KbTeacherBox::connectHandlers()
 {
     const windows::Guard guard(&w.frameWidget(), kTeacherBoxWindowName);
-    boxes().lstJs()->setToolTip(kTeacherBoxTip);
-    boxes().lstJshi()->setToolTip(kRoomBoxTip);
-    boxes().optDm()->setToolTip(QStringLiteral("教师按序号排列"));
-    boxes().optXm()->setToolTip(QStringLiteral("教师按拼音排列"));
-    boxes().txtJskz()->setStyleSheet(QStringLiteral("background:#c0ffc0;"));
-    connectKbBoxPress(boxes().lstJs(), [this](Qt::MouseButton b) { LstJs_MouseDown(b); });
-    connectKbBoxPress(boxes().lstJshi(), [this](Qt::MouseButton b) { LstJshi_MouseDown(b); });
-    guard.onClick(boxes().optDm(), [this] { OptDm_Click(); });
-    guard.onClick(boxes().optXm(), [this] { OptXm_Click(); });
-    guard.onChange(boxes().txtJskz(), [this] { TxtJskz_Change(); });
+    ctl.LstJs->setToolTip(kTeacherBoxTip);
+    ctl.LstJshi->setToolTip(kRoomBoxTip);
+    ctl.OptDm->setToolTip(QStringLiteral("教师按序号排列"));
+    ctl.OptXm->setToolTip(QStringLiteral("教师按拼音排列"));
+    ctl.TxtJskz->setStyleSheet(QStringLiteral("background:#c0ffc0;"));
+    connectKbBoxPress(ctl.LstJs, [this](Qt::MouseButton b) { LstJs_MouseDown(b); });
+    connectKbBoxPress(ctl.LstJshi, [this](Qt::MouseButton b) { LstJshi_MouseDown(b); });
+    guard.onClick(ctl.OptDm, [this] { OptDm_Click(); });
+    guard.onClick(ctl.OptXm, [this] { OptXm_Click(); });
+    guard.onChange(ctl.TxtJskz, [this] { TxtJskz_Change(); });
 }
 
 // ---- Teacher box: orders and quick find
@@ -164,11 +165,11 @@ void KbTeacherBox::connectHandlers()
 
 void KbTeacherBox::OptDm_Click()
 {
-    const QStringList sorted = SortItemsByCode(boxTexts(boxes().lstJs()));
+    const QStringList sorted = SortItemsByCode(boxTexts(ctl.LstJs));
     {
-        const QSignalBlocker quiet(boxes().lstJs());
-        boxes().lstJs()->clear();
-        boxes().lstJs()->addItems(sorted);
+        const QSignalBlocker quiet(ctl.LstJs);
+        ctl.LstJs->clear();
+        ctl.LstJs->addItems(sorted);
     }
     commands().setCommandOn(QStringLiteral("MnuBp"), false);
 }
@@ -176,18 +177,18 @@ void KbTeacherBox::OptDm_Click()
 void KbTeacherBox::OptXm_Click()
 {
     // SortItemsByName keeps "000无" first, which only the forced change puts into the box.
-    const QStringList sorted = SortItemsByName(boxTexts(boxes().lstJs()), gTeacherNameWidth);
+    const QStringList sorted = SortItemsByName(boxTexts(ctl.LstJs), gTeacherNameWidth);
     {
-        const QSignalBlocker quiet(boxes().lstJs());
-        boxes().lstJs()->clear();
-        boxes().lstJs()->addItems(sorted);
+        const QSignalBlocker quiet(ctl.LstJs);
+        ctl.LstJs->clear();
+        ctl.LstJs->addItems(sorted);
     }
     commands().setCommandOn(QStringLiteral("MnuBp"), false);
 }
 
 void KbTeacherBox::TxtJskz_Change()
 {
-    const QString typed = boxes().txtJskz()->text();
+    const QString typed = ctl.TxtJskz->text();
     // Digits, Chinese characters and full-width forms are searched; a half-width letter, blank or sign is
     // not.
     const bool accepted
@@ -196,39 +197,39 @@ void KbTeacherBox::TxtJskz_Change()
         if (gPromptOnQuickFindError == 1)
             ShowInfo(
                 QStringLiteral("　　不能输入半角英文字符！请输入教师序号或姓名中的若干个汉字或全角字符！"));
-        boxes().txtJskz()->clear();
-        boxes().txtJskz()->setFocus();
+        ctl.TxtJskz->clear();
+        ctl.TxtJskz->setFocus();
         return;
     }
     if (gOperationMode != u"人师") {
         if (typed.isEmpty()) {
             {
-                const QSignalBlocker quiet(boxes().optDm());
-                boxes().optDm()->setChecked(true);
+                const QSignalBlocker quiet(ctl.OptDm);
+                ctl.OptDm->setChecked(true);
             }
-            const QSignalBlocker quiet(boxes().lstJs());
-            boxes().lstJs()->clear();
+            const QSignalBlocker quiet(ctl.LstJs);
+            ctl.LstJs->clear();
             for (int t = 1; t <= gTeacherCount; ++t)
-                boxes().lstJs()->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
+                ctl.LstJs->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
             commands().setCommandOn(QStringLiteral("MnuRprb"), false);
             return;
         }
         const std::vector<int> found = QuickFindTeachers(
             typed, QuickFindRules { QuickFindRefusal::None, QuickFindBlanks::TrailingAndSecond, true, true });
-        const QSignalBlocker quiet(boxes().lstJs());
-        boxes().lstJs()->clear();
+        const QSignalBlocker quiet(ctl.LstJs);
+        ctl.LstJs->clear();
         for (const int t : found)
-            boxes().lstJs()->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
+            ctl.LstJs->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
     }
     if (typed.size() < gTeacherNameWidth)
-        boxes().txtJskz()->setFocus();
-    if (boxes().lstJs()->count() == 0) {
-        boxes().txtJskz()->clear(); // the full list again
-    } else if (boxes().lstJs()->count() == 1) {
+        ctl.TxtJskz->setFocus();
+    if (ctl.LstJs->count() == 0) {
+        ctl.TxtJskz->clear(); // the full list again
+    } else if (ctl.LstJs->count() == 1) {
         {
-            const QSignalBlocker quiet(boxes().lstJs());
-            boxes().lstJs()->setCurrentRow(0);
-            boxes().lstJs()->item(0)->setSelected(true);
+            const QSignalBlocker quiet(ctl.LstJs);
+            ctl.LstJs->setCurrentRow(0);
+            ctl.LstJs->item(0)->setSelected(true);
         }
         commands().setCommandOn(QStringLiteral("MnuRprb"), true);
     }
@@ -239,29 +240,29 @@ void KbTeacherBox::TxtJskz_Change()
 
 void KbTeacherBox::LstJs_MouseDown(Qt::MouseButton button)
 {
-    grids().lblPqts()->hide();
+    grids().hideHintPage();
     const QString r = gRoomCount > 0 ? QStringLiteral("（教室）") : QString();
     boxes().Xsts(QStringLiteral("　　在教师") + r + QStringLiteral("课表表头上左键单击或在教师") + r
         + QStringLiteral("框左键选择某教师") + r + QStringLiteral("再右键单击则显示教师") + r
         + QStringLiteral("详细课表。") + platform::kCrLf
         + QStringLiteral("　　在班级课表表头上左键单击则显示班级详细课表。"));
-    if (!boxes().lstBj()->selectedItems().isEmpty())
+    if (boxes().listSelectedCount(schedule::ListBox::LstBj) > 0)
         commands().setCommandOn(QStringLiteral("MnuScbjkbjs"), true);
     commands().setCommandOn(QStringLiteral("MnuQcqxkbjs"), true);
     const bool placingByTeacherOrRoom = gOperationMode == u"人师" || gOperationMode == u"人室";
     if (button == Qt::RightButton) {
         if (!placingByTeacherOrRoom) {
             MnuCs_Click();
-            boxes().lstJs()->setToolTip(kTeacherBoxTip);
+            ctl.LstJs->setToolTip(kTeacherBoxTip);
         } else {
-            boxes().lstJs()->setToolTip(QString());
+            ctl.LstJs->setToolTip(QString());
             ShowInfo(QStringLiteral(
                 "　　“人师”或“人室”状态下不能在此查看教师或教室详细课表，必须在“查班”状态下才能查看。"));
         }
         return;
     }
     if (gOperationMode == u"人班" || gOperationMode == u"人室") {
-        const int b = chosenItemCode(boxes().lstJs()->currentItem());
+        const int b = chosenItemCode(ctl.LstJs->currentItem());
         const int t0 = w.session().mManualPlacingTeachers[0], t1 = w.session().mManualPlacingTeachers[1];
         const bool accepted = t0 != 0 ? b == t0 || b == t1 : b <= 0;
         if (!accepted) {
@@ -271,24 +272,24 @@ void KbTeacherBox::LstJs_MouseDown(Qt::MouseButton button)
                     "　　“人班”状态下不能选择其他教师，只能自动选择“班级排课数据”中设定的该班该课程的教师！")
                         : QStringLiteral("　　“人室”状态下不能选择其他教师，只能自动选择“班级排课数据”中设定"
                                          "的该班该课程的教师！"));
-            const QSignalBlocker quiet(boxes().lstJs());
-            if (boxes().lstJs()->currentItem())
-                boxes().lstJs()->currentItem()->setSelected(false);
-            for (int i = 0; i < boxes().lstJs()->count(); ++i) {
-                const int code = chosenItemCode(boxes().lstJs()->item(i));
+            const QSignalBlocker quiet(ctl.LstJs);
+            if (ctl.LstJs->currentItem())
+                ctl.LstJs->currentItem()->setSelected(false);
+            for (int i = 0; i < ctl.LstJs->count(); ++i) {
+                const int code = chosenItemCode(ctl.LstJs->item(i));
                 if (code == t0 || (byClass && code == t1))
-                    boxes().lstJs()->item(i)->setSelected(true);
+                    ctl.LstJs->item(i)->setSelected(true);
             }
         }
     }
-    boxes().lstJs()->setToolTip(kTeacherBoxTip);
+    ctl.LstJs->setToolTip(kTeacherBoxTip);
     Jskazj();
 }
 
 void KbTeacherBox::Jskazj()
 {
     schedule::SchedulingSession& s = w.session();
-    const QListWidgetItem* current = boxes().lstJs()->currentItem();
+    const QListWidgetItem* current = ctl.LstJs->currentItem();
     if (current && current->text().startsWith(u"000")) {
         for (const char* name : { "MnuBp", "MnuCs", "MnuDs", "MnuDrtsyk", "MnuDrtswk", "MnuDaike" })
             commands().setCommandOn(QString::fromLatin1(name), false);
@@ -304,8 +305,7 @@ void KbTeacherBox::Jskazj()
             teachesClass && chosen > 0 && grids().gridCode(h) == chosen ? adjust::highlight::Lesson
                                                                         : adjust::colour::White);
     if (!teachesClass && !keepsCourseOnChoice()) {
-        const QSignalBlocker quiet(boxes().lstKc());
-        boxes().lstKc()->setCurrentRow(-1);
+        boxes().clearCurrentCourse();
     }
     s.mGridsFilled = 0;
     gSelectedTeacherOrRoomCode = boxes().HJsh();
@@ -341,13 +341,11 @@ void KbTeacherBox::Jskazj()
             boxes().Xsts(QStringLiteral("　　请按“代课”按钮。"));
         }
         // Over the 期限 box, wherever the band has placed it.
-        boxes().cmdTC()->setGeometry(boxes().fraQx()->x() - platform::twipsToPixels(12), boxes().cmdTC()->y(),
-            platform::twipsToPixels(705), boxes().fraQx()->height());
-        boxes().cmdTC()->show();
+        boxes().showExitButtonOverTerm();
     } else if (gOperationMode == u"查班" && gSelectedTeacherOrRoomCode >= 1) {
-        const QListWidgetItem* cls = boxes().lstBj()->currentItem();
-        const int grade = cls ? platform::ValInt(cls->text().left(2)) : 0;
-        const int classNo = cls ? platform::ValInt(cls->text().mid(2, 2)) : 0;
+        const QString cls = boxes().currentItemText(schedule::ListBox::LstBj);
+        const int grade = platform::ValInt(cls.left(2));
+        const int classNo = platform::ValInt(cls.mid(2, 2));
         if (grade < 1 || classNo < 1) {
             MnuCs_Click();
             return;
@@ -355,7 +353,7 @@ void KbTeacherBox::Jskazj()
         for (int h = 1; h <= grids().mClassCourseRows && h < KbGridArea::kGrids; ++h)
             grids().setTitleColour(
                 h, grids().gridCode(h) == gSelectedTeacherOrRoomCode ? adjust::highlight::Lesson : -1);
-        if (boxes().lstBj()->selectedItems().isEmpty())
+        if (boxes().listSelectedCount(schedule::ListBox::LstBj) == 0)
             return;
         grids().Hfbbxs(grade, classNo);
         for (const adjust::MarkedCell& m : adjust::TeacherLessonCells(
@@ -373,11 +371,11 @@ void KbTeacherBox::Jskazj()
 
 void KbTeacherBox::LstJshi_MouseDown(Qt::MouseButton button)
 {
-    grids().lblPqts()->hide();
+    grids().hideHintPage();
     boxes().Xsts(QStringLiteral("　　在教师（教室）课表表头上左键单击或在教师（教室）框左键选择某教师（教室）"
                                 "再右键单击则显示教师（教室）详细课表。")
         + platform::kCrLf + QStringLiteral("　　在班级课表表头上左键单击则显示班级详细课表。"));
-    if (!boxes().lstBj()->selectedItems().isEmpty())
+    if (boxes().listSelectedCount(schedule::ListBox::LstBj) > 0)
         commands().setCommandOn(QStringLiteral("MnuScbjkbjshi"), true);
     commands().setCommandOn(QStringLiteral("MnuQcqxkbjshi"), true);
     if (button == Qt::RightButton) {
@@ -385,28 +383,28 @@ void KbTeacherBox::LstJshi_MouseDown(Qt::MouseButton button)
         return;
     }
     Jshikazj();
-    boxes().lstJshi()->setToolTip(kRoomBoxTip);
+    ctl.LstJshi->setToolTip(kRoomBoxTip);
     if (gOperationMode != u"人班")
         return;
-    const int b = chosenItemCode(boxes().lstJshi()->currentItem());
+    const int b = chosenItemCode(ctl.LstJshi->currentItem());
     const int r = w.session().mManualPlacingRoom;
     if (b == r)
         return;
     ShowInfo(QStringLiteral("“人班”状态下不能选择其他教室！"));
-    const QSignalBlocker quiet(boxes().lstJshi());
-    if (boxes().lstJshi()->currentItem())
-        boxes().lstJshi()->currentItem()->setSelected(false);
-    for (int i = 0; i < boxes().lstJshi()->count(); ++i)
+    const QSignalBlocker quiet(ctl.LstJshi);
+    if (ctl.LstJshi->currentItem())
+        ctl.LstJshi->currentItem()->setSelected(false);
+    for (int i = 0; i < ctl.LstJshi->count(); ++i)
         if (r != 0)
-            boxes().lstJshi()->item(i)->setSelected(chosenItemCode(boxes().lstJshi()->item(i)) == r);
+            ctl.LstJshi->item(i)->setSelected(chosenItemCode(ctl.LstJshi->item(i)) == r);
         else if (b > 0)
-            boxes().lstJshi()->item(i)->setSelected(false);
+            ctl.LstJshi->item(i)->setSelected(false);
 }
 
 void KbTeacherBox::Jshikazj()
 {
     schedule::SchedulingSession& s = w.session();
-    const QListWidgetItem* current = boxes().lstJshi()->currentItem();
+    const QListWidgetItem* current = ctl.LstJshi->currentItem();
     gSelectedTeacherOrRoomCode = chosenItemCode(current);
     const int g = s.mCurrentGrade, c = s.mCurrentClass;
     const bool usedByClass = g > 0 && c > 0 && !gOperationMode.startsWith(u"多")
@@ -417,8 +415,7 @@ void KbTeacherBox::Jshikazj()
                 ? adjust::highlight::Lesson
                 : adjust::colour::White);
     if (!usedByClass && !keepsCourseOnChoice()) {
-        const QSignalBlocker quiet(boxes().lstKc());
-        boxes().lstKc()->setCurrentRow(-1);
+        boxes().clearCurrentCourse();
     }
     s.mGridsFilled = 0;
     gSelectedTeacherOrRoomCode = boxes().HJshih();
@@ -432,9 +429,9 @@ void KbTeacherBox::Jshikazj()
         w.MnuBc_Click();
         w.guided().Rprbsbyb();
     } else if (gOperationMode == u"查班" && gSelectedTeacherOrRoomCode >= 1) {
-        const QListWidgetItem* cls = boxes().lstBj()->currentItem();
-        const int grade = cls ? platform::ValInt(cls->text().left(2)) : 0;
-        const int classNo = cls ? platform::ValInt(cls->text().mid(2, 2)) : 0;
+        const QString cls = boxes().currentItemText(schedule::ListBox::LstBj);
+        const int grade = platform::ValInt(cls.left(2));
+        const int classNo = platform::ValInt(cls.mid(2, 2));
         if (grade < 1 || classNo < 1)
             return;
         grids().Hfbbxs(grade, classNo);
@@ -460,7 +457,7 @@ void KbTeacherBox::MnuCs_Click()
     const check::FloatingWindowCalls& f = check::floatingWindow();
     if (!f.show)
         return;
-    if (boxes().lstJs()->selectedItems().isEmpty()) {
+    if (ctl.LstJs->selectedItems().isEmpty()) {
         ShowInfo(QStringLiteral("请在教师框内选择教师！"));
         return;
     }
@@ -479,7 +476,7 @@ void KbTeacherBox::MnuCshi_Click()
     const check::FloatingWindowCalls& f = check::floatingWindow();
     if (!f.show)
         return;
-    if (boxes().lstJshi()->selectedItems().isEmpty()) {
+    if (ctl.LstJshi->selectedItems().isEmpty()) {
         ShowInfo(QStringLiteral("请在教室框内选择教室！"));
         return;
     }
@@ -525,30 +522,73 @@ void KbTeacherBox::chooseFloatingItem(int code)
 
 bool KbTeacherBox::emptyQuickFind()
 {
-    const QSignalBlocker quiet(boxes().txtJskz());
-    if (boxes().txtJskz()->text().isEmpty())
+    const QSignalBlocker quiet(ctl.TxtJskz);
+    if (ctl.TxtJskz->text().isEmpty())
         return false;
-    boxes().txtJskz()->clear();
+    ctl.TxtJskz->clear();
     return true;
 }
 
 void KbTeacherBox::clearQuickFind()
 {
-    boxes().txtJskz()->clear();
+    ctl.TxtJskz->clear();
 }
 
 int KbTeacherBox::selectedTeacherCount() const
 {
-    return int(boxes().lstJs()->selectedItems().size());
+    return int(ctl.LstJs->selectedItems().size());
 }
 
 QString KbTeacherBox::currentTeacherText() const
 {
-    const QListWidgetItem* item = boxes().lstJs()->currentItem();
+    const QListWidgetItem* item = ctl.LstJs->currentItem();
     return item ? item->text() : QString();
 }
 
 void KbTeacherBox::clearCurrentTeacher()
 {
-    boxes().lstJs()->setCurrentRow(-1);
+    ctl.LstJs->setCurrentRow(-1);
+}
+
+void KbTeacherBox::showFrames()
+{
+    ctl.FraJs->show();
+    if (gRoomCount > 0)
+        ctl.FraJshi->show();
+}
+
+void KbTeacherBox::enableTeacherFrame(bool on)
+{
+    ctl.FraJs->setEnabled(on);
+}
+
+void KbTeacherBox::enableRoomFrame(bool on)
+{
+    ctl.FraJshi->setEnabled(on);
+}
+
+void KbTeacherBox::enableQuickFind(bool on)
+{
+    ctl.TxtJskz->setEnabled(on);
+}
+
+int KbTeacherBox::selectedRoomCount() const
+{
+    return int(ctl.LstJshi->selectedItems().size());
+}
+
+int KbTeacherBox::currentRoomCode() const
+{
+    const QListWidgetItem* item = ctl.LstJshi->currentItem();
+    return item ? platform::ValInt(item->text().left(3)) : 0;
+}
+
+void KbTeacherBox::clearTeacherSelection()
+{
+    ctl.LstJs->clearSelection();
+}
+
+void KbTeacherBox::showRoomFrame(bool on)
+{
+    ctl.FraJshi->setVisible(on);
 }

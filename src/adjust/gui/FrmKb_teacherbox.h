@@ -3,13 +3,15 @@
 // "姓名排序", the quick find "快找", a teacher or room chosen (its grid titles marked, its commands enabled,
 // its part in guided placing and in substitution), and one teacher's or room's whole timetable in the
 // floating timetable window (a right press on the box, or the menu entry). The band builds and places the
-// boxes; this part keeps their handlers and the room last chosen. It reaches the window through KbHost.
+// boxes and hands their controls over at this part's construction; this part works them and keeps the room
+// last chosen. It reaches the window through KbHost.
+#include "adjust/gui/FrmKb_band.h"
+
 #include <QString>
 #include <Qt>
 #include <functional>
 
 class KbHost;
-class KbBoxesBand;
 class KbCommandSet;
 class KbGridArea;
 class QListWidget;
@@ -36,6 +38,17 @@ public:
     void MnuCs_Click();
     void MnuCshi_Click();
 
+    // ---- Its controls (built and placed by the band)
+    // --------------------------------------------------------
+    QGroupBox* fraJs() const { return ctl.FraJs; }
+    QListWidget* lstJs() const { return ctl.LstJs; } // the teacher box
+    QRadioButton* optDm() const { return ctl.OptDm; } // "代码排序"
+    QRadioButton* optXm() const { return ctl.OptXm; } // "姓名排序"
+    QLabel* lblJskz() const { return ctl.LblJskz; } // "快找"
+    QLineEdit* txtJskz() const { return ctl.TxtJskz; }
+    QGroupBox* fraJshi() const { return ctl.FraJshi; }
+    QListWidget* lstJshi() const { return ctl.LstJshi; } // the room box
+
     // ---- The teacher box read and set for the window's commands ------------------------------------------
     // Empties the teacher quick find quietly (no change handler runs); true when it held a text.
     bool emptyQuickFind();
@@ -47,6 +60,20 @@ public:
     QString currentTeacherText() const;
     // No item of the teacher box current (its selection signals run).
     void clearCurrentTeacher();
+    // The teacher frame and, when the school has rooms, the room frame shown.
+    void showFrames();
+    // The teacher frame and the room frame enabled or disabled; the room frame shown or hidden.
+    void enableTeacherFrame(bool on);
+    void enableRoomFrame(bool on);
+    void showRoomFrame(bool on);
+    // The quick find enabled or disabled.
+    void enableQuickFind(bool on);
+    // The items selected in the room box.
+    int selectedRoomCount() const;
+    // The code of the room box's current item; 0 when none is current.
+    int currentRoomCode() const;
+    // No teacher selected (the box's selection signals run).
+    void clearTeacherSelection();
 
     // ---- The floating timetable window's list ------------------------------------------------------------
     // The list made to hold every teacher (rooms: every room) in code order, unless it holds exactly those
@@ -61,6 +88,8 @@ private:
     KbCommandSet& commands() const;
 
     KbHost& w;
+    // The boxes' controls, handed over by the band.
+    KbTeacherBoxControls ctl;
     // The room last chosen in the room box (0 none): the single room timetable shows it.
     int mLastRoomChosen = 0;
 };

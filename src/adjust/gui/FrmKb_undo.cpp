@@ -223,7 +223,7 @@ void FrmKb::MnuTk_Click()
     grids().grid(0)->setEnabled(true);
     m_session.mSwapDay1 = m_session.mSwapPeriod1 = 0;
     // On the temporary layer the grids wait for the date range chosen in the calendar window.
-    if (boxes().lstCqls()->currentRow() == 1) {
+    if (boxes().layerBoxIndex() == 1) {
         grids().Qbkbyc();
         platform::Forms::show<FrmRl>();
     }

@@ -77,7 +77,7 @@ TEST_F(FrmKbBoxesTest, QuickFindNarrowsTheTeacherBoxAndTheOrdersFollowTheOptions
 {
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->boxes().lstJs()->count(), 45);
+    ASSERT_EQ(w->teacherBox().lstJs()->count(), 45);
     gTeacherNames(0, 3) = QStringLiteral("王小明");
     gTeacherNames(0, 7) = QStringLiteral("李小明华");
     gTeacherNames(0, 20) = QStringLiteral("赵小明");
@@ -100,14 +100,15 @@ TEST_F(FrmKbBoxesTest, QuickFindNarrowsTheTeacherBoxAndTheOrdersFollowTheOptions
     };
     for (const Case& c : cases) {
         dialogs->prompts.clear();
-        w->boxes().txtJskz()->setText(QString::fromUtf8(c.typed));
+        w->teacherBox().txtJskz()->setText(QString::fromUtf8(c.typed));
         if (c.listed.isEmpty()) {
-            EXPECT_EQ(w->boxes().lstJs()->count(), 45) << c.typed;
-            EXPECT_TRUE(w->boxes().txtJskz()->text().isEmpty()) << c.typed;
+            EXPECT_EQ(w->teacherBox().lstJs()->count(), 45) << c.typed;
+            EXPECT_TRUE(w->teacherBox().txtJskz()->text().isEmpty()) << c.typed;
         } else {
-            EXPECT_EQ(codes(w->boxes().lstJs()), c.listed) << c.typed;
+            EXPECT_EQ(codes(w->teacherBox().lstJs()), c.listed) << c.typed;
         }
-        EXPECT_EQ(codes(w->boxes().lstJs(), true), c.selected ? QList<int> { c.selected } : QList<int> {})
+        EXPECT_EQ(
+            codes(w->teacherBox().lstJs(), true), c.selected ? QList<int> { c.selected } : QList<int> {})
             << c.typed;
         if (c.selected) {
             EXPECT_TRUE(w->commands().entryOn(w->commands().Toolbar1Button(12))) << c.typed;
@@ -116,25 +117,25 @@ TEST_F(FrmKbBoxesTest, QuickFindNarrowsTheTeacherBoxAndTheOrdersFollowTheOptions
     }
     gPromptOnQuickFindError = 0;
     dialogs->prompts.clear();
-    w->boxes().txtJskz()->setText(QStringLiteral("b"));
+    w->teacherBox().txtJskz()->setText(QStringLiteral("b"));
     EXPECT_TRUE(dialogs->prompts.empty());
-    EXPECT_EQ(w->boxes().lstJs()->count(), 45);
+    EXPECT_EQ(w->teacherBox().lstJs()->count(), 45);
 
     // Name order: pinyin (陈 before 李 before 赵), equal names by code; emptying the quick find returns to
     // code order with "代码排序" chosen.
-    w->boxes().optXm()->setChecked(true);
-    const QList<int> byName = codes(w->boxes().lstJs());
+    w->teacherBox().optXm()->setChecked(true);
+    const QList<int> byName = codes(w->teacherBox().lstJs());
     ASSERT_EQ(byName.size(), 45);
     EXPECT_EQ(byName.indexOf(9), byName.indexOf(4) + 1);
     EXPECT_LT(byName.indexOf(4), byName.indexOf(7));
     EXPECT_LT(byName.indexOf(7), byName.indexOf(20));
-    w->boxes().txtJskz()->setText(QStringLiteral("陈"));
-    w->boxes().txtJskz()->clear();
-    EXPECT_TRUE(w->boxes().optDm()->isChecked());
+    w->teacherBox().txtJskz()->setText(QStringLiteral("陈"));
+    w->teacherBox().txtJskz()->clear();
+    EXPECT_TRUE(w->teacherBox().optDm()->isChecked());
     QList<int> inOrder;
     for (int t = 1; t <= 45; ++t)
         inOrder << t;
-    EXPECT_EQ(codes(w->boxes().lstJs()), inOrder);
+    EXPECT_EQ(codes(w->teacherBox().lstJs()), inOrder);
 }
 
 TEST_F(FrmKbBoxesTest, ChosenTeacherAndRoomMarkTheirLessonsInTheClassView)
@@ -146,7 +147,7 @@ TEST_F(FrmKbBoxesTest, ChosenTeacherAndRoomMarkTheirLessonsInTheClassView)
     // The head teacher: his own lessons pink-violet, the class meeting he gives light pink.
     const int head = gHeadTeacher(g, c);
     ASSERT_GT(head, 0);
-    choose(w->boxes().lstJs(), head);
+    choose(w->teacherBox().lstJs(), head);
     w->teacherBox().LstJs_MouseDown(Qt::LeftButton);
     EXPECT_EQ(gSelectedTeacherOrRoomCode, head);
     const std::vector<adjust::MarkedCell> marked = adjust::TeacherLessonCells(g, c, 1, head);
@@ -173,7 +174,7 @@ TEST_F(FrmKbBoxesTest, ChosenTeacherAndRoomMarkTheirLessonsInTheClassView)
     for (int r = 1; r <= gClassCourseCount(g, c) && room == 0; ++r)
         room = gClassCourseData(r, 5, g, c);
     if (room > 0) {
-        choose(w->boxes().lstJshi(), room);
+        choose(w->teacherBox().lstJshi(), room);
         w->teacherBox().LstJshi_MouseDown(Qt::LeftButton);
         const adjust::RoomLessons held = adjust::RoomLessonCells(g, c, 1, room);
         for (const adjust::MarkedCell& m : held.cells)
@@ -189,7 +190,7 @@ TEST_F(FrmKbBoxesTest, ChosenTeacherAndRoomMarkTheirLessonsInTheClassView)
     }
     // A Ctrl+click that leaves no room selected redraws nothing.
     w->grids().Hfbbxs(g, c);
-    w->boxes().lstJshi()->clearSelection();
+    w->teacherBox().lstJshi()->clearSelection();
     w->teacherBox().LstJshi_MouseDown(Qt::LeftButton);
     EXPECT_EQ(gSelectedTeacherOrRoomCode, 0);
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
@@ -217,25 +218,25 @@ TEST_F(FrmKbBoxesTest, PlacingModesRefuseOtherTeachersAndRooms)
     for (const Case& c : cases) {
         gOperationMode = QString::fromUtf8(c.mode);
         dialogs->prompts.clear();
-        choose(w->boxes().lstJs(), c.chosen);
+        choose(w->teacherBox().lstJs(), c.chosen);
         w->teacherBox().LstJs_MouseDown(Qt::LeftButton);
-        EXPECT_EQ(codes(w->boxes().lstJs(), true), c.after) << c.mode << c.chosen;
+        EXPECT_EQ(codes(w->teacherBox().lstJs(), true), c.after) << c.mode << c.chosen;
         EXPECT_EQ(c.message ? dialogs->saw(QString::fromUtf8(c.message)) : dialogs->prompts.empty(), true)
             << c.mode;
     }
     // "人班": a course without a room leaves no room selected.
     gOperationMode = QStringLiteral("人班");
     s.mManualPlacingRoom = 0;
-    choose(w->boxes().lstJshi(), 1);
+    choose(w->teacherBox().lstJshi(), 1);
     w->teacherBox().LstJshi_MouseDown(Qt::LeftButton);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("“人班”状态下不能选择其他教室！")));
-    EXPECT_TRUE(w->boxes().lstJshi()->selectedItems().isEmpty());
+    EXPECT_TRUE(w->teacherBox().lstJshi()->selectedItems().isEmpty());
     // A right click in "人师" shows the message and opens nothing.
     gOperationMode = QStringLiteral("人师");
     dialogs->prompts.clear();
     w->teacherBox().LstJs_MouseDown(Qt::RightButton);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("状态下不能在此查看教师或教室详细课表")));
-    EXPECT_TRUE(w->boxes().lstJs()->toolTip().isEmpty());
+    EXPECT_TRUE(w->teacherBox().lstJs()->toolTip().isEmpty());
     gOperationMode = QStringLiteral("查班");
 }
 
@@ -251,7 +252,7 @@ TEST_F(FrmKbBoxesTest, SubstituteCandidatesGoToTheNextFreeGrid)
     for (int h = 1; h < s.mGridCount; ++h)
         w->grids().title(size_t(h))->clear();
     w->grids().Xsrbyzk(1, 1, 0, 0, 0); // the absent teacher in grid 1
-    choose(w->boxes().lstJs(), 10);
+    choose(w->teacherBox().lstJs(), 10);
     w->teacherBox().LstJs_MouseDown(Qt::LeftButton);
     EXPECT_EQ(gSubstituteCursor[1], 1);
     EXPECT_EQ(s.mSubstituteCandidates[1], 10);
@@ -259,14 +260,14 @@ TEST_F(FrmKbBoxesTest, SubstituteCandidatesGoToTheNextFreeGrid)
     EXPECT_TRUE(w->boxes().cmdTC()->isVisibleTo(w));
     // A teacher already shown adds nothing.
     for (int t : { 10, 1 }) {
-        choose(w->boxes().lstJs(), t);
+        choose(w->teacherBox().lstJs(), t);
         w->teacherBox().LstJs_MouseDown(Qt::LeftButton);
         EXPECT_EQ(gSubstituteCursor[1], 1) << t;
     }
     // No candidate place left: only the exit button.
     gSubstituteCursor[1] = 30;
     w->boxes().cmdTC()->hide();
-    choose(w->boxes().lstJs(), 11);
+    choose(w->teacherBox().lstJs(), 11);
     w->teacherBox().LstJs_MouseDown(Qt::LeftButton);
     EXPECT_EQ(gSubstituteCursor[1], 30);
     EXPECT_TRUE(w->boxes().cmdTC()->isVisibleTo(w));
@@ -291,7 +292,7 @@ TEST_F(FrmKbBoxesTest, CourseClickChoosesTheCoursesTeachersOrListsItsClassesToPl
         if (platform::ValInt(w->boxes().lstKc()->item(i)->text().left(3)) == k)
             w->boxes().lstKc()->setCurrentRow(i);
     EXPECT_EQ(s.mCurrentCourse, k);
-    EXPECT_EQ(codes(w->boxes().lstJs(), true), QList<int> { 44 });
+    EXPECT_EQ(codes(w->teacherBox().lstJs(), true), QList<int> { 44 });
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p)
             if (gClassTimetable(1, d, p, g, c).startsWith(platform::Code(k, 3))) {
@@ -303,8 +304,8 @@ TEST_F(FrmKbBoxesTest, CourseClickChoosesTheCoursesTeachersOrListsItsClassesToPl
     for (int i = 0; i < w->boxes().lstKc()->count(); ++i)
         if (platform::ValInt(w->boxes().lstKc()->item(i)->text().left(3)) == k)
             w->boxes().lstKc()->setCurrentRow(i);
-    EXPECT_TRUE(w->boxes().lstJs()->selectedItems().isEmpty());
-    EXPECT_EQ(w->boxes().lstJs()->currentRow(), 0);
+    EXPECT_TRUE(w->teacherBox().lstJs()->selectedItems().isEmpty());
+    EXPECT_EQ(w->teacherBox().lstJs()->currentRow(), 0);
     EXPECT_FALSE(w->commands().entryOn(w->commands().Toolbar1Button(14)));
     gClassCourseCount(g, c) = n;
 
@@ -312,7 +313,7 @@ TEST_F(FrmKbBoxesTest, CourseClickChoosesTheCoursesTeachersOrListsItsClassesToPl
     // blank, however many grids are in use.
     const int t = gClassCourseData(1, 2, g, c);
     gOperationMode = QStringLiteral("人师");
-    choose(w->boxes().lstJs(), t);
+    choose(w->teacherBox().lstJs(), t);
     s.mManualPlacingTable.redim({ { 1, 1 }, { 0, 3 }, { 1, 3 } });
     s.mManualPlacingTable(1, 0, 1) = platform::Code(k, 3);
     s.mManualPlacingTable(1, 0, 2) = QStringLiteral("070107020703");
@@ -334,8 +335,8 @@ TEST_F(FrmKbBoxesTest, CourseClickChoosesTheCoursesTeachersOrListsItsClassesToPl
         w->boxes().lstKc()->addItem(platform::Code(k, 3) + gCourseNames[k]);
     }
     w->boxes().lstKc()->setCurrentRow(0);
-    ASSERT_EQ(w->boxes().lstBj()->count(), 3);
-    const QString first = w->boxes().lstBj()->item(0)->text();
+    ASSERT_EQ(w->classBox().lstBj()->count(), 3);
+    const QString first = w->classBox().lstBj()->item(0)->text();
     EXPECT_EQ(first.left(4), QStringLiteral("0701"));
     EXPECT_EQ(platform::ValInt(first.mid(gClassNameWidth + 4, 2)), placed > 0 ? 0 : 1);
     for (int j = 1; j <= 3; ++j)
@@ -352,52 +353,53 @@ TEST_F(FrmKbBoxesTest, ClassBoxShowsTheClassPressedWithModifierKeysAndRightClick
 {
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
-    w->boxes().optYp()->setChecked(true);
-    ASSERT_GE(w->boxes().lstBj()->count(), 4);
+    w->classBox().optYp()->setChecked(true);
+    ASSERT_GE(w->classBox().lstBj()->count(), 4);
     const auto shownClass = [w] { return w->grids().title(0)->text().left(gClassNameWidth).trimmed(); };
     const auto nameOf = [w](int row) {
         int g = 0, c = 0;
         w->boxes().Bjksnjbj(row, g, c);
         return platform::TrimRight(gClassNames(g, c));
     };
-    press(w->boxes().lstBj(), 0, Qt::LeftButton);
+    press(w->classBox().lstBj(), 0, Qt::LeftButton);
     EXPECT_EQ(shownClass(), nameOf(0));
-    press(w->boxes().lstBj(), 3, Qt::LeftButton, Qt::ControlModifier);
-    EXPECT_EQ(w->boxes().lstBj()->selectedItems().size(), 2);
+    press(w->classBox().lstBj(), 3, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(w->classBox().lstBj()->selectedItems().size(), 2);
     EXPECT_EQ(shownClass(), nameOf(3));
-    press(w->boxes().lstBj(), 1, Qt::LeftButton, Qt::ShiftModifier);
+    press(w->classBox().lstBj(), 1, Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(shownClass(), nameOf(1));
     // The closing steps leave undo off.
     EXPECT_FALSE(w->commands().Toolbar1ButtonWidget(17)->isEnabled());
     EXPECT_EQ(w->commands().Toolbar1ButtonWidget(17)->text(), QStringLiteral("撤消"));
 
     // A right click shows the class and enters the swap state, except in the placing modes.
-    press(w->boxes().lstBj(), 2, Qt::RightButton);
+    press(w->classBox().lstBj(), 2, Qt::RightButton);
     EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
     EXPECT_EQ(w->commands().Toolbar1ButtonWidget(14)->text(), QStringLiteral("退调"));
     EXPECT_FALSE(w->commands().Toolbar1ButtonWidget(9)->isEnabled());
     EXPECT_TRUE(w->commands().Toolbar1ButtonWidget(16)->isEnabled());
-    press(w->boxes().lstBj(), 0, Qt::LeftButton); // a left press leaves the swap state
+    press(w->classBox().lstBj(), 0, Qt::LeftButton); // a left press leaves the swap state
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_EQ(w->commands().Toolbar1ButtonWidget(14)->text(), QStringLiteral("不排"));
     EXPECT_TRUE(w->commands().menu(QStringLiteral("MnuPk"))->menuAction()->isEnabled());
     EXPECT_TRUE(w->commands().entryOn(w->commands().Toolbar1Button(23)));
     gOperationMode = QStringLiteral("人班");
-    press(w->boxes().lstBj(), 2, Qt::RightButton);
+    press(w->classBox().lstBj(), 2, Qt::RightButton);
     EXPECT_EQ(gOperationMode, QStringLiteral("人班"));
     gOperationMode = QStringLiteral("查班");
 
     // Xzsb on a box whose classes all lack their data selects nothing.
     {
-        const QSignalBlocker quiet(w->boxes().lstBj());
-        for (int i = 0; i < w->boxes().lstBj()->count(); ++i)
-            w->boxes().lstBj()->item(i)->setText(w->boxes().lstBj()->item(i)->text() + QStringLiteral("未"));
+        const QSignalBlocker quiet(w->classBox().lstBj());
+        for (int i = 0; i < w->classBox().lstBj()->count(); ++i)
+            w->classBox().lstBj()->item(i)->setText(
+                w->classBox().lstBj()->item(i)->text() + QStringLiteral("未"));
     }
-    w->boxes().optYp()->blockSignals(true);
+    w->classBox().optYp()->blockSignals(true);
     gClassDataFinished.redim({ { gFirstGrade, gLastGrade }, { 0, gMaxClassesPerGrade } });
-    w->boxes().optYp()->blockSignals(false);
+    w->classBox().optYp()->blockSignals(false);
     w->classBox().Xzsb();
-    EXPECT_TRUE(w->boxes().lstBj()->selectedItems().isEmpty());
+    EXPECT_TRUE(w->classBox().lstBj()->selectedItems().isEmpty());
 }
 
 TEST_F(FrmKbBoxesTest, SwapStateAndTheUndoOfASwapAndOfADeletion)
@@ -509,9 +511,9 @@ TEST_F(FrmKbBoxesTest, CourseClickChoosesItsRoomOrNone)
         for (int r = 1; r <= gClassCourseCount(g, c); ++r)
             if (gClassCourseData(r, 1, g, c) == k)
                 gClassCourseData(r, 5, g, c) = room;
-        choose(w->boxes().lstJshi(), 1);
+        choose(w->teacherBox().lstJshi(), 1);
         clickCourse();
-        EXPECT_EQ(codes(w->boxes().lstJshi(), true), room > 0 ? QList<int> { room } : QList<int> {});
+        EXPECT_EQ(codes(w->teacherBox().lstJshi(), true), room > 0 ? QList<int> { room } : QList<int> {});
     }
     for (int r = 1; r <= gClassCourseCount(g, c); ++r)
         gClassCourseData(r, 5, g, c) = kept[size_t(r - 1)];
@@ -537,9 +539,9 @@ TEST_F(FrmKbBoxesTest, PlacingOptionsColourGridZeroAndKeepTheReasons)
             w->boxes().lstKc()->setCurrentRow(0);
         }
         {
-            const QSignalBlocker quiet(w->boxes().lstBj());
-            w->boxes().lstBj()->clear();
-            w->boxes().lstBj()->addItem(platform::Code(g, 2) + platform::Code(c, 2)
+            const QSignalBlocker quiet(w->classBox().lstBj());
+            w->classBox().lstBj()->clear();
+            w->classBox().lstBj()->addItem(platform::Code(g, 2) + platform::Code(c, 2)
                 + gClassNames(g, c).leftJustified(gClassNameWidth, QChar(0x3000)) + QStringLiteral(" 2"));
         }
         w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
@@ -571,21 +573,21 @@ TEST_F(FrmKbBoxesTest, PlacingOptionsColourGridZeroAndKeepTheReasons)
     EXPECT_GT(coloured, 0);
     EXPECT_TRUE(w->boxes().txtTs()->toPlainText().contains(QStringLiteral("在白色教师课表中选择节次")));
     if (room > 0) {
-        EXPECT_EQ(codes(w->boxes().lstJshi(), true), QList<int> { room });
+        EXPECT_EQ(codes(w->teacherBox().lstJshi(), true), QList<int> { room });
     }
 
     // "人室": the class's teachers of the course listed in the teacher box and in the scratch list.
     if (room > 0) {
         gOperationMode = QStringLiteral("人室");
-        choose(w->boxes().lstJshi(), room);
+        choose(w->teacherBox().lstJshi(), room);
         setBoxes();
         w->Anzj();
-        EXPECT_TRUE(codes(w->boxes().lstJs(), true).contains(t));
+        EXPECT_TRUE(codes(w->teacherBox().lstJs(), true).contains(t));
         EXPECT_TRUE(gCodeListScratch.contains(platform::Code(t, 3)));
         EXPECT_EQ(s.mManualPlacingTeachers[0], t);
         x.teacher = 0;
         x.room = room;
-        for (const int code : codes(w->boxes().lstJs(), true))
+        for (const int code : codes(w->teacherBox().lstJs(), true))
             x.listedTeachers.push_back(code);
         for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
             for (int p = 1; p <= gPeriodsPerDay; ++p) {
@@ -596,7 +598,7 @@ TEST_F(FrmKbBoxesTest, PlacingOptionsColourGridZeroAndKeepTheReasons)
     // Nothing selected in the class box: no colour changes, no hint.
     gOperationMode = QStringLiteral("人师");
     w->boxes().txtTs()->clear();
-    w->boxes().lstBj()->clearSelection();
+    w->classBox().lstBj()->clearSelection();
     EXPECT_FALSE(w->showPlacingOptions());
     gOperationMode = QStringLiteral("查班");
 }

@@ -60,7 +60,7 @@ protected:
     }
     static void chooseTeacher(FrmKb& w, const QList<int>& codes)
     {
-        QListWidget* box = w.boxes().lstJs();
+        QListWidget* box = w.teacherBox().lstJs();
         box->clearSelection();
         for (int i = 0; i < box->count(); ++i)
             if (codes.contains(platform::ValInt(box->item(i)->text().left(3)))) {

@@ -53,41 +53,41 @@ TEST_F(FrmKbClassViewTest, ClassBoxListsTheClassesOfTheChosenKind)
     FrmKb* w = open(false);
     ASSERT_NE(w, nullptr);
     // No class scheduled: "未排" lists every class, as the headless class box does.
-    w->boxes().optWp()->setChecked(true);
+    w->classBox().optWp()->setChecked(true);
     schoolgen::ClassBoxView headless;
     headless.refill();
     QStringList expected;
     for (int i = 0; i < headless.listCount(schedule::ListBox::LstBj); ++i)
         expected << headless.listItem(schedule::ListBox::LstBj, i);
-    EXPECT_EQ(items(w->boxes().lstBj()), expected);
-    EXPECT_EQ(w->boxes().lstBj()->count(), 18);
-    EXPECT_EQ(w->boxes().optWp()->text(), QStringLiteral("未排18"));
-    EXPECT_EQ(w->boxes().optYp()->text(), QStringLiteral("已排 0"));
+    EXPECT_EQ(items(w->classBox().lstBj()), expected);
+    EXPECT_EQ(w->classBox().lstBj()->count(), 18);
+    EXPECT_EQ(w->classBox().optWp()->text(), QStringLiteral("未排18"));
+    EXPECT_EQ(w->classBox().optYp()->text(), QStringLiteral("已排 0"));
 
     // A rebuild keeps the position, not the class.
     w->boxes().selectOnly(schedule::ListBox::LstBj, 2);
-    const QString third = w->boxes().lstBj()->item(3)->text();
+    const QString third = w->classBox().lstBj()->item(3)->text();
     gClassScheduled(7, 1) = 1;
     w->classBox().Xgypwp();
-    EXPECT_EQ(w->boxes().lstBj()->count(), 17);
-    ASSERT_EQ(w->boxes().lstBj()->selectedItems().size(), 1);
-    EXPECT_EQ(w->boxes().lstBj()->selectedItems()[0]->text(), third);
+    EXPECT_EQ(w->classBox().lstBj()->count(), 17);
+    ASSERT_EQ(w->classBox().lstBj()->selectedItems().size(), 1);
+    EXPECT_EQ(w->classBox().lstBj()->selectedItems()[0]->text(), third);
     // The list grew shorter than the position: nothing selected.
     w->boxes().selectOnly(schedule::ListBox::LstBj, 16);
     gClassScheduled(7, 2) = 1;
     w->classBox().Xgypwp();
-    EXPECT_EQ(w->boxes().lstBj()->selectedItems().size(), 0);
+    EXPECT_EQ(w->classBox().lstBj()->selectedItems().size(), 0);
     // In "人班" nothing is selected.
     w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
     gOperationMode = QStringLiteral("人班");
     w->classBox().Xgypwp();
-    EXPECT_EQ(w->boxes().lstBj()->selectedItems().size(), 0);
+    EXPECT_EQ(w->classBox().lstBj()->selectedItems().size(), 0);
     gOperationMode = QStringLiteral("查班");
 
     // A class with incomplete data ends in "未"; with no class selected the course box lists every course.
     gClassDataFinished(8, 1) = 0;
     w->classBox().Xgypwp();
-    EXPECT_TRUE(items(w->boxes().lstBj())
+    EXPECT_TRUE(items(w->classBox().lstBj())
                     .contains(QStringLiteral("0801") + gClassNames(8, 1) + QStringLiteral("未")));
     // In "人班" the refresh selects no class: the course box of that state lists "000空课" and every course.
     gOperationMode = QStringLiteral("人班");
@@ -103,23 +103,23 @@ TEST_F(FrmKbClassViewTest, EmptyBoxTurnsToTheOtherKindOnce)
 {
     FrmKb* w = open(true); // every class scheduled
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->boxes().optYp()->isChecked());
-    w->boxes().optWp()->setChecked(true);
-    EXPECT_EQ(w->boxes().lstBj()->count(), 0);
+    EXPECT_TRUE(w->classBox().optYp()->isChecked());
+    w->classBox().optWp()->setChecked(true);
+    EXPECT_EQ(w->classBox().lstBj()->count(), 0);
     EXPECT_EQ(w->boxes().txtTs()->toPlainText(), QStringLiteral("　　没有未排班级。"));
-    EXPECT_EQ(w->boxes().optWp()->text(), QStringLiteral("未排 0"));
+    EXPECT_EQ(w->classBox().optWp()->text(), QStringLiteral("未排 0"));
     w->boxes().Xsywpbjs();
-    EXPECT_TRUE(w->boxes().optYp()->isChecked());
-    EXPECT_EQ(w->boxes().lstBj()->count(), 18);
-    EXPECT_EQ(w->boxes().lstBj()->selectedItems().size(), 0); // "已排" clears the selection
+    EXPECT_TRUE(w->classBox().optYp()->isChecked());
+    EXPECT_EQ(w->classBox().lstBj()->count(), 18);
+    EXPECT_EQ(w->classBox().lstBj()->selectedItems().size(), 0); // "已排" clears the selection
     // Both kinds empty: one switch, then the box stays empty.
     for (int g = gFirstGrade; g <= gLastGrade; ++g)
         for (int c = 1; c <= gClassesPerGrade[g]; ++c)
             gClassScheduled(g, c) = 2;
     w->classBox().Xgypwp();
     w->boxes().Xsywpbjs();
-    EXPECT_TRUE(w->boxes().optWp()->isChecked());
-    EXPECT_EQ(w->boxes().lstBj()->count(), 0);
+    EXPECT_TRUE(w->classBox().optWp()->isChecked());
+    EXPECT_EQ(w->classBox().lstBj()->count(), 0);
 }
 
 TEST_F(FrmKbClassViewTest, ClassViewRefusalsLayerMarkAndCommands)
@@ -127,7 +127,7 @@ TEST_F(FrmKbClassViewTest, ClassViewRefusalsLayerMarkAndCommands)
     FrmKb* w = open(true);
     ASSERT_NE(w, nullptr);
     // Nothing selected: the message, the state unchanged.
-    w->boxes().lstBj()->clearSelection();
+    w->classBox().lstBj()->clearSelection();
     gOperationMode = QStringLiteral("等待");
     w->MnuCb_Click();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请在班级框中选择一个班级！")));
@@ -143,7 +143,7 @@ TEST_F(FrmKbClassViewTest, ClassViewRefusalsLayerMarkAndCommands)
     gOperationMode = QStringLiteral("等待");
     gClassDataFinished(7, 2) = 0;
     w->classBox().Xgypwp();
-    ASSERT_TRUE(w->boxes().lstBj()->item(1)->text().endsWith(u"未"));
+    ASSERT_TRUE(w->classBox().lstBj()->item(1)->text().endsWith(u"未"));
     w->boxes().selectOnly(schedule::ListBox::LstBj, 1);
     w->MnuCb_Click();
     EXPECT_TRUE(dialogs->saw(
@@ -169,7 +169,7 @@ TEST_F(FrmKbClassViewTest, ClassViewRefusalsLayerMarkAndCommands)
     EXPECT_TRUE(w->commands().Toolbar1ButtonWidget(21)->isEnabled());
     gClassScheduled(7, 1) = 0;
     gScheduledClassCount = 17;
-    w->boxes().optWp()->setChecked(true);
+    w->classBox().optWp()->setChecked(true);
     w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
     w->Cbqh();
     EXPECT_EQ(w->boxes().fraKc()->title(), QStringLiteral("课程及每周需排节数"));
@@ -187,18 +187,18 @@ TEST_F(FrmKbClassViewTest, ClassCommandsFollowTheBoxesAndTheLayoutTipItsConditio
         bool room;
     };
     for (const Case c : { Case { true, false }, Case { false, true }, Case { false, false } }) {
-        w->boxes().lstJs()->clearSelection();
-        w->boxes().lstJshi()->clearSelection();
+        w->teacherBox().lstJs()->clearSelection();
+        w->teacherBox().lstJshi()->clearSelection();
         if (c.teacher)
-            w->boxes().lstJs()->item(3)->setSelected(true);
+            w->teacherBox().lstJs()->item(3)->setSelected(true);
         if (c.room)
-            w->boxes().lstJshi()->item(0)->setSelected(true);
+            w->teacherBox().lstJshi()->item(0)->setSelected(true);
         // Cbqh's own class view selects the first course's teachers and room: read the boxes as it saw them.
         w->Cbqh();
-        const bool teachers = !w->boxes().lstJs()->selectedItems().isEmpty();
+        const bool teachers = !w->teacherBox().lstJs()->selectedItems().isEmpty();
         EXPECT_EQ(w->commands().entryOn(w->commands().Toolbar1Button(12)), teachers);
         EXPECT_EQ(w->commands().entryOn(w->commands().menuEntry(QStringLiteral("MnuCs"))), teachers);
-        const bool rooms = !w->boxes().lstJshi()->selectedItems().isEmpty();
+        const bool rooms = !w->teacherBox().lstJshi()->selectedItems().isEmpty();
         EXPECT_EQ(w->commands().entryOn(w->commands().Toolbar1Button(13)), rooms);
         EXPECT_EQ(w->commands().entryOn(w->commands().menuEntry(QStringLiteral("MnuCshi"))), rooms);
     }
@@ -285,7 +285,7 @@ TEST_F(FrmKbSingleViewTest, OneTeacherTimetableInTheFloatingWindow)
     ASSERT_EQ(gOperationMode, QStringLiteral("查班"));
     gSavedOperationMode = QStringLiteral("旧");
     // No teacher selected: the message, the state kept, no window.
-    w->boxes().lstJs()->clearSelection();
+    w->teacherBox().lstJs()->clearSelection();
     w->teacherBox().MnuCs_Click();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教师框内选择教师！")));
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
@@ -293,9 +293,9 @@ TEST_F(FrmKbSingleViewTest, OneTeacherTimetableInTheFloatingWindow)
     EXPECT_FALSE(platform::Forms::isLoaded<FrmJdkb>());
 
     // Two teachers selected, from the menu on the temporary layer: the first one (lowest position) shown.
-    w->boxes().lstJs()->item(4)->setSelected(true);
-    w->boxes().lstJs()->item(2)->setSelected(true);
-    const int teacher = platform::ValInt(w->boxes().lstJs()->item(2)->text().left(3));
+    w->teacherBox().lstJs()->item(4)->setSelected(true);
+    w->teacherBox().lstJs()->item(2)->setSelected(true);
+    const int teacher = platform::ValInt(w->teacherBox().lstJs()->item(2)->text().left(3));
     w->boxes().lstCqls()->setCurrentRow(1);
     QAction* entry = w->commands().menuEntry(QStringLiteral("MnuCs"));
     ASSERT_TRUE(entry->isEnabled());
@@ -325,10 +325,10 @@ TEST_F(FrmKbSingleViewTest, OneTeacherTimetableInTheFloatingWindow)
     closeFloatingWindow();
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     // A right click in the teacher box opens the teacher as well.
-    chooseQuietly(w->boxes().lstJs(), 5);
+    chooseQuietly(w->teacherBox().lstJs(), 5);
     w->teacherBox().LstJs_MouseDown(Qt::RightButton);
     EXPECT_EQ(gOperationMode, QStringLiteral("查师"));
-    EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->boxes().lstJs()->item(5)->text().left(3)));
+    EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->teacherBox().lstJs()->item(5)->text().left(3)));
 }
 
 TEST_F(FrmKbSingleViewTest, OneRoomTimetableTakesTheRoomLastChosen)
@@ -338,12 +338,12 @@ TEST_F(FrmKbSingleViewTest, OneRoomTimetableTakesTheRoomLastChosen)
     clickFirstClass(*w);
     ASSERT_GE(gRoomCount, 3);
     // No room selected: the message only.
-    w->boxes().lstJshi()->clearSelection();
+    w->teacherBox().lstJshi()->clearSelection();
     w->teacherBox().MnuCshi_Click();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教室框内选择教室！")));
     EXPECT_FALSE(platform::Forms::isLoaded<FrmJdkb>());
     // A room selected but none chosen with a click yet: the window opens with the rooms, and the message.
-    chooseQuietly(w->boxes().lstJshi(), 1);
+    chooseQuietly(w->teacherBox().lstJshi(), 1);
     w->teacherBox().MnuCshi_Click();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请在教室框内选择一个教室。")));
     EXPECT_EQ(gOperationMode, QStringLiteral("查室"));
@@ -353,11 +353,11 @@ TEST_F(FrmKbSingleViewTest, OneRoomTimetableTakesTheRoomLastChosen)
     closeFloatingWindow();
 
     // Room 3 chosen with a click, room 2 selected since: room 3 is shown.
-    chooseQuietly(w->boxes().lstJshi(), 2);
+    chooseQuietly(w->teacherBox().lstJshi(), 2);
     w->teacherBox().LstJshi_MouseDown(Qt::LeftButton);
-    chooseQuietly(w->boxes().lstJshi(), 1);
+    chooseQuietly(w->teacherBox().lstJshi(), 1);
     // A teacher chosen since does not take the room's place.
-    chooseQuietly(w->boxes().lstJs(), 0);
+    chooseQuietly(w->teacherBox().lstJs(), 0);
     w->teacherBox().LstJs_MouseDown(Qt::LeftButton);
     w->commands().menuEntry(QStringLiteral("MnuCshi"))->trigger();
     EXPECT_EQ(floatingCurrentCode(), 3);
@@ -367,18 +367,18 @@ TEST_F(FrmKbSingleViewTest, OneRoomTimetableTakesTheRoomLastChosen)
     saveScreenshot(*platform::Forms::find<FrmJdkb>(), QStringLiteral("FrmJdkb_one_room.png"));
 
     // One teacher after the room in the same window: the list holds the teachers again.
-    chooseQuietly(w->boxes().lstJs(), 1);
+    chooseQuietly(w->teacherBox().lstJs(), 1);
     w->teacherBox().MnuCs_Click();
     EXPECT_EQ(floatingItems().size(), gTeacherCount);
-    EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->boxes().lstJs()->item(1)->text().left(3)));
+    EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->teacherBox().lstJs()->item(1)->text().left(3)));
     // Teachers in name order stay as they are; the teacher is found by his code.
     FrmJdkb* f = platform::Forms::find<FrmJdkb>();
     f->OptXm->setChecked(true);
     const QStringList byName = floatingItems();
-    chooseQuietly(w->boxes().lstJs(), 3);
+    chooseQuietly(w->teacherBox().lstJs(), 3);
     w->teacherBox().MnuCs_Click();
     EXPECT_EQ(floatingItems(), byName);
-    EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->boxes().lstJs()->item(3)->text().left(3)));
+    EXPECT_EQ(floatingCurrentCode(), platform::ValInt(w->teacherBox().lstJs()->item(3)->text().left(3)));
 }
 
 // Mouse presses on the teacher and room boxes as the user makes them: the box takes the press into its
@@ -390,8 +390,8 @@ TEST_F(FrmKbSingleViewTest, MousePressesOnTheBoxesWorkOnTheItemPressed)
     ASSERT_NE(w, nullptr);
     clickFirstClass(*w);
     ASSERT_GE(gRoomCount, 3);
-    QListWidget* teachers = w->boxes().lstJs();
-    QListWidget* rooms = w->boxes().lstJshi();
+    QListWidget* teachers = w->teacherBox().lstJs();
+    QListWidget* rooms = w->teacherBox().lstJshi();
     const auto press = [](QListWidget* box, int row, Qt::MouseButton button) {
         box->scrollToItem(box->item(row));
         QTest::mouseClick(box->viewport(), button, {}, box->visualItemRect(box->item(row)).center());

@@ -44,10 +44,10 @@ protected:
     // Selects the classes of the box whose codes are given ("0701").
     static void selectClasses(FrmKb& w, const QStringList& codes)
     {
-        w.boxes().lstBj()->clearSelection();
-        for (int i = 0; i < w.boxes().lstBj()->count(); ++i)
-            if (codes.contains(w.boxes().lstBj()->item(i)->text().left(4)))
-                w.boxes().lstBj()->item(i)->setSelected(true);
+        w.classBox().lstBj()->clearSelection();
+        for (int i = 0; i < w.classBox().lstBj()->count(); ++i)
+            if (codes.contains(w.classBox().lstBj()->item(i)->text().left(4)))
+                w.classBox().lstBj()->item(i)->setSelected(true);
     }
     static QStringList boxCodes(const QListWidget* box)
     {
@@ -89,9 +89,9 @@ TEST_F(FrmKbClearingTest, DeletingTwoClassesReloadsAndTheUndoTakesItBack)
 {
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
-    w->boxes().optYp()->setChecked(true);
+    w->classBox().optYp()->setChecked(true);
     w->classBox().OptYp_Click();
-    const QStringList scheduled = boxCodes(w->boxes().lstBj());
+    const QStringList scheduled = boxCodes(w->classBox().lstBj());
     ASSERT_GE(scheduled.size(), 2);
     const QString first = scheduled[0], second = scheduled[1];
     const int g1 = first.left(2).toInt(), c1 = first.mid(2).toInt();
@@ -111,10 +111,10 @@ TEST_F(FrmKbClearingTest, DeletingTwoClassesReloadsAndTheUndoTakesItBack)
     EXPECT_TRUE(dialogs->allAnswersUsed());
     EXPECT_EQ(lessonsOf(g1, c1), 0);
     EXPECT_EQ(gClassScheduled(g1, c1), 0);
-    w->boxes().optWp()->setChecked(true);
+    w->classBox().optWp()->setChecked(true);
     w->classBox().OptWp_Click();
-    EXPECT_TRUE(boxCodes(w->boxes().lstBj()).contains(first));
-    EXPECT_TRUE(boxCodes(w->boxes().lstBj()).contains(second));
+    EXPECT_TRUE(boxCodes(w->classBox().lstBj()).contains(first));
+    EXPECT_TRUE(boxCodes(w->classBox().lstBj()).contains(second));
     expectTimetablesFollow(*w);
     EXPECT_EQ(w->commands().Toolbar1ButtonWidget(17)->text(), QStringLiteral("撤删"));
     EXPECT_TRUE(w->commands().Toolbar1ButtonWidget(17)->isEnabled());
@@ -211,8 +211,8 @@ TEST_F(FrmKbClearingTest, JointTeachingRefusalDeletesNothing)
     gJointTeaching(3, 1) = 1;
     gJointTeaching(4, 1) = teacher;
     selectClasses(*w, { QStringLiteral("0701") });
-    w->boxes().lstJs()->clearSelection();
-    w->boxes().lstJs()->item(teacher - 1)->setSelected(true);
+    w->teacherBox().lstJs()->clearSelection();
+    w->teacherBox().lstJs()->item(teacher - 1)->setSelected(true);
     dialogs->answerYes();
     dialogs->answerYes();
     dialogs->answerYes(); // keep unified lessons
@@ -356,8 +356,8 @@ TEST_F(FrmKbClearingTest, RoomClearingTakesTheRoomsLessonsLockedOnesToo)
     const QString roomCell = gRoomTimetable(1, day, period, room);
     const int grade = roomCell.mid(3, 2).toInt(), cls = roomCell.mid(5, 2).toInt();
     adjust::LockCell(day, period, grade, cls);
-    w->boxes().lstJshi()->clearSelection();
-    w->boxes().lstJshi()->item(room - 1)->setSelected(true);
+    w->teacherBox().lstJshi()->clearSelection();
+    w->teacherBox().lstJshi()->item(room - 1)->setSelected(true);
     for (int i = 0; i < 3; ++i)
         dialogs->answerYes();
     w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("清除全校课表中某些教室的课"));
@@ -406,7 +406,7 @@ TEST_F(FrmKbClearingTest, LocksFollowTheClassGridAndTheChosenLessonMovesOn)
         EXPECT_EQ(lockedLast, lastBefore) << "unified, locked or free: unchanged";
     }
     // Without a selected teacher the teacher lock refuses.
-    w->boxes().lstJs()->clearSelection();
+    w->teacherBox().lstJs()->clearSelection();
     w->commands().menuEntry(QStringLiteral("MnuSdjskb"))->trigger();
     EXPECT_TRUE(
         dialogs->saw(QStringLiteral("请在教师框选择一名或多名未锁定的教师，再按本按钮或单击本菜单！")));

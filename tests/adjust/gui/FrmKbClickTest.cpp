@@ -90,7 +90,7 @@ TEST_F(FrmKbClickTest, ClassViewClickSelectsTheLessonMarksItsCellsAndASecondClic
     EXPECT_EQ(w.commands().lblZt()->text(), QStringLiteral("查班"));
     EXPECT_EQ(w.commands().lblZt1()->text(), QStringLiteral("查看班级课表"));
     // Its teacher and course are chosen.
-    const QListWidget* teachers = w.boxes().lstJs();
+    const QListWidget* teachers = w.teacherBox().lstJs();
     for (int i = 0; i < teachers->count(); ++i)
         EXPECT_EQ(
             teachers->item(i)->isSelected(), platform::ValInt(teachers->item(i)->text().left(3)) == teacher)
@@ -170,7 +170,7 @@ TEST_F(FrmKbClickTest, SeveralTimetablesViewsSetTeacherAndRoomBoxesButLeaveCours
     EXPECT_EQ(courses->currentItem(), nullptr);
     for (int h = 1; h < w.session().mGridCount; ++h)
         EXPECT_EQ(w.grids().title(h)->styleSheet(), titles[h]) << h;
-    const QListWidget* teachers = w.boxes().lstJs();
+    const QListWidget* teachers = w.teacherBox().lstJs();
     for (int i = 0; i < teachers->count(); ++i)
         EXPECT_EQ(
             teachers->item(i)->isSelected(), platform::ValInt(teachers->item(i)->text().left(3)) == teacher)

@@ -64,8 +64,8 @@ protected:
     // that teacher's week holds a request not to teach.
     void blockFirstClassTeacher(FrmKb& w)
     {
-        ASSERT_GT(w.boxes().lstBj()->count(), 0);
-        const QString item = w.boxes().lstBj()->item(0)->text();
+        ASSERT_GT(w.classBox().lstBj()->count(), 0);
+        const QString item = w.classBox().lstBj()->item(0)->text();
         grade = platform::ValInt(item.left(2));
         cls = platform::ValInt(item.mid(2, 2));
         teacher = gClassCourseData(1, 2, grade, cls);
@@ -211,7 +211,7 @@ TEST_F(FrmKbConflictsTest, HintSaysTheStateAfterAStoppedRun)
         EXPECT_EQ(w->boxes().txtTs()->toPlainText(), QStringLiteral("已经退出“调课”状态，回到“查班”状态。"));
 
         // "机排" of the class again takes up the lessons its run forced in and stops at them once more.
-        w->boxes().optWp()->setChecked(true);
+        w->classBox().optWp()->setChecked(true);
         w->classBox().OptWp_Click();
         w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
         w->LstBj_Click();
@@ -236,7 +236,7 @@ TEST_F(FrmKbConflictsTest, LeavingTheSwapStateAfterAHandOverGivesTheClassViewBac
     quickRun(*w);
     schedule::SchedulingSession& s = w->session();
     ASSERT_FALSE(s.mConflictCells.isEmpty());
-    ASSERT_FALSE(w->boxes().lstBj()->isEnabled());
+    ASSERT_FALSE(w->classBox().lstBj()->isEnabled());
     const qsizetype forced = s.mConflictCells.size();
     const QString code = platform::Code(grade, 2) + platform::Code(cls, 2);
     const auto refusedAsSwapping = [this] {
@@ -248,7 +248,7 @@ TEST_F(FrmKbConflictsTest, LeavingTheSwapStateAfterAHandOverGivesTheClassViewBac
 
     w->commands().Toolbar1_ButtonClick(QStringLiteral("不排")); // "退调"
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
-    EXPECT_TRUE(w->boxes().lstBj()->isEnabled());
+    EXPECT_TRUE(w->classBox().lstBj()->isEnabled());
     EXPECT_TRUE(s.mConflictCells.isEmpty());
     EXPECT_EQ(s.mResolvingConflicts, 0);
     EXPECT_TRUE(w->commands().menuEntry(QStringLiteral("MnuZbpk"))->isEnabled());
@@ -259,8 +259,8 @@ TEST_F(FrmKbConflictsTest, LeavingTheSwapStateAfterAHandOverGivesTheClassViewBac
     EXPECT_TRUE(tip == nullptr || !tip->isVisible());
 
     // The deletion of the class chosen asks its question (declined here).
-    ASSERT_TRUE(w->boxes().lstBj()->item(0)->text().startsWith(code));
-    ASSERT_TRUE(w->boxes().lstBj()->item(0)->isSelected());
+    ASSERT_TRUE(w->classBox().lstBj()->item(0)->text().startsWith(code));
+    ASSERT_TRUE(w->classBox().lstBj()->item(0)->isSelected());
     dialogs->prompts.clear();
     dialogs->answerNo(); // "要删除被选班级的课表吗？"
     w->clearing().MnuScbjkb_Click();
@@ -270,8 +270,8 @@ TEST_F(FrmKbConflictsTest, LeavingTheSwapStateAfterAHandOverGivesTheClassViewBac
     // Another class chosen in the box is shown, and "机排" schedules it (one that the blocked teacher does
     // not teach, so that its run finishes).
     int other = -1, og = 0, oc = 0;
-    for (int i = 0; i < w->boxes().lstBj()->count() && other < 0; ++i) {
-        const QString item = w->boxes().lstBj()->item(i)->text();
+    for (int i = 0; i < w->classBox().lstBj()->count() && other < 0; ++i) {
+        const QString item = w->classBox().lstBj()->item(i)->text();
         const int g = platform::ValInt(item.left(2)), c = platform::ValInt(item.mid(2, 2));
         bool taught = false;
         for (int r = 1; r <= gClassCourseCount(g, c); ++r)
@@ -298,11 +298,11 @@ TEST_F(FrmKbConflictsTest, LeavingTheSwapStateAfterAHandOverGivesTheClassViewBac
     EXPECT_EQ(schedule::ForcedLessonCells(grade, cls).size(), forced);
 
     // "机排" of the class with the forced lessons takes them up again: the run hands them over.
-    w->boxes().optWp()->setChecked(true);
+    w->classBox().optWp()->setChecked(true);
     w->classBox().OptWp_Click();
     int own = -1;
-    for (int i = 0; i < w->boxes().lstBj()->count() && own < 0; ++i)
-        if (w->boxes().lstBj()->item(i)->text().startsWith(code))
+    for (int i = 0; i < w->classBox().lstBj()->count() && own < 0; ++i)
+        if (w->classBox().lstBj()->item(i)->text().startsWith(code))
             own = i;
     ASSERT_GE(own, 0);
     w->boxes().selectOnly(schedule::ListBox::LstBj, own);
@@ -340,34 +340,34 @@ TEST_F(FrmKbConflictsTest, ReopenedWindowForgetsTheConflictsAndItsClassBoxAnswer
     EXPECT_EQ(s.mConflictSwapCount, 0);
     EXPECT_EQ(s.mQuickScheduling, 1);
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
-    ASSERT_TRUE(w->boxes().optWp()->isChecked());
-    ASSERT_GE(w->boxes().lstBj()->count(), 3);
+    ASSERT_TRUE(w->classBox().optWp()->isChecked());
+    ASSERT_GE(w->classBox().lstBj()->count(), 3);
     int other = -1;
-    for (int i = 0; i < w->boxes().lstBj()->count() && other < 0; ++i)
-        if (!w->boxes().lstBj()->item(i)->text().startsWith(
+    for (int i = 0; i < w->classBox().lstBj()->count() && other < 0; ++i)
+        if (!w->classBox().lstBj()->item(i)->text().startsWith(
                 platform::Code(grade, 2) + platform::Code(cls, 2)))
             other = i;
     ASSERT_GE(other, 0);
-    const QString otherItem = w->boxes().lstBj()->item(other)->text();
+    const QString otherItem = w->classBox().lstBj()->item(other)->text();
     const int og = platform::ValInt(otherItem.left(2)), oc = platform::ValInt(otherItem.mid(2, 2));
     w->show();
     QCoreApplication::processEvents();
-    const QRect itemRect = w->boxes().lstBj()->visualItemRect(w->boxes().lstBj()->item(other));
-    QTest::mouseClick(w->boxes().lstBj()->viewport(), Qt::LeftButton, {}, itemRect.center());
+    const QRect itemRect = w->classBox().lstBj()->visualItemRect(w->classBox().lstBj()->item(other));
+    QTest::mouseClick(w->classBox().lstBj()->viewport(), Qt::LeftButton, {}, itemRect.center());
     EXPECT_TRUE(w->grids().title(0)->text().startsWith(platform::TrimRight(gClassNames(og, oc))));
     EXPECT_TRUE(w->grids().grid(0)->isVisible());
 
     // The keyboard moves the selection and the class follows.
-    const int next = other + 1 < w->boxes().lstBj()->count() ? other + 1 : other - 1;
-    w->boxes().lstBj()->setFocus();
-    QTest::keyClick(w->boxes().lstBj(), next > other ? Qt::Key_Down : Qt::Key_Up);
-    ASSERT_TRUE(w->boxes().lstBj()->item(next)->isSelected());
-    const QString nextItem = w->boxes().lstBj()->item(next)->text();
+    const int next = other + 1 < w->classBox().lstBj()->count() ? other + 1 : other - 1;
+    w->classBox().lstBj()->setFocus();
+    QTest::keyClick(w->classBox().lstBj(), next > other ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_TRUE(w->classBox().lstBj()->item(next)->isSelected());
+    const QString nextItem = w->classBox().lstBj()->item(next)->text();
     EXPECT_TRUE(w->grids().title(0)->text().startsWith(platform::TrimRight(
         gClassNames(platform::ValInt(nextItem.left(2)), platform::ValInt(nextItem.mid(2, 2))))));
 
     // "机排" runs on the other class: nothing refuses it.
-    QTest::mouseClick(w->boxes().lstBj()->viewport(), Qt::LeftButton, {}, itemRect.center());
+    QTest::mouseClick(w->classBox().lstBj()->viewport(), Qt::LeftButton, {}, itemRect.center());
     dialogs->prompts.clear();
     platform::seedRandom(1);
     w->MnuZbpk_Click();
@@ -387,7 +387,7 @@ TEST_F(FrmKbConflictsTest, DeletingTheClassWithTheConflictsLetsQuickSchedulingGo
     blockFirstClassTeacher(*w);
     quickRun(*w);
     ASSERT_FALSE(w->session().mConflictCells.isEmpty());
-    ASSERT_TRUE(w->boxes().lstBj()->item(0)->isSelected()); // the class with the conflicts
+    ASSERT_TRUE(w->classBox().lstBj()->item(0)->isSelected()); // the class with the conflicts
 
     // Its timetable deleted: both questions default to No, so Enter would have kept it.
     dialogs->prompts.clear();
@@ -416,7 +416,7 @@ TEST_F(FrmKbConflictsTest, DeletingTheClassWithTheConflictsLetsQuickSchedulingGo
     // "快排" goes on from the first class (continuous scheduling is still on: no question).
     const int before = gScheduledClassCount;
     dialogs->prompts.clear();
-    w->boxes().optWp()->setChecked(true);
+    w->classBox().optWp()->setChecked(true);
     quickRun(*w, false);
     EXPECT_FALSE(dialogs->saw(QStringLiteral("课表的编排还没有完成")));
     EXPECT_GT(gScheduledClassCount, before);
@@ -451,10 +451,10 @@ TEST_F(FrmKbConflictsTest, TheConsistencyQuestionDefaultsToNoAndIsNotRepeatedAft
 
     // Another class deleted: the reload does not ask about 初一１班 again.
     clickFirstClass(*w);
-    w->boxes().optYp()->setChecked(true);
+    w->classBox().optYp()->setChecked(true);
     w->classBox().OptYp_Click();
-    for (int i = 0; i < w->boxes().lstBj()->count(); ++i)
-        if (w->boxes().lstBj()->item(i)->text().startsWith(u"0803"))
+    for (int i = 0; i < w->classBox().lstBj()->count(); ++i)
+        if (w->classBox().lstBj()->item(i)->text().startsWith(u"0803"))
             w->boxes().selectOnly(schedule::ListBox::LstBj, i);
     dialogs->prompts.clear();
     dialogs->answerYes(); // delete the timetable

@@ -49,7 +49,7 @@ TEST_F(FrmKbCourseBoxTest, FillsInSchedulingOrderWithTheCountsStillToPlace)
 {
     FrmKb* w = open(false);
     ASSERT_NE(w, nullptr);
-    w->boxes().optWp()->setChecked(true);
+    w->classBox().optWp()->setChecked(true);
     gOperationMode = QStringLiteral("机排");
     w->session().mCourseBoxRefreshCount = 0;
     gClassScheduleOrder(7, 1) = 1; // ordered by difficulty
@@ -126,13 +126,13 @@ TEST_F(FrmKbCourseBoxTest, AnOverPlacedCourseOffersTheDeletionOfTheClassTimetabl
 {
     FrmKb* w = open(true);
     ASSERT_NE(w, nullptr);
-    w->boxes().optYp()->setChecked(true);
+    w->classBox().optYp()->setChecked(true);
     w->classBox().OptYp_Click();
-    ASSERT_GT(w->boxes().lstBj()->count(), 0);
-    const QString code = w->boxes().lstBj()->item(0)->text().left(4);
+    ASSERT_GT(w->classBox().lstBj()->count(), 0);
+    const QString code = w->classBox().lstBj()->item(0)->text().left(4);
     const int g = code.left(2).toInt(), c = code.mid(2).toInt();
-    w->boxes().lstBj()->clearSelection();
-    w->boxes().lstBj()->item(0)->setSelected(true);
+    w->classBox().lstBj()->clearSelection();
+    w->classBox().lstBj()->item(0)->setSelected(true);
     // Every cell of the week holds the same lesson: far more of that course than its row asks for.
     QString lesson;
     for (int d = gFirstWeekday; d <= gLastWeekday && lesson.isEmpty(); ++d)
@@ -146,8 +146,8 @@ TEST_F(FrmKbCourseBoxTest, AnOverPlacedCourseOffersTheDeletionOfTheClassTimetabl
                 gClassTimetable(1, d, p, g, c) = lesson;
     ASSERT_TRUE(schedule::Xskc(w->session(), g, c, true).overPlaced);
     {
-        const QSignalBlocker quiet(w->boxes().optWp());
-        w->boxes().optWp()->setChecked(true);
+        const QSignalBlocker quiet(w->classBox().optWp());
+        w->classBox().optWp()->setChecked(true);
     }
     gOperationMode = QStringLiteral("机排");
     w->session().mCourseBoxRefreshCount = 0;

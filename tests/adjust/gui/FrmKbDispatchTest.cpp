@@ -459,10 +459,10 @@ TEST_F(FrmKbDispatchTest, TemporaryLayerDropsAHalfMadeSwapAndLeavesOnlySwapping)
     EXPECT_TRUE(w->commands().entryOn(w->commands().Toolbar1Button(18)));
     EXPECT_TRUE(w->commands().entryOn(w->commands().menuEntry(QStringLiteral("MnuQc"))));
     EXPECT_EQ(w->grids().grid(0)->textMatrix(0, 0), QStringLiteral("长"));
-    w->boxes().lstBj()->clearSelection();
+    w->classBox().lstBj()->clearSelection();
     {
-        const QSignalBlocker quiet(w->boxes().optWp());
-        w->boxes().optWp()->setChecked(true);
+        const QSignalBlocker quiet(w->classBox().optWp());
+        w->classBox().optWp()->setChecked(true);
     }
     w->LstCqls_Click();
     EXPECT_EQ(w->boxes().txtTs()->toPlainText(), QStringLiteral("　　请在班级框选择某班级。"));
@@ -482,18 +482,18 @@ TEST_F(FrmKbDispatchTest, EditingKeysStayWithAFocusedTextBox)
     const Key keys[] = { { Qt::Key_C, "MnuHbkb" }, { Qt::Key_Z, "MnuDrkb" }, { Qt::Key_V, "MnuJshizbkcjcS" },
         { Qt::Key_X, "MnuJshizbkcqcH" } };
     for (const Key& k : keys) {
-        w->boxes().txtJskz()->setFocus();
+        w->teacherBox().txtJskz()->setFocus();
         ran.clear();
-        QTest::keyClick(w->boxes().txtJskz(), k.key, Qt::ControlModifier);
+        QTest::keyClick(w->teacherBox().txtJskz(), k.key, Qt::ControlModifier);
         EXPECT_TRUE(ran.isEmpty()) << k.entry;
-        w->boxes().lstBj()->setFocus();
-        QTest::keyClick(w->boxes().lstBj(), k.key, Qt::ControlModifier);
+        w->classBox().lstBj()->setFocus();
+        QTest::keyClick(w->classBox().lstBj(), k.key, Qt::ControlModifier);
         EXPECT_EQ(ran, QStringList { QString::fromLatin1(k.entry) }) << k.entry;
     }
     // Ctrl+A (the previous step) stays with the text box too.
-    w->boxes().txtJskz()->setFocus();
+    w->teacherBox().txtJskz()->setFocus();
     ran.clear();
-    QTest::keyClick(w->boxes().txtJskz(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w->teacherBox().txtJskz(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(ran.isEmpty());
 }
 

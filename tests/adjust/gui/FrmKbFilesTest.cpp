@@ -190,7 +190,7 @@ TEST_F(FrmKbFilesTest, ImportOfTheWholeSchoolWorksheetGivesTheTimetableBack)
                     after << gClassTimetable(1, d, p, g, k);
     EXPECT_EQ(after, before);
     EXPECT_EQ(gScheduledClassCount, gTotalClassCount);
-    EXPECT_TRUE(w->boxes().optYp()->isChecked());
+    EXPECT_TRUE(w->classBox().optYp()->isChecked());
     EXPECT_EQ(adjust::kbSession().mChangedWhileOpen, 1);
 
     // A course-name answer that is no kind fails with the failure message and changes nothing.

@@ -80,11 +80,11 @@ TEST_F(FrmKbFitTest, SmallestScreenKeepsTheGridSizesAndTheBandItsDesignWhereItEn
     } design[] = {
         { w->commands().fraZt(), 30, 870 },
         { w->boxes().fraTs(), 936, 2565 },
-        { w->boxes().fraBj(), 3564, 2950 },
+        { w->classBox().fraBj(), 3564, 2950 },
         { w->boxes().fraQx(), 6552, 900 },
         { w->boxes().fraKc(), 7490, 2860 },
-        { w->boxes().fraJs(), 10380, 3705 },
-        { w->boxes().fraJshi(), 14088, 2100 },
+        { w->teacherBox().fraJs(), 10380, 3705 },
+        { w->teacherBox().fraJshi(), 14088, 2100 },
     };
     for (const auto& d : design) {
         EXPECT_NEAR(d.frame->x(), platform::twipsToPixels(d.left), 1) << where(d.frame);
@@ -97,10 +97,10 @@ TEST_F(FrmKbFitTest, LargeScreenGrowsTheBoxesAndTheGrids)
 {
     FrmKb* w = openOn(1600, 1000);
     ASSERT_NE(w, nullptr);
-    EXPECT_GT(w->boxes().fraJs()->width(), platform::twipsToPixels(3705));
+    EXPECT_GT(w->teacherBox().fraJs()->width(), platform::twipsToPixels(3705));
     EXPECT_GT(w->boxes().fraTs()->height(), platform::twipsToPixels(1485));
     // The class, course and teacher boxes show every item; the hint box needs no scroll bar.
-    for (const QListWidget* l : { w->boxes().lstBj(), w->boxes().lstKc(), w->boxes().lstJs() }) {
+    for (const QListWidget* l : { w->classBox().lstBj(), w->boxes().lstKc(), w->teacherBox().lstJs() }) {
         ASSERT_GT(l->count(), 0);
         EXPECT_TRUE(showsAll(l)) << l->parentWidget()->objectName().toStdString() << " " << l->count();
         EXPECT_FALSE(l->horizontalScrollBar()->isVisible());
@@ -230,7 +230,8 @@ protected:
     static std::vector<QWidget*> bandRow(const FrmKb& w)
     {
         const KbBoxesBand& b = w.boxes();
-        return { w.commands().fraZt(), b.fraTs(), b.fraBj(), b.fraQx(), b.fraKc(), b.fraJs(), b.fraJshi() };
+        return { w.commands().fraZt(), b.fraTs(), w.classBox().fraBj(), b.fraQx(), b.fraKc(),
+            w.teacherBox().fraJs(), w.teacherBox().fraJshi() };
     }
     static void expectBandFits(const FrmKb& w, const char* when)
     {
@@ -242,11 +243,12 @@ protected:
         }
         expectSideBySide(w, bandRow(w));
         // The room frame ends at the window's right margin.
-        EXPECT_NEAR(b.fraJshi()->geometry().right() + 1, w.width() - platform::twipsToPixels(120), 1);
-        expectTeacherBoxBesideItsOptions(b);
+        EXPECT_NEAR(
+            w.teacherBox().fraJshi()->geometry().right() + 1, w.width() - platform::twipsToPixels(120), 1);
+        expectTeacherBoxBesideItsOptions(w.teacherBox());
         // The class frame's options side by side above the class box.
-        EXPECT_FALSE(b.optWp()->geometry().intersects(b.optYp()->geometry()));
-        EXPECT_LE(b.optYp()->geometry().bottom(), b.lstBj()->y());
+        EXPECT_FALSE(w.classBox().optWp()->geometry().intersects(w.classBox().optYp()->geometry()));
+        EXPECT_LE(w.classBox().optYp()->geometry().bottom(), w.classBox().lstBj()->y());
     }
 };
 

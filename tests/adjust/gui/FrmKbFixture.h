@@ -168,7 +168,7 @@ protected:
         }
     }
     // The teacher box beside the sort options and the quick find, at least as wide as an option.
-    static void expectTeacherBoxBesideItsOptions(const KbBoxesBand& b)
+    static void expectTeacherBoxBesideItsOptions(const KbTeacherBox& b)
     {
         for (QWidget* option : { static_cast<QWidget*>(b.optDm()), static_cast<QWidget*>(b.optXm()),
                  static_cast<QWidget*>(b.lblJskz()), static_cast<QWidget*>(b.txtJskz()) }) {

@@ -47,8 +47,8 @@ TEST_F(FrmKbFloatingHostTest, TheHostAnswersFromTheSchedulingWindow)
     ASSERT_TRUE(host.firstChosenTeacher && host.gridTitle && host.frameGeometry && host.timetableStore);
     EXPECT_EQ(host.timetableStore(), &w->store());
     EXPECT_EQ(host.frameGeometry(), w->frameGeometry());
-    w->boxes().lstJs()->clearSelection();
-    w->boxes().lstJs()->item(2)->setSelected(true);
+    w->teacherBox().lstJs()->clearSelection();
+    w->teacherBox().lstJs()->item(2)->setSelected(true);
     EXPECT_EQ(host.firstChosenTeacher(), w->boxes().HJsh());
     EXPECT_GT(host.firstChosenTeacher(), 0);
 

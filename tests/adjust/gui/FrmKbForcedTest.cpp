@@ -176,7 +176,7 @@ TEST_F(FrmKbForcedTest, ExchangeMovesTheBlockedPeriodsWithTheirPeriods)
 
     // "会议" at period 2 of the first two days, the floating window closed; then of the third day, the
     // floating window left open.
-    QListWidget* box = w->boxes().lstJs();
+    QListWidget* box = w->teacherBox().lstJs();
     for (int i = 0; i < box->count(); ++i)
         if (platform::ValInt(box->item(i)->text().left(3)) == teacher) {
             box->clearSelection();
@@ -419,7 +419,7 @@ TEST_F(FrmKbForcedTest, TwoChosenPeriodsAreExchangedInEveryClass)
     saveScreenshot(*w, QStringLiteral("FrmKb_pair_exchange.png"));
     EXPECT_EQ(back(*w, 5, 8), kOrange);
     EXPECT_EQ(back(*w, 1, 1), kGrey);
-    EXPECT_EQ(w->boxes().lstJs()->item(0)->text(), u"000无");
+    EXPECT_EQ(w->teacherBox().lstJs()->item(0)->text(), u"000无");
     EXPECT_TRUE(w->boxes().lstKc()->item(0)->text().startsWith(u"000不排"));
     EXPECT_EQ(backups().filter(QStringLiteral("强行对全校所有班级课表的被选2节同时对调前")).size(), 2);
 
@@ -504,21 +504,21 @@ TEST_F(FrmKbForcedTest, ForcedChangeOfOneLessonAndItsUndo)
     dialogs->answerYes();
     runForced(*w, changeEntry);
     EXPECT_EQ(gOperationMode, u"强行改课");
-    EXPECT_EQ(w->boxes().lstJs()->item(0)->text(), u"000无");
+    EXPECT_EQ(w->teacherBox().lstJs()->item(0)->text(), u"000无");
     EXPECT_TRUE(w->boxes().lstKc()->item(0)->text().startsWith(u"000空课"));
     saveScreenshot(*w, QStringLiteral("FrmKb_forced_change.png"));
 
     // A click with no teacher chosen is refused.
     const auto choose = [w](int teacherRow, int course) {
-        QListWidget* teachers = w->boxes().lstJs();
+        QListWidget* teachers = w->teacherBox().lstJs();
         const QSignalBlocker quietTeachers(teachers);
         teachers->clearSelection();
         if (teacherRow >= 0)
             teachers->item(teacherRow)->setSelected(true);
         const QSignalBlocker quietCourses(w->boxes().lstKc());
         w->boxes().lstKc()->setCurrentRow(course);
-        const QSignalBlocker quietRooms(w->boxes().lstJshi());
-        w->boxes().lstJshi()->clearSelection();
+        const QSignalBlocker quietRooms(w->teacherBox().lstJshi());
+        w->teacherBox().lstJshi()->clearSelection();
     };
     choose(-1, 3);
     dialogs->prompts.clear();
@@ -582,7 +582,7 @@ TEST_F(FrmKbForcedTest, ForcedChangeNeedsTheClassTheCourseAndOneTeacher)
     dialogs->answerYes();
     runForced(*w, changeEntry);
     ASSERT_EQ(gOperationMode, u"强行改课");
-    const int classRow = w->boxes().lstBj()->currentRow();
+    const int classRow = w->classBox().lstBj()->currentRow();
     ASSERT_GE(classRow, 0);
     const QString cell = gClassTimetable(1, 1, 1, 7, 1);
     struct Case {
@@ -600,18 +600,18 @@ TEST_F(FrmKbForcedTest, ForcedChangeNeedsTheClassTheCourseAndOneTeacher)
     };
     for (const Case& c : cases) {
         {
-            const QSignalBlocker quiet(w->boxes().lstBj());
-            w->boxes().lstBj()->setCurrentRow(c.classRow, QItemSelectionModel::NoUpdate);
+            const QSignalBlocker quiet(w->classBox().lstBj());
+            w->classBox().lstBj()->setCurrentRow(c.classRow, QItemSelectionModel::NoUpdate);
         }
         {
             const QSignalBlocker quiet(w->boxes().lstKc());
             w->boxes().lstKc()->setCurrentRow(c.courseRow);
         }
         {
-            const QSignalBlocker quiet(w->boxes().lstJs());
-            w->boxes().lstJs()->clearSelection();
+            const QSignalBlocker quiet(w->teacherBox().lstJs());
+            w->teacherBox().lstJs()->clearSelection();
             for (const int row : c.teacherRows)
-                w->boxes().lstJs()->item(row)->setSelected(true);
+                w->teacherBox().lstJs()->item(row)->setSelected(true);
         }
         dialogs->prompts.clear();
         click(*w, 1, 1);
@@ -637,7 +637,7 @@ TEST_F(FrmKbForcedTest, ReopenedWindowKnowsTheForcedLessonAndAsksNothing)
     const int course = gClassTimetable(1, 1, 2, 7, 2).left(3).toInt();
     ASSERT_GT(busy, 0);
     {
-        QListWidget* teachers = w->boxes().lstJs();
+        QListWidget* teachers = w->teacherBox().lstJs();
         const QSignalBlocker quietTeachers(teachers);
         teachers->clearSelection();
         for (int i = 0; i < teachers->count(); ++i)
@@ -646,8 +646,8 @@ TEST_F(FrmKbForcedTest, ReopenedWindowKnowsTheForcedLessonAndAsksNothing)
         for (int i = 0; i < w->boxes().lstKc()->count(); ++i)
             if (platform::ValInt(w->boxes().lstKc()->item(i)->text().left(3)) == course)
                 w->boxes().lstKc()->setCurrentRow(i);
-        const QSignalBlocker quietRooms(w->boxes().lstJshi());
-        w->boxes().lstJshi()->clearSelection();
+        const QSignalBlocker quietRooms(w->teacherBox().lstJshi());
+        w->teacherBox().lstJshi()->clearSelection();
     }
     dialogs->answerYes(); // the teacher has a lesson then: change all the same
     click(*w, 1, 2);
@@ -692,7 +692,7 @@ TEST_F(FrmKbForcedTest, TemporaryForcedChangeTakesTheCalendarRange)
     w->forced().MnuQxgk_Click();
     FrmRl* calendar = platform::Forms::find<FrmRl>();
     ASSERT_NE(calendar, nullptr) << "the calendar opens on entry";
-    QListWidget* teachers = w->boxes().lstJs();
+    QListWidget* teachers = w->teacherBox().lstJs();
     {
         const QSignalBlocker quiet(teachers);
         teachers->clearSelection();
@@ -754,7 +754,7 @@ TEST_F(FrmKbForcedTest, ForcedChangeGoesOnOnTheTemporaryLayer)
     w->LstCqls_Click();
     EXPECT_EQ(gOperationMode, u"强行改课");
     EXPECT_FALSE(w->grids().grid(0)->isVisible());
-    EXPECT_FALSE(w->boxes().lstBj()->isEnabled()) << "the class box waits for the calendar";
+    EXPECT_FALSE(w->classBox().lstBj()->isEnabled()) << "the class box waits for the calendar";
     const QString before = w->boxes().txtTs()->toPlainText();
     EXPECT_TRUE(before.startsWith(QStringLiteral("　　强行修改临时课表的方法："))) << before.toStdString();
     EXPECT_FALSE(before.contains(QStringLiteral("退出"))) << before.toStdString();
@@ -770,18 +770,18 @@ TEST_F(FrmKbForcedTest, ForcedChangeGoesOnOnTheTemporaryLayer)
     EXPECT_TRUE(w->grids().grid(0)->isEnabled());
     EXPECT_TRUE(w->grids().title(0)->text().startsWith(className));
     EXPECT_EQ(w->grids().grid(0)->textMatrix(0, 0), u"临");
-    EXPECT_TRUE(w->boxes().lstBj()->isEnabled());
+    EXPECT_TRUE(w->classBox().lstBj()->isEnabled());
     EXPECT_EQ(w->boxes().txtTs()->toPlainText(), KbForcedCommands::temporaryHint(true));
 
     // A forced change there: made on the temporary layer only, and recorded.
     const auto choose = [w](int teacherRow, int courseRow) {
-        const QSignalBlocker quietTeachers(w->boxes().lstJs());
-        w->boxes().lstJs()->clearSelection();
-        w->boxes().lstJs()->item(teacherRow)->setSelected(true);
+        const QSignalBlocker quietTeachers(w->teacherBox().lstJs());
+        w->teacherBox().lstJs()->clearSelection();
+        w->teacherBox().lstJs()->item(teacherRow)->setSelected(true);
         const QSignalBlocker quietCourses(w->boxes().lstKc());
         w->boxes().lstKc()->setCurrentRow(courseRow);
     };
-    ASSERT_EQ(w->boxes().lstJs()->item(0)->text(), u"000无");
+    ASSERT_EQ(w->teacherBox().lstJs()->item(0)->text(), u"000无");
     choose(0, 0);
     const QString longTerm = gClassTimetable(1, 1, 1, 7, 1);
     dialogs->answerNo(); // no notice printed
@@ -797,7 +797,7 @@ TEST_F(FrmKbForcedTest, ForcedChangeGoesOnOnTheTemporaryLayer)
     EXPECT_EQ(gOperationMode, u"强行改课");
     EXPECT_TRUE(w->grids().title(0)->text().startsWith(platform::Trim(gClassNames(7, 2))));
     EXPECT_TRUE(w->grids().grid(0)->isVisible());
-    EXPECT_EQ(w->boxes().lstJs()->item(0)->text(), u"000无") << "the boxes of the forced change stay";
+    EXPECT_EQ(w->teacherBox().lstJs()->item(0)->text(), u"000无") << "the boxes of the forced change stay";
     EXPECT_TRUE(w->commands().menuEntry(QStringLiteral("MnuQxgk"))->isEnabled());
 
     // "长期" and a class chosen: the class view, as on the long-term layer.

@@ -75,8 +75,8 @@ protected:
     }
     static int firstClassItem(const FrmKb& w)
     {
-        for (int i = 0; i < w.boxes().lstBj()->count(); ++i)
-            if (!w.boxes().lstBj()->item(i)->text().endsWith(u"未"))
+        for (int i = 0; i < w.classBox().lstBj()->count(); ++i)
+            if (!w.classBox().lstBj()->item(i)->text().endsWith(u"未"))
                 return i;
         return -1;
     }
@@ -94,7 +94,7 @@ TEST_F(FrmKbGridsTest, HintPageStandsBeforeTheGridsUntilAClassIsClicked)
     EXPECT_TRUE(w->grids().lblPqts()->isVisible());
     EXPECT_EQ(w->grids().lblPqts()->text(),
         QString(w->hintPage()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    EXPECT_EQ(w->boxes().lstBj()->selectedItems().size(), 0);
+    EXPECT_EQ(w->classBox().lstBj()->selectedItems().size(), 0);
     saveScreenshot(*w, QStringLiteral("FrmKb_hints.png"));
 
     // The first class clicked: the page goes, the class and its teachers come.
@@ -226,7 +226,7 @@ TEST_F(FrmKbGridsTest, TeachersOfAClassComeInBatchesWithOneQuestion)
         groups += platform::Code(t, 3) + platform::Code(courseOf(t), 3);
     gClassTeacherCourseIndex(7, 1) = groups;
     gClassCourseCount(7, 1) = std::max(gClassCourseCount(7, 1), 10);
-    ASSERT_TRUE(w->boxes().lstBj()->item(0)->text().startsWith(QStringLiteral("0701")));
+    ASSERT_TRUE(w->classBox().lstBj()->item(0)->text().startsWith(QStringLiteral("0701")));
     w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
     const auto title = [&](int g) { return w->grids().title(size_t(g))->text(); };
 
@@ -258,7 +258,7 @@ TEST_F(FrmKbGridsTest, TeachersOfAClassComeInBatchesWithOneQuestion)
 
     // Two classes selected: no question.
     w->session().mTeacherGridsPaged = 0;
-    w->boxes().lstBj()->item(1)->setSelected(true);
+    w->classBox().lstBj()->item(1)->setSelected(true);
     w->showClassTeachers(7, 1);
     EXPECT_EQ(dialogs->prompts.size(), 1u);
 
@@ -318,7 +318,7 @@ TEST_F(FrmKbGridsTest, TheNextBatchQuestionComesAtMostOncePerCommand)
         { "长期", [&] { layer(0); }, {}, 0 },
         { "a teacher chosen",
             [&] {
-                w->boxes().lstJs()->setCurrentRow(2);
+                w->teacherBox().lstJs()->setCurrentRow(2);
                 w->teacherBox().LstJs_MouseDown(Qt::LeftButton);
             },
             {}, 0 },

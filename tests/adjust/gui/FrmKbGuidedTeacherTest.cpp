@@ -50,9 +50,9 @@ protected:
                     cls = c;
                 }
         const QString code = platform::Code(grade, 2) + platform::Code(cls, 2);
-        w->boxes().optYp()->setChecked(true);
+        w->classBox().optYp()->setChecked(true);
         w->classBox().OptYp_Click();
-        w->boxes().selectOnly(schedule::ListBox::LstBj, row(w->boxes().lstBj(), code));
+        w->boxes().selectOnly(schedule::ListBox::LstBj, row(w->classBox().lstBj(), code));
         dialogs->answerYes(); // the class
         dialogs->answerYes(); // delete its timetable
         dialogs->answerYes(); // for sure
@@ -80,7 +80,7 @@ protected:
     // The teachers (or rooms) chosen in their box as a press chooses them.
     static void choose(FrmKb& w, bool teachers, const QList<int>& codes)
     {
-        QListWidget* box = teachers ? w.boxes().lstJs() : w.boxes().lstJshi();
+        QListWidget* box = teachers ? w.teacherBox().lstJs() : w.teacherBox().lstJshi();
         box->clearSelection();
         for (int i = 0; i < box->count(); ++i)
             if (codes.contains(platform::ValInt(box->item(i)->text().left(3)))) {
@@ -97,7 +97,7 @@ protected:
     void chooseCourseAndClass(FrmKb& w, int course)
     {
         w.boxes().lstKc()->setCurrentRow(row(w.boxes().lstKc(), platform::Code(course, 3)));
-        const int r = row(w.boxes().lstBj(), platform::Code(grade, 2) + platform::Code(cls, 2));
+        const int r = row(w.classBox().lstBj(), platform::Code(grade, 2) + platform::Code(cls, 2));
         ASSERT_GE(r, 0);
         w.boxes().selectOnly(schedule::ListBox::LstBj, r);
         w.LstBj_Click();
@@ -124,7 +124,7 @@ protected:
     }
     int classBoxCount(const FrmKb& w) const
     {
-        const QListWidgetItem* item = w.boxes().lstBj()->selectedItems().value(0);
+        const QListWidgetItem* item = w.classBox().lstBj()->selectedItems().value(0);
         return item ? item->text().mid(gClassNameWidth + 4, 2).trimmed().toInt() : -1;
     }
     int lessonsOf(int course) const
@@ -156,8 +156,8 @@ protected:
         for (int g = gFirstGrade; g <= gLastGrade; ++g)
             for (int c = 1; c <= gClassesPerGrade[g]; ++c)
                 unscheduled += gClassScheduled(g, c) == 1 ? 0 : 1;
-        EXPECT_TRUE(w.boxes().optWp()->isChecked());
-        EXPECT_EQ(w.boxes().lstBj()->count(), unscheduled);
+        EXPECT_TRUE(w.classBox().optWp()->isChecked());
+        EXPECT_EQ(w.classBox().lstBj()->count(), unscheduled);
         QString caption = KbBoxesBand::courseFrameCaption();
         EXPECT_EQ(w.boxes().fraKc()->title(), caption.insert(caption.size() - 2, QStringLiteral("需排")));
     }
@@ -222,7 +222,7 @@ TEST_F(FrmKbGuidedTeacherTest, ATeachersLessonsArePlacedTakenBackAndLeft)
     w->commands().Toolbar1_ButtonClick(QStringLiteral("人师"));
     ASSERT_EQ(gOperationMode, QStringLiteral("人师"));
     EXPECT_EQ(w->boxes().fraKc()->title(), QStringLiteral("该教师任教的课程"));
-    EXPECT_EQ(w->boxes().fraBj()->title(), QStringLiteral("任教的班级及节数"));
+    EXPECT_EQ(w->classBox().fraBj()->title(), QStringLiteral("任教的班级及节数"));
     EXPECT_EQ(w->boxes().cmdTC()->text().remove('\n'), QStringLiteral("退出人排教师课表"));
     EXPECT_TRUE(w->grids().title(0)->text().startsWith(platform::Code(teacher, 3)));
     ASSERT_GE(row(w->boxes().lstKc(), platform::Code(maths, 3)), 0);
@@ -232,7 +232,7 @@ TEST_F(FrmKbGuidedTeacherTest, ATeachersLessonsArePlacedTakenBackAndLeft)
     chooseCourseAndClass(*w, maths);
     EXPECT_GT(shownClassGrid(*w), 0);
     EXPECT_EQ(classBoxCount(*w), weekly);
-    EXPECT_FALSE(w->boxes().lstJs()->isEnabled());
+    EXPECT_FALSE(w->teacherBox().lstJs()->isEnabled());
     saveScreenshot(*w, QStringLiteral("FrmKb_guided_by_teacher.png"));
 
     // Placed on white periods until the class box says 0.
@@ -329,7 +329,7 @@ TEST_F(FrmKbGuidedTeacherTest, ATeachersLessonsArePlacedTakenBackAndLeft)
     w = platform::Forms::find<FrmKb>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
-    EXPECT_TRUE(w->boxes().lstJs()->isEnabled());
+    EXPECT_TRUE(w->teacherBox().lstJs()->isEnabled());
     expectUnscheduledClassBox(*w);
     EXPECT_EQ(lessonsOf(maths), weekly - 1);
     saveScreenshot(*w, QStringLiteral("FrmKb_guided_by_teacher_left.png"));
@@ -440,7 +440,7 @@ TEST_F(FrmKbGuidedTeacherTest, SeniorSchoolTeacherShowsTheWeeksOfHisClassesBesid
         QCoreApplication::processEvents();
         EXPECT_TRUE(w->grids().grid(0)->isVisible());
         EXPECT_TRUE(w->grids().title(0)->text().startsWith(platform::Code(teacher, 3)));
-        const int listed = w->boxes().lstBj()->count();
+        const int listed = w->classBox().lstBj()->count();
         ASSERT_EQ(listed, most);
         const auto expectClassGrids = [&](const char* when) {
             SCOPED_TRACE(when);
@@ -531,8 +531,10 @@ protected:
     static std::vector<QWidget*> bandControls(const FrmKb& w)
     {
         const KbBoxesBand& b = w.boxes();
-        return { b.fraTs(), b.fraBj(), b.lstBj(), b.fraKc(), b.lstKc(), b.fraJs(), b.lstJs(), b.optDm(),
-            b.optXm(), b.lblJskz(), b.txtJskz(), b.fraJshi(), b.lstJshi() };
+        return { b.fraTs(), w.classBox().fraBj(), w.classBox().lstBj(), b.fraKc(), b.lstKc(),
+            w.teacherBox().fraJs(), w.teacherBox().lstJs(), w.teacherBox().optDm(), w.teacherBox().optXm(),
+            w.teacherBox().lblJskz(), w.teacherBox().txtJskz(), w.teacherBox().fraJshi(),
+            w.teacherBox().lstJshi() };
     }
     // Every control of an arranged frame inside it, the teacher box beside the sort options and the quick
     // find; the frames and the exit button side by side, as high as the hint frame, inside the window.
@@ -540,15 +542,17 @@ protected:
     {
         SCOPED_TRACE(when);
         const KbBoxesBand& b = w.boxes();
-        std::vector<QWidget*> arranged { b.fraKc(), b.fraBj(), b.cmdTC(), b.fraJs() };
+        std::vector<QWidget*> arranged { b.fraKc(), w.classBox().fraBj(), b.cmdTC(), w.teacherBox().fraJs() };
         if (gRoomCount > 0)
-            arranged.push_back(b.fraJshi());
+            arranged.push_back(w.teacherBox().fraJshi());
         for (QWidget* frame : arranged) {
             EXPECT_FALSE(frame->isHidden());
             EXPECT_EQ(frame->height(), b.fraTs()->height());
         }
-        expectSideBySide(w, { b.fraTs(), b.fraKc(), b.fraBj(), b.cmdTC(), b.fraJs(), b.fraJshi() });
-        expectTeacherBoxBesideItsOptions(b);
+        expectSideBySide(w,
+            { b.fraTs(), b.fraKc(), w.classBox().fraBj(), b.cmdTC(), w.teacherBox().fraJs(),
+                w.teacherBox().fraJshi() });
+        expectTeacherBoxBesideItsOptions(w.teacherBox());
     }
 };
 
@@ -577,7 +581,7 @@ TEST_P(FrmKbGuidedBandTest, FramesHoldTheirControlsWhileTheStateLastsAndGiveThem
     }
     QCoreApplication::processEvents();
     expectArranged(*w, "entered");
-    const QRect rooms = w->boxes().fraJshi()->geometry();
+    const QRect rooms = w->teacherBox().fraJshi()->geometry();
     if (!k.byTeacher && before[11].right() <= w->width()) {
         EXPECT_EQ(rooms, before[11]); // the room frame stays where it is
     }
@@ -598,8 +602,8 @@ TEST_P(FrmKbGuidedBandTest, FramesHoldTheirControlsWhileTheStateLastsAndGiveThem
     const std::vector<QWidget*> controls = bandControls(*w);
     for (size_t i = 0; i < controls.size(); ++i)
         EXPECT_EQ(controls[i]->geometry(), before[i]) << i << " " << where(controls[i]);
-    for (QWidget* option : { static_cast<QWidget*>(w->boxes().optWp()),
-             static_cast<QWidget*>(w->boxes().optYp()), static_cast<QWidget*>(w->boxes().fraQx()) })
+    for (QWidget* option : { static_cast<QWidget*>(w->classBox().optWp()),
+             static_cast<QWidget*>(w->classBox().optYp()), static_cast<QWidget*>(w->boxes().fraQx()) })
         EXPECT_FALSE(option->isHidden());
     EXPECT_TRUE(w->boxes().cmdTC()->isHidden());
 }

@@ -69,14 +69,14 @@ protected:
     // The classes' timetables deleted through 删除 → 删除被选班级课表; the window after its reload.
     FrmKb* deleteTimetablesOf(FrmKb* w, const QStringList& codes)
     {
-        w->boxes().optYp()->setChecked(true);
+        w->classBox().optYp()->setChecked(true);
         w->classBox().OptYp_Click();
-        w->boxes().lstBj()->clearSelection();
+        w->classBox().lstBj()->clearSelection();
         for (const QString& code : codes) {
-            const int row = boxRow(w->boxes().lstBj(), code);
+            const int row = boxRow(w->classBox().lstBj(), code);
             EXPECT_GE(row, 0);
             if (row >= 0)
-                w->boxes().lstBj()->item(row)->setSelected(true);
+                w->classBox().lstBj()->item(row)->setSelected(true);
         }
         dialogs->answerYes(); // the classes
         dialogs->answerYes(); // delete its timetable
@@ -89,9 +89,9 @@ protected:
     // The class chosen among the unscheduled classes, as a click in the class box chooses it.
     static void chooseUnscheduled(FrmKb& w, const QString& code)
     {
-        w.boxes().optWp()->setChecked(true);
+        w.classBox().optWp()->setChecked(true);
         w.classBox().OptWp_Click();
-        w.boxes().selectOnly(schedule::ListBox::LstBj, boxRow(w.boxes().lstBj(), code));
+        w.boxes().selectOnly(schedule::ListBox::LstBj, boxRow(w.classBox().lstBj(), code));
         w.LstBj_Click();
     }
     static void click(FrmKb& w, int day, int period)
@@ -348,9 +348,9 @@ TEST_F(FrmKbGuidedTest, AClassDeletedIsFilledByClicksTakenBackOnceAndFinished)
     expectTimetablesFollow(*w);
     EXPECT_FALSE(w->hasUnsavedChanges());
     // The other unscheduled class comes up with its guided list, its first course chosen.
-    EXPECT_EQ(w->boxes().lstBj()->count(), 1);
-    ASSERT_EQ(w->boxes().lstBj()->selectedItems().size(), 1);
-    EXPECT_EQ(w->boxes().lstBj()->selectedItems().front()->text().left(4), next);
+    EXPECT_EQ(w->classBox().lstBj()->count(), 1);
+    ASSERT_EQ(w->classBox().lstBj()->selectedItems().size(), 1);
+    EXPECT_EQ(w->classBox().lstBj()->selectedItems().front()->text().left(4), next);
     EXPECT_TRUE(
         w->grids().title(0)->text().startsWith(gClassNames(next.left(2).toInt(), next.mid(2).toInt())));
     EXPECT_GT(w->boxes().lstRbkc()->count(), 0);
@@ -371,21 +371,21 @@ TEST_F(FrmKbGuidedTest, EntryRefusalsComeInOrder)
 {
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
-    w->boxes().optYp()->setChecked(true);
+    w->classBox().optYp()->setChecked(true);
     w->classBox().OptYp_Click();
     w->guided().MnuRpbb_Click();
     EXPECT_EQ(dialogs->texts().back(), QStringLiteral("请选未排单选钮，再选班级。"));
     // Every class of the school is scheduled: the box of unscheduled classes is empty.
-    w->boxes().optWp()->setChecked(true);
+    w->classBox().optWp()->setChecked(true);
     w->classBox().OptWp_Click();
-    ASSERT_EQ(w->boxes().lstBj()->count(), 0);
+    ASSERT_EQ(w->classBox().lstBj()->count(), 0);
     w->guided().MnuRpbb_Click();
     EXPECT_EQ(dialogs->texts().back(), QStringLiteral("没有未排班级，不能使用本功能！"));
     w = deleteTimetablesOf(w, { classCode(QStringLiteral("初二１班")) });
     ASSERT_NE(w, nullptr);
-    w->boxes().optWp()->setChecked(true);
+    w->classBox().optWp()->setChecked(true);
     w->classBox().OptWp_Click();
-    w->boxes().lstBj()->clearSelection();
+    w->classBox().lstBj()->clearSelection();
     w->guided().MnuRpbb_Click();
     EXPECT_EQ(dialogs->texts().back(), QStringLiteral("请在班级框中选择某未排班级，再按“人班”按钮。"));
     EXPECT_NE(gOperationMode, QStringLiteral("人班"));
@@ -483,10 +483,10 @@ TEST_F(FrmKbGuidedTest, SeveralClassesGetTheCourseTogetherUntilATakenCell)
                   second = classCode(QStringLiteral("初二２班"));
     w = deleteTimetablesOf(w, { first, second });
     ASSERT_NE(w, nullptr);
-    w->boxes().optWp()->setChecked(true);
+    w->classBox().optWp()->setChecked(true);
     w->classBox().OptWp_Click();
     for (const QString& code : { first, second })
-        w->boxes().lstBj()->item(boxRow(w->boxes().lstBj(), code))->setSelected(true);
+        w->classBox().lstBj()->item(boxRow(w->classBox().lstBj(), code))->setSelected(true);
     dialogs->answerYes(); // place in both classes at once
     w->commands().Toolbar1_ButtonClick(QStringLiteral("人班"));
     ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
@@ -564,7 +564,7 @@ TEST_F(FrmKbGuidedTest, BlockingPeriodsWhilePlacingByClassGivesTheStateBackWithI
     FrmKb* w = enterFor(QStringLiteral("初二１班"), code);
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
-    ASSERT_EQ(w->boxes().lstJs()->selectedItems().size(), 1);
+    ASSERT_EQ(w->teacherBox().lstJs()->selectedItems().size(), 1);
     const QStringList labels { w->commands().lblZt()->text(), w->commands().lblZt1()->text(),
         w->boxes().txtTs()->toPlainText() };
     EXPECT_EQ(labels.mid(0, 2), (QStringList { QStringLiteral("人班"), QStringLiteral("人排班级课表") }));
@@ -687,13 +687,13 @@ TEST_P(FrmKbGuidedFillTest, TheClassThatFillsIsFinishedAndTheOthersGoOn)
             gClassDataFinished(gradeOf(code), classOf(code)) = 0;
     expectTimetablesFollow(*w);
 
-    w->boxes().optWp()->setChecked(true);
+    w->classBox().optWp()->setChecked(true);
     w->classBox().OptWp_Click();
-    w->boxes().lstBj()->clearSelection();
+    w->classBox().lstBj()->clearSelection();
     for (const QString& code : chosen)
-        w->boxes().lstBj()->item(boxRow(w->boxes().lstBj(), code))->setSelected(true);
-    w->boxes().lstBj()->setCurrentRow(
-        boxRow(w->boxes().lstBj(), chosen.front()), QItemSelectionModel::NoUpdate);
+        w->classBox().lstBj()->item(boxRow(w->classBox().lstBj(), code))->setSelected(true);
+    w->classBox().lstBj()->setCurrentRow(
+        boxRow(w->classBox().lstBj(), chosen.front()), QItemSelectionModel::NoUpdate);
     dialogs->answerYes(); // place in the classes at once
     w->commands().Toolbar1_ButtonClick(QStringLiteral("人班"));
     ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
@@ -732,7 +732,7 @@ TEST_P(FrmKbGuidedFillTest, TheClassThatFillsIsFinishedAndTheOthersGoOn)
     expectTimetablesFollow(*w);
     // The finished class was saved with every lesson of the click.
     EXPECT_FALSE(w->hasUnsavedChanges());
-    const QListWidget* classes = w->boxes().lstBj();
+    const QListWidget* classes = w->classBox().lstBj();
     for (const QString& code : filling)
         EXPECT_EQ(boxRow(classes, code), -1);
     QListWidget* list = w->boxes().lstRbkc();
@@ -817,14 +817,14 @@ TEST_F(FrmKbGuidedTest, SeveralClassesChosenAgainInTheClassBoxAreTheOnesPlacedIn
         codes << classCode(QString::fromUtf8(name));
     w = deleteTimetablesOf(w, codes);
     ASSERT_NE(w, nullptr);
-    QListWidget* classes = w->boxes().lstBj();
+    QListWidget* classes = w->classBox().lstBj();
     const auto choose = [&](const QStringList& chosen) {
         classes->clearSelection();
         for (const QString& code : chosen)
             classes->item(boxRow(classes, code))->setSelected(true);
         classes->setCurrentRow(boxRow(classes, chosen.front()), QItemSelectionModel::NoUpdate);
     };
-    w->boxes().optWp()->setChecked(true);
+    w->classBox().optWp()->setChecked(true);
     w->classBox().OptWp_Click();
     choose({ codes[0], codes[1] });
     dialogs->answerYes(); // place in both classes at once

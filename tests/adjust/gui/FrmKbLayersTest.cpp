@@ -133,9 +133,9 @@ TEST_F(FrmKbLayersTest, TheTemporaryLayerOffersItsCommandsAndTheGreyOnesSayWhy)
     // A teacher chosen, then a class on the temporary layer: the teacher can be taken as the absent one.
     platform::Forms::unload<FrmRl>();
     {
-        const QSignalBlocker quiet(w->boxes().lstJs());
-        w->boxes().lstJs()->clearSelection();
-        w->boxes().lstJs()->setCurrentRow(1);
+        const QSignalBlocker quiet(w->teacherBox().lstJs());
+        w->teacherBox().lstJs()->clearSelection();
+        w->teacherBox().lstJs()->setCurrentRow(1);
     }
     w->teacherBox().LstJs_MouseDown(Qt::LeftButton);
     clickFirstClass(*w);

@@ -71,27 +71,27 @@ TEST_F(FrmKbMultiTest, SeveralTeachersPageScreenfulByScreenful)
     gClassToTeacherWidthRatio = (w->grids().gridRows() * w->grids().gridColumns() - 10) / k;
     const int c = capacity(*w);
     ASSERT_GT(c, 0);
-    ASSERT_GT(w->boxes().lstJs()->count(), c + 1);
+    ASSERT_GT(w->teacherBox().lstJs()->count(), c + 1);
     // One teacher is not enough.
-    selectFirst(w->boxes().lstJs(), 1);
+    selectFirst(w->teacherBox().lstJs(), 1);
     w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("查看多张教师课表"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("请按下SHIFT或CTRL并在教师框中单击选择多个教师！")));
     EXPECT_NE(gOperationMode, QStringLiteral("多师"));
 
     // More teachers than a screenful: "n" leaves the first screenful.
-    selectFirst(w->boxes().lstJs(), c + 2);
+    selectFirst(w->teacherBox().lstJs(), c + 2);
     dialogs->answerNo();
     w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("查看多张教师课表"));
     EXPECT_TRUE(dialogs->saw(QStringLiteral("继续显示其余教师课表吗？")));
     EXPECT_EQ(gOperationMode, QStringLiteral("多师"));
     EXPECT_EQ(shownSmallGrids(*w), c);
-    EXPECT_TRUE(w->grids().title(1)->text().startsWith(w->boxes().lstJs()->item(0)->text().left(3)));
+    EXPECT_TRUE(w->grids().title(1)->text().startsWith(w->teacherBox().lstJs()->item(0)->text().left(3)));
     saveScreenshot(*w, QStringLiteral("FrmKb_several_teachers.png"));
     // "y": the rest from grid 1 on, the other grids blanked and hidden.
     dialogs->answerYes();
     w->MnuDs_Click();
     EXPECT_EQ(shownSmallGrids(*w), 2);
-    EXPECT_TRUE(w->grids().title(1)->text().startsWith(w->boxes().lstJs()->item(c)->text().left(3)));
+    EXPECT_TRUE(w->grids().title(1)->text().startsWith(w->teacherBox().lstJs()->item(c)->text().left(3)));
     EXPECT_TRUE(w->grids().title(3)->text().isEmpty());
     EXPECT_TRUE(dialogs->allAnswersUsed());
 }
@@ -100,37 +100,37 @@ TEST_F(FrmKbMultiTest, SeveralClassesAndRoomsLeaveTheBoxesAsTheWindowKeepsThem)
 {
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
-    w->boxes().lstBj()->clearSelection();
+    w->classBox().lstBj()->clearSelection();
     for (int i : { 1, 3, 4 })
-        w->boxes().lstBj()->item(i)->setSelected(true);
-    const QStringList before = items(w->boxes().lstBj());
+        w->classBox().lstBj()->item(i)->setSelected(true);
+    const QStringList before = items(w->classBox().lstBj());
     w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("查看多张班级课表"));
-    EXPECT_EQ(items(w->boxes().lstBj()), before);
+    EXPECT_EQ(items(w->classBox().lstBj()), before);
     EXPECT_EQ(gOperationMode, QStringLiteral("多班"));
     EXPECT_EQ(shownSmallGrids(*w), 3);
     saveScreenshot(*w, QStringLiteral("FrmKb_several_classes.png"));
 
     ASSERT_GE(gRoomCount, 2);
-    selectFirst(w->boxes().lstJshi(), 2);
-    w->boxes().lstJshi()->item(1)->setSelected(false);
-    w->boxes().lstJshi()->item(gRoomCount - 1)->setSelected(true);
+    selectFirst(w->teacherBox().lstJshi(), 2);
+    w->teacherBox().lstJshi()->item(1)->setSelected(false);
+    w->teacherBox().lstJshi()->item(gRoomCount - 1)->setSelected(true);
     w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("查看多张教室课表"));
     EXPECT_EQ(gOperationMode, QStringLiteral("多室"));
     saveScreenshot(*w, QStringLiteral("FrmKb_several_rooms.png"));
-    ASSERT_EQ(w->boxes().lstJshi()->count(), gRoomCount);
+    ASSERT_EQ(w->teacherBox().lstJshi()->count(), gRoomCount);
     for (int r = 1; r <= gRoomCount; ++r)
-        EXPECT_TRUE(w->boxes().lstJshi()->item(r - 1)->text().startsWith(
+        EXPECT_TRUE(w->teacherBox().lstJshi()->item(r - 1)->text().startsWith(
             QStringLiteral("%1").arg(r, 3, 10, QLatin1Char('0'))));
-    EXPECT_TRUE(w->boxes().lstJshi()->selectedItems().isEmpty());
+    EXPECT_TRUE(w->teacherBox().lstJshi()->selectedItems().isEmpty());
 }
 
 TEST_F(FrmKbMultiTest, CommonBusyPeriodsOfTwoTeachersColourTheirGrids)
 {
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
-    selectFirst(w->boxes().lstJs(), 2);
-    const int t1 = w->boxes().lstJs()->item(0)->text().left(3).toInt(),
-              t2 = w->boxes().lstJs()->item(1)->text().left(3).toInt();
+    selectFirst(w->teacherBox().lstJs(), 2);
+    const int t1 = w->teacherBox().lstJs()->item(0)->text().left(3).toInt(),
+              t2 = w->teacherBox().lstJs()->item(1)->text().left(3).toInt();
     w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("红色显示多人同时有课的节次"));
     EXPECT_EQ(gOperationMode, QStringLiteral("多人同时有课"));
     EXPECT_EQ(w->commands().lblZt()->text(), QStringLiteral("有课"));

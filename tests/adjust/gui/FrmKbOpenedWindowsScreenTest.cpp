@@ -207,7 +207,7 @@ TEST_F(FrmKbOpenedWindowsScreenTest, TheAnswersStayOnTheScreenWhenAskedForAgain)
     for (const bool byRoom : { false, true }) {
         SCOPED_TRACE(byRoom ? "人室" : "查班");
         if (byRoom) {
-            QListWidget* rooms = kb->boxes().lstJshi();
+            QListWidget* rooms = kb->teacherBox().lstJshi();
             rooms->clearSelection();
             rooms->setCurrentRow(1);
             rooms->item(1)->setSelected(true);
@@ -269,7 +269,7 @@ TEST_F(FrmKbOpenedWindowsScreenTest, TheCalendarOfASubstitutionStandsClearOfTheT
                     lesson = { d, p };
                 }
     ASSERT_GT(absent, 0);
-    QListWidget* teachers = kb->boxes().lstJs();
+    QListWidget* teachers = kb->teacherBox().lstJs();
     for (int i = 0; i < teachers->count(); ++i)
         if (teachers->item(i)->text().left(3).toInt() == absent) {
             teachers->setCurrentRow(i);

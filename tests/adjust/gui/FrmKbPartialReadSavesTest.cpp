@@ -201,8 +201,8 @@ TEST_F(FrmKbPartialReadSavesTest, MachineRunAsksAboutTheTeachersNotShownOnce)
     gInterfaceLevel = 1;
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
-    ASSERT_GT(w->boxes().lstBj()->count(), 0);
-    const QString item = w->boxes().lstBj()->item(0)->text();
+    ASSERT_GT(w->classBox().lstBj()->count(), 0);
+    const QString item = w->classBox().lstBj()->item(0)->text();
     const int g = platform::ValInt(item.left(2)), c = platform::ValInt(item.mid(2, 2));
     ASSERT_GE(gClassCourseCount(g, c), 3);
     blockTeacherEverywhere(gClassCourseData(1, 2, g, c));

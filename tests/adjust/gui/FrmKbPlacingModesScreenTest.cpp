@@ -52,9 +52,9 @@ protected:
         second = classNamed(QStringLiteral("初一２班"));
         if (!deleteFirstClass)
             return w;
-        w->boxes().optYp()->setChecked(true);
+        w->classBox().optYp()->setChecked(true);
         w->classBox().OptYp_Click();
-        w->boxes().selectOnly(schedule::ListBox::LstBj, row(w->boxes().lstBj(), code(first)));
+        w->boxes().selectOnly(schedule::ListBox::LstBj, row(w->classBox().lstBj(), code(first)));
         dialogs->answerYes(); // the class
         dialogs->answerYes(); // delete its timetable
         dialogs->answerYes(); // for sure
@@ -94,7 +94,7 @@ protected:
     // The teacher (or room) chosen in its box as a press chooses it.
     static void choose(FrmKb& w, bool teacher, int codeNumber)
     {
-        QListWidget* box = teacher ? w.boxes().lstJs() : w.boxes().lstJshi();
+        QListWidget* box = teacher ? w.teacherBox().lstJs() : w.teacherBox().lstJshi();
         box->clearSelection();
         const int r = row(box, platform::Code(codeNumber, 3));
         ASSERT_GE(r, 0);
@@ -107,7 +107,7 @@ protected:
     }
     static void chooseClass(FrmKb& w, ClassCode k)
     {
-        const int r = row(w.boxes().lstBj(), code(k));
+        const int r = row(w.classBox().lstBj(), code(k));
         ASSERT_GE(r, 0);
         w.boxes().selectOnly(schedule::ListBox::LstBj, r);
         w.LstBj_Click();
@@ -211,7 +211,7 @@ TEST_P(FrmKbPlacingModesScreenTest, ATeachersClassesStayBesideHisWeekAndTheCours
     ASSERT_EQ(gOperationMode, QStringLiteral("人师"));
     QCoreApplication::processEvents();
     EXPECT_TRUE(w->grids().title(0)->text().startsWith(QStringLiteral("001")));
-    EXPECT_EQ(w->boxes().lstBj()->count(), 2);
+    EXPECT_EQ(w->classBox().lstBj()->count(), 2);
     expectWeeks(*w, { first, second }, 1, true, "entered");
     if (GetParam().width() == 1000)
         saveScreenshot(*w, QStringLiteral("FrmKb_by_teacher_1000x700.png"));
@@ -237,7 +237,7 @@ TEST_P(FrmKbPlacingModesScreenTest, ATeachersClassesStayBesideHisWeekAndTheCours
     ASSERT_NE(w, nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
-    EXPECT_TRUE(w->boxes().optWp()->isChecked());
+    EXPECT_TRUE(w->classBox().optWp()->isChecked());
     EXPECT_EQ(w->boxes().HNj(), first.first);
     EXPECT_EQ(w->boxes().HBj(), first.second);
     const int item = row(w->boxes().lstKc(), platform::Code(chinese, 3));
@@ -258,7 +258,7 @@ TEST_P(FrmKbPlacingModesScreenTest, ARoomsClassesStayThroughAClassChosenAndAPlac
     EXPECT_TRUE(w->grids().title(0)->text().startsWith(QStringLiteral("002")));
     const auto listed = [&] {
         std::vector<ClassCode> classes;
-        for (int i = 0; i < w->boxes().lstBj()->count(); ++i) {
+        for (int i = 0; i < w->classBox().lstBj()->count(); ++i) {
             int g = 0, c = 0;
             w->boxes().Bjksnjbj(i, g, c);
             classes.emplace_back(g, c);
@@ -284,10 +284,10 @@ TEST_P(FrmKbPlacingModesScreenTest, SeveralClassesStandBesideTheClassGridAndGive
 {
     FrmKb* w = open(false);
     ASSERT_NE(w, nullptr);
-    w->boxes().lstBj()->clearSelection();
+    w->classBox().lstBj()->clearSelection();
     std::vector<ClassCode> classes;
     for (int i : { 0, 1, 2 }) {
-        w->boxes().lstBj()->item(i)->setSelected(true);
+        w->classBox().lstBj()->item(i)->setSelected(true);
         int g = 0, c = 0;
         w->boxes().Bjksnjbj(i, g, c);
         classes.emplace_back(g, c);
@@ -327,7 +327,7 @@ TEST_P(FrmKbPlacingModesScreenTest, PlacingByClassKeepsTheTeachersOfTheClassInVi
 {
     FrmKb* w = open(true);
     ASSERT_NE(w, nullptr);
-    w->boxes().optWp()->setChecked(true);
+    w->classBox().optWp()->setChecked(true);
     w->classBox().OptWp_Click();
     chooseClass(*w, first);
     const auto expectTeachers = [&](const char* when) {

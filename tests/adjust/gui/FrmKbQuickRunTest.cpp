@@ -54,12 +54,13 @@ protected:
     // option chosen); the hint speaks of an unscheduled class only while one is chosen.
     static void expectCountsFollowTheLists(FrmKb& w)
     {
-        const int shown = w.boxes().lstBj()->count();
-        const int scheduled = w.boxes().optYp()->isChecked() ? shown : gTotalClassCount - shown;
-        EXPECT_EQ(w.boxes().optYp()->text(), QStringLiteral("已排%1").arg(scheduled, 2));
-        EXPECT_EQ(w.boxes().optWp()->text(), QStringLiteral("未排%1").arg(gTotalClassCount - scheduled, 2));
+        const int shown = w.classBox().lstBj()->count();
+        const int scheduled = w.classBox().optYp()->isChecked() ? shown : gTotalClassCount - shown;
+        EXPECT_EQ(w.classBox().optYp()->text(), QStringLiteral("已排%1").arg(scheduled, 2));
+        EXPECT_EQ(
+            w.classBox().optWp()->text(), QStringLiteral("未排%1").arg(gTotalClassCount - scheduled, 2));
         EXPECT_EQ(scheduled, gScheduledClassCount);
-        if (w.boxes().optYp()->isChecked()) {
+        if (w.classBox().optYp()->isChecked()) {
             EXPECT_FALSE(w.boxes().txtTs()->toPlainText().startsWith(QStringLiteral("　　本班课表未排")))
                 << w.boxes().txtTs()->toPlainText().toStdString();
         }
@@ -76,7 +77,7 @@ protected:
         EXPECT_EQ(backupsAfterLastClass(), 1);
         EXPECT_EQ(schedule::DifferenceFromRebuild(w.store()), QString());
         // The last class is chosen among the scheduled ones and shown; scheduling is off.
-        EXPECT_TRUE(w.boxes().optYp()->isChecked());
+        EXPECT_TRUE(w.classBox().optYp()->isChecked());
         expectCountsFollowTheLists(w);
         EXPECT_TRUE(w.grids().grid(0)->isVisible());
         EXPECT_FALSE(w.commands().entryOn(w.commands().Toolbar1Button(QStringLiteral("快排"))));
@@ -156,7 +157,7 @@ TEST_F(FrmKbQuickRunTest, OnePressSchedulesClassAfterClass)
     EXPECT_EQ(finished, gScheduledClassCount);
     EXPECT_GE(gScheduledClassCount, 10); // many classes from one press
     EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
-    EXPECT_TRUE(w->boxes().optYp()->text().endsWith(QString::number(gScheduledClassCount)));
+    EXPECT_TRUE(w->classBox().optYp()->text().endsWith(QString::number(gScheduledClassCount)));
     expectCountsFollowTheLists(*w);
     if (gScheduledClassCount == gTotalClassCount) {
         bool backup = false;

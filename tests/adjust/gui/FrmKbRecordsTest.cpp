@@ -101,7 +101,7 @@ TEST_F(FrmKbRecordsTest, DeletingTheFirstOfTwoRecordsFromButton20)
     QListWidget* list = w->boxes().lstLsddk();
     EXPECT_TRUE(list->isVisible());
     EXPECT_FALSE(w->boxes().txtTs()->isVisible());
-    EXPECT_FALSE(w->boxes().fraBj()->isVisible());
+    EXPECT_FALSE(w->classBox().fraBj()->isVisible());
     EXPECT_TRUE(w->boxes().cmdScsl()->isVisible());
     EXPECT_TRUE(w->boxes().cmdTcsl()->isVisible());
     EXPECT_EQ(
@@ -141,7 +141,7 @@ TEST_F(FrmKbRecordsTest, DeletingTheFirstOfTwoRecordsFromButton20)
     EXPECT_TRUE(dialogs->saw(QStringLiteral("再重新进入“排课调课”")));
     EXPECT_FALSE(list->isVisible());
     EXPECT_TRUE(w->boxes().txtTs()->isVisible());
-    EXPECT_TRUE(w->boxes().fraBj()->isVisible());
+    EXPECT_TRUE(w->classBox().fraBj()->isVisible());
     EXPECT_EQ(w->boxes().fraTs()->title(), QStringLiteral("提示"));
     EXPECT_LT(w->boxes().fraTs()->width(), platform::twipsToPixels(6000));
     EXPECT_TRUE(w->commands().menuEntry(QStringLiteral("MnuSldai"))->isEnabled());
@@ -184,15 +184,15 @@ TEST_F(FrmKbRecordsTest, AnotherStateClosesTheDeletionBand)
     EXPECT_FALSE(w->boxes().cmdTcsl()->isVisible());
     EXPECT_TRUE(w->boxes().fraKc()->isVisible());
     EXPECT_TRUE(w->boxes().lstKc()->isVisible());
-    EXPECT_TRUE(w->boxes().fraJs()->isVisible());
+    EXPECT_TRUE(w->teacherBox().fraJs()->isVisible());
     EXPECT_TRUE(w->boxes().txtTs()->isVisible());
     EXPECT_EQ(w->boxes().fraTs()->title(), QStringLiteral("提示"));
     EXPECT_TRUE(w->boxes().txtTs()->toPlainText().contains(QStringLiteral("在“课程”框选择强行改课后的课程")));
     EXPECT_TRUE(w->commands().menuEntry(QStringLiteral("MnuSldai"))->isEnabled());
     // The band of the forced change side by side, nothing covering another.
     expectSideBySide(*w,
-        { w->boxes().fraTs(), w->boxes().fraBj(), w->boxes().fraQx(), w->boxes().fraKc(), w->boxes().fraJs(),
-            w->boxes().fraJshi() });
+        { w->boxes().fraTs(), w->classBox().fraBj(), w->boxes().fraQx(), w->boxes().fraKc(),
+            w->teacherBox().fraJs(), w->teacherBox().fraJshi() });
 
     // Entered again and left by "退出": the hint is the class view's.
     choose(*w, QStringLiteral("删除临时调课记录"));

@@ -327,7 +327,7 @@ TEST_P(FrmKbTipPlaceTest, HandOverTipCoversNoGridNorBandControl)
     const TipCase& k = GetParam();
     FrmKb* w = openOn(k.width, k.height, false);
     ASSERT_NE(w, nullptr);
-    const QString item = w->boxes().lstBj()->item(0)->text();
+    const QString item = w->classBox().lstBj()->item(0)->text();
     const int grade = platform::ValInt(item.left(2)), cls = platform::ValInt(item.mid(2, 2));
     const int teacher = gClassCourseData(1, 2, grade, cls);
     ASSERT_GT(teacher, 0);

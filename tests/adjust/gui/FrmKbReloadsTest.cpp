@@ -82,10 +82,10 @@ protected:
     // The timetable of class 0803 deleted (its unified lessons kept): the window enters itself anew.
     void classDeleted(FrmKb& w)
     {
-        w.boxes().optYp()->setChecked(true);
+        w.classBox().optYp()->setChecked(true);
         w.classBox().OptYp_Click();
-        for (int i = 0; i < w.boxes().lstBj()->count(); ++i)
-            if (w.boxes().lstBj()->item(i)->text().startsWith(u"0803"))
+        for (int i = 0; i < w.classBox().lstBj()->count(); ++i)
+            if (w.classBox().lstBj()->item(i)->text().startsWith(u"0803"))
                 w.boxes().selectOnly(schedule::ListBox::LstBj, i);
         dialogs->answerYes(); // delete the timetable
         dialogs->answerYes(); // for sure
@@ -95,7 +95,7 @@ protected:
     }
     static void chooseTeacher(FrmKb& w, int teacher)
     {
-        QListWidget* box = w.boxes().lstJs();
+        QListWidget* box = w.teacherBox().lstJs();
         box->clearSelection();
         for (int i = 0; i < box->count(); ++i)
             if (platform::ValInt(box->item(i)->text().left(3)) == teacher) {
@@ -156,9 +156,9 @@ TEST_F(FrmKbReloadsTest, TheConsistencyQuestionIsAskedOncePerOpening)
     // "机排" of the class deleted finishes the last class: the checks of the whole timetable run without the
     // question.
     ASSERT_EQ(gScheduledClassCount, gTotalClassCount - 1);
-    w->boxes().optWp()->setChecked(true);
+    w->classBox().optWp()->setChecked(true);
     w->classBox().OptWp_Click();
-    ASSERT_GE(w->boxes().lstBj()->count(), 1);
+    ASSERT_GE(w->classBox().lstBj()->count(), 1);
     w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
     w->LstBj_Click();
     platform::seedRandom(1);

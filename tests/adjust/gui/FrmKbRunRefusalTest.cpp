@@ -19,14 +19,14 @@ TEST_F(FrmKbTest, MachineRunWithNoClassChosenSaysWhatToDo)
     FrmKb* w = platform::Forms::find<FrmKb>();
     ASSERT_NE(w, nullptr);
     clickFirstClass(*w);
-    ASSERT_TRUE(w->boxes().optWp()->isChecked());
-    ASSERT_GT(w->boxes().lstBj()->count(), 0);
+    ASSERT_TRUE(w->classBox().optWp()->isChecked());
+    ASSERT_GT(w->classBox().lstBj()->count(), 0);
     int g = 0, c = 0;
     w->boxes().Bjksnjbj(0, g, c);
     ASSERT_GT(g, 0);
     const int scheduled = gScheduledClassCount;
 
-    w->boxes().lstBj()->clearSelection();
+    w->classBox().lstBj()->clearSelection();
     QToolButton* button = w->commands().Toolbar1ButtonWidget(QStringLiteral("机排"));
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isEnabled());
@@ -69,12 +69,12 @@ TEST_F(FrmKbTest, MachineRunOfAnOverPlacedClassSchedulesItAgainAfterTheDeletion)
     --gClassCourseData(row, 3, g, c);
     gClassScheduled(g, c) = 0;
     --gScheduledClassCount;
-    w->boxes().optWp()->setChecked(true);
+    w->classBox().optWp()->setChecked(true);
     w->classBox().OptWp_Click();
     const QString code = platform::Code(g, 2) + platform::Code(c, 2);
     int item = -1;
-    for (int i = 0; i < w->boxes().lstBj()->count(); ++i)
-        if (w->boxes().lstBj()->item(i)->text().startsWith(code))
+    for (int i = 0; i < w->classBox().lstBj()->count(); ++i)
+        if (w->classBox().lstBj()->item(i)->text().startsWith(code))
             item = i;
     ASSERT_GE(item, 0);
     w->boxes().selectOnly(schedule::ListBox::LstBj, item);

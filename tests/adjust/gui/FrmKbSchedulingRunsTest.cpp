@@ -33,8 +33,8 @@ protected:
     // The first class of the box that has its class data.
     static int firstClassWithData(const FrmKb& w)
     {
-        for (int i = 0; i < w.boxes().lstBj()->count(); ++i)
-            if (!w.boxes().lstBj()->item(i)->text().endsWith(u"未"))
+        for (int i = 0; i < w.classBox().lstBj()->count(); ++i)
+            if (!w.classBox().lstBj()->item(i)->text().endsWith(u"未"))
                 return i;
         return -1;
     }
@@ -47,7 +47,7 @@ TEST_F(FrmKbSchedulingRunsTest, MachineRunsOfOneClassThenQuickRunFromTheMenu)
     ASSERT_TRUE(EnterSchedulingWindow());
     FrmKb* w = platform::Forms::find<FrmKb>();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->boxes().optWp()->isChecked());
+    ASSERT_TRUE(w->classBox().optWp()->isChecked());
     ASSERT_EQ(gScheduledClassCount, 0);
     const int cells = (gLastWeekday - gFirstWeekday + 1) * gPeriodsPerDay;
 
@@ -58,8 +58,8 @@ TEST_F(FrmKbSchedulingRunsTest, MachineRunsOfOneClassThenQuickRunFromTheMenu)
     for (const bool fromToolbar : { true, false }) {
         const int item = firstClassWithData(*w);
         ASSERT_GE(item, 0);
-        const int g = w->boxes().lstBj()->item(item)->text().left(2).toInt(),
-                  c = w->boxes().lstBj()->item(item)->text().mid(2, 2).toInt();
+        const int g = w->classBox().lstBj()->item(item)->text().left(2).toInt(),
+                  c = w->classBox().lstBj()->item(item)->text().mid(2, 2).toInt();
         w->boxes().selectOnly(schedule::ListBox::LstBj, item);
         w->LstBj_Click();
         ASSERT_TRUE(entry->isEnabled());
@@ -81,7 +81,8 @@ TEST_F(FrmKbSchedulingRunsTest, MachineRunsOfOneClassThenQuickRunFromTheMenu)
         EXPECT_TRUE(w->grids().grid(1)->isVisible());
         EXPECT_FALSE(w->grids().title(1)->text().isEmpty());
         EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
-        EXPECT_EQ(w->boxes().optWp()->text(), QStringLiteral("未排%1").arg(gTotalClassCount - expected, 2));
+        EXPECT_EQ(
+            w->classBox().optWp()->text(), QStringLiteral("未排%1").arg(gTotalClassCount - expected, 2));
     }
     saveScreenshot(*w, QStringLiteral("FrmKb_machine_run.png"));
 
@@ -95,7 +96,7 @@ TEST_F(FrmKbSchedulingRunsTest, MachineRunsOfOneClassThenQuickRunFromTheMenu)
     EXPECT_GT(gScheduledClassCount, expected);
     EXPECT_EQ(finishedInFile(), gScheduledClassCount);
     EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
-    EXPECT_TRUE(w->boxes().optYp()->text().endsWith(QString::number(gScheduledClassCount)));
+    EXPECT_TRUE(w->classBox().optYp()->text().endsWith(QString::number(gScheduledClassCount)));
     if (gScheduledClassCount < gTotalClassCount) {
         // The class that could not be finished is the user's, in the swap state with the tip to swap.
         EXPECT_EQ(gOperationMode, QStringLiteral("调课"));
@@ -104,7 +105,7 @@ TEST_F(FrmKbSchedulingRunsTest, MachineRunsOfOneClassThenQuickRunFromTheMenu)
             << w->boxes().mLastWizardTip.toStdString();
     } else {
         EXPECT_EQ(adjust::kbSession().mQuickScheduling, 0);
-        EXPECT_TRUE(w->boxes().optYp()->isChecked());
+        EXPECT_TRUE(w->classBox().optYp()->isChecked());
     }
     saveScreenshot(*w, QStringLiteral("FrmKb_quick_menu.png"));
 }

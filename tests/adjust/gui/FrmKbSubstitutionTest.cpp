@@ -53,7 +53,7 @@ protected:
     // The teachers chosen in the teacher box as a click chooses them.
     static void chooseTeachers(FrmKb& w, const QList<int>& codes)
     {
-        QListWidget* box = w.boxes().lstJs();
+        QListWidget* box = w.teacherBox().lstJs();
         box->clearSelection();
         for (int i = 0; i < box->count(); ++i)
             if (codes.contains(platform::ValInt(box->item(i)->text().left(3)))) {
@@ -144,7 +144,7 @@ TEST_F(FrmKbSubstitutionTest, EnteringNeedsExactlyOneTeacherAndSetsTheStateUp)
     EXPECT_EQ(
         w->commands().menuEntry(QStringLiteral("MnuDaike"))->shortcut(), QKeySequence(QStringLiteral("F11")));
     // Without a teacher, and with two, the state is refused.
-    w->boxes().lstJs()->clearSelection();
+    w->teacherBox().lstJs()->clearSelection();
     w->substitution().MnuDaike_Click();
     chooseTeachers(*w, { 1, 2 });
     w->substitution().MnuDaike_Click();
@@ -261,7 +261,7 @@ TEST_F(FrmKbSubstitutionTest, ConfirmedPicksBecomeRecordsAndStayAfterLeavingAndE
     EXPECT_EQ(gAbsentTeacherCount, 0);
     EXPECT_EQ(adjust::SubstitutionNoticeText(1, 3, picks[0].substitute), QString());
     EXPECT_TRUE(w->isVisible());
-    EXPECT_FALSE(w->boxes().lstBj()->selectedItems().isEmpty());
+    EXPECT_FALSE(w->classBox().lstBj()->selectedItems().isEmpty());
     EXPECT_TRUE(w->grids().title(0)->text().startsWith(QStringLiteral("初一")));
     EXPECT_EQ(recordCount(), 2u);
     EXPECT_TRUE(QFile::exists(gTimetablePath));
@@ -337,9 +337,9 @@ TEST_F(FrmKbSubstitutionTest, EveryGuidedPlacingStateEndsInTheClassView)
         // The boxes the guided state locked: the teacher box and quick find in "人师", the room box in
         // "人室".
         const bool byTeacher = gOperationMode == u"人师", byRoom = gOperationMode == u"人室";
-        w->boxes().lstJs()->setEnabled(!byTeacher);
-        w->boxes().txtJskz()->setEnabled(!byTeacher);
-        w->boxes().lstJshi()->setEnabled(!byRoom);
+        w->teacherBox().lstJs()->setEnabled(!byTeacher);
+        w->teacherBox().txtJskz()->setEnabled(!byTeacher);
+        w->teacherBox().lstJshi()->setEnabled(!byRoom);
         w->CmdTC_Click();
         EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
         EXPECT_EQ(w->commands().lblZt()->text(), QStringLiteral("查班"));
@@ -347,12 +347,12 @@ TEST_F(FrmKbSubstitutionTest, EveryGuidedPlacingStateEndsInTheClassView)
         EXPECT_FALSE(w->boxes().fraQx()->isHidden());
         EXPECT_EQ(w->session().mChangedWhileOpen, 1);
         EXPECT_EQ(w->session().mManualPlacingTeachers[0], 0);
-        EXPECT_TRUE(w->boxes().lstJs()->isEnabled());
-        EXPECT_TRUE(w->boxes().txtJskz()->isEnabled());
-        EXPECT_TRUE(w->boxes().lstJshi()->isEnabled());
+        EXPECT_TRUE(w->teacherBox().lstJs()->isEnabled());
+        EXPECT_TRUE(w->teacherBox().txtJskz()->isEnabled());
+        EXPECT_TRUE(w->teacherBox().lstJshi()->isEnabled());
         EXPECT_FALSE(w->boxes().lstKc()->isHidden());
         EXPECT_TRUE(w->boxes().lstRbkc()->isHidden());
-        EXPECT_EQ(w->boxes().fraBj()->title(), QStringLiteral("班级"));
+        EXPECT_EQ(w->classBox().fraBj()->title(), QStringLiteral("班级"));
     }
     EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join(u'\n').toStdString();
 }

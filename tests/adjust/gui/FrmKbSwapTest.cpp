@@ -50,8 +50,8 @@ protected:
         FrmKb* w = platform::Forms::find<FrmKb>();
         FindClassByName(name, grade, cls);
         const QString code = NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls);
-        for (int i = 0; i < w->boxes().lstBj()->count(); ++i)
-            if (w->boxes().lstBj()->item(i)->text().startsWith(code))
+        for (int i = 0; i < w->classBox().lstBj()->count(); ++i)
+            if (w->classBox().lstBj()->item(i)->text().startsWith(code))
                 w->boxes().selectOnly(schedule::ListBox::LstBj, i);
         w->LstBj_Click();
         EXPECT_TRUE(w->grids().title(0)->text().startsWith(name));

@@ -43,18 +43,18 @@ TEST_F(FrmKbTest, DemonstrationSchoolOpensWithItsTimetableAndTeachers)
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(gSchedulingWindowHidden, 0);
-    EXPECT_EQ(w->boxes().lstJs()->count(), 45);
-    EXPECT_EQ(w->boxes().lstJs()->item(0)->text().left(3), QStringLiteral("001"));
+    EXPECT_EQ(w->teacherBox().lstJs()->count(), 45);
+    EXPECT_EQ(w->teacherBox().lstJs()->item(0)->text().left(3), QStringLiteral("001"));
     EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
     // No lesson stands on a teacher's blocked period: no hint page covers the grids.
     EXPECT_FALSE(w->grids().lblPqts()->isVisible());
     clickFirstClass(*w);
     EXPECT_FALSE(w->grids().lblPqts()->isVisible());
     // Every class is full: "已排" is chosen and the first class with its lessons is on the class grid.
-    EXPECT_TRUE(w->boxes().optYp()->isChecked());
-    EXPECT_TRUE(w->boxes().optYp()->text().startsWith(QStringLiteral("已排")));
-    ASSERT_GT(w->boxes().lstBj()->count(), 0);
-    EXPECT_TRUE(w->boxes().lstBj()->item(0)->isSelected());
+    EXPECT_TRUE(w->classBox().optYp()->isChecked());
+    EXPECT_TRUE(w->classBox().optYp()->text().startsWith(QStringLiteral("已排")));
+    ASSERT_GT(w->classBox().lstBj()->count(), 0);
+    EXPECT_TRUE(w->classBox().lstBj()->item(0)->isSelected());
     EXPECT_TRUE(w->grids().title(0)->text().startsWith(QStringLiteral("初一")));
     EXPECT_TRUE(w->grids().grid(0)->isVisible());
     EXPECT_EQ(filledClassCells(*w), 40);
@@ -75,7 +75,7 @@ TEST_F(FrmKbTest, DemonstrationSchoolOpensWithItsTimetableAndTeachers)
     // The load run again on the live window gives the same.
     w->CmdTC_Click();
     EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
-    EXPECT_EQ(w->boxes().lstJs()->count(), 45);
+    EXPECT_EQ(w->teacherBox().lstJs()->count(), 45);
     EXPECT_EQ(filledClassCells(*w), 40);
     EXPECT_EQ(adjust::kbSession().mWholeWeekLastWeekday, 5);
 }
@@ -226,20 +226,20 @@ TEST_F(FrmKbTest, BoxReadersReadTheSelectedItems)
     ASSERT_TRUE(EnterSchedulingWindow());
     FrmKb* w = platform::Forms::find<FrmKb>();
     clickFirstClass(*w);
-    w->boxes().lstBj()->clearSelection();
+    w->classBox().lstBj()->clearSelection();
     EXPECT_EQ(w->boxes().HNj(), 0);
     EXPECT_EQ(w->boxes().HBxbjdmjh(), QString());
-    w->boxes().lstBj()->item(7)->setSelected(true);
-    w->boxes().lstBj()->item(1)->setSelected(true);
+    w->classBox().lstBj()->item(7)->setSelected(true);
+    w->classBox().lstBj()->item(1)->setSelected(true);
     EXPECT_EQ(w->boxes().HNj(), 7);
     EXPECT_EQ(w->boxes().HBj(), 2);
     EXPECT_EQ(w->boxes().HBxbjdmjh(), QStringLiteral("07020802"));
     int nj = 0, bj = 0;
     w->boxes().Bjksnjbj(17, nj, bj);
     EXPECT_EQ(nj * 100 + bj, 906);
-    w->boxes().lstJs()->clearSelection();
-    w->boxes().lstJs()->item(11)->setSelected(true);
-    w->boxes().lstJs()->item(4)->setSelected(true);
+    w->teacherBox().lstJs()->clearSelection();
+    w->teacherBox().lstJs()->item(11)->setSelected(true);
+    w->teacherBox().lstJs()->item(4)->setSelected(true);
     EXPECT_EQ(w->boxes().HJsh(), 5);
     EXPECT_EQ(w->grids().HBjm(), QStringLiteral("初一１班"));
 }
@@ -250,7 +250,7 @@ TEST_F(FrmKbTest, QuickSchedulingFromTheToolbarFinishesTheClassesAndSavesEach)
     gInterfaceLevel = 1; // 快排 belongs to the advanced interface
     ASSERT_TRUE(EnterSchedulingWindow());
     FrmKb* w = platform::Forms::find<FrmKb>();
-    EXPECT_TRUE(w->boxes().optWp()->isChecked());
+    EXPECT_TRUE(w->classBox().optWp()->isChecked());
     EXPECT_EQ(gScheduledClassCount, 0);
     QToolButton* quick = w->commands().Toolbar1ButtonWidget(QStringLiteral("快排"));
     ASSERT_TRUE(quick->isEnabled());
@@ -265,7 +265,7 @@ TEST_F(FrmKbTest, QuickSchedulingFromTheToolbarFinishesTheClassesAndSavesEach)
         EXPECT_TRUE(w->boxes().mLastWizardTip.startsWith(QStringLiteral("　　该班课表暂时有")))
             << w->boxes().mLastWizardTip.toStdString();
     }
-    EXPECT_TRUE(w->boxes().optYp()->text().endsWith(QString::number(gScheduledClassCount)));
+    EXPECT_TRUE(w->classBox().optYp()->text().endsWith(QString::number(gScheduledClassCount)));
     saveScreenshot(*w, QStringLiteral("FrmKb_quick.png"));
 }
 
@@ -424,16 +424,16 @@ TEST_F(FrmKbTest, LoadAgainOnTheLiveWindowGivesTheSameAndTheClassFrameKeepsTheBo
     FrmKb* w = platform::Forms::find<FrmKb>();
     ASSERT_NE(w, nullptr);
     w->CmdTC_Click();
-    EXPECT_EQ(w->boxes().lstJs()->count(), 45);
+    EXPECT_EQ(w->teacherBox().lstJs()->count(), 45);
     EXPECT_EQ(schedule::DifferenceFromRebuild(w->store()), QString());
     EXPECT_EQ(gSchedulingWindowHidden, 0);
     // The parking places switch the class frame; the class box inside keeps its own state.
     w->boxes().enableClassBox(false);
     w->boxes().enableClassFrame(false);
-    EXPECT_FALSE(w->boxes().fraBj()->isEnabled());
+    EXPECT_FALSE(w->classBox().fraBj()->isEnabled());
     w->boxes().enableClassFrame(true);
-    EXPECT_TRUE(w->boxes().fraBj()->isEnabled());
-    EXPECT_FALSE(w->boxes().lstBj()->isEnabled());
+    EXPECT_TRUE(w->classBox().fraBj()->isEnabled());
+    EXPECT_FALSE(w->classBox().lstBj()->isEnabled());
     w->boxes().enableClassBox(true);
-    EXPECT_TRUE(w->boxes().lstBj()->isEnabled());
+    EXPECT_TRUE(w->classBox().lstBj()->isEnabled());
 }

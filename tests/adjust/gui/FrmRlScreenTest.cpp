@@ -92,7 +92,7 @@ TEST_F(FrmRlScreenTest, TheCalendarFitsForARangeAndASubstitutionOnEveryShape)
             // choices of courses shown.
             const int absent = teacherWithALesson();
             ASSERT_GT(absent, 0);
-            QListWidget* teachers = kb->boxes().lstJs();
+            QListWidget* teachers = kb->teacherBox().lstJs();
             teachers->clearSelection();
             for (int i = 0; i < teachers->count(); ++i)
                 if (teachers->item(i)->text().left(3).toInt() == absent) {

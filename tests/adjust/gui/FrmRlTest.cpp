@@ -69,7 +69,7 @@ TEST_F(FrmRlTest, TemporaryLayerInClassViewHoldsTheClassBoxUntilTheCalendarClose
     gRangeEndDate = QStringLiteral("2026/08/02");
     w->boxes().lstCqls()->setCurrentRow(1);
     EXPECT_EQ(gTimetableLayer, 2);
-    EXPECT_FALSE(w->boxes().lstBj()->isEnabled());
+    EXPECT_FALSE(w->classBox().lstBj()->isEnabled());
     EXPECT_TRUE(w->grids().grid(0)->isHidden());
     EXPECT_TRUE(w->boxes().txtTs()->toPlainText().startsWith(QStringLiteral("　　查看临时课表的方法：")));
     FrmRl* rl = platform::Forms::find<FrmRl>();
@@ -90,16 +90,16 @@ TEST_F(FrmRlTest, TemporaryLayerInClassViewHoldsTheClassBoxUntilTheCalendarClose
     rl->CmdGb->click();
     unloadCalendar();
     EXPECT_FALSE(platform::Forms::isLoaded<FrmRl>());
-    EXPECT_TRUE(w->boxes().lstBj()->isEnabled());
+    EXPECT_TRUE(w->classBox().lstBj()->isEnabled());
     EXPECT_TRUE(w->grids().grid(0)->isHidden());
 
     // The close box does the same.
     w->boxes().lstCqls()->setCurrentRow(0);
     w->boxes().lstCqls()->setCurrentRow(1);
     ASSERT_TRUE(platform::Forms::isLoaded<FrmRl>());
-    EXPECT_FALSE(w->boxes().lstBj()->isEnabled());
+    EXPECT_FALSE(w->classBox().lstBj()->isEnabled());
     platform::Forms::find<FrmRl>()->close();
-    EXPECT_TRUE(w->boxes().lstBj()->isEnabled());
+    EXPECT_TRUE(w->classBox().lstBj()->isEnabled());
     EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join('\n').toStdString();
 }
 
@@ -114,7 +114,7 @@ TEST_F(FrmRlTest, ConfirmationShowsTheTemporaryTimetableOfTheRange)
 
     // 2026/09/01..09/07 touches the record: the changed lesson shows on the class grid.
     rl->CmdQd->click();
-    EXPECT_TRUE(w->boxes().lstBj()->isEnabled());
+    EXPECT_TRUE(w->classBox().lstBj()->isEnabled());
     EXPECT_FALSE(w->grids().grid(0)->isHidden());
     EXPECT_FALSE(w->grids().title(0)->isHidden());
     EXPECT_EQ(w->grids().grid(0)->textMatrix(0, 0), QStringLiteral("临"));
@@ -168,7 +168,7 @@ TEST_F(FrmRlTest, SwapStateKeepsItsRangeAndTheClassBox)
     gRangeEndDate = QStringLiteral("2026/09/04");
     w->boxes().lstCqls()->setCurrentRow(1);
     EXPECT_EQ(s.mSwapDay1, 0);
-    EXPECT_TRUE(w->boxes().lstBj()->isEnabled());
+    EXPECT_TRUE(w->classBox().lstBj()->isEnabled());
     EXPECT_TRUE(w->grids().grid(0)->isHidden());
     FrmRl* rl = platform::Forms::find<FrmRl>();
     ASSERT_NE(rl, nullptr);
@@ -252,8 +252,8 @@ TEST_F(FrmRlTest, SubstitutionStateShowsItsControls)
     EXPECT_EQ(dialogs->prompts[0].text, QStringLiteral("请假原因不能多于2个字！"));
     rl.CmbQjyy->setCurrentIndex(1);
     EXPECT_EQ(rl.CmbQjyy->currentText(), QStringLiteral("病"));
-    w->boxes().lstJs()->setCurrentRow(0);
-    const QString teacher = w->boxes().lstJs()->currentItem()->text();
+    w->teacherBox().lstJs()->setCurrentRow(0);
+    const QString teacher = w->teacherBox().lstJs()->currentItem()->text();
     w->grids().grid(1)->setEnabled(false);
     rl.CmdQd->click();
     EXPECT_EQ(gLeaveReason, QStringLiteral("病　"));

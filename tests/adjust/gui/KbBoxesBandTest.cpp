@@ -64,13 +64,13 @@ TEST_F(KbBoxesBandTest, TheClassBoxAsTheStoreAndTheSchedulerSeeIt)
 TEST_F(KbBoxesBandTest, TeacherRoomAndLayerReadersAndTheClassFrame)
 {
     // The teacher box starts with "000无"; a teacher chosen below it is read by code.
-    ASSERT_EQ(band.lstJs()->count(), 1);
+    ASSERT_EQ(band.teacherBoxControls().LstJs->count(), 1);
     EXPECT_EQ(band.HJsh(), 0);
-    band.lstJs()->addItem(QStringLiteral("012张　三"));
-    band.lstJs()->item(1)->setSelected(true);
+    band.teacherBoxControls().LstJs->addItem(QStringLiteral("012张　三"));
+    band.teacherBoxControls().LstJs->item(1)->setSelected(true);
     EXPECT_EQ(band.HJsh(), 12);
-    band.lstJshi()->addItem(QStringLiteral("003美术室"));
-    band.lstJshi()->item(0)->setSelected(true);
+    band.teacherBoxControls().LstJshi->addItem(QStringLiteral("003美术室"));
+    band.teacherBoxControls().LstJshi->item(0)->setSelected(true);
     EXPECT_EQ(band.HJshih(), 3);
 
     // The layer box: nothing current reads as the long-term layer's index, HCqls as none.
@@ -81,15 +81,15 @@ TEST_F(KbBoxesBandTest, TeacherRoomAndLayerReadersAndTheClassFrame)
     EXPECT_EQ(band.HCqls(), 2);
 
     EXPECT_FALSE(band.scheduledOptionChosen());
-    band.optYp()->setChecked(true);
+    band.classBoxControls().OptYp->setChecked(true);
     EXPECT_TRUE(band.scheduledOptionChosen());
 
     // The class frame switched on again leaves a class box switched off on its own as it was.
     band.enableClassBox(false);
     band.enableClassFrame(false);
     band.enableClassFrame(true);
-    EXPECT_TRUE(band.fraBj()->isEnabled());
-    EXPECT_FALSE(band.lstBj()->isEnabled());
+    EXPECT_TRUE(band.classBoxControls().FraBj->isEnabled());
+    EXPECT_FALSE(band.classBoxControls().LstBj->isEnabled());
 }
 
 TEST_F(KbBoxesBandTest, AChangedHintTogglesTheBoxColourAndTheSameHintKeepsIt)
@@ -110,13 +110,13 @@ TEST_F(KbBoxesBandTest, TheBandFollowsTheWindowsWidthAndLeavesTheStatePlaceFirst
     const adjust::BandLayout narrow = band.placeBand();
     EXPECT_GT(narrow.hints.left, narrow.state.left);
     EXPECT_GT(area->height(), 0);
-    const int narrowBox = band.lstBj()->width();
+    const int narrowBox = band.classBoxControls().LstBj->width();
     window.resize(1600, 1000);
     const adjust::BandLayout wide = band.placeBand();
     EXPECT_GE(wide.classes.width, narrow.classes.width);
-    EXPECT_GE(band.lstBj()->width(), narrowBox);
+    EXPECT_GE(band.classBoxControls().LstBj->width(), narrowBox);
     // Without rooms the room frame keeps its place but is not shown.
-    EXPECT_FALSE(band.fraJshi()->isVisibleTo(&window));
+    EXPECT_FALSE(band.teacherBoxControls().FraJshi->isVisibleTo(&window));
 }
 
 } // namespace

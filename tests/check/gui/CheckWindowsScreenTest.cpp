@@ -123,7 +123,7 @@ TEST_F(CheckWindowsScreenTest, TheFloatingTimetableFitsForAWeekAndEveryMasterTab
             SCOPED_TRACE(screenshapes::caseName(shape, screen));
             FrmKb* kb = enter(shape, screen);
             ASSERT_NE(kb, nullptr);
-            QListWidget* teachers = kb->boxes().lstJs();
+            QListWidget* teachers = kb->teacherBox().lstJs();
             ASSERT_GT(teachers->count(), 0);
             for (const char* name : kEntries) {
                 SCOPED_TRACE(name);

@@ -87,7 +87,7 @@ TEST_F(FrmXmSchedulingTest, TheListGrowsOnlyWhileTheSchedulingWindowIsClosed)
     EXPECT_EQ(teacherLinesInFile(), 45);
 
     // The class box still shows every class with its head teacher.
-    QListWidget* box = kb->boxes().lstBj();
+    QListWidget* box = kb->classBox().lstBj();
     ASSERT_GT(box->count(), 0);
     kb->boxes().selectOnly(schedule::ListBox::LstBj, box->count() - 1);
     kb->LstBj_MouseDown(Qt::LeftButton);

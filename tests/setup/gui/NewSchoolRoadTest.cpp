@@ -227,7 +227,7 @@ protected:
         FrmKb* kb = platform::Forms::find<FrmKb>();
         ASSERT_NE(kb, nullptr) << dialogs->texts().join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(kb->isVisible());
-        EXPECT_EQ(kb->boxes().lstBj()->count(), classes)
+        EXPECT_EQ(kb->classBox().lstBj()->count(), classes)
             << "every class of the new school is still to schedule";
     }
     // The same school read from its saved files into a fresh model.
