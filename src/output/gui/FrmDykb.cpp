@@ -540,110 +540,6 @@ void FrmDykb::showTimetableResult(const QString& caption, const QString& preview
 
 // ---- The option snapshot ----------------------------------------------------------------------------------
 
-namespace {
-
-// The option snapshot's part of page ②附加: its boxes, drop-downs and options, the title and the start date.
-void readAttachments(output::PrintWindowState& s, const DykbAttachmentsPage& a)
-{
-    using namespace dykbkit;
-    snapshotCheck(s.ChkBnfbj, a.chkBnfbj());
-    snapshotCheck(s.ChkBnfkc, a.chkBnfkc());
-    snapshotCheck(s.ChkBnfjs, a.chkBnfjs());
-    snapshotCheck(s.ChkBnfjshi, a.chkBnfjshi());
-    snapshotCheck(s.ChkBwfjs, a.chkBwfjs());
-    snapshotCheck(s.ChkBwfjshi, a.chkBwfjshi());
-    snapshotCheck(s.ChkBwftyk, a.chkBwftyk());
-    snapshotCheck(s.ChkFjsjshidm, a.chkFjsjshidm());
-    snapshotCheck(s.ChkBwzfbfjs, a.chkBwzfbfjs());
-    snapshotCheck(s.ChkBhjm, a.chkBhjm());
-    snapshotCheck(s.ChkLpkhb, a.chkLpkhb());
-    for (std::size_t i = 1; i < 3; ++i)
-        snapshotCheck(s.ChkJkhfs[i], a.chkJkhfs()[i]);
-    snapshotCheck(s.ChkFzxsj, a.chkFzxsj());
-    snapshotCheck(s.ChkFqyrq, a.chkFqyrq());
-    snapshotCheck(s.ChkZdabksx, a.chkZdabksx());
-    snapshotCheck(s.ChkZhlsdktz, a.chkZhlsdktz());
-    for (std::size_t i = 0; i < 2; ++i) {
-        snapshotCheck(s.ChkZhzj[i], a.chkZhzj()[i]);
-        snapshotCheck(s.ChkBty1g[i], a.chkBty1g()[i]);
-    }
-    snapshotCheck(s.ChkJbt, a.chkJbt());
-    snapshotCombo(s.CmbZjkkjs, a.cmbZjkkjs());
-    snapshotCombo(s.CmbZjmgkd, a.cmbZjmgkd());
-    snapshotCombo(s.Cmbfzmhzszj, a.cmbfzmhzszj());
-    for (std::size_t i = 0; i < 3; ++i) {
-        snapshotCombo(s.CmbJhjjc[i], a.cmbJhjjc()[i]);
-        snapshotCombo(s.CmbJhjnr[i], a.cmbJhjnr()[i]);
-    }
-    s.OptXxm = chosenOption(a.optXxm());
-    s.OptQdbtnrfs = chosenOption(a.optQdbtnrfs());
-    s.TxtBtnr = a.txtBtnr()->text();
-    s.OptQyrq = chosenOption(a.optQyrq());
-    s.DTPickerQyrq = a.dtPickerQyrq()->date().toString(QStringLiteral("yyyy/MM/dd"));
-}
-
-// The option snapshot's part of page ③格式: the names, the arrangement, the cells' sizes, alignment and
-// colours, the replacements.
-void readFormat(output::PrintWindowState& s, const DykbFormatPage& f)
-{
-    using namespace dykbkit;
-    snapshotCheck(s.ChkTh, f.chkTh());
-    snapshotCheck(s.ChkSclzxmkg, f.chkSclzxmkg());
-    for (std::size_t i = 0; i < 2; ++i)
-        snapshotCombo(s.CmbDqfs[i], f.cmbDqfs()[i]);
-    snapshotCombo(s.CmbMlzs, f.cmbMlzs());
-    snapshotCombo(s.CmbMzksxq, f.cmbMzksxq());
-    snapshotCombo(s.CmbXslzc, f.cmbXslzc());
-    s.OptBjm = chosenOption(f.optBjm());
-    s.OptKcm = chosenOption(f.optKcm());
-    s.OptJsm = chosenOption(f.optJsm());
-    s.OptJshim = chosenOption(f.optJshim());
-    s.OptXqm = chosenOption(f.optXqm());
-    s.OptXqrq = chosenOption(f.optXqrq());
-    s.OptSzbqj = chosenOption(f.optSzbqj());
-    snapshotList(s.LstYrgs, f.lstYrgs());
-    s.CmbKbfbfs = std::max(0, f.cmbKbfbfs()->currentIndex());
-}
-
-// The option snapshot's part of the format page's frames of their own: the fill colour, the body's row
-// height and column width, and the find-and-replace frame.
-void readFormatFrames(output::PrintWindowState& s, const DykbFillColourPart& colour,
-    const DykbTextSizesPart& sizes, const DykbReplacePart& replace)
-{
-    using namespace dykbkit;
-    snapshotCombo(s.CmbDise, colour.cmbDise());
-    snapshotCombo(s.CmbDswz, colour.cmbDswz());
-    s.OptZwhg = chosenOption(sizes.optZwhg());
-    s.OptZwlk = chosenOption(sizes.optZwlk());
-    s.TxtZwhg = sizes.txtZwhg()->text();
-    s.TxtZwlk = sizes.txtZwlk()->text();
-    s.TxtCz[0] = replace.txtCz()[0]->text();
-    s.TxtCz[1] = replace.txtCz()[1]->text();
-    snapshotCheck(s.ChkTsth, replace.chkTsth());
-    snapshotCheck(s.ChkGs, replace.chkGs());
-    s.OptCz = chosenOption(replace.optCz());
-    snapshotCombo(s.CmbThjs, replace.cmbThjs());
-}
-
-// The option snapshot's part of page ④页面: the paper, the tables per row and per page, the margins and gaps.
-void readPaper(output::PrintWindowState& s, const DykbPaperPage& p)
-{
-    using namespace dykbkit;
-    for (std::size_t i = 0; i < 2; ++i)
-        snapshotCheck(s.ChkZdjz[i], p.chkZdjz()[i]);
-    s.CmbZx = std::max(0, p.cmbZx()->currentIndex());
-    s.TxtZk = p.txtZk()->text();
-    s.TxtZg = p.txtZg()->text();
-    snapshotCombo(s.CmbMpzs, p.cmbMpzs());
-    snapshotCombo(s.CmbMyps, p.cmbMyps());
-    s.TxtZbj = p.txtZbj()->text();
-    s.TxtSbj = p.txtSbj()->text();
-    s.TxtSpjj = p.txtSpjj()->text();
-    s.TxtSzjj = p.txtSzjj()->text();
-}
-
-} // namespace
-
 output::PrintWindowState& FrmDykb::options()
 {
     // The window's own values and controls, then each page's and part's controls.
@@ -658,10 +554,12 @@ output::PrintWindowState& FrmDykb::options()
     objectSelection().readInto(s);
     recordFilters().readInto(s);
     itemLists().readInto(s);
-    readAttachments(s, attachments());
-    readFormat(s, format());
-    readFormatFrames(s, fillColour(), textSizes(), findReplace());
-    readPaper(s, paper());
+    attachments().readInto(s);
+    format().readInto(s);
+    fillColour().readInto(s);
+    textSizes().readInto(s);
+    findReplace().readInto(s);
+    paper().readInto(s);
     return s;
 }
 

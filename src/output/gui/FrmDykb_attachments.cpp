@@ -54,6 +54,22 @@ using namespace dykbkit;
 using Item = output::PrintItem;
 using Kind = output::TimetableKind;
 
+namespace {
+
+// Field n of the current kind's print format.
+QString& attachmentField(const DykbHost& w, int n)
+{
+    return output::printSetting(w.HXmkb(), n);
+}
+
+// "打印" waits for the next view.
+void markOutdated(const DykbHost& w)
+{
+    w.toolbarButton(2)->setEnabled(false);
+}
+
+} // namespace
+
 DykbAttachmentsPage::DykbAttachmentsPage(DykbHost& frame)
     : w(frame)
 {
@@ -452,16 +468,6 @@ int ticked(const QCheckBox* box)
 
 } // namespace
 
-QString& DykbAttachmentsPage::field(int n) const
-{
-    return output::printSetting(w.HXmkb(), n);
-}
-
-void DykbAttachmentsPage::outdated() const
-{
-    w.toolbarButton(2)->setEnabled(false);
-}
-
 void DykbAttachmentsPage::ChkBnfkc_Click()
 {
     const Kind k = w.kind();
@@ -480,7 +486,7 @@ void DykbAttachmentsPage::ChkBnfkc_Click()
     }
     w.paper().Fjztxsyc();
     w.format().Thxsyc();
-    field(57) = NumberText(w.Bnfkc);
+    attachmentField(w, 57) = NumberText(w.Bnfkc);
 }
 
 void DykbAttachmentsPage::ChkBnfbj_Click()
@@ -515,11 +521,11 @@ void DykbAttachmentsPage::ChkBnfjs_Click()
         w.format().offerCourseNames();
     w.paper().Fjztxsyc();
     // The kind's choices that depend on the cell's lines are applied again.
-    w.Th = leadingNumber(field(25));
+    w.Th = leadingNumber(attachmentField(w, 25));
     w.format().showSameLine();
-    field(1) = NumberText(w.Bnfjs);
+    attachmentField(w, 1) = NumberText(w.Bnfjs);
     w.textSizes().chooseStoredAgain(w.HXmkb());
-    outdated();
+    markOutdated(w);
     if (w.Bnfjs == 0 && w.kind() == Kind::SubjectOverview)
         ChkBnfbj->setChecked(true);
     if (w.Bnfjs == 0 && w.kind() == Kind::SchoolOverview)
@@ -535,16 +541,16 @@ void DykbAttachmentsPage::ChkBnfjshi_Click()
     else
         w.format().offerCourseNames();
     w.paper().Fjztxsyc();
-    field(3) = NumberText(w.Bnfjshi);
+    attachmentField(w, 3) = NumberText(w.Bnfjshi);
     w.textSizes().showComputedRowHeight();
-    outdated();
+    markOutdated(w);
 }
 
 void DykbAttachmentsPage::ChkBwfjs_Click()
 {
     w.Bwfjs = ticked(ChkBwfjs);
-    field(2) = NumberText(w.Bwfjs);
-    outdated();
+    attachmentField(w, 2) = NumberText(w.Bwfjs);
+    markOutdated(w);
     Bwzfbfjsxsyc();
     Bwfbfjskmc();
     w.paper().Fjztxsyc();
@@ -555,22 +561,22 @@ void DykbAttachmentsPage::ChkBwfjshi_Click()
 {
     w.Bwfjshi = ticked(ChkBwfjshi);
     w.format().chooseFullRoomNames();
-    field(4) = NumberText(w.Bwfjshi);
-    outdated();
+    attachmentField(w, 4) = NumberText(w.Bwfjshi);
+    markOutdated(w);
     w.paper().Fjztxsyc();
 }
 
 void DykbAttachmentsPage::ChkBwftyk_Click()
 {
     w.Bwftyk = ticked(ChkBwftyk);
-    field(52) = NumberText(w.Bwftyk);
+    attachmentField(w, 52) = NumberText(w.Bwftyk);
     w.paper().Fjztxsyc();
 }
 
 void DykbAttachmentsPage::ChkBwzfbfjs_Click()
 {
-    field(7) = flag(ticked(ChkBwzfbfjs));
-    outdated();
+    attachmentField(w, 7) = flag(ticked(ChkBwzfbfjs));
+    markOutdated(w);
     w.objectSelection().Kcxsyc();
     w.paper().Fjztxsyc();
     if (w.timetablesOf({ Kind::Class }) && w.Bwfjs == 1 && ChkBwzfbfjs->isChecked())
@@ -581,28 +587,28 @@ void DykbAttachmentsPage::ChkBwzfbfjs_Click()
 void DykbAttachmentsPage::ChkFjsjshidm_Click()
 {
     w.view().mAppendHeadOrCode = ticked(ChkFjsjshidm);
-    field(44) = NumberText(w.view().mAppendHeadOrCode);
-    outdated();
+    attachmentField(w, 44) = NumberText(w.view().mAppendHeadOrCode);
+    markOutdated(w);
     Bhjmxsyc();
 }
 
 void DykbAttachmentsPage::ChkBhjm_Click()
 {
-    field(8) = flag(ticked(ChkBhjm));
-    outdated();
+    attachmentField(w, 8) = flag(ticked(ChkBhjm));
+    markOutdated(w);
 }
 
 void DykbAttachmentsPage::ChkFzxsj_Click()
 {
     gAppendBellSchedule = ticked(ChkFzxsj);
-    field(43) = NumberText(gAppendBellSchedule);
+    attachmentField(w, 43) = NumberText(gAppendBellSchedule);
 }
 
 void DykbAttachmentsPage::ChkJkhfs_Click()
 {
     const int lines = ticked(ChkJkhfs[1]) + 2 * ticked(ChkJkhfs[2]);
-    field(5) = lines == 0 ? QString() : NumberText(lines);
-    outdated();
+    attachmentField(w, 5) = lines == 0 ? QString() : NumberText(lines);
+    markOutdated(w);
 }
 
 void DykbAttachmentsPage::CmbZjkkjs_Click()
@@ -613,14 +619,14 @@ void DykbAttachmentsPage::CmbZjkkjs_Click()
         return;
     }
     w.dayPeriods().Bxjc();
-    field(9) = NumberText(CmbZjkkjs->currentIndex());
-    outdated();
+    attachmentField(w, 9) = NumberText(CmbZjkkjs->currentIndex());
+    markOutdated(w);
 }
 
 void DykbAttachmentsPage::CmbZjmgkd_Click()
 {
-    field(10) = NumberText(CmbZjmgkd->currentIndex());
-    outdated();
+    attachmentField(w, 10) = NumberText(CmbZjmgkd->currentIndex());
+    markOutdated(w);
 }
 
 void DykbAttachmentsPage::CmbZjmgkd_Change()
@@ -640,14 +646,14 @@ void DykbAttachmentsPage::Cmbfzmhzszj_Click()
 {
     if (!gUserEventsEnabled)
         return;
-    field(62) = NumberText(Cmbfzmhzszj->currentIndex());
+    attachmentField(w, 62) = NumberText(Cmbfzmhzszj->currentIndex());
 }
 
 void DykbAttachmentsPage::TxtFz_Change()
 {
     const QString note = w.txtFz()->text();
-    field(61) = note;
-    outdated();
+    attachmentField(w, 61) = note;
+    markOutdated(w);
     // A long footnote without manual line breaks may widen its lines.
     const int tableWidth = w.view().mTableWidthChars;
     const bool wide = !note.contains(u'&') && note.size() > tableWidth - 9;
@@ -658,7 +664,8 @@ void DykbAttachmentsPage::TxtFz_Change()
         if (tableWidth >= 2) {
             const bool was = gUserEventsEnabled;
             gUserEventsEnabled = false;
-            Cmbfzmhzszj->setCurrentIndex(std::clamp(leadingNumber(field(62)), 0, Cmbfzmhzszj->count() - 1));
+            Cmbfzmhzszj->setCurrentIndex(
+                std::clamp(leadingNumber(attachmentField(w, 62)), 0, Cmbfzmhzszj->count() - 1));
             gUserEventsEnabled = was;
         }
     }
@@ -687,7 +694,7 @@ void DykbAttachmentsPage::OptQyrq_Click(int index)
 
 void DykbAttachmentsPage::ChkJbt_Click()
 {
-    field(49) = flag(ticked(ChkJbt));
+    attachmentField(w, 49) = flag(ticked(ChkJbt));
     const bool on = ChkJbt->isChecked();
     if (on) {
         // A title and a temporary replacement cannot be combined.
@@ -695,10 +702,11 @@ void DykbAttachmentsPage::ChkJbt_Click()
             w.findReplace().allowReplacement(false);
         for (QRadioButton* o : OptQdbtnrfs)
             o->show();
-        OptQdbtnrfs[static_cast<std::size_t>(std::clamp(leadingNumber(field(54)), 0, 2))]->setChecked(true);
+        OptQdbtnrfs[static_cast<std::size_t>(std::clamp(leadingNumber(attachmentField(w, 54)), 0, 2))]
+            ->setChecked(true);
         TxtBtnr->show();
         LblBtnr->show();
-        TxtBtnr->setText(field(14));
+        TxtBtnr->setText(attachmentField(w, 14));
         FraXm->show();
         w.paper().showTitleFontButton(true);
     } else {
@@ -711,17 +719,17 @@ void DykbAttachmentsPage::ChkJbt_Click()
         if (w.item() == Item::Timetables && w.kind() <= Kind::Room)
             w.findReplace().allowReplacement(true);
     }
-    outdated();
+    markOutdated(w);
     Btydxsyc();
 }
 
 void DykbAttachmentsPage::OptQdbtnrfs_Click(int index)
 {
-    field(54) = NumberText(index);
+    attachmentField(w, 54) = NumberText(index);
     if (index == 0)
         TxtBtnr->setText(output::HXxm(w.options()) + w.view().mAutoTitle);
     else if (index == 1)
-        TxtBtnr->setText(field(14));
+        TxtBtnr->setText(attachmentField(w, 14));
     TxtBtnr->setEnabled(index == 2);
 }
 
@@ -739,14 +747,14 @@ void DykbAttachmentsPage::TxtBtnr_Change()
         return;
     }
     w.paper().Btxsyc();
-    field(14) = title;
-    outdated();
+    attachmentField(w, 14) = title;
+    markOutdated(w);
 }
 
 void DykbAttachmentsPage::OptXxm_Click(int index)
 {
-    field(22) = NumberText(index);
-    outdated();
+    attachmentField(w, 22) = NumberText(index);
+    markOutdated(w);
     const QString title = TxtBtnr->text();
     const QString full = gSchoolFullName;
     const QString shortName = platform::TrimHalfWidthRight(gSchoolShortName);
@@ -988,6 +996,204 @@ void DykbAttachmentsPage::showCellTeacherAndRoomBoxes()
     ChkBnfjs->show();
     if (gRoomCount > 0)
         ChkBnfjshi->show();
+}
+
+void DykbAttachmentsPage::showCellBoxesForKind(Kind k)
+{
+    if (k == Kind::Class) {
+        ChkBhjm->setText(QStringLiteral("班主任附“老师”"));
+    } else if (k == Kind::Teacher || k == Kind::Room || k == Kind::TeacherOverview
+        || k == Kind::RoomOverview) {
+        ChkBhjm->show();
+        ChkBhjm->setText(QStringLiteral("包含级名"));
+    } else if (k == Kind::SchoolOverview)
+        ChkBhjm->hide();
+    ChkBnfbj->setVisible(k != Kind::Class && k != Kind::SchoolOverview && k != Kind::Blank);
+    ChkBnfkc->setVisible(k != Kind::Class && k != Kind::SubjectOverview && k != Kind::Blank);
+    // The timetables of teachers and rooms and the subject overview name the class of every lesson: without
+    // it a teacher's sheet cannot tell where to go. The user may untick it for the kind chosen.
+    if (k >= Kind::Teacher && k <= Kind::RoomOverview && !ChkBnfbj->isChecked()) {
+        ChkBnfbj->setChecked(true);
+        ChkBnfbj_Click();
+    }
+}
+
+void DykbAttachmentsPage::showCaptionsForKind(Kind k)
+{
+    if (k == Kind::Teacher || k == Kind::TeacherOverview)
+        ChkFjsjshidm->setText(QStringLiteral("附教师代码"));
+    else if (k == Kind::Room || k == Kind::RoomOverview)
+        ChkFjsjshidm->setText(QStringLiteral("附教室代码"));
+    ChkBwfjs->setVisible(k == Kind::Class || k == Kind::Teacher || k == Kind::TeacherOverview);
+    if (k == Kind::Class || k == Kind::Room)
+        ChkBwfjs->setText(QStringLiteral("课表外附教师"));
+    else if (k == Kind::Teacher)
+        ChkBwfjs->setText(QStringLiteral("姓名后附任课"));
+    else if (k == Kind::TeacherOverview)
+        ChkBwfjs->setText(QStringLiteral("附班主任"));
+    if (k == Kind::Merged)
+        ChkFzxsj->hide();
+    else if (gHasBellSchedule == 1)
+        ChkFzxsj->show();
+}
+
+void DykbAttachmentsPage::offerCellBoxesForKind(Kind k)
+{
+    switch (k) {
+    case Kind::Teacher:
+        Ywjshi();
+        CmbZjmgkd->setCurrentIndex(0);
+        break;
+    case Kind::Room:
+        ChkBnfjshi->setChecked(false);
+        ChkBnfjshi->hide();
+        break;
+    case Kind::SubjectOverview:
+        ChkBnfjs->show();
+        if (gRoomCount > 0)
+            ChkBnfjshi->show();
+        w.format().showRoomNames(ChkBnfjshi->isChecked());
+        break;
+    case Kind::TeacherOverview:
+        ChkBnfjs->hide();
+        Ywjshi();
+        break;
+    case Kind::RoomOverview:
+        ChkBnfjs->setEnabled(true);
+        ChkBnfjs->show();
+        ChkBnfjshi->hide();
+        break;
+    case Kind::SchoolOverview:
+        ChkBnfkc->setChecked(true);
+        ChkBnfjs->setEnabled(true);
+        Ywjshi();
+        CmbZjmgkd->setCurrentIndex(0);
+        break;
+    default:
+        break;
+    }
+}
+
+void DykbAttachmentsPage::showBlankPeriods(bool shown, bool clear)
+{
+    if (clear)
+        CmbZjkkjs->setCurrentIndex(0);
+    CmbZjkkjs->setVisible(shown);
+    LblZjkk->setVisible(shown);
+}
+
+void DykbAttachmentsPage::enableBlankPeriods(bool enabled)
+{
+    if (!enabled)
+        CmbZjkkjs->setCurrentIndex(0);
+    CmbZjkkjs->setEnabled(enabled);
+}
+
+void DykbAttachmentsPage::readInto(output::PrintWindowState& s) const
+{
+    snapshotCheck(s.ChkBnfbj, ChkBnfbj);
+    snapshotCheck(s.ChkBnfkc, ChkBnfkc);
+    snapshotCheck(s.ChkBnfjs, ChkBnfjs);
+    snapshotCheck(s.ChkBnfjshi, ChkBnfjshi);
+    snapshotCheck(s.ChkBwfjs, ChkBwfjs);
+    snapshotCheck(s.ChkBwfjshi, ChkBwfjshi);
+    snapshotCheck(s.ChkBwftyk, ChkBwftyk);
+    snapshotCheck(s.ChkFjsjshidm, ChkFjsjshidm);
+    snapshotCheck(s.ChkBwzfbfjs, ChkBwzfbfjs);
+    snapshotCheck(s.ChkBhjm, ChkBhjm);
+    snapshotCheck(s.ChkLpkhb, ChkLpkhb);
+    for (std::size_t i = 1; i < 3; ++i)
+        snapshotCheck(s.ChkJkhfs[i], ChkJkhfs[i]);
+    snapshotCheck(s.ChkFzxsj, ChkFzxsj);
+    snapshotCheck(s.ChkFqyrq, ChkFqyrq);
+    snapshotCheck(s.ChkZdabksx, ChkZdabksx);
+    snapshotCheck(s.ChkZhlsdktz, ChkZhlsdktz);
+    for (std::size_t i = 0; i < 2; ++i) {
+        snapshotCheck(s.ChkZhzj[i], ChkZhzj[i]);
+        snapshotCheck(s.ChkBty1g[i], ChkBty1g[i]);
+    }
+    snapshotCheck(s.ChkJbt, ChkJbt);
+    snapshotCombo(s.CmbZjkkjs, CmbZjkkjs);
+    snapshotCombo(s.CmbZjmgkd, CmbZjmgkd);
+    snapshotCombo(s.Cmbfzmhzszj, Cmbfzmhzszj);
+    for (std::size_t i = 0; i < 3; ++i) {
+        snapshotCombo(s.CmbJhjjc[i], CmbJhjjc[i]);
+        snapshotCombo(s.CmbJhjnr[i], CmbJhjnr[i]);
+    }
+    s.OptXxm = chosenOption(OptXxm);
+    s.OptQdbtnrfs = chosenOption(OptQdbtnrfs);
+    s.TxtBtnr = TxtBtnr->text();
+    s.OptQyrq = chosenOption(OptQyrq);
+    s.DTPickerQyrq = DTPickerQyrq->date().toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+void DykbAttachmentsPage::restoreItemCellBoxes()
+{
+    const int k = w.HXmkb();
+    auto storedTick = [k](int field) { return storedIndex(k, field) != 0 ? 1 : 0; };
+    w.Bnfjs = storedTick(1);
+    ChkBnfjs->setChecked(w.Bnfjs == 1);
+    w.Bwfjs = storedTick(2);
+    ChkBwfjs->setChecked(w.Bwfjs == 1);
+    w.Bnfjshi = gRoomCount < 1 ? 0 : storedTick(3);
+    w.Bwfjshi = gRoomCount < 1 ? 0 : storedTick(4);
+    ChkBnfjshi->setChecked(w.Bnfjshi == 1);
+    ChkBwfjshi->setChecked(w.Bwfjshi == 1);
+    // Blank lines in the cells: 1 above, 2 below, 3 both; other numbers leave the boxes.
+    const int blank = storedIndex(k, 5);
+    if (blank >= 0 && blank <= 3) {
+        ChkJkhfs[1]->setChecked((blank & 1) != 0);
+        ChkJkhfs[2]->setChecked((blank & 2) != 0);
+    }
+}
+
+void DykbAttachmentsPage::captionBlankPeriods(const QString& caption)
+{
+    LblZjkk->setText(caption);
+}
+
+void DykbAttachmentsPage::showStartDateAndBells(bool timetables)
+{
+    FraQyrq->setVisible(timetables);
+    if (!timetables) {
+        ChkFzxsj->hide();
+        return;
+    }
+    ChkFzxsj->setVisible(gHasBellSchedule == 1);
+    ChkBwzfbfjs->setText(QStringLiteral("表外只附部分教师"));
+}
+
+void DykbAttachmentsPage::showTimetableCellBoxes()
+{
+    ChkBnfjs->show();
+    ChkBnfjshi->setVisible(gRoomCount > 0);
+    ChkBwfjs->show();
+    ChkBwfjs->setText(QStringLiteral("课表外附教师"));
+}
+
+void DykbAttachmentsPage::lockTitle(bool locked, bool clearQuietly)
+{
+    if (locked) {
+        ChkJbt->setChecked(true);
+        ChkJbt->setEnabled(false);
+        return;
+    }
+    ChkJbt->setEnabled(true);
+    if (clearQuietly) {
+        // Cleared without storing: the title choice kept in the kind's format comes back with the kind.
+        const QSignalBlocker keepStored(ChkJbt);
+        ChkJbt->setChecked(false);
+    }
+}
+
+void DykbAttachmentsPage::keepCellChoices()
+{
+    w.Bnfbj = ChkBnfbj->isChecked() ? 1 : 0;
+    w.Bnfkc = ChkBnfkc->isChecked() ? 1 : 0;
+    w.Bnfjs = ChkBnfjs->isChecked() ? 1 : 0;
+    w.Bwfjs = ChkBwfjs->isChecked() ? 1 : 0;
+    w.Bnfjshi = ChkBnfjshi->isChecked() ? 1 : 0;
+    w.Bwfjshi = ChkBwfjshi->isChecked() ? 1 : 0;
 }
 
 void DykbAttachmentsPage::setTitleOn(bool on)

@@ -23,7 +23,8 @@ class PreviewBox;
 }
 namespace output {
 struct PrintFormatCheckContext;
-}
+enum class TimetableKind : int;
+} // namespace output
 class QDate;
 
 class DykbAttachmentsPage {
@@ -123,6 +124,31 @@ public:
     void startToday();
     // The teachers' and (with rooms) the rooms' boxes of the cells shown.
     void showCellTeacherAndRoomBoxes();
+    // The steps of a timetable kind chosen, in the order the window runs them: the cells' class and course
+    // boxes and "包含级名" for the kind (the class ticked where the kind's sheets need it); the captions that
+    // name the kind's objects; the kind's rules on the cells' teacher and room boxes (the room names' frame
+    // follows the room box for the subject overview; the added width cleared for teachers and the school
+    // overview).
+    void showCellBoxesForKind(output::TimetableKind k);
+    void showCaptionsForKind(output::TimetableKind k);
+    void offerCellBoxesForKind(output::TimetableKind k);
+    // The blank periods added ("下午增加空课节数"): shown or hidden (first cleared when `clear`); enabled, or
+    // cleared and disabled (the compared and merged timetables).
+    void showBlankPeriods(bool shown, bool clear);
+    void enableBlankPeriods(bool enabled);
+    void captionBlankPeriods(const QString& caption);
+    // An item chosen: the cells' teacher and room boxes (and the window's Bnfjs, Bwfjs, Bnfjshi, Bwfjshi)
+    // and the blank lines in the cells (1 above, 2 below, 3 both) as the item's format stores them.
+    void restoreItemCellBoxes();
+    // An item chosen: the start date's frame and "附作息时间" for the timetables (with the partial box's
+    // caption), hidden for the other tables; the timetables' cell boxes shown; the title locked on (the
+    // tables other than timetables, the overviews, the basic level), or offered (and, `clearQuietly`,
+    // cleared without storing).
+    void showStartDateAndBells(bool timetables);
+    void showTimetableCellBoxes();
+    void lockTitle(bool locked, bool clearQuietly = false);
+    // The window's Bnfbj, Bnfkc, Bnfjs, Bwfjs, Bnfjshi and Bwfjshi as the boxes are ticked.
+    void keepCellChoices();
     // The title on or off; its text as the layout sets it.
     void setTitleOn(bool on);
     void showTitleText(const QString& text);
@@ -130,6 +156,9 @@ public:
     bool partialBoxTicked() const;
     bool titleOn() const;
     bool convertsToNotices() const;
+    // The option snapshot's part of the page: its boxes, drop-downs and options, the title and the start
+    // date.
+    void readInto(output::PrintWindowState& s) const;
 
     // ---- Its controls (created and placed here) -----------------------------------------------------------
     QCheckBox* chkBnfkc() const { return ChkBnfkc; } // "课表内附课程"
@@ -146,8 +175,6 @@ public:
     QCheckBox* chkFqyrq() const { return ChkFqyrq; } // "附启用日期"
     QCheckBox* chkLpkhb() const { return ChkLpkhb; } // "连排课合并"
     QCheckBox* chkZhlsdktz() const { return ChkZhlsdktz; } // "转换成临时代课通知"
-    QCheckBox* chkZdabksx() const { return ChkZdabksx; } // "自动按班级顺序"
-    const std::array<QCheckBox*, 2>& chkZhzj() const { return ChkZhzj; } // notices: "附原课", "附新课"
     const std::array<QCheckBox*, 3>& chkJkhfs() const
     {
         return ChkJkhfs;
@@ -160,14 +187,11 @@ public:
     const std::array<QComboBox*, 3>& cmbJhjjc() const { return CmbJhjjc; }
     const std::array<QComboBox*, 3>& cmbJhjnr() const { return CmbJhjnr; }
     QCheckBox* chkJbt() const { return ChkJbt; } // "附标题"
-    const std::array<QRadioButton*, 3>& optQdbtnrfs() const { return OptQdbtnrfs; }
     QLineEdit* txtBtnr() const { return TxtBtnr; }
     const std::array<QRadioButton*, 2>& optXxm() const { return OptXxm; } // "简称", "全称"
     QGroupBox* fraBgsfyhzh() const { return FraBgsfyhzh; } // "每张表格上方一行"
-    const std::array<QCheckBox*, 2>& chkBty1g() const { return ChkBty1g; } // "标题左移1格", "标题右移1格"
     QLabel* lblFzmhzs() const { return LblFzmhzs; } // "附注内容每行字数增加"
     QComboBox* cmbfzmhzszj() const { return Cmbfzmhzszj; }
-    QGroupBox* fraQyrq() const { return FraQyrq; } // "课表启用日期"
     const std::array<QRadioButton*, 3>& optQyrq() const
     {
         return OptQyrq;
@@ -175,9 +199,6 @@ public:
     QDateEdit* dtPickerQyrq() const { return DTPickerQyrq; }
 
 private:
-    QString& field(int n) const; // field n of the current kind's print format
-    void outdated() const; // "打印" waits for the next view
-
     DykbHost& w;
     QCheckBox* ChkBnfkc = nullptr; // "课表内附课程"
     QCheckBox* ChkBnfbj = nullptr; // "课表内附班级"

@@ -9,6 +9,7 @@
 #include "output/state/LayoutOptions.h"
 #include "output/state/PrintFormatCheck.h"
 #include "output/state/PrintFormatSettings.h"
+#include "output/state/PrintWindowState.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
@@ -134,4 +135,10 @@ void DykbFillColourPart::hideWithWhiteTable()
     FraDise->hide();
     CmbDswz->setCurrentIndex(0);
     CmbDise->setCurrentIndex(0);
+}
+
+void DykbFillColourPart::readInto(output::PrintWindowState& s) const
+{
+    snapshotCombo(s.CmbDise, CmbDise);
+    snapshotCombo(s.CmbDswz, CmbDswz);
 }

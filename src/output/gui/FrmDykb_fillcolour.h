@@ -9,7 +9,8 @@ class QGroupBox;
 class QWidget;
 namespace output {
 struct PrintFormatCheckContext;
-}
+struct PrintWindowState;
+} // namespace output
 
 class DykbFillColourPart {
 public:
@@ -47,6 +48,9 @@ public:
     QGroupBox* fraDise() const { return FraDise; } // "底色"
     QComboBox* cmbDswz() const { return CmbDswz; } // where the colour goes
     QComboBox* cmbDise() const { return CmbDise; } // the colour
+
+    // The option snapshot's part of the frame: the fill colour and where it goes.
+    void readInto(output::PrintWindowState& s) const;
 
 private:
     DykbHost& w;

@@ -23,9 +23,11 @@
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintOptions.h"
 #include "output/state/PrintWindowLink.h"
+#include "output/state/TableRegistration.h"
 #include "output/view/TimetableFormatCopy.h"
 #include "platform/Clock.h"
 #include "platform/VbString.h"
+#include "platform/gui/Controls.h"
 #include "platform/gui/PreviewBox.h"
 #include "windows/gui/FrmXd.h"
 #include "windows/gui/WindowKit.h"
@@ -52,6 +54,19 @@ using namespace Module1;
 using namespace dykbkit;
 using Item = output::PrintItem;
 using Kind = output::TimetableKind;
+
+namespace {
+
+// An option chosen again runs its handler as a new choice does.
+void chooseAgain(QRadioButton* option)
+{
+    if (option->isChecked())
+        emit option->toggled(true);
+    else
+        option->setChecked(true);
+}
+
+} // namespace
 
 DykbFormatPage::DykbFormatPage(DykbHost& frame)
     : w(frame)
@@ -123,11 +138,6 @@ void DykbFormatPage::Bwjslszj()
     FraMzksxq->show();
 }
 
-void DykbFormatPage::Czthycxs()
-{
-    findReplace().Czthycxs();
-}
-
 void DykbFormatPage::Kbfbfsxsyc()
 {
     const bool on = gInterfaceLevel == 1 && w.weekTimetables() && gOutputToExcel == 1;
@@ -160,21 +170,6 @@ void DykbFormatPage::Thxsyc()
     showOrUntick(ChkTh, shown);
 }
 
-void DykbFormatPage::Bfthxsyc()
-{
-    findReplace().Bfthxsyc();
-}
-
-QGroupBox* DykbFormatPage::fraDise() const
-{
-    return fillColour().fraDise();
-}
-
-const std::array<QLabel*, 4>& DykbFormatPage::lblTh() const
-{
-    return findReplace().lblTh();
-}
-
 void DykbFormatPage::Slkxsyc()
 {
     const bool calendars = w.table().isCalendar();
@@ -201,21 +196,6 @@ void DykbFormatPage::Slkxsyc()
         LstYrgs->setCurrentRow(0);
     } else if (LstYrgs->count() == 2)
         LstYrgs->addItem(QStringLiteral("最简"));
-}
-
-void DykbFormatPage::Zwhgkxsyc()
-{
-    textSizes().Zwhgkxsyc(OptXqrq[1]->isChecked());
-}
-
-void DykbFormatPage::Zwlkkxsyc()
-{
-    textSizes().Zwlkkxsyc();
-}
-
-QLineEdit* DykbFormatPage::txtZwhg() const
-{
-    return textSizes().txtZwhg();
 }
 
 void DykbFormatPage::build(QWidget* page)
@@ -440,7 +420,7 @@ void DykbFormatPage::OptPl_Click(int i)
     w.itemLists().Yktjxsycyxjz();
     w.dayPeriods().Wbxs();
     w.paper().Mypsmpzsxsyc();
-    Zwhgkxsyc();
+    textSizes().Zwhgkxsyc();
     Slkxsyc();
     w.toolbarButton(2)->setEnabled(false);
     if (gOutputToExcel != 0)
@@ -459,7 +439,7 @@ void DykbFormatPage::OptXqm_Click(int i)
 
 void DykbFormatPage::OptXqrq_Click(int i)
 {
-    Zwhgkxsyc();
+    textSizes().Zwhgkxsyc();
     if (i == 1) {
         // The dates of the first column come from the date window's range (the model's range without it).
         changes::ShowCalendarWindow();
@@ -679,9 +659,154 @@ void DykbFormatPage::showDigitChoice(bool shown)
     FraSzbqj->setVisible(shown);
 }
 
-void DykbFormatPage::showRowHeight(const QString& text)
+void DykbFormatPage::showCaptionsForKind(Kind k)
 {
-    textSizes().showRowHeight(text);
+    ChkTh->setText(k == Kind::Class || k == Kind::SchoolOverview || k == Kind::Blank
+            ? QStringLiteral("格内课程教师同行")
+            : QStringLiteral("格内课程班级同行"));
+    if (k >= Kind::TeacherOverview && k <= Kind::SchoolOverview) {
+        const QString what = k == Kind::TeacherOverview
+            ? QStringLiteral("教师")
+            : (k == Kind::RoomOverview ? QStringLiteral("教室") : QStringLiteral("班级"));
+        OptPl[1]->setText(QStringLiteral("横（行") + what + QStringLiteral("列节次）"));
+        OptPl[0]->setText(QStringLiteral("竖（行节次列") + what + QStringLiteral("）"));
+    } else {
+        OptPl[1]->setText(QStringLiteral("横（行星期列节次）"));
+        OptPl[0]->setText(QStringLiteral("竖（行节次列星期）"));
+    }
+}
+
+void DykbFormatPage::showArrangement()
+{
+    FraPlfs->show();
+}
+
+void DykbFormatPage::allowShortClassNames(bool allowed)
+{
+    FraBjm->setEnabled(allowed);
+}
+
+void DykbFormatPage::hideClassNames()
+{
+    FraBjm->hide();
+}
+
+void DykbFormatPage::showCourseNames(bool shown)
+{
+    FraKcm->setVisible(shown);
+}
+
+void DykbFormatPage::showRoomNames(bool shown)
+{
+    FraJshim->setVisible(shown);
+}
+
+void DykbFormatPage::showArrangementCaptions(bool timetables)
+{
+    if (!timetables) {
+        FraPlfs->setTitle(QStringLiteral("表格排列方式"));
+        OptPl[1]->setText(QStringLiteral("横"));
+        OptPl[0]->setText(QStringLiteral("竖"));
+        return;
+    }
+    FraPlfs->setTitle(QStringLiteral("课表排列方式"));
+    OptPl[1]->setText(QStringLiteral("横（行星期列节次）"));
+    OptPl[0]->setText(QStringLiteral("竖（列星期行节次）"));
+}
+
+void DykbFormatPage::showArrangementOfWholeTable(bool wholeTable)
+{
+    if (wholeTable)
+        showArrangementCaptions(false);
+    // The caption in dark blue tells that the arrangement is of the whole table, not of a timetable.
+    platform::setStyleSheetIfChanged(FraPlfs,
+        wholeTable ? QStringLiteral("QGroupBox::title { color: #0000C0; }")
+                   : QStringLiteral("QGroupBox::title { color: black; }"));
+}
+
+void DykbFormatPage::showArrangementOfTable(const QString& across, const QString& down)
+{
+    FraPlfs->show();
+    chooseAgain(OptPl[0]);
+    OptPl[1]->setText(QStringLiteral("横（") + across + QStringLiteral("）"));
+    OptPl[0]->setText(QStringLiteral("竖（") + down + QStringLiteral("）"));
+}
+
+void DykbFormatPage::showTableNameFrames(unsigned frames)
+{
+    if (frames & output::kClassNames)
+        FraBjm->show();
+    if (frames & output::kCourseNames)
+        FraKcm->show();
+    if (frames & output::kTeacherNames)
+        FraJsm->show();
+    if ((frames & output::kRoomNames) && gRoomCount > 0) {
+        FraJshim->show();
+        FraJshim->setEnabled(true);
+    }
+}
+
+void DykbFormatPage::showTimetableNameFrames()
+{
+    FraKcm->show();
+    FraBjm->show();
+    FraJshim->setVisible(gRoomCount > 0);
+}
+
+void DykbFormatPage::showNamesAsDates(int dates)
+{
+    FraJsm->setTitle(QStringLiteral("日期"));
+    if (dates < static_cast<int>(OptJsm.size()))
+        chooseAgain(OptJsm[static_cast<std::size_t>(dates)]);
+    OptJsm[1]->setText(QStringLiteral("月-日"));
+    OptJsm[2]->hide();
+    OptJsm[0]->setText(QStringLiteral("年-月-日"));
+}
+
+void DykbFormatPage::showTeacherNameChoice()
+{
+    FraJsm->setTitle(QStringLiteral("教师名"));
+    OptJsm[1]->setText(QStringLiteral("1字简称"));
+    OptJsm[2]->show();
+    OptJsm[0]->setText(QStringLiteral("姓名"));
+}
+
+void DykbFormatPage::showLastColumn(bool shown)
+{
+    LblMlkd->setVisible(shown);
+    CmbMlzs->setVisible(shown);
+}
+
+void DykbFormatPage::showWeekNumber(bool shown)
+{
+    CmbXslzc->setVisible(shown);
+    LblXslzc->setVisible(shown);
+}
+
+void DykbFormatPage::chooseFirstWeekNumber()
+{
+    if (CmbXslzc->count() > 0)
+        CmbXslzc->setCurrentIndex(0);
+}
+
+bool DykbFormatPage::weekNumberShown() const
+{
+    return !CmbXslzc->isHidden();
+}
+
+void DykbFormatPage::showFirstWeekdayChoice(bool shown)
+{
+    FraMzksxq->setVisible(shown);
+}
+
+int DykbFormatPage::chosenFirstWeekday() const
+{
+    return CmbMzksxq->currentIndex();
+}
+
+bool DykbFormatPage::datesInFirstColumn() const
+{
+    return OptXqrq[1]->isChecked();
 }
 
 void DykbFormatPage::chooseFullCourseNames()
@@ -771,4 +896,24 @@ void DykbFormatPage::chooseArrangement(int index)
 int DykbFormatPage::weekNumber() const
 {
     return CmbXslzc->currentText().toInt();
+}
+
+void DykbFormatPage::readInto(output::PrintWindowState& s) const
+{
+    snapshotCheck(s.ChkTh, ChkTh);
+    snapshotCheck(s.ChkSclzxmkg, ChkSclzxmkg);
+    for (std::size_t i = 0; i < 2; ++i)
+        snapshotCombo(s.CmbDqfs[i], CmbDqfs[i]);
+    snapshotCombo(s.CmbMlzs, CmbMlzs);
+    snapshotCombo(s.CmbMzksxq, CmbMzksxq);
+    snapshotCombo(s.CmbXslzc, CmbXslzc);
+    s.OptBjm = chosenOption(OptBjm);
+    s.OptKcm = chosenOption(OptKcm);
+    s.OptJsm = chosenOption(OptJsm);
+    s.OptJshim = chosenOption(OptJshim);
+    s.OptXqm = chosenOption(OptXqm);
+    s.OptXqrq = chosenOption(OptXqrq);
+    s.OptSzbqj = chosenOption(OptSzbqj);
+    snapshotList(s.LstYrgs, LstYrgs);
+    s.CmbKbfbfs = std::max(0, CmbKbfbfs->currentIndex());
 }

@@ -31,8 +31,9 @@ namespace platform {
 class PreviewBox;
 }
 namespace output {
+enum class TimetableKind : int;
 struct PrintFormatCheckContext;
-}
+} // namespace output
 
 // The groups of rows of a stored print format that the format page shows: row 6, the week number; rows 11,
 // 15 and 17-21, the weekday names, the week's start or teacher columns, the arrangement and the names (the
@@ -89,14 +90,10 @@ public:
     void Szdqfsxsyc(); // "格　　内竖直对齐" shown or hidden
     void Fzgsxsyc(); // "复制格式" shown for class, teacher and room timetables on worksheets, advanced level
     void Bwjslszj(); // the frame "每周星期" shown or hidden
-    void Czthycxs(); // the frame "查找和临时替换" shown or hidden (DykbReplacePart::Czthycxs)
     void Kbfbfsxsyc(); // the frame "课表分布方式" shown or hidden
     void Sclzxmkgxsyc(); // "删两字姓名中空格" shown or hidden
     void Thxsyc(); // "格内课程教师同行" shown or hidden
-    void Bfthxsyc(); // the "部分" replacement shown or hidden (DykbReplacePart::Bfthxsyc)
     void Slkxsyc(); // the frame "首列" shown or hidden
-    void Zwhgkxsyc(); // the frame "正文行高" shown or hidden (DykbTextSizesPart::Zwhgkxsyc)
-    void Zwlkkxsyc(); // the frame "正文列宽(字数)" shown or hidden (DykbTextSizesPart::Zwlkkxsyc)
 
     // The week number of the activity calendar and teaching progress chosen: field 6.
     void CmbXslzc_Click();
@@ -112,8 +109,39 @@ public:
     // first colour; the first month-day format); the choice of digits shown or hidden.
     void prepareForSchool();
     void showDigitChoice(bool shown);
-    // The row height's text (DykbTextSizesPart::showRowHeight).
-    void showRowHeight(const QString& text);
+    // A timetable kind chosen: "格内课程教师同行" or "…班级同行", and the arrangement's captions by what the
+    // kind's rows and columns hold.
+    void showCaptionsForKind(output::TimetableKind k);
+    // The frames a kind's rules show: "课表排列方式"; the class names' frame enabled or hidden; the course
+    // names' and the room names' frames shown or hidden.
+    void showArrangement();
+    void allowShortClassNames(bool allowed);
+    void hideClassNames();
+    void showCourseNames(bool shown);
+    void showRoomNames(bool shown);
+    // An item chosen: the arrangement's title and captions for the timetables or for the other tables; for
+    // a whole table (the tables other than timetables, and the basic level) its caption in dark blue; a
+    // table's own arrangement ("横（…）", "竖（…）", the vertical one chosen); the name frames the table
+    // shows (output::NameFrame bits); the name frames of the timetables at the advanced level.
+    void showArrangementCaptions(bool timetables);
+    void showArrangementOfWholeTable(bool wholeTable);
+    void showArrangementOfTable(const QString& across, const QString& down);
+    void showTableNameFrames(unsigned frames);
+    void showTimetableNameFrames();
+    // The teacher names' frame as the record tables' dates ("日期", the stored choice `dates` chosen), or as
+    // the teachers' names.
+    void showNamesAsDates(int dates);
+    void showTeacherNameChoice();
+    // "末列字数" shown or hidden; the calendars' week number ("周次") shown or hidden, its first entry
+    // chosen, whether it shows; the week's first day ("每周星期") offered, and the one chosen.
+    void showLastColumn(bool shown);
+    void showWeekNumber(bool shown);
+    void chooseFirstWeekNumber();
+    bool weekNumberShown() const;
+    void showFirstWeekdayChoice(bool shown);
+    int chosenFirstWeekday() const;
+    // The dates of the week in the first column ("首列" on the dates): the row height follows the page then.
+    bool datesInFirstColumn() const;
     // The course names' frame: the full names chosen; the frame enabled.
     void chooseFullCourseNames();
     void offerCourseNames();
@@ -145,10 +173,6 @@ public:
     QGroupBox* fraPlfs() const { return FraPlfs; } // "课表排列方式"
     const std::array<QRadioButton*, 2>& optPl() const { return OptPl; }
     QGroupBox* fraXqrq() const { return FraXqrq; } // "首列"
-    const std::array<QRadioButton*, 2>& optXqrq() const
-    {
-        return OptXqrq;
-    } // "星期", "连续日期（排寒暑假课表）"
     QGroupBox* fraXqm() const { return FraXqm; } // "星期名"
     const std::array<QRadioButton*, 3>& optXqm() const { return OptXqm; }
     QGroupBox* fraBjm() const { return FraBjm; } // "班级名"
@@ -160,24 +184,20 @@ public:
     QGroupBox* fraJshim() const { return FraJshim; } // "教室名"
     const std::array<QRadioButton*, 2>& optJshim() const { return OptJshim; }
     QCheckBox* chkTh() const { return ChkTh; } // "格内课程教师同行"
-    QCheckBox* chkSclzxmkg() const { return ChkSclzxmkg; } // "删两字姓名中空格"
     const std::array<QLabel*, 2>& lblDqfs() const { return LblDqfs; }
     const std::array<QComboBox*, 2>& cmbDqfs() const { return CmbDqfs; }
-    QGroupBox* fraDise() const; // "底色" (DykbFillColourPart::fraDise)
     QGroupBox* fraSzbqj() const { return FraSzbqj; } // "数字用"
     const std::array<QRadioButton*, 2>& optSzbqj() const { return OptSzbqj; } // "半角", "全角"
     QGroupBox* fraMzksxq() const { return FraMzksxq; } // "每周星期"
     QComboBox* cmbMzksxq() const { return CmbMzksxq; }
-    QLabel* lblMlkd() const { return LblMlkd; } // "末列字数"
     QComboBox* cmbMlzs() const { return CmbMlzs; }
     QListWidget* lstYrgs() const { return LstYrgs; } // "×月×日", "×月×", "最简"
-    QLabel* lblXslzc() const { return LblXslzc; } // "周次"
     QComboBox* cmbXslzc() const { return CmbXslzc; }
-    QLineEdit* txtZwhg() const; // the row height's box (DykbTextSizesPart::txtZwhg)
     QComboBox* cmbKbfbfs() const { return CmbKbfbfs; }
     QPushButton* cmdFzgs() const { return CmdFzgs; } // "复制格式"
-    // The labels of the find-and-replace frame (DykbReplacePart::lblTh).
-    const std::array<QLabel*, 4>& lblTh() const;
+
+    // The option snapshot's part of the page: the names, the arrangement, the cells' alignment, the dates.
+    void readInto(output::PrintWindowState& s) const;
 
 private:
     DykbHost& w;

@@ -10,6 +10,7 @@
 #include "output/gui/FrmDykb_attachments.h"
 #include "output/gui/FrmDykb_contents.h"
 #include "output/gui/FrmDykb_dayperiods.h"
+#include "output/gui/FrmDykb_fillcolour.h"
 #include "output/gui/FrmDykb_format.h"
 #include "output/gui/FrmDykb_itemlists.h"
 #include "output/gui/FrmDykb_kit.h"
@@ -17,6 +18,8 @@
 #include "output/gui/FrmDykb_paper.h"
 #include "output/gui/FrmDykb_recordfilters.h"
 #include "output/gui/FrmDykb_records.h"
+#include "output/gui/FrmDykb_replace.h"
+#include "output/gui/FrmDykb_sizes.h"
 #include "output/gui/FrmDykb_toolbar.h"
 #include "output/layout/PageGeometry.h"
 #include "output/reports/Calendars.h"
@@ -160,7 +163,7 @@ void DykbItemChoice::CmbXiangmu_Click()
     // 28.
     w.itemLists().showBlankCount(w.timetablesOf({ Kind::Blank }));
     calendarFrames(); // 29
-    restoreItemOptions(); // 30
+    w.attachments().restoreItemCellBoxes(); // 30
     // 31.
     if (w.item() == Item::TeacherAssignments)
         w.itemLists().showCount(NumberText(gTeacherArrayBound));
@@ -169,7 +172,7 @@ void DykbItemChoice::CmbXiangmu_Click()
     w.Dydcjz();
     // 33.
     if (w.timetablesOf({ Kind::Teacher }) && gOutputToExcel == 1)
-        w.format().showRowHeight(NumberText(std::lround(output::HHg(w.options(), w.view()))));
+        w.textSizes().showRowHeight(NumberText(std::lround(output::HHg(w.options(), w.view()))));
     // 34.
     if (w.item() != Item::Timetables)
         a.setTitleOn(true);
@@ -203,22 +206,9 @@ void DykbItemChoice::forceOutputMethod()
 
 void DykbItemChoice::arrangementAndStartDate()
 {
-    DykbFormatPage& f = w.format();
-    DykbAttachmentsPage& a = w.attachments();
-    if (w.item() != Item::Timetables) {
-        f.fraPlfs()->setTitle(QStringLiteral("表格排列方式"));
-        f.optPl()[1]->setText(QStringLiteral("横"));
-        f.optPl()[0]->setText(QStringLiteral("竖"));
-        a.fraQyrq()->hide();
-        a.chkFzxsj()->hide();
-        return;
-    }
-    f.fraPlfs()->setTitle(QStringLiteral("课表排列方式"));
-    f.optPl()[1]->setText(QStringLiteral("横（行星期列节次）"));
-    f.optPl()[0]->setText(QStringLiteral("竖（列星期行节次）"));
-    a.fraQyrq()->show();
-    a.chkFzxsj()->setVisible(gHasBellSchedule == 1);
-    a.chkBwzfbfjs()->setText(QStringLiteral("表外只附部分教师"));
+    const bool timetables = w.item() == Item::Timetables;
+    w.format().showArrangementCaptions(timetables);
+    w.attachments().showStartDateAndBells(timetables);
 }
 
 void DykbItemChoice::levelLayout()
@@ -226,31 +216,19 @@ void DykbItemChoice::levelLayout()
     DykbFormatPage& f = w.format();
     DykbAttachmentsPage& a = w.attachments();
     if (w.item() != Item::Timetables || gInterfaceLevel != 1) {
-        a.cmbZjkkjs()->hide();
-        a.lblZjkk()->hide();
-        f.fraPlfs()->setTitle(QStringLiteral("表格排列方式"));
-        f.optPl()[1]->setText(QStringLiteral("横"));
-        f.optPl()[0]->setText(QStringLiteral("竖"));
+        a.showBlankPeriods(false, false);
+        f.showArrangementOfWholeTable(true);
         w.dayPeriods().showPeriodFrame(false);
-        // The caption in dark blue tells that the arrangement is of the whole table, not of a timetable.
-        platform::setStyleSheetIfChanged(f.fraPlfs(), QStringLiteral("QGroupBox::title { color: #0000C0; }"));
-        a.chkJbt()->setChecked(true);
-        a.chkJbt()->setEnabled(false);
-        f.fraDise()->hide();
+        a.lockTitle(true);
+        w.fillColour().showFrame(false);
         return;
     }
-    platform::setStyleSheetIfChanged(f.fraPlfs(), QStringLiteral("QGroupBox::title { color: black; }"));
-    a.cmbZjkkjs()->show();
-    a.lblZjkk()->show();
+    f.showArrangementOfWholeTable(false);
+    a.showBlankPeriods(true, false);
     w.dayPeriods().showWeekdayFrame(true);
     w.dayPeriods().showPeriodFrame(true);
-    a.chkJbt()->setEnabled(true);
-    {
-        // Cleared without storing: the title choice kept in the kind's format comes back with the kind.
-        const QSignalBlocker keepStored(a.chkJbt());
-        a.chkJbt()->setChecked(false);
-    }
-    f.fraDise()->setVisible(gOutputToExcel == 1);
+    a.lockTitle(false, true);
+    w.fillColour().showFrame(gOutputToExcel == 1);
 }
 
 void DykbItemChoice::enableByItem()
@@ -271,22 +249,12 @@ void DykbItemChoice::placeSelectionFrames()
     w.recordFilters().showQueryFrames(records);
     w.objectSelection().fitForItem(records, table.chooses(output::kTeachers), table.chooses(output::kRooms));
     if (records) {
-        f.fraJsm()->setTitle(QStringLiteral("日期"));
-        const int kind = w.HXmkb();
-        const int dates = std::max(0, storedIndex(kind, 53));
-        if (dates < static_cast<int>(f.optJsm().size()))
-            choose(f.optJsm()[static_cast<std::size_t>(dates)]);
-        f.optJsm()[1]->setText(QStringLiteral("月-日"));
-        f.optJsm()[2]->hide();
-        f.optJsm()[0]->setText(QStringLiteral("年-月-日"));
+        f.showNamesAsDates(std::max(0, storedIndex(w.HXmkb(), 53)));
         w.objectSelection().clickWholeSchool();
         recordQueryFrames(QString::fromUtf16(table.recordWord));
         return;
     }
-    f.fraJsm()->setTitle(QStringLiteral("教师名"));
-    f.optJsm()[1]->setText(QStringLiteral("1字简称"));
-    f.optJsm()[2]->show();
-    f.optJsm()[0]->setText(QStringLiteral("姓名"));
+    f.showTeacherNameChoice();
     w.objectSelection().clickWholeSchool();
 }
 
@@ -361,9 +329,8 @@ void DykbItemChoice::widthsAndLastColumn()
         QStringLiteral("增加") + QString::fromUtf16(table.widthWord ? table.widthWord : u"每格宽度字数"));
     if (plans) {
         if (ownPrinting) {
-            a.lblZjkk()->setText(QStringLiteral("该周增加空白行数"));
-            if (f.cmbXslzc()->count() > 0)
-                f.cmbXslzc()->setCurrentIndex(0);
+            a.captionBlankPeriods(QStringLiteral("该周增加空白行数"));
+            f.chooseFirstWeekNumber();
             if (gInterfaceLevel == 1)
                 for (QWidget* x : std::initializer_list<QWidget*> {
                          a.lblZjmgkd(), a.cmbZjmgkd(), a.lblZjkk(), a.cmbZjkkjs() })
@@ -372,9 +339,7 @@ void DykbItemChoice::widthsAndLastColumn()
     }
     // 20.
     const bool calendars = table.isCalendar();
-    const bool lastColumn = table.lastColumnBox || (calendars && ownPrinting);
-    f.lblMlkd()->setVisible(lastColumn);
-    f.cmbMlzs()->setVisible(lastColumn);
+    f.showLastColumn(table.lastColumnBox || (calendars && ownPrinting));
     if (table.lastColumnBox)
         refillList(f.cmbMlzs(), output::lastColumnEntries(gPrintClassNameWidth), 0);
     if (calendars)
@@ -393,10 +358,10 @@ void DykbItemChoice::dateRangeAndWidthLists()
     if (calendars) {
         refillList(f.cmbMlzs(), dykbkit::numbers(0, 30), plans ? 7 : 6);
         storedIndexInto(f.cmbMzksxq(), w.HXmkb(), 15);
-        f.fraSzbqj()->show();
+        f.showDigitChoice(true);
     } else {
         w.Xczcqsxq();
-        f.fraSzbqj()->hide();
+        f.showDigitChoice(false);
     }
     // 23. Term calendars may narrow their cells (a day's cell by one character, a plan's column by five);
     // the other tables only widen them.
@@ -409,19 +374,17 @@ void DykbItemChoice::dateRangeAndWidthLists()
     // 24.
     if (plans && gOutputToExcel == 0)
         showWeekBox();
-    else {
-        f.cmbXslzc()->hide();
-        f.lblXslzc()->hide();
-    }
+    else
+        f.showWeekNumber(false);
     // 25.
     DykbPaperPage& p = w.paper();
     if (table.withoutLessonsCaption) {
         w.itemLists().captionWithoutLessons(table.withoutLessonsCaption);
         if (table.perRowCaption)
-            p.lblMpzs()->setText(QString::fromUtf16(table.perRowCaption));
+            p.showPerRowCaption(QString::fromUtf16(table.perRowCaption));
     } else {
         w.itemLists().captionWithoutLessons(nullptr);
-        p.lblMpzs()->setText(QStringLiteral("每横排含课表张数"));
+        p.showPerRowCaption(QStringLiteral("每横排含课表张数"));
     }
     // 26.
     storedIndexInto(a.cmbZjmgkd(), w.HXmkb(), 10);
@@ -437,11 +400,10 @@ void DykbItemChoice::dateRangeAndWidthLists()
 void DykbItemChoice::showWeekBox()
 {
     DykbFormatPage& f = w.format();
-    const int weeks = output::rangeWeekCount(
-        gRangeStartDate, gRangeEndDate, std::max(0, f.cmbMzksxq()->currentIndex()) % 7);
+    const int weeks
+        = output::rangeWeekCount(gRangeStartDate, gRangeEndDate, std::max(0, f.chosenFirstWeekday()) % 7);
     refillList(f.cmbXslzc(), dykbkit::numbers(1, std::max(1, weeks)), 0);
-    f.cmbXslzc()->show();
-    f.lblXslzc()->show();
+    f.showWeekNumber(true);
 }
 
 // ---- Frames of each item ----------------------------------------------------------------------------------
@@ -496,25 +458,17 @@ void DykbItemChoice::timetableFrames()
     DykbAttachmentsPage& a = w.attachments();
     DykbFormatPage& f = w.format();
     const bool advanced = gInterfaceLevel == 1;
-    const bool rooms = gRoomCount > 0;
     w.Xczcqsxq();
     w.itemLists().showTimetableFrames(w.kind() != Kind::Blank);
     w.objectSelection().startTimetables();
-    a.chkBnfjs()->show();
-    a.chkBnfjshi()->setVisible(rooms);
-    f.fraPlfs()->show();
-    if (advanced) {
-        f.fraKcm()->show();
-        f.fraBjm()->show();
-        f.fraJshim()->setVisible(rooms);
-    }
-    a.chkBwfjs()->show();
-    a.chkBwfjs()->setText(QStringLiteral("课表外附教师"));
+    // Shown only: no box changes its tick, so no handler runs between these.
+    a.showTimetableCellBoxes();
+    f.showArrangement();
+    if (advanced)
+        f.showTimetableNameFrames();
     w.objectSelection().clickWholeSchool();
-    if (gOutputToExcel == 0 && advanced) {
-        a.lblZjkk()->show();
-        a.cmbZjkkjs()->show();
-    }
+    if (gOutputToExcel == 0 && advanced)
+        a.showBlankPeriods(true, false);
     // Blank periods are added after the last half-day that has periods.
     QString halfDay = QStringLiteral("上午");
     int periods = gMorningPeriods;
@@ -525,7 +479,7 @@ void DykbItemChoice::timetableFrames()
         halfDay = QStringLiteral("下午");
         periods = gAfternoonPeriods;
     }
-    a.lblZjkk()->setText(halfDay + QStringLiteral("增加空课节数"));
+    a.captionBlankPeriods(halfDay + QStringLiteral("增加空课节数"));
     refillList(a.cmbZjkkjs(), dykbkit::numbers(0, std::max(0, 9 - periods)), -1);
     w.itemLists().clickLongTerm();
     // Back to class timetables; their rules run as the kind's own choice.
@@ -534,7 +488,7 @@ void DykbItemChoice::timetableFrames()
         w.CmbKbzl_Click();
     w.objectSelection().withoutCourses();
     // The date window goes with the holiday timetables' consecutive dates.
-    if (f.optXqrq()[1]->isChecked())
+    if (f.datesInFirstColumn())
         changes::ShowCalendarWindow();
     else
         changes::UnloadCalendarWindow();
@@ -559,17 +513,11 @@ void DykbItemChoice::reportFrames()
     teacherFrames(table);
     if (table.chooses(output::kRooms))
         o.offerAllRooms();
-    if (table.across && table.down) {
-        DykbFormatPage& f = w.format();
-        f.fraPlfs()->show();
-        choose(f.optPl()[0]);
-        f.optPl()[1]->setText(
-            QStringLiteral("横（") + QString::fromUtf16(table.across) + QStringLiteral("）"));
-        f.optPl()[0]->setText(QStringLiteral("竖（") + QString::fromUtf16(table.down) + QStringLiteral("）"));
-    }
+    if (table.across && table.down)
+        w.format().showArrangementOfTable(QString::fromUtf16(table.across), QString::fromUtf16(table.down));
     // The name frames the table shows at the advanced level; the rooms' only when there are rooms.
     if (table.describes() && gInterfaceLevel == 1)
-        showNameFrames(table.nameFrames);
+        w.format().showTableNameFrames(table.nameFrames);
 }
 
 void DykbItemChoice::teacherFrames(const output::ViewRegistration& table)
@@ -591,21 +539,6 @@ void DykbItemChoice::teacherFrames(const output::ViewRegistration& table)
     }
 }
 
-void DykbItemChoice::showNameFrames(unsigned frames)
-{
-    DykbFormatPage& f = w.format();
-    if (frames & output::kClassNames)
-        f.fraBjm()->show();
-    if (frames & output::kCourseNames)
-        f.fraKcm()->show();
-    if (frames & output::kTeacherNames)
-        f.fraJsm()->show();
-    if ((frames & output::kRoomNames) && gRoomCount > 0) {
-        f.fraJshim()->show();
-        f.fraJshim()->setEnabled(true);
-    }
-}
-
 void DykbItemChoice::calendarFrames()
 {
     if (!w.table().isTermCalendar())
@@ -613,32 +546,11 @@ void DykbItemChoice::calendarFrames()
     DykbFormatPage& f = w.format();
     w.contents().Ckyc();
     // The week's first day is an advanced option; the basic level keeps Sunday.
-    f.fraMzksxq()->setVisible(gInterfaceLevel == 1);
+    f.showFirstWeekdayChoice(gInterfaceLevel == 1);
     w.recordFilters().Ksjsrq();
     storedIndexInto(f.cmbMzksxq(), w.HXmkb(), 15);
-    if (!f.cmbXslzc()->isHidden())
+    if (f.weekNumberShown())
         showWeekBox();
-}
-
-void DykbItemChoice::restoreItemOptions()
-{
-    DykbAttachmentsPage& a = w.attachments();
-    const int k = w.HXmkb();
-    auto ticked = [k](int field) { return storedIndex(k, field) != 0 ? 1 : 0; };
-    w.Bnfjs = ticked(1);
-    a.chkBnfjs()->setChecked(w.Bnfjs == 1);
-    w.Bwfjs = ticked(2);
-    a.chkBwfjs()->setChecked(w.Bwfjs == 1);
-    w.Bnfjshi = gRoomCount < 1 ? 0 : ticked(3);
-    w.Bwfjshi = gRoomCount < 1 ? 0 : ticked(4);
-    a.chkBnfjshi()->setChecked(w.Bnfjshi == 1);
-    a.chkBwfjshi()->setChecked(w.Bwfjshi == 1);
-    // Blank lines in the cells: 1 above, 2 below, 3 both; other numbers leave the boxes.
-    const int blank = storedIndex(k, 5);
-    if (blank >= 0 && blank <= 3) {
-        a.chkJkhfs()[1]->setChecked((blank & 1) != 0);
-        a.chkJkhfs()[2]->setChecked((blank & 2) != 0);
-    }
 }
 
 // ---- The rules --------------------------------------------------------------------------------------------
@@ -662,18 +574,18 @@ void DykbItemChoice::runItemRules()
     p.Szjgjjxsyc();
     w.itemLists().Bxsxsyc();
     p.Hskxsyc();
-    f.Zwhgkxsyc();
-    f.Zwlkkxsyc();
+    w.textSizes().Zwhgkxsyc();
+    w.textSizes().Zwlkkxsyc();
     a.Zdsxbtzhxsyc();
     a.Lpkhbxsyc();
     p.Fjztxsyc();
     a.Btydxsyc();
-    f.Czthycxs();
+    w.findReplace().Czthycxs();
     f.Slkxsyc();
     f.Spdqfsxsyc();
     f.Szdqfsxsyc();
     p.Gbbgwzsmxsyc();
-    f.Bfthxsyc();
+    w.findReplace().Bfthxsyc();
     f.Bwjslszj();
     a.Bwfjshixsyc();
     a.Bhjmxsyc();

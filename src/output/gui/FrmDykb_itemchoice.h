@@ -61,9 +61,6 @@ private:
     // The teacher frame of a table that chooses teachers, by the way it chooses them.
     void teacherFrames(const output::ViewRegistration& table);
     void calendarFrames();
-    // Shows the name frames of page ③ a table shows (output::NameFrame bits).
-    void showNameFrames(unsigned frames);
-    void restoreItemOptions();
     void takeCalendarModeWord();
     // The month-day format of the calendars' days as the school calendar's stored format has it.
     void dayFormatOfSchoolCalendar();

@@ -101,7 +101,7 @@ void showControlsOfKind(FrmDykb& w, Kind k)
     p.Szjgjjxsyc();
     p.Gbbgwzsmxsyc();
     w.itemLists().Bxsxsyc();
-    f.Zwhgkxsyc();
+    w.textSizes().Zwhgkxsyc();
     a.Lpkhbxsyc();
     p.Fjztxsyc();
     a.Bwftykxsyc();
@@ -111,12 +111,12 @@ void showControlsOfKind(FrmDykb& w, Kind k)
     f.Spdqfsxsyc();
     f.Szdqfsxsyc();
     a.Fjsdmxsyc();
-    f.Bfthxsyc();
+    w.findReplace().Bfthxsyc();
     f.Fzgsxsyc();
     f.Bwjslszj();
     a.Bwfjshixsyc();
     a.Bhjmxsyc();
-    f.Czthycxs();
+    w.findReplace().Czthycxs();
     f.Thxsyc();
     f.Sclzxmkgxsyc();
     if (k > Kind::Class)
@@ -124,9 +124,9 @@ void showControlsOfKind(FrmDykb& w, Kind k)
             for (QComboBox* row : a.cmbJhjnr())
                 row->setCurrentIndex(0);
         });
-    f.lblTh()[2]->setVisible(k == Kind::Teacher);
+    w.findReplace().showTitleNote(k == Kind::Teacher);
     gPrintHintFlag = k == Kind::Class ? 1 : (k == Kind::Teacher ? 2 : 3);
-    f.fraSzbqj()->hide();
+    f.showDigitChoice(false);
     w.objectSelection().Njbjxsyc();
     w.objectSelection().Kcxsyc();
     a.Bwzfbfjsxsyc();
@@ -139,27 +139,11 @@ void showObjectChoiceOfKind(FrmDykb& w, Kind k, bool advanced)
     DykbPaperPage& p = w.paper();
     // How teachers are chosen.
     w.objectSelection().showForKind(k, advanced);
-    if (k == Kind::Class) {
-        a.chkBhjm()->setText(QStringLiteral("班主任附“老师”"));
-    } else if (k == Kind::Teacher || k == Kind::Room || k == Kind::TeacherOverview
-        || k == Kind::RoomOverview) {
-        a.chkBhjm()->show();
-        a.chkBhjm()->setText(QStringLiteral("包含级名"));
-    } else if (k == Kind::SchoolOverview)
-        a.chkBhjm()->hide();
-    a.chkBnfbj()->setVisible(k != Kind::Class && k != Kind::SchoolOverview && k != Kind::Blank);
-    a.chkBnfkc()->setVisible(k != Kind::Class && k != Kind::SubjectOverview && k != Kind::Blank);
-    // The timetables of teachers and rooms and the subject overview name the class of every lesson: without
-    // it a teacher's sheet cannot tell where to go. The user may untick it for the kind chosen.
-    if (k >= Kind::Teacher && k <= Kind::RoomOverview && !a.chkBnfbj()->isChecked()) {
-        a.chkBnfbj()->setChecked(true);
-        a.ChkBnfbj_Click();
-    }
+    a.showCellBoxesForKind(k);
     if (k <= Kind::SchoolOverview)
-        p.lblDcsd()->setText(attachmentNote(k, w.Bnfjshi == 1));
+        p.showAttachmentNote(attachmentNote(k, w.Bnfjshi == 1));
     w.dayPeriods().Wbxs();
-    p.cmdZt()[0]->setText(output::fontButtonCaption(w.options(), output::FontButton::Title));
-    p.cmdZt()[1]->setText(output::fontButtonCaption(w.options(), output::FontButton::Body));
+    p.showFontButtonCaptions();
 }
 
 void showPagePositionOfKind(FrmDykb& w, Kind k, bool advanced)
@@ -169,26 +153,18 @@ void showPagePositionOfKind(FrmDykb& w, Kind k, bool advanced)
     DykbPaperPage& p = w.paper();
     // The page position.
     if (k <= Kind::Room || k == Kind::Blank) {
-        a.chkJbt()->setChecked(platform::ValInt(output::printSetting(output::formatKind(k), 49)) != 0);
-        a.chkJbt()->setEnabled(true);
-    } else {
-        a.chkJbt()->setChecked(true);
-        a.chkJbt()->setEnabled(false);
-    }
+        a.setTitleOn(platform::ValInt(output::printSetting(output::formatKind(k), 49)) != 0);
+        a.lockTitle(false);
+    } else
+        a.lockTitle(true);
     p.showPositionForKind(k <= Kind::Room || k == Kind::Blank);
     if (k == Kind::Teacher && gOutputToExcel == 1)
-        f.txtZwhg()->setText(NumberText(std::lround(output::HHg(w.options(), w.view()))));
-    if (advanced) {
-        a.cmbZjkkjs()->show();
-        a.lblZjkk()->show();
-    } else {
+        w.textSizes().showRowHeight(NumberText(std::lround(output::HHg(w.options(), w.view()))));
+    if (!advanced)
         w.dayPeriods().showWeekdayFrame(false);
-        a.cmbZjkkjs()->setCurrentIndex(0);
-        a.cmbZjkkjs()->hide();
-        a.lblZjkk()->hide();
-    }
+    a.showBlankPeriods(advanced, !advanced);
     if (k == Kind::Blank) {
-        f.fraBjm()->hide();
+        f.hideClassNames();
         w.itemLists().showCountOrTerm(true);
     } else {
         w.itemLists().showCountOrTerm(false);
@@ -200,64 +176,32 @@ void showCaptionsOfKind(FrmDykb& w, Kind k)
     DykbAttachmentsPage& a = w.attachments();
     DykbFormatPage& f = w.format();
     DykbPaperPage& p = w.paper();
-    if (k == Kind::Teacher || k == Kind::TeacherOverview)
-        a.chkFjsjshidm()->setText(QStringLiteral("附教师代码"));
-    else if (k == Kind::Room || k == Kind::RoomOverview)
-        a.chkFjsjshidm()->setText(QStringLiteral("附教室代码"));
     // Field 44 is the kind's own option; the head-teacher fact of the school stays as it is.
     w.view().mAppendHeadOrCode
         = platform::ValInt(output::printSetting(output::formatKind(k), 44)) != 0 ? 1 : 0;
-    a.chkBwfjs()->setVisible(k == Kind::Class || k == Kind::Teacher || k == Kind::TeacherOverview);
-    if (k == Kind::Class || k == Kind::Room)
-        a.chkBwfjs()->setText(QStringLiteral("课表外附教师"));
-    else if (k == Kind::Teacher)
-        a.chkBwfjs()->setText(QStringLiteral("姓名后附任课"));
-    else if (k == Kind::TeacherOverview)
-        a.chkBwfjs()->setText(QStringLiteral("附班主任"));
-    f.chkTh()->setText(k == Kind::Class || k == Kind::SchoolOverview || k == Kind::Blank
-            ? QStringLiteral("格内课程教师同行")
-            : QStringLiteral("格内课程班级同行"));
-    if (k == Kind::Merged)
-        a.chkFzxsj()->hide();
-    else if (gHasBellSchedule == 1)
-        a.chkFzxsj()->show();
+    // Captions only: no box changes its tick here, so no handler runs between these steps.
+    a.showCaptionsForKind(k);
+    f.showCaptionsForKind(k);
     w.dayPeriods().chooseWholeWeek();
-    p.lblMpzs()->setText(k >= Kind::TeacherOverview && k <= Kind::SchoolOverview
+    p.showPerRowCaption(k >= Kind::TeacherOverview && k <= Kind::SchoolOverview
             ? QStringLiteral("　　每横排天数")
             : QStringLiteral("每横排含课表张数"));
-    if (k >= Kind::TeacherOverview && k <= Kind::SchoolOverview) {
-        const QString what = k == Kind::TeacherOverview
-            ? QStringLiteral("教师")
-            : (k == Kind::RoomOverview ? QStringLiteral("教室") : QStringLiteral("班级"));
-        f.optPl()[1]->setText(QStringLiteral("横（行") + what + QStringLiteral("列节次）"));
-        f.optPl()[0]->setText(QStringLiteral("竖（行节次列") + what + QStringLiteral("）"));
-    } else {
-        f.optPl()[1]->setText(QStringLiteral("横（行星期列节次）"));
-        f.optPl()[0]->setText(QStringLiteral("竖（行节次列星期）"));
-    }
 }
 
 void keepAttachmentChoicesAndEnableOutput(FrmDykb& w)
 {
     DykbAttachmentsPage& a = w.attachments();
-    w.Bnfbj = a.chkBnfbj()->isChecked() ? 1 : 0;
-    w.Bnfkc = a.chkBnfkc()->isChecked() ? 1 : 0;
-    w.Bnfjs = a.chkBnfjs()->isChecked() ? 1 : 0;
-    w.Bwfjs = a.chkBwfjs()->isChecked() ? 1 : 0;
-    w.Bnfjshi = a.chkBnfjshi()->isChecked() ? 1 : 0;
-    w.Bwfjshi = a.chkBwfjshi()->isChecked() ? 1 : 0;
+    a.keepCellChoices();
     const bool comparing = gOperationMode == u"比较课表" || gOperationMode == u"合并正课补课课表";
     if (!comparing) {
         w.toolbarButton(gOutputToExcel == 1 ? 3 : 1)->setEnabled(true);
         if (gPeriodsPerDay < 20)
-            a.cmbZjkkjs()->setEnabled(true);
+            a.enableBlankPeriods(true);
     } else {
         if (gTimetableFileDays == gDaysPerWeek && gTimetableFilePeriods == gPeriodsPerDay)
             w.toolbarButton(1)->setEnabled(false);
-        if (gPeriodsPerDay < 20) {
-            a.cmbZjkkjs()->setCurrentIndex(0);
-            a.cmbZjkkjs()->setEnabled(false);
-        }
+        if (gPeriodsPerDay < 20)
+            a.enableBlankPeriods(false);
     }
 }
 
@@ -316,84 +260,73 @@ void FrmDykb::kindRules()
     switch (kind()) {
     case Kind::Class:
         Bjb();
-        f.fraPlfs()->show();
+        f.showArrangement();
         objectSelection().clearChanged(Kind::Class);
         objectSelection().chooseWholeSchool();
         if (objectSelection().severalChosen(Kind::Class))
-            a.chkJbt()->setChecked(false);
+            a.setTitleOn(false);
         break;
     case Kind::Teacher:
         Jsjshizkb();
-        f.fraPlfs()->show();
-        a.Ywjshi();
-        f.fraBjm()->setEnabled(!fullNamesOnly);
+        f.showArrangement();
+        a.offerCellBoxesForKind(Kind::Teacher);
+        f.allowShortClassNames(!fullNamesOnly);
         if (advanced)
-            f.fraKcm()->show();
-        a.cmbZjmgkd()->setCurrentIndex(0);
+            f.showCourseNames(true);
         objectSelection().clearChanged(Kind::Teacher);
         RichTextBoxZb->clear();
         if (objectSelection().severalChosen(Kind::Teacher))
-            a.chkJbt()->setChecked(false);
+            a.setTitleOn(false);
         objectSelection().startWithFirstTeacher();
         break;
     case Kind::Room:
         Jsjshizkb();
-        f.fraPlfs()->show();
+        f.showArrangement();
         objectSelection().clearChanged(Kind::Room);
         if (advanced)
-            f.fraJshim()->show();
-        a.chkBnfjshi()->setChecked(false);
-        a.chkBnfjshi()->hide();
+            f.showRoomNames(true);
+        a.offerCellBoxesForKind(Kind::Room);
         if (advanced)
-            f.fraKcm()->show();
-        f.fraBjm()->setEnabled(!fullNamesOnly);
+            f.showCourseNames(true);
+        f.allowShortClassNames(!fullNamesOnly);
         if (objectSelection().severalChosen(Kind::Room))
-            a.chkJbt()->setChecked(false);
+            a.setTitleOn(false);
         break;
     case Kind::SubjectOverview:
         objectSelection().startSubjectOverview();
-        f.fraPlfs()->show();
-        a.chkBnfjs()->show();
-        if (gRoomCount > 0)
-            a.chkBnfjshi()->show();
-        f.fraBjm()->setEnabled(!fullNamesOnly);
-        f.fraKcm()->hide();
-        f.fraJshim()->setVisible(a.chkBnfjshi()->isChecked());
+        f.showArrangement();
+        f.allowShortClassNames(!fullNamesOnly);
+        f.showCourseNames(false);
+        // Shows the room names' frame as the room box's tick says.
+        a.offerCellBoxesForKind(Kind::SubjectOverview);
         RichTextBoxZb->clear();
         break;
     case Kind::TeacherOverview:
         Sjshikb();
         objectSelection().clearChanged(Kind::Teacher);
         objectSelection().enableTeacherFrame();
-        a.chkBnfjs()->hide();
-        a.Ywjshi();
+        a.offerCellBoxesForKind(Kind::TeacherOverview);
         objectSelection().chooseAllTeachers();
-        f.fraPlfs()->show();
+        f.showArrangement();
         break;
     case Kind::RoomOverview:
         Sjshikb();
         objectSelection().chooseAllRooms();
-        f.fraJshim()->setEnabled(true);
-        f.fraJshim()->setVisible(advanced);
-        a.chkBnfjs()->setEnabled(true);
-        a.chkBnfjs()->show();
-        a.chkBnfjshi()->hide();
-        f.fraPlfs()->show();
+        f.offerRoomNames(true);
+        a.offerCellBoxesForKind(Kind::RoomOverview);
+        f.showArrangement();
         break;
     case Kind::SchoolOverview:
         objectSelection().OptXxzb();
-        f.fraKcm()->setEnabled(true);
-        f.fraKcm()->setVisible(advanced);
-        a.chkBnfkc()->setChecked(true);
-        a.chkBnfjs()->setEnabled(true);
-        a.Ywjshi();
-        f.fraPlfs()->show();
-        a.cmbZjmgkd()->setCurrentIndex(0);
+        f.offerCourseNames();
+        f.showCourseNames(advanced);
+        a.offerCellBoxesForKind(Kind::SchoolOverview);
+        f.showArrangement();
         objectSelection().clearClassChoice();
         break;
     case Kind::Blank:
         Bjb();
-        f.fraKcm()->setEnabled(true);
+        f.offerCourseNames();
         break;
     default:
         break;

@@ -64,7 +64,7 @@ void FrmDykb::Cjjm()
     format().Szdqfsxsyc();
     format().Fzgsxsyc();
     format().Bwjslszj();
-    format().Czthycxs();
+    findReplace().Czthycxs();
     format().Kbfbfsxsyc();
     // 5. A white background over the whole table.
     fillColour().hideWithWhiteTable();
@@ -125,7 +125,7 @@ void FrmDykb::Gjjm()
     format().Szdqfsxsyc();
     format().Fzgsxsyc();
     format().Bwjslszj();
-    format().Czthycxs();
+    findReplace().Czthycxs();
     format().Kbfbfsxsyc();
     // 7.
     fillColour().showFrame(gOutputToExcel == 1 && item() == Item::Timetables);
@@ -331,10 +331,10 @@ void FrmDykb::OptDyfs_Click(int index)
     attachments().Bwftykxsyc();
     attachments().Bwfjshixsyc();
     dayPeriods().Wbxs();
-    format().Zwhgkxsyc();
+    textSizes().Zwhgkxsyc();
     paper().Hskxsyc();
     attachments().Lpkhbxsyc();
-    format().Czthycxs();
+    findReplace().Czthycxs();
     paper().Fjztxsyc();
     attachments().Zdsxbtzhxsyc();
     attachments().Btydxsyc();
@@ -342,7 +342,7 @@ void FrmDykb::OptDyfs_Click(int index)
     format().Spdqfsxsyc();
     format().Szdqfsxsyc();
     paper().Gbbgwzsmxsyc();
-    format().Bfthxsyc();
+    findReplace().Bfthxsyc();
     format().Fzgsxsyc();
     format().Sclzxmkgxsyc();
     LblSm[0]->show();

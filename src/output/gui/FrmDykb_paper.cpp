@@ -557,6 +557,22 @@ void DykbPaperPage::enableFontButtons()
             b->setEnabled(true);
 }
 
+void DykbPaperPage::showAttachmentNote(const QString& note)
+{
+    LblDcsd->setText(note);
+}
+
+void DykbPaperPage::showFontButtonCaptions()
+{
+    CmdZt[0]->setText(output::fontButtonCaption(w.options(), output::FontButton::Title));
+    CmdZt[1]->setText(output::fontButtonCaption(w.options(), output::FontButton::Body));
+}
+
+void DykbPaperPage::showPerRowCaption(const QString& caption)
+{
+    LblMpzs->setText(caption);
+}
+
 void DykbPaperPage::showPositionForKind(bool timetables)
 {
     if (timetables) {
@@ -634,4 +650,19 @@ void DykbPaperPage::showText(PaperText which, const QString& text)
         LblBghs->setText(text);
         return;
     }
+}
+
+void DykbPaperPage::readInto(output::PrintWindowState& s) const
+{
+    for (std::size_t i = 0; i < 2; ++i)
+        snapshotCheck(s.ChkZdjz[i], ChkZdjz[i]);
+    s.CmbZx = std::max(0, CmbZx->currentIndex());
+    s.TxtZk = TxtZk->text();
+    s.TxtZg = TxtZg->text();
+    snapshotCombo(s.CmbMpzs, CmbMpzs);
+    snapshotCombo(s.CmbMyps, CmbMyps);
+    s.TxtZbj = TxtZbj->text();
+    s.TxtSbj = TxtSbj->text();
+    s.TxtSpjj = TxtSpjj->text();
+    s.TxtSzjj = TxtSzjj->text();
 }

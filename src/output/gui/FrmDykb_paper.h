@@ -96,6 +96,11 @@ public:
     // (`timetables`) centred down, with the gaps beside the tables per row and the rows per page that have
     // more than one; for the overviews not centred down, one line of top margin and no gap across.
     void showPositionForKind(bool timetables);
+    // A timetable kind chosen: the note beside the attachment font button; the title and body font buttons'
+    // captions by the options. The per-row list's caption, by the kind or the table.
+    void showAttachmentNote(const QString& note);
+    void showFontButtonCaptions();
+    void showPerRowCaption(const QString& caption);
     // The rows per page (row 24) and the tables per row (23) of kind `kind`'s format, each where its list
     // has the entry.
     void restoreRowsAndTablesPerRow(int kind);
@@ -122,7 +127,10 @@ public:
     QLineEdit* txtSzjj() const { return TxtSzjj; }
     QGroupBox* fraDyfs() const { return FraDyfs; } // "打印份数"
     QLineEdit* txtDyfs() const { return TxtDyfs; }
-    QLabel* lblDcsd() const { return LblDcsd; } // note on export speed
+
+    // The option snapshot's part of the page: the paper, the tables per row and per page, the margins and
+    // gaps.
+    void readInto(output::PrintWindowState& s) const;
 
 private:
     DykbHost& w;

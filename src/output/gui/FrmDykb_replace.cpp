@@ -10,6 +10,7 @@
 #include "output/gui/FrmDykb_surface.h"
 #include "output/layout/TableHeading.h"
 #include "output/state/PrintFormatSettings.h"
+#include "output/state/PrintWindowState.h"
 #include "output/view/FindReplace.h"
 #include "output/view/PrintLayout.h"
 #include "platform/gui/PreviewBox.h"
@@ -206,6 +207,11 @@ void DykbReplacePart::Bfthxsyc()
 
 // ---- What the window's steps ask of the part --------------------------------------------------------------
 
+void DykbReplacePart::showTitleNote(bool shown)
+{
+    LblTh[2]->setVisible(shown);
+}
+
 void DykbReplacePart::arrangeForOutputMethod()
 {
     if (gOutputToExcel == 1) {
@@ -252,4 +258,14 @@ void DykbReplacePart::noteFindAfterView()
 bool DykbReplacePart::holds(const QWidget* control) const
 {
     return FraTh->isAncestorOf(control);
+}
+
+void DykbReplacePart::readInto(output::PrintWindowState& s) const
+{
+    s.TxtCz[0] = TxtCz[0]->text();
+    s.TxtCz[1] = TxtCz[1]->text();
+    snapshotCheck(s.ChkTsth, ChkTsth);
+    snapshotCheck(s.ChkGs, ChkGs);
+    s.OptCz = chosenOption(OptCz);
+    snapshotCombo(s.CmbThjs, CmbThjs);
 }

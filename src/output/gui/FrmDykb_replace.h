@@ -15,6 +15,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+namespace output {
+struct PrintWindowState;
+}
 
 class DykbReplacePart {
 public:
@@ -44,6 +47,8 @@ public:
     // ---- What the window's steps ask of the part ----------------------------------------------------------
     // The controls set for the output method (gOutputToExcel) after a method change.
     void arrangeForOutputMethod();
+    // "附加标题时不可以替换" shown or hidden (shown for the teacher timetables).
+    void showTitleNote(bool shown);
     // The temporary replacement ends ("替换" cleared): it served the preview it was made in, and no other
     // table, output method or later view takes it over.
     void endReplacement();
@@ -63,11 +68,11 @@ public:
     // "查找内容", "临时替换为", "附加标题时不可以替换", "替换节数"
     const std::array<QLabel*, 4>& lblTh() const { return LblTh; }
     const std::array<QLineEdit*, 2>& txtCz() const { return TxtCz; } // the sought text, its replacement
-    const std::array<QRadioButton*, 3>& optCz() const { return OptCz; } // "逐个", "全部", "部分"
     QCheckBox* chkTsth() const { return ChkTsth; } // "同时替换"
-    QCheckBox* chkGs() const { return ChkGs; } // "改色"
-    QComboBox* cmbThjs() const { return CmbThjs; } // the count of periods replaced
     QPushButton* cmdCz() const { return CmdCz; } // "查看后查找"
+
+    // The option snapshot's part of the frame: the texts found and put, and the replacement's options.
+    void readInto(output::PrintWindowState& s) const;
 
 private:
     DykbHost& w;

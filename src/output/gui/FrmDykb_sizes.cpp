@@ -5,9 +5,11 @@
 #include "core/Formatting.h"
 #include "core/Model.h"
 #include "output/gui/DykbHost.h"
+#include "output/gui/FrmDykb_format.h"
 #include "output/gui/FrmDykb_kit.h"
 #include "output/layout/PageGeometry.h"
 #include "output/state/PrintFormatSettings.h"
+#include "output/state/PrintWindowState.h"
 #include "platform/VbString.h"
 #include "windows/gui/WindowKit.h"
 
@@ -102,8 +104,9 @@ void DykbTextSizesPart::TxtZwlk_Change()
 
 // ---- Rules ------------------------------------------------------------------------------------------------
 
-void DykbTextSizesPart::Zwhgkxsyc(bool consecutiveDates)
+void DykbTextSizesPart::Zwhgkxsyc()
 {
+    const bool consecutiveDates = w.format().datesInFirstColumn();
     const bool shown = gOutputToExcel == 1
         && ((w.weekTimetables() && (!consecutiveDates || w.Pl == 0)) || w.table().isDayCalendar());
     FraZwhg->setVisible(shown);
@@ -186,4 +189,12 @@ void DykbTextSizesPart::showSizeBoxes(bool typedHeight, const QString& columnWid
     if (typedHeight)
         TxtZwhg->setEnabled(true);
     TxtZwlk->setText(columnWidth);
+}
+
+void DykbTextSizesPart::readInto(output::PrintWindowState& s) const
+{
+    s.OptZwhg = chosenOption(OptZwhg);
+    s.OptZwlk = chosenOption(OptZwlk);
+    s.TxtZwhg = TxtZwhg->text();
+    s.TxtZwlk = TxtZwlk->text();
 }

@@ -11,6 +11,9 @@ class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
+namespace output {
+struct PrintWindowState;
+}
 
 class DykbTextSizesPart {
 public:
@@ -37,7 +40,7 @@ public:
     // ---- Rules --------------------------------------------------------------------------------------------
     // The frame "正文行高" shown or hidden (hidden for consecutive dates in a horizontal arrangement), with
     // the computed height when shown.
-    void Zwhgkxsyc(bool consecutiveDates);
+    void Zwhgkxsyc();
     // The frame "正文列宽(字数)" shown or hidden, with the default width when shown.
     void Zwlkkxsyc();
 
@@ -65,6 +68,9 @@ public:
     QLineEdit* txtZwhg() const { return TxtZwhg; }
     const std::array<QRadioButton*, 2>& optZwlk() const { return OptZwlk; } // "取默认值", "自定义值"
     QLineEdit* txtZwlk() const { return TxtZwlk; }
+
+    // The option snapshot's part of the frames: the body's row height and column width.
+    void readInto(output::PrintWindowState& s) const;
 
 private:
     DykbHost& w;
