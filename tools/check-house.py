@@ -533,15 +533,13 @@ STILL_ALLOWED["builders on globals"] = {
     "src/output/reports/SchoolOverviewSheet.cpp": 20,
     "src/output/reports/SubjectOverview.cpp": 75,
     "src/output/reports/SubstitutionTable.cpp": 38,
-    "src/output/reports/TeacherAssignmentTable.cpp": 53,
-    "src/output/reports/TeacherAssignments.cpp": 23,
     "src/output/reports/TeacherRoomOverview.cpp": 34,
     "src/output/reports/TeacherRoomOverviewSheet.cpp": 18,
     "src/output/reports/TeacherRoomTimetableSheets.cpp": 65,
     "src/output/reports/TeacherStatistics.cpp": 27,
     "src/output/reports/TeachersBySubjectTable.cpp": 1,
-    "src/output/reports/TempChangeTable.cpp": 15,
-    "src/output/reports/UnifiedLessonTable.cpp": 43,
+    "src/output/reports/TempChangeTable.cpp": 13,
+    "src/output/reports/UnifiedLessonTable.cpp": 2,
     "src/output/view/TimetableViews.cpp": 55,
 }
 MODEL_HEADER = "src/core/Model.h"

@@ -119,13 +119,18 @@ void RebuildClassIndexes()
 
 QString ClassCourseTeacherCodes(const QString& courses, const QString& classes)
 {
+    return ClassCourseTeacherCodes(gModel, courses, classes);
+}
+
+QString ClassCourseTeacherCodes(const ModelValues& m, const QString& courses, const QString& classes)
+{
     QString teachers;
     const QStringList classItems = PackedItems(classes, 4);
     for (const QString& course : PackedItems(courses, 3))
         for (const QString& cls : classItems) {
             const int g = cls.left(2).toInt(), k = cls.mid(2, 2).toInt(), code = course.toInt();
-            if (gClassCourseTeacherIndex.inBounds({ g, k, code }))
-                teachers += gClassCourseTeacherIndex(g, k, code);
+            if (m.gClassCourseTeacherIndex.inBounds({ g, k, code }))
+                teachers += m.gClassCourseTeacherIndex(g, k, code);
         }
     RemoveDuplicatePackedCodes(teachers, 3);
     return teachers;

@@ -39,16 +39,16 @@ QString partialTail(const QString& list, int width)
 }
 
 // The class name from its third character on (the grade name cut off), trimmed.
-QString classPart(int grade, int cls)
+QString classPart(const ModelValues& m, int grade, int cls)
 {
-    return Trim(Mid(gClassNames(grade, cls), 3));
+    return Trim(Mid(m.gClassNames(grade, cls), 3));
 }
 
-QString gradeNamesOf(const QString& codes)
+QString gradeNamesOf(const ModelValues& m, const QString& codes)
 {
     QString out;
     for (const QString& item : PackedItems(codes, 4))
-        out += gGradeNames[value(Left(item, 2))];
+        out += m.gGradeNames[value(Left(item, 2))];
     return out;
 }
 
@@ -73,16 +73,26 @@ void BuildWeekdayNames()
 
 QString DayPeriodText(int day, int period)
 {
-    return gDayLabels(2, day) + QStringLiteral("第") + NumberText(period) + QStringLiteral("节");
+    return DayPeriodText(gModel, day, period);
+}
+
+QString DayPeriodText(const ModelValues& m, int day, int period)
+{
+    return m.gDayLabels(2, day) + QStringLiteral("第") + NumberText(period) + QStringLiteral("节");
 }
 
 QString DayPeriodListText(const QString& dayPeriodCodes)
+{
+    return DayPeriodListText(gModel, dayPeriodCodes);
+}
+
+QString DayPeriodListText(const ModelValues& m, const QString& dayPeriodCodes)
 {
     const QStringList items = PackedItems(dayPeriodCodes, 4);
     QString out;
     QString previousMark;
     for (qsizetype i = 0; i < items.size(); ++i) {
-        const QString& mark = gDayLabels(0, value(Left(items[i], 2)));
+        const QString& mark = m.gDayLabels(0, value(Left(items[i], 2)));
         if (i == 0 || mark != previousMark)
             out += QStringLiteral("周") + mark + QStringLiteral("第");
         else
@@ -146,17 +156,27 @@ QString SchoolTypeName(int type, int universityYears)
 
 QString HeadTeacherClassCode(int teacher)
 {
+    return HeadTeacherClassCode(gModel, teacher);
+}
+
+QString HeadTeacherClassCode(const ModelValues& m, int teacher)
+{
     if (teacher <= 0)
         return {};
-    for (int g = std::max(gFirstGrade, 1); g <= gLastGrade; ++g) {
-        for (int c = 1; c <= gClassesPerGrade[g]; ++c)
-            if (gHeadTeacher(g, c) == teacher)
+    for (int g = std::max(m.gFirstGrade, 1); g <= m.gLastGrade; ++g) {
+        for (int c = 1; c <= m.gClassesPerGrade[g]; ++c)
+            if (m.gHeadTeacher(g, c) == teacher)
                 return Code(g, 2) + Code(c, 2);
     }
     return {};
 }
 
 QString ClassListText(const QString& classCodes)
+{
+    return ClassListText(gModel, classCodes, outputToWorksheet());
+}
+
+QString ClassListText(const ModelValues& m, const QString& classCodes, bool worksheet)
 {
     struct Item {
         int grade;
@@ -173,7 +193,6 @@ QString ClassListText(const QString& classCodes)
         previous = v;
     }
 
-    const bool worksheet = outputToWorksheet();
     const QString blank(kFullBlank);
     QString out;
     QString lastGrade;
@@ -184,16 +203,16 @@ QString ClassListText(const QString& classCodes)
             run.begin(), run.end(), [&](const Item& i) { return i.grade == run.front().grade; });
         if (run.size() >= 3 && oneGrade && run.back().cls - run.front().cls + 1 == int(run.size())) {
             // A range: 初一1班～3班
-            const QString& gradeName = gGradeNames[run.front().grade];
+            const QString& gradeName = m.gGradeNames[run.front().grade];
             if (gradeName != lastGrade) {
                 lastGrade = gradeName;
                 out += gradeName;
                 if (startsWithFullWidthDigit(gradeName))
                     out += QStringLiteral("级");
             }
-            out += classPart(run.front().grade, run.front().cls)
+            out += classPart(m, run.front().grade, run.front().cls)
                 + (worksheet ? QStringLiteral("~") : QStringLiteral("～"))
-                + classPart(run.back().grade, run.back().cls) + blank;
+                + classPart(m, run.back().grade, run.back().cls) + blank;
             continue;
         }
 
@@ -202,11 +221,11 @@ QString ClassListText(const QString& classCodes)
         for (std::size_t k = 0; k < run.size(); ++k) {
             const Item& item = run[k];
             const bool lastOfRun = k + 1 == run.size();
-            const QString& gradeName = gGradeNames[item.grade];
+            const QString& gradeName = m.gGradeNames[item.grade];
             QString text = gradeName;
             if (gradeName != lastGrade && k == 0 && startsWithFullWidthDigit(gradeName))
                 text += QStringLiteral("级");
-            text += classPart(item.grade, item.cls);
+            text += classPart(m, item.grade, item.cls);
 
             if (Left(text, 2) != lastGrade) {
                 if (!out.isEmpty()) {
@@ -233,24 +252,34 @@ QString ClassListText(const QString& classCodes)
 
 QString UnifiedLessonClassListText(int lesson)
 {
-    const QString& scope = gUnifiedLessonScopes[lesson];
+    return UnifiedLessonClassListText(gModel, lesson, outputToWorksheet());
+}
+
+QString UnifiedLessonClassListText(const ModelValues& m, int lesson, bool worksheet)
+{
+    const QString& scope = m.gUnifiedLessonScopes[lesson];
     if (scope == QLatin1String("0000"))
         return QStringLiteral("全校");
     if (Mid(scope, 3, 2) == QLatin1String("00"))
-        return gradeNamesOf(scope);
-    return ClassListText(scope);
+        return gradeNamesOf(m, scope);
+    return ClassListText(m, scope, worksheet);
 }
 
 QString UnifiedLessonScopeText(int lesson)
 {
-    const QString& kind = gUnifiedLessons(1, lesson);
+    return UnifiedLessonScopeText(gModel, lesson, outputToWorksheet());
+}
+
+QString UnifiedLessonScopeText(const ModelValues& m, int lesson, bool worksheet)
+{
+    const QString& kind = m.gUnifiedLessons(1, lesson);
     if (kind == QLatin1String("5") || kind == QLatin1String("6"))
         return QStringLiteral("全校");
     if (kind == QLatin1String("7"))
-        return gradeNamesOf(gUnifiedLessonScopes[lesson]);
-    if (gUnifiedLessonScopes[lesson].isEmpty())
+        return gradeNamesOf(m, m.gUnifiedLessonScopes[lesson]);
+    if (m.gUnifiedLessonScopes[lesson].isEmpty())
         return {};
-    return UnifiedLessonClassListText(lesson);
+    return UnifiedLessonClassListText(m, lesson, worksheet);
 }
 
 int FindUnifiedLessonAt(int grade, int cls, int day, int period)

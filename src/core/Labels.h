@@ -6,6 +6,8 @@
 
 namespace Module1 {
 
+struct ModelValues;
+
 // ---- School -----------------------------------------------------------------------------------------------
 
 // The names of the school types 1 to 13, in the order of the school-type list (position = type − 1).
@@ -21,10 +23,12 @@ QString SchoolTypeName(int type, int universityYears);
 // for days 8..14. Call it whenever the days of the cycle are set or change.
 void BuildWeekdayNames();
 // The long day name, "第", the period in plain digits and "节": (3, 12) "星期三第12节".
-QString DayPeriodText(int day, int period);
+QString DayPeriodText(const ModelValues& m, int day, int period);
+QString DayPeriodText(int day, int period); // of Module1::gModel
 // Readable text of packed 4-digit day-and-period codes (day 2 digits, period 2 digits): "0101" "0102"
 // "0303" give "周一第１、２周三第３节"; "" for an empty list.
-QString DayPeriodListText(const QString& dayPeriodCodes);
+QString DayPeriodListText(const ModelValues& m, const QString& dayPeriodCodes);
+QString DayPeriodListText(const QString& dayPeriodCodes); // of Module1::gModel
 // Label of a period: "第３节", "第１２节". With early self-study (gEarlyStudyFirstPeriod) period 1 is
 // "早自习" and the others count from 1 again: period 2 is "第１节".
 QString PeriodLabel(int period);
@@ -37,18 +41,22 @@ QString PeriodHeading(int period);
 
 // Code (grade 2 digits + class 2 digits) of the first class, in grade and class order, whose head
 // teacher is this teacher; "" when there is none or the code is 0 or less.
-QString HeadTeacherClassCode(int teacher);
+QString HeadTeacherClassCode(const ModelValues& m, int teacher);
+QString HeadTeacherClassCode(int teacher); // of Module1::gModel
 // Readable text of packed 4-digit class codes with ranges: with grade 7 "初一" and classes 初一1班..初一5班,
 // "070107020703" gives "初一1班～3班", "070107030705" gives "初一1班／3班／5班". Worksheet output
 // (gOutputToExcel) uses "~", "/" and half-width blanks. Class names are taken from their third character
-// on, trimmed.
-QString ClassListText(const QString& classCodes);
+// on, trimmed. The form with a model takes the output method (`worksheet`) with it.
+QString ClassListText(const ModelValues& m, const QString& classCodes, bool worksheet);
+QString ClassListText(const QString& classCodes); // of Module1::gModel
 // Who a unified lesson's scope (gUnifiedLessonScopes) names: "全校" for "0000", the grade names one after
 // the other for a list of grades (codes ending in "00"), else ClassListText of the classes.
-QString UnifiedLessonClassListText(int lesson);
+QString UnifiedLessonClassListText(const ModelValues& m, int lesson, bool worksheet);
+QString UnifiedLessonClassListText(int lesson); // of Module1::gModel
 // Who takes a unified lesson: "全校" for kinds 5 and 6, the grade names of its scope for kind 7, else
 // UnifiedLessonClassListText ("" for an empty scope).
-QString UnifiedLessonScopeText(int lesson);
+QString UnifiedLessonScopeText(const ModelValues& m, int lesson, bool worksheet);
+QString UnifiedLessonScopeText(int lesson); // of Module1::gModel
 // Number of the first unified lesson the class has at that day and period; 0 when none.
 int FindUnifiedLessonAt(int grade, int cls, int day, int period);
 // What a teacher teaches, from gTeacherCourseGrades: per item the course's short name and the grade's

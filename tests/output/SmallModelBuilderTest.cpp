@@ -8,8 +8,10 @@
 #include "output/reports/DailyTimeTable.h"
 #include "output/reports/HeadTeacherTable.h"
 #include "output/reports/RoomUsageTable.h"
+#include "output/reports/TeacherAssignmentTable.h"
 #include "output/reports/TeacherNamesTable.h"
 #include "output/reports/TeachersByGradeTable.h"
+#include "output/reports/UnifiedLessonTable.h"
 #include "output/state/TableSource.h"
 #include "platform/Workbook.h"
 
@@ -82,7 +84,7 @@ Module1::ModelValues smallSchool()
     m.gGradeCourseTeachers(10, 1) = QStringLiteral("001003");
     m.gGradeCourseTeachers(11, 1) = QStringLiteral("003");
 
-    // One room, 琴房, where 高一１班 has two periods of 语文 a week and 高二１班 three.
+    // One room, 琴房, where 高一１班 has two periods of 语文 a week and 高二１班 three, both by 钱学森.
     m.gDaysPerWeek = 5;
     m.gRoomCount = 1;
     m.gRoomNames.redim({ { 0, 1 } });
@@ -95,8 +97,35 @@ Module1::ModelValues smallSchool()
     for (const auto& [grade, periods] : { std::pair { 10, 2 }, { 11, 3 } }) {
         m.gClassCourseCount(grade, 1) = 1;
         m.gClassCourseData(1, 1, grade, 1) = 1;
+        m.gClassCourseData(1, 2, grade, 1) = 3;
         m.gClassCourseData(1, 3, grade, 1) = periods;
         m.gClassCourseData(1, 5, grade, 1) = 1;
+    }
+
+    // Monday to Friday, and the full-width digits the numbering reads.
+    const QString days = QStringLiteral("一二三四五");
+    for (int d = 1; d <= 5; ++d) {
+        m.gDayLabels(0, d) = days[d - 1];
+        m.gDayLabels(1, d) = QStringLiteral("周") + days[d - 1];
+        m.gDayLabels(2, d) = QStringLiteral("星期") + days[d - 1];
+    }
+    for (int k = 0; k <= 9; ++k)
+        m.gFullWidthDigits[k] = QChar(0xFF10 + k);
+
+    // Three unified lessons of 语文, none of them in the room: the whole school on Monday's first two periods
+    // with 钱学森, the grade 高一 on Tuesday's third with 孙　悟, the classes 高一１班 and 高一２班 on
+    // Wednesday's first with both.
+    m.gSchoolYearStartDate = QStringLiteral("2024/09/01");
+    m.gUnifiedLessonCount = 3;
+    m.gUnifiedLessons.redim({ { 1, 7 }, { 1, 3 } });
+    m.gUnifiedLessonScopes.redim({ { 0, 3 } });
+    const char16_t* lessons[][6] = { { u"6", u"0000", u"01010102", u"001", u"003", u"000" },
+        { u"7", u"1000", u"0203", u"001", u"001", u"000" },
+        { u"8", u"10011002", u"0301", u"001", u"001003", u"000" } };
+    for (int n = 1; n <= 3; ++n) {
+        for (int c = 1; c <= 6; ++c)
+            m.gUnifiedLessons(c, n) = QString::fromUtf16(lessons[n - 1][c - 1]);
+        m.gUnifiedLessonScopes[n] = m.gUnifiedLessons(2, n);
     }
 
     m.gPeriodsPerDay = 3;
@@ -328,6 +357,127 @@ TEST_F(SmallModelBuilderTest, RoomUsageOfTheSmallSchoolsOneRoom)
         [](const QString& line) { return line.contains(QStringLiteral("琴房")); });
     ASSERT_NE(row, lines.end());
     EXPECT_TRUE(row->contains(QStringLiteral("┃　５┃语文│高一１班　２；高二１班　３"))) << row->toStdString();
+    expectNothingOfTheProgramSchool(lines);
+    EXPECT_TRUE(s.TxtBtnr.startsWith(QStringLiteral("育才中学"))) << s.TxtBtnr.toStdString();
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+}
+
+TEST_F(SmallModelBuilderTest, UnifiedLessonsOfTheSmallSchoolInTextAndOnTheWorksheet)
+{
+    s.Xiangmu = 10;
+    v.mCourseNameStyle = 1;
+    v.mTeacherNameStyle = 0;
+    // The program's school has unified lessons of its own, in its own grades and by its own teachers.
+    Module1::gUnifiedLessonCount = 1;
+    Module1::gUnifiedLessons.redim({ { 1, 7 }, { 1, 1 } });
+    Module1::gUnifiedLessonScopes.redim({ { 0, 1 } });
+    Module1::gUnifiedLessons(1, 1) = QStringLiteral("7");
+    Module1::gUnifiedLessons(3, 1) = QStringLiteral("0101");
+    Module1::gUnifiedLessons(4, 1) = QStringLiteral("001");
+    Module1::gUnifiedLessons(5, 1) = QStringLiteral("001");
+    Module1::gUnifiedLessonScopes[1] = QStringLiteral("0700");
+    struct Case {
+        const char* what;
+        bool toSheet;
+        QStringList text; // the lines of the text below the heading; on the worksheet none
+        QStringList cells; // the worksheet's rows 3 to 5, columns 1 to 7 joined by "|"; in text none
+    };
+    const Case cases[] = {
+        { "in the preview's text", false,
+            {
+                QStringLiteral("　　　　（一）全校统一课："),
+                QStringLiteral("　　（１）语文　周一第１、２节　003钱学森 　统一课代码：１"),
+                QStringLiteral("　　　　（二）年级统一课："),
+                QStringLiteral("　　（１）高一"),
+                QStringLiteral("　　　　　语文　周二第３节　001孙　悟 　统一课代码：２"),
+                QStringLiteral("　　　　（三）班级统一课："),
+                QStringLiteral("　　（１）高一１班／２班"),
+                QStringLiteral("　　　　　在教师课表的代码：多班３　语文　周三第１节　001孙　悟 003钱学森 "),
+            },
+            {} },
+        { "on the worksheet", true, {},
+            {
+                QStringLiteral("1|全校统一课|全校　　|星期一第1节星期一第2节|语文|3钱学森|"),
+                QStringLiteral("2|年级统一课|高一　　|星期二第3节|语文|1孙　悟|"),
+                QStringLiteral("3|班级统一课３|高一１班/２班|星期三第1节|语文|1孙　悟3钱学森|"),
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        v.mOutputText.clear();
+        const TableSource src { .model = school, .toSheet = c.toSheet, .sheet = Module1::gExcelSheet };
+        if (!c.toSheet) {
+            QStringList lines = unifiedLessonText(src, v).split(QStringLiteral("\r\n"));
+            ASSERT_GE(lines.size(), 1 + c.text.size());
+            EXPECT_EQ(lines.mid(1, c.text.size()), c.text);
+            expectNothingOfTheProgramSchool(lines);
+        }
+        Cktyk(src, s, v, window);
+        EXPECT_TRUE(s.TxtBtnr.startsWith(QStringLiteral("育才中学２４～２５学年度统一课")))
+            << s.TxtBtnr.toStdString();
+        if (c.toSheet) {
+            ASSERT_TRUE(Module1::gExcelSheet);
+            const platform::Worksheet& sheet = *Module1::gExcelSheet;
+            EXPECT_EQ(sheet.text(1, 1), QStringLiteral("青山县育才中学２４～２５学年度统一课"));
+            QStringList rows;
+            for (int r = 3; r <= 5; ++r) {
+                QStringList row;
+                for (int col = 1; col <= 7; ++col)
+                    row << sheet.text(r, col);
+                rows << row.join(u'|');
+            }
+            EXPECT_EQ(rows, c.cells);
+            EXPECT_EQ(v.mTableRowCount, 3 + 2);
+        } else {
+            expectNothingOfTheProgramSchool(outputLines());
+        }
+        EXPECT_TRUE(dialogs->texts().isEmpty());
+    }
+}
+
+TEST_F(SmallModelBuilderTest, TeacherAssignmentsOfTheSmallSchoolWithItsUnifiedLessons)
+{
+    s.Xiangmu = 6;
+    s.OptXzjsfs = 0;
+    s.ChkQbjs.value = 1;
+    s.ChkBhjm.value = 1; // the weekly periods after each class
+    s.LstJs.items = QStringList { QStringLiteral("001孙　悟"), QStringLiteral("002周　瑜"),
+        QStringLiteral("003钱学森") };
+    v.mCourseNameStyle = 1;
+    v.mTeacherNameStyle = 0;
+    Ckjsrk(preview(), s, v, window);
+    const QStringList lines = outputLines();
+    const QString text = lines.join(u'\n');
+    // The small school's three teachers and its week of five days of three periods.
+    EXPECT_TRUE(text.contains(QStringLiteral("共有３人，班主任加1节班会，全周共１５节"))
+        || text.contains(QStringLiteral("共有３人，不含班会，全周共１５节")))
+        << text.toStdString();
+    struct Case {
+        const char* what;
+        const char16_t* teacher;
+        QStringList classes; // on the teacher's line, in order
+    };
+    const Case cases[] = {
+        { "own classes and the unified lessons", u"钱学森",
+            { QStringLiteral("高一１班　２节"), QStringLiteral("高二１班　３节"),
+                QStringLiteral("全校　２节"), QStringLiteral("高一１班／２班　１节") } },
+        { "unified lessons only", u"孙　悟",
+            { QStringLiteral("高一　１节"), QStringLiteral("高一１班／２班　１节") } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto row = std::find_if(lines.begin(), lines.end(),
+            [&](const QString& line) { return line.contains(QString::fromUtf16(c.teacher)); });
+        ASSERT_NE(row, lines.end());
+        qsizetype from = 0;
+        for (const QString& cls : c.classes) {
+            const qsizetype at = row->indexOf(cls, from);
+            EXPECT_GE(at, 0) << cls.toStdString() << " in " << row->toStdString();
+            from = std::max<qsizetype>(at, from);
+        }
+    }
+    // 周　瑜 teaches nothing and is left out without "含无课的课表".
+    EXPECT_FALSE(text.contains(QStringLiteral("周　瑜"))) << text.toStdString();
     expectNothingOfTheProgramSchool(lines);
     EXPECT_TRUE(s.TxtBtnr.startsWith(QStringLiteral("育才中学"))) << s.TxtBtnr.toStdString();
     EXPECT_TRUE(dialogs->texts().isEmpty());

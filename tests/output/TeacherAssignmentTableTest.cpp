@@ -271,7 +271,8 @@ TEST_F(TeacherAssignmentTableTest, TotalsLine)
         s.OptXzjsfs = c.choice;
         s.ChkBwfjs.value = c.meeting;
         gOutputToExcel = c.excel;
-        EXPECT_EQ(teacherAssignmentTotalsLine(s, 120, c.all), QString::fromUtf16(c.expected));
+        EXPECT_EQ(teacherAssignmentTotalsLine(output::programTableSource(), s, 120, c.all),
+            QString::fromUtf16(c.expected));
     }
     gOutputToExcel = 0;
 }
@@ -280,11 +281,12 @@ TEST_F(TeacherAssignmentTableTest, AutomaticClassColumnWidth)
 {
     // Class names 4 wide, no code column, name 3, head teacher 5, course 2: a line of 87 characters leaves
     // 60 for the class list in the text table; entries of 8, and 60 \ 7 > 1, give index 6: 42 characters.
-    EXPECT_EQ(teacherAssignmentAutoIndex(v, 87, 0), 6);
-    EXPECT_EQ(teacherAssignmentWidthOfIndex(6), 42);
-    EXPECT_EQ(teacherAssignmentAutoIndex(v, 70, 1), 9) << "worksheets: 60 left, entries of 6 (6.5 to even)";
-    EXPECT_EQ(teacherAssignmentAutoIndex(v, 20, 0), 1) << "a line too narrow still gets one entry";
-    EXPECT_EQ(teacherAssignmentAutoIndex(v, 2000, 0), 30) << "the list ends at 30 entries";
+    EXPECT_EQ(teacherAssignmentAutoIndex(gModel, v, 87, 0), 6);
+    EXPECT_EQ(teacherAssignmentWidthOfIndex(gModel, 6), 42);
+    EXPECT_EQ(teacherAssignmentAutoIndex(gModel, v, 70, 1), 9)
+        << "worksheets: 60 left, entries of 6 (6.5 to even)";
+    EXPECT_EQ(teacherAssignmentAutoIndex(gModel, v, 20, 0), 1) << "a line too narrow still gets one entry";
+    EXPECT_EQ(teacherAssignmentAutoIndex(gModel, v, 2000, 0), 30) << "the list ends at 30 entries";
 
     // "自动" in the builder, and no choice at all, take the same width.
     s.CmbMlzs.index = -1;

@@ -102,7 +102,7 @@ TEST_F(TeacherAssignmentsTest, WhatEachTeacherTeaches)
         { 5, QString(), QString(), QString(), 0 }, // nothing at all, yet part of the report
     };
     for (const Case& c : cases) {
-        const TeacherAssignment a = Jsrksj(s, v, c.teacher);
+        const TeacherAssignment a = Jsrksj(gModel, s, v, c.teacher);
         EXPECT_FALSE(a.skipped) << c.teacher;
         EXPECT_EQ(a.teacher, c.teacher);
         EXPECT_EQ(a.items, c.items) << c.teacher;
@@ -120,23 +120,23 @@ TEST_F(TeacherAssignmentsTest, TeachersByCodeOrName)
     v.mRoomCourseTable(5, 1, 1) = QStringLiteral("0701");
     v.mRoomCourseTable(21, 0, 1) = QStringLiteral("003");
 
-    const TeacherAssignment skipped = Jsrksj(s, v, 1);
+    const TeacherAssignment skipped = Jsrksj(gModel, s, v, 1);
     EXPECT_TRUE(skipped.skipped);
     EXPECT_EQ(skipped.teacher, 0);
     EXPECT_TRUE(skipped.items.isEmpty());
     EXPECT_EQ(v.mRoomCourseTable(5, 1, 1), QStringLiteral("0701")) << "a skipped position changes nothing";
 
-    EXPECT_EQ(Jsrksj(s, v, 2).teacher, 2);
+    EXPECT_EQ(Jsrksj(gModel, s, v, 2).teacher, 2);
     EXPECT_TRUE(v.mRoomCourseTable(5, 1, 1).isEmpty()) << "course rows 0 to 20 emptied";
     EXPECT_EQ(v.mRoomCourseTable(21, 0, 1), QStringLiteral("003"));
 
     // "全部": every position, the teacher from the entry's code whatever the list's order.
     s.ChkQbjs.value = 1;
     s.LstJs.items.move(4, 0); // name order puts 欧阳明 first
-    EXPECT_EQ(Jsrksj(s, v, 1).teacher, 5);
-    EXPECT_EQ(Jsrksj(s, v, 2).teacher, 1);
-    EXPECT_TRUE(Jsrksj(s, v, 6).skipped) << "past the list";
-    EXPECT_EQ(teacherAssignmentPositionCount(s), 5);
+    EXPECT_EQ(Jsrksj(gModel, s, v, 1).teacher, 5);
+    EXPECT_EQ(Jsrksj(gModel, s, v, 2).teacher, 1);
+    EXPECT_TRUE(Jsrksj(gModel, s, v, 6).skipped) << "past the list";
+    EXPECT_EQ(teacherAssignmentPositionCount(gModel, s), 5);
 }
 
 TEST_F(TeacherAssignmentsTest, TeachersByClassAndCourse)
@@ -145,9 +145,9 @@ TEST_F(TeacherAssignmentsTest, TeachersByClassAndCourse)
     v.mClassCourseTeacherCodes = QStringLiteral("005002");
     // A quick find leaves one teacher in the list; the positions are still every teacher code.
     s.LstJs.items = QStringList { QStringLiteral("003王大力") };
-    EXPECT_EQ(teacherAssignmentPositionCount(s), kTeachers);
-    EXPECT_TRUE(Jsrksj(s, v, 3).skipped);
-    EXPECT_EQ(Jsrksj(s, v, 5).teacher, 5);
+    EXPECT_EQ(teacherAssignmentPositionCount(gModel, s), kTeachers);
+    EXPECT_TRUE(Jsrksj(gModel, s, v, 3).skipped);
+    EXPECT_EQ(Jsrksj(gModel, s, v, 5).teacher, 5);
 
     // Only 数学 chosen, in a list sorted by name: the own 英语 entry goes, the joint-teaching row of 英语
     // and the unified lessons stay.
@@ -156,11 +156,11 @@ TEST_F(TeacherAssignmentsTest, TeachersByClassAndCourse)
         = QStringList { QStringLiteral("005体育"), QStringLiteral("002数学"), QStringLiteral("006班会"),
               QStringLiteral("004物理"), QStringLiteral("003英语"), QStringLiteral("001语文") };
     s.LstKc.setSelected(1, true);
-    const TeacherAssignment a = Jsrksj(s, v, 2);
+    const TeacherAssignment a = Jsrksj(gModel, s, v, 2);
     EXPECT_EQ(a.items, QStringLiteral("002070105002080106003070104004900401005900302"));
     EXPECT_EQ(a.courses, QStringLiteral("002003004005"));
 
     s.ChkQbkc.value = 1;
-    EXPECT_EQ(
-        Jsrksj(s, v, 2).items, QStringLiteral("002070105002080106003070104003080203004900401005900302"));
+    EXPECT_EQ(Jsrksj(gModel, s, v, 2).items,
+        QStringLiteral("002070105002080106003070104003080203004900401005900302"));
 }

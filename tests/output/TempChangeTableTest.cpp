@@ -198,7 +198,9 @@ TEST_F(TempChangeTableTest, NoticeWordingsByRangeCycleAndLessonCount)
     EXPECT_EQ(tempChangeNoticeBody(records[1], 0, QStringLiteral("＃"), line),
         QStringLiteral("　　２０２６年８月３１日 至 ２０２６年９月７日期间 临时调课：") + line
             + QStringLiteral("＃　　初一２班 星期三 第３节 语文 临时调到 星期一 第１节。") + line);
-    EXPECT_EQ(gDateRangeDays, 8);
+    // Each notice follows its own record's range: the week's record after the eight days is dated again.
+    EXPECT_EQ(tempChangeNoticeBody(records[0], 1, QStringLiteral("＃"), line),
+        QStringLiteral("　　初一１班 ２６年９月２日星期三 第１节 数学 临时调到 第３节。") + line);
     EXPECT_EQ(tempChangeNoticeBody(records[2], 0, QStringLiteral("＃"), line),
         QStringLiteral(
             "　　２０２６年９月１日 至 ２０２６年９月３日期间 初二１班 星期二 第４节 临时改上 体育。")

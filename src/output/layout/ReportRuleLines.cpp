@@ -151,7 +151,7 @@ void Bjmjh(
             out = QStringLiteral("统一课代码")
                 + FullWidthNumberZeroPadded(reportDigitCount(m.gUnifiedLessonCount), lesson);
         else
-            out = UnifiedLessonClassListText(lesson);
+            out = UnifiedLessonClassListText(m, lesson, src.toSheet);
     }
     if (s.ChkBhjm || src.toSheet)
         out += (src.toSheet ? QStringLiteral(" ") : QStringLiteral("　"))

@@ -61,7 +61,7 @@ void Qwlk(PrintWindowState& s, PrintViewState& v, PrintWindow& w); // of Module1
 // unified lesson "统一课代码" and its number ("统一课代码代替班级") or the classes it names; with
 // "附各班每周节数" (and always on worksheets) a separator ("　", on worksheets " ") and the weekly periods.
 // An empty entry (or one outside the table) leaves text as it was. The classes a unified lesson names
-// come from the program's model (UnifiedLessonClassListText).
+// come from the source's model (UnifiedLessonClassListText), in the signs of its output method.
 void Bjmjh(
     const TableSource& src, const PrintWindowState& s, const PrintViewState& v, int p, int j, QString& text);
 void Bjmjh(const PrintWindowState& s, const PrintViewState& v, int p, int j, QString& text); // of the program

@@ -36,11 +36,11 @@ namespace {
 constexpr int kAssignmentTableMaxCourses = 20;
 
 // A teacher with more courses than the table has room for stops the report with a message.
-bool refuseTooManyCourses(const TeacherAssignment& a, int courseCount)
+bool refuseTooManyCourses(const ModelValues& model, const TeacherAssignment& a, int courseCount)
 {
     if (courseCount <= kAssignmentTableMaxCourses)
         return false;
-    ShowInfo(NumberZeroPadded(3, a.teacher) + QStringLiteral("号教师") + gTeacherNames(0, a.teacher)
+    ShowInfo(NumberZeroPadded(3, a.teacher) + QStringLiteral("号教师") + model.gTeacherNames(0, a.teacher)
         + QStringLiteral("任课的课程数大于20，怎么可能这么多？请检查！"));
     return true;
 }
@@ -61,10 +61,11 @@ constexpr AssignmentTableRule kAssignmentHeaderRule { { u"┣", u"━", u"╋", 
 constexpr AssignmentTableRule kAssignmentRecordRule { { u"┠", u"─", u"╂", u"┼", u"┨" } };
 constexpr AssignmentTableRule kAssignmentBottomRule { { u"┗", u"━", u"┻", u"┷", u"┛" } };
 
-void assignmentTableRule(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const AssignmentTableRule& r)
+void assignmentTableRule(const ModelValues& model, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const AssignmentTableRule& r)
 {
     const auto c = [&](int i) { return QString::fromUtf16(r.chars[i]); };
-    Jsrkfgbx(s, v, w, c(0), c(1), c(2), c(3), c(4), v.mLastColumnWidth);
+    Jsrkfgbx(model, s, v, w, c(0), c(1), c(2), c(3), c(4), v.mLastColumnWidth);
     ++v.mTableRowCount;
 }
 
@@ -75,13 +76,13 @@ void assignmentTableLine(PrintViewState& v, const QString& text)
 }
 
 // The code and head-teacher parts of the fixed columns that the width formulas count.
-int assignmentTableCodeWidth(const PrintViewState& v)
+int assignmentTableCodeWidth(const ModelValues& model, const PrintViewState& v)
 {
-    return v.mAppendHeadOrCode == 1 ? reportDigitCount(gTeacherCount) + 1 : 0;
+    return v.mAppendHeadOrCode == 1 ? reportDigitCount(model.gTeacherCount) + 1 : 0;
 }
-int assignmentTableHeadWidth()
+int assignmentTableHeadWidth(const ModelValues& model)
 {
-    return gHeadTeacherPresence[0] == 1 ? gPrintClassNameWidth + 1 : 0;
+    return model.gHeadTeacherPresence[0] == 1 ? model.gPrintClassNameWidth + 1 : 0;
 }
 
 bool assignmentTableAutoWidth(const PrintWindowState& s)
@@ -90,11 +91,11 @@ bool assignmentTableAutoWidth(const PrintWindowState& s)
 }
 
 // The text of "末列字数" entry `index`, as the list shows it.
-QString assignmentTableIndexText(const PrintWindowState& s, int index)
+QString assignmentTableIndexText(const ModelValues& model, const PrintWindowState& s, int index)
 {
     if (index >= 0 && index < s.CmbMlzs.items.size())
         return s.CmbMlzs.items[index];
-    return NumberText(teacherAssignmentWidthOfIndex(index));
+    return NumberText(teacherAssignmentWidthOfIndex(model, index));
 }
 
 // The room the line leaves for the class list, and the room one class entry takes in it.
@@ -102,12 +103,14 @@ struct AssignmentTableRoom {
     long long left = 0; // A
     long long entry = 0; // d
 };
-AssignmentTableRoom assignmentTableRoom(const PrintViewState& v, int lineChars, int excel)
+AssignmentTableRoom assignmentTableRoom(
+    const ModelValues& model, const PrintViewState& v, int lineChars, int excel)
 {
     AssignmentTableRoom r;
-    r.left = static_cast<long long>(lineChars) - assignmentTableCodeWidth(v) - gPrintTeacherNameWidth
-        - assignmentTableHeadWidth() - gPrintCourseNameWidth - (excel == 0 ? 17 : 0);
-    r.entry = platform::CInt(gPrintClassNameWidth + 3.5 - excel);
+    r.left = static_cast<long long>(lineChars) - assignmentTableCodeWidth(model, v)
+        - model.gPrintTeacherNameWidth - assignmentTableHeadWidth(model) - model.gPrintCourseNameWidth
+        - (excel == 0 ? 17 : 0);
+    r.entry = platform::CInt(model.gPrintClassNameWidth + 3.5 - excel);
     return r;
 }
 
@@ -162,12 +165,13 @@ int fillAssignmentCourseRows(PrintViewState& v, const TeacherAssignment& a)
 
 // The text of class entry j of course row k as the class column shows it, ended by "节"; in a primary
 // school without the "小" of its grade names (and a lone blank after a one-character grade doubled).
-QString assignmentClassText(
-    const PrintWindowState& s, const PrintViewState& v, int k, int j, bool primaryForm)
+QString assignmentClassText(const TableSource& src, const PrintWindowState& s, const PrintViewState& v, int k,
+    int j, bool primaryForm)
 {
+    const ModelValues& model = src.model;
     QString t;
-    Bjmjh(s, v, k, j, t);
-    if (primaryForm && gSchoolType == 7) {
+    Bjmjh(src, s, v, k, j, t);
+    if (primaryForm && model.gSchoolType == 7) {
         t.remove(QStringLiteral("小"));
         if (t.size() >= 2 && t[1] == kFullBlank)
             t.insert(2, kFullBlank);
@@ -177,36 +181,39 @@ QString assignmentClassText(
 
 // The fixed cells before the course column of a teacher's second and later course lines: blank, with
 // "　　" for the periods.
-QString assignmentTableBlankLead(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+QString assignmentTableBlankLead(
+    const ModelValues& model, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    const ReportGridWidths g = reportGridWidths(s, v);
-    QString out = HZbjkg(s, v, w) + gTableColumnBars[1];
+    const ReportGridWidths g = reportGridWidths(model, s, v);
+    QString out = HZbjkg(s, v, w) + model.gTableColumnBars[1];
     if (g.code > 0)
-        out += platform::FullBlanks(g.code) + gTableColumnBars[0];
-    out += platform::FullBlanks(g.name) + gTableColumnBars[1];
+        out += platform::FullBlanks(g.code) + model.gTableColumnBars[0];
+    out += platform::FullBlanks(g.name) + model.gTableColumnBars[1];
     if (g.headTeacher > 0)
-        out += platform::FullBlanks(g.headTeacher) + gTableColumnBars[0];
-    return out + QStringLiteral("　　") + gTableColumnBars[1];
+        out += platform::FullBlanks(g.headTeacher) + model.gTableColumnBars[0];
+    return out + QStringLiteral("　　") + model.gTableColumnBars[1];
 }
 
 // Writes the course rows of the teacher; false when a full class name cannot fit and the report stops.
-bool writeAssignmentCourseRows(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int courseCount)
+bool writeAssignmentCourseRows(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, int courseCount)
 {
+    const ModelValues& model = src.model;
     const int W = v.mLastColumnWidth;
-    const QString thin = gTableColumnBars[0];
-    const QString thick = gTableColumnBars[1];
+    const QString thin = model.gTableColumnBars[0];
+    const QString thick = model.gTableColumnBars[1];
     const auto closeLine = [&](const QString& tail) {
         v.mOutputText += tail + platform::kCrLf;
         ++v.mTableRowCount;
     };
     int u = 0;
     for (int k = 1; k <= courseCount; ++k) {
-        v.mOutputText
-            += assignmentTablePadded(HKcm(v, v.mRoomCourseTable(k, 0, 1).toInt()), gPrintCourseNameWidth)
+        v.mOutputText += assignmentTablePadded(
+                             HKcm(model, v, v.mRoomCourseTable(k, 0, 1).toInt()), model.gPrintCourseNameWidth)
             + thin;
         const int m = static_cast<int>(v.mRoomCourseTable(k, 0, 2).size() / 4);
         for (int j = 1; j <= m; ++j) {
-            const QString t = assignmentClassText(s, v, k, j, true);
+            const QString t = assignmentClassText(src, s, v, k, j, true);
             // A text wider than what is left runs over the column: no blanks are added after it.
             const bool overflow = u + t.size() > W;
             const auto fill = [&](int used) {
@@ -222,25 +229,26 @@ bool writeAssignmentCourseRows(PrintWindowState& s, PrintViewState& v, PrintWind
             } else {
                 u += static_cast<int>(t.size());
             }
-            const int next = j < m ? static_cast<int>(assignmentClassText(s, v, k, j + 1, false).size()) : 0;
+            const int next
+                = j < m ? static_cast<int>(assignmentClassText(src, s, v, k, j + 1, false).size()) : 0;
             if (j < m && u + next + 1 > W) {
                 closeLine(t + fill(u) + thick);
-                Qwlk(s, v, w);
+                Qwlk(model, s, v, w);
                 u = 0;
             } else if (j == m && u > W) {
                 closeLine(t + thick);
                 if (k < courseCount)
-                    Qwlk(s, v, w);
+                    Qwlk(model, s, v, w);
                 u = 0;
             } else if (j == m && k == courseCount) {
                 closeLine(t + fill(u) + thick);
                 u = 0;
             } else if (j == m && s.ChkTh) {
                 v.mOutputText += t + thick;
-                u += gPrintCourseNameWidth + 2;
+                u += model.gPrintCourseNameWidth + 2;
             } else if (j == m) {
                 closeLine(t + fill(u) + thick);
-                v.mOutputText += assignmentTableBlankLead(s, v, w);
+                v.mOutputText += assignmentTableBlankLead(model, s, v, w);
                 u = 0;
             } else {
                 v.mOutputText += t + QStringLiteral("；");
@@ -252,23 +260,22 @@ bool writeAssignmentCourseRows(PrintWindowState& s, PrintViewState& v, PrintWind
 }
 
 // The head-teacher class cell: the class name without blanks, or blanks.
-QString assignmentHeadTeacherCell(const PrintViewState& v, int teacher)
+QString assignmentHeadTeacherCell(const ModelValues& model, const PrintViewState& v, int teacher)
 {
-    const QString code = HeadTeacherClassCode(teacher);
+    const QString code = HeadTeacherClassCode(model, teacher);
     QString name;
     if (!code.isEmpty()) {
-        name = HBjm(v, code.left(2).toInt(), code.mid(2, 2).toInt());
+        name = HBjm(model, v, code.left(2).toInt(), code.mid(2, 2).toInt());
         name.remove(kFullBlank);
     }
-    return assignmentTablePadded(name, gPrintClassNameWidth);
+    return assignmentTablePadded(name, model.gPrintClassNameWidth);
 }
 
-QString assignmentTableNote()
+QString assignmentTableNote(const TableSource& src)
 {
-    if (gUnifiedLessonCount < 1)
+    if (src.model.gUnifiedLessonCount < 1)
         return {};
-    return QStringLiteral("　统一课：“高三１")
-        + (gOutputToExcel == 1 ? QStringLiteral("/") : QStringLiteral("／"))
+    return QStringLiteral("　统一课：“高三１") + (src.toSheet ? QStringLiteral("/") : QStringLiteral("／"))
         + QStringLiteral("４”表示高三１和高三４两个班，“高三１～３”表示高三１、２、３共３个班");
 }
 
@@ -286,9 +293,8 @@ struct AssignmentSheetBlock {
 };
 
 // The header row at mTableRowCount, after column mExcelColumn.
-void assignmentSheetHeader(const PrintWindowState& s, PrintViewState& v)
+void assignmentSheetHeader(platform::Worksheet& sheet, const PrintWindowState& s, PrintViewState& v)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
     const int row = v.mTableRowCount;
     int col = v.mExcelColumn;
     if (v.mAppendHeadOrCode == 1)
@@ -307,19 +313,20 @@ void assignmentSheetHeader(const PrintWindowState& s, PrintViewState& v)
 
 // The last column of the normal layout: class pairs of a name and a periods cell as many as the class
 // column's width holds, at least one.
-int assignmentSheetLastColumn(const PrintViewState& v)
+int assignmentSheetLastColumn(const ModelValues& model, const PrintViewState& v)
 {
     const int c = v.mAppendHeadOrCode == 1 ? 1 : 0;
-    int n = static_cast<int>(platform::IntDiv(2LL * v.mLastColumnWidth, gClassNameWidth + 4)) + 4;
+    int n = static_cast<int>(platform::IntDiv(2LL * v.mLastColumnWidth, model.gClassNameWidth + 4)) + 4;
     if (n % 2 == 1)
         ++n;
     return std::max(n, 6) + c;
 }
 
-void writeAssignmentWorksheet(
-    PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& totals, const QString& note)
+void writeAssignmentWorksheet(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const QString& totals, const QString& note)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
+    const ModelValues& model = src.model;
+    platform::Worksheet& sheet = *src.sheet;
     const int c = v.mAppendHeadOrCode == 1 ? 1 : 0;
     const bool oneRow = static_cast<bool>(s.ChkTh);
     sheet.setWrapText(CellRange::cell(1, 1), false);
@@ -331,21 +338,21 @@ void writeAssignmentWorksheet(
     sheet.setNumberFormat(CellRange::columns(c + 4, 15), QStringLiteral("@"));
     if (!s.ChkBwfjshi) {
         v.mExcelColumn = 0;
-        assignmentSheetHeader(s, v);
+        assignmentSheetHeader(sheet, s, v);
         // One header over the whole table: it heads every printed page. A header over each teacher
         // repeats itself.
         platform::repeatHeadingRows(sheet, v.mTableRowCount - 1, v.mTableRowCount - 1);
     }
 
-    int n = oneRow ? 0 : assignmentSheetLastColumn(v);
+    int n = oneRow ? 0 : assignmentSheetLastColumn(model, v);
     std::vector<AssignmentSheetBlock> blocks;
-    const int positions = teacherAssignmentPositionCount(s);
+    const int positions = teacherAssignmentPositionCount(model, s);
     for (int q = 1; q <= positions; ++q) {
-        const TeacherAssignment a = Jsrksj(s, v, q);
+        const TeacherAssignment a = Jsrksj(model, s, v, q);
         if (a.skipped)
             continue;
         const int courseCount = static_cast<int>(a.courses.size() / 3);
-        if (refuseTooManyCourses(a, courseCount))
+        if (refuseTooManyCourses(model, a, courseCount))
             return;
         if (courseCount == 0 && !s.ChkHwkkb)
             continue;
@@ -353,20 +360,20 @@ void writeAssignmentWorksheet(
         if (s.ChkBwfjshi) {
             headerRow = v.mTableRowCount;
             v.mExcelColumn = 0;
-            assignmentSheetHeader(s, v);
+            assignmentSheetHeader(sheet, s, v);
         }
         AssignmentSheetBlock block;
         int row = v.mTableRowCount;
         block.first = row;
         if (c == 1)
             sheet.setText(row, 1, NumberText(a.teacher));
-        sheet.setText(row, c + 1, HJsm(v, a.teacher));
-        QString head = assignmentHeadTeacherCell(v, a.teacher);
+        sheet.setText(row, c + 1, HJsm(model, v, a.teacher));
+        QString head = assignmentHeadTeacherCell(model, v, a.teacher);
         head.remove(kFullBlank);
         sheet.setText(row, c + 2, head);
         const int total = fillAssignmentCourseRows(v, a);
-        const bool meeting
-            = gHeadTeacherPresence[0] == 1 && s.ChkBwfjs && !HeadTeacherClassCode(a.teacher).isEmpty();
+        const bool meeting = model.gHeadTeacherPresence[0] == 1 && s.ChkBwfjs
+            && !HeadTeacherClassCode(model, a.teacher).isEmpty();
         sheet.setNumber(row, c + 3, total + (meeting ? 1 : 0));
         if (total < 1) {
             sheet.setText(row, c + 3, QStringLiteral("0"));
@@ -376,7 +383,7 @@ void writeAssignmentWorksheet(
         } else {
             int col = c + 4;
             for (int k = 1; k <= courseCount; ++k) {
-                const QString course = HKcm(v, v.mRoomCourseTable(k, 0, 1).toInt());
+                const QString course = HKcm(model, v, v.mRoomCourseTable(k, 0, 1).toInt());
                 block.courseRows.push_back(row);
                 if (oneRow) {
                     sheet.setText(row, col++, course);
@@ -387,8 +394,8 @@ void writeAssignmentWorksheet(
                 const int m = static_cast<int>(v.mRoomCourseTable(k, 0, 2).size() / 4);
                 for (int j = 1; j <= m; ++j) {
                     QString t;
-                    Bjmjh(s, v, k, j, t);
-                    if (gSchoolType == 7)
+                    Bjmjh(src, s, v, k, j, t);
+                    if (model.gSchoolType == 7)
                         t.remove(QStringLiteral("小"));
                     const qsizetype gap = t.indexOf(QLatin1Char(' '));
                     sheet.setText(row, col, gap < 0 ? t : t.left(gap));
@@ -423,8 +430,8 @@ void writeAssignmentWorksheet(
                 sheet.merge(CellRange(row, from, row, n));
         }
         blocks.push_back(block);
-        if (gTeacherCount > 0)
-            w.setProgress(std::min(q * 50 / gTeacherCount, 50));
+        if (model.gTeacherCount > 0)
+            w.setProgress(std::min(q * 50 / model.gTeacherCount, 50));
     }
 
     // A teacher's fixed cells span his block; a course cell spans the rows of its classes.
@@ -444,7 +451,7 @@ void writeAssignmentWorksheet(
     }
 
     const int lastColumn = std::max(n, c + 4);
-    Jsjshiqkbdcgs(s, v, w, lastColumn);
+    Jsjshiqkbdcgs(model, sheet, s, v, w, lastColumn);
     const int lastRow = v.mTableRowCount - 1;
     ExcelColumnRightBorders(4, lastRow, c + 2, 1);
     ExcelColumnRightBorders(4, lastRow, c + 3, 1);
@@ -464,26 +471,28 @@ void writeAssignmentWorksheet(
 
 } // namespace
 
-int teacherAssignmentWidthOfIndex(int index)
+int teacherAssignmentWidthOfIndex(const ModelValues& model, int index)
 {
-    return index * (gPrintClassNameWidth + 3);
+    return index * (model.gPrintClassNameWidth + 3);
 }
 
-int teacherAssignmentAutoIndex(const PrintViewState& v, int lineChars, int excel)
+int teacherAssignmentAutoIndex(const ModelValues& model, const PrintViewState& v, int lineChars, int excel)
 {
-    const AssignmentTableRoom r = assignmentTableRoom(v, lineChars, excel);
-    const long long narrow = gPrintClassNameWidth + 3 - excel;
+    const AssignmentTableRoom r = assignmentTableRoom(model, v, lineChars, excel);
+    const long long narrow = model.gPrintClassNameWidth + 3 - excel;
     long long index = r.entry > 0 ? platform::IntDiv(r.left, r.entry) : 1;
     if (narrow > 0 && platform::IntDiv(r.left, narrow) > 1)
         index -= 1;
     return static_cast<int>(std::clamp<long long>(index, 1, kAssignmentTableMaxIndex));
 }
 
-QString teacherAssignmentTotalsLine(const PrintWindowState& s, int teachers, bool allTeachers)
+QString teacherAssignmentTotalsLine(
+    const TableSource& src, const PrintWindowState& s, int teachers, bool allTeachers)
 {
-    const bool text = gOutputToExcel != 1;
+    const ModelValues& model = src.model;
+    const bool text = !src.toSheet;
     const QString count = text || s.OptXzjsfs == 1 ? ToFullWidth(NumberText(teachers)) : NumberText(teachers);
-    const int week = gPeriodsPerDay * gDaysPerWeek;
+    const int week = model.gPeriodsPerDay * model.gDaysPerWeek;
     QString suffix = QStringLiteral("人");
     if (allTeachers)
         suffix = s.ChkBwfjs ? QStringLiteral("人，班主任加1节班会") : QStringLiteral("人，不含班会");
@@ -491,13 +500,13 @@ QString teacherAssignmentTotalsLine(const PrintWindowState& s, int teachers, boo
         + (text ? ToFullWidth(NumberText(week)) : NumberText(week)) + QStringLiteral("节");
 }
 
-void Jsrkqkbxmh(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Jsrkqkbxmh(const ModelValues& model, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    const QString thin = gTableColumnBars[0];
-    const QString thick = gTableColumnBars[1];
+    const QString thin = model.gTableColumnBars[0];
+    const QString thick = model.gTableColumnBars[1];
     QString line = HZbjkg(s, v, w) + thick;
     if (v.mAppendHeadOrCode == 1) {
-        const int digits = reportDigitCount(gTeacherCount);
+        const int digits = reportDigitCount(model.gTeacherCount);
         if (digits > 1)
             line += QStringLiteral("序");
         if (digits > 2)
@@ -505,13 +514,13 @@ void Jsrkqkbxmh(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         line += QStringLiteral("号") + thin;
     }
     line += QStringLiteral("姓");
-    if (v.mTeacherNameStyle == 0 && gPrintTeacherNameWidth > 2)
-        line += platform::FullBlanks(gPrintTeacherNameWidth - 2);
+    if (v.mTeacherNameStyle == 0 && model.gPrintTeacherNameWidth > 2)
+        line += platform::FullBlanks(model.gPrintTeacherNameWidth - 2);
     if (v.mTeacherNameStyle != 1)
         line += QStringLiteral("名");
     line += thick;
-    if (gHeadTeacherPresence[0] == 1) {
-        const int cw = gPrintClassNameWidth;
+    if (model.gHeadTeacherPresence[0] == 1) {
+        const int cw = model.gPrintClassNameWidth;
         const int before = cw > 3 ? (cw - 3) / 2 : 0;
         line += platform::FullBlanks(before) + QStringLiteral("班主任").right(std::max(cw, 0));
         if (cw - (before + 3) > 0)
@@ -519,8 +528,8 @@ void Jsrkqkbxmh(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         line += thin;
     }
     line += QStringLiteral("节数") + thick + QStringLiteral("课");
-    if (gPrintCourseNameWidth > 1)
-        line += platform::FullBlanks(gPrintCourseNameWidth - 2) + QStringLiteral("程");
+    if (model.gPrintCourseNameWidth > 1)
+        line += platform::FullBlanks(model.gPrintCourseNameWidth - 2) + QStringLiteral("程");
     line += thin;
     const int c = v.mLastColumnWidth;
     if (c == 8)
@@ -535,22 +544,23 @@ void Jsrkqkbxmh(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     assignmentTableLine(v, line + thick);
 }
 
-void Ckjsrk(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Ckjsrk(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
+    const ModelValues& model = src.model;
     // Preparation common to both outputs.
     if (s.OptXzjsfs == 1)
-        Csbjxkjsjh(s, v);
-    Jsnjfw(s, v);
+        Csbjxkjsjh(model, s, v);
+    Jsnjfw(model, s, v);
     Xsbt(s, v);
     v.mAutoTitle += QStringLiteral("教师任课情况表");
     if (s.OptQdbtnrfs == 0)
-        w.setTxtBtnr(
-            (s.OptXxm == 0 ? platform::TrimRight(gSchoolShortName) : gSchoolFullName) + v.mAutoTitle);
+        w.setTxtBtnr((s.OptXxm == 0 ? platform::TrimRight(model.gSchoolShortName) : model.gSchoolFullName)
+            + v.mAutoTitle);
 
     int teachers = 0;
     bool allTeachers = false;
     if (s.OptXzjsfs == 0) {
-        teachers = s.ChkQbjs ? gTeacherCount : s.LstJs.selectedCount();
+        teachers = s.ChkQbjs ? model.gTeacherCount : s.LstJs.selectedCount();
         allTeachers = static_cast<bool>(s.ChkQbjs);
     } else {
         teachers = v.mSelectedTeacherCount;
@@ -560,37 +570,37 @@ void Ckjsrk(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWin
         ShowInfo(QStringLiteral("没有符合要求的教师！"));
         return;
     }
-    const QString totals = teacherAssignmentTotalsLine(s, teachers, allTeachers);
-    const QString note = s.ChkLpkhb ? QString() : assignmentTableNote();
+    const QString totals = teacherAssignmentTotalsLine(src, s, teachers, allTeachers);
+    const QString note = s.ChkLpkhb ? QString() : assignmentTableNote(src);
 
     if (s.CmbMlzs.index < 0) {
         s.CmbMlzs.index = 0;
         s.CmbMlzs.text = s.CmbMlzs.items.isEmpty() ? QStringLiteral("自动") : s.CmbMlzs.items[0];
     }
     const bool automatic = assignmentTableAutoWidth(s);
-    const int excel = gOutputToExcel == 1 ? 1 : 0;
-    v.mLastColumnWidth = automatic
-        ? teacherAssignmentWidthOfIndex(teacherAssignmentAutoIndex(v, v.mPaperWidthChars, excel))
-        : platform::ValInt(s.CmbMlzs.text);
+    const int excel = src.toSheet ? 1 : 0;
+    v.mLastColumnWidth = automatic ? teacherAssignmentWidthOfIndex(
+                             model, teacherAssignmentAutoIndex(model, v, v.mPaperWidthChars, excel))
+                                   : platform::ValInt(s.CmbMlzs.text);
 
     if (excel == 1) {
         writeReportSheet(
-            QStringLiteral("教师任课情况表"), [&] { writeAssignmentWorksheet(s, v, w, totals, note); });
+            QStringLiteral("教师任课情况表"), [&] { writeAssignmentWorksheet(src, s, v, w, totals, note); });
         return;
     }
 
     // The frame of the text table.
-    const ReportGridWidths g = reportGridWidths(s, v);
-    v.mTableWidthChars = assignmentTableCodeWidth(v) + 1 + g.name + assignmentTableHeadWidth()
-        + gPrintCourseNameWidth + v.mLastColumnWidth + 6;
+    const ReportGridWidths g = reportGridWidths(model, s, v);
+    v.mTableWidthChars = assignmentTableCodeWidth(model, v) + 1 + g.name + assignmentTableHeadWidth(model)
+        + model.gPrintCourseNameWidth + v.mLastColumnWidth + 6;
     v.mLeftMargin = Hzbj(s, v, w);
     if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
         return;
     if (v.mPaperWidthChars < v.mTableWidthChars) {
-        const AssignmentTableRoom room = assignmentTableRoom(v, v.mPaperWidthChars, 0);
+        const AssignmentTableRoom room = assignmentTableRoom(model, v, v.mPaperWidthChars, 0);
         const long long best = room.entry > 0 ? platform::IntDiv(room.left, room.entry) : 0;
         const QString suggestion = automatic && best >= 1
-            ? assignmentTableIndexText(s, static_cast<int>(best - 1))
+            ? assignmentTableIndexText(model, s, static_cast<int>(best - 1))
             : QStringLiteral("“自动”");
         reportTooBig(v,
             v.mWidthMsgHead + NumberText(v.mTableWidthChars - v.mPaperWidthChars) + v.mWidthMsgAdvice
@@ -610,63 +620,64 @@ void Ckjsrk(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWin
         return;
 
     assignmentTableLine(v, HZbjkg(s, v, w) + totals);
-    if (gUnifiedLessonCount > 0)
+    if (model.gUnifiedLessonCount > 0)
         assignmentTableLine(v, HZbjkg(s, v, w) + note);
-    assignmentTableRule(s, v, w, kAssignmentTopRule);
+    assignmentTableRule(model, s, v, w, kAssignmentTopRule);
     if (!s.ChkBwfjshi) {
-        Jsrkqkbxmh(s, v, w);
-        assignmentTableRule(s, v, w, kAssignmentHeaderRule);
+        Jsrkqkbxmh(model, s, v, w);
+        assignmentTableRule(model, s, v, w, kAssignmentHeaderRule);
     }
 
-    const int positions = teacherAssignmentPositionCount(s);
+    const int positions = teacherAssignmentPositionCount(model, s);
     bool blockWritten = false;
     for (int q = 1; q <= positions; ++q) {
-        const TeacherAssignment a = Jsrksj(s, v, q);
+        const TeacherAssignment a = Jsrksj(model, s, v, q);
         if (a.skipped)
             continue;
         const int courseCount = static_cast<int>(a.courses.size() / 3);
-        if (refuseTooManyCourses(a, courseCount))
+        if (refuseTooManyCourses(model, a, courseCount))
             return;
         if (courseCount > 0 || s.ChkHwkkb) {
             if (blockWritten)
-                assignmentTableRule(s, v, w, s.ChkBwfjshi ? kAssignmentHeaderRule : kAssignmentRecordRule);
+                assignmentTableRule(
+                    model, s, v, w, s.ChkBwfjshi ? kAssignmentHeaderRule : kAssignmentRecordRule);
             blockWritten = true;
             if (s.ChkBwfjshi) {
-                Jsrkqkbxmh(s, v, w);
-                assignmentTableRule(s, v, w, kAssignmentRecordRule);
+                Jsrkqkbxmh(model, s, v, w);
+                assignmentTableRule(model, s, v, w, kAssignmentRecordRule);
             }
             if (s.ChkJkhfs[1]) {
-                Khj(s, v, w);
+                Khj(model, s, v, w);
                 ++v.mTableRowCount;
             }
-            const QString thin = gTableColumnBars[0];
-            const QString thick = gTableColumnBars[1];
+            const QString thin = model.gTableColumnBars[0];
+            const QString thick = model.gTableColumnBars[1];
             QString lead = HZbjkg(s, v, w) + thick;
             if (g.code > 0)
                 lead += FullWidthNumberZeroPadded(g.code, a.teacher) + thin;
-            lead += assignmentTablePadded(HJsm(v, a.teacher), g.name) + thick;
+            lead += assignmentTablePadded(HJsm(model, v, a.teacher), g.name) + thick;
             if (g.headTeacher > 0)
-                lead += assignmentHeadTeacherCell(v, a.teacher) + thin;
+                lead += assignmentHeadTeacherCell(model, v, a.teacher) + thin;
             const int total = fillAssignmentCourseRows(v, a);
-            const bool meeting
-                = gHeadTeacherPresence[0] == 1 && s.ChkBwfjs && !HeadTeacherClassCode(a.teacher).isEmpty();
+            const bool meeting = model.gHeadTeacherPresence[0] == 1 && s.ChkBwfjs
+                && !HeadTeacherClassCode(model, a.teacher).isEmpty();
             v.mOutputText += lead + FullWidthNumberBlankPadded(2, total + (meeting ? 1 : 0)) + thick;
             if (total == 0) {
                 assignmentTableLine(v,
-                    platform::FullBlanks(gPrintCourseNameWidth) + thin
+                    platform::FullBlanks(model.gPrintCourseNameWidth) + thin
                         + platform::FullBlanks(v.mLastColumnWidth) + thick);
-            } else if (!writeAssignmentCourseRows(s, v, w, courseCount)) {
+            } else if (!writeAssignmentCourseRows(src, s, v, w, courseCount)) {
                 return;
             }
             if (s.ChkJkhfs[2]) {
-                Khj(s, v, w);
+                Khj(model, s, v, w);
                 ++v.mTableRowCount;
             }
         }
-        if (gTeacherCount > 0)
-            w.setProgress(std::min(q * 100 / gTeacherCount, 100));
+        if (model.gTeacherCount > 0)
+            w.setProgress(std::min(q * 100 / model.gTeacherCount, 100));
     }
-    assignmentTableRule(s, v, w, kAssignmentBottomRule);
+    assignmentTableRule(model, s, v, w, kAssignmentBottomRule);
     Bgjw(s, v, w);
 }
 

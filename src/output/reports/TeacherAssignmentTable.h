@@ -18,17 +18,19 @@ namespace output {
 // The "末列字数" list index "自动" picks for a line of lineChars characters: what the line leaves after
 // the code, name, head-teacher and course columns (less 17 more in the text table, excel 0), divided by
 // the room of one class entry. Kept within 1 to 30.
-int teacherAssignmentAutoIndex(const PrintViewState& v, int lineChars, int excel);
+int teacherAssignmentAutoIndex(
+    const Module1::ModelValues& m, const PrintViewState& v, int lineChars, int excel);
 // The width the list index stands for: index × (gPrintClassNameWidth + 3).
-int teacherAssignmentWidthOfIndex(int index);
+int teacherAssignmentWidthOfIndex(const Module1::ModelValues& m, int index);
 
 // The totals line: "　共有", the number of teachers, "人" with the class-meeting remark when the report
 // covers every teacher, and the periods of the week. Digits are full-width in the text table; on the
-// worksheet plain, except the teacher count of a choice by class and course.
-QString teacherAssignmentTotalsLine(const PrintWindowState& s, int teachers, bool allTeachers);
+// worksheet (the source's output method) plain, except the teacher count of a choice by class and course.
+QString teacherAssignmentTotalsLine(
+    const TableSource& src, const PrintWindowState& s, int teachers, bool allTeachers);
 
 // The header row of the text table, appended to mOutputText; mTableRowCount advances by one.
-void Jsrkqkbxmh(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Jsrkqkbxmh(const Module1::ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 // The worksheet has a row (or several) per teacher: code (with "附教师代码"), name, the class he is head
 // teacher of, his weekly total, then a course and its class pairs (class name, weekly periods) as many to

@@ -26,30 +26,30 @@ bool courseChosenForAssignments(const PrintWindowState& s, int course)
     return false;
 }
 
-bool isUncountedMeetingCourse(int course)
+bool isUncountedMeetingCourse(const ModelValues& m, int course)
 {
-    if (!gCourseNames.inBounds({ course }))
+    if (!m.gCourseNames.inBounds({ course }))
         return false;
-    const QString name = platform::Trim(gCourseNames[course]);
+    const QString name = platform::Trim(m.gCourseNames[course]);
     return name == QStringLiteral("班会") || name == QStringLiteral("校会") || name == QStringLiteral("晨会");
 }
 
-int assignmentClassCount(int grade)
+int assignmentClassCount(const ModelValues& m, int grade)
 {
-    return grade >= 1 && grade <= kMaxGradeCode ? gClassesPerGrade[grade] : 0;
+    return grade >= 1 && grade <= kMaxGradeCode ? m.gClassesPerGrade[grade] : 0;
 }
 
 // Own class-data entries of the teacher: course, grade, class and weekly periods.
-void addOwnClassEntries(const PrintWindowState& s, int teacher, TeacherAssignment& a)
+void addOwnClassEntries(const ModelValues& m, const PrintWindowState& s, int teacher, TeacherAssignment& a)
 {
     const bool byClassAndCourse = s.OptXzjsfs == 1;
-    for (int g = gFirstGrade; g <= gLastGrade; ++g)
-        for (int c = 1; c <= assignmentClassCount(g); ++c)
-            for (int r = 1; r <= gClassCourseCount(g, c); ++r) {
-                if (gClassCourseData(r, 2, g, c) != teacher)
+    for (int g = m.gFirstGrade; g <= m.gLastGrade; ++g)
+        for (int c = 1; c <= assignmentClassCount(m, g); ++c)
+            for (int r = 1; r <= m.gClassCourseCount(g, c); ++r) {
+                if (m.gClassCourseData(r, 2, g, c) != teacher)
                     continue;
-                const int periods = gClassCourseData(r, 3, g, c);
-                const int course = gClassCourseData(r, 1, g, c);
+                const int periods = m.gClassCourseData(r, 3, g, c);
+                const int course = m.gClassCourseData(r, 1, g, c);
                 if (periods < 1 || (byClassAndCourse && !courseChosenForAssignments(s, course)))
                     continue;
                 a.items += NumberZeroPadded(3, course) + NumberZeroPadded(2, g) + NumberZeroPadded(2, c)
@@ -59,18 +59,18 @@ void addOwnClassEntries(const PrintWindowState& s, int teacher, TeacherAssignmen
 }
 
 // Joint-teaching rows naming the teacher, with the periods of the class's first entry of that course.
-void addJointTeachingEntries(int teacher, TeacherAssignment& a)
+void addJointTeachingEntries(const ModelValues& m, int teacher, TeacherAssignment& a)
 {
-    for (int r = 1; r <= gJointTeachingCount; ++r) {
-        if (gJointTeaching(4, r) != teacher)
+    for (int r = 1; r <= m.gJointTeachingCount; ++r) {
+        if (m.gJointTeaching(4, r) != teacher)
             continue;
-        const int g = gJointTeaching(1, r), c = gJointTeaching(2, r), course = gJointTeaching(3, r);
-        if (c < 1 || c > assignmentClassCount(g))
+        const int g = m.gJointTeaching(1, r), c = m.gJointTeaching(2, r), course = m.gJointTeaching(3, r);
+        if (c < 1 || c > assignmentClassCount(m, g))
             continue;
-        for (int e = 1; e <= gClassCourseCount(g, c); ++e)
-            if (gClassCourseData(e, 1, g, c) == course) {
+        for (int e = 1; e <= m.gClassCourseCount(g, c); ++e)
+            if (m.gClassCourseData(e, 1, g, c) == course) {
                 a.items += NumberZeroPadded(3, course) + NumberZeroPadded(2, g) + NumberZeroPadded(2, c)
-                    + NumberZeroPadded(2, gClassCourseData(e, 3, g, c));
+                    + NumberZeroPadded(2, m.gClassCourseData(e, 3, g, c));
                 a.courses += NumberZeroPadded(3, course);
                 break;
             }
@@ -79,23 +79,23 @@ void addJointTeachingEntries(int teacher, TeacherAssignment& a)
 
 // Unified lessons the teacher gives: once for a whole-school lesson, else once per class it names; a
 // head teachers' lesson only for the first class he heads.
-void addUnifiedLessonEntries(int teacher, TeacherAssignment& a)
+void addUnifiedLessonEntries(const ModelValues& m, int teacher, TeacherAssignment& a)
 {
-    for (int n = 1; n <= gUnifiedLessonCount; ++n) {
-        const int course = gUnifiedLessons(4, n).toInt();
-        if (isUncountedMeetingCourse(course))
+    for (int n = 1; n <= m.gUnifiedLessonCount; ++n) {
+        const int course = m.gUnifiedLessons(4, n).toInt();
+        if (isUncountedMeetingCourse(m, course))
             continue;
-        const QString classes = gUnifiedLessons(2, n);
+        const QString classes = m.gUnifiedLessons(2, n);
         const QString item = NumberZeroPadded(3, course) + QStringLiteral("9") + NumberZeroPadded(3, n)
-            + NumberZeroPadded(2, static_cast<int>(gUnifiedLessons(3, n).size()) / 4);
-        const QString teachers = gUnifiedLessons(5, n);
+            + NumberZeroPadded(2, static_cast<int>(m.gUnifiedLessons(3, n).size()) / 4);
+        const QString teachers = m.gUnifiedLessons(5, n);
         int times = 0;
         if (teachers != QStringLiteral("班主任")) {
             if (!PackedListContains(teachers, NumberZeroPadded(3, teacher), 3))
                 continue;
             times = classes == QStringLiteral("0000") ? 1 : static_cast<int>(classes.size()) / 4;
         } else {
-            const QString headed = HeadTeacherClassCode(teacher);
+            const QString headed = HeadTeacherClassCode(m, teacher);
             if (headed.isEmpty())
                 continue;
             if (classes == QStringLiteral("0000"))
@@ -113,12 +113,12 @@ void addUnifiedLessonEntries(int teacher, TeacherAssignment& a)
 
 } // namespace
 
-int teacherAssignmentPositionCount(const PrintWindowState& s)
+int teacherAssignmentPositionCount(const ModelValues& m, const PrintWindowState& s)
 {
-    return s.OptXzjsfs == 1 ? gTeacherCount : static_cast<int>(s.LstJs.items.size());
+    return s.OptXzjsfs == 1 ? m.gTeacherCount : static_cast<int>(s.LstJs.items.size());
 }
 
-TeacherAssignment Jsrksj(const PrintWindowState& s, PrintViewState& v, int q)
+TeacherAssignment Jsrksj(const ModelValues& m, const PrintWindowState& s, PrintViewState& v, int q)
 {
     TeacherAssignment a;
     if (s.OptXzjsfs == 1) {
@@ -141,9 +141,9 @@ TeacherAssignment Jsrksj(const PrintWindowState& s, PrintViewState& v, int q)
             for (int k = v.mRoomCourseTable.lbound(3); k <= v.mRoomCourseTable.ubound(3); ++k)
                 v.mRoomCourseTable(p, j, k).clear();
 
-    addOwnClassEntries(s, a.teacher, a);
-    addJointTeachingEntries(a.teacher, a);
-    addUnifiedLessonEntries(a.teacher, a);
+    addOwnClassEntries(m, s, a.teacher, a);
+    addJointTeachingEntries(m, a.teacher, a);
+    addUnifiedLessonEntries(m, a.teacher, a);
 
     SortPackedCodes(a.items, 9);
     a.distinctItems = a.items;

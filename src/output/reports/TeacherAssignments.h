@@ -11,6 +11,10 @@
 
 #include <QString>
 
+namespace Module1 {
+struct ModelValues;
+} // namespace Module1
+
 namespace output {
 
 struct TeacherAssignment {
@@ -23,7 +27,7 @@ struct TeacherAssignment {
 
 // The positions a report walks, from 1: the entries of the teacher list when teachers are chosen by code
 // or name; every teacher code 1 to gTeacherCount when they are chosen by class and course.
-int teacherAssignmentPositionCount(const PrintWindowState& s);
+int teacherAssignmentPositionCount(const Module1::ModelValues& m, const PrintWindowState& s);
 
 // The teacher at position q and what he teaches. By code or name, the position is entry q − 1 of the
 // teacher list, part of the report with "全部" or when selected. By class and course, the position is
@@ -32,6 +36,6 @@ int teacherAssignmentPositionCount(const PrintWindowState& s);
 // joint-teaching rows and unified lessons count whatever the courses. Entries with no weekly periods and
 // the class meetings "班会", "校会" and "晨会" are left out. A position that is part of the report
 // empties the course rows 0 to 20 of mRoomCourseTable.
-TeacherAssignment Jsrksj(const PrintWindowState& s, PrintViewState& v, int q);
+TeacherAssignment Jsrksj(const Module1::ModelValues& m, const PrintWindowState& s, PrintViewState& v, int q);
 
 } // namespace output

@@ -289,7 +289,8 @@ QString tempChangeNoticeBody(
     const ChangeRecord& record, int lesson, const QString& margin, const QString& lineEnd)
 {
     const RecordedLesson& self = record.lessons.at(std::size_t(lesson));
-    gDateRangeDays = HBxts(record.startDate, record.endDate);
+    // The record's own range: the range chosen for the dated timetables stays as it is.
+    const int rangeDays = HBxts(record.startDate, record.endDate);
     const QString k = noticeClassText(record.classLine);
     const QDate start = RangeDateOf(record.startDate), end = RangeDateOf(record.endDate);
     const QString range = QStringLiteral("　　") + (start.isValid() ? DateTextFullWidth(start) : QString())
@@ -304,7 +305,7 @@ QString tempChangeNoticeBody(
             + lineEnd;
     }
     const RecordedLesson& other = record.lessons.at(std::size_t(lesson == 0 ? 1 : 0));
-    if (gDaysPerWeek > 7 || gDateRangeDays > 7)
+    if (gDaysPerWeek > 7 || rangeDays > 7)
         return range + QStringLiteral(" 临时调课：") + lineEnd + margin + QStringLiteral("　　")
             + changes::ClassNameWithBan(k) + QStringLiteral(" ") + recordDayName(other.weekday)
             + QStringLiteral(" ") + PeriodLabel(other.period) + QStringLiteral(" ")

@@ -31,15 +31,15 @@ constexpr int kUnifiedMessageBoxLimit = 516;
 // The line style of the top edge of a report's header row: the tables' top line.
 constexpr int kUnifiedHeaderTopLine = 9;
 
-int unifiedLessonDigits()
+int unifiedLessonDigits(const ModelValues& m)
 {
-    return static_cast<int>(QString::number(gUnifiedLessonCount).size());
+    return static_cast<int>(QString::number(m.gUnifiedLessonCount).size());
 }
 
 // The running number of an entry within its section: one full-width digit below 10, then two.
-QString unifiedEntryNumber(int k)
+QString unifiedEntryNumber(const ModelValues& m, int k)
 {
-    return k < 10 ? gFullWidthDigits[k] : FullWidthNumberBlankPadded(2, k);
+    return k < 10 ? m.gFullWidthDigits[k] : FullWidthNumberBlankPadded(2, k);
 }
 
 bool unifiedTeacherWord(const QString& field)
@@ -53,27 +53,28 @@ bool unifiedSchoolKind(const QString& kind)
     return kind == QStringLiteral("5") || kind == QStringLiteral("6");
 }
 
-QString unifiedSheetClassCell(int n)
+QString unifiedSheetClassCell(const ModelValues& m, int n)
 {
-    const QString pad = gClassNameWidth > 2 ? platform::FullBlanks(gClassNameWidth - 2) : QString();
-    const int kind = platform::ValInt(gUnifiedLessons(1, n));
+    const QString pad = m.gClassNameWidth > 2 ? platform::FullBlanks(m.gClassNameWidth - 2) : QString();
+    const int kind = platform::ValInt(m.gUnifiedLessons(1, n));
     if (kind == 5 || kind == 6)
         return QStringLiteral("全校") + pad;
     if (kind == 7) {
         QString text;
-        for (const QString& group : PackedItems(gUnifiedLessonScopes[n], 4))
-            text += gGradeNames[platform::ValInt(group.left(2))] + pad;
+        for (const QString& group : PackedItems(m.gUnifiedLessonScopes[n], 4))
+            text += m.gGradeNames[platform::ValInt(group.left(2))] + pad;
         return text;
     }
-    return UnifiedLessonClassListText(n);
+    return UnifiedLessonClassListText(m, n, true);
 }
 
-void writeUnifiedLessonSheet(PrintViewState& v, PrintWindow& w)
+void writeUnifiedLessonSheet(const TableSource& src, PrintViewState& v, PrintWindow& w)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
+    const ModelValues& m = src.model;
+    platform::Worksheet& sheet = *src.sheet;
     sheet.setNumberFormat(CellRange::all(), QStringLiteral("@"));
-    sheet.setText(1, 1, gSchoolFullName + v.mAutoTitle);
-    const bool rooms = gRoomCount > 0;
+    sheet.setText(1, 1, m.gSchoolFullName + v.mAutoTitle);
+    const bool rooms = m.gRoomCount > 0;
     const int last = rooms ? 7 : 6;
     static const char16_t* const headers[]
         = { u"代码", u"类型", u"班级", u"星期节次", u"课程", u"教师", u"教室" };
@@ -81,41 +82,41 @@ void writeUnifiedLessonSheet(PrintViewState& v, PrintWindow& w)
         sheet.setText(2, c, QString::fromUtf16(headers[c - 1]));
     platform::repeatHeadingRows(sheet, 2, 2); // on every printed page
 
-    for (int n = 1; n <= gUnifiedLessonCount; ++n) {
+    for (int n = 1; n <= m.gUnifiedLessonCount; ++n) {
         const int row = n + 2;
-        const int kind = platform::ValInt(gUnifiedLessons(1, n));
-        sheet.setText(row, 1, unifiedLessonSheetCode(n));
+        const int kind = platform::ValInt(m.gUnifiedLessons(1, n));
+        sheet.setText(row, 1, unifiedLessonSheetCode(m, n));
         if (kind == 5 || kind == 6)
             sheet.setText(row, 2, QStringLiteral("全校统一课"));
         else if (kind == 7)
             sheet.setText(row, 2, QStringLiteral("年级统一课"));
         else
-            sheet.setText(row, 2, QStringLiteral("班级统一课") + unifiedLessonCode(n));
-        sheet.setText(row, 3, unifiedSheetClassCell(n));
+            sheet.setText(row, 2, QStringLiteral("班级统一课") + unifiedLessonCode(m, n));
+        sheet.setText(row, 3, unifiedSheetClassCell(m, n));
         QString times;
-        for (const QString& code : PackedItems(gUnifiedLessons(3, n), 4))
-            times += DayPeriodText(platform::ValInt(code.left(2)), platform::ValInt(code.mid(2, 2)));
+        for (const QString& code : PackedItems(m.gUnifiedLessons(3, n), 4))
+            times += DayPeriodText(m, platform::ValInt(code.left(2)), platform::ValInt(code.mid(2, 2)));
         sheet.setText(row, 4, times);
-        sheet.setText(row, 5, gCourseNames[platform::ValInt(gUnifiedLessons(4, n))]);
-        const QString teachers = gUnifiedLessons(5, n);
+        sheet.setText(row, 5, m.gCourseNames[platform::ValInt(m.gUnifiedLessons(4, n))]);
+        const QString teachers = m.gUnifiedLessons(5, n);
         if (unifiedTeacherWord(teachers)) {
             sheet.setText(row, 6, teachers);
         } else if (platform::Val(teachers) > 0) {
             QString text;
             for (const QString& code : PackedItems(teachers, 3))
-                text += NumberText(platform::ValInt(code)) + gTeacherNames(0, platform::ValInt(code));
+                text += NumberText(platform::ValInt(code)) + m.gTeacherNames(0, platform::ValInt(code));
             sheet.setText(row, 6, text);
         }
-        const QString roomCodes = gUnifiedLessons(6, n);
+        const QString roomCodes = m.gUnifiedLessons(6, n);
         if (platform::Val(roomCodes) > 0) {
             QStringList names;
             for (const QString& code : PackedItems(roomCodes, 3))
-                names << gRoomNames[platform::ValInt(code)];
+                names << m.gRoomNames[platform::ValInt(code)];
             sheet.setText(row, 7, names.join(platform::kCrLf));
         }
-        w.setProgress(n * 90 / gUnifiedLessonCount);
+        w.setProgress(n * 90 / m.gUnifiedLessonCount);
     }
-    v.mTableRowCount = gUnifiedLessonCount + 2;
+    v.mTableRowCount = m.gUnifiedLessonCount + 2;
 
     const int rowsEnd = v.mTableRowCount;
     sheet.merge(CellRange(1, 1, 1, last));
@@ -129,7 +130,7 @@ void writeUnifiedLessonSheet(PrintViewState& v, PrintWindow& w)
         { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
     sheet.setColumnWidth(1, 1, HXzlk(v, 2));
     sheet.setColumnWidth(2, 2, HXzlk(v, 6));
-    sheet.setColumnWidth(3, 3, HXzlk(v, gClassNameWidth));
+    sheet.setColumnWidth(3, 3, HXzlk(v, m.gClassNameWidth));
     sheet.setColumnWidth(4, 4, v.mBodyFontSize);
     sheet.autoFitColumns(CellRange(1, 5, rowsEnd, last));
     sheet.setWrapText(CellRange::rows(1, 1), false);
@@ -145,28 +146,28 @@ void writeUnifiedLessonSheet(PrintViewState& v, PrintWindow& w)
 
 } // namespace
 
-QString unifiedLessonCode(int n)
+QString unifiedLessonCode(const ModelValues& m, int n)
 {
-    return FullWidthNumberZeroPadded(unifiedLessonDigits(), n);
+    return FullWidthNumberZeroPadded(unifiedLessonDigits(m), n);
 }
 
-QString unifiedLessonSheetCode(int n)
+QString unifiedLessonSheetCode(const ModelValues& m, int n)
 {
-    return NumberZeroPadded(unifiedLessonDigits(), n);
+    return NumberZeroPadded(unifiedLessonDigits(m), n);
 }
 
-void Tyksx(const PrintViewState& v, int n, QString& text)
+void Tyksx(const ModelValues& m, const PrintViewState& v, int n, QString& text)
 {
-    text += platform::TrimRight(HKcm(v, platform::ValInt(gUnifiedLessons(4, n))));
-    text += kFullBlank + DayPeriodListText(gUnifiedLessons(3, n)) + kFullBlank;
+    text += platform::TrimRight(HKcm(m, v, platform::ValInt(m.gUnifiedLessons(4, n))));
+    text += kFullBlank + DayPeriodListText(m, m.gUnifiedLessons(3, n)) + kFullBlank;
 
-    const QString teachers = gUnifiedLessons(5, n);
+    const QString teachers = m.gUnifiedLessons(5, n);
     const QStringList codes = PackedItems(teachers, 3);
     if (unifiedTeacherWord(teachers)) {
         text += teachers;
     } else if (platform::Val(teachers) <= 0) {
         text += QStringLiteral("无教师"); // "000": a column of zeros names nobody
-    } else if (codes.size() == gTeacherCount) {
+    } else if (codes.size() == m.gTeacherCount) {
         text += QStringLiteral("全部教师");
     } else {
         const QString newLine = platform::kCrLf + platform::FullBlanks(4);
@@ -174,39 +175,40 @@ void Tyksx(const PrintViewState& v, int n, QString& text)
             text += newLine;
         for (int i = 0; i < codes.size(); ++i) {
             const int code = platform::ValInt(codes[i]);
-            text += NumberZeroPadded(3, code) + HJsm(v, code) + QLatin1Char(' ');
+            text += NumberZeroPadded(3, code) + HJsm(m, v, code) + QLatin1Char(' ');
             if ((i + 1) % 10 == 0)
                 text += newLine;
         }
     }
 
-    const QString rooms = gUnifiedLessons(6, n);
-    if (platform::Val(rooms) > 0 && gRoomCount > 0)
+    const QString rooms = m.gUnifiedLessons(6, n);
+    if (platform::Val(rooms) > 0 && m.gRoomCount > 0)
         for (const QString& code : PackedItems(rooms, 3))
-            text += QLatin1Char(' ') + gRoomNames[platform::ValInt(code)];
-    if (platform::ValInt(gUnifiedLessons(1, n)) < 8)
-        text += QStringLiteral("　统一课代码：") + unifiedLessonCode(n);
+            text += QLatin1Char(' ') + m.gRoomNames[platform::ValInt(code)];
+    if (platform::ValInt(m.gUnifiedLessons(1, n)) < 8)
+        text += QStringLiteral("　统一课代码：") + unifiedLessonCode(m, n);
     text += platform::kCrLf;
 }
 
-QString unifiedLessonText(const PrintViewState& v)
+QString unifiedLessonText(const TableSource& src, const PrintViewState& v)
 {
+    const ModelValues& m = src.model;
     const QString& F = kUnifiedFiller;
     QString t = QStringLiteral("　统一课班级示例：“高三１")
-        + (gOutputToExcel == 1 ? QStringLiteral("/") : QStringLiteral("／"))
+        + (src.toSheet ? QStringLiteral("/") : QStringLiteral("／"))
         + QStringLiteral("３”表示高三１和高三３两个班，“高三１～３”表示高三１、２、３共３个班")
         + platform::kCrLf;
 
     const auto section = [&](const QString& heading, auto takes, auto writeHead) {
         t += F + QStringLiteral("　　") + heading + platform::kCrLf;
         int k = 0;
-        for (int n = 1; n <= gUnifiedLessonCount; ++n) {
-            if (!takes(gUnifiedLessons(1, n)))
+        for (int n = 1; n <= m.gUnifiedLessonCount; ++n) {
+            if (!takes(m.gUnifiedLessons(1, n)))
                 continue;
             ++k;
-            t += F + QStringLiteral("（") + unifiedEntryNumber(k) + QStringLiteral("）");
+            t += F + QStringLiteral("（") + unifiedEntryNumber(m, k) + QStringLiteral("）");
             writeHead(n);
-            Tyksx(v, n, t);
+            Tyksx(m, v, n, t);
         }
         if (k == 0)
             t += F + QStringLiteral("无") + platform::kCrLf;
@@ -214,33 +216,41 @@ QString unifiedLessonText(const PrintViewState& v)
     section(QStringLiteral("（一）全校统一课："), unifiedSchoolKind, [](int) {});
     section(
         QStringLiteral("（二）年级统一课："), [](const QString& kind) { return kind == QStringLiteral("7"); },
-        [&](int n) { t += UnifiedLessonScopeText(n) + platform::kCrLf + QStringLiteral("　　　　　"); });
+        [&](int n) {
+            t += UnifiedLessonScopeText(m, n, src.toSheet) + platform::kCrLf + QStringLiteral("　　　　　");
+        });
     section(
         QStringLiteral("（三）班级统一课："), [](const QString& kind) { return kind > QStringLiteral("7"); },
         [&](int n) {
-            t += UnifiedLessonClassListText(n);
-            if (platform::ValInt(gUnifiedLessons(1, n)) == 8)
+            t += UnifiedLessonClassListText(m, n, src.toSheet);
+            if (platform::ValInt(m.gUnifiedLessons(1, n)) == 8)
                 t += platform::kCrLf + QStringLiteral("　　　　　在教师课表的代码：多班")
-                    + unifiedLessonCode(n);
+                    + unifiedLessonCode(m, n);
             t += kFullBlank;
         });
     t += platform::kCrLf;
     return t;
 }
 
-void Cktyk(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+QString unifiedLessonText(const PrintViewState& v)
 {
-    if (gUnifiedLessonCount < 1) {
+    return unifiedLessonText(programTableSource(), v);
+}
+
+void Cktyk(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    const ModelValues& m = src.model;
+    if (m.gUnifiedLessonCount < 1) {
         ShowInfo(QStringLiteral("没有在“全校排课条件”模块中设置统一课！"));
         return;
     }
 
-    const int y = platform::ValInt(platform::Mid(gSchoolYearStartDate, 3, 2));
+    const int y = platform::ValInt(platform::Mid(m.gSchoolYearStartDate, 3, 2));
     v.mAutoTitle = FullWidthNumberZeroPadded(2, y) + QStringLiteral("～")
         + FullWidthNumberZeroPadded(2, (y + 1) % 100) + QStringLiteral("学年度统一课");
     if (s.OptQdbtnrfs == 0)
         w.setTxtBtnr(
-            (s.OptXxm == 0 ? platform::TrimRight(gSchoolShortName) : gSchoolFullName) + v.mAutoTitle);
+            (s.OptXxm == 0 ? platform::TrimRight(m.gSchoolShortName) : m.gSchoolFullName) + v.mAutoTitle);
     const double indent = (v.mBodyToTitleRatio * 30 - static_cast<double>(s.TxtBtnr.size())) / 2 + 0.5;
     v.mTitleIndent = std::max(static_cast<int>(platform::Int(indent)), 0);
 
@@ -248,17 +258,17 @@ void Cktyk(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWind
     if (v.mViewCancelled == 1)
         return;
 
-    if (gOutputToExcel == 1) {
-        writeReportSheet(QStringLiteral("统一课表"), [&] { writeUnifiedLessonSheet(v, w); });
+    if (src.toSheet) {
+        writeReportSheet(QStringLiteral("统一课表"), [&] { writeUnifiedLessonSheet(src, v, w); });
         return;
     }
 
-    const bool quietProgress = gOperationMode == QStringLiteral("课表");
-    const QString text = unifiedLessonText(v);
+    const bool quietProgress = m.gOperationMode == QStringLiteral("课表");
+    const QString text = unifiedLessonText(src, v);
     if (!quietProgress)
         w.setProgress(60);
 
-    if (gOperationMode == QStringLiteral("查统") && text.size() <= kUnifiedMessageBoxLimit) {
+    if (m.gOperationMode == QStringLiteral("查统") && text.size() <= kUnifiedMessageBoxLimit) {
         ShowMessageTitled(text, QStringLiteral("统一课"));
         gOperationMode = gSavedOperationMode;
         // The table has been shown: the view ends here, and the window goes.

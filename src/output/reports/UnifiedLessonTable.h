@@ -15,18 +15,19 @@ namespace output {
 
 // The code of lesson n: n in full-width digits, zero-padded to the digits of the lesson count (with 12
 // lessons, lesson 3 is "０３"); the half-width form on the worksheet.
-QString unifiedLessonCode(int n);
-QString unifiedLessonSheetCode(int n);
+QString unifiedLessonCode(const Module1::ModelValues& m, int n);
+QString unifiedLessonSheetCode(const Module1::ModelValues& m, int n);
 
 // Appends the tail of lesson n's text entry: course, days and periods, teachers ("无教师", "班主任",
 // "全体教师", "全部教师" or codes and names, more than three on a line of their own, ten to a line),
 // rooms when the school has rooms, "统一课代码：" and the code for whole-school and grade lessons, and a
 // line end.
-void Tyksx(const PrintViewState& v, int n, QString& text);
+void Tyksx(const Module1::ModelValues& m, const PrintViewState& v, int n, QString& text);
 
 // The text of the list below the common heading: the example line and the three sections, each line
-// ending in CR LF.
-QString unifiedLessonText(const PrintViewState& v);
+// ending in CR LF; the class lists in the signs of the output method of the source.
+QString unifiedLessonText(const TableSource& src, const PrintViewState& v);
+QString unifiedLessonText(const PrintViewState& v); // of programTableSource()
 
 // Builds the list as the output path says: no unified lessons → a message and nothing else; the title
 // box by the title mode; the common heading; then the text handed to the preview and ended, or the

@@ -21,12 +21,17 @@ void Csbxkcjh(const PrintWindowState& s, PrintViewState& v)
     }
 }
 
+void Csbjxkjsjh(const ModelValues& m, const PrintWindowState& s, PrintViewState& v)
+{
+    v.mSelectedClassCodes = HBxbjjh(m, s, v);
+    Csbxkcjh(s, v);
+    const QString teachers = ClassCourseTeacherCodes(m, v.mSelectedCourseCodes, v.mSelectedClassCodes);
+    v.mClassCourseTeacherCodes = teachers;
+    v.mSelectedTeacherCount = s.OptQx && s.ChkQbkc ? m.gTeacherCount : static_cast<int>(teachers.size()) / 3;
+}
+
 void Csbjxkjsjh(const PrintWindowState& s, PrintViewState& v)
 {
-    v.mSelectedClassCodes = HBxbjjh(s, v);
-    Csbxkcjh(s, v);
-    const QString teachers = ClassCourseTeacherCodes(v.mSelectedCourseCodes, v.mSelectedClassCodes);
-    v.mClassCourseTeacherCodes = teachers;
-    v.mSelectedTeacherCount = s.OptQx && s.ChkQbkc ? gTeacherCount : static_cast<int>(teachers.size()) / 3;
+    Csbjxkjsjh(gModel, s, v);
 }
 } // namespace output
