@@ -215,7 +215,7 @@ TEST_F(ScreenFit, AControlIsNotAWindow)
 namespace {
 
 // The screen of 1000 x 700 the program is told of.
-void smallScreen()
+void tellSmallScreen()
 {
     Module1::gScreenWidth = windows::pixelsToTwips(1000);
     Module1::gScreenHeight = windows::pixelsToTwips(700);
@@ -223,7 +223,7 @@ void smallScreen()
 
 // Lets the layouts settle: a window follows its controls' layouts a round later, and a scroll area its
 // body's.
-void settle()
+void settleKit()
 {
     for (int round = 0; round < 4; ++round) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -249,7 +249,7 @@ QString scrollsSideways(const QWidget& w)
 // wider than the screen scroll sideways too, in a window as wide as the screen.
 TEST_F(ScreenFit, AWindowTallerThanTheScreenScrollsOnlyUpAndDown)
 {
-    smallScreen();
+    tellSmallScreen();
     const QRect area = screenArea();
     ASSERT_EQ(area.size(), QSize(1000, 700));
     const struct {
@@ -270,18 +270,19 @@ TEST_F(ScreenFit, AWindowTallerThanTheScreenScrollsOnlyUpAndDown)
         t.window->resize(t.window->minimumSizeHint().width(), 400);
         t.window->move(area.topLeft() + QPoint(20, 20));
         t.window->show();
-        settle();
+        settleKit();
         expectOnScreen(*t.window);
         const QScrollArea* scrolling = windows::scrollingBody(*t.window);
         ASSERT_NE(scrolling, nullptr);
         EXPECT_TRUE(scrolling->verticalScrollBar()->isVisible());
         EXPECT_EQ(scrollsSideways(*t.window).isEmpty(), !c.sideways) << scrollsSideways(*t.window).toStdString();
-        if (c.sideways)
-            EXPECT_EQ(t.window->width(), area.width());
+        if (c.sideways) {
+            EXPECT_EQ(t.window->frameGeometry().width(), area.width());
+        }
 
         // Made as narrow as it goes: still nothing scrolls sideways that need not.
         t.window->resize(100, t.window->height());
-        settle();
+        settleKit();
         expectOnScreen(*t.window);
         EXPECT_EQ(scrollsSideways(*t.window).isEmpty(), !c.sideways) << scrollsSideways(*t.window).toStdString();
         EXPECT_GE(wide->width(), c.wideControl);
@@ -293,7 +294,7 @@ TEST_F(ScreenFit, AWindowTallerThanTheScreenScrollsOnlyUpAndDown)
 // when they need more than the screen. A window that still fits where it stands does not move.
 TEST_F(ScreenFit, AWindowThatShowsALargerPartAfterOpeningStaysInside)
 {
-    smallScreen();
+    tellSmallScreen();
     const QRect area = screenArea();
     const struct {
         const char* what;
@@ -316,12 +317,12 @@ TEST_F(ScreenFit, AWindowThatShowsALargerPartAfterOpeningStaysInside)
         part->hide();
         t.window->move(area.topLeft() + QPoint(c.x, 100));
         t.window->show();
-        settle();
+        settleKit();
         ASSERT_EQ(windows::scrollingBody(*t.window), nullptr);
         const QPoint opened = t.window->frameGeometry().topLeft();
 
         part->show();
-        settle();
+        settleKit();
         expectOnScreen(*t.window);
         EXPECT_EQ(windows::scrollingBody(*t.window) != nullptr, c.scrolls);
         EXPECT_EQ(t.window->frameGeometry().left() != opened.x(), c.moves);
@@ -335,7 +336,7 @@ TEST_F(ScreenFit, AWindowThatShowsALargerPartAfterOpeningStaysInside)
 // what they lack across, moving it back inside the screen, so that they still scroll only up and down.
 TEST_F(ScreenFit, AScrollingWindowWidensWithItsControls)
 {
-    smallScreen();
+    tellSmallScreen();
     const QRect area = screenArea();
     TestWindow t(area.height() / 40 + 4);
     auto* part = new QWidget(t.window.get());
@@ -344,13 +345,13 @@ TEST_F(ScreenFit, AScrollingWindowWidensWithItsControls)
     part->hide();
     t.window->move(area.topLeft() + QPoint(500, 0));
     t.window->show();
-    settle();
+    settleKit();
     ASSERT_NE(windows::scrollingBody(*t.window), nullptr);
     const int narrow = t.window->width();
     ASSERT_LT(narrow, 800);
 
     part->show();
-    settle();
+    settleKit();
     expectOnScreen(*t.window);
     EXPECT_GT(t.window->width(), 800);
     EXPECT_EQ(scrollsSideways(*t.window).toStdString(), "");
