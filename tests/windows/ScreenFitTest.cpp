@@ -275,7 +275,8 @@ TEST_F(ScreenFit, AWindowTallerThanTheScreenScrollsOnlyUpAndDown)
         const QScrollArea* scrolling = windows::scrollingBody(*t.window);
         ASSERT_NE(scrolling, nullptr);
         EXPECT_TRUE(scrolling->verticalScrollBar()->isVisible());
-        EXPECT_EQ(scrollsSideways(*t.window).isEmpty(), !c.sideways) << scrollsSideways(*t.window).toStdString();
+        EXPECT_EQ(scrollsSideways(*t.window).isEmpty(), !c.sideways)
+            << scrollsSideways(*t.window).toStdString();
         if (c.sideways) {
             EXPECT_EQ(t.window->frameGeometry().width(), area.width());
         }
@@ -284,7 +285,8 @@ TEST_F(ScreenFit, AWindowTallerThanTheScreenScrollsOnlyUpAndDown)
         t.window->resize(100, t.window->height());
         settleKit();
         expectOnScreen(*t.window);
-        EXPECT_EQ(scrollsSideways(*t.window).isEmpty(), !c.sideways) << scrollsSideways(*t.window).toStdString();
+        EXPECT_EQ(scrollsSideways(*t.window).isEmpty(), !c.sideways)
+            << scrollsSideways(*t.window).toStdString();
         EXPECT_GE(wide->width(), c.wideControl);
     }
 }
@@ -299,7 +301,7 @@ TEST_F(ScreenFit, AWindowThatShowsALargerPartAfterOpeningStaysInside)
     const struct {
         const char* what;
         QSize part; // the least size of the part shown after opening
-        int x;      // where the window stands, from the area's left edge
+        int x; // where the window stands, from the area's left edge
         bool moves, scrolls, sideways;
     } cases[] = {
         { "wider, still inside where it stands", QSize(600, 50), 50, false, false, false },
@@ -326,7 +328,8 @@ TEST_F(ScreenFit, AWindowThatShowsALargerPartAfterOpeningStaysInside)
         expectOnScreen(*t.window);
         EXPECT_EQ(windows::scrollingBody(*t.window) != nullptr, c.scrolls);
         EXPECT_EQ(t.window->frameGeometry().left() != opened.x(), c.moves);
-        EXPECT_EQ(scrollsSideways(*t.window).isEmpty(), !c.sideways) << scrollsSideways(*t.window).toStdString();
+        EXPECT_EQ(scrollsSideways(*t.window).isEmpty(), !c.sideways)
+            << scrollsSideways(*t.window).toStdString();
         EXPECT_GE(part->width(), c.part.width());
         EXPECT_GE(part->height(), c.part.height());
     }
