@@ -169,11 +169,9 @@ struct Fit {
     bool whole = true;
     // Resized while shown: made wider than it was.
     bool grewAcross = false;
-    // The window's controls may be put into a scroll area now; else fitOnScreen tells that they need one.
-    bool mayScroll = true;
 };
 
-bool fitOnScreen(QWidget& window, Fit how);
+void fitOnScreen(QWidget& window, Fit how);
 
 class ScreenFitFilter final : public QObject {
 public:
@@ -192,39 +190,39 @@ public:
         auto* window = static_cast<QWidget*>(watched);
         if (!window->isWindow() || (type == QEvent::Resize && !window->isVisible()))
             return false;
-        // Its own resizes and moves come back here: they need nothing more.
-        Fit how;
-        if (type == QEvent::Resize) {
-            const auto* resized = static_cast<const QResizeEvent*>(event);
-            how.whole = false;
-            how.grewAcross = resized->size().width() > resized->oldSize().width();
-            // A window grows when its layout asks for more room, while the layout is still at work: its
-            // controls move into a scroll area once that has returned.
-            how.mayScroll = false;
+        if (type == QEvent::Show) {
+            // Its own resizes and moves come back here: they need nothing more.
+            mBusy = true;
+            fitOnScreen(*window, Fit {});
+            mBusy = false;
+            return false;
         }
-        mBusy = true;
-        const bool needsScrolling = !fitOnScreen(*window, how);
-        mBusy = false;
-        if (needsScrolling && !mScrollingLater) {
-            mScrollingLater = true;
-            runLater(this, windowNameOf(window), [this, window] { scrollNow(*window); });
+        // Resized while shown, it is fitted once the window has followed its new size and the running
+        // handler or layout (a layout that grows the window as its controls ask for more room) has returned:
+        // resized or given a scroll area in the middle of that, the window would lay its controls out for a
+        // size it no longer has.
+        if (!mRefitLater) {
+            mRefitLater = true;
+            mWidthBefore = static_cast<const QResizeEvent*>(event)->oldSize().width();
+            runLater(this, windowNameOf(window), [this, window] { refit(*window); });
         }
         return false;
     }
 
 private:
-    void scrollNow(QWidget& window)
+    void refit(QWidget& window)
     {
-        mScrollingLater = false;
+        mRefitLater = false;
         if (!window.isVisible())
             return;
         mBusy = true;
-        fitOnScreen(window, Fit { false, true, true });
+        fitOnScreen(window, Fit { false, window.width() > mWidthBefore });
         mBusy = false;
     }
 
     bool mBusy = false;
-    bool mScrollingLater = false;
+    bool mRefitLater = false;
+    int mWidthBefore = 0;
 };
 
 } // namespace
@@ -252,24 +250,24 @@ namespace {
 
 // keepOnScreen, or what a window resized while shown needs: no larger than the area, up and down inside it,
 // and across moved inside only when it grew past an edge, so that a window the user moved partly off the
-// screen stays where it is while nothing in it changes. False when the controls need a scroll area that
-// `how` does not let it make now.
-bool fitOnScreen(QWidget& window, Fit how)
+// screen stays where it is while nothing in it changes.
+void fitOnScreen(QWidget& window, Fit how)
 {
     if (!window.isWindow())
-        return true;
+        return;
     const QRect area = availableArea(window);
     if (area.isEmpty())
-        return true;
+        return;
     const QMargins frame = frameMarginsOf(window);
     const QSize room = roomIn(area, frame);
+    // Resized while shown, a window is made narrower only when its controls came to need more than the
+    // area across; one the user or the program made wider itself is left as wide as it was made.
+    bool narrower = how.whole;
     if (!scrollingBody(window)) {
         const QSize least = leastSizeOf(window);
-        if (least.width() > room.width() || least.height() > room.height()) {
-            if (!how.mayScroll)
-                return false;
+        narrower = narrower || least.width() > room.width();
+        if (least.width() > room.width() || least.height() > room.height())
             scrollInside(window);
-        }
     }
     // Never shorter than its controls need at its width (a least size the layout cannot give a window whose
     // texts wrap), never larger than the area.
@@ -278,7 +276,7 @@ bool fitOnScreen(QWidget& window, Fit how)
         size.setHeight(std::max(size.height(), l->totalMinimumHeightForWidth(size.width())));
     // A window that fits the area keeps its size though its border may not (a window made as large as the
     // area before its border was known); a larger one takes the area with its border.
-    if (size.width() > area.width())
+    if (narrower && size.width() > area.width())
         size.setWidth(room.width());
     if (size.height() > area.height())
         size.setHeight(room.height());
@@ -295,7 +293,6 @@ bool fitOnScreen(QWidget& window, Fit how)
     y = std::max(y, area.top());
     if (QPoint(x, y) != outer.topLeft())
         window.move(x, y);
-    return true;
 }
 
 } // namespace

@@ -24,10 +24,10 @@ QRect availableArea(const QWidget& window);
 void keepOnScreen(QWidget& window);
 
 // keepOnScreen runs for the window whenever it is shown. Whenever its size changes while it is shown (it
-// grew or shrank itself, or its controls came to need more room), it is fitted where it no longer fits:
-// no larger than the area, up and down inside it, moved back across only when it grew past an edge, and
-// its controls put into a scroll area (once the running layout has returned) when they need more than
-// the area. Switching it on twice is harmless.
+// grew or shrank itself, or its controls came to need more room), it is fitted, once the running handler
+// or layout has returned, where it no longer fits: no larger than the area, up and down inside it, moved
+// back across only when it grew past an edge, and its controls put into a scroll area when they need more
+// than the area. Switching it on twice is harmless.
 void keepOnScreenAlways(QWidget& window);
 
 // The scroll area that keepOnScreen put the window's controls into; nullptr while they need none.
