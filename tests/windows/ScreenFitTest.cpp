@@ -1,6 +1,6 @@
 // Every window on the screen: a window opened off the screen or larger than the available area is brought
-// inside it, a window whose controls need more room than the area scrolls inside, and a window that grows
-// itself while open stays inside.
+// inside it, a window whose controls need more room than the area scrolls inside (up and down only, where
+// the screen is wide enough), and a window that grows itself or whose controls grow while open stays inside.
 #include "windows/gui/ScreenFit.h"
 #include "windows/gui/WindowKit.h"
 
@@ -210,4 +210,153 @@ TEST_F(ScreenFit, AControlIsNotAWindow)
     windows::keepOnScreen(*child);
     EXPECT_EQ(child->geometry(), QRect(-50, -50, 5000, 5000));
     EXPECT_EQ(windows::scrollingBody(window), nullptr);
+}
+
+namespace {
+
+// The screen of 1000 x 700 the program is told of.
+void tellSmallScreen()
+{
+    Module1::gScreenWidth = windows::pixelsToTwips(1000);
+    Module1::gScreenHeight = windows::pixelsToTwips(700);
+}
+
+// Lets the layouts settle: a window follows its controls' layouts a round later, and a scroll area its
+// body's.
+void settleKit()
+{
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Empty when the window's controls scroll only up and down, or not at all; else what they lack.
+QString scrollsSideways(const QWidget& w)
+{
+    const QScrollArea* body = windows::scrollingBody(w);
+    if (!body || !body->horizontalScrollBar()->isVisible())
+        return {};
+    return QStringLiteral("its controls need %1, it shows %2")
+        .arg(body->widget()->minimumSizeHint().width())
+        .arg(body->viewport()->width());
+}
+
+} // namespace
+
+// A window taller than the screen scrolls up and down: opened at its least width, or made narrower by the
+// user, it has room beside its controls for the scroll bar, so that nothing scrolls sideways. Controls
+// wider than the screen scroll sideways too, in a window as wide as the screen.
+TEST_F(ScreenFit, AWindowTallerThanTheScreenScrollsOnlyUpAndDown)
+{
+    tellSmallScreen();
+    const QRect area = screenArea();
+    ASSERT_EQ(area.size(), QSize(1000, 700));
+    const struct {
+        const char* what;
+        int wideControl; // the least width of a control in the window's column
+        bool sideways;
+    } cases[] = {
+        { "a narrow window", 300, false },
+        { "nearly as wide as the screen", 940, false },
+        { "wider than the screen", 1200, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWindow t(area.height() / 40 + 4);
+        auto* wide = new QLabel(QStringLiteral("宽"), t.window.get());
+        wide->setMinimumWidth(c.wideControl);
+        static_cast<QVBoxLayout*>(t.window->layout())->insertWidget(0, wide);
+        t.window->resize(t.window->minimumSizeHint().width(), 400);
+        t.window->move(area.topLeft() + QPoint(20, 20));
+        t.window->show();
+        settleKit();
+        expectOnScreen(*t.window);
+        const QScrollArea* scrolling = windows::scrollingBody(*t.window);
+        ASSERT_NE(scrolling, nullptr);
+        EXPECT_TRUE(scrolling->verticalScrollBar()->isVisible());
+        EXPECT_EQ(scrollsSideways(*t.window).isEmpty(), !c.sideways)
+            << scrollsSideways(*t.window).toStdString();
+        if (c.sideways) {
+            EXPECT_EQ(t.window->frameGeometry().width(), area.width());
+        }
+
+        // Made as narrow as it goes: still nothing scrolls sideways that need not.
+        t.window->resize(100, t.window->height());
+        settleKit();
+        expectOnScreen(*t.window);
+        EXPECT_EQ(scrollsSideways(*t.window).isEmpty(), !c.sideways)
+            << scrollsSideways(*t.window).toStdString();
+        EXPECT_GE(wide->width(), c.wideControl);
+    }
+}
+
+// A window whose controls come to need more room after it opened (a mode that shows a wide or tall part)
+// stays inside the screen: it moves back across only when it grew past an edge, and its controls scroll
+// when they need more than the screen. A window that still fits where it stands does not move.
+TEST_F(ScreenFit, AWindowThatShowsALargerPartAfterOpeningStaysInside)
+{
+    tellSmallScreen();
+    const QRect area = screenArea();
+    const struct {
+        const char* what;
+        QSize part; // the least size of the part shown after opening
+        int x; // where the window stands, from the area's left edge
+        bool moves, scrolls, sideways;
+    } cases[] = {
+        { "wider, still inside where it stands", QSize(600, 50), 50, false, false, false },
+        { "wider, past the right edge", QSize(600, 50), 600, true, false, false },
+        { "wider than the screen", QSize(1200, 50), 300, true, true, true },
+        { "taller than the screen", QSize(300, 900), 600, false, true, false },
+        { "wider and taller than the screen", QSize(1100, 900), 100, true, true, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWindow t(3);
+        auto* part = new QWidget(t.window.get());
+        part->setMinimumSize(c.part);
+        static_cast<QVBoxLayout*>(t.window->layout())->addWidget(part);
+        part->hide();
+        t.window->move(area.topLeft() + QPoint(c.x, 100));
+        t.window->show();
+        settleKit();
+        ASSERT_EQ(windows::scrollingBody(*t.window), nullptr);
+        const QPoint opened = t.window->frameGeometry().topLeft();
+
+        part->show();
+        settleKit();
+        expectOnScreen(*t.window);
+        EXPECT_EQ(windows::scrollingBody(*t.window) != nullptr, c.scrolls);
+        EXPECT_EQ(t.window->frameGeometry().left() != opened.x(), c.moves);
+        EXPECT_EQ(scrollsSideways(*t.window).isEmpty(), !c.sideways)
+            << scrollsSideways(*t.window).toStdString();
+        EXPECT_GE(part->width(), c.part.width());
+        EXPECT_GE(part->height(), c.part.height());
+    }
+}
+
+// A window whose controls already scroll up and down: a wide part shown inside them widens the window by
+// what they lack across, moving it back inside the screen, so that they still scroll only up and down.
+TEST_F(ScreenFit, AScrollingWindowWidensWithItsControls)
+{
+    tellSmallScreen();
+    const QRect area = screenArea();
+    TestWindow t(area.height() / 40 + 4);
+    auto* part = new QWidget(t.window.get());
+    part->setMinimumSize(800, 30);
+    static_cast<QVBoxLayout*>(t.window->layout())->addWidget(part);
+    part->hide();
+    t.window->move(area.topLeft() + QPoint(500, 0));
+    t.window->show();
+    settleKit();
+    ASSERT_NE(windows::scrollingBody(*t.window), nullptr);
+    const int narrow = t.window->width();
+    ASSERT_LT(narrow, 800);
+
+    part->show();
+    settleKit();
+    expectOnScreen(*t.window);
+    EXPECT_GT(t.window->width(), 800);
+    EXPECT_EQ(scrollsSideways(*t.window).toStdString(), "");
+    EXPECT_EQ(t.window->findChildren<QScrollArea*>().size(), 1);
 }

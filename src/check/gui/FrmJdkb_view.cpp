@@ -25,7 +25,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <algorithm>
 
 using namespace Module1;
@@ -105,13 +104,8 @@ void FrmJdkb::fitHeight()
     const int h = scrolling && scrolling->widget()
         ? scrolling->widget()->sizeHint().height() + 2 * scrolling->frameWidth()
         : sizeHint().height();
-    // Scrolling up and down, the window is wider by the scroll bar, so that nothing scrolls sideways.
-    const int w = scrolling && scrolling->widget() ? std::max(width(),
-                      scrolling->widget()->minimumSizeHint().width() + 2 * scrolling->frameWidth()
-                          + style()->pixelMetric(QStyle::PM_ScrollBarExtent))
-                                                   : width();
-    if ((h > 0 && h != height()) || w != width()) {
-        resize(w, h > 0 ? h : height());
+    if (h > 0 && h != height()) {
+        resize(width(), h);
         // Grown or shrunk, the window keeps its bottom beside the scheduling window's.
         placeBesideHost();
     }

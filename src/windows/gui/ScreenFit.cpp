@@ -1,6 +1,7 @@
 #include "windows/gui/ScreenFit.h"
 
 #include "core/Model.h"
+#include "windows/gui/RunLater.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QEvent>
@@ -11,8 +12,10 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSize>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -57,6 +60,51 @@ QSize leastSizeOf(QWidget& window)
     }
     return least;
 }
+
+// The room the area leaves the window inside its border.
+QSize roomIn(const QRect& area, const QMargins& frame)
+{
+    return QSize(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+}
+
+// The scroll area that holds a window's controls. It needs the width its controls need with the vertical
+// scroll bar beside them, so that a window no wider than it needs scrolls only up and down; never more than
+// the screen leaves the window, where the controls then scroll sideways too. It follows its controls: when
+// they need more or less room (a mode that shows more of them), the window learns its new least size.
+class ScrollingBody final : public QScrollArea {
+public:
+    explicit ScrollingBody(QWidget& window)
+        : QScrollArea(&window)
+    {
+        setObjectName(QLatin1String(kScrollingBodyName));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        QSize hint = QScrollArea::minimumSizeHint();
+        const QWidget* body = widget();
+        if (!body)
+            return hint;
+        const QSize least = body->minimumSizeHint().expandedTo(body->minimumSize());
+        int across = least.width() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+        const QWidget& outer = *window();
+        if (const QRect area = availableArea(outer); !area.isEmpty())
+            across = std::min(across, roomIn(area, frameMarginsOf(outer)).width());
+        hint.setWidth(std::max(hint.width(), across));
+        return hint;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The controls' layout asks for another size: so does the scroll area, in the window's layout.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
 
 // Puts the window's controls into a scroll area that fills the window; the menu bar stays above it.
 // Controls that the layout does not place keep their positions, and hidden controls stay hidden.
@@ -103,10 +151,7 @@ void scrollInside(QWidget& window)
         body->setMinimumSize(bodyLeast);
     window.setMinimumSize(0, 0);
 
-    auto* area = new QScrollArea(&window);
-    area->setObjectName(QLatin1String(kScrollingBodyName));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
+    auto* area = new ScrollingBody(window);
     auto* outer = new QVBoxLayout(&window);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -119,7 +164,14 @@ void scrollInside(QWidget& window)
     outer->activate();
 }
 
-void fitOnScreen(QWidget& window, bool acrossToo);
+// How a window is fitted: as it is shown, wholly; resized while shown, only where it no longer fits.
+struct Fit {
+    bool whole = true;
+    // Resized while shown: made wider than it was.
+    bool grewAcross = false;
+};
+
+void fitOnScreen(QWidget& window, Fit how);
 
 class ScreenFitFilter final : public QObject {
 public:
@@ -138,16 +190,39 @@ public:
         auto* window = static_cast<QWidget*>(watched);
         if (!window->isWindow() || (type == QEvent::Resize && !window->isVisible()))
             return false;
-        // Its own resizes and moves come back here: they need nothing more. Shown, it comes wholly inside;
-        // made taller while shown, it stays no taller than the area and inside it up and down.
-        mBusy = true;
-        fitOnScreen(*window, type == QEvent::Show);
-        mBusy = false;
+        if (type == QEvent::Show) {
+            // Its own resizes and moves come back here: they need nothing more.
+            mBusy = true;
+            fitOnScreen(*window, Fit {});
+            mBusy = false;
+            return false;
+        }
+        // Resized while shown, it is fitted once the window has followed its new size and the running
+        // handler or layout (a layout that grows the window as its controls ask for more room) has returned:
+        // resized or given a scroll area in the middle of that, the window would lay its controls out for a
+        // size it no longer has.
+        if (!mRefitLater) {
+            mRefitLater = true;
+            mWidthBefore = static_cast<const QResizeEvent*>(event)->oldSize().width();
+            runLater(this, windowNameOf(window), [this, window] { refit(*window); });
+        }
         return false;
     }
 
 private:
+    void refit(QWidget& window)
+    {
+        mRefitLater = false;
+        if (!window.isVisible())
+            return;
+        mBusy = true;
+        fitOnScreen(window, Fit { false, window.width() > mWidthBefore });
+        mBusy = false;
+    }
+
     bool mBusy = false;
+    bool mRefitLater = false;
+    int mWidthBefore = 0;
 };
 
 } // namespace
@@ -173,9 +248,10 @@ QRect availableArea(const QWidget& window)
 
 namespace {
 
-// keepOnScreen; with acrossToo false only up and down: a window the user or the program makes wider while
-// it is open is left as wide as it was made.
-void fitOnScreen(QWidget& window, bool acrossToo)
+// keepOnScreen, or what a window resized while shown needs: no larger than the area, up and down inside it,
+// and across moved inside only when it grew past an edge, so that a window the user moved partly off the
+// screen stays where it is while nothing in it changes.
+void fitOnScreen(QWidget& window, Fit how)
 {
     if (!window.isWindow())
         return;
@@ -183,11 +259,14 @@ void fitOnScreen(QWidget& window, bool acrossToo)
     if (area.isEmpty())
         return;
     const QMargins frame = frameMarginsOf(window);
-    const QSize room(
-        area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+    const QSize room = roomIn(area, frame);
+    // Resized while shown, a window is made narrower only when its controls came to need more than the
+    // area across; one the user or the program made wider itself is left as wide as it was made.
+    bool narrower = how.whole;
     if (!scrollingBody(window)) {
         const QSize least = leastSizeOf(window);
-        if ((acrossToo && least.width() > room.width()) || least.height() > room.height())
+        narrower = narrower || least.width() > room.width();
+        if (least.width() > room.width() || least.height() > room.height())
             scrollInside(window);
     }
     // Never shorter than its controls need at its width (a least size the layout cannot give a window whose
@@ -197,7 +276,7 @@ void fitOnScreen(QWidget& window, bool acrossToo)
         size.setHeight(std::max(size.height(), l->totalMinimumHeightForWidth(size.width())));
     // A window that fits the area keeps its size though its border may not (a window made as large as the
     // area before its border was known); a larger one takes the area with its border.
-    if (acrossToo && size.width() > area.width())
+    if (narrower && size.width() > area.width())
         size.setWidth(room.width());
     if (size.height() > area.height())
         size.setHeight(room.height());
@@ -208,7 +287,7 @@ void fitOnScreen(QWidget& window, bool acrossToo)
     // The whole frame inside the area; a window larger than the area keeps its top left corner in it.
     const QRect outer = window.geometry().marginsAdded(frame);
     int x = outer.left();
-    if (acrossToo)
+    if (how.whole || how.grewAcross)
         x = std::max(std::min(x, area.left() + area.width() - outer.width()), area.left());
     int y = std::min(outer.top(), area.top() + area.height() - outer.height());
     y = std::max(y, area.top());
@@ -220,7 +299,7 @@ void fitOnScreen(QWidget& window, bool acrossToo)
 
 void keepOnScreen(QWidget& window)
 {
-    fitOnScreen(window, true);
+    fitOnScreen(window, Fit {});
 }
 
 void keepOnScreenAlways(QWidget& window)

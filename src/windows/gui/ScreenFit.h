@@ -17,12 +17,17 @@ QRect availableArea(const QWidget& window);
 
 // Brings a window inside the available area: no larger than the area, and moved so that it lies wholly
 // inside it. When the least size of its controls is larger than the area, the controls are put into a
-// scroll area inside the window first (once), so that the window can be made small enough. Nothing for a
-// control that is not a window.
+// scroll area inside the window first (once), so that the window can be made small enough. The window is
+// then never narrower than its controls with the vertical scroll bar beside them, as far as the area
+// allows, so that they scroll sideways only on a screen too narrow for them; the window follows its
+// controls' least size as it changes. Nothing for a control that is not a window.
 void keepOnScreen(QWidget& window);
 
-// keepOnScreen runs for the window whenever it is shown and whenever its size changes while it is shown.
-// Switching it on twice is harmless.
+// keepOnScreen runs for the window whenever it is shown. Whenever its size changes while it is shown (it
+// grew or shrank itself, or its controls came to need more room), it is fitted, once the running handler
+// or layout has returned, where it no longer fits: no larger than the area, up and down inside it, moved
+// back across only when it grew past an edge, and its controls put into a scroll area when they need more
+// than the area. Switching it on twice is harmless.
 void keepOnScreenAlways(QWidget& window);
 
 // The scroll area that keepOnScreen put the window's controls into; nullptr while they need none.
