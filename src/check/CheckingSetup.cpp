@@ -163,7 +163,7 @@ QStringList roomLines()
 {
     QStringList lines;
     for (int r = 1; r <= gRoomCount; ++r)
-        lines << NumberZeroPadded(3, r) + gRoomNames(r);
+        lines << NumberZeroPadded(3, r) + (gRoomNames.inBounds({ r }) ? gRoomNames[r] : QString());
     return lines;
 }
 

@@ -196,9 +196,9 @@ FAULTS = [
 
 
 def house_check_module():
-    spec = importlib.util.spec_from_file_location("check_house", CHECK)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("check_house", CHECK)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 

@@ -9,6 +9,7 @@
 
 #include "adjust/KbCells.h"
 #include "adjust/KbHighlights.h"
+#include "check/CheckingSetup.h"
 #include "check/FloatingWindowLink.h"
 #include "core/Formatting.h"
 #include "core/Messages.h"
@@ -96,22 +97,6 @@ bool keepsCourseOnChoice()
     static const QStringList keepCourse { QStringLiteral("人师"), QStringLiteral("人班"),
         QStringLiteral("人室"), QStringLiteral("查班"), QStringLiteral("强行改课") };
     return keepCourse.contains(gOperationMode);
-}
-
-QStringList floatingTeacherItems()
-{
-    QStringList items;
-    for (int t = 1; t <= gTeacherCount; ++t)
-        items << NumberZeroPadded(3, t) + gTeacherNames(0, t);
-    return items;
-}
-
-QStringList floatingRoomItems()
-{
-    QStringList items;
-    for (int r = 1; r <= gRoomCount; ++r)
-        items << NumberZeroPadded(3, r) + (gRoomNames.inBounds({ r }) ? gRoomNames[r] : QString());
-    return items;
 }
 
 } // namespace
@@ -499,7 +484,7 @@ void KbTeacherBox::MnuCshi_Click()
 void KbTeacherBox::fillFloatingList(bool rooms, bool always)
 {
     const check::FloatingWindowCalls& f = check::floatingWindow();
-    const QStringList wanted = rooms ? floatingRoomItems() : floatingTeacherItems();
+    const QStringList wanted = rooms ? check::roomLines() : check::teacherLines();
     QStringList held = f.listItems();
     std::sort(held.begin(), held.end());
     // A list in name order holds the same items; a list of classes or of the other kind is refilled.
