@@ -358,13 +358,12 @@ STILL_ALLOWED = {
         "src/adjust/gui/FrmKb_guided.cpp": 15,
         "src/adjust/gui/FrmKb_load.cpp": 11,
         "src/adjust/gui/FrmKb_multi.cpp": 11,
-        "src/adjust/gui/FrmKb_records.cpp": 2,
-        "src/adjust/gui/FrmKb_selection.cpp": 11,
-        "src/adjust/gui/FrmKb_substitution.cpp": 12,
+                "src/adjust/gui/FrmKb_selection.cpp": 11,
+        "src/adjust/gui/FrmKb_substitution.cpp": 8,
         "src/output/gui/FrmDykb_apply.cpp": 1,
         "src/output/gui/FrmDykb_attachments.cpp": 2,
         "src/output/gui/FrmDykb_contents.cpp": 2,
-        "src/output/gui/FrmDykb_itemchoice.cpp": 11,
+        "src/output/gui/FrmDykb_itemchoice.cpp": 10,
         "src/output/gui/FrmDykb_levels.cpp": 10,
         "src/output/gui/FrmDykb_load.cpp": 7,
         "src/output/gui/FrmDykb_paper.cpp": 1,
@@ -481,7 +480,9 @@ def check_level_switch(rel, text, problems):
 # prefixes are no controls.
 CONTROL = (r"(?:lst|cmb|chk|opt|cmd|txt|lbl|label|fra|tab|msfg|hsb|vsb|pic|dtp|dtPicker|toolbar|mnu|prg|frame)\w*")
 NOT_CONTROLS = {"frameGeometry", "frameSize", "frameWidth", "frameShape", "frameStyle", "frameRect", "tabBar",
-                "tabText", "table"}
+                "tabText", "table",
+                # the window itself as a widget, and the part that holds the print window's toolbar
+                "frameWidget", "toolbarPart"}
 # The three ways of reaching into a part's controls from outside it.
 CONTROL_REACHES = (
     # through a part's accessor: `w.paper().cmbMpzs()->`
