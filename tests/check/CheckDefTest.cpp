@@ -122,7 +122,11 @@ TEST_F(CheckDefTest, EachIdNamesTheRowOfItsCaptionWhereverTheRowStands)
         { CheckId::TimetableConsistency, u"班级课表和教师、教室课表不一致的班级" },
         { CheckId::WeeklyCounts, u"课表中各科节数和班级数据的设置不一致的班级" },
     };
-    ASSERT_EQ(std::size(rows), size_t(check::checkCount()));
+    // Every built-in check is in the table once; rows added after them (CheckId::None) are no concern here.
+    int builtIn = 0;
+    for (int item = 0; item < check::checkCount(); ++item)
+        builtIn += check::checkIdAt(item) != CheckId::None ? 1 : 0;
+    ASSERT_EQ(std::size(rows), size_t(builtIn));
     const auto expectRowsNamed = [&](int shift) {
         for (const Row& r : rows) {
             SCOPED_TRACE(QString::fromUtf16(r.caption).toStdString());
