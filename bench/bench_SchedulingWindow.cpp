@@ -275,11 +275,11 @@ void BM_SchedulingWindowLayerSwitch(benchmark::State& state)
     Steps steps(state);
     for (auto _ : state) {
         // The temporary layer first (its calendar opens and is left open), then the long-term layer again.
-        w->boxes().lstCqls()->setCurrentRow(1);
+        w->layers().lstCqls()->setCurrentRow(1);
         w->LstCqls_Click();
         DemoSession::drawn();
         steps.time([&] {
-            w->boxes().lstCqls()->setCurrentRow(0);
+            w->layers().lstCqls()->setCurrentRow(0);
             w->LstCqls_Click();
             DemoSession::drawn();
         });

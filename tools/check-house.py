@@ -350,16 +350,13 @@ STILL_ALLOWED = {
     # The files of gui/ folders that still reach into another part's controls, with the number of such
     # chains each holds: a file may hold fewer (then lower its number here), never more.
     "control chains": {
-        "src/adjust/gui/FrmKb_boxes.cpp": 1,
-        "src/adjust/gui/FrmKb_cells.cpp": 3,
-        "src/adjust/gui/FrmKb_classview.cpp": 11,
-        "src/adjust/gui/FrmKb_commands.cpp": 1,
+        "src/adjust/gui/FrmKb_classview.cpp": 4,
         "src/adjust/gui/FrmKb_conflicts.cpp": 3,
-        "src/adjust/gui/FrmKb_guided.cpp": 15,
-        "src/adjust/gui/FrmKb_load.cpp": 11,
+        "src/adjust/gui/FrmKb_guided.cpp": 3,
+        "src/adjust/gui/FrmKb_load.cpp": 6,
         "src/adjust/gui/FrmKb_multi.cpp": 11,
-                "src/adjust/gui/FrmKb_selection.cpp": 11,
-        "src/adjust/gui/FrmKb_substitution.cpp": 8,
+        "src/adjust/gui/FrmKb_selection.cpp": 8,
+        "src/adjust/gui/FrmKb_substitution.cpp": 5,
         "src/output/gui/FrmDykb_apply.cpp": 1,
         "src/output/gui/FrmDykb_attachments.cpp": 2,
         "src/output/gui/FrmDykb_contents.cpp": 2,
@@ -955,13 +952,6 @@ TEST_SEAMS = {
 STILL_ALLOWED["unused declarations"] = set()
 STILL_ALLOWED["test-only names"] = {
     # In folders being changed at the same time as this list was made.
-    ("src/adjust/gui/FrmKb.h", "hintPage"),
-    ("src/adjust/gui/FrmKb_band.h", "hintIsPink"),
-    ("src/adjust/gui/FrmKb_band.h", "HKcxh"),
-    ("src/adjust/gui/FrmKb_menu.h", "entryVisible"),
-    ("src/adjust/gui/FrmKb_menu.h", "runProgress"),
-    ("src/adjust/gui/FrmKb_menu.h", "overflowButton"),
-    ("src/adjust/gui/FrmKb_menu.h", "overflowCaptions"),
     ("src/output/gui/FrmDykb.h", "text1"),
     ("src/output/gui/FrmDykb.h", "list1"),
     ("src/output/reports/Lunar.h", "HNongli"),

@@ -35,14 +35,4 @@ QString itemCourseName(const QString& item, int nameWidth)
     return item.mid(3, std::max(0, nameWidth));
 }
 
-int firstRowOfCourse(int nj, int bj, int kch)
-{
-    if (!gClassCourseCount.inBounds({ nj, bj }))
-        return 0;
-    for (int r = 1; r <= gClassCourseCount(nj, bj); ++r)
-        if (gClassCourseData(r, 1, nj, bj) == kch)
-            return r;
-    return 0;
-}
-
 } // namespace adjust

@@ -18,7 +18,5 @@ bool subtractsPlacedLessons(const QString& mode, bool unplacedChosen, int passCo
 int itemCourse(const QString& item);
 // The course name with its filling from position 4, as wide as the longest course name.
 QString itemCourseName(const QString& item, int nameWidth);
-// The first class-data row of class (nj, bj) with course kch; 0 when the class has none.
-int firstRowOfCourse(int nj, int bj, int kch);
 
 } // namespace adjust

@@ -310,7 +310,7 @@ protected:
         const int grade = platform::ValInt(item.left(2)), cls = platform::ValInt(item.mid(2, 2));
         kb.commands().Toolbar1ButtonWidget(QStringLiteral("调课"))->click();
         settle();
-        kb.boxes().lstCqls()->setCurrentRow(1);
+        kb.layers().lstCqls()->setCurrentRow(1);
         kb.LstCqls_Click();
         settle();
         clickButton(shown<FrmRl>().CmdQd);

@@ -426,7 +426,7 @@ TEST_F(SchedulingStateWordTest, AClosedRegularLessonsViewLeavesTheWholeWeek)
     // The regular lessons end a day before the week, as they do in a school with make-up lessons on its
     // last day.
     gRegularLastWeekday = lastWeekday - 1;
-    kb->boxes().lstQzzk()->setCurrentRow(1);
+    kb->layers().lstQzzk()->setCurrentRow(1);
     kb->LstQzzk_Click();
     ASSERT_EQ(gLastWeekday, lastWeekday - 1);
 

@@ -357,8 +357,9 @@ void FrmKb::buildControls()
     m_classBox = std::make_unique<KbClassBox>(*this);
     m_classBox->connectOptions();
     m_teacherBox = std::make_unique<KbTeacherBox>(*this);
-    guard.onClick(boxes().lstCqls(), [this] { LstCqls_Click(); });
-    guard.onClick(boxes().lstQzzk(), [this] { LstQzzk_Click(); });
+    m_courseBox = std::make_unique<KbCourseBox>(*this);
+    m_layers = std::make_unique<KbLayerBox>(*this);
+    m_layers->connectHandlers();
     connectBoxes();
     placeBand();
     installFitting();
@@ -384,8 +385,8 @@ void FrmKb::installFitting()
         if (QLabel* l = grids().title(i))
 
             l->installEventFilter(tips);
-    for (QListWidget* l : { classBox().lstBj(), boxes().lstKc(), boxes().lstRbkc(), teacherBox().lstJs(),
-             teacherBox().lstJshi(), boxes().lstLsddk() })
+    for (QListWidget* l : { classBox().lstBj(), courseBox().lstKc(), courseBox().lstRbkc(),
+             teacherBox().lstJs(), teacherBox().lstJshi(), boxes().lstLsddk() })
         l->viewport()->installEventFilter(tips);
     installEventFilter(new OnResize(this, [this] { placeBand(); }));
     // While the size changes the grids stretch or shrink with it; once it has settled they are sized and

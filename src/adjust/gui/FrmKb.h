@@ -11,9 +11,11 @@
 #include "adjust/gui/FrmKb_classbox.h"
 #include "adjust/gui/FrmKb_clearing.h"
 #include "adjust/gui/FrmKb_click.h"
+#include "adjust/gui/FrmKb_coursebox.h"
 #include "adjust/gui/FrmKb_forced.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_guided.h"
+#include "adjust/gui/FrmKb_layerbox.h"
 #include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmKb_records.h"
 #include "adjust/gui/FrmKb_substitution.h"
@@ -81,6 +83,8 @@ public:
     KbBoxesBand& boxes() const override { return *m_boxes; }
     KbClassBox& classBox() const override { return *m_classBox; }
     KbTeacherBox& teacherBox() const override { return *m_teacherBox; }
+    KbCourseBox& courseBox() const override { return *m_courseBox; }
+    KbLayerBox& layers() const override { return *m_layers; }
     KbCommandSet& commands() const override { return *m_commands; }
     KbClearingCommands& clearing() const { return *m_clearing; }
     KbRecords& records() const { return *m_records; }
@@ -120,7 +124,7 @@ public:
     void CmdTC_Click() override; // leaves "代课", "人班", "人师" or "人室" for "查班" (KbSubstitution)
     void LstBj_Click();
     void LstCqls_Click() override;
-    void LstQzzk_Click();
+    void LstQzzk_Click() override;
     void Tctk(); // leaves the swap state
     // The class views.
     void Anzj() override; // shows the selected class's teachers
@@ -128,8 +132,6 @@ public:
     // The block marks "■" of the two teacher-period rules on the teacher grids on screen (a re-run of the
     // load acts on the grids still showing teachers).
     void markTeacherRuleBlocks();
-    // The hint page composed at the end of the load, "" when it has nothing to say.
-    QString hintPage() const { return mHintPage; }
     // The overload tip (tip 24) beside the window, when the option and the tip are on.
     void Jsjshikdxsts();
     // Closes class Nj/Bj off after its lessons are placed.
@@ -259,6 +261,8 @@ private:
     std::unique_ptr<KbBoxesBand> m_boxes;
     std::unique_ptr<KbClassBox> m_classBox;
     std::unique_ptr<KbTeacherBox> m_teacherBox;
+    std::unique_ptr<KbCourseBox> m_courseBox;
+    std::unique_ptr<KbLayerBox> m_layers;
     std::unique_ptr<KbGridArea> m_grids;
     std::unique_ptr<KbClearingCommands> m_clearing;
     std::unique_ptr<KbRecords> m_records;
@@ -272,7 +276,6 @@ private:
     QWidget* mBand = nullptr; // the boxes above the grids
     QWidget* mGridArea = nullptr; // the grids and their titles, placed absolutely
     QScrollArea* mGridScroll = nullptr; // the grid area's frame on the window, with scroll bars as needed
-    QString mHintPage;
     // The conditions, as the conditions file holds them, that the window was built on.
     QString mConditionsBuiltOn;
     bool mUnloading = false;

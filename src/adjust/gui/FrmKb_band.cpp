@@ -841,11 +841,6 @@ void KbBoxesBand::pointLayerBoxAtLongTerm()
     LstCqls->setCurrentRow(0);
 }
 
-void KbBoxesBand::enableLessonKindBox(bool on)
-{
-    LstQzzk->setEnabled(on);
-}
-
 void KbBoxesBand::showCourseFrame()
 {
     FraKc->show();
@@ -891,4 +886,9 @@ bool KbBoxesBand::exitButtonShown() const
 bool KbBoxesBand::substitutionButtonShown() const
 {
     return !CmdDkqd->isHidden() || !CmdDkdy->isHidden();
+}
+
+bool KbBoxesBand::confirmButtonShown() const
+{
+    return !CmdDkqd->isHidden();
 }

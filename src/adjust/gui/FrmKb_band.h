@@ -2,7 +2,8 @@
 // The scheduling window's boxes band above the grids: the state and hint frames' hint box, the class box
 // with "未排"/"已排", the layer boxes, the course box, the teacher box with its sort options and quick find,
 // and the room box. It reads and fills the boxes (BoxesView) and shows hints (HintView); the frame, the class
-// box part (KbClassBox) and the teacher box part (KbTeacherBox) connect the boxes' events to their handlers.
+// box part (KbClassBox), the teacher box part (KbTeacherBox), the course box part (KbCourseBox) and the layer
+// box part (KbLayerBox) connect the boxes' events to their handlers.
 #include "adjust/KbLayout.h"
 #include "adjust/KbTeacherCells.h"
 #include "schedule/SchedulingSession.h"
@@ -45,6 +46,19 @@ struct KbClassBoxControls {
     QListWidget* LstBj = nullptr; // the class box
 };
 
+// The course frame with the course box and its twin of "人班".
+struct KbCourseBoxControls {
+    QGroupBox* FraKc = nullptr;
+    QListWidget* LstKc = nullptr; // the course box
+    QListWidget* LstRbkc = nullptr; // the course box of "人班" (hidden)
+};
+
+// The layer box ("长期", "临时") and the box of "全周" and "正课" in the term frame ("期限").
+struct KbLayerBoxControls {
+    QListWidget* LstCqls = nullptr; // "长期", "临时"
+    QListWidget* LstQzzk = nullptr; // "全周", "正课"
+};
+
 class KbBoxesBand : public schedule::BoxesView, public schedule::HintView {
 public:
     // The band of `window` (the window's size shapes the band; the wizard tips belong to it).
@@ -72,14 +86,15 @@ public:
     // them.
     KbClassBoxControls classBoxControls() const { return { FraBj, OptWp, OptYp, LstBj }; }
     QGroupBox* fraQx() const { return FraQx; }
-    QListWidget* lstCqls() const { return LstCqls; } // "长期", "临时"
-    QListWidget* lstQzzk() const { return LstQzzk; } // "全周", "正课"
+    // The layer boxes' controls, built and placed here and handed to their part (KbLayerBox), which works
+    // them.
+    KbLayerBoxControls layerBoxControls() const { return { LstCqls, LstQzzk }; }
     QPushButton* cmdTC() const { return CmdTC; }
     QPushButton* cmdDkqd() const { return CmdDkqd; }
     QPushButton* cmdDkdy() const { return CmdDkdy; }
-    QGroupBox* fraKc() const { return FraKc; }
-    QListWidget* lstKc() const { return LstKc; } // the course box
-    QListWidget* lstRbkc() const { return LstRbkc; } // the course box of "人班" (hidden)
+    // The course frame's controls, built and placed here and handed to their part (KbCourseBox), which
+    // works them.
+    KbCourseBoxControls courseBoxControls() const { return { FraKc, LstKc, LstRbkc }; }
     // The teacher and room boxes' controls, built and placed here and handed to their part (KbTeacherBox),
     // which works them.
     KbTeacherBoxControls teacherBoxControls() const
@@ -89,8 +104,6 @@ public:
 
     // The chosen layer: 1 long-term, 2 temporary, 0 none.
     int HCqls() const;
-    // The hint box's colour: pink after an odd number of changed hints, light green after an even one.
-    bool hintIsPink() const { return mHintShown && mHintPink; }
     // The course box in scheduling order with the lessons still to place (the caption first; no class: a
     // warning and the box kept). In "人班" the twin box LstRbkc gets a copy and is shown instead.
     void Xskc(int nj, int bj);
@@ -98,9 +111,6 @@ public:
     // and class 1, in the caller's variables as well.
     void Cbxskc(int& nj, int& bj);
     static QString courseFrameCaption(); // the course frame's caption by the make-up lessons
-    int HKch() const; // the course code of the course box's current item; 0 when none is current
-    QString HKcm() const; // the course name of the current item, as wide as the longest course name
-    static int HKcxh(int nj, int bj, int kch); // the first class-data row of the class with course kch
 
     // ---- Box readers: 0 (or "") when nothing is selected --------------------------------------------------
     int HNj() const; // grade of the first selected class
@@ -142,8 +152,6 @@ public:
     void pointCourseBoxAtFirst();
     // The layer box on "长期" quietly (its click handler does not run).
     void pointLayerBoxAtLongTerm();
-    // The box of "全周" and "正课" enabled or disabled.
-    void enableLessonKindBox(bool on);
     // The course frame shown.
     void showCourseFrame();
     // The hint frame made the frame of the records to delete: its caption and the deletion button's tip
@@ -157,6 +165,8 @@ public:
     // "退出代课" not hidden; "代课确定" or "打印代课通知" not hidden.
     bool exitButtonShown() const;
     bool substitutionButtonShown() const;
+    // "代课确定" not hidden.
+    bool confirmButtonShown() const;
     // "退出代课" shown over the term frame ("期限"), wherever the band has placed that frame.
     void showExitButtonOverTerm();
     void hideExitButton();

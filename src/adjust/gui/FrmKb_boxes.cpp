@@ -21,8 +21,6 @@ using namespace Module1;
 
 namespace {
 
-const QString kBoxesWindowName = QStringLiteral("排课调课窗体");
-
 int boxItemCode(const QListWidgetItem* item)
 {
     return item ? platform::ValInt(item->text().left(3)) : 0;
@@ -32,11 +30,10 @@ int boxItemCode(const QListWidgetItem* item)
 
 void FrmKb::connectBoxes()
 {
-    const windows::Guard guard(this, kBoxesWindowName);
     connectKbBoxPress(classBox().lstBj(), [this](Qt::MouseButton b) { LstBj_MouseDown(b); });
     connectClassBoxKeys();
     teacherBox().connectHandlers();
-    guard.onClick(boxes().lstKc(), [this] { LstKc_Click(); });
+    courseBox().connectHandlers();
 }
 
 // ---- Course box click
@@ -135,14 +132,14 @@ void showCourseOfClass(FrmKb& w, int kch, bool courseCurrent)
 
 // In "人师"/"人室": the class box filled with the classes of the course clicked (its slot in the guided
 // placing table) and the lessons each still has to place on teacher or room x; the number of classes.
-int fillClassesOfCourse(FrmKb& w, const QListWidgetItem* course, bool byTeacher, int x)
+int fillClassesOfCourse(FrmKb& w, const QString& course, bool byTeacher, int x)
 {
     schedule::SchedulingSession& s = w.session();
     QListWidget* classBox = w.classBox().lstBj();
     const auto& table = s.mManualPlacingTable;
     int slot = 0;
     for (int i = 1; i <= w.boxes().listCount(schedule::ListBox::LstKc) && slot == 0; ++i)
-        if (table.inBounds({ i, 0, 1 }) && course && table(i, 0, 1) == course->text().left(3))
+        if (table.inBounds({ i, 0, 1 }) && !course.isEmpty() && table(i, 0, 1) == course.left(3))
             slot = i;
     const int classes = slot > 0 ? int(table(slot, 0, 2).size()) / 4 : 0;
     for (int j = 1; j <= classes; ++j) {
@@ -159,7 +156,7 @@ int fillClassesOfCourse(FrmKb& w, const QListWidgetItem* course, bool byTeacher,
                 if (!cells.inBounds({ 1, d, p, x }))
                     continue;
                 const QString& cell = cells(1, d, p, x);
-                if (!cell.startsWith(course->text().left(3)) || cell.mid(3, 4) != code || lessons <= 0)
+                if (!cell.startsWith(course.left(3)) || cell.mid(3, 4) != code || lessons <= 0)
                     continue;
                 --lessons;
                 if (gMakeUpSeparate == 1 && (d > gRegularLastWeekday || p > gRegularLastPeriod))
@@ -204,7 +201,7 @@ void showClassGridsOfCourse(FrmKb& w, int classes)
 
 // In "人师"/"人室": the classes of the course clicked with their lessons still to place, and their
 // timetables.
-void showClassesOfCourse(FrmKb& w, const QListWidgetItem* course)
+void showClassesOfCourse(FrmKb& w, const QString& course)
 {
     {
         QListWidget* classBox = w.classBox().lstBj();
@@ -229,9 +226,9 @@ void FrmKb::LstKc_Click()
         teacherBox().TxtJskz_Change();
     if (gOperationMode == u"代课" || !gUserEventsEnabled)
         return;
-    const QListWidgetItem* course = boxes().lstKc()->currentItem();
+    const QString course = boxes().currentItemText(schedule::ListBox::LstKc);
     if (gOperationMode != u"人师" && gOperationMode != u"人室")
-        showCourseOfClass(*this, course ? platform::ValInt(course->text().left(3)) : 0, course != nullptr);
+        showCourseOfClass(*this, platform::ValInt(course.left(3)), !course.isEmpty());
     else
         showClassesOfCourse(*this, course);
 }

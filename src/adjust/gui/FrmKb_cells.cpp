@@ -228,9 +228,10 @@ void KbGridArea::Xsbb(int nj, int bj, int biaoh)
     if (biaoh > 0 || !byTeacherOrRoom)
         setGridTitle(biaoh, GridTitle::ofClass(nj, bj));
 
-    if (m_boxes.lstCqls()->currentRow() < 0)
-        m_boxes.lstCqls()->setCurrentRow(0);
-    const int layer = m_boxes.lstCqls()->currentRow() + 1;
+    // No layer chosen yet: the long-term one is (its click handler runs).
+    if (m_boxes.HCqls() <= 0)
+        m_boxes.chooseLongTermLayer();
+    const int layer = m_boxes.HCqls();
     // The weeks of the classes beside the teacher's (room's) in "人师"/"人室" take a small grid each: their
     // lessons show by the course's first short-name character, as the teacher grids show theirs, so that
     // the grid's cells hold them whole.

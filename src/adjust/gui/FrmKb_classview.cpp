@@ -87,8 +87,7 @@ void FrmKb::MnuCb_Click()
     int g = boxes().HNj(), c = boxes().HBj();
     if (g > 0 && c > 0) {
         boxes().Cbxskc(g, c);
-        if (boxes().listCount(schedule::ListBox::LstKc) > 0)
-            boxes().lstKc()->setCurrentRow(0);
+        boxes().pointCourseBoxAtFirst();
     }
     boxes().setCourseFrameTitle(KbBoxesBand::courseFrameCaption());
     grids().Qbrbbtdsbb();
@@ -96,7 +95,7 @@ void FrmKb::MnuCb_Click()
     commands().Dkyx();
     grids().Qbkbxs();
     commands().setCommandOn(QStringLiteral("MnuCb"), true);
-    if (boxes().lstKc()->currentRow() >= 0)
+    if (courseBox().courseChosen())
         for (const QListWidgetItem* teacher : teacherBox().lstJs()->selectedItems())
             for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
                 if (platform::ValInt(teacher->text().left(3)) > 0
@@ -142,7 +141,7 @@ void FrmKb::Cbqh()
     };
     commands().setButtonOn(21, true);
     commandsOn({ "MnuRpbb", "MnuQxgk", "MnuSc" }, true);
-    if (boxes().lstKc()->currentRow() >= 0)
+    if (courseBox().courseChosen())
         commandsOn({ "MnuScbjkbkc" }, true);
     if (teacherBox().selectedTeacherCount() > 0)
         commandsOn({ "MnuScbjkbjs" }, true);
@@ -150,9 +149,7 @@ void FrmKb::Cbqh()
         commandsOn({ "MnuScbjkbjshi" }, true);
     commandsOn({ "MnuSd", "MnuSdbbbxk", "MnuSdbjkb", "MnuJs", "MnuJsbbbxk", "MnuJsbjkb" }, true);
     // "需排" before the closing "节数" while the unscheduled classes are listed.
-    const QString caption = boxes().fraKc()->title();
-    boxes().setCourseFrameTitle(caption.left(gMakeUpSeparate != 0 ? 8 : 5)
-        + (classBox().unscheduledChosen() ? QStringLiteral("需排") : QString()) + caption.right(2));
+    courseBox().markLessonsToPlaceInTitle(classBox().unscheduledChosen());
     if (const QListWidgetItem* current = classBox().lstBj()->currentItem();
         current && current->text().endsWith(u"未"))
         return;
@@ -167,8 +164,7 @@ void FrmKb::Cbqh()
             boxes().Cbxskc(g, c);
     }
     gUserEventsEnabled = false;
-    if (boxes().listCount(schedule::ListBox::LstKc) > 0)
-        boxes().lstKc()->setCurrentRow(0);
+    boxes().pointCourseBoxAtFirst();
     gUserEventsEnabled = true;
     commandsOn({ "MnuRprb", "MnuDs", "MnuDrtsyk", "MnuDrtswk", "MnuCs", "MnuDaike" },
         teacherBox().selectedTeacherCount() > 0);
@@ -176,9 +172,7 @@ void FrmKb::Cbqh()
         { "MnuCshi", "MnuRpsb", "MnuDshi", "MnuDstsyk", "MnuDstswk" }, teacherBox().selectedRoomCount() > 0);
     commands().setButtonOn(26, true);
     commandsOn({ "MnuLxpk", "MnuZbpk", "MnuRpbb", "MnuBj", "MnuCk", "MnuCb", "MnuDb" }, true);
-    if (gRegularLastWeekday != gDaysPerWeek || gRegularLastPeriod != gPeriodsPerDay)
-        boxes().enableLessonKindBox(true);
-    boxes().lstCqls()->setEnabled(true);
+    layers().enableLayers(gRegularLastWeekday != gDaysPerWeek || gRegularLastPeriod != gPeriodsPerDay);
 }
 
 // ---- One teacher, one room, checking: views in other windows ----------------------------------------------
@@ -203,7 +197,7 @@ void FrmKb::MnuJc_Click()
 {
     commands().Cxdkjz();
     // The views go back to the long-term layer (the layer list's click does that) before checking.
-    boxes().lstCqls()->setCurrentRow(0);
+    boxes().chooseLongTermLayer();
     openCheckingWindow();
 }
 

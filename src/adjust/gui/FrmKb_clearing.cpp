@@ -3,6 +3,7 @@
 #include "adjust/gui/FrmKb_clearing.h"
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_classbox.h"
+#include "adjust/gui/FrmKb_coursebox.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmKb_teacherbox.h"
@@ -510,7 +511,7 @@ void KbClearingCommands::MnuScbjkbkc_Click()
 {
     if (!startDeletionCommand(w) || !classesSelectedOrRefuse(w))
         return;
-    const int course = w.boxes().HKch();
+    const int course = w.courseBox().HKch();
     if (w.boxes().currentItemText(schedule::ListBox::LstKc).isEmpty()) {
         ShowError(QStringLiteral("请在课程框中选择一个课程！"));
         return;
@@ -836,7 +837,7 @@ void KbClearingCommands::MnuQcqxkbkc_Click()
         ShowError(QStringLiteral("请在课程框中选择一个课程！"));
         return;
     }
-    const int course = w.boxes().HKch();
+    const int course = w.courseBox().HKch();
     const QString name
         = gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
     if (!askedYes(QStringLiteral("　　本功能不是删除某一班级课表中的") + name
@@ -1026,7 +1027,7 @@ void KbClearingCommands::runLockCommand(const QString& entryName)
         return;
     }
     if (scope == u"kckb") {
-        const QStringList courses = selectedEntriesOfBox(w.boxes().lstKc());
+        const QStringList courses = w.courseBox().selectedCourseItems();
         if (courses.isEmpty()) {
             ShowInfo(lock ? QStringLiteral("请在课程框选择一个或多个未锁定的课程，再按本按钮或单击本菜单！")
                           : QStringLiteral("请在课程框选择一个或多个未解锁的课程，再按本按钮或单击本菜单！"));

@@ -3,6 +3,7 @@
 
 #include "adjust/KbCells.h"
 #include "adjust/gui/FrmKb_band.h"
+#include "adjust/gui/FrmKb_coursebox.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmKb_teacherbox.h"
@@ -194,17 +195,11 @@ void KbClickDispatch::selectLessonInBoxes(int grade, int cls, int course, int te
     }
     // The course box and the teacher titles, outside the several-timetables views.
     if (!gOperationMode.startsWith(u"多")) {
-        QListWidget* courses = w.boxes().lstKc();
         const int events = gUserEventsEnabled;
         gUserEventsEnabled = 0;
-        {
-            const QSignalBlocker quiet(courses);
-            for (int i = 0; i < courses->count(); ++i)
-                if (platform::ValInt(courses->item(i)->text().left(3)) == course)
-                    courses->setCurrentRow(i);
-        }
+        w.courseBox().selectCourse(course);
         gUserEventsEnabled = events;
-        if (courses->count() > 0) {
+        if (w.boxes().listCount(schedule::ListBox::LstKc) > 0) {
             const int current
                 = teachers->currentItem() ? platform::ValInt(teachers->currentItem()->text().left(3)) : 0;
             for (int h = 1; h <= m_session.mGridCount - 1 && h < KbGridArea::kGrids; ++h)

@@ -220,7 +220,7 @@ void FrmKb::MnuFzpqts_Click()
         return;
     }
     QGuiApplication::clipboard()->clear();
-    QGuiApplication::clipboard()->setText(grids().lblPqts()->text());
+    QGuiApplication::clipboard()->setText(grids().hintPageText());
     ShowInfo(QStringLiteral("已经把排前提示内容复制到剪贴板，可以在粘贴到文本编辑器供查看。"));
 }
 

@@ -1,5 +1,5 @@
 // The scheduling window's course box: the class's courses in scheduling order with the lessons still to
-// place, or in course-code order with the weekly counts, and what the current item names.
+// place, or in course-code order with the weekly counts, and the frame's caption.
 #include "adjust/gui/FrmKb_band.h"
 
 #include "adjust/KbCourseBox.h"
@@ -68,21 +68,4 @@ void KbBoxesBand::Cbxskc(int& nj, int& bj)
 QString KbBoxesBand::courseFrameCaption()
 {
     return gMakeUpSeparate <= 0 ? QStringLiteral("课程及每周节数") : QStringLiteral("课程全周(补课)节数");
-}
-
-int KbBoxesBand::HKch() const
-{
-    const QListWidgetItem* item = LstKc->currentItem();
-    return item ? adjust::itemCourse(item->text()) : 0;
-}
-
-QString KbBoxesBand::HKcm() const
-{
-    const QListWidgetItem* item = LstKc->currentItem();
-    return item ? adjust::itemCourseName(item->text(), gCourseNameWidth) : QString();
-}
-
-int KbBoxesBand::HKcxh(int nj, int bj, int kch)
-{
-    return adjust::firstRowOfCourse(nj, bj, kch);
 }

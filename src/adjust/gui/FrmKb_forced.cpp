@@ -5,6 +5,7 @@
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_classbox.h"
 #include "adjust/gui/FrmKb_click.h"
+#include "adjust/gui/FrmKb_coursebox.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmKb_teacherbox.h"
@@ -107,16 +108,14 @@ void KbForcedCommands::fillForcedBoxes(const QString& firstCourse)
             teachers->addItem(NumberZeroPadded(3, t)
                 + (gTeacherNames.inBounds({ 0, t }) ? platform::TrimRight(gTeacherNames(0, t)) : QString()));
     }
-    QListWidget* courses = w.boxes().lstKc();
+    KbBoxesBand& boxes = w.boxes();
     const int events = gUserEventsEnabled;
     gUserEventsEnabled = 0;
-    {
-        const QSignalBlocker quiet(courses);
-        courses->clear();
-        courses->addItem(firstCourse + QString(std::max(0, gCourseNameWidth - 2), QChar(0x3000)));
-        for (int c = 1; c <= gCourseCount - 1; ++c)
-            courses->addItem(NumberZeroPadded(3, c) + courseName(c));
-    }
+    boxes.clearList(schedule::ListBox::LstKc);
+    boxes.addListItem(
+        schedule::ListBox::LstKc, firstCourse + QString(std::max(0, gCourseNameWidth - 2), QChar(0x3000)));
+    for (int c = 1; c <= gCourseCount - 1; ++c)
+        boxes.addListItem(schedule::ListBox::LstKc, NumberZeroPadded(3, c) + courseName(c));
     gUserEventsEnabled = events;
 }
 
@@ -217,7 +216,7 @@ void KbForcedCommands::forcedChangeClick()
     gTimetableLayer = w.boxes().HCqls() == 2 ? 2 : 1;
     int oldCourse = 0, oldTeacher = 0, oldRoom = 0;
     DecodeClassCell(g, c, at.day, at.period, oldCourse, oldTeacher, oldRoom, m_session.mCellKind);
-    const int course = w.boxes().HKch(), teacher = w.boxes().HJsh(), room = w.boxes().HJshih();
+    const int course = w.courseBox().HKch(), teacher = w.boxes().HJsh(), room = w.boxes().HJshih();
 
     const QString before = m_session.mUnsavedChange;
     m_session.mUnsavedChange = NumberZeroPadded(2, g) + NumberZeroPadded(2, c) + NumberZeroPadded(2, at.day)

@@ -62,6 +62,9 @@ public:
     void placeHintPage();
     // Whether the hint page has something to say.
     bool hasHintPage() const;
+    // The hint page's text ("\r\n" line ends as plain line breaks), and the text it shows.
+    void setHintPage(const QString& page);
+    QString hintPageText() const;
     // The hint page placed over the grid area in view and shown in front.
     void showHintPage();
     void hideHintPage();

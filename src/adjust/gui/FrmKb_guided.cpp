@@ -5,7 +5,9 @@
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_classbox.h"
 #include "adjust/gui/FrmKb_click.h"
+#include "adjust/gui/FrmKb_coursebox.h"
 #include "adjust/gui/FrmKb_grids.h"
+#include "adjust/gui/FrmKb_layerbox.h"
 #include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmKb_substitution.h"
 #include "adjust/gui/FrmKb_teacherbox.h"
@@ -44,7 +46,6 @@ using schedule::boxitems::kMakeUpCountAt;
 
 namespace {
 
-const QString kWindowNameGuided = QStringLiteral("排课调课窗体");
 constexpr int kLockedText = 192; // dark red
 
 QString& classCell(int g, int c, int d, int p)
@@ -93,11 +94,9 @@ KbGuidedPlacing::KbGuidedPlacing(KbHost& frame)
 
 void KbGuidedPlacing::connectEntries()
 {
-    const windows::Guard guard(&w.frameWidget(), kWindowNameGuided);
     w.commands().setCommand(QStringLiteral("MnuRpbb"), [this] { MnuRpbb_Click(); });
     w.commands().setCommand(QStringLiteral("MnuRprb"), [this] { MnuRprb_Click(); });
     w.commands().setCommand(QStringLiteral("MnuRpsb"), [this] { MnuRpsb_Click(); });
-    guard.onClick(w.boxes().lstRbkc(), [this] { LstRbkc_Click(); });
     w.click().routes.guidedByClass = [this] { classGridClick(); };
     w.click().routes.guidedByTeacherOrRoom = [this] { teacherOrRoomGridClick(); };
 }
@@ -122,9 +121,9 @@ int KbGuidedPlacing::currentCount(int at) const
 
 bool KbGuidedPlacing::someCourseLeft() const
 {
-    const QListWidget* list = w.boxes().lstRbkc();
-    for (int i = 0; i < list->count(); ++i)
-        if (itemCount(list->item(i)->text(), kCountAt) != 0)
+    const KbBoxesBand& boxes = w.boxes();
+    for (int i = 0; i < boxes.listCount(schedule::ListBox::LstRbkc); ++i)
+        if (itemCount(boxes.listItem(schedule::ListBox::LstRbkc, i), kCountAt) != 0)
             return true;
     return false;
 }
@@ -132,9 +131,9 @@ bool KbGuidedPlacing::someCourseLeft() const
 QHash<int, int> KbGuidedPlacing::listCounts() const
 {
     QHash<int, int> counts;
-    const QListWidget* list = w.boxes().lstRbkc();
-    for (int i = 0; i < list->count(); ++i) {
-        const QString item = list->item(i)->text();
+    const KbBoxesBand& boxes = w.boxes();
+    for (int i = 0; i < boxes.listCount(schedule::ListBox::LstRbkc); ++i) {
+        const QString item = boxes.listItem(schedule::ListBox::LstRbkc, i);
         counts.insert(platform::ValInt(item.left(3)), itemCount(item, kCountAt));
     }
     return counts;
@@ -188,9 +187,11 @@ void KbGuidedPlacing::MnuRpbb_Click()
         mSelectedClassCodes = boxes.HBxbjdmjh();
         const bool events = gUserEventsEnabled;
         gUserEventsEnabled = false;
-        for (QListWidget* box : { boxes.lstKc(), w.teacherBox().lstJs() }) {
-            const QSignalBlocker quiet(box);
-            box->clearSelection();
+        boxes.selectOnly(schedule::ListBox::LstKc, -1);
+        {
+            QListWidget* teachers = w.teacherBox().lstJs();
+            const QSignalBlocker quiet(teachers);
+            teachers->clearSelection();
         }
         gUserEventsEnabled = events;
     }
@@ -219,13 +220,10 @@ void KbGuidedPlacing::MnuRpbb_Click()
     exit->show();
     // The day and period ranges in effect stay as they were on entry.
     boxes.showTermFrame(false);
-    boxes.enableLessonKindBox(false);
+    w.layers().enableRange(false);
     w.grids().grid(0)->setTextMatrix(0, 0, QStringLiteral("长"));
-    if (boxes.lstRbkc()->count() > 0) {
-        {
-            const QSignalBlocker quiet(boxes.lstRbkc());
-            boxes.lstRbkc()->setCurrentRow(0);
-        }
+    if (boxes.listCount(schedule::ListBox::LstRbkc) > 0) {
+        boxes.setListIndex(schedule::ListBox::LstRbkc, 0);
         LstRbkc_Click();
     }
     schedule::SwapEngine engine(w.store());
@@ -235,22 +233,12 @@ void KbGuidedPlacing::MnuRpbb_Click()
 void KbGuidedPlacing::Rpbbyb()
 {
     KbBoxesBand& boxes = w.boxes();
-    QListWidget* list = boxes.lstRbkc();
     w.grids().Qbkbyc();
-    boxes.lstKc()->hide();
-    boxes.setCourseFrameTitle(QStringLiteral("人班课程及每周未排节数"));
-    list->show();
-    {
-        const QSignalBlocker quiet(list);
-        list->clear();
-    }
+    w.courseBox().showEmptyGuidedList();
     w.grids().grid(0)->setEnabled(true);
     if (w.boxes().listSelectedCount(schedule::ListBox::LstBj) == 1) {
         boxes.Xskc(boxes.HNj(), boxes.HBj());
-        // The courses keep their cyclic order; the first with lessons left comes first.
-        const QSignalBlocker quiet(list);
-        for (int moves = 0; moves < list->count() && itemCount(list->item(0)->text(), kCountAt) == 0; ++moves)
-            list->addItem(list->takeItem(0));
+        w.courseBox().startGuidedListAtLessonsLeft();
         w.Ckbb();
         w.grids().Qbkbxs();
     } else {
@@ -259,10 +247,7 @@ void KbGuidedPlacing::Rpbbyb()
             mSelectedClassCodes = boxes.HBxbjdmjh();
             mSeveralCourseRefusal.clear();
         }
-        const QSignalBlocker quiet(list);
-        for (int k = 0; k < gCourseCount; ++k)
-            list->addItem(
-                NumberZeroPadded(3, k) + (gCourseNames.inBounds({ k }) ? gCourseNames[k] : QString()));
+        w.courseBox().fillGuidedListWithEveryCourse();
         w.grids().grid(0)->show();
     }
 }
@@ -602,13 +587,9 @@ void KbGuidedPlacing::finishClass(int grade, int cls)
     w.boxes().showClassCounts();
     // The class is saved: nothing is left to take back.
     w.commands().Cxdkjz();
-    QListWidget* list = w.boxes().lstRbkc();
-    if (list->count() == 0)
+    if (w.boxes().listCount(schedule::ListBox::LstRbkc) == 0)
         return;
-    {
-        const QSignalBlocker quiet(list);
-        list->setCurrentRow(0);
-    }
+    w.boxes().setListIndex(schedule::ListBox::LstRbkc, 0);
     // The next unscheduled class, prepared by the class-finished step, shows its first course.
     if (w.boxes().HNj() != grade || w.boxes().HBj() != cls)
         LstRbkc_Click();
@@ -683,13 +664,9 @@ void KbGuidedPlacing::finishFilledClasses(const QString& filled)
             return;
         Rpbbyb();
     }
-    QListWidget* list = w.boxes().lstRbkc();
-    if (list->count() == 0)
+    if (w.boxes().listCount(schedule::ListBox::LstRbkc) == 0)
         return;
-    {
-        const QSignalBlocker quiet(list);
-        list->setCurrentRow(0);
-    }
+    w.boxes().setListIndex(schedule::ListBox::LstRbkc, 0);
     LstRbkc_Click();
 }
 
@@ -856,9 +833,7 @@ void KbGuidedPlacing::enterByTeacherOrRoom(bool byTeacher)
     commands.Rpsancdjzh();
     if (byTeacher)
         w.teacherBox().enableRoomFrame(false);
-    if (boxes.lstQzzk()->currentRow() != 0 && boxes.lstQzzk()->count() > 0)
-        boxes.lstQzzk()->setCurrentRow(0);
-    boxes.enableLessonKindBox(false);
+    w.layers().fixOnWholeWeek();
     if (byTeacher && w.boxes().listCount(schedule::ListBox::LstBj) > 0) {
         boxes.selectOnly(schedule::ListBox::LstBj, 0);
         w.Anzj();
@@ -915,13 +890,13 @@ int KbGuidedPlacing::Rprbsbyb()
         }
     }
     {
-        const QSignalBlocker quietCourses(boxes.lstKc());
         const QSignalBlocker quietClasses(w.classBox().lstBj());
-        boxes.lstKc()->clear();
+        boxes.clearList(schedule::ListBox::LstKc);
         w.classBox().lstBj()->clear();
         for (const int course : std::as_const(courses))
-            boxes.lstKc()->addItem(NumberZeroPadded(3, course)
-                + (gCourseNames.inBounds({ course }) ? gCourseNames[course] : QString()));
+            boxes.addListItem(schedule::ListBox::LstKc,
+                NumberZeroPadded(3, course)
+                    + (gCourseNames.inBounds({ course }) ? gCourseNames[course] : QString()));
     }
     w.grids().Qbkbyc();
     if (byTeacher)
@@ -930,10 +905,7 @@ int KbGuidedPlacing::Rprbsbyb()
         w.grids().Xssbyzk(key, 0);
     w.grids().grid(0)->setBackColor(adjust::colour::White);
     if (!courses.isEmpty()) {
-        {
-            const QSignalBlocker quiet(boxes.lstKc());
-            boxes.lstKc()->setCurrentRow(0);
-        }
+        boxes.setListIndex(schedule::ListBox::LstKc, 0);
         w.LstKc_Click();
         w.grids().title(0)->show();
         w.grids().grid(0)->show();
@@ -995,9 +967,7 @@ void KbGuidedPlacing::teacherOrRoomGridClick()
         ShowInfo(QStringLiteral("请在班级框选择一个班级！"));
         return;
     }
-    const int course
-        = platform::ValInt(boxes.lstKc()->currentItem() ? boxes.lstKc()->currentItem()->text().left(3)
-                                                        : boxes.lstKc()->item(0)->text().left(3));
+    const int course = w.courseBox().currentOrFirstCourse();
     const int teacher = byTeacher ? fixed : courseTeacher(g, c, course, false);
     const int room = byTeacher ? boxes.HJshih() : fixed;
     const int k = w.classBox().lstBj()->row(classItem) + 1;

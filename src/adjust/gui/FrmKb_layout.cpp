@@ -301,6 +301,16 @@ bool KbGridArea::hasHintPage() const
     return !LblPqts->text().isEmpty();
 }
 
+void KbGridArea::setHintPage(const QString& page)
+{
+    LblPqts->setText(QString(page).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+QString KbGridArea::hintPageText() const
+{
+    return LblPqts->text();
+}
+
 void KbGridArea::showHintPage()
 {
     placeHintPage();

@@ -247,12 +247,10 @@ void FrmKb::Form_Load()
         commands().setEntryVisible(QStringLiteral("MnuJsbbzxx"), true);
     }
     // 12: layer and range.
-    boxes().lstCqls()->setCurrentRow(0);
-    boxes().lstQzzk()->setCurrentRow(0);
+    const bool regularIsWhole = gRegularLastWeekday == gDaysPerWeek && gRegularLastPeriod == gPeriodsPerDay;
+    layers().startOnLongTermWholeWeek(!regularIsWhole);
     gTimetableLayer = 1;
     s.mWeekView = 1;
-    const bool regularIsWhole = gRegularLastWeekday == gDaysPerWeek && gRegularLastPeriod == gPeriodsPerDay;
-    boxes().lstQzzk()->setVisible(!regularIsWhole);
     // 13: the swap state's hint.
     s.mSwapStateHint = QStringLiteral("　　在“期限”框选择“长期”或“临时”，")
         + (regularIsWhole ? QString() : QStringLiteral("“全周”或“正课”，"))
@@ -319,8 +317,7 @@ void FrmKb::Form_Load()
     adjust::PlaceHeadTeacherEdgeLessons(m_store);
     adjust::SetCourseWatchMarks();
     // 40: the hint page.
-    mHintPage = adjust::HintPage();
-    grids().lblPqts()->setText(QString(mHintPage).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    grids().setHintPage(adjust::HintPage());
     // 41: narrow screen.
     if (place.width < 16155 && !gNarrowScreenHint.isEmpty())
         ShowInfo(gNarrowScreenHint);
@@ -436,7 +433,7 @@ void FrmKb::LstCqls_Click()
 void FrmKb::LstQzzk_Click()
 {
     schedule::SchedulingSession& s = m_session;
-    s.mWeekView = boxes().lstQzzk()->currentRow() == 1 ? 2 : 1;
+    s.mWeekView = layers().regularLessonsChosen() ? 2 : 1;
     if (s.mWeekView == 1)
         schedule::WidenToWholeWeek(s);
     else

@@ -410,17 +410,6 @@ void KbCommandSet::fillOverflowMenu(QMenu& list)
     }
 }
 
-QStringList KbCommandSet::overflowCaptions()
-{
-    QStringList captions;
-    if (!mOverflow || !mOverflow->menu())
-        return captions;
-    fillOverflowMenu(*mOverflow->menu());
-    for (const QAction* a : mOverflow->menu()->actions())
-        captions << a->text();
-    return captions;
-}
-
 void KbCommandSet::syncButtonPlace(int index)
 {
     // The toolbar's place of a face passes its own enabled state on to the face whenever it changes (a
@@ -559,12 +548,6 @@ void KbCommandSet::setEntryVisible(const QString& name, bool shown)
         if (present.contains(order[i]))
             before = order[i];
     holder->insertAction(before, a);
-}
-
-bool KbCommandSet::entryVisible(const QString& name) const
-{
-    const QAction* a = entryOrMenuAction(name);
-    return a && !mHiddenEntries.contains(a) && a->isVisible();
 }
 
 // ---- Enabling -------------------------------------------------------------------------------------------

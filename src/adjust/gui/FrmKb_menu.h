@@ -92,7 +92,6 @@ public:
     void setButtonVisible(int index, bool shown);
     bool Toolbar1ButtonVisible(int index) const;
     void setEntryVisible(const QString& name, bool shown);
-    bool entryVisible(const QString& name) const;
     void Toolbar1_ButtonClick(const QString& key);
     void Toolbar1_ButtonMenuClick(const QString& text);
 
@@ -148,11 +147,10 @@ public:
         bool classBox = false;
         bool check = false;
     } leftToRunEnd;
-    QProgressBar* runProgress() const { return mRunProgress; }
-    // The toolbar's "»" (shown when the buttons do not all fit): the list of the buttons it hides.
-    QToolButton* overflowButton() const { return mOverflow; }
-    // The captions that list holds now (a button's own list as its caption and "…").
-    QStringList overflowCaptions();
+    QProgressBar* prgRun() const { return mRunProgress; } // the run's progress bar
+    // The toolbar's "»" (shown when the buttons do not all fit): its list, filled as it opens, holds the
+    // buttons it hides (a button's own list as its caption and "…").
+    QToolButton* toolbarOverflow() const { return mOverflow; }
     bool entryAvailable(const QAction* entry) const;
     void refreshEntries();
     void runEntry(const QString& name);

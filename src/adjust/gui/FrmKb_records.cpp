@@ -5,6 +5,7 @@
 #include "adjust/KbLayout.h"
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_classbox.h"
+#include "adjust/gui/FrmKb_coursebox.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmKb_teacherbox.h"
@@ -154,7 +155,7 @@ void KbRecords::enterDeletion(RecordFileKind kind)
     b.showChangeRecordBox(true);
     Lsdkjljk(path, kind);
     for (QWidget* frame : { static_cast<QWidget*>(w.classBox().fraBj()), static_cast<QWidget*>(b.fraQx()),
-             static_cast<QWidget*>(b.fraKc()), static_cast<QWidget*>(w.teacherBox().fraJs()),
+             static_cast<QWidget*>(w.courseBox().fraKc()), static_cast<QWidget*>(w.teacherBox().fraJs()),
              static_cast<QWidget*>(w.teacherBox().fraJshi()) })
         frame->hide();
     b.raiseHintFrame();
@@ -261,7 +262,7 @@ void KbRecords::leaveDeletion()
     w.commands().setCommandOn(QStringLiteral("MnuSldai"), true);
     b.placeBand();
     for (QWidget* frame : { static_cast<QWidget*>(w.classBox().fraBj()), static_cast<QWidget*>(b.fraQx()),
-             static_cast<QWidget*>(b.fraKc()), static_cast<QWidget*>(w.teacherBox().fraJs()) })
+             static_cast<QWidget*>(w.courseBox().fraKc()), static_cast<QWidget*>(w.teacherBox().fraJs()) })
         frame->show();
     w.teacherBox().showRoomFrame(gRoomCount > 0);
     // The hint describes the state the window is in now, not the deletion's.

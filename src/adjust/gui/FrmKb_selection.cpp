@@ -72,10 +72,8 @@ void FrmKb::Anzj()
     startClassSelection();
     if (gOperationMode == u"多班") {
         classBox().Xsbj();
-        if (boxes().listCount(schedule::ListBox::LstKc) > 0) {
-            const QSignalBlocker quiet(boxes().lstKc());
-            boxes().lstKc()->setCurrentRow(0);
-        }
+        if (boxes().listCount(schedule::ListBox::LstKc) > 0)
+            boxes().setListIndex(schedule::ListBox::LstKc, 0);
     }
     const QString state = gOperationMode;
     if (state == u"人班") {
@@ -105,13 +103,10 @@ void FrmKb::Anzj()
             // The lessons each course still needs, as the timetable stands.
             QStringList items;
             for (int i = 0; i < boxes().listCount(schedule::ListBox::LstKc); ++i)
-                items << boxes().lstKc()->item(i)->text();
+                items << boxes().listItem(schedule::ListBox::LstKc, i);
             const bool whole = adjust::RecountCourseItems(items, g, c);
-            {
-                const QSignalBlocker quiet(boxes().lstKc());
-                for (int i = 0; i < boxes().listCount(schedule::ListBox::LstKc) && i < items.size(); ++i)
-                    boxes().lstKc()->item(i)->setText(items[i]);
-            }
+            for (int i = 0; i < boxes().listCount(schedule::ListBox::LstKc) && i < items.size(); ++i)
+                boxes().setListItem(schedule::ListBox::LstKc, i, items[i]);
             if (!whole)
                 ShowError(QStringLiteral(
                     "　　因为在开始排课以后又回过头来反复修改班级数据，该班的某些课程的未排节数出现负值，"

@@ -8,7 +8,9 @@
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_classbox.h"
 #include "adjust/gui/FrmKb_click.h"
+#include "adjust/gui/FrmKb_coursebox.h"
 #include "adjust/gui/FrmKb_grids.h"
+#include "adjust/gui/FrmKb_layerbox.h"
 #include "adjust/gui/FrmKb_menu.h"
 #include "adjust/gui/FrmKb_teacherbox.h"
 #include "adjust/gui/FrmRl.h"
@@ -323,13 +325,7 @@ void KbSubstitution::absentTeacherGridClick()
         showCandidates(lesson.grade, lesson.cls, lesson.course);
 
     // The lesson's course chosen in the course box, where a substitute's other course would be chosen.
-    QListWidget* courses = w.boxes().lstKc();
-    {
-        const QSignalBlocker quiet(courses);
-        for (int i = 0; i < courses->count(); ++i)
-            if (platform::ValInt(courses->item(i)->text().left(3)) == lesson.course)
-                courses->setCurrentRow(i);
-    }
+    w.courseBox().selectCourse(lesson.course);
     const QString course = schedule::checks::courseName(lesson.course);
     const int shown
         = gSubstituteCursor.inBounds({ gAbsentTeacherCount }) ? gSubstituteCursor[gAbsentTeacherCount] : 0;
@@ -509,7 +505,7 @@ void KbSubstitution::CmdTC_Click()
 {
     KbBoxesBand& boxes = w.boxes();
     const bool substitution = gOperationMode == u"代课";
-    if (substitution && !boxes.cmdDkqd()->isHidden() && m_session.mSubstitutionsConfirmed == 0
+    if (substitution && boxes.confirmButtonShown() && m_session.mSubstitutionsConfirmed == 0
         && AskYesNo(QStringLiteral("　　未按“代课确定”按钮，代课数据不能保存！如果需要保存代课数据，请按“是”"
                                    "，取消“代课退出”，然后再按“"
                                    "代课确定”按钮；如果不需要保存代课数据，请按“否”，退出代课状态。")))
@@ -557,11 +553,11 @@ void KbSubstitution::CmdTC_Click()
         const int classNo = cls ? platform::ValInt(cls->text().mid(2, 2)) : 0;
         QStringList items;
         for (int i = 0; i < boxes.listCount(schedule::ListBox::LstKc); ++i)
-            items << boxes.lstKc()->item(i)->text();
+            items << boxes.listItem(schedule::ListBox::LstKc, i);
         adjust::RecountCourseItems(
             items, grade, classNo, m_session.mWholeWeekLastWeekday, m_session.mWholeWeekPeriods);
         for (int i = 0; i < boxes.listCount(schedule::ListBox::LstKc); ++i)
-            boxes.lstKc()->item(i)->setText(items[i]);
+            boxes.setListItem(schedule::ListBox::LstKc, i, items[i]);
     }
     if (left != u"查班" && left != u"代课")
         m_session.mChangedWhileOpen = 1;
@@ -617,7 +613,7 @@ void KbSubstitution::enableAfterLeaving()
     w.teacherBox().enableTeacherFrame(true);
     w.teacherBox().enableRoomFrame(true);
     if (gRegularLastWeekday != gDaysPerWeek || gRegularLastPeriod != gPeriodsPerDay)
-        boxes.enableLessonKindBox(true);
+        w.layers().enableRange(true);
     if (w.boxes().listCount(schedule::ListBox::LstBj) > 0) {
         // The first class with its data shown as a click shows it (its course box counting, for a class
         // not yet scheduled, the lessons still to place); the plain class view only when there is none.

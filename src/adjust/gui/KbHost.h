@@ -10,8 +10,10 @@ class KbBoxesBand;
 class KbClassBox;
 class KbClickDispatch;
 class KbCommandSet;
+class KbCourseBox;
 class KbGridArea;
 class KbGuidedPlacing;
+class KbLayerBox;
 class KbSubstitution;
 class KbTeacherBox;
 
@@ -36,6 +38,8 @@ public:
     virtual KbBoxesBand& boxes() const = 0;
     virtual KbClassBox& classBox() const = 0;
     virtual KbTeacherBox& teacherBox() const = 0;
+    virtual KbCourseBox& courseBox() const = 0;
+    virtual KbLayerBox& layers() const = 0;
     virtual KbCommandSet& commands() const = 0;
     virtual KbClickDispatch& click() const = 0;
     virtual KbSubstitution& substitution() const = 0;
@@ -56,6 +60,7 @@ public:
     virtual void MnuCb_Click() = 0; // one class timetable
     virtual void MnuLxpk_Click() = 0; // 快排 (continuous scheduling goes on)
     virtual void LstCqls_Click() = 0; // the layer box clicked
+    virtual void LstQzzk_Click() = 0; // the range box ("全周", "正课") clicked
     virtual void LstKc_Click() = 0; // a course clicked
     virtual void CmdTC_Click() = 0; // leaves "代课", "人班", "人师" or "人室" for "查班"
     virtual void Ckbb() = 0; // shows the selected class with its teachers' grids

@@ -3,6 +3,7 @@
 // substitute candidates, a course clicked, presses on the class box with modifier keys, the swap state and
 // the undo of a swap and of a deletion.
 #include "FrmKbFixture.h"
+#include "KbCommandSight.h"
 
 #include "adjust/KbCells.h"
 #include "adjust/KbHighlights.h"
@@ -166,7 +167,7 @@ TEST_F(FrmKbBoxesTest, ChosenTeacherAndRoomMarkTheirLessonsInTheClassView)
                 && gClassTimetable(1, d, p, g, c).at(9) < u'5';
     EXPECT_EQ(int(marked.size()) - (meeting ? 1 : 0) >= lessons, true);
     EXPECT_TRUE(w->commands().menuEntry(QStringLiteral("MnuRprb"))->isEnabled()
-        || !w->commands().entryVisible(QStringLiteral("MnuRprb")));
+        || !adjusttest::entryShown(w->commands(), QStringLiteral("MnuRprb")));
 
     // A room of the class's lessons: its lessons and their teachers' titles.
     ASSERT_GT(gRoomCount, 0);
@@ -287,10 +288,10 @@ TEST_F(FrmKbBoxesTest, CourseClickChoosesTheCoursesTeachersOrListsItsClassesToPl
         gClassCourseData(n + 1, f, g, c) = gClassCourseData(1, f, g, c);
     gClassCourseData(n + 1, 2, g, c) = 44;
     gClassCourseCount(g, c) = n + 1;
-    w->boxes().lstKc()->setCurrentRow(-1);
-    for (int i = 0; i < w->boxes().lstKc()->count(); ++i)
-        if (platform::ValInt(w->boxes().lstKc()->item(i)->text().left(3)) == k)
-            w->boxes().lstKc()->setCurrentRow(i);
+    w->courseBox().lstKc()->setCurrentRow(-1);
+    for (int i = 0; i < w->courseBox().lstKc()->count(); ++i)
+        if (platform::ValInt(w->courseBox().lstKc()->item(i)->text().left(3)) == k)
+            w->courseBox().lstKc()->setCurrentRow(i);
     EXPECT_EQ(s.mCurrentCourse, k);
     EXPECT_EQ(codes(w->teacherBox().lstJs(), true), QList<int> { 44 });
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
@@ -300,10 +301,10 @@ TEST_F(FrmKbBoxesTest, CourseClickChoosesTheCoursesTeachersOrListsItsClassesToPl
             }
     // No teacher: nothing selected, the first item current, button 14 off.
     gClassCourseData(n + 1, 2, g, c) = 0;
-    w->boxes().lstKc()->setCurrentRow(-1);
-    for (int i = 0; i < w->boxes().lstKc()->count(); ++i)
-        if (platform::ValInt(w->boxes().lstKc()->item(i)->text().left(3)) == k)
-            w->boxes().lstKc()->setCurrentRow(i);
+    w->courseBox().lstKc()->setCurrentRow(-1);
+    for (int i = 0; i < w->courseBox().lstKc()->count(); ++i)
+        if (platform::ValInt(w->courseBox().lstKc()->item(i)->text().left(3)) == k)
+            w->courseBox().lstKc()->setCurrentRow(i);
     EXPECT_TRUE(w->teacherBox().lstJs()->selectedItems().isEmpty());
     EXPECT_EQ(w->teacherBox().lstJs()->currentRow(), 0);
     EXPECT_FALSE(w->commands().entryOn(w->commands().Toolbar1Button(14)));
@@ -330,11 +331,11 @@ TEST_F(FrmKbBoxesTest, CourseClickChoosesTheCoursesTeachersOrListsItsClassesToPl
     }
     s.mGridCount = 40;
     {
-        const QSignalBlocker quiet(w->boxes().lstKc());
-        w->boxes().lstKc()->clear();
-        w->boxes().lstKc()->addItem(platform::Code(k, 3) + gCourseNames[k]);
+        const QSignalBlocker quiet(w->courseBox().lstKc());
+        w->courseBox().lstKc()->clear();
+        w->courseBox().lstKc()->addItem(platform::Code(k, 3) + gCourseNames[k]);
     }
-    w->boxes().lstKc()->setCurrentRow(0);
+    w->courseBox().lstKc()->setCurrentRow(0);
     ASSERT_EQ(w->classBox().lstBj()->count(), 3);
     const QString first = w->classBox().lstBj()->item(0)->text();
     EXPECT_EQ(first.left(4), QStringLiteral("0701"));
@@ -498,10 +499,10 @@ TEST_F(FrmKbBoxesTest, CourseClickChoosesItsRoomOrNone)
     ASSERT_GT(gRoomCount, 1);
     const int k = gClassCourseData(1, 1, g, c);
     const auto clickCourse = [&] {
-        w->boxes().lstKc()->setCurrentRow(-1);
-        for (int i = 0; i < w->boxes().lstKc()->count(); ++i)
-            if (platform::ValInt(w->boxes().lstKc()->item(i)->text().left(3)) == k)
-                w->boxes().lstKc()->setCurrentRow(i);
+        w->courseBox().lstKc()->setCurrentRow(-1);
+        for (int i = 0; i < w->courseBox().lstKc()->count(); ++i)
+            if (platform::ValInt(w->courseBox().lstKc()->item(i)->text().left(3)) == k)
+                w->courseBox().lstKc()->setCurrentRow(i);
     };
     std::vector<int> kept;
     for (int r = 1; r <= gClassCourseCount(g, c); ++r)
@@ -533,10 +534,10 @@ TEST_F(FrmKbBoxesTest, PlacingOptionsColourGridZeroAndKeepTheReasons)
     const int room = gClassCourseData(row, 5, g, c);
     const auto setBoxes = [&] {
         {
-            const QSignalBlocker quiet(w->boxes().lstKc());
-            w->boxes().lstKc()->clear();
-            w->boxes().lstKc()->addItem(platform::Code(k, 3) + gCourseNames[k]);
-            w->boxes().lstKc()->setCurrentRow(0);
+            const QSignalBlocker quiet(w->courseBox().lstKc());
+            w->courseBox().lstKc()->clear();
+            w->courseBox().lstKc()->addItem(platform::Code(k, 3) + gCourseNames[k]);
+            w->courseBox().lstKc()->setCurrentRow(0);
         }
         {
             const QSignalBlocker quiet(w->classBox().lstBj());

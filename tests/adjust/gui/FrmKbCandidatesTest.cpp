@@ -208,7 +208,7 @@ TEST_F(FrmKbCandidatesTest, ALessonClickedShowsOrderedCandidatesAndAPeriodGivenI
         EXPECT_TRUE(w.grids().grid(c + 1)->isEnabled());
         EXPECT_EQ(w.grids().title(c + 1)->toolTip(), QStringLiteral("在此单击显示教师详细课表"));
     }
-    EXPECT_EQ(platform::ValInt(w.boxes().lstKc()->currentItem()->text().left(3)), clicked.course);
+    EXPECT_EQ(platform::ValInt(w.courseBox().lstKc()->currentItem()->text().left(3)), clicked.course);
     EXPECT_TRUE(w.boxes().txtTs()->toPlainText().startsWith(QStringLiteral("　　请在代课教师课表中选择“")));
 
     // The free period of the first candidate: grey with the lesson in blue, grid 1's period light red.
@@ -495,7 +495,7 @@ TEST_F(FrmKbCandidatesTest, BlockingOpensTheFloatingWindowOnOneTeacherOfTheLongT
     EXPECT_EQ(dialogs->prompts.back().text,
         QStringLiteral("　　请在教师框中选择一位需要指定某些节次不排的教师，再按本按钮或单击本菜单。"));
     chooseTeacher(w, { teacher });
-    w.boxes().lstCqls()->setCurrentRow(1);
+    w.layers().lstCqls()->setCurrentRow(1);
     w.commands().Toolbar1_ButtonClick(QStringLiteral("不排"));
     EXPECT_EQ(dialogs->prompts.back().text, QStringLiteral("只能对于长期课表使用本功能！"));
     EXPECT_EQ(dialogs->prompts.back().kind, testkit::Prompt::Warning);
@@ -504,7 +504,7 @@ TEST_F(FrmKbCandidatesTest, BlockingOpensTheFloatingWindowOnOneTeacherOfTheLongT
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
 
     // The toolbar's "不排" on the long-term layer.
-    w.boxes().lstCqls()->setCurrentRow(0);
+    w.layers().lstCqls()->setCurrentRow(0);
     const QStringList labels { w.commands().lblZt()->text(), w.commands().lblZt1()->text(),
         w.boxes().txtTs()->toPlainText() };
     w.commands().Toolbar1_ButtonClick(QStringLiteral("不排"));

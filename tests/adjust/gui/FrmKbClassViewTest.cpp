@@ -92,9 +92,9 @@ TEST_F(FrmKbClassViewTest, ClassBoxListsTheClassesOfTheChosenKind)
     // In "人班" the refresh selects no class: the course box of that state lists "000空课" and every course.
     gOperationMode = QStringLiteral("人班");
     w->classBox().Xsbj();
-    ASSERT_EQ(w->boxes().lstRbkc()->count(), gCourseCount);
-    EXPECT_EQ(w->boxes().lstRbkc()->item(0)->text(), QStringLiteral("000空课"));
-    EXPECT_EQ(w->boxes().lstRbkc()->item(gCourseCount - 1)->text(),
+    ASSERT_EQ(w->courseBox().lstRbkc()->count(), gCourseCount);
+    EXPECT_EQ(w->courseBox().lstRbkc()->item(0)->text(), QStringLiteral("000空课"));
+    EXPECT_EQ(w->courseBox().lstRbkc()->item(gCourseCount - 1)->text(),
         platform::Code(gCourseCount - 1, 3) + gCourseNames[gCourseCount - 1]);
     gOperationMode = QStringLiteral("查班");
 }
@@ -153,26 +153,26 @@ TEST_F(FrmKbClassViewTest, ClassViewRefusalsLayerMarkAndCommands)
 
     // A class shown on the temporary layer: "临" in the corner, "查班" and the class's courses.
     w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
-    w->boxes().lstCqls()->setCurrentRow(1);
+    w->layers().lstCqls()->setCurrentRow(1);
     w->MnuCb_Click();
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_EQ(w->grids().grid(0)->textMatrix(0, 0), QStringLiteral("临"));
     EXPECT_TRUE(w->grids().grid(0)->isVisible());
-    EXPECT_GT(w->boxes().lstKc()->count(), 3);
-    w->boxes().lstCqls()->setCurrentRow(0);
+    EXPECT_GT(w->courseBox().lstKc()->count(), 3);
+    w->layers().lstCqls()->setCurrentRow(0);
     w->MnuCb_Click();
     EXPECT_EQ(w->grids().grid(0)->textMatrix(0, 0), QStringLiteral("长"));
 
     // The class-box click: "需排" in the caption only while the unscheduled classes are listed.
     w->Cbqh();
-    EXPECT_EQ(w->boxes().fraKc()->title(), QStringLiteral("课程及每周节数"));
+    EXPECT_EQ(w->courseBox().fraKc()->title(), QStringLiteral("课程及每周节数"));
     EXPECT_TRUE(w->commands().Toolbar1ButtonWidget(21)->isEnabled());
     gClassScheduled(7, 1) = 0;
     gScheduledClassCount = 17;
     w->classBox().optWp()->setChecked(true);
     w->boxes().selectOnly(schedule::ListBox::LstBj, 0);
     w->Cbqh();
-    EXPECT_EQ(w->boxes().fraKc()->title(), QStringLiteral("课程及每周需排节数"));
+    EXPECT_EQ(w->courseBox().fraKc()->title(), QStringLiteral("课程及每周需排节数"));
     saveScreenshot(*w, QStringLiteral("FrmKb_class_view.png"));
 }
 
@@ -204,14 +204,14 @@ TEST_F(FrmKbClassViewTest, ClassCommandsFollowTheBoxesAndTheLayoutTipItsConditio
     }
     // "全周"/"正课" only when the regular lessons are a part of the week.
     const int regularLast = gRegularLastPeriod;
-    w->boxes().lstQzzk()->setEnabled(false);
+    w->layers().lstQzzk()->setEnabled(false);
     gRegularLastPeriod = gPeriodsPerDay;
     gRegularLastWeekday = gDaysPerWeek;
     w->Cbqh();
-    EXPECT_FALSE(w->boxes().lstQzzk()->isEnabled());
+    EXPECT_FALSE(w->layers().lstQzzk()->isEnabled());
     gRegularLastPeriod = gPeriodsPerDay - 2;
     w->Cbqh();
-    EXPECT_TRUE(w->boxes().lstQzzk()->isEnabled());
+    EXPECT_TRUE(w->layers().lstQzzk()->isEnabled());
     gRegularLastPeriod = regularLast;
 
     // Layout tip 09: in "查班" only, with rows per weekday or the small layout (the layout chooses it from
@@ -296,7 +296,7 @@ TEST_F(FrmKbSingleViewTest, OneTeacherTimetableInTheFloatingWindow)
     w->teacherBox().lstJs()->item(4)->setSelected(true);
     w->teacherBox().lstJs()->item(2)->setSelected(true);
     const int teacher = platform::ValInt(w->teacherBox().lstJs()->item(2)->text().left(3));
-    w->boxes().lstCqls()->setCurrentRow(1);
+    w->layers().lstCqls()->setCurrentRow(1);
     QAction* entry = w->commands().menuEntry(QStringLiteral("MnuCs"));
     ASSERT_TRUE(entry->isEnabled());
     entry->trigger();
@@ -427,7 +427,7 @@ TEST_F(FrmKbSingleViewTest, CheckingGoesToTheLongTermLayerFirstAndWindowlessComm
     FrmKb* w = open(true);
     ASSERT_NE(w, nullptr);
     clickFirstClass(*w);
-    w->boxes().lstCqls()->setCurrentRow(1);
+    w->layers().lstCqls()->setCurrentRow(1);
     ASSERT_EQ(gTimetableLayer, 2);
     // A checking window registered after the window was built: the command runs, its entry stays off.
     int layerAtOpen = 0;
@@ -435,7 +435,7 @@ TEST_F(FrmKbSingleViewTest, CheckingGoesToTheLongTermLayerFirstAndWindowlessComm
     w->MnuJc_Click();
     check::checkingWindow() = {};
     EXPECT_EQ(layerAtOpen, 1);
-    EXPECT_EQ(w->boxes().lstCqls()->currentRow(), 0);
+    EXPECT_EQ(w->layers().lstCqls()->currentRow(), 0);
     EXPECT_EQ(gTimetableLayer, 1);
     // No checking window and no print window: their entries and buttons stay disabled.
     for (const char* name : { "MnuJc", "MnuCt" })
@@ -453,7 +453,7 @@ TEST_F(FrmKbSingleViewTest, CheckingOpensTheCheckingWindowWhichGivesTheStateWord
     clickFirstClass(*w);
     ASSERT_TRUE(w->commands().menuEntry(QStringLiteral("MnuJc"))->isEnabled());
     ASSERT_TRUE(w->commands().Toolbar1ButtonWidget(QStringLiteral("检查"))->isEnabled());
-    w->boxes().lstCqls()->setCurrentRow(1); // the temporary layer: checking goes back to the long-term one
+    w->layers().lstCqls()->setCurrentRow(1); // the temporary layer: checking goes back to the long-term one
     ASSERT_TRUE(w->commands().menuEntry(QStringLiteral("MnuJc"))->isEnabled());
     w->commands().menuEntry(QStringLiteral("MnuJc"))->trigger();
     EXPECT_TRUE(platform::Forms::isLoaded<FrmJc>());

@@ -232,7 +232,7 @@ TEST_F(FrmKbClearingTest, CourseCommandsNeedACurrentCourse)
     selectClasses(*w, { QStringLiteral("0701") });
     const int before = lessonsOf(7, 1);
     ASSERT_GT(before, 0);
-    ASSERT_GE(w->boxes().lstKc()->count(), 2);
+    ASSERT_GE(w->courseBox().lstKc()->count(), 2);
     struct Case {
         const char* command;
         void (KbClearingCommands::*run)();
@@ -248,8 +248,8 @@ TEST_F(FrmKbClearingTest, CourseCommandsNeedACurrentCourse)
     const QString refusal = QStringLiteral("请在课程框中选择一个课程！");
     for (const Case& c : cases) {
         {
-            const QSignalBlocker quiet(w->boxes().lstKc());
-            w->boxes().lstKc()->setCurrentRow(c.courseRow);
+            const QSignalBlocker quiet(w->courseBox().lstKc());
+            w->courseBox().lstKc()->setCurrentRow(c.courseRow);
         }
         dialogs->prompts.clear();
         if (!c.refused)

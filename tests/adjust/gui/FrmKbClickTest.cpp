@@ -95,8 +95,8 @@ TEST_F(FrmKbClickTest, ClassViewClickSelectsTheLessonMarksItsCellsAndASecondClic
         EXPECT_EQ(
             teachers->item(i)->isSelected(), platform::ValInt(teachers->item(i)->text().left(3)) == teacher)
             << i;
-    ASSERT_NE(w.boxes().lstKc()->currentItem(), nullptr);
-    EXPECT_EQ(platform::ValInt(w.boxes().lstKc()->currentItem()->text().left(3)), course);
+    ASSERT_NE(w.courseBox().lstKc()->currentItem(), nullptr);
+    EXPECT_EQ(platform::ValInt(w.courseBox().lstKc()->currentItem()->text().left(3)), course);
     // The same lessons pink, the clicked one light orange.
     const auto same = cellsWithText(w, text);
     for (const auto& [r, c] : same)
@@ -159,7 +159,7 @@ TEST_F(FrmKbClickTest, SeveralTimetablesViewsSetTeacherAndRoomBoxesButLeaveCours
     int course = 0, teacher = 0, room = 0;
     QString kind;
     DecodeClassCell(7, 1, at.day, at.period, course, teacher, room, kind);
-    QListWidget* courses = w.boxes().lstKc();
+    QListWidget* courses = w.courseBox().lstKc();
     courses->setCurrentRow(-1);
     std::map<int, QString> titles;
     for (int h = 1; h < w.session().mGridCount; ++h)
@@ -328,7 +328,7 @@ TEST_F(FrmKbClickTest, SeveralClassesAndHeadersNeverHighlightAndTheTemporaryChan
     EXPECT_TRUE(dialogs->saw(QStringLiteral("该节已被") + NumberZeroPadded(3, other)));
     EXPECT_EQ(grid->cellBackColor(a.row, a.col), before);
     // With "临时" chosen there is no explanation and the click marks the equal long-term lessons.
-    w.boxes().lstCqls()->setCurrentRow(1);
+    w.layers().lstCqls()->setCurrentRow(1);
     dialogs->prompts.clear();
     click(w, 1, a.row, a.col);
     EXPECT_FALSE(dialogs->saw(QStringLiteral("该节已被")));

@@ -3,6 +3,7 @@
 // floating window closes where it should; the two layouts and the enabling sets; the layer and week-range
 // switches.
 #include "FrmKbFixture.h"
+#include "KbCommandSight.h"
 
 #include "adjust/gui/FrmKb.h"
 #include "check/FloatingWindowLink.h"
@@ -269,9 +270,9 @@ TEST_F(FrmKbDispatchTest, LayoutsShowTheirCommandsAndTheSwitchTakesTheMainWindow
         = { "MnuBc", "MnuBcbfkb", "MnuHybfkb", "Mnu10", "Mnu1", "MnuSb", "MnuXb", "MnuGb", "MnuZbpk",
               "MnuRpbb", "MnuTk", "MnuCx", "Mnu31", "MnuSc", "MnuJm", "MnuBz", "MnuCjwtjd", "MnuTc" };
     for (const char* name : kAdvancedOnly)
-        EXPECT_FALSE(w->commands().entryVisible(QString::fromLatin1(name))) << name;
+        EXPECT_FALSE(adjusttest::entryShown(w->commands(), QString::fromLatin1(name))) << name;
     for (const char* name : kBoth)
-        EXPECT_TRUE(w->commands().entryVisible(QString::fromLatin1(name))) << name;
+        EXPECT_TRUE(adjusttest::entryShown(w->commands(), QString::fromLatin1(name))) << name;
     // Button 12 stays on the toolbar while its menu entry is hidden; both show the one command, enabled
     // alike.
     ASSERT_EQ(w->commands().Toolbar1Button(12), w->commands().menuEntry(QStringLiteral("MnuRprb")));
@@ -294,7 +295,7 @@ TEST_F(FrmKbDispatchTest, LayoutsShowTheirCommandsAndTheSwitchTakesTheMainWindow
     for (int i = 1; i <= FrmKb::kButtons; ++i)
         EXPECT_TRUE(w->commands().Toolbar1ButtonVisible(i)) << i;
     for (const char* name : kAdvancedOnly)
-        EXPECT_TRUE(w->commands().entryVisible(QString::fromLatin1(name))) << name;
+        EXPECT_TRUE(adjusttest::entryShown(w->commands(), QString::fromLatin1(name))) << name;
     // Entries shown again come back at their places.
     const QList<QAction*> planning = w->commands().menu(QStringLiteral("MnuPk"))->actions();
     ASSERT_EQ(planning.size(), 7);
@@ -312,9 +313,9 @@ TEST_F(FrmKbDispatchTest, LayoutsShowTheirCommandsAndTheSwitchTakesTheMainWindow
     gUnifiedLessonCount = 0;
     w->commands().Gjjm();
     EXPECT_FALSE(w->commands().Toolbar1ButtonVisible(13));
-    EXPECT_FALSE(w->commands().entryVisible(QStringLiteral("MnuRpsb")));
+    EXPECT_FALSE(adjusttest::entryShown(w->commands(), QStringLiteral("MnuRpsb")));
     EXPECT_FALSE(w->commands().Toolbar1ButtonVisible(28));
-    EXPECT_FALSE(w->commands().entryVisible(QStringLiteral("MnuCt")));
+    EXPECT_FALSE(adjusttest::entryShown(w->commands(), QStringLiteral("MnuCt")));
     EXPECT_TRUE(w->commands().Toolbar1ButtonVisible(27));
 }
 
@@ -403,14 +404,14 @@ TEST_F(FrmKbDispatchTest, WeekRangeNarrowsToTheRegularLessonsAndBack)
         gRegularLastWeekday = c.regularLast;
         gRegularFirstPeriod = 1;
         gRegularLastPeriod = c.regularPeriods;
-        w->boxes().lstQzzk()->setCurrentRow(1); // the list runs its click on every change of its item
+        w->layers().lstQzzk()->setCurrentRow(1); // the list runs its click on every change of its item
         EXPECT_EQ(s.mWeekView, 2);
         EXPECT_EQ(gLastWeekday, c.narrowLast) << c.wholeLast;
         EXPECT_EQ(gDaysPerWeek, c.narrowDays) << c.wholeLast;
         EXPECT_EQ(gPeriodsPerDay, c.narrowPeriods) << c.wholeLast;
         EXPECT_EQ(schedule::RegularPeriodsPerDay(), c.narrowPeriods);
         // "全周" puts the whole week back; choosing it again changes nothing more.
-        w->boxes().lstQzzk()->setCurrentRow(0);
+        w->layers().lstQzzk()->setCurrentRow(0);
         for (int again = 0; again < 2; ++again) {
             if (again == 1)
                 w->LstQzzk_Click();
@@ -441,7 +442,7 @@ TEST_F(FrmKbDispatchTest, TemporaryLayerDropsAHalfMadeSwapAndLeavesOnlySwapping)
     s.mSwapDay1 = 2;
     s.mSwapPeriod1 = 3;
     gCurrentGridIndex = 0;
-    w->boxes().lstCqls()->setCurrentRow(1);
+    w->layers().lstCqls()->setCurrentRow(1);
     EXPECT_EQ(gTimetableLayer, 2);
     EXPECT_EQ(s.mSwapDay1, 0);
     EXPECT_EQ(s.mSwapPeriod1, 0);
@@ -453,7 +454,7 @@ TEST_F(FrmKbDispatchTest, TemporaryLayerDropsAHalfMadeSwapAndLeavesOnlySwapping)
 
     // Back on the long-term layer in the class view: the commands on, "长" in the corner, the class hint.
     gOperationMode = QStringLiteral("打开");
-    w->boxes().lstCqls()->setCurrentRow(0);
+    w->layers().lstCqls()->setCurrentRow(0);
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
     EXPECT_EQ(gTimetableLayer, 1);
     EXPECT_TRUE(w->commands().entryOn(w->commands().Toolbar1Button(18)));

@@ -4,6 +4,7 @@
 // their contents without scrolling, the 期限 box shows both its items whatever is chosen, and the grids
 // take the room below the band; a cut grid title or list item shows its whole text in a tooltip.
 #include "FrmKbFixture.h"
+#include "KbCommandSight.h"
 
 #include "adjust/KbLayout.h"
 #include "core/Model.h"
@@ -66,8 +67,8 @@ TEST_F(FrmKbFitTest, SmallestScreenKeepsTheGridSizesAndTheBandItsDesignWhereItEn
     // The grids keep the sizes their font gives them.
     EXPECT_EQ(w->grids().grid(1)->width(),
         platform::twipsToPixels(adjust::SizeGrids(twips(w->width()), twips(w->height())).width));
-    EXPECT_TRUE(showsAll(w->boxes().lstCqls()));
-    EXPECT_TRUE(showsAll(w->boxes().lstQzzk()));
+    EXPECT_TRUE(showsAll(w->layers().lstCqls()));
+    EXPECT_TRUE(showsAll(w->layers().lstQzzk()));
     saveScreenshot(*w, QStringLiteral("FrmKb_1024x768.png"));
 
     // A window whose right margin (8 pixels) falls where the room frame ends: the design places, to the
@@ -82,7 +83,7 @@ TEST_F(FrmKbFitTest, SmallestScreenKeepsTheGridSizesAndTheBandItsDesignWhereItEn
         { w->boxes().fraTs(), 936, 2565 },
         { w->classBox().fraBj(), 3564, 2950 },
         { w->boxes().fraQx(), 6552, 900 },
-        { w->boxes().fraKc(), 7490, 2860 },
+        { w->courseBox().fraKc(), 7490, 2860 },
         { w->teacherBox().fraJs(), 10380, 3705 },
         { w->teacherBox().fraJshi(), 14088, 2100 },
     };
@@ -100,7 +101,7 @@ TEST_F(FrmKbFitTest, LargeScreenGrowsTheBoxesAndTheGrids)
     EXPECT_GT(w->teacherBox().fraJs()->width(), platform::twipsToPixels(3705));
     EXPECT_GT(w->boxes().fraTs()->height(), platform::twipsToPixels(1485));
     // The class, course and teacher boxes show every item; the hint box needs no scroll bar.
-    for (const QListWidget* l : { w->classBox().lstBj(), w->boxes().lstKc(), w->teacherBox().lstJs() }) {
+    for (const QListWidget* l : { w->classBox().lstBj(), w->courseBox().lstKc(), w->teacherBox().lstJs() }) {
         ASSERT_GT(l->count(), 0);
         EXPECT_TRUE(showsAll(l)) << l->parentWidget()->objectName().toStdString() << " " << l->count();
         EXPECT_FALSE(l->horizontalScrollBar()->isVisible());
@@ -109,11 +110,11 @@ TEST_F(FrmKbFitTest, LargeScreenGrowsTheBoxesAndTheGrids)
     EXPECT_EQ(w->boxes().txtTs()->verticalScrollBar()->maximum(), 0)
         << w->boxes().txtTs()->toPlainText().toStdString();
     // Choosing the temporary layer leaves both items of the 期限 box in sight.
-    w->boxes().lstCqls()->setCurrentRow(1);
-    w->boxes().lstCqls()->scrollToItem(w->boxes().lstCqls()->item(1));
-    EXPECT_TRUE(showsAll(w->boxes().lstCqls()));
-    EXPECT_TRUE(showsAll(w->boxes().lstQzzk()));
-    w->boxes().lstCqls()->setCurrentRow(0);
+    w->layers().lstCqls()->setCurrentRow(1);
+    w->layers().lstCqls()->scrollToItem(w->layers().lstCqls()->item(1));
+    EXPECT_TRUE(showsAll(w->layers().lstCqls()));
+    EXPECT_TRUE(showsAll(w->layers().lstQzzk()));
+    w->layers().lstCqls()->setCurrentRow(0);
 
     // The visible grids reach near the window's right and bottom edges.
     int right = 0, bottom = 0;
@@ -230,7 +231,7 @@ protected:
     static std::vector<QWidget*> bandRow(const FrmKb& w)
     {
         const KbBoxesBand& b = w.boxes();
-        return { w.commands().fraZt(), b.fraTs(), w.classBox().fraBj(), b.fraQx(), b.fraKc(),
+        return { w.commands().fraZt(), b.fraTs(), w.classBox().fraBj(), b.fraQx(), w.courseBox().fraKc(),
             w.teacherBox().fraJs(), w.teacherBox().fraJshi() };
     }
     static void expectBandFits(const FrmKb& w, const char* when)
@@ -298,7 +299,7 @@ TEST_F(FrmKbFitTest, ToolbarButtonsThatDoNotFitAreListedByTheOverflowButton)
         w->resize(size);
         QApplication::processEvents();
         KbCommandSet& commands = w->commands();
-        const QStringList listed = commands.overflowCaptions();
+        const QStringList listed = adjusttest::overflowCaptions(commands);
         int hidden = 0;
         for (int i = 1; i <= KbCommandSet::kButtons; ++i) {
             const QToolButton* face = commands.Toolbar1ButtonWidget(i);
@@ -310,9 +311,9 @@ TEST_F(FrmKbFitTest, ToolbarButtonsThatDoNotFitAreListedByTheOverflowButton)
             EXPECT_TRUE(inList) << face->text().toStdString();
         }
         if (hidden > 0) {
-            ASSERT_NE(commands.overflowButton(), nullptr);
-            EXPECT_TRUE(commands.overflowButton()->isVisible());
-            EXPECT_NE(commands.overflowButton()->menu(), nullptr);
+            ASSERT_NE(commands.toolbarOverflow(), nullptr);
+            EXPECT_TRUE(commands.toolbarOverflow()->isVisible());
+            EXPECT_NE(commands.toolbarOverflow()->menu(), nullptr);
         }
         if (size.width() == 1000)
             saveScreenshot(*w, QStringLiteral("FrmKb_toolbar_1000x700.png"));

@@ -420,7 +420,7 @@ TEST_F(FrmKbForcedTest, TwoChosenPeriodsAreExchangedInEveryClass)
     EXPECT_EQ(back(*w, 5, 8), kOrange);
     EXPECT_EQ(back(*w, 1, 1), kGrey);
     EXPECT_EQ(w->teacherBox().lstJs()->item(0)->text(), u"000无");
-    EXPECT_TRUE(w->boxes().lstKc()->item(0)->text().startsWith(u"000不排"));
+    EXPECT_TRUE(w->courseBox().lstKc()->item(0)->text().startsWith(u"000不排"));
     EXPECT_EQ(backups().filter(QStringLiteral("强行对全校所有班级课表的被选2节同时对调前")).size(), 2);
 
     // The first cell clicked again is unchosen.
@@ -505,7 +505,7 @@ TEST_F(FrmKbForcedTest, ForcedChangeOfOneLessonAndItsUndo)
     runForced(*w, changeEntry);
     EXPECT_EQ(gOperationMode, u"强行改课");
     EXPECT_EQ(w->teacherBox().lstJs()->item(0)->text(), u"000无");
-    EXPECT_TRUE(w->boxes().lstKc()->item(0)->text().startsWith(u"000空课"));
+    EXPECT_TRUE(w->courseBox().lstKc()->item(0)->text().startsWith(u"000空课"));
     saveScreenshot(*w, QStringLiteral("FrmKb_forced_change.png"));
 
     // A click with no teacher chosen is refused.
@@ -515,8 +515,8 @@ TEST_F(FrmKbForcedTest, ForcedChangeOfOneLessonAndItsUndo)
         teachers->clearSelection();
         if (teacherRow >= 0)
             teachers->item(teacherRow)->setSelected(true);
-        const QSignalBlocker quietCourses(w->boxes().lstKc());
-        w->boxes().lstKc()->setCurrentRow(course);
+        const QSignalBlocker quietCourses(w->courseBox().lstKc());
+        w->courseBox().lstKc()->setCurrentRow(course);
         const QSignalBlocker quietRooms(w->teacherBox().lstJshi());
         w->teacherBox().lstJshi()->clearSelection();
     };
@@ -604,8 +604,8 @@ TEST_F(FrmKbForcedTest, ForcedChangeNeedsTheClassTheCourseAndOneTeacher)
             w->classBox().lstBj()->setCurrentRow(c.classRow, QItemSelectionModel::NoUpdate);
         }
         {
-            const QSignalBlocker quiet(w->boxes().lstKc());
-            w->boxes().lstKc()->setCurrentRow(c.courseRow);
+            const QSignalBlocker quiet(w->courseBox().lstKc());
+            w->courseBox().lstKc()->setCurrentRow(c.courseRow);
         }
         {
             const QSignalBlocker quiet(w->teacherBox().lstJs());
@@ -642,10 +642,10 @@ TEST_F(FrmKbForcedTest, ReopenedWindowKnowsTheForcedLessonAndAsksNothing)
         teachers->clearSelection();
         for (int i = 0; i < teachers->count(); ++i)
             teachers->item(i)->setSelected(platform::ValInt(teachers->item(i)->text().left(3)) == busy);
-        const QSignalBlocker quietCourses(w->boxes().lstKc());
-        for (int i = 0; i < w->boxes().lstKc()->count(); ++i)
-            if (platform::ValInt(w->boxes().lstKc()->item(i)->text().left(3)) == course)
-                w->boxes().lstKc()->setCurrentRow(i);
+        const QSignalBlocker quietCourses(w->courseBox().lstKc());
+        for (int i = 0; i < w->courseBox().lstKc()->count(); ++i)
+            if (platform::ValInt(w->courseBox().lstKc()->item(i)->text().left(3)) == course)
+                w->courseBox().lstKc()->setCurrentRow(i);
         const QSignalBlocker quietRooms(w->teacherBox().lstJshi());
         w->teacherBox().lstJshi()->clearSelection();
     }
@@ -686,7 +686,7 @@ TEST_F(FrmKbForcedTest, TemporaryForcedChangeTakesTheCalendarRange)
     FrmKb* w = open();
     ASSERT_NE(w, nullptr);
     gTempChangeRecordsPath = tempDir.filePath(QStringLiteral("demo_Dk.txt"));
-    w->boxes().lstCqls()->setCurrentRow(1);
+    w->layers().lstCqls()->setCurrentRow(1);
     w->LstCqls_Click();
     dialogs->answerYes();
     w->forced().MnuQxgk_Click();
@@ -697,7 +697,7 @@ TEST_F(FrmKbForcedTest, TemporaryForcedChangeTakesTheCalendarRange)
         const QSignalBlocker quiet(teachers);
         teachers->clearSelection();
         teachers->item(0)->setSelected(true);
-        w->boxes().lstKc()->setCurrentRow(0);
+        w->courseBox().lstKc()->setCurrentRow(0);
     }
     // A start after the end changes nothing.
     calendar->DTPicker1->setDate(calendar->DTPicker2->date().addDays(1));
@@ -750,7 +750,7 @@ TEST_F(FrmKbForcedTest, ForcedChangeGoesOnOnTheTemporaryLayer)
     ASSERT_TRUE(w->grids().title(0)->text().startsWith(className));
 
     // "临时": the grids wait for the calendar, whose hint says nothing that would end the state.
-    w->boxes().lstCqls()->setCurrentRow(1);
+    w->layers().lstCqls()->setCurrentRow(1);
     w->LstCqls_Click();
     EXPECT_EQ(gOperationMode, u"强行改课");
     EXPECT_FALSE(w->grids().grid(0)->isVisible());
@@ -778,8 +778,8 @@ TEST_F(FrmKbForcedTest, ForcedChangeGoesOnOnTheTemporaryLayer)
         const QSignalBlocker quietTeachers(w->teacherBox().lstJs());
         w->teacherBox().lstJs()->clearSelection();
         w->teacherBox().lstJs()->item(teacherRow)->setSelected(true);
-        const QSignalBlocker quietCourses(w->boxes().lstKc());
-        w->boxes().lstKc()->setCurrentRow(courseRow);
+        const QSignalBlocker quietCourses(w->courseBox().lstKc());
+        w->courseBox().lstKc()->setCurrentRow(courseRow);
     };
     ASSERT_EQ(w->teacherBox().lstJs()->item(0)->text(), u"000无");
     choose(0, 0);
@@ -801,7 +801,7 @@ TEST_F(FrmKbForcedTest, ForcedChangeGoesOnOnTheTemporaryLayer)
     EXPECT_TRUE(w->commands().menuEntry(QStringLiteral("MnuQxgk"))->isEnabled());
 
     // "长期" and a class chosen: the class view, as on the long-term layer.
-    w->boxes().lstCqls()->setCurrentRow(0);
+    w->layers().lstCqls()->setCurrentRow(0);
     w->LstCqls_Click();
     clickFirstClass(*w);
     EXPECT_EQ(gOperationMode, u"查班");

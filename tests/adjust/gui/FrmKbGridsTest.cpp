@@ -89,11 +89,11 @@ TEST_F(FrmKbGridsTest, HintPageStandsBeforeTheGridsUntilAClassIsClicked)
     FrmKb* w = platform::Forms::find<FrmKb>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(gScheduledClassCount, 0);
-    EXPECT_EQ(w->hintPage(), adjust::HintPage());
-    EXPECT_TRUE(w->hintPage().contains(QStringLiteral("　　现在您可以排课了。")));
+    // The page shown is the hint page of the school, its line ends as plain line breaks.
     EXPECT_TRUE(w->grids().lblPqts()->isVisible());
     EXPECT_EQ(w->grids().lblPqts()->text(),
-        QString(w->hintPage()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QString(adjust::HintPage()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_TRUE(w->grids().lblPqts()->text().contains(QStringLiteral("　　现在您可以排课了。")));
     EXPECT_EQ(w->classBox().lstBj()->selectedItems().size(), 0);
     saveScreenshot(*w, QStringLiteral("FrmKb_hints.png"));
 
@@ -297,7 +297,7 @@ TEST_F(FrmKbGridsTest, TheNextBatchQuestionComesAtMostOncePerCommand)
     };
     EXPECT_EQ(paging(), 0) << "the hint page stands before the grids";
     const auto layer = [&](int row) {
-        w->boxes().lstCqls()->setCurrentRow(row);
+        w->layers().lstCqls()->setCurrentRow(row);
         w->LstCqls_Click();
     };
     struct Command {

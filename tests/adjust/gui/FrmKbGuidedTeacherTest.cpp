@@ -96,7 +96,7 @@ protected:
     // The course, then the class chosen in their boxes.
     void chooseCourseAndClass(FrmKb& w, int course)
     {
-        w.boxes().lstKc()->setCurrentRow(row(w.boxes().lstKc(), platform::Code(course, 3)));
+        w.courseBox().lstKc()->setCurrentRow(row(w.courseBox().lstKc(), platform::Code(course, 3)));
         const int r = row(w.classBox().lstBj(), platform::Code(grade, 2) + platform::Code(cls, 2));
         ASSERT_GE(r, 0);
         w.boxes().selectOnly(schedule::ListBox::LstBj, r);
@@ -159,7 +159,7 @@ protected:
         EXPECT_TRUE(w.classBox().optWp()->isChecked());
         EXPECT_EQ(w.classBox().lstBj()->count(), unscheduled);
         QString caption = KbBoxesBand::courseFrameCaption();
-        EXPECT_EQ(w.boxes().fraKc()->title(), caption.insert(caption.size() - 2, QStringLiteral("需排")));
+        EXPECT_EQ(w.courseBox().fraKc()->title(), caption.insert(caption.size() - 2, QStringLiteral("需排")));
     }
     void expectTimetablesFollow(FrmKb& w)
     {
@@ -221,11 +221,11 @@ TEST_F(FrmKbGuidedTeacherTest, ATeachersLessonsArePlacedTakenBackAndLeft)
     ASSERT_TRUE(button12->isEnabled());
     w->commands().Toolbar1_ButtonClick(QStringLiteral("人师"));
     ASSERT_EQ(gOperationMode, QStringLiteral("人师"));
-    EXPECT_EQ(w->boxes().fraKc()->title(), QStringLiteral("该教师任教的课程"));
+    EXPECT_EQ(w->courseBox().fraKc()->title(), QStringLiteral("该教师任教的课程"));
     EXPECT_EQ(w->classBox().fraBj()->title(), QStringLiteral("任教的班级及节数"));
     EXPECT_EQ(w->boxes().cmdTC()->text().remove('\n'), QStringLiteral("退出人排教师课表"));
     EXPECT_TRUE(w->grids().title(0)->text().startsWith(platform::Code(teacher, 3)));
-    ASSERT_GE(row(w->boxes().lstKc(), platform::Code(maths, 3)), 0);
+    ASSERT_GE(row(w->courseBox().lstKc(), platform::Code(maths, 3)), 0);
     // The classes of the teacher's course are shown beside the teacher's week, before and after a class is
     // chosen.
     EXPECT_GT(shownClassGrid(*w), 0);
@@ -366,7 +366,7 @@ TEST_F(FrmKbGuidedTeacherTest, ARoomsLessonIsPlacedAndTakenBack)
     ASSERT_TRUE(button13->isEnabled());
     w->commands().Toolbar1_ButtonClick(QStringLiteral("人室"));
     ASSERT_EQ(gOperationMode, QStringLiteral("人室"));
-    EXPECT_EQ(w->boxes().fraKc()->title(), QStringLiteral("在该教室上的课程"));
+    EXPECT_EQ(w->courseBox().fraKc()->title(), QStringLiteral("在该教室上的课程"));
     EXPECT_GT(shownClassGrid(*w), 0);
     chooseCourseAndClass(*w, course);
     EXPECT_GT(shownClassGrid(*w), 0) << "the class grids stay once a class is chosen";
@@ -435,7 +435,7 @@ TEST_F(FrmKbGuidedTeacherTest, SeniorSchoolTeacherShowsTheWeeksOfHisClassesBesid
         choose(*w, true, { teacher });
         w->commands().Toolbar1_ButtonClick(QStringLiteral("人师"));
         ASSERT_EQ(gOperationMode, QStringLiteral("人师"));
-        w->boxes().lstKc()->setCurrentRow(row(w->boxes().lstKc(), platform::Code(course, 3)));
+        w->courseBox().lstKc()->setCurrentRow(row(w->courseBox().lstKc(), platform::Code(course, 3)));
         w->LstKc_Click();
         QCoreApplication::processEvents();
         EXPECT_TRUE(w->grids().grid(0)->isVisible());
@@ -531,10 +531,10 @@ protected:
     static std::vector<QWidget*> bandControls(const FrmKb& w)
     {
         const KbBoxesBand& b = w.boxes();
-        return { b.fraTs(), w.classBox().fraBj(), w.classBox().lstBj(), b.fraKc(), b.lstKc(),
-            w.teacherBox().fraJs(), w.teacherBox().lstJs(), w.teacherBox().optDm(), w.teacherBox().optXm(),
-            w.teacherBox().lblJskz(), w.teacherBox().txtJskz(), w.teacherBox().fraJshi(),
-            w.teacherBox().lstJshi() };
+        return { b.fraTs(), w.classBox().fraBj(), w.classBox().lstBj(), w.courseBox().fraKc(),
+            w.courseBox().lstKc(), w.teacherBox().fraJs(), w.teacherBox().lstJs(), w.teacherBox().optDm(),
+            w.teacherBox().optXm(), w.teacherBox().lblJskz(), w.teacherBox().txtJskz(),
+            w.teacherBox().fraJshi(), w.teacherBox().lstJshi() };
     }
     // Every control of an arranged frame inside it, the teacher box beside the sort options and the quick
     // find; the frames and the exit button side by side, as high as the hint frame, inside the window.
@@ -542,7 +542,8 @@ protected:
     {
         SCOPED_TRACE(when);
         const KbBoxesBand& b = w.boxes();
-        std::vector<QWidget*> arranged { b.fraKc(), w.classBox().fraBj(), b.cmdTC(), w.teacherBox().fraJs() };
+        std::vector<QWidget*> arranged { w.courseBox().fraKc(), w.classBox().fraBj(), b.cmdTC(),
+            w.teacherBox().fraJs() };
         if (gRoomCount > 0)
             arranged.push_back(w.teacherBox().fraJshi());
         for (QWidget* frame : arranged) {
@@ -550,7 +551,7 @@ protected:
             EXPECT_EQ(frame->height(), b.fraTs()->height());
         }
         expectSideBySide(w,
-            { b.fraTs(), b.fraKc(), w.classBox().fraBj(), b.cmdTC(), w.teacherBox().fraJs(),
+            { b.fraTs(), w.courseBox().fraKc(), w.classBox().fraBj(), b.cmdTC(), w.teacherBox().fraJs(),
                 w.teacherBox().fraJshi() });
         expectTeacherBoxBesideItsOptions(w.teacherBox());
     }

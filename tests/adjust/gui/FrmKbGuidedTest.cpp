@@ -119,7 +119,7 @@ protected:
     }
     static int currentCount(const FrmKb& w)
     {
-        const QListWidgetItem* item = w.boxes().lstRbkc()->currentItem();
+        const QListWidgetItem* item = w.courseBox().lstRbkc()->currentItem();
         return item ? itemCount(item->text(), kCountAt) : -1;
     }
     static int lessonsOf(int g, int c, int course)
@@ -139,7 +139,7 @@ protected:
     } // The course chosen in the guided list by its code (the click recolours the week).
     static bool chooseCourse(FrmKb& w, int course)
     {
-        QListWidget* list = w.boxes().lstRbkc();
+        QListWidget* list = w.courseBox().lstRbkc();
         for (int i = 0; i < list->count(); ++i)
             if (platform::ValInt(list->item(i)->text().left(3)) == course) {
                 if (list->currentRow() == i)
@@ -207,9 +207,9 @@ TEST_F(FrmKbGuidedTest, AClassDeletedIsFilledByClicksTakenBackOnceAndFinished)
     w->commands().Toolbar1_ButtonClick(QStringLiteral("人班"));
     EXPECT_EQ(gOperationMode, QStringLiteral("人班"));
     EXPECT_EQ(w->commands().lblZt1()->text(), QStringLiteral("人排班级课表"));
-    EXPECT_FALSE(w->boxes().lstRbkc()->isHidden());
-    EXPECT_TRUE(w->boxes().lstKc()->isHidden());
-    EXPECT_EQ(w->boxes().fraKc()->title(), QStringLiteral("人班课程及每周未排节数"));
+    EXPECT_FALSE(w->courseBox().lstRbkc()->isHidden());
+    EXPECT_TRUE(w->courseBox().lstKc()->isHidden());
+    EXPECT_EQ(w->courseBox().fraKc()->title(), QStringLiteral("人班课程及每周未排节数"));
     EXPECT_EQ(w->boxes().cmdTC()->text().remove('\n'), QStringLiteral("退出人排班级课表"));
     EXPECT_EQ(w->grids().grid(0)->textMatrix(0, 0), QStringLiteral("长"));
     // The exit button stands at the term frame's place, also after the window is resized.
@@ -224,8 +224,8 @@ TEST_F(FrmKbGuidedTest, AClassDeletedIsFilledByClicksTakenBackOnceAndFinished)
     w->resize(size);
     QCoreApplication::processEvents();
     w->grids().settleResize();
-    ASSERT_GT(w->boxes().lstRbkc()->count(), 0);
-    ASSERT_EQ(w->boxes().lstRbkc()->currentRow(), 0);
+    ASSERT_GT(w->courseBox().lstRbkc()->count(), 0);
+    ASSERT_EQ(w->courseBox().lstRbkc()->currentRow(), 0);
 
     // The week judged for the first course: every period has a verdict colour.
     std::set<int> colours;
@@ -242,7 +242,7 @@ TEST_F(FrmKbGuidedTest, AClassDeletedIsFilledByClicksTakenBackOnceAndFinished)
     saveScreenshot(*w, QStringLiteral("FrmKb_guided_by_class.png"));
 
     // The first course: a lesson placed, clicked again and removed, put back by the undo.
-    const int course = platform::ValInt(w->boxes().lstRbkc()->currentItem()->text().left(3));
+    const int course = platform::ValInt(w->courseBox().lstRbkc()->currentItem()->text().left(3));
     const int needed = currentCount(*w);
     ASSERT_GE(needed, 2);
     int day = 0, period = 0;
@@ -280,7 +280,7 @@ TEST_F(FrmKbGuidedTest, AClassDeletedIsFilledByClicksTakenBackOnceAndFinished)
     }
     EXPECT_EQ(lessonsOf(g, c, course), needed);
     // The finished course went to the end of the list; the next became current.
-    const QListWidget* list = w->boxes().lstRbkc();
+    const QListWidget* list = w->courseBox().lstRbkc();
     EXPECT_EQ(platform::ValInt(list->item(list->count() - 1)->text().left(3)), course);
     EXPECT_NE(platform::ValInt(list->currentItem()->text().left(3)), course);
 
@@ -290,7 +290,7 @@ TEST_F(FrmKbGuidedTest, AClassDeletedIsFilledByClicksTakenBackOnceAndFinished)
     EXPECT_GT(itemCount(list->item(0)->text(), kCountAt), 0);
     EXPECT_EQ(platform::ValInt(list->item(list->count() - 1)->text().left(3)), course);
     EXPECT_FALSE(adjust::ReadGuidedChange(w->session().mUnsavedChange).has_value()); // saved
-    w->boxes().lstRbkc()->setCurrentRow(0);
+    w->courseBox().lstRbkc()->setCurrentRow(0);
 
     // The next course: "撤排" takes back its last placement whole, and its count comes back once.
     const int second = platform::ValInt(list->currentItem()->text().left(3));
@@ -322,7 +322,7 @@ TEST_F(FrmKbGuidedTest, AClassDeletedIsFilledByClicksTakenBackOnceAndFinished)
             bool chosen = false;
             for (int i = 0; i < list->count() && !chosen; ++i)
                 if (itemCount(list->item(i)->text(), kCountAt) > 0) {
-                    w->boxes().lstRbkc()->setCurrentRow(i);
+                    w->courseBox().lstRbkc()->setCurrentRow(i);
                     chosen = true;
                 }
             ASSERT_TRUE(chosen);
@@ -353,16 +353,16 @@ TEST_F(FrmKbGuidedTest, AClassDeletedIsFilledByClicksTakenBackOnceAndFinished)
     EXPECT_EQ(w->classBox().lstBj()->selectedItems().front()->text().left(4), next);
     EXPECT_TRUE(
         w->grids().title(0)->text().startsWith(gClassNames(next.left(2).toInt(), next.mid(2).toInt())));
-    EXPECT_GT(w->boxes().lstRbkc()->count(), 0);
-    EXPECT_EQ(w->boxes().lstRbkc()->currentRow(), 0);
+    EXPECT_GT(w->courseBox().lstRbkc()->count(), 0);
+    EXPECT_EQ(w->courseBox().lstRbkc()->currentRow(), 0);
 
     // "退出人排班级课表": the class view with the ordinary course box.
     w->boxes().cmdTC()->click();
     w = platform::Forms::find<FrmKb>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
-    EXPECT_TRUE(w->boxes().lstRbkc()->isHidden());
-    EXPECT_FALSE(w->boxes().lstKc()->isHidden());
+    EXPECT_TRUE(w->courseBox().lstRbkc()->isHidden());
+    EXPECT_FALSE(w->courseBox().lstKc()->isHidden());
     EXPECT_EQ(gClassScheduled(g, c), 1);
     expectTimetablesFollow(*w);
 }
@@ -398,7 +398,7 @@ TEST_F(FrmKbGuidedTest, BlocksHaveExactlyTheirLengthForwardsOrBackwards)
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
     const int g = code.left(2).toInt(), c = code.mid(2).toInt();
-    const int course = platform::ValInt(w->boxes().lstRbkc()->currentItem()->text().left(3));
+    const int course = platform::ValInt(w->courseBox().lstRbkc()->currentItem()->text().left(3));
     ASSERT_GE(currentCount(*w), 5);
 
     // N = 2 clicked in the last period of a day: the second lesson goes into the period before.
@@ -490,7 +490,7 @@ TEST_F(FrmKbGuidedTest, SeveralClassesGetTheCourseTogetherUntilATakenCell)
     dialogs->answerYes(); // place in both classes at once
     w->commands().Toolbar1_ButtonClick(QStringLiteral("人班"));
     ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
-    QListWidget* list = w->boxes().lstRbkc();
+    QListWidget* list = w->courseBox().lstRbkc();
     ASSERT_EQ(list->count(), gCourseCount);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("000") + gCourseNames[0]);
     // 空课 is in neither class's data: both are named.
@@ -698,7 +698,7 @@ TEST_P(FrmKbGuidedFillTest, TheClassThatFillsIsFinishedAndTheOthersGoOn)
     w->commands().Toolbar1_ButtonClick(QStringLiteral("人班"));
     ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
     const qsizetype shownBefore = dialogs->texts().size();
-    w->boxes().lstRbkc()->setCurrentRow(course);
+    w->courseBox().lstRbkc()->setCurrentRow(course);
     ASSERT_EQ(dialogs->texts().size(), shownBefore) << dialogs->texts().back().toStdString();
     const QString last = chosen.back();
     if (k.lastTaken) {
@@ -735,7 +735,7 @@ TEST_P(FrmKbGuidedFillTest, TheClassThatFillsIsFinishedAndTheOthersGoOn)
     const QListWidget* classes = w->classBox().lstBj();
     for (const QString& code : filling)
         EXPECT_EQ(boxRow(classes, code), -1);
-    QListWidget* list = w->boxes().lstRbkc();
+    QListWidget* list = w->courseBox().lstRbkc();
     if (k.unchosenLacksData) {
         // No class comes up by itself: the classes still chosen go on together, without the finished one.
         for (const QString& code : filling)
@@ -863,7 +863,7 @@ TEST_F(FrmKbGuidedTest, SeveralClassesChosenAgainInTheClassBoxAreTheOnesPlacedIn
             }
     }
     ASSERT_GT(day, 0);
-    w->boxes().lstRbkc()->setCurrentRow(course);
+    w->courseBox().lstRbkc()->setCurrentRow(course);
     click(*w, day, period);
     for (int i = 0; i < codes.size(); ++i)
         EXPECT_EQ(
@@ -892,7 +892,7 @@ TEST_F(FrmKbGuidedTest, MakeUpLessonsApartAreRefusedOnTheOtherKindOfPeriod)
     w->commands().Toolbar1_ButtonClick(QStringLiteral("人班"));
     ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
     ASSERT_TRUE(chooseCourse(*w, course));
-    const QString item = w->boxes().lstRbkc()->currentItem()->text();
+    const QString item = w->courseBox().lstRbkc()->currentItem()->text();
     ASSERT_EQ(item.mid(14, 1), QStringLiteral("("));
     const int makeUp = itemCount(item, schedule::boxitems::kMakeUpCountAt);
     ASSERT_GT(makeUp, 0);
@@ -914,8 +914,8 @@ TEST_F(FrmKbGuidedTest, MakeUpLessonsApartAreRefusedOnTheOtherKindOfPeriod)
     EXPECT_TRUE(gClassTimetable(1, regularDay, 1, g, c).isEmpty());
     click(*w, lateDay, 7);
     EXPECT_EQ(platform::ValInt(gClassTimetable(1, lateDay, 7, g, c).left(3)), course);
-    for (int i = 0; i < w->boxes().lstRbkc()->count(); ++i) {
-        const QString now = w->boxes().lstRbkc()->item(i)->text();
+    for (int i = 0; i < w->courseBox().lstRbkc()->count(); ++i) {
+        const QString now = w->courseBox().lstRbkc()->item(i)->text();
         if (platform::ValInt(now.left(3)) == course) {
             EXPECT_EQ(itemCount(now, kCountAt), makeUp - 1);
             EXPECT_EQ(itemCount(now, schedule::boxitems::kMakeUpCountAt), makeUp - 1);
@@ -935,7 +935,7 @@ TEST_F(FrmKbGuidedTest, HandPlacementsSurviveRefusedClicksAndTheNextRun)
     const int g = code.left(2).toInt(), c = code.mid(2).toInt();
     std::vector<std::pair<int, int>> cells;
     QStringList texts;
-    QListWidget* list = w->boxes().lstRbkc();
+    QListWidget* list = w->courseBox().lstRbkc();
     for (int round = 0; round < 3 && round < list->count(); ++round) {
         list->setCurrentRow(round);
         int day = 0, period = 0;
@@ -978,7 +978,7 @@ TEST_F(FrmKbGuidedTest, AClickWithoutACurrentCourseIsRefused)
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
     const int g = code.left(2).toInt(), c = code.mid(2).toInt();
-    QListWidget* list = w->boxes().lstRbkc();
+    QListWidget* list = w->courseBox().lstRbkc();
     ASSERT_GT(list->count(), 0);
     list->setCurrentRow(0);
     int day = 0, period = 0;

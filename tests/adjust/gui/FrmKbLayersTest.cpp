@@ -53,10 +53,10 @@ TEST_F(FrmKbLayersTest, RecordedTemporaryChangeShowsOnTheTemporaryLayer)
     const changes::CurrentChange change = recordForcedChange();
     const int oldCourse = change.changeCourse1;
     clickFirstClass(*w); // the hint page of the load goes; the class shows
-    w->boxes().lstCqls()->setCurrentRow(0);
+    w->layers().lstCqls()->setCurrentRow(0);
     w->MnuCb_Click();
     const QStringList longTerm = gridTexts(*w);
-    w->boxes().lstCqls()->setCurrentRow(1);
+    w->layers().lstCqls()->setCurrentRow(1);
     w->MnuCb_Click();
     EXPECT_EQ(w->grids().grid(0)->textMatrix(0, 0), QStringLiteral("临"));
     EXPECT_EQ(schedule::cells::classCourse(gClassTimetable(2, gFirstWeekday, 1, 7, 1)), change.changeCourse2);
@@ -118,7 +118,7 @@ TEST_F(FrmKbLayersTest, TheTemporaryLayerOffersItsCommandsAndTheGreyOnesSayWhy)
         tips[e.name] = commands.entryOrMenuAction(QString::fromLatin1(e.name))->toolTip();
     const QString deleteTip = commands.Toolbar1Button(21)->toolTip();
 
-    w->boxes().lstCqls()->setCurrentRow(1);
+    w->layers().lstCqls()->setCurrentRow(1);
     w->LstCqls_Click();
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.name);
@@ -144,7 +144,7 @@ TEST_F(FrmKbLayersTest, TheTemporaryLayerOffersItsCommandsAndTheGreyOnesSayWhy)
     EXPECT_FALSE(commands.menuEntry(QStringLiteral("MnuZbpk"))->isEnabled());
 
     // "长期": every command back, with its own tip.
-    w->boxes().lstCqls()->setCurrentRow(0);
+    w->layers().lstCqls()->setCurrentRow(0);
     w->LstCqls_Click();
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.name);
@@ -153,6 +153,46 @@ TEST_F(FrmKbLayersTest, TheTemporaryLayerOffersItsCommandsAndTheGreyOnesSayWhy)
     }
     EXPECT_EQ(commands.Toolbar1Button(21)->toolTip(), deleteTip);
     EXPECT_TRUE(commands.menuEntry(QStringLiteral("MnuQxtk"))->isEnabled());
+}
+
+// The range box as the window's steps set it: "全周" fixed while a state needs the whole week (its handler
+// runs only when that changes the choice), the boxes enabled again, and the start of a load.
+TEST_F(FrmKbLayersTest, TheRangeBoxIsFixedOnTheWholeWeekAndEnabledAgain)
+{
+    adjusttest::copyDemoSchool(tempDir.path());
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb* w = platform::Forms::find<FrmKb>();
+    ASSERT_NE(w, nullptr);
+    KbLayerBox& layers = w->layers();
+    {
+        const QSignalBlocker quiet(layers.lstQzzk());
+        layers.lstQzzk()->setCurrentRow(1);
+    }
+    EXPECT_TRUE(layers.regularLessonsChosen());
+    w->session().mWeekView = 2;
+    layers.fixOnWholeWeek();
+    EXPECT_FALSE(layers.regularLessonsChosen());
+    EXPECT_EQ(w->session().mWeekView, 1); // the handler ran
+    EXPECT_FALSE(layers.lstQzzk()->isEnabled());
+    w->session().mWeekView = 2;
+    layers.fixOnWholeWeek(); // already on "全周": no handler
+    EXPECT_EQ(w->session().mWeekView, 2);
+    w->session().mWeekView = 1;
+
+    layers.lstCqls()->setEnabled(false);
+    layers.enableLayers(false);
+    EXPECT_TRUE(layers.lstCqls()->isEnabled());
+    EXPECT_FALSE(layers.lstQzzk()->isEnabled());
+    layers.enableLayers(true);
+    EXPECT_TRUE(layers.lstQzzk()->isEnabled());
+
+    layers.lstCqls()->setCurrentRow(1);
+    layers.startOnLongTermWholeWeek(false);
+    EXPECT_EQ(layers.lstCqls()->currentRow(), 0);
+    EXPECT_EQ(layers.lstQzzk()->currentRow(), 0);
+    EXPECT_TRUE(layers.lstQzzk()->isHidden());
+    layers.startOnLongTermWholeWeek(true);
+    EXPECT_FALSE(layers.lstQzzk()->isHidden());
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST_F(FrmKbTest, MasterTableEntrySavesTheStateAndUsesTheWindowsLayer)
     ASSERT_NE(w, nullptr);
     clickFirstClass(*w);
     ASSERT_EQ(gOperationMode, QStringLiteral("查班"));
-    w->boxes().lstCqls()->setCurrentRow(1);
+    w->layers().lstCqls()->setCurrentRow(1);
     ASSERT_EQ(w->boxes().HCqls(), 2);
     w->commands().menuEntry(QStringLiteral("MnuJszbkcjcH"))->trigger();
     EXPECT_EQ(gOperationMode, QStringLiteral("查教师总表1H"));

@@ -162,7 +162,7 @@ TEST_F(FrmKbOpenedWindowsScreenTest, TheFloatingTimetableAndTheCalendarStandOnTh
     QCoreApplication::processEvents();
 
     gOperationMode = QStringLiteral("查班");
-    kb->boxes().lstCqls()->setCurrentRow(1);
+    kb->layers().lstCqls()->setCurrentRow(1);
     QCoreApplication::processEvents();
     FrmRl* calendar = platform::Forms::find<FrmRl>();
     ASSERT_NE(calendar, nullptr);

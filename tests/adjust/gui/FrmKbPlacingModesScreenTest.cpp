@@ -240,9 +240,9 @@ TEST_P(FrmKbPlacingModesScreenTest, ATeachersClassesStayBesideHisWeekAndTheCours
     EXPECT_TRUE(w->classBox().optWp()->isChecked());
     EXPECT_EQ(w->boxes().HNj(), first.first);
     EXPECT_EQ(w->boxes().HBj(), first.second);
-    const int item = row(w->boxes().lstKc(), platform::Code(chinese, 3));
+    const int item = row(w->courseBox().lstKc(), platform::Code(chinese, 3));
     ASSERT_GE(item, 0);
-    const QString text = w->boxes().lstKc()->item(item)->text();
+    const QString text = w->courseBox().lstKc()->item(item)->text();
     EXPECT_EQ(schedule::boxitems::itemCount(text, schedule::boxitems::kCountAt), weekly - 2)
         << text.toStdString();
 }

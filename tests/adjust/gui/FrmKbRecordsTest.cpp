@@ -182,8 +182,8 @@ TEST_F(FrmKbRecordsTest, AnotherStateClosesTheDeletionBand)
     EXPECT_FALSE(list->isVisible());
     EXPECT_FALSE(w->boxes().cmdScsl()->isVisible());
     EXPECT_FALSE(w->boxes().cmdTcsl()->isVisible());
-    EXPECT_TRUE(w->boxes().fraKc()->isVisible());
-    EXPECT_TRUE(w->boxes().lstKc()->isVisible());
+    EXPECT_TRUE(w->courseBox().fraKc()->isVisible());
+    EXPECT_TRUE(w->courseBox().lstKc()->isVisible());
     EXPECT_TRUE(w->teacherBox().fraJs()->isVisible());
     EXPECT_TRUE(w->boxes().txtTs()->isVisible());
     EXPECT_EQ(w->boxes().fraTs()->title(), QStringLiteral("提示"));
@@ -191,7 +191,7 @@ TEST_F(FrmKbRecordsTest, AnotherStateClosesTheDeletionBand)
     EXPECT_TRUE(w->commands().menuEntry(QStringLiteral("MnuSldai"))->isEnabled());
     // The band of the forced change side by side, nothing covering another.
     expectSideBySide(*w,
-        { w->boxes().fraTs(), w->classBox().fraBj(), w->boxes().fraQx(), w->boxes().fraKc(),
+        { w->boxes().fraTs(), w->classBox().fraBj(), w->boxes().fraQx(), w->courseBox().fraKc(),
             w->teacherBox().fraJs(), w->teacherBox().fraJshi() });
 
     // Entered again and left by "退出": the hint is the class view's.

@@ -350,8 +350,8 @@ TEST_F(FrmKbSubstitutionTest, EveryGuidedPlacingStateEndsInTheClassView)
         EXPECT_TRUE(w->teacherBox().lstJs()->isEnabled());
         EXPECT_TRUE(w->teacherBox().txtJskz()->isEnabled());
         EXPECT_TRUE(w->teacherBox().lstJshi()->isEnabled());
-        EXPECT_FALSE(w->boxes().lstKc()->isHidden());
-        EXPECT_TRUE(w->boxes().lstRbkc()->isHidden());
+        EXPECT_FALSE(w->courseBox().lstKc()->isHidden());
+        EXPECT_TRUE(w->courseBox().lstRbkc()->isHidden());
         EXPECT_EQ(w->classBox().fraBj()->title(), QStringLiteral("班级"));
     }
     EXPECT_TRUE(dialogs->prompts.empty()) << dialogs->texts().join(u'\n').toStdString();

@@ -386,7 +386,7 @@ protected:
     // The temporary layer chosen in the swap state, with the range confirmed in the calendar.
     void chooseTemporaryLayer(FrmKb& w, const QString& start, const QString& end)
     {
-        w.boxes().lstCqls()->setCurrentRow(1);
+        w.layers().lstCqls()->setCurrentRow(1);
         w.LstCqls_Click();
         FrmRl* calendar = platform::Forms::find<FrmRl>();
         ASSERT_NE(calendar, nullptr);
@@ -462,7 +462,7 @@ TEST_F(FrmKbTemporarySwapTest, TemporarySwapIsRecordedFirstAndShowsAgainAfterThe
     ASSERT_TRUE(EnterSchedulingWindow());
     w = platform::Forms::find<FrmKb>();
     EXPECT_EQ(lesson(1, a), longA);
-    w->boxes().lstCqls()->setCurrentRow(1);
+    w->layers().lstCqls()->setCurrentRow(1);
     w->LstCqls_Click();
     gRangeStartDate = QStringLiteral("2026/08/31");
     gRangeEndDate = QStringLiteral("2026/09/06");

@@ -164,13 +164,16 @@ TEST_F(FrmKbTest, HintBoxTogglesItsColourAndEnablingSetsKeepToTheirCommands)
     adjusttest::copyDemoSchool(tempDir.path());
     ASSERT_TRUE(EnterSchedulingWindow());
     FrmKb* w = platform::Forms::find<FrmKb>();
-    const bool pink = w->boxes().hintIsPink();
+    // The colour the user sees: the hint box's background.
+    const auto hintIsPink
+        = [w] { return w->boxes().txtTs()->styleSheet().contains(QStringLiteral("#ffc0ff")); };
+    const bool pink = hintIsPink();
     w->boxes().Xsts(QStringLiteral("甲"));
-    EXPECT_EQ(w->boxes().hintIsPink(), !pink);
+    EXPECT_EQ(hintIsPink(), !pink);
     w->boxes().Xsts(QStringLiteral("甲")); // the same hint keeps its colour
-    EXPECT_EQ(w->boxes().hintIsPink(), !pink);
+    EXPECT_EQ(hintIsPink(), !pink);
     w->boxes().Xsts(QString()); // an empty text is a change
-    EXPECT_EQ(w->boxes().hintIsPink(), pink);
+    EXPECT_EQ(hintIsPink(), pink);
     EXPECT_EQ(w->boxes().txtTs()->toPlainText(), QString());
 
     const bool button14 = w->commands().entryOn(w->commands().Toolbar1Button(14));

@@ -69,7 +69,7 @@ TEST_F(FrmRlScreenTest, TheCalendarFitsForARangeAndASubstitutionOnEveryShape)
 
             // "调课": the temporary timetable's range chosen in the calendar.
             gOperationMode = QStringLiteral("查班");
-            kb->boxes().lstCqls()->setCurrentRow(1);
+            kb->layers().lstCqls()->setCurrentRow(1);
             QCoreApplication::processEvents();
             FrmRl* range = platform::Forms::find<FrmRl>();
             ASSERT_NE(range, nullptr);
@@ -85,7 +85,7 @@ TEST_F(FrmRlScreenTest, TheCalendarFitsForARangeAndASubstitutionOnEveryShape)
             finishDeletions();
             kb = platform::Forms::find<FrmKb>();
             ASSERT_NE(kb, nullptr);
-            kb->boxes().lstCqls()->setCurrentRow(0);
+            kb->layers().lstCqls()->setCurrentRow(0);
             QCoreApplication::processEvents();
 
             // "代课" of a teacher with a lesson: the calendar with the substitution's parts, each of its

@@ -67,7 +67,7 @@ TEST_F(FrmRlTest, TemporaryLayerInClassViewHoldsTheClassBoxUntilTheCalendarClose
     ASSERT_EQ(gOperationMode, QStringLiteral("查班"));
     gRangeStartDate = QStringLiteral("2026/08/01"); // a range of an earlier opening gives way to today's week
     gRangeEndDate = QStringLiteral("2026/08/02");
-    w->boxes().lstCqls()->setCurrentRow(1);
+    w->layers().lstCqls()->setCurrentRow(1);
     EXPECT_EQ(gTimetableLayer, 2);
     EXPECT_FALSE(w->classBox().lstBj()->isEnabled());
     EXPECT_TRUE(w->grids().grid(0)->isHidden());
@@ -94,8 +94,8 @@ TEST_F(FrmRlTest, TemporaryLayerInClassViewHoldsTheClassBoxUntilTheCalendarClose
     EXPECT_TRUE(w->grids().grid(0)->isHidden());
 
     // The close box does the same.
-    w->boxes().lstCqls()->setCurrentRow(0);
-    w->boxes().lstCqls()->setCurrentRow(1);
+    w->layers().lstCqls()->setCurrentRow(0);
+    w->layers().lstCqls()->setCurrentRow(1);
     ASSERT_TRUE(platform::Forms::isLoaded<FrmRl>());
     EXPECT_FALSE(w->classBox().lstBj()->isEnabled());
     platform::Forms::find<FrmRl>()->close();
@@ -108,7 +108,7 @@ TEST_F(FrmRlTest, ConfirmationShowsTheTemporaryTimetableOfTheRange)
     FrmKb* w = openWithRecordedChange();
     ASSERT_NE(w, nullptr);
     const QStringList longTerm = classGridTexts(*w);
-    w->boxes().lstCqls()->setCurrentRow(1);
+    w->layers().lstCqls()->setCurrentRow(1);
     FrmRl* rl = platform::Forms::find<FrmRl>();
     ASSERT_NE(rl, nullptr);
 
@@ -166,7 +166,7 @@ TEST_F(FrmRlTest, SwapStateKeepsItsRangeAndTheClassBox)
     gCurrentGridIndex = 0;
     gRangeStartDate = QStringLiteral("2026/09/02");
     gRangeEndDate = QStringLiteral("2026/09/04");
-    w->boxes().lstCqls()->setCurrentRow(1);
+    w->layers().lstCqls()->setCurrentRow(1);
     EXPECT_EQ(s.mSwapDay1, 0);
     EXPECT_TRUE(w->classBox().lstBj()->isEnabled());
     EXPECT_TRUE(w->grids().grid(0)->isHidden());
@@ -199,7 +199,7 @@ TEST_F(FrmRlTest, SwapStateOnTheTemporaryLayerWaitsForTheCalendar)
     EXPECT_FALSE(w->grids().grid(0)->isHidden());
     w->Tctk();
 
-    w->boxes().lstCqls()->setCurrentRow(1);
+    w->layers().lstCqls()->setCurrentRow(1);
     FrmRl* rl = platform::Forms::find<FrmRl>();
     ASSERT_NE(rl, nullptr);
     rl->CmdGb->click();
@@ -270,7 +270,7 @@ TEST_F(FrmRlTest, Screenshots)
 {
     FrmKb* w = openWithRecordedChange();
     ASSERT_NE(w, nullptr);
-    w->boxes().lstCqls()->setCurrentRow(1);
+    w->layers().lstCqls()->setCurrentRow(1);
     FrmRl* rl = platform::Forms::find<FrmRl>();
     ASSERT_NE(rl, nullptr);
     rl->CmdQd->click();

@@ -76,7 +76,7 @@ TEST_F(KbBoxesBandTest, TeacherRoomAndLayerReadersAndTheClassFrame)
     // The layer box: nothing current reads as the long-term layer's index, HCqls as none.
     EXPECT_EQ(band.layerBoxIndex(), 0);
     EXPECT_EQ(band.HCqls(), 0);
-    band.lstCqls()->setCurrentRow(1);
+    band.layerBoxControls().LstCqls->setCurrentRow(1);
     EXPECT_EQ(band.layerBoxIndex(), 1);
     EXPECT_EQ(band.HCqls(), 2);
 
@@ -94,15 +94,18 @@ TEST_F(KbBoxesBandTest, TeacherRoomAndLayerReadersAndTheClassFrame)
 
 TEST_F(KbBoxesBandTest, AChangedHintTogglesTheBoxColourAndTheSameHintKeepsIt)
 {
+    // The colour the user sees: pink or light green behind the hint box's text.
+    const auto background = [this] { return band.txtTs()->styleSheet(); };
+    const QString pink = QStringLiteral("background:#ffc0ff;"), green = QStringLiteral("background:#c0ffc0;");
     band.Xsts(QStringLiteral("甲"));
-    EXPECT_TRUE(band.hintIsPink());
+    EXPECT_EQ(background(), pink);
     band.Xsts(QStringLiteral("甲"));
-    EXPECT_TRUE(band.hintIsPink());
+    EXPECT_EQ(background(), pink);
     band.Xsts(QStringLiteral("乙"));
-    EXPECT_FALSE(band.hintIsPink());
+    EXPECT_EQ(background(), green);
     EXPECT_EQ(band.txtTs()->toPlainText(), QStringLiteral("乙"));
     band.Xsts(QStringLiteral("丙"));
-    EXPECT_TRUE(band.hintIsPink());
+    EXPECT_EQ(background(), pink);
 }
 
 TEST_F(KbBoxesBandTest, TheBandFollowsTheWindowsWidthAndLeavesTheStatePlaceFirst)

@@ -1,6 +1,8 @@
 // The scheduling window's command set built alone, without the window: commands connected by menu-entry
 // name and run from the menu or the toolbar, their enabling, the interface levels and the toolbar's
 // requests to the rest of the window.
+#include "KbCommandSight.h"
+
 #include "adjust/gui/FrmKb_menu.h"
 
 #include "core/Model.h"
@@ -70,17 +72,17 @@ TEST_F(KbCommandSetTest, TheInterfaceLevelsHideAndShowTheAdvancedCommandsAndRene
     commands.Cjjm();
     EXPECT_EQ(commands.menuEntry(QStringLiteral("MnuJm"))->text(), QStringLiteral("改为高级界面"));
     EXPECT_FALSE(commands.Toolbar1ButtonVisible(9)); // 快排
-    EXPECT_FALSE(commands.entryVisible(QStringLiteral("MnuLxpk")));
+    EXPECT_FALSE(adjusttest::entryShown(commands, QStringLiteral("MnuLxpk")));
     EXPECT_TRUE(commands.Toolbar1ButtonVisible(10)); // 机排 stays
     gRoomCount = 0;
     gUnifiedLessonCount = 0;
     commands.Gjjm();
     EXPECT_EQ(commands.menuEntry(QStringLiteral("MnuJm"))->text(), QStringLiteral("改为初级界面"));
     EXPECT_TRUE(commands.Toolbar1ButtonVisible(9));
-    EXPECT_TRUE(commands.entryVisible(QStringLiteral("MnuLxpk")));
+    EXPECT_TRUE(adjusttest::entryShown(commands, QStringLiteral("MnuLxpk")));
     // Without rooms or unified lessons their commands stay out of sight.
     EXPECT_FALSE(commands.Toolbar1ButtonVisible(13));
-    EXPECT_FALSE(commands.entryVisible(QStringLiteral("MnuRpsb")));
+    EXPECT_FALSE(adjusttest::entryShown(commands, QStringLiteral("MnuRpsb")));
     EXPECT_FALSE(commands.Toolbar1ButtonVisible(28));
     EXPECT_EQ(captions, 2);
 }
@@ -116,16 +118,16 @@ TEST_F(KbCommandSetTest, RunProgressShowsOnceARunLastsHalfASecond)
     window.show();
     commands.startRunProgress();
     commands.showRunProgress(1, 10);
-    EXPECT_TRUE(commands.runProgress()->isHidden());
+    EXPECT_TRUE(commands.prgRun()->isHidden());
     QThread::msleep(550);
     commands.showRunProgress(3, 10);
-    EXPECT_FALSE(commands.runProgress()->isHidden());
-    EXPECT_EQ(commands.runProgress()->value(), 3);
-    EXPECT_EQ(commands.runProgress()->maximum(), 10);
+    EXPECT_FALSE(commands.prgRun()->isHidden());
+    EXPECT_EQ(commands.prgRun()->value(), 3);
+    EXPECT_EQ(commands.prgRun()->maximum(), 10);
     commands.endRunProgress();
-    EXPECT_TRUE(commands.runProgress()->isHidden());
+    EXPECT_TRUE(commands.prgRun()->isHidden());
     commands.showRunProgress(4, 10); // after the run: nothing
-    EXPECT_TRUE(commands.runProgress()->isHidden());
+    EXPECT_TRUE(commands.prgRun()->isHidden());
 }
 
 // A toolbar narrower than its buttons: the "»" lists every button it hides (a button with a list of its own
@@ -140,9 +142,9 @@ TEST_F(KbCommandSetTest, OverflowListsTheHiddenButtonsAndRunsThem)
     window.resize(400, 300);
     window.show();
     QCoreApplication::processEvents();
-    ASSERT_NE(commands.overflowButton(), nullptr);
-    EXPECT_TRUE(commands.overflowButton()->isVisible());
-    const QStringList listed = commands.overflowCaptions();
+    ASSERT_NE(commands.toolbarOverflow(), nullptr);
+    EXPECT_TRUE(commands.toolbarOverflow()->isVisible());
+    const QStringList listed = adjusttest::overflowCaptions(commands);
     int hidden = 0;
     for (int i = 1; i <= KbCommandSet::kButtons; ++i) {
         const QToolButton* face = commands.Toolbar1ButtonWidget(i);
@@ -155,7 +157,7 @@ TEST_F(KbCommandSetTest, OverflowListsTheHiddenButtonsAndRunsThem)
     EXPECT_GT(hidden, 5);
     EXPECT_TRUE(listed.contains(QStringLiteral("查总…"))) << listed.join(u' ').toStdString();
     QAction* close = nullptr;
-    for (QAction* a : commands.overflowButton()->menu()->actions())
+    for (QAction* a : commands.toolbarOverflow()->menu()->actions())
         if (a->text() == u"关闭")
             close = a;
     ASSERT_NE(close, nullptr);
