@@ -298,7 +298,7 @@ void DykbItemChoice::singleItemOptions()
         table.chooses(output::kRooms));
     // 17.
     a.chkLpkhb()->setText(text(table.mergedCaption, u"连排课合并"));
-    f.chkTh()->setText(text(table.sameLineCaption, u"格内课程教师同行"));
+    f.showSameLineCaptionOf(table);
     // 18.
     if (table.codesCaption)
         a.chkFjsjshidm()->setText(QString::fromUtf16(table.codesCaption));

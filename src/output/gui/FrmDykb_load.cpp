@@ -338,8 +338,7 @@ void FrmDykb::Form_Load()
     // 13.
     const QDate termStart = dateOf(gTermStartDate);
     recordFilters().showDates(termStart, termStart);
-    format().cmbDqfs()[0]->setCurrentIndex(1);
-    format().cmbDqfs()[1]->setCurrentIndex(0);
+    format().centreCells();
     // 14 to 18. The choice lists of the school.
     fillChoiceLists(*this);
     // 19 to 22. Changes, print formats and rooms.
@@ -452,5 +451,5 @@ void FrmDykb::Dkdydcgs()
 void FrmDykb::Xczcqsxq()
 {
     itemLists().showExamWeek(false);
-    format().fraMzksxq()->hide();
+    format().showFirstWeekdayChoice(false);
 }
