@@ -957,8 +957,6 @@ STILL_ALLOWED["test-only names"] = {
     ("src/adjust/gui/FrmKb_menu.h", "runProgress"),
     ("src/adjust/gui/FrmKb_menu.h", "overflowButton"),
     ("src/adjust/gui/FrmKb_menu.h", "overflowCaptions"),
-    ("src/output/gui/FrmDykb.h", "text1"),
-    ("src/output/gui/FrmDykb.h", "list1"),
     ("src/output/reports/Lunar.h", "HNongli"),
     ("src/schedule/ClassFinished.h", "consistencyChecks"),
     ("src/schedule/ClassFinished.h", "timetableSaveSeconds"),

@@ -185,6 +185,7 @@ int FrmDykb::guideHeightTwips() const
 void FrmDykb::buildFrame()
 {
     Text1 = new QLabel(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(windows::windowFont(QStringLiteral("宋体"), 10.5, true));
 
     Toolbar1 = new QToolBar(this);
@@ -280,9 +281,6 @@ void FrmDykb::buildFrame()
     List = new QListWidget(this);
     List->setSortingEnabled(true);
     List->hide();
-    List1 = new QListWidget(this);
-    List1->setSortingEnabled(true);
-    List1->hide();
 }
 
 void FrmDykb::placeControls()

@@ -95,7 +95,6 @@ public:
     DykbItemChoice& itemChoice() const override { return *mItemChoice; }
 
     // ---- The frame's controls -----------------------------------------------------------------------------
-    QLabel* text1() const { return Text1; } // bold line at the top
     QToolBar* toolbar1() const { return Toolbar1; } // keys 查看, 打印, 保存, 打开, 帮助, 关闭
     QAction* toolbarButton(int index) const override; // the button at position 1..6
     QGroupBox* frame1() const { return Frame1; } // "选打印方式"
@@ -115,7 +114,6 @@ public:
     QScrollBar* hScroll1() const override { return HScroll1; }
     const std::array<QLabel*, 2>& lblSm() const { return LblSm; }
     QListWidget* list() const { return List; } // hidden, sorted: reorders LstJs by name
-    QListWidget* list1() const { return List1; } // hidden, sorted: reorders LstKc by name
     QCheckBox* checkByName(const QString& control) const override;
 
     // ---- What the frame shows and holds (DykbHost) --------------------------------------------------------
@@ -235,7 +233,6 @@ private:
     std::array<QLabel*, 2> LblSm {};
     QComboBox* CmbXxlx = nullptr; // hidden: the 13 school types
     QListWidget* List = nullptr;
-    QListWidget* List1 = nullptr;
 
     std::unique_ptr<windows::Guard> mGuard;
     std::unique_ptr<DykbContentsPage> mContents;
