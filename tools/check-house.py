@@ -357,17 +357,12 @@ STILL_ALLOWED = {
         "src/adjust/gui/FrmKb_multi.cpp": 11,
         "src/adjust/gui/FrmKb_selection.cpp": 8,
         "src/adjust/gui/FrmKb_substitution.cpp": 5,
-        "src/output/gui/FrmDykb_apply.cpp": 1,
-        "src/output/gui/FrmDykb_attachments.cpp": 2,
         "src/output/gui/FrmDykb_contents.cpp": 2,
-        "src/output/gui/FrmDykb_itemchoice.cpp": 10,
+        "src/output/gui/FrmDykb_itemchoice.cpp": 5,
         "src/output/gui/FrmDykb_levels.cpp": 10,
-        "src/output/gui/FrmDykb_load.cpp": 7,
-        "src/output/gui/FrmDykb_paper.cpp": 1,
+        "src/output/gui/FrmDykb_load.cpp": 1,
         "src/output/gui/FrmDykb_recordfilters.cpp": 2,
         "src/output/gui/FrmDykb_rules.cpp": 18,
-        "src/output/gui/FrmDykb_toolbar.cpp": 2,
-        "src/output/gui/FrmDykb_view.cpp": 3,
     },
     # A role of src/output that includes a role above it: the font buttons' row height and column width
     # (layout's HHg, HLk) and the print requests' check for a table builder (view's itemHasBuilder).
@@ -952,8 +947,6 @@ TEST_SEAMS = {
 STILL_ALLOWED["unused declarations"] = set()
 STILL_ALLOWED["test-only names"] = {
     # In folders being changed at the same time as this list was made.
-    ("src/output/gui/FrmDykb.h", "text1"),
-    ("src/output/gui/FrmDykb.h", "list1"),
     ("src/output/reports/Lunar.h", "HNongli"),
     ("src/schedule/ClassFinished.h", "consistencyChecks"),
     ("src/schedule/ClassFinished.h", "timetableSaveSeconds"),

@@ -7,18 +7,15 @@
 #include "output/state/TableKinds.h"
 #include "output/state/TableRegistration.h"
 
+#include <QRect>
 #include <QString>
-#include <array>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
 class QAction;
 class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QProgressBar;
-class QRadioButton;
 class QScrollBar;
 class QWidget;
 
@@ -134,12 +131,27 @@ public:
     virtual QProgressBar* progressBar1() const = 0;
     // True while "显示选项↓" has folded the option pages away and the preview fills the window.
     virtual bool pagesFolded() const = 0;
-    virtual const std::array<QRadioButton*, 2>& optDyfs() const = 0; // the output method
-    virtual QListWidget* lstWjzl() const = 0; // the save-file kinds
-    virtual QLineEdit* txtFz() const = 0; // the footnote
-    virtual const std::array<QLabel*, 2>& lblSm() const = 0; // guide texts in the preview's place
     // A check box of the pages by its control name, nullptr when there is none.
     virtual QCheckBox* checkByName(const QString& control) const = 0;
+
+    // ---- What the frame shows and holds -------------------------------------------------------------------
+    // "选打印方式": the methods offered (own printing, the worksheet); a method chosen (0 own printing, 1 the
+    // worksheet) with its rules run once, whether or not it was chosen before.
+    virtual void offerPrintModes(bool ownPrinting, bool worksheet) = 0;
+    virtual void choosePrintMode(int mode) = 0;
+    // The kind of file "保存" writes: "rtf带格式" chosen; "txt纯文本" chosen.
+    virtual bool savesRichText() const = 0;
+    virtual void choosePlainTextFile() = 0;
+    // "表下方的附注内容": the footnote typed, a stored footnote shown in its box, where the box stands
+    // (pixels, in the window), and a step run whenever its text changes (through the guard).
+    virtual QString footnote() const = 0;
+    virtual void showFootnote(const QString& text) = 0;
+    virtual QRect footnotePlace() const = 0;
+    virtual void whenFootnoteChanges(std::function<void()> step) = 0;
+    // The guide texts in the preview's place: hidden once a table or an opened file stands in the preview;
+    // the height of the first (twips), under which the wizard tips about the options stand.
+    virtual void hideGuides() = 0;
+    virtual int guideHeightTwips() const = 0;
 
     // ---- The frame's procedures ---------------------------------------------------------------------------
     virtual void Dydcjz() = 0; // printing off until a table is built; saving by the output method
@@ -147,7 +159,6 @@ public:
     virtual void Xczcqsxq() = 0; // hides the week-start and the term-start frames
     virtual void Dkdydcgs() = 0; // reads the print-format settings (once per run) and shows them
     virtual void CmbKbzl_Click() = 0;
-    virtual void OptDyfs_Click(int index) = 0;
     // Where the wizard tips about the pages stand: right of the toolbar and the preview (twips).
     virtual int wizardTipLeftTwips() const = 0;
     // The bold line at the top: the module's name, with the pages the preview prints on ("，共3页") once

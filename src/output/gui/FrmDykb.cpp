@@ -125,9 +125,67 @@ QAction* FrmDykb::toolbarButton(int index) const
     return index >= 1 && index <= buttons.size() ? buttons[index - 1] : nullptr;
 }
 
+void FrmDykb::offerPrintModes(bool ownPrinting, bool worksheet)
+{
+    OptDyfs[0]->setEnabled(ownPrinting);
+    OptDyfs[1]->setEnabled(worksheet);
+}
+
+void FrmDykb::choosePrintMode(int mode)
+{
+    // A method chosen again runs its rules again (the item's rules may have changed what they show).
+    QRadioButton* option = OptDyfs[static_cast<std::size_t>(std::clamp(mode, 0, 1))];
+    if (option->isChecked())
+        emit option->toggled(true);
+    else
+        option->setChecked(true);
+}
+
+bool FrmDykb::savesRichText() const
+{
+    return LstWjzl->currentRow() == 1;
+}
+
+void FrmDykb::choosePlainTextFile()
+{
+    LstWjzl->setCurrentRow(0);
+}
+
+QString FrmDykb::footnote() const
+{
+    return TxtFz->text();
+}
+
+void FrmDykb::showFootnote(const QString& text)
+{
+    TxtFz->setText(text);
+}
+
+QRect FrmDykb::footnotePlace() const
+{
+    return TxtFz->geometry();
+}
+
+void FrmDykb::whenFootnoteChanges(std::function<void()> step)
+{
+    mGuard->onChange(TxtFz, std::move(step));
+}
+
+void FrmDykb::hideGuides()
+{
+    for (QLabel* l : LblSm)
+        l->hide();
+}
+
+int FrmDykb::guideHeightTwips() const
+{
+    return windows::pixelsToTwips(LblSm[0]->height());
+}
+
 void FrmDykb::buildFrame()
 {
     Text1 = new QLabel(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(windows::windowFont(QStringLiteral("宋体"), 10.5, true));
 
     Toolbar1 = new QToolBar(this);
@@ -223,9 +281,6 @@ void FrmDykb::buildFrame()
     List = new QListWidget(this);
     List->setSortingEnabled(true);
     List->hide();
-    List1 = new QListWidget(this);
-    List1->setSortingEnabled(true);
-    List1->hide();
 }
 
 void FrmDykb::placeControls()

@@ -25,10 +25,12 @@
 #include "output/state/TableKinds.h"
 #include "windows/InterfaceLevel.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -93,12 +95,11 @@ public:
     DykbItemChoice& itemChoice() const override { return *mItemChoice; }
 
     // ---- The frame's controls -----------------------------------------------------------------------------
-    QLabel* text1() const { return Text1; } // bold line at the top
     QToolBar* toolbar1() const { return Toolbar1; } // keys 查看, 打印, 保存, 打开, 帮助, 关闭
     QAction* toolbarButton(int index) const override; // the button at position 1..6
     QGroupBox* frame1() const { return Frame1; } // "选打印方式"
-    const std::array<QRadioButton*, 2>& optDyfs() const override { return OptDyfs; }
-    QListWidget* lstWjzl() const override { return LstWjzl; } // "txt纯文本", "rtf带格式"
+    const std::array<QRadioButton*, 2>& optDyfs() const { return OptDyfs; }
+    QListWidget* lstWjzl() const { return LstWjzl; } // "txt纯文本", "rtf带格式"
     QPushButton* cmdJm() const { return CmdJm; } // level switch
     QPushButton* cmdCjwtjd() const { return CmdCjwtjd; } // "常见问题解答"
     QPushButton* cmdYcxx() const { return CmdYcxx; } // "隐藏选项↑" / "显示选项↓"
@@ -106,16 +107,26 @@ public:
     QTabBar* tabDykb() const { return TabDykb; }
     const std::array<QWidget*, 4>& picDykb() const { return PicDykb; } // the four pages
     QLabel* label6() const { return Label6; } // "表下方的附注内容"
-    QLineEdit* txtFz() const override { return TxtFz; }
+    QLineEdit* txtFz() const { return TxtFz; }
     QProgressBar* progressBar1() const override { return ProgressBar1; }
     bool pagesFolded() const override { return mPagesFolded; }
     platform::PreviewBox* richTextBoxZb() const override { return RichTextBoxZb; }
     QScrollBar* hScroll1() const override { return HScroll1; }
-    const std::array<QLabel*, 2>& lblSm() const override { return LblSm; }
-    QComboBox* cmbXxlx() const { return CmbXxlx; } // hidden: the 13 school types
+    const std::array<QLabel*, 2>& lblSm() const { return LblSm; }
     QListWidget* list() const { return List; } // hidden, sorted: reorders LstJs by name
-    QListWidget* list1() const { return List1; } // hidden, sorted: reorders LstKc by name
     QCheckBox* checkByName(const QString& control) const override;
+
+    // ---- What the frame shows and holds (DykbHost) --------------------------------------------------------
+    void offerPrintModes(bool ownPrinting, bool worksheet) override;
+    void choosePrintMode(int mode) override;
+    bool savesRichText() const override;
+    void choosePlainTextFile() override;
+    QString footnote() const override;
+    void showFootnote(const QString& text) override;
+    QRect footnotePlace() const override;
+    void whenFootnoteChanges(std::function<void()> step) override;
+    void hideGuides() override;
+    int guideHeightTwips() const override;
 
     // ---- The window as its parts reach it -----------------------------------------------------------------
     const windows::Guard& guard() const override { return *mGuard; }
@@ -172,7 +183,7 @@ public:
     void TabDykb_Click();
     void CmbXiangmu_Click();
     void CmbKbzl_Click() override;
-    void OptDyfs_Click(int index) override;
+    void OptDyfs_Click(int index);
     void LstWjzl_Click(); // the save-file kind list's tool tip follows the chosen entry
 
 protected:
@@ -220,9 +231,8 @@ private:
     platform::PreviewBox* RichTextBoxZb = nullptr;
     QScrollBar* HScroll1 = nullptr;
     std::array<QLabel*, 2> LblSm {};
-    QComboBox* CmbXxlx = nullptr;
+    QComboBox* CmbXxlx = nullptr; // hidden: the 13 school types
     QListWidget* List = nullptr;
-    QListWidget* List1 = nullptr;
 
     std::unique_ptr<windows::Guard> mGuard;
     std::unique_ptr<DykbContentsPage> mContents;

@@ -140,7 +140,7 @@ void showLaterRows(FrmDykb& w, int k)
     w.format().showStored(k, FormatRows::RowHeightAndColours);
     w.attachments().showStoredTitleAndCells(k);
     w.format().showStored(k, FormatRows::ColumnWidth);
-    w.txtFz()->setText(field(61));
+    w.showFootnote(field(61));
     // Row 62 after the footnote, which sets the widening box's entry by its own rule; kind 0's rows 63-65.
     w.attachments().showStoredWidthAndAfterRows(k);
     w.itemLists().tickWithoutLessons(field(66) == u"1");

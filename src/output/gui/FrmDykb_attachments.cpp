@@ -417,7 +417,7 @@ void DykbAttachmentsPage::connectHandlers()
     if (CmbZjmgkd->lineEdit())
         g.connect(CmbZjmgkd->lineEdit(), &QLineEdit::textEdited, [this] { CmbZjmgkd_Change(); });
     g.onClick(Cmbfzmhzszj, [this] { Cmbfzmhzszj_Click(); });
-    g.onChange(w.txtFz(), [this] { TxtFz_Change(); });
+    w.whenFootnoteChanges([this] { TxtFz_Change(); });
     g.onClick(ChkFqyrq, [this] { ChkFqyrq_Click(); });
     for (std::size_t i = 0; i < OptQyrq.size(); ++i)
         g.onClick(OptQyrq[i], [this, i] { OptQyrq_Click(static_cast<int>(i)); });
@@ -581,7 +581,7 @@ void DykbAttachmentsPage::ChkBwzfbfjs_Click()
     w.paper().Fjztxsyc();
     if (w.timetablesOf({ Kind::Class }) && w.Bwfjs == 1 && ChkBwzfbfjs->isChecked())
         windows::showTip(13, QStringLiteral("请在“内容”页的“课程”框选择课表外附教师的课程（可以多选）。"),
-            gScreenWidth / 5, windows::pixelsToTwips(w.lblSm()[0]->height()) + 2760, 0, 0, &w.widget());
+            gScreenWidth / 5, w.guideHeightTwips() + 2760, 0, 0, &w.widget());
 }
 
 void DykbAttachmentsPage::ChkFjsjshidm_Click()
@@ -651,7 +651,7 @@ void DykbAttachmentsPage::Cmbfzmhzszj_Click()
 
 void DykbAttachmentsPage::TxtFz_Change()
 {
-    const QString note = w.txtFz()->text();
+    const QString note = w.footnote();
     attachmentField(w, 61) = note;
     markOutdated(w);
     // A long footnote without manual line breaks may widen its lines.

@@ -917,3 +917,14 @@ void DykbFormatPage::readInto(output::PrintWindowState& s) const
     snapshotList(s.LstYrgs, LstYrgs);
     s.CmbKbfbfs = std::max(0, CmbKbfbfs->currentIndex());
 }
+
+void DykbFormatPage::centreCells()
+{
+    CmbDqfs[0]->setCurrentIndex(1); // "居中" of "靠左", "居中", …
+    CmbDqfs[1]->setCurrentIndex(0); // "居中" of "居中", "靠下", …
+}
+
+void DykbFormatPage::showSameLineCaptionOf(const output::ViewRegistration& table)
+{
+    ChkTh->setText(QString::fromUtf16(table.sameLineCaption ? table.sameLineCaption : u"格内课程教师同行"));
+}

@@ -33,6 +33,7 @@ class PreviewBox;
 namespace output {
 enum class TimetableKind : int;
 struct PrintFormatCheckContext;
+struct ViewRegistration;
 } // namespace output
 
 // The groups of rows of a stored print format that the format page shows: row 6, the week number; rows 11,
@@ -188,7 +189,6 @@ public:
     const std::array<QComboBox*, 2>& cmbDqfs() const { return CmbDqfs; }
     QGroupBox* fraSzbqj() const { return FraSzbqj; } // "数字用"
     const std::array<QRadioButton*, 2>& optSzbqj() const { return OptSzbqj; } // "半角", "全角"
-    QGroupBox* fraMzksxq() const { return FraMzksxq; } // "每周星期"
     QComboBox* cmbMzksxq() const { return CmbMzksxq; }
     QComboBox* cmbMlzs() const { return CmbMlzs; }
     QListWidget* lstYrgs() const { return LstYrgs; } // "×月×日", "×月×", "最简"
@@ -198,6 +198,12 @@ public:
 
     // The option snapshot's part of the page: the names, the arrangement, the cells' alignment, the dates.
     void readInto(output::PrintWindowState& s) const;
+
+    // ---- What the load and the item choice ask of the page ------------------------------------------------
+    // The cells' alignment as the load starts it: centred across and down.
+    void centreCells();
+    // An item chosen: "格内课程教师同行" captioned as the table's row names it, by default as itself.
+    void showSameLineCaptionOf(const output::ViewRegistration& table);
 
 private:
     DykbHost& w;

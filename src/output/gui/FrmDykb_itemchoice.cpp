@@ -101,19 +101,11 @@ bool DykbItemChoice::eventFilter(QObject* watched, QEvent* event)
 
 void DykbItemChoice::placeNote()
 {
-    const QRect box = w.txtFz()->geometry();
+    const QRect box = w.footnotePlace();
     const int top = box.bottom() + windows::twipsToPixels(120);
     const int bottom = windows::twipsToPixels(3180) - 2;
     LblSm2->setGeometry(box.left(), top, std::max(box.width(), windows::twipsToPixels(1500)),
         std::max(bottom - top, LblSm2->fontMetrics().height() * 3));
-}
-
-void DykbItemChoice::choose(QRadioButton* option)
-{
-    if (option->isChecked())
-        emit option->toggled(true);
-    else
-        option->setChecked(true);
 }
 
 void DykbItemChoice::storedIndexInto(QComboBox* box, int kind, int field)
@@ -187,20 +179,16 @@ void DykbItemChoice::CmbXiangmu_Click()
 
 void DykbItemChoice::forceOutputMethod()
 {
-    const std::array<QRadioButton*, 2>& method = w.optDyfs();
     if (w.table().ownPrintingOnly()) {
-        method[0]->setEnabled(true);
-        choose(method[0]);
-        method[1]->setEnabled(false);
+        w.offerPrintModes(true, false);
+        w.choosePrintMode(0);
         gOutputToExcel = 0;
     } else if (w.table().worksheetOnly()) {
-        method[0]->setEnabled(false);
-        method[1]->setEnabled(true);
-        choose(method[1]);
+        w.offerPrintModes(false, true);
+        w.choosePrintMode(1);
         gOutputToExcel = 1;
     } else {
-        method[0]->setEnabled(true);
-        method[1]->setEnabled(true);
+        w.offerPrintModes(true, true);
     }
 }
 
@@ -235,7 +223,7 @@ void DykbItemChoice::enableByItem()
 {
     // 8. The notices and the conditions are saved as plain text.
     if (w.table().plainText)
-        w.lstWjzl()->setCurrentRow(0);
+        w.choosePlainTextFile();
     // 9, 10.
     w.objectSelection().enableClassChoice(
         w.table().chooses(output::kClasses), !gTempChangedClassList.isEmpty());
@@ -289,7 +277,7 @@ void DykbItemChoice::singleItemOptions()
     };
     // 15. A table made in one output method only chooses it.
     if (table.ownPrintingOnly()) {
-        choose(w.optDyfs()[0]);
+        w.choosePrintMode(0);
         gOutputToExcel = 0;
     }
     if (table.totalsCaption)
@@ -300,7 +288,7 @@ void DykbItemChoice::singleItemOptions()
         a.chkBwzfbfjs()->setChecked(true);
     }
     if (table.worksheetOnly()) {
-        choose(w.optDyfs()[1]);
+        w.choosePrintMode(1);
         gOutputToExcel = 1;
     }
     // 16. How teachers are chosen: the mode frame for a table that keeps its mode; the tables of whole
@@ -310,7 +298,7 @@ void DykbItemChoice::singleItemOptions()
         table.chooses(output::kRooms));
     // 17.
     a.chkLpkhb()->setText(text(table.mergedCaption, u"连排课合并"));
-    f.chkTh()->setText(text(table.sameLineCaption, u"格内课程教师同行"));
+    f.showSameLineCaptionOf(table);
     // 18.
     if (table.codesCaption)
         a.chkFjsjshidm()->setText(QString::fromUtf16(table.codesCaption));

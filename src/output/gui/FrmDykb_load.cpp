@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <vector>
 
 using namespace Module1;
 
@@ -114,7 +115,8 @@ void chooseYearCalendar(FrmDykb& w, const QString& mode)
     }
 }
 
-void showOwnPrintingGuide(FrmDykb& w)
+// The guide for own printing, which the window shows in the preview's place.
+void composeOwnPrintingGuide(FrmDykb& w)
 {
     w.ownPrintingGuide
         = u16(u"　　用自带的打印功能打印：选择“①内容”、“②附加”、“③格式”、“④页面”各选项后按“查看”按钮，"
@@ -130,7 +132,15 @@ void showOwnPrintingGuide(FrmDykb& w)
               u"如果选择打印到文件（PDF）的打印机，再按“打印”-“保存”，就可以预览打印效果；如果选择电脑外接的"
               u"打印机，再按“打印”，就可以打印。")
         + QStringLiteral("\r\n");
-    w.lblSm()[0]->setText(w.ownPrintingGuide);
+}
+
+// The names of the 13 school types, 1-based as gSchoolType counts them.
+std::vector<QString> schoolTypeNamesOf(const QComboBox* types)
+{
+    std::vector<QString> names(14);
+    for (int i = 0; i < types->count() && i < 13; ++i)
+        names[static_cast<std::size_t>(i + 1)] = types->itemText(i);
+    return names;
 }
 
 void setStartingValues(FrmDykb& w)
@@ -217,9 +227,6 @@ void showStartDateChoice(FrmDykb& w, const QDate& termStart)
 
 void fillSelections(FrmDykb& w, const QString& mode, const QDate& termStart)
 {
-    w.facts.schoolTypeNames.assign(14, QString());
-    for (int i = 0; i < w.cmbXxlx()->count() && i < 13; ++i)
-        w.facts.schoolTypeNames[static_cast<std::size_t>(i + 1)] = w.cmbXxlx()->itemText(i);
     // 30 to 33. Grades, classes, scope options, courses, teachers and rooms.
     w.objectSelection().fillSelectionLists();
     w.itemLists().enableBuiltEntries();
@@ -320,7 +327,8 @@ void FrmDykb::Form_Load()
     OptDyfs[static_cast<std::size_t>(gOutputToExcel)]->setChecked(true);
     gPrintHintFlag = 1;
     // 8. The guide for own printing.
-    showOwnPrintingGuide(*this);
+    composeOwnPrintingGuide(*this);
+    LblSm[0]->setText(ownPrintingGuide);
     // 9.
     LstWjzl->setCurrentRow(0);
     // 10. Head teachers.
@@ -330,8 +338,7 @@ void FrmDykb::Form_Load()
     // 13.
     const QDate termStart = dateOf(gTermStartDate);
     recordFilters().showDates(termStart, termStart);
-    format().cmbDqfs()[0]->setCurrentIndex(1);
-    format().cmbDqfs()[1]->setCurrentIndex(0);
+    format().centreCells();
     // 14 to 18. The choice lists of the school.
     fillChoiceLists(*this);
     // 19 to 22. Changes, print formats and rooms.
@@ -387,6 +394,7 @@ void FrmDykb::Form_Load()
         format().showDigitChoice(true);
     }
     // 29. School types.
+    facts.schoolTypeNames = schoolTypeNamesOf(CmbXxlx);
     fillSelections(*this, mode, termStart);
     // 35. Font buttons of the current kind.
     showFontButtons(*this);
@@ -443,5 +451,5 @@ void FrmDykb::Dkdydcgs()
 void FrmDykb::Xczcqsxq()
 {
     itemLists().showExamWeek(false);
-    format().fraMzksxq()->hide();
+    format().showFirstWeekdayChoice(false);
 }

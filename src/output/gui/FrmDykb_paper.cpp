@@ -167,7 +167,7 @@ void DykbPaperPage::Fjztxsyc()
         return;
     }
     if (w.item() == Item::Timetables) {
-        const bool note = !w.txtFz()->text().isEmpty();
+        const bool note = !w.footnote().isEmpty();
         const bool stats = w.itemLists().countsLessons();
         if (w.timetablesOf({ Kind::Class, Kind::SchoolOverview })
             && (note || w.Bwfjs + w.Bwfjshi > 0 || w.Bnfjshi + w.Bnfjs > 0)) {

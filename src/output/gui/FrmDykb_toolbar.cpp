@@ -118,7 +118,7 @@ void DykbToolbarPart::save()
     output::PrintWindowState& s = w.options();
     output::PrintViewState& v = w.view();
     w.progressBar1()->show();
-    const bool rtf = w.lstWjzl()->currentRow() == 1;
+    const bool rtf = w.savesRichText();
     v.mSaveFileName = output::proposedSaveName(s, v);
     const QString filter
         = rtf ? QStringLiteral("rtf文件(*.rtf)|*.rtf") : QStringLiteral("txt文件(*.txt)|*.txt");
@@ -207,8 +207,7 @@ void DykbToolbarPart::exportSheet()
 void DykbToolbarPart::open()
 {
     const int before = gOutputToExcel;
-    w.optDyfs()[0]->setChecked(true);
-    w.OptDyfs_Click(0);
+    w.choosePrintMode(0);
     const QString path = platform::commonDialogs().openFile(QStringLiteral("打开"), QString(),
         QStringLiteral("所有文件(*.*)|*.*|txt文件(*.txt)|*.txt|rtf文件(*.rtf)|*.rtf"), 1);
     if (path.isEmpty()) {
@@ -224,9 +223,7 @@ void DykbToolbarPart::open()
     w.surface().showPreview(true);
     // The opened text stands in the preview like a table just viewed: the guide over the preview goes, and
     // it can be printed and saved again.
-    for (QLabel* l : w.lblSm())
-        if (l)
-            l->hide();
+    w.hideGuides();
     w.view().mPreviewFromFile = true;
     w.viewPart().showPages();
     w.toolbarButton(2)->setEnabled(true);

@@ -43,7 +43,7 @@ DykbViewPart::DykbViewPart(DykbHost& frame)
 
 void DykbViewPart::Fzsm()
 {
-    const QString note = w.txtFz()->text();
+    const QString note = w.footnote();
     if (note.isEmpty())
         return;
     const bool yes = AskYesNo(QStringLiteral("　　“附加”页的“附注”框有内容：“") + note
@@ -131,9 +131,7 @@ void DykbViewPart::Toolbar_View(bool asked)
     w.paper().enableCentring(
         w.kind() != output::TimetableKind::SchoolOverview || w.item() != output::PrintItem::Timetables);
     w.surface().showPreview(true);
-    for (QLabel* l : w.lblSm())
-        if (l)
-            l->hide();
+    w.hideGuides();
     if (w.item() != output::PrintItem::Timetables)
         w.attachments().setTitleOn(true);
     if (gOperationMode != u"代课" && gOperationMode != u"调课")
@@ -157,9 +155,8 @@ void DykbViewPart::viewItemAtOnce(int item)
 {
     w.itemLists().lockItem(static_cast<output::PrintItem>(item));
     const int method = output::itemRow(static_cast<output::PrintItem>(item)).worksheetOnly() ? 1 : 0;
-    w.optDyfs()[static_cast<std::size_t>(method)]->setChecked(true);
-    w.OptDyfs_Click(method);
-    w.lstWjzl()->setCurrentRow(0);
+    w.choosePrintMode(method);
+    w.choosePlainTextFile();
     w.toolbarButton(3)->setEnabled(false);
     w.view().mViewCancelled = 0;
     runView(output::ViewStart::AtOnce);

@@ -127,6 +127,13 @@ protected:
         QCoreApplication::processEvents();
         return w;
     }
+    // The bold line at the top of the window, as the user reads it.
+    static QLabel* topLine(const FrmDykb& w)
+    {
+        auto* line = w.findChild<QLabel*>(QStringLiteral("Text1"));
+        EXPECT_NE(line, nullptr);
+        return line;
+    }
     static void kind(FrmDykb& w, int k)
     {
         w.itemLists().cmbKbzl()->setCurrentIndex(k);
@@ -1107,7 +1114,7 @@ protected:
         r.pages = printTo(w, path(file));
         for (const platform::Printer::Placed& g : printed)
             r.printed += g.text;
-        shownTitle = w.text1()->text();
+        shownTitle = topLine(w)->text();
         return r;
     }
     static QString bare(QString name) { return name.remove(QChar(0x3000)).remove(QLatin1Char(' ')); }
@@ -1199,8 +1206,8 @@ TEST_F(FrmDykbPrintFitTest, OverviewsPrintTheirHeadingOnEveryPage)
         const int pages = printTo(w, path(QStringLiteral("overview%1.pdf").arg(static_cast<int>(k))));
         ASSERT_GE(pages, 2) << static_cast<int>(k) << dialogs->texts().join(u'\n').toStdString();
         // The title line counts the pages the paged table prints on.
-        EXPECT_TRUE(w.text1()->text().endsWith(QStringLiteral("共%1页").arg(pages)))
-            << static_cast<int>(k) << " " << w.text1()->text().toStdString();
+        EXPECT_TRUE(topLine(w)->text().endsWith(QStringLiteral("共%1页").arg(pages)))
+            << static_cast<int>(k) << " " << topLine(w)->text().toStdString();
         const auto byPage = printedPages(printed);
         ASSERT_EQ(static_cast<int>(byPage.size()), pages);
         for (std::size_t p = 0; p < byPage.size(); ++p)
@@ -1337,7 +1344,7 @@ TEST_F(FrmDykbSchoolUseTest, TheWindowFitsAScreenOf1000By700)
         }
         const QRect barAt(bar->mapTo(&w, QPoint(0, 0)), bar->size());
         for (QWidget* other :
-            std::initializer_list<QWidget*> { w.text1(), w.frame1(), w.lstWjzl(), w.cmdJm() })
+            std::initializer_list<QWidget*> { topLine(w), w.frame1(), w.lstWjzl(), w.cmdJm() })
             EXPECT_FALSE(
                 other->isVisible() && QRect(other->mapTo(&w, QPoint(0, 0)), other->size()).intersects(barAt))
                 << other->objectName().toStdString();

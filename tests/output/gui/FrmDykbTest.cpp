@@ -98,6 +98,13 @@ protected:
         finishDeletions();
         QCoreApplication::processEvents();
     }
+    // The bold line at the top of the window, as the user reads it.
+    static QLabel* topLine(const FrmDykb& w)
+    {
+        auto* line = w.findChild<QLabel*>(QStringLiteral("Text1"));
+        EXPECT_NE(line, nullptr);
+        return line;
+    }
     static QStringList entries(const QComboBox* c)
     {
         QStringList out;
@@ -239,7 +246,7 @@ TEST_F(FrmDykbTest, OpensOnTimetablesWithTheTimetableCaption)
         QStringLiteral("Kelvora") + gVersionText + QStringLiteral("版 高级界面 打印导出表格模块　")
             + gSchoolShortName.trimmed() + QStringLiteral("　课表文件名：") + gTimetablePath);
     // No page count before a table is shown.
-    EXPECT_EQ(w.text1()->text(), gVersionEditionText.left(5) + QStringLiteral("版打印导出模块"));
+    EXPECT_EQ(topLine(w)->text(), gVersionEditionText.left(5) + QStringLiteral("版打印导出模块"));
     // Every listed table in its row's place.
     const std::vector<output::ViewRegistration> listed = output::listedItems();
     ASSERT_EQ(entries(w.itemLists().cmbXiangmu()).size(), static_cast<int>(listed.size()));
