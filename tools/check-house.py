@@ -949,6 +949,20 @@ TEST_SEAMS = {
     ("src/platform/gui/TimetableGrid.h", "mergedRange"): "the merged area of a grid cell, seen on screen",
     # What the scheduler did on the way to a timetable, which the user sees only in its result.
     ("src/schedule/Scheduler.h", "runRestarts"): "the times a stuck class was placed again before a tip",
+    ("src/schedule/Scheduler.h", "repairExchanges"): "the exchanges the repair of a class made on the way",
+    ("src/schedule/Scheduler.h", "recordCandidates"): "the cells the scheduler tried, in the order it tried them",
+    ("src/schedule/Scheduler.h", "journal"): "the cells a run placed lessons in, which it may take back",
+    ("src/schedule/ConflictResolution.h", "failures"): "the conflicts the resolver gave up before handing over",
+    ("src/schedule/ClassFinished.h", "consistencyChecks"): "the whole-school checks the window installs, counted",
+    ("src/schedule/ClassFinished.h", "timetableSaveSeconds"): "the time of the saves, told apart from the run's",
+    ("src/schedule/TimetableRebuild.h", "DifferenceFromRebuild"):
+        "whether the teacher and room timetables still follow the class timetable after a step",
+    ("src/schedule/TimetableRebuild.h", "CountDoubleBookings"):
+        "the double bookings a run left, each accounted for by a conflict record",
+    # What the user brings from other programs: a workbook whose sheets were deleted in the spreadsheet
+    # program, a worksheet's XML as other programs write it.
+    ("src/platform/Workbook.h", "deleteSheet"): "a workbook whose sheet the user deleted before the import",
+    ("src/platform/XlsxFormatCopy.h", "copyRowFormatsInSheetXml"): "a worksheet's XML as other programs write it",
 }
 # The declarations of headers that nothing uses yet, or only tests, while they are taken out (by header and
 # name). Both lists only shrink: an entry whose name is now used, or gone, is noted to be taken out.
@@ -965,17 +979,9 @@ STILL_ALLOWED["test-only names"] = {
     ("src/output/gui/FrmDykb.h", "text1"),
     ("src/output/gui/FrmDykb.h", "list1"),
     ("src/output/reports/Lunar.h", "HNongli"),
-    ("src/schedule/ClassFinished.h", "consistencyChecks"),
-    ("src/schedule/ClassFinished.h", "timetableSaveSeconds"),
-    ("src/schedule/ConflictResolution.h", "failures"),
     ("src/schedule/ParkingPlaces.h", "closeRefused"),
     ("src/schedule/ParkingPlaces.h", "nextStepRefused"),
     ("src/schedule/ParkingPlaces.h", "unloadSaveRefused"),
-    ("src/schedule/Scheduler.h", "repairExchanges"),
-    ("src/schedule/Scheduler.h", "recordCandidates"),
-    ("src/schedule/Scheduler.h", "journal"),
-    ("src/schedule/TimetableRebuild.h", "DifferenceFromRebuild"),
-    ("src/schedule/TimetableRebuild.h", "CountDoubleBookings"),
     ("src/setup/gui/FrmQxsz.h", "pasteBox"),
     # Steps and readings only tests call: a test is to reach each the way the program does (a save, a load,
     # a click, the control the user looks at), and the name then goes.
@@ -994,9 +1000,7 @@ STILL_ALLOWED["test-only names"] = {
     ("src/platform/Workbook.h", "insertRows"),
     ("src/platform/Workbook.h", "insertColumns"),
     ("src/platform/Workbook.h", "deleteColumns"),
-    ("src/platform/Workbook.h", "deleteSheet"),
     ("src/platform/Workbook.h", "moveSheet"),
-    ("src/platform/XlsxFormatCopy.h", "copyRowFormatsInSheetXml"),
     ("src/platform/gui/GridCellEditor.h", "editCol"),
     ("src/platform/gui/PreviewBox.h", "selText"),
     ("src/platform/gui/PreviewBox.h", "findNext"),
