@@ -978,7 +978,6 @@ STILL_ALLOWED["test-only names"] = {
     ("src/adjust/gui/FrmKb_menu.h", "overflowCaptions"),
     ("src/output/gui/FrmDykb.h", "text1"),
     ("src/output/gui/FrmDykb.h", "list1"),
-    ("src/output/reports/Lunar.h", "HNongli"),
     ("src/schedule/ParkingPlaces.h", "closeRefused"),
     ("src/schedule/ParkingPlaces.h", "nextStepRefused"),
     ("src/schedule/ParkingPlaces.h", "unloadSaveRefused"),
