@@ -986,7 +986,6 @@ STILL_ALLOWED["test-only names"] = {
     # a click, the control the user looks at), and the name then goes.
     ("src/adjust/KbBoxes.h", "ClassNameOfTitle"),
     ("src/adjust/KbLoad.h", "LoadWithoutWindow"),
-    ("src/adjust/KbSubstitution.h", "HasPendingSubstitutions"),
     ("src/adjust/KbSubstitution.h", "SubstitutionNoticeText"),
     ("src/changes/CalendarWindowLink.h", "CalendarWindowLoaded"),
     ("src/check/CheckingSetup.h", "pickerCellDayAndPeriod"),
