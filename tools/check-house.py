@@ -987,7 +987,6 @@ STILL_ALLOWED["test-only names"] = {
     ("src/adjust/KbBoxes.h", "ClassNameOfTitle"),
     ("src/adjust/KbLoad.h", "LoadWithoutWindow"),
     ("src/adjust/KbSubstitution.h", "SubstitutionNoticeText"),
-    ("src/changes/CalendarWindowLink.h", "CalendarWindowLoaded"),
     ("src/check/CheckingSetup.h", "pickerCellDayAndPeriod"),
     ("src/check/gui/FrmJdkb.h", "laidOutAsMasterTable"),
     ("src/core/CellCoding.h", "ParseRoomCell"),
