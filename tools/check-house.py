@@ -988,7 +988,6 @@ STILL_ALLOWED["test-only names"] = {
     ("src/adjust/KbLoad.h", "LoadWithoutWindow"),
     ("src/adjust/KbSubstitution.h", "SubstitutionNoticeText"),
     ("src/check/CheckingSetup.h", "pickerCellDayAndPeriod"),
-    ("src/check/gui/FrmJdkb.h", "laidOutAsMasterTable"),
     ("src/core/CellCoding.h", "ParseRoomCell"),
     ("src/core/Model.h", "SetCalendarDefaults"),
     ("src/exams/gui/FrmJkbSettings.h", "setExamName"),

@@ -41,6 +41,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -619,6 +620,14 @@ void clickCell(platform::TimetableGrid* g, int row, int col)
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(row, col).center());
 }
 
+// How the window is laid out, as the user sees it: a master table has its export above the table, a single
+// week below it.
+bool exportAboveTheTable(FrmJdkb& w)
+{
+    w.layout()->activate();
+    return w.CmdDc->isVisibleTo(&w) && w.CmdDc->geometry().bottom() < w.FraJdkb->geometry().top();
+}
+
 QByteArray fileBytes(const QString& path)
 {
     if (path.isEmpty())
@@ -1104,13 +1113,13 @@ TEST_F(FrmJdkbTest, AWeekAskedForOverAMasterTableGetsTheWeeksGrid)
     check::floatingWindow().openMasterTable(check::masterTableWords().back());
     FrmJdkb* w = platform::Forms::find<FrmJdkb>();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->laidOutAsMasterTable());
+    ASSERT_TRUE(exportAboveTheTable(*w));
     // As the scheduling window's title click does.
     gSavedOperationMode = gOperationMode;
     gOperationMode = QStringLiteral("查师");
     gCurrentGridIndex = 1;
     check::floatingWindow().show();
-    EXPECT_FALSE(w->laidOutAsMasterTable());
+    EXPECT_FALSE(exportAboveTheTable(*w));
     const bool periodsDown = gTimetableOrientation != 1;
     EXPECT_EQ(w->MSFG->rows(), periodsDown ? gPeriodsPerDay + 1 : gDaysPerWeek + 1);
     w->Frame1->setTitle(QStringLiteral("教师"));
@@ -1154,7 +1163,7 @@ TEST_F(FrmJdkbTest, TheWindowGoesByItsOwnModeWordWhileOtherWindowsSetTheirs)
             for (int i = 0; i < 4; ++i)
                 if (w.OptYsbs[size_t(i)]->isVisible())
                     w.OptYsbs_Click(i);
-            EXPECT_TRUE(w.laidOutAsMasterTable());
+            EXPECT_TRUE(exportAboveTheTable(w));
             check::floatingWindow().close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             // The word the window set is given back; another window's word stays.
