@@ -346,22 +346,6 @@ LineStyle lineStyleFromExcel(int code)
     }
 }
 
-BorderWeight borderWeightFromExcel(int code)
-{
-    switch (code) {
-    case 1:
-        return BorderWeight::Hairline;
-    case 2:
-        return BorderWeight::Thin;
-    case -4138:
-        return BorderWeight::Medium;
-    case 4:
-        return BorderWeight::Thick;
-    default:
-        invalid(QStringLiteral("border weight %1").arg(code));
-    }
-}
-
 int excelPaletteColor(int colorIndex)
 {
     if (colorIndex < 1 || colorIndex > 56)

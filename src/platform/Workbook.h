@@ -81,8 +81,6 @@ VAlign vAlignFromExcel(int code);
 // Line styles: 1 continuous, -4115 dash, -4118 dot, 4 dash-dot, 5 dash-dot-dot, -4119 double,
 // 13 slanted dash-dot, -4142 none, and 9, the tables' top line, drawn double. Unknown codes are an error 5.
 LineStyle lineStyleFromExcel(int code);
-// Weights: 1 hairline, 2 thin, -4138 medium, 4 thick. Unknown codes are an error 5.
-BorderWeight borderWeightFromExcel(int code);
 // The spreadsheet's standard 56-colour palette: colour index 1..56 to 0xRRGGBB; others an error 9.
 int excelPaletteColor(int colorIndex);
 

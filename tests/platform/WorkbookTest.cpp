@@ -177,7 +177,6 @@ TEST(WorkbookFormats, SpreadsheetCodes)
     EXPECT_EQ(vAlignFromExcel(-4107), VAlign::Bottom);
     EXPECT_EQ(lineStyleFromExcel(1), LineStyle::Continuous);
     EXPECT_EQ(lineStyleFromExcel(-4142), LineStyle::None);
-    EXPECT_EQ(borderWeightFromExcel(-4138), BorderWeight::Medium);
     EXPECT_EQ(excelPaletteColor(2), 0xFFFFFF);
     EXPECT_EQ(excelPaletteColor(15), 0xC0C0C0);
     EXPECT_EQ(errorCode([] { hAlignFromExcel(0); }), kInvalidCall);

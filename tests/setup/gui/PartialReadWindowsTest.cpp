@@ -337,7 +337,7 @@ TEST_F(PartialReadSaveTest, WorkloadAndInvigilationSavesAskAndBackUp)
         { Window::Invigilation, { QStringLiteral("demo_Jkb_期中考试") },
             [](QWidget* w) {
                 auto* j = static_cast<FrmJkb*>(w);
-                j->settings().setExamName(QStringLiteral("期中考试"));
+                j->settings().CmbKsmc->setCurrentText(QStringLiteral("期中考试"));
                 j->MnuBc_Click();
             } },
     };
