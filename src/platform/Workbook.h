@@ -265,13 +265,9 @@ public:
     // Lets the rows of the range take the height that fits their contents.
     void autoFitRows(const CellRange& range = CellRange::all());
 
-    // ---- Rows and columns. Formats follow the cells; formulas of this sheet follow the cells they
-    // name, and a reference to a deleted cell becomes #REF!. Inserted lines take the formats of the
-    // line before them. ----
-    void insertRows(int at, int count = 1);
+    // ---- Rows. Formats follow the cells; formulas of this sheet follow the cells they name, and a
+    // reference to a deleted cell becomes #REF!. ----
     void deleteRows(int first, int count = 1);
-    void insertColumns(int at, int count = 1);
-    void deleteColumns(int first, int count = 1);
 
     // ---- The sheet ----
     // Cells with a value or a format of their own; A1 when there are none.
@@ -308,7 +304,6 @@ private:
     Cell& touch(int row, int column);
     void edit(const CellRange& range, const std::function<void(CellFormat&)>& change);
     void editCells(const CellRange& range, const std::function<void(Cell&)>& change);
-    void shiftLines(bool rows, int at, int delta);
 };
 
 // The handle the exports hold to the sheet they write: like a pointer, but a call through an empty
@@ -351,7 +346,6 @@ public:
     int copySheet(int index, int position);
     // The only sheet cannot be deleted (error 5).
     void deleteSheet(int index);
-    void moveSheet(int index, int position);
     // Names the sheet and returns the name it got: characters that sheet names cannot hold
     // ([ ] : * ? / \) become "_", it is cut to 31 characters, and " (2)", " (3)", ... is added when
     // another sheet has the name already.
