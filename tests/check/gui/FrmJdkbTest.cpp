@@ -544,7 +544,7 @@ QStringList cutCells(const platform::TimetableGrid& g)
             if (text.trimmed().isEmpty())
                 continue;
             const QRect room(0, 0, g.columnWidth(c) - 4, 1 << 16);
-            const QRect need = QFontMetrics(g.cellFont(r, c)).boundingRect(room, Qt::TextWordWrap, text);
+            const QRect need = QFontMetrics(g.font()).boundingRect(room, Qt::TextWordWrap, text);
             if (need.height() > g.rowHeight(r) || need.width() > room.width())
                 cut << text;
         }
