@@ -24,7 +24,8 @@ TEST_F(LunarTest, ConversionEdgeCases)
         LunarDate lunar;
     };
     const Case cases[] = {
-        { 1921, 2, 7, lunar(1920, 12, false, 30) }, // the day before the oldest table's start has its date too
+        { 1921, 2, 7,
+            lunar(1920, 12, false, 30) }, // the day before the oldest table's start has its date too
         { 1921, 2, 8, lunar(1921, 1, false, 1) },
         { 1921, 3, 9, lunar(1921, 1, false, 30) }, // the first month of 1921 is long
         { 1950, 2, 16, lunar(1949, 12, false, 30) }, // a day of February in the previous lunar year
@@ -84,7 +85,8 @@ TEST_F(LunarTest, LunarNewYearsDaysAndTheirEves)
     for (const char* row : rows) {
         for (const QString& mmdd : QString::fromLatin1(row).split(QLatin1Char(' '))) {
             const QDate newYear(year, mmdd.left(2).toInt(), mmdd.mid(2).toInt());
-            EXPECT_EQ(lunarDate(newYear), lunar(year, 1, false, 1)) << newYear.toString(Qt::ISODate).toStdString();
+            EXPECT_EQ(lunarDate(newYear), lunar(year, 1, false, 1))
+                << newYear.toString(Qt::ISODate).toStdString();
             EXPECT_TRUE(isLunarNewYearsEve(newYear.addDays(-1))) << year;
             EXPECT_FALSE(isLunarNewYearsEve(newYear)) << year;
             EXPECT_FALSE(isLunarNewYearsEve(newYear.addDays(-2))) << year;
