@@ -73,7 +73,7 @@ TEST_F(FrmXjdkwjTest, EachModeSetsUpItsCaptionsButtonsAndNameBox)
         const char* heading;
         const char* label1;
         const char* caption; // "" = the form's own
-        const char* buttons; // on by the rules, 1..7
+        const char* buttons; // enabled, 1..7: on by the rules and shown
         const char* visible;
         bool nameEnabled;
         int nameColour; // 0 = not set, -1 = the window background
@@ -87,8 +87,9 @@ TEST_F(FrmXjdkwjTest, EachModeSetsUpItsCaptionsButtonsAndNameBox)
             "Kelvora29.95版 城东实验学校 打开排课文件", "1111111", "1111111", false, -1, 3190, true },
         { "姓名", "", "", "需要打开的排课文件名：", "Kelvora29.95版 城东实验学校 打开排课文件", "1111111",
             "1111111", false, -1, 3190, true },
+        // A hidden button cannot be pressed, whatever the rules say.
         { "另存", "", "29.95版另存排课文件", "另存排课文件名：", "Kelvora29.95版 城东实验学校 另存排课文件",
-            "1111111", "0001001", true, 0xC0FFC0, 3190, false },
+            "0001001", "0001001", true, 0xC0FFC0, 3190, false },
         // An import and an upgrade read the names when they commit: a cancel leaves the open file its own.
         { "导入", "", "29.95版导入排课文件", "新的排课文件名", "Kelvora29.95版 城东实验学校 导入排课文件",
             "0000011", "1111111", true, 0xC0FFC0, 3190, false },
