@@ -40,8 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (key.keyClassCount >= table->classCount || !students::checkGradeTable(*table))
                 return 0;
             values.mClassCount = table->classCount;
-            values.mGradeCounts[0] = table->studentCount;
-            placement.takeRows(table->book->sheet(1), table->studentCount);
+            if (!placement.takeUsableRows(
+                    table->book->sheet(1), table->studentCount, table->classCount, false))
+                return 0;
+            values.mGradeCounts[0] = int(placement.rows.size());
             if (values.mPlacementMode != students::RandomMode && values.mPlacementMode != students::ScoreMode)
                 placement.countGenders();
             if (placement.computeTargets(key) && placement.placeStudents())

@@ -447,7 +447,10 @@ void gradeTables()
     values.mClassCount = table->classCount;
     values.mGradeCounts[0] = table->studentCount;
     students::Placement placement(values, random);
-    placement.takeRows(table->book->sheet(1), table->studentCount);
+    if (!placement.takeUsableRows(table->book->sheet(1), table->studentCount, table->classCount, false)) {
+        std::fprintf(stderr, "cannot take the simulated table's rows\n");
+        std::exit(1);
+    }
     placement.countGenders();
     if (!placement.computeTargets({}) || !placement.placeStudents()) {
         std::fprintf(stderr, "cannot place the simulated table\n");

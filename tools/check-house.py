@@ -933,7 +933,6 @@ TEST_SEAMS = {
     ("src/platform/gui/PreviewBox.h", "fontNameAt"): "a character's face in the text box, seen on screen",
     ("src/platform/gui/PreviewBox.h", "fontSizeAt"): "a character's size in the text box, seen on screen",
     ("src/platform/gui/PreviewBox.h", "boldAt"): "a character's weight in the text box, seen on screen",
-    ("src/platform/gui/TimetableGrid.h", "cellFont"): "a grid cell's font, seen on screen",
     ("src/platform/gui/TimetableGrid.h", "rowSel"): "the last row of the grid's selection, seen on screen",
     ("src/platform/gui/TimetableGrid.h", "colSel"): "the last column of the grid's selection, seen on screen",
     ("src/platform/gui/TimetableGrid.h", "columnAlignment"): "a grid column's alignment, seen on screen",
@@ -941,54 +940,36 @@ TEST_SEAMS = {
     ("src/platform/gui/TimetableGrid.h", "mergedRange"): "the merged area of a grid cell, seen on screen",
     # What the scheduler did on the way to a timetable, which the user sees only in its result.
     ("src/schedule/Scheduler.h", "runRestarts"): "the times a stuck class was placed again before a tip",
+    ("src/schedule/Scheduler.h", "repairExchanges"): "the exchanges the repair of a class made on the way",
+    ("src/schedule/Scheduler.h", "recordCandidates"): "the cells the scheduler tried, in the order it tried them",
+    ("src/schedule/Scheduler.h", "journal"): "the cells a run placed lessons in, which it may take back",
+    ("src/schedule/ConflictResolution.h", "failures"): "the conflicts the resolver gave up before handing over",
+    ("src/schedule/ClassFinished.h", "consistencyChecks"): "the whole-school checks the window installs, counted",
+    ("src/schedule/ClassFinished.h", "timetableSaveSeconds"): "the time of the saves, told apart from the run's",
+    ("src/schedule/TimetableRebuild.h", "DifferenceFromRebuild"):
+        "whether the teacher and room timetables still follow the class timetable after a step",
+    ("src/schedule/TimetableRebuild.h", "CountDoubleBookings"):
+        "the double bookings a run left, each accounted for by a conflict record",
+    # What the user brings from other programs: a workbook whose sheets were deleted in the spreadsheet
+    # program, a worksheet's XML as other programs write it.
+    ("src/platform/Workbook.h", "deleteSheet"): "a workbook whose sheet the user deleted before the import",
+    ("src/platform/XlsxFormatCopy.h", "copyRowFormatsInSheetXml"): "a worksheet's XML as other programs write it",
 }
 # The declarations of headers that nothing uses yet, or only tests, while they are taken out (by header and
 # name). Both lists only shrink: an entry whose name is now used, or gone, is noted to be taken out.
 STILL_ALLOWED["unused declarations"] = set()
 STILL_ALLOWED["test-only names"] = {
     # In folders being changed at the same time as this list was made.
-    ("src/output/reports/Lunar.h", "HNongli"),
-    ("src/schedule/ClassFinished.h", "consistencyChecks"),
-    ("src/schedule/ClassFinished.h", "timetableSaveSeconds"),
-    ("src/schedule/ConflictResolution.h", "failures"),
     ("src/schedule/ParkingPlaces.h", "closeRefused"),
     ("src/schedule/ParkingPlaces.h", "nextStepRefused"),
     ("src/schedule/ParkingPlaces.h", "unloadSaveRefused"),
-    ("src/schedule/Scheduler.h", "repairExchanges"),
-    ("src/schedule/Scheduler.h", "recordCandidates"),
-    ("src/schedule/Scheduler.h", "journal"),
-    ("src/schedule/TimetableRebuild.h", "DifferenceFromRebuild"),
-    ("src/schedule/TimetableRebuild.h", "CountDoubleBookings"),
-    ("src/setup/gui/FrmQxsz.h", "pasteBox"),
     # Steps and readings only tests call: a test is to reach each the way the program does (a save, a load,
     # a click, the control the user looks at), and the name then goes.
     ("src/adjust/KbBoxes.h", "ClassNameOfTitle"),
     ("src/adjust/KbLoad.h", "LoadWithoutWindow"),
-    ("src/adjust/KbSubstitution.h", "HasPendingSubstitutions"),
     ("src/adjust/KbSubstitution.h", "SubstitutionNoticeText"),
-    ("src/changes/CalendarWindowLink.h", "CalendarWindowLoaded"),
-    ("src/check/CheckingSetup.h", "pickerCellDayAndPeriod"),
-    ("src/check/gui/FrmJdkb.h", "laidOutAsMasterTable"),
-    ("src/core/CellCoding.h", "ParseRoomCell"),
-    ("src/core/Model.h", "SetCalendarDefaults"),
-    ("src/exams/gui/FrmJkbSettings.h", "setExamName"),
-    ("src/platform/Settings.h", "deleteSetting"),
-    ("src/platform/Workbook.h", "borderWeightFromExcel"),
-    ("src/platform/Workbook.h", "insertRows"),
-    ("src/platform/Workbook.h", "insertColumns"),
-    ("src/platform/Workbook.h", "deleteColumns"),
-    ("src/platform/Workbook.h", "deleteSheet"),
-    ("src/platform/Workbook.h", "moveSheet"),
-    ("src/platform/XlsxFormatCopy.h", "copyRowFormatsInSheetXml"),
-    ("src/platform/gui/GridCellEditor.h", "editCol"),
-    ("src/platform/gui/PreviewBox.h", "selText"),
     ("src/platform/gui/PreviewBox.h", "findNext"),
     ("src/platform/gui/PreviewBox.h", "replaceAll"),
-    ("src/platform/gui/Printer.h", "setMargins"),
-    ("src/platform/gui/TimetableGrid.h", "setCellFont"),
-    ("src/shell/gui/FrmXjdkwj.h", "buttonOn"),
-    ("src/students/GradeTable.h", "sortRowsByClassAndScore"),
-    ("src/students/Placement.h", "takeRows"),
 }
 # The trees read for uses: the program (src/ and app/) and what only tries it (tests, benchmarks, fuzzers).
 PROGRAM_TREES = ("src", "app")

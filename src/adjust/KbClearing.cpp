@@ -476,9 +476,12 @@ std::vector<int> TeachersOfRoom(int room)
             if (!gRoomTimetable.inBounds({ 1, d, p, room }))
                 continue;
             const QString& cell = gRoomTimetable(1, d, p, room);
-            if (cell.size() < 10 || cell.at(3) == u'9')
+            if (cell.size() < kCellCodeLength)
                 continue;
-            const int teacher = platform::ValInt(cell.right(3));
+            const RoomCell lesson = ParseRoomCell(cell);
+            if (lesson.form != RoomCell::Form::Lesson)
+                continue;
+            const int teacher = lesson.teacher;
             if (std::find(teachers.begin(), teachers.end(), teacher) == teachers.end())
                 teachers.push_back(teacher);
         }

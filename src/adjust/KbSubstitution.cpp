@@ -173,15 +173,6 @@ void AddPendingSubstitution(schedule::SchedulingSession& s, const PendingSubstit
         s.mPendingSubstitutions(gAbsentTeacherCount, e.substitute) += PendingSubstitutionText(e);
 }
 
-bool HasPendingSubstitutions(const schedule::SchedulingSession& s)
-{
-    for (int t = 1; t <= gTeacherCount; ++t)
-        if (s.mPendingSubstitutions.inBounds({ gAbsentTeacherCount, t })
-            && !s.mPendingSubstitutions(gAbsentTeacherCount, t).isEmpty())
-            return true;
-    return false;
-}
-
 SubstitutionConfirmation ConfirmSubstitutions(
     schedule::TimetableStore& store, schedule::SchedulingSession& s, int selectedGrade, int selectedClass)
 {

@@ -41,8 +41,6 @@ PendingSubstitution ParsePendingSubstitution(const QString& entry);
 void BeginSubstitutions(schedule::SchedulingSession& session, int absentTeacher);
 // A picked lesson appended to its substitute's pending entries.
 void AddPendingSubstitution(schedule::SchedulingSession& session, const PendingSubstitution& entry);
-// True when some substitute has a lesson picked and not confirmed.
-bool HasPendingSubstitutions(const schedule::SchedulingSession& session);
 
 struct SubstitutionConfirmation {
     int written = 0; // records appended (one per lesson)

@@ -20,9 +20,4 @@ void UnloadCalendarWindow()
         calendarWindow().unload();
 }
 
-bool CalendarWindowLoaded()
-{
-    return calendarWindow().isLoaded && calendarWindow().isLoaded();
-}
-
 } // namespace changes

@@ -19,6 +19,5 @@ CalendarWindowCalls& calendarWindow();
 // The calls through the link; harmless when the window has not registered.
 void ShowCalendarWindow();
 void UnloadCalendarWindow();
-bool CalendarWindowLoaded();
 
 } // namespace changes

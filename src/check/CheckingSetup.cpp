@@ -243,11 +243,12 @@ PeriodPickerShape periodPickerShape()
     return s;
 }
 
-DayAndPeriod pickerCellDayAndPeriod(int row, int col)
+PickerCell pickerCellOf(const ModelValues& m, int day, int period)
 {
-    if (gTimetableOrientation == 1)
-        return { gFirstWeekday + row - 1, col };
-    return { gFirstWeekday + col - 1, row };
+    const int place = day - m.gFirstWeekday + 1;
+    if (m.gTimetableOrientation == 1)
+        return { place, period };
+    return { period, place };
 }
 
 // ---- The sets

@@ -89,12 +89,13 @@ struct PeriodPickerShape {
 };
 // By gTimetableOrientation: 1 a row per weekday and a column per period, else a row per period.
 PeriodPickerShape periodPickerShape();
-// The weekday and period of a picker cell (row and column counted from 1 after the headings).
-struct DayAndPeriod {
-    int day = 0;
-    int period = 0;
+// The picker cell (row and column counted from 1 after the headings) of a weekday and period, by the
+// model's gTimetableOrientation: 1 a row per weekday and a column per period, else a row per period.
+struct PickerCell {
+    int row = 0;
+    int col = 0;
 };
-DayAndPeriod pickerCellDayAndPeriod(int row, int col);
+PickerCell pickerCellOf(const Module1::ModelValues& m, int day, int period);
 
 // ---- The choices and the sets they make ---------------------------------------------------------------
 struct CheckingChoices {

@@ -1,6 +1,7 @@
 #include "check/SimultaneousChecks.h"
 
 #include "check/CheckDef.h"
+#include "check/CheckingSetup.h"
 
 #include "core/Formatting.h"
 #include "core/ModelValues.h"
@@ -42,10 +43,8 @@ CheckRun runSimultaneousCheck(int item, const QString& memberCodes, const ModelV
     for (int k = m.gFirstWeekday; k <= m.gLastWeekday; ++k)
         for (int j = 1; j <= m.gPeriodsPerDay; ++j) {
             const int colour = schedule::CommonPeriodBackColour(lists, k, j);
-            const int dayIndex = k - m.gFirstWeekday;
-            const size_t row = size_t(rowsAreDays ? dayIndex : j - 1);
-            const size_t col = size_t(rowsAreDays ? j - 1 : dayIndex);
-            common.cellColours[row][col] = colour;
+            const PickerCell cell = pickerCellOf(m, k, j);
+            common.cellColours[size_t(cell.row - 1)][size_t(cell.col - 1)] = colour;
             if (colour == schedule::kCommonWhite)
                 --common.count;
         }

@@ -1,6 +1,7 @@
 #include "check/TimePatternChecks.h"
 
 #include "check/CheckDef.h"
+#include "check/CheckingSetup.h"
 #include "core/Formatting.h"
 #include "core/ModelValues.h"
 #include "platform/VbString.h"
@@ -258,12 +259,10 @@ CheckRun markedPeriods(
     run.periodCodesSet = true;
     for (int k = m.gFirstWeekday; k <= m.gLastWeekday; ++k) {
         for (int j = 1; j <= m.gPeriodsPerDay; ++j) {
-            const int place = k - m.gFirstWeekday + 1;
-            const int row = m.gTimetableOrientation == 1 ? place : j;
-            const int col = m.gTimetableOrientation == 1 ? j : place;
-            const bool isMarked = size_t(row - 1) < p.pickerCells.size()
-                && col - 1 < p.pickerCells[size_t(row - 1)].size()
-                && p.pickerCells[size_t(row - 1)][col - 1] == mark;
+            const PickerCell cell = pickerCellOf(m, k, j);
+            const bool isMarked = size_t(cell.row - 1) < p.pickerCells.size()
+                && cell.col - 1 < p.pickerCells[size_t(cell.row - 1)].size()
+                && p.pickerCells[size_t(cell.row - 1)][cell.col - 1] == mark;
             if (isMarked) {
                 marked.push_back({ k, j });
                 run.periodCodes += NumberZeroPadded(2, k) + NumberZeroPadded(2, j);

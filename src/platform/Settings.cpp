@@ -160,11 +160,6 @@ bool saveSetting(const QString& key, const QString& value)
     return writeChange([&](QSettings& s) { s.setValue(key, value); });
 }
 
-bool deleteSetting(const QString& key)
-{
-    return writeChange([&](QSettings& s) { s.remove(key); });
-}
-
 void useSettingsFile(const QString& path)
 {
     overridePath() = path;

@@ -8,9 +8,8 @@
 namespace platform {
 
 QString getSetting(const QString& key, const QString& defaultValue = {});
-// Both return false when the settings file could not be written; the user has then been told.
+// False when the settings file could not be written; the user has then been told.
 bool saveSetting(const QString& key, const QString& value);
-bool deleteSetting(const QString& key);
 // Uses the given INI file instead of the user's store (tests); an empty path restores the user's store.
 void useSettingsFile(const QString& path);
 // The full path of the file the settings live in, for messages that send the user there.

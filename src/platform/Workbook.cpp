@@ -90,23 +90,20 @@ double lineHeight(double size)
     return std::max(0.75, std::round(size * 1.3 / 0.75) * 0.75);
 }
 
-// Moves the row (or column) numbers of the references in a formula of this sheet when lines are
-// inserted (delta > 0 at `at`) or deleted (delta < 0 from `at`). References into deleted lines become
-// #REF!; a range keeps what is left of it. Text in quotes and references to other sheets stay.
-QString shiftReferences(const QString& formula, bool rows, int at, int delta)
+// Moves the row numbers of the references in a formula of this sheet when `count` rows are deleted from
+// `at`. References into deleted rows become #REF!; a range keeps what is left of it. Text in quotes and
+// references to other sheets stay.
+QString referencesAfterDeletedRows(const QString& formula, int at, int count)
 {
     static const QRegularExpression ref(
         QStringLiteral("(?<![A-Za-z0-9_.!'\\$])(\\$?)([A-Za-z]{1,3})(\\$?)([0-9]{1,7})(?![A-Za-z0-9_(!])"
                        "(?::(\\$?)([A-Za-z]{1,3})(\\$?)([0-9]{1,7})(?![A-Za-z0-9_(!]))?"));
-    const int deletedLast = at - delta - 1; // deletions only
-    const int limit = rows ? kMaxSheetRows : kMaxSheetColumns;
-    // The new number of a line, or 0 when it was deleted or pushed off the sheet.
-    auto moved = [&](int line) {
-        if (delta > 0)
-            return line >= at ? (line + delta <= limit ? line + delta : 0) : line;
-        if (line < at)
-            return line;
-        return line > deletedLast ? line + delta : 0;
+    const int deletedLast = at + count - 1;
+    // The new number of a row, or 0 when it was deleted.
+    auto moved = [&](int row) {
+        if (row < at)
+            return row;
+        return row > deletedLast ? row - count : 0;
     };
     auto partText = [](const QString& d1, int column, const QString& d2, int row) {
         return d1 + columnLetters(column) + d2 + QString::number(row);
@@ -132,12 +129,10 @@ QString shiftReferences(const QString& formula, bool rows, int at, int delta)
                 continue;
             result += seg.mid(last, m.capturedStart() - last);
             last = m.capturedEnd();
-            int& a = rows ? r1 : c1; // the line of each end of the reference
-            int& b = rows ? r2 : c2;
-            const int lo = std::min(a, b), hi = std::max(a, b);
+            const int lo = std::min(r1, r2), hi = std::max(r1, r2);
             int newLo = moved(lo), newHi = moved(hi);
-            if (delta < 0 && isRange && !(lo >= at && hi <= deletedLast)) {
-                // What is left of a range that loses some of its lines.
+            if (isRange && !(lo >= at && hi <= deletedLast)) {
+                // What is left of a range that loses some of its rows.
                 if (newLo == 0)
                     newLo = at;
                 if (newHi == 0)
@@ -147,8 +142,8 @@ QString shiftReferences(const QString& formula, bool rows, int at, int delta)
                 result += QStringLiteral("#REF!");
                 continue;
             }
-            a = newLo;
-            b = newHi;
+            r1 = newLo;
+            r2 = newHi;
             result += partText(m.captured(1), c1, m.captured(3), r1);
             if (isRange)
                 result += QLatin1Char(':') + partText(m.captured(5), c2, m.captured(7), r2);
@@ -343,22 +338,6 @@ LineStyle lineStyleFromExcel(int code)
         return LineStyle::None;
     default:
         invalid(QStringLiteral("line style %1").arg(code));
-    }
-}
-
-BorderWeight borderWeightFromExcel(int code)
-{
-    switch (code) {
-    case 1:
-        return BorderWeight::Hairline;
-    case 2:
-        return BorderWeight::Thin;
-    case -4138:
-        return BorderWeight::Medium;
-    case 4:
-        return BorderWeight::Thick;
-    default:
-        invalid(QStringLiteral("border weight %1").arg(code));
     }
 }
 
@@ -1008,120 +987,61 @@ void Worksheet::autoFitRows(const CellRange& range)
         d->rowHeights, [&](const auto& e) { return e.first >= range.firstRow && e.first <= range.lastRow; });
 }
 
-// ---- Rows and columns ----
+// ---- Rows ----
 
-void Worksheet::shiftLines(bool rows, int at, int delta)
+void Worksheet::deleteRows(int first, int count)
 {
-    const int limit = rows ? kMaxSheetRows : kMaxSheetColumns;
-    if (at < 1 || at > limit || delta == 0)
-        invalid(QStringLiteral("lines at %1").arg(at));
-    const int deletedLast = delta < 0 ? std::min<qint64>(limit, qint64(at) - delta - 1) : 0;
-    // The new number of a line, 0 when it goes (deleted, or pushed off the sheet).
-    auto moved = [&](int line) -> int {
-        if (delta > 0)
-            return line < at ? line : (qint64(line) + delta <= limit ? line + delta : 0);
-        if (line < at)
-            return line;
-        return line > deletedLast ? line - (deletedLast - at + 1) : 0;
+    if (count <= 0)
+        return;
+    if (first < 1 || first > kMaxSheetRows)
+        invalid(QStringLiteral("lines at %1").arg(first));
+    const int deletedLast = int(std::min<qint64>(kMaxSheetRows, qint64(first) + count - 1));
+    const int removed = deletedLast - first + 1;
+    // The new number of a row, 0 when it goes.
+    auto moved = [&](int row) -> int {
+        if (row < first)
+            return row;
+        return row > deletedLast ? row - removed : 0;
     };
     auto shiftMap = [&](auto& map) {
         std::remove_reference_t<decltype(map)> shifted;
-        for (auto& [line, v] : map)
-            if (int n = moved(line))
+        for (auto& [row, v] : map)
+            if (int n = moved(row))
                 shifted.emplace(n, std::move(v));
         map.swap(shifted);
     };
 
     std::map<Key, Cell> cells;
     for (auto& [k, c] : d->cells) {
-        int r = rowOf(k), col = columnOf(k);
-        int& line = rows ? r : col;
-        line = moved(line);
-        if (line == 0)
+        const int r = moved(rowOf(k));
+        if (r == 0)
             continue;
         if (!c.formula.isEmpty())
-            c.formula = shiftReferences(c.formula, rows, at, delta > 0 ? delta : -(deletedLast - at + 1));
-        cells.emplace(keyOf(r, col), std::move(c));
+            c.formula = referencesAfterDeletedRows(c.formula, first, removed);
+        cells.emplace(keyOf(r, columnOf(k)), std::move(c));
     }
     d->cells.swap(cells);
-    shiftMap(rows ? d->rowFormats : d->columnFormats);
-    shiftMap(rows ? d->rowHeights : d->columnWidths);
+    shiftMap(d->rowFormats);
+    shiftMap(d->rowHeights);
 
     QList<CellRange> merges;
     for (CellRange m : d->merges) {
-        int& first = rows ? m.firstRow : m.firstColumn;
-        int& last = rows ? m.lastRow : m.lastColumn;
-        if (delta > 0) {
-            if (first >= at) {
-                first += delta;
-                last += delta;
-            } else if (last >= at) {
-                last += delta; // an insertion inside a merged area widens it
-            }
-            if (last > limit)
-                continue;
-        } else {
-            const int removed = std::max(0, std::min(last, deletedLast) - std::max(first, at) + 1);
-            const int newFirst = moved(first) ? moved(first) : at;
-            last = newFirst + (last - first + 1 - removed) - 1;
-            first = newFirst;
-            if (last < first)
-                continue;
-        }
+        const int gone = std::max(0, std::min(m.lastRow, deletedLast) - std::max(m.firstRow, first) + 1);
+        const int newFirst = moved(m.firstRow) ? moved(m.firstRow) : first;
+        m.lastRow = newFirst + (m.lastRow - m.firstRow + 1 - gone) - 1;
+        m.firstRow = newFirst;
+        if (m.lastRow < m.firstRow)
+            continue;
         if (m.rowCount() > 1 || m.columnCount() > 1)
             merges.append(m);
     }
     d->merges = merges;
 
-    if (rows) {
-        QList<int> breaks;
-        for (int b : d->pageBreaks)
-            if (int n = moved(b); n > 1 && !breaks.contains(n))
-                breaks.append(n);
-        d->pageBreaks = breaks;
-    }
-
-    // Inserted lines take the formats of the line before them.
-    if (delta > 0 && at > 1) {
-        const int before = at - 1;
-        auto& layer = rows ? d->rowFormats : d->columnFormats;
-        if (auto it = layer.find(before); it != layer.end()) {
-            const CellFormat f = it->second;
-            for (int i = at; i < at + delta && i <= limit; ++i)
-                layer[i] = f;
-        }
-        std::vector<std::pair<int, CellFormat>> templates; // (other coordinate, format)
-        for (const auto& [k, c] : d->cells)
-            if ((rows ? rowOf(k) : columnOf(k)) == before)
-                templates.emplace_back(rows ? columnOf(k) : rowOf(k), c.format);
-        for (const auto& [other, f] : templates)
-            for (int i = at; i < at + delta && i <= limit; ++i)
-                touch(rows ? i : other, rows ? other : i).format = f;
-    }
-}
-
-void Worksheet::insertRows(int at, int count)
-{
-    if (count > 0)
-        shiftLines(true, at, count);
-}
-
-void Worksheet::deleteRows(int first, int count)
-{
-    if (count > 0)
-        shiftLines(true, first, -count);
-}
-
-void Worksheet::insertColumns(int at, int count)
-{
-    if (count > 0)
-        shiftLines(false, at, count);
-}
-
-void Worksheet::deleteColumns(int first, int count)
-{
-    if (count > 0)
-        shiftLines(false, first, -count);
+    QList<int> breaks;
+    for (int b : d->pageBreaks)
+        if (int n = moved(b); n > 1 && !breaks.contains(n))
+            breaks.append(n);
+    d->pageBreaks = breaks;
 }
 
 // ---- The sheet ----
@@ -1380,22 +1300,6 @@ void Workbook::deleteSheet(int index)
     d->sheets.erase(d->sheets.begin() + (index - 1));
     if (d->active > index || d->active > sheetCount())
         --d->active;
-}
-
-void Workbook::moveSheet(int index, int position)
-{
-    sheet(index);
-    sheet(position);
-    const int active = d->active;
-    auto s = d->sheets[size_t(index - 1)];
-    d->sheets.erase(d->sheets.begin() + (index - 1));
-    d->sheets.insert(d->sheets.begin() + (position - 1), std::move(s));
-    if (active == index)
-        d->active = position;
-    else if (index < active && position >= active)
-        --d->active;
-    else if (index > active && position <= active)
-        ++d->active;
 }
 
 QString Workbook::renameSheet(int index, const QString& name)

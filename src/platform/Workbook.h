@@ -81,8 +81,6 @@ VAlign vAlignFromExcel(int code);
 // Line styles: 1 continuous, -4115 dash, -4118 dot, 4 dash-dot, 5 dash-dot-dot, -4119 double,
 // 13 slanted dash-dot, -4142 none, and 9, the tables' top line, drawn double. Unknown codes are an error 5.
 LineStyle lineStyleFromExcel(int code);
-// Weights: 1 hairline, 2 thin, -4138 medium, 4 thick. Unknown codes are an error 5.
-BorderWeight borderWeightFromExcel(int code);
 // The spreadsheet's standard 56-colour palette: colour index 1..56 to 0xRRGGBB; others an error 9.
 int excelPaletteColor(int colorIndex);
 
@@ -267,13 +265,9 @@ public:
     // Lets the rows of the range take the height that fits their contents.
     void autoFitRows(const CellRange& range = CellRange::all());
 
-    // ---- Rows and columns. Formats follow the cells; formulas of this sheet follow the cells they
-    // name, and a reference to a deleted cell becomes #REF!. Inserted lines take the formats of the
-    // line before them. ----
-    void insertRows(int at, int count = 1);
+    // ---- Rows. Formats follow the cells; formulas of this sheet follow the cells they name, and a
+    // reference to a deleted cell becomes #REF!. ----
     void deleteRows(int first, int count = 1);
-    void insertColumns(int at, int count = 1);
-    void deleteColumns(int first, int count = 1);
 
     // ---- The sheet ----
     // Cells with a value or a format of their own; A1 when there are none.
@@ -310,7 +304,6 @@ private:
     Cell& touch(int row, int column);
     void edit(const CellRange& range, const std::function<void(CellFormat&)>& change);
     void editCells(const CellRange& range, const std::function<void(Cell&)>& change);
-    void shiftLines(bool rows, int at, int delta);
 };
 
 // The handle the exports hold to the sheet they write: like a pointer, but a call through an empty
@@ -353,7 +346,6 @@ public:
     int copySheet(int index, int position);
     // The only sheet cannot be deleted (error 5).
     void deleteSheet(int index);
-    void moveSheet(int index, int position);
     // Names the sheet and returns the name it got: characters that sheet names cannot hold
     // ([ ] : * ? / \) become "_", it is cut to 31 characters, and " (2)", " (3)", ... is added when
     // another sheet has the name already.

@@ -26,15 +26,7 @@ void setMainWindowStartValues()
     for (int day = 0; day <= 14; ++day)
         gDayLabels(0, day) = QString(QChar(dayLabels[day]));
 
-    gPeriodsPerDay = 8;
-    gMorningPeriods = 4;
-    gAfternoonPeriods = 4;
-    gSchoolSystemYears(0) = 6;
-    gSchoolSystemYears(1) = 3;
-    gSchoolSystemYears(2) = 3;
-    gSchoolSystemYears(3) = 4;
-    gSecondaryGradeCounts(1) = 3;
-    gSecondaryGradeCounts(2) = 3;
+    SetCalendarDefaults();
     gGradeCount = gSecondaryGradeCounts(1) + gSecondaryGradeCounts(2);
     gPrintHintFlag = 1;
 }

@@ -311,11 +311,4 @@ void sortByGender(std::vector<StudentRecord>& rows)
         [](const StudentRecord& a, const StudentRecord& b) { return compareGender(a, b) < 0; });
 }
 
-void sortRowsByClassAndScore(Worksheet& sheet, int firstRow, int lastRow)
-{
-    std::vector<StudentRecord> rows = readStudentRows(sheet, firstRow, lastRow);
-    sortByClassThenScore(rows);
-    writeStudentRows(sheet, firstRow, rows);
-}
-
 } // namespace students

@@ -102,7 +102,4 @@ void sortByScore(std::vector<StudentRecord>& rows); // score descending
 void sortByGenderThenScore(std::vector<StudentRecord>& rows); // boys first, score descending
 void sortByGender(std::vector<StudentRecord>& rows); // boys first
 
-// Njbpxbjcj: sorts rows first to last of the sheet by class ascending, then score descending.
-void sortRowsByClassAndScore(platform::Worksheet& sheet, int firstRow, int lastRow);
-
 } // namespace students

@@ -239,13 +239,6 @@ void Placement::report(int value, const QString& text) const
         progress(value, text);
 }
 
-void Placement::takeRows(const platform::Worksheet& sheet, int studentCount)
-{
-    rows = readStudentRows(
-        sheet, kFirstStudentRow, std::clamp(studentCount, 0, kMaxGradeStudents) + kHeaderRow);
-    sortByClassThenScore(rows);
-}
-
 bool Placement::takeUsableRows(
     const platform::Worksheet& sheet, int studentCount, int classCount, bool recount)
 {

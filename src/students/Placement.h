@@ -112,11 +112,10 @@ public:
     // the grade sheet keeps them below the placed students, their class empty.
     std::vector<StudentRecord> leftOut;
 
-    // Takes the student rows 5 to students + 4 of the table's first sheet, sorted by class and score.
-    void takeRows(const platform::Worksheet& sheet, int studentCount);
-    // As takeRows, but the rows the mode cannot use (findUnusableRows; a recount of a result workbook also
-    // needs a class of 1 to classCount) are listed and asked about first: on 否 nothing is taken and false;
-    // on 是 they go into leftOut with their class emptied. A placement left with fewer students than
+    // Takes the student rows 5 to students + 4 of the table's first sheet, sorted by class and score; the
+    // rows the mode cannot use (findUnusableRows; a recount of a result workbook also needs a class of 1 to
+    // classCount) are listed and asked about first: on 否 nothing is taken and false; on 是 they go into
+    // leftOut with their class emptied. A placement left with fewer students than
     // classes is refused with its message (false).
     bool takeUsableRows(const platform::Worksheet& sheet, int studentCount, int classCount, bool recount);
     // Counts the grade's boys and girls into mGradeCounts(1) and (2).

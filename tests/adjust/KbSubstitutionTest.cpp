@@ -76,6 +76,12 @@ protected:
         ADD_FAILURE() << "no free teacher";
         return 0;
     }
+    // The picks of a substitute still waiting for "代课确定" (the first absent teacher's table).
+    static QString pendingOf(const schedule::SchedulingSession& s, int substitute)
+    {
+        return s.mPendingSubstitutions.inBounds({ 1, substitute }) ? s.mPendingSubstitutions(1, substitute)
+                                                                   : QString();
+    }
     adjust::SubstitutionConfirmation confirm(int absent, const std::vector<PendingSubstitution>& entries)
     {
         adjust::BeginSubstitutions(session, absent);
@@ -295,7 +301,8 @@ TEST_F(KbSubstitutionTest, NoticesNameTheRangeTheReasonAndEachSubstitutesLessons
         lesson(a, true) + QStringLiteral("，") + lesson(b, true) + QStringLiteral("。"));
     EXPECT_EQ(part(3, c.substitute), lesson(c, true) + QStringLiteral("。"));
     EXPECT_EQ(part(1, c.substitute), trimmedName(c.substitute) + QStringLiteral("老师：您好！"));
-    EXPECT_FALSE(adjust::HasPendingSubstitutions(session));
+    EXPECT_EQ(pendingOf(session, a.substitute), QString());
+    EXPECT_EQ(pendingOf(session, c.substitute), QString());
 
     // A later confirmation for one day without a reason: the substitute with a new lesson gets a notice of
     // that lesson alone; the other keeps his.
@@ -347,7 +354,8 @@ TEST_F(KbSubstitutionTest, ARecordThatCannotBeWrittenLeavesNoTrace)
         EXPECT_EQ(layer(2), before);
         EXPECT_EQ(adjust::SubstitutionNoticeText(1, 1, a.substitute), QString());
         EXPECT_EQ(adjust::SubstitutionNoticeText(1, 3, b.substitute), QString());
-        EXPECT_FALSE(adjust::HasPendingSubstitutions(session));
+        EXPECT_EQ(pendingOf(session, a.substitute), QString());
+        EXPECT_EQ(pendingOf(session, b.substitute), QString());
         // The writer's refusal, then what it means for the lessons: one message each, no more.
         ASSERT_EQ(dialogs->prompts.size(), k.messages) << dialogs->texts().join(u'\n').toStdString();
         EXPECT_TRUE(dialogs->prompts[1].text.contains(QStringLiteral("有2节课的代课未能保存")));

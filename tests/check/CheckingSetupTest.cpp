@@ -235,8 +235,8 @@ TEST_F(CheckingSetupTest, PeriodPickerInBothOrientations)
     EXPECT_EQ(s.cols, 8);
     EXPECT_EQ(s.widthTwips, 282 * 8 + 285);
     EXPECT_EQ(s.heightTwips, 234 * 5 + 255);
-    EXPECT_EQ(check::pickerCellDayAndPeriod(2, 1).day, 2);
-    EXPECT_EQ(check::pickerCellDayAndPeriod(2, 1).period, 1);
+    EXPECT_EQ(check::pickerCellOf(gModel, 2, 1).row, 2); // day 2, period 1
+    EXPECT_EQ(check::pickerCellOf(gModel, 2, 1).col, 1);
 
     gTimetableOrientation = 0;
     gFirstWeekday = 3; // a week from Wednesday: day place 1 is day 3
@@ -248,8 +248,8 @@ TEST_F(CheckingSetupTest, PeriodPickerInBothOrientations)
     EXPECT_EQ(s.rows, 8);
     EXPECT_EQ(s.cols, 2);
     EXPECT_EQ(s.widthTwips, 282 * 2 + 285 + 15); // fewer than 3 columns
-    EXPECT_EQ(check::pickerCellDayAndPeriod(7, 2).day, 4);
-    EXPECT_EQ(check::pickerCellDayAndPeriod(7, 2).period, 7);
+    EXPECT_EQ(check::pickerCellOf(gModel, 4, 7).row, 7); // day 4, period 7
+    EXPECT_EQ(check::pickerCellOf(gModel, 4, 7).col, 2);
 
     EXPECT_EQ(check::pickerMarkOf(checkItem(CheckId::BusyInMarkedPeriods)), QStringLiteral("●"));
     EXPECT_EQ(check::pickerMarkOf(checkItem(CheckId::FreeInMarkedPeriods)), QStringLiteral("×"));

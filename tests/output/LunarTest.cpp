@@ -10,11 +10,6 @@ class LunarTest : public testkit::ModelTest { };
 
 namespace {
 
-QString lunarText(int y, int m, int d)
-{
-    return HNongli(QDate(y, m, d).toString(QStringLiteral("yyyy/MM/dd")));
-}
-
 LunarDate lunar(int year, int month, bool leap, int day)
 {
     return LunarDate { year, month, leap, day };
@@ -26,49 +21,46 @@ TEST_F(LunarTest, ConversionEdgeCases)
 {
     struct Case {
         int y, m, d;
-        const char* lunar;
+        LunarDate lunar;
     };
     const Case cases[] = {
-        { 1921, 2, 7, "1920/12/30" }, // the day before the oldest table's start has its date too
-        { 1921, 2, 8, "1921/01/01" },
-        { 1921, 3, 9, "1921/01/30" }, // the first month of 1921 is long
-        { 1950, 2, 16, "1949/12/30" }, // a day of February in the previous lunar year
-        { 1950, 2, 17, "1950/01/01" },
-        { 2020, 5, 22, "2020/04/30" },
-        { 2020, 5, 23, "2020/-4/01" }, // the leap month after the fourth
-        { 2020, 6, 20, "2020/-4/29" }, // ... is short
-        { 2020, 6, 21, "2020/05/01" },
-        { 1984, 11, 23, "1984/-10/01" }, // eleven characters
-        { 2000, 2, 29, "2000/01/25" },
-        { 2000, 3, 1, "2000/01/26" },
-        { 2021, 2, 11, "2020/12/30" },
-        { 2021, 2, 12, "2021/01/01" }, // past the end of the oldest table
-        { 2023, 3, 22, "2023/-2/01" },
-        { 2033, 12, 22, "2033/-11/01" }, // the leap eleventh month of 2033
-        { 2040, 9, 20, "2040/08/15" }, // 中秋 2040
-        { 2026, 9, 1, "2026/07/20" },
+        { 1921, 2, 7,
+            lunar(1920, 12, false, 30) }, // the day before the oldest table's start has its date too
+        { 1921, 2, 8, lunar(1921, 1, false, 1) },
+        { 1921, 3, 9, lunar(1921, 1, false, 30) }, // the first month of 1921 is long
+        { 1950, 2, 16, lunar(1949, 12, false, 30) }, // a day of February in the previous lunar year
+        { 1950, 2, 17, lunar(1950, 1, false, 1) },
+        { 2020, 5, 22, lunar(2020, 4, false, 30) },
+        { 2020, 5, 23, lunar(2020, 4, true, 1) }, // the leap month after the fourth
+        { 2020, 6, 20, lunar(2020, 4, true, 29) }, // ... is short
+        { 2020, 6, 21, lunar(2020, 5, false, 1) },
+        { 1984, 11, 23, lunar(1984, 10, true, 1) },
+        { 2000, 2, 29, lunar(2000, 1, false, 25) },
+        { 2000, 3, 1, lunar(2000, 1, false, 26) },
+        { 2021, 2, 11, lunar(2020, 12, false, 30) },
+        { 2021, 2, 12, lunar(2021, 1, false, 1) }, // past the end of the oldest table
+        { 2023, 3, 22, lunar(2023, 2, true, 1) },
+        { 2033, 12, 22, lunar(2033, 11, true, 1) }, // the leap eleventh month of 2033
+        { 2040, 9, 20, lunar(2040, 8, false, 15) }, // 中秋 2040
+        { 2026, 9, 1, lunar(2026, 7, false, 20) },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(lunarText(c.y, c.m, c.d), QString::fromUtf8(c.lunar)) << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_EQ(lunarDate(QDate(c.y, c.m, c.d)), c.lunar) << c.y << "-" << c.m << "-" << c.d;
 }
 
-TEST_F(LunarTest, InputTextsTodayAndTheCoveredYears)
+TEST_F(LunarTest, TheCoveredYears)
 {
-    // fixedNow is 2026-09-01
-    EXPECT_EQ(HNongli(QString()), "2026/07/20");
-    EXPECT_EQ(HNongli(QStringLiteral("　")), "2026/07/20");
-    EXPECT_EQ(HNongli(QStringLiteral("不是日期")), "2026/07/20");
-    EXPECT_EQ(HNongli(QStringLiteral("2026/2/30")), "2026/07/20");
-    EXPECT_EQ(HNongli(QStringLiteral("2020-5-23")), "2020/-4/01");
-    EXPECT_EQ(HNongli(QStringLiteral("2020/ 5/23")), "2020/-4/01");
-    EXPECT_EQ(HNongli(QStringLiteral("10000/01/01")), "") << "no four-digit lunar year";
     EXPECT_FALSE(lunarDate(QDate()).has_value());
+    EXPECT_FALSE(lunarDate(QDate(10000, 1, 1)).has_value()) << "no four-digit lunar year";
 
-    // Far outside the published years ICU's calendar still gives dates of the same form.
-    for (const char* text : { "0001/03/01", "1800/06/15", "2500/06/15", "9999/12/31" }) {
-        const QString l = HNongli(QString::fromLatin1(text));
-        EXPECT_EQ(l.size(), 10) << text << " " << l.toStdString();
-        EXPECT_EQ(l.at(4), '/') << text;
+    // Far outside the published years ICU's calendar still gives dates: a lunar year that begins in the
+    // day's Gregorian year or the one before, a month of the twelve, a day of the month's thirty.
+    for (const QDate& day : { QDate(1, 3, 1), QDate(1800, 6, 15), QDate(2500, 6, 15), QDate(9999, 12, 31) }) {
+        const std::optional<LunarDate> l = lunarDate(day);
+        ASSERT_TRUE(l.has_value()) << day.toString(Qt::ISODate).toStdString();
+        EXPECT_TRUE(l->year == day.year() || l->year == day.year() - 1) << l->year;
+        EXPECT_TRUE(l->month >= 1 && l->month <= 12) << l->month;
+        EXPECT_TRUE(l->day >= 1 && l->day <= 30) << l->day;
     }
 }
 
@@ -93,8 +85,7 @@ TEST_F(LunarTest, LunarNewYearsDaysAndTheirEves)
     for (const char* row : rows) {
         for (const QString& mmdd : QString::fromLatin1(row).split(QLatin1Char(' '))) {
             const QDate newYear(year, mmdd.left(2).toInt(), mmdd.mid(2).toInt());
-            EXPECT_EQ(
-                HNongli(newYear.toString(QStringLiteral("yyyy/MM/dd"))), QString::number(year) + "/01/01")
+            EXPECT_EQ(lunarDate(newYear), lunar(year, 1, false, 1))
                 << newYear.toString(Qt::ISODate).toStdString();
             EXPECT_TRUE(isLunarNewYearsEve(newYear.addDays(-1))) << year;
             EXPECT_FALSE(isLunarNewYearsEve(newYear)) << year;

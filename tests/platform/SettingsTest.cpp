@@ -100,8 +100,6 @@ TEST_F(SettingsTest, AFullDiskKeepsTheSettingsFile)
         ASSERT_TRUE(saveSetting(QStringLiteral("r"), QString::number(i)));
         EXPECT_EQ(getSetting(QStringLiteral("r")), QString::number(i));
     }
-    EXPECT_TRUE(deleteSetting(QStringLiteral("r")));
-    EXPECT_EQ(getSetting(QStringLiteral("r"), QStringLiteral("无")), QStringLiteral("无"));
 }
 
 // Reads are served from what was last parsed only while the file's bytes are the same: a change made by

@@ -177,7 +177,6 @@ TEST(WorkbookFormats, SpreadsheetCodes)
     EXPECT_EQ(vAlignFromExcel(-4107), VAlign::Bottom);
     EXPECT_EQ(lineStyleFromExcel(1), LineStyle::Continuous);
     EXPECT_EQ(lineStyleFromExcel(-4142), LineStyle::None);
-    EXPECT_EQ(borderWeightFromExcel(-4138), BorderWeight::Medium);
     EXPECT_EQ(excelPaletteColor(2), 0xFFFFFF);
     EXPECT_EQ(excelPaletteColor(15), 0xC0C0C0);
     EXPECT_EQ(errorCode([] { hAlignFromExcel(0); }), kInvalidCall);
@@ -263,29 +262,6 @@ TEST(WorkbookFormats, CopyFormatsTilesAndCarriesMerges)
     EXPECT_EQ(s.format(11, 4).border(BorderIndex::Bottom).weight, BorderWeight::Medium);
 }
 
-TEST(WorkbookLines, InsertingRowsMovesEverythingAlong)
-{
-    Worksheet s;
-    for (int r = 1; r <= 4; ++r)
-        s.setNumber(r, 1, r);
-    s.setFormula(6, 1, QStringLiteral("=SUM(A1:A4)+A3*$A$4+Sheet2!A3"), CellValue::ofNumber(10));
-    s.setFormula(6, 2, QStringLiteral("=\"A3\"&A2"), CellValue::ofText(QStringLiteral("A32")));
-    s.setBorder(A1("A2:C2"), BorderIndex::Bottom, LineStyle::Continuous, BorderWeight::Thick);
-    s.merge(A1("B1:B3"));
-    s.merge(A1("C3:C4"));
-    s.addPageBreak(4);
-
-    s.insertRows(3, 2);
-    EXPECT_EQ(s.text(5, 1), QStringLiteral("3"));
-    EXPECT_EQ(s.formula(8, 1), QStringLiteral("=SUM(A1:A6)+A5*$A$6+Sheet2!A3"));
-    EXPECT_EQ(s.formula(8, 2), QStringLiteral("=\"A3\"&A2")); // quoted text stays
-    EXPECT_EQ(s.merges(), (QList<CellRange> { A1("B1:B5"), A1("C5:C6") }));
-    EXPECT_EQ(s.pageBreaks(), QList<int> { 6 });
-    // The new rows take the formats of the row above them, not its values.
-    EXPECT_EQ(s.format(3, 3).border(BorderIndex::Bottom).weight, BorderWeight::Thick);
-    EXPECT_TRUE(s.isEmpty(3, 1));
-}
-
 TEST(WorkbookLines, DeletingRowsShrinksOrDropsWhatTheyHeld)
 {
     Worksheet s;
@@ -305,22 +281,6 @@ TEST(WorkbookLines, DeletingRowsShrinksOrDropsWhatTheyHeld)
     EXPECT_EQ(s.formula(6, 3), QStringLiteral("=SUM(#REF!)"));
     EXPECT_EQ(s.merges(), QList<CellRange> { A1("B2:B3") }); // C3:C4 went with its rows
     EXPECT_EQ(s.rowHeight(4), 30);
-}
-
-TEST(WorkbookLines, ColumnsMoveLikeRows)
-{
-    Worksheet s;
-    s.setText(1, 1, QStringLiteral("甲"));
-    s.setText(1, 3, QStringLiteral("丙"));
-    s.setFormula(2, 4, QStringLiteral("=A1&C1"), CellValue::ofText(QStringLiteral("甲丙")));
-    s.setColumnWidth(3, 3, 12);
-    s.deleteColumns(2);
-    EXPECT_EQ(s.text(1, 2), QStringLiteral("丙"));
-    EXPECT_EQ(s.formula(2, 3), QStringLiteral("=A1&B1"));
-    EXPECT_EQ(s.columnWidth(2), 12);
-    s.insertColumns(1);
-    EXPECT_EQ(s.text(1, 2), QStringLiteral("甲"));
-    EXPECT_EQ(s.formula(2, 4), QStringLiteral("=B1&C1"));
 }
 
 TEST(WorkbookSizes, AutoFitCountsFullWidthTwice)
@@ -387,12 +347,10 @@ TEST(WorkbookSheets, AddNameMoveCopyAndDelete)
 
     book.setActiveSheet(2);
     SheetRef active = book.sheetRef(2);
-    book.moveSheet(2, 4);
-    EXPECT_EQ(book.activeSheet(), 4);
-    EXPECT_EQ(&book.sheet(4), &*active); // a handle follows its sheet
     book.deleteSheet(1);
-    EXPECT_EQ(book.activeSheet(), 3);
-    EXPECT_EQ(book.sheetIndex(QStringLiteral("sheet1")), 1);
+    EXPECT_EQ(book.activeSheet(), 1);
+    EXPECT_EQ(&book.sheet(1), &*active); // a handle follows its sheet
+    EXPECT_EQ(book.sheetIndex(QStringLiteral("sheet1")), 2);
     EXPECT_EQ(book.sheetIndex(QStringLiteral("没有")), 0);
 
     while (book.sheetCount() > 1)

@@ -64,7 +64,7 @@ TEST(WorkbookLineStyle9, DrawsTheDoubleLineAndKeepsTheWeight)
     EXPECT_EQ(lineStyleFromExcel(9), LineStyle::Double);
     EXPECT_EQ(lineStyleFromExcel(-4119), LineStyle::Double);
     Worksheet s;
-    s.setBorderWeight(CellRange::cell(1, 1), BorderIndex::Bottom, borderWeightFromExcel(4));
+    s.setBorderWeight(CellRange::cell(1, 1), BorderIndex::Bottom, BorderWeight::Thick);
     s.setBorderLineStyle(CellRange::cell(1, 1), BorderIndex::Bottom, lineStyleFromExcel(9));
     EXPECT_EQ(s.format(1, 1).border(BorderIndex::Bottom).style, LineStyle::Double);
     s.setBorderLineStyle(CellRange::cell(1, 1), BorderIndex::Bottom, lineStyleFromExcel(1));

@@ -419,7 +419,10 @@ TEST_F(ClassDataImportTest, ManyFaultyCellsGiveOneMessagePerKindAndRemovingEvery
 TEST_F(ClassDataImportTest, TheTwoSheetFormIsReadBySheetNamesInEitherOrder)
 {
     auto book = FilledClassWorkbook(TemplateVariant::TwoSheets);
-    book->moveSheet(2, 1);
+    // The period sheet put before the teacher sheet.
+    book->copySheet(2, 1);
+    book->deleteSheet(3);
+    book->renameSheet(1, ClassTemplateLayout::periodSheetName());
     ASSERT_EQ(book->sheet(1).name(), ClassTemplateLayout::periodSheetName());
     book->addSheet(1, QStringLiteral("说明"));
     expectEveryClassAsStored(ReadClassWorkbook(*book, allClasses()));

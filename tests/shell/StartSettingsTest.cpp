@@ -79,8 +79,10 @@ TEST_F(StartSettingsTest, ASwitchedOffTipStaysOffAtTheNextStart)
     EXPECT_TRUE(tipIsOn(1));
     EXPECT_EQ(platform::getSetting(QStringLiteral("i")), QStringLiteral("0") + options.mid(1));
 
-    // Without stored options, the default options are stored with the show-all option off.
-    platform::deleteSetting(QStringLiteral("i"));
+    // Without stored options (a settings store of another user), the default options are stored with the
+    // show-all option off.
+    platform::useSettingsFile(tempDir.filePath(QStringLiteral("other.ini")));
+    ASSERT_EQ(platform::getSetting(QStringLiteral("i")), QString());
     switchTipOff(3);
     EXPECT_EQ(platform::getSetting(QStringLiteral("i")), QStringLiteral("0") + kDefaultOptionsString.mid(1));
 }

@@ -213,7 +213,10 @@ TEST_F(GradeTableTest, RowsSortByClassThenScoreAndKeepTheirOrderOnEqualKeys)
         s.setNumber(r, 7, row[2]);
         ++r;
     }
-    sortRowsByClassAndScore(s, 5, 10);
+    // As the placement takes the rows and the grade sheet gets them back.
+    std::vector<StudentRecord> records = readStudentRows(s, 5, 10);
+    sortByClassThenScore(records);
+    writeStudentRows(s, 5, records);
     QList<int> serials;
     for (int row = 5; row <= 10; ++row) {
         serials << int(s.value(row, 1).number);

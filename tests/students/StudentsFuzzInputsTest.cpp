@@ -71,11 +71,12 @@ TEST_F(StudentsFuzzInputsTest, GradeTablesArePlacedOrRefused)
             refused = saved.isEmpty();
         } else if (key.keyClassCount < table->classCount && students::checkGradeTable(*table)) {
             values.mClassCount = table->classCount;
-            values.mGradeCounts[0] = table->studentCount;
-            placement.takeRows(table->book->sheet(1), table->studentCount);
-            if (mode != students::RandomMode && mode != students::ScoreMode)
+            refused = !placement.takeUsableRows(
+                table->book->sheet(1), table->studentCount, table->classCount, false);
+            values.mGradeCounts[0] = int(placement.rows.size());
+            if (!refused && mode != students::RandomMode && mode != students::ScoreMode)
                 placement.countGenders();
-            refused = !placement.computeTargets(key) || !placement.placeStudents();
+            refused = refused || !placement.computeTargets(key) || !placement.placeStudents();
             if (!refused) {
                 saved = students::finishPlacement(placement, *table);
                 EXPECT_FALSE(saved.isEmpty());

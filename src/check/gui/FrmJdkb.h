@@ -76,8 +76,6 @@ public:
     // A call of the scheduling or checking window on the open window: the window takes the mode words
     // they set, and a window laid out for a master table asked for anything else lays itself out again.
     void followCaller();
-    // Whether the window is laid out for a master table (else for a single week).
-    bool laidOutAsMasterTable() const { return mMasterLaidOut; }
     void Form_Unload();
     void CmdGb_Click();
     void LstCqls_Click();

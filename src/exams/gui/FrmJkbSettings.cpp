@@ -269,11 +269,6 @@ QString JkbSettingsPage::examName() const
     return CmbKsmc->currentText();
 }
 
-void JkbSettingsPage::setExamName(const QString& name)
-{
-    CmbKsmc->setCurrentText(name);
-}
-
 QString JkbSettingsPage::postscript() const
 {
     return CmbFy->currentText();

@@ -76,7 +76,6 @@ public:
 
     // The exam's name, typed or chosen.
     QString examName() const;
-    void setExamName(const QString& name);
     QString postscript() const;
     // Way i ticked.
     bool wayChosen(int i) const;

@@ -1,10 +1,5 @@
 #include "output/reports/Lunar.h"
 
-#include "core/Formatting.h"
-#include "platform/Clock.h"
-#include "platform/Errors.h"
-#include "platform/VbString.h"
-
 #include <unicode/calendar.h>
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
@@ -232,30 +227,6 @@ std::optional<LunarDate> lunarDate(const QDate& date)
     const auto next = std::upper_bound(starts.begin(), starts.end(), jd);
     const int yearIndex = static_cast<int>(next - starts.begin()) - 1;
     return tableLunarDate(yearIndex, static_cast<int>(jd - starts[yearIndex]));
-}
-
-QString lunarDateText(const LunarDate& date)
-{
-    const QString month = date.leap ? QLatin1Char('-') + Module1::NumberText(date.month)
-                                    : Module1::NumberZeroPadded(2, date.month);
-    return Module1::NumberZeroPadded(4, date.year) + QLatin1Char('/') + month + QLatin1Char('/')
-        + Module1::NumberZeroPadded(2, date.day);
-}
-
-QString HNongli(const QString& Gongli)
-{
-    QDate date;
-    if (!platform::Trim(Gongli).isEmpty()) {
-        try {
-            date = Module1::DateFromText(Gongli);
-        } catch (const platform::RuntimeError&) {
-            // not a date: today's lunar date, as for the empty text
-        }
-    }
-    if (!date.isValid())
-        date = platform::today();
-    const std::optional<LunarDate> lunar = lunarDate(date);
-    return lunar ? lunarDateText(*lunar) : QString();
 }
 
 bool isLunarNewYearsEve(const QDate& date)

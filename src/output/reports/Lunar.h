@@ -1,8 +1,7 @@
 #pragma once
-// The Chinese lunisolar calendar (农历) as the calendar tables need it: the lunar date of a day, its short
-// numeric text, lunar New Year's Eve and the day of 清明.
+// The Chinese lunisolar calendar (农历) as the calendar tables need it: the lunar date of a day, lunar New
+// Year's Eve and the day of 清明.
 #include <QDate>
-#include <QString>
 #include <optional>
 
 namespace output {
@@ -19,15 +18,6 @@ struct LunarDate {
 // The lunar date of a day of the years 1 to 9999; nothing for any other day. The lunar years 1900 to 2100
 // come from the months as published; the days outside them from ICU's Chinese calendar.
 std::optional<LunarDate> lunarDate(const QDate& date);
-
-// Year, month and day as "YYYY/MM/DD" ("2020/05/01"); a leap month is the negative of the month it follows,
-// without zeros ("2020/-4/01", "1984/-10/01").
-QString lunarDateText(const LunarDate& date);
-
-// FrmDykb::HNongli: the lunar date of Gongli, a date text such as "2024/03/05", in the form of
-// lunarDateText. The empty text, or a text that is no date, stands for today. "" when the day has no
-// lunar date (outside the years 1 to 9999).
-QString HNongli(const QString& Gongli);
 
 // 除夕: the last day of a lunar year, whatever the length of its last month.
 bool isLunarNewYearsEve(const QDate& date);

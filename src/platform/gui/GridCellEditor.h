@@ -49,7 +49,6 @@ public:
     void openByDoubleClick();
     bool isOpen() const;
     int editRow() const { return m_row; }
-    int editCol() const { return m_col; }
     QLineEdit* lineEdit() const { return m_edit; }
     // Commits an open edit now (for code that is about to change the grid).
     void commit();

@@ -135,12 +135,6 @@ int PreviewBox::toDocument(int position) const
     return b.position() + std::min(inBlock, b.length() - 1);
 }
 
-int PreviewBox::toText(int documentPosition) const
-{
-    const QTextBlock b = document()->findBlock(documentPosition);
-    return documentPosition + std::max(b.blockNumber(), 0);
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Text and formats
 
@@ -334,22 +328,6 @@ void PreviewBox::select(int start, int length)
     c.setPosition(toDocument(start + std::max(length, 0)), QTextCursor::KeepAnchor);
     setTextCursor(c);
     ensureCursorVisible();
-}
-
-int PreviewBox::selStart() const
-{
-    return toText(textCursor().selectionStart());
-}
-
-int PreviewBox::selLength() const
-{
-    const QTextCursor c = textCursor();
-    return toText(c.selectionEnd()) - toText(c.selectionStart());
-}
-
-QString PreviewBox::selText() const
-{
-    return text().mid(selStart(), selLength());
 }
 
 void PreviewBox::setSelColor(int color)

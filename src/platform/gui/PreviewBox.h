@@ -25,11 +25,8 @@ public:
     // sizes of the text in the box scale with it.
     void setBoxFont(const QString& name, double pointSize, bool bold = false);
 
-    // The selection, by start and length in positions of text().
+    // Selects by start and length in positions of text().
     void select(int start, int length);
-    int selStart() const;
-    int selLength() const;
-    QString selText() const;
     // Colour (0x00BBGGRR) and font of the selected text.
     void setSelColor(int color);
     void setSelFont(const QString& name, double pointSize, bool bold = false);
@@ -78,7 +75,6 @@ private:
         bool bold = false;
     };
     int toDocument(int position) const;
-    int toText(int documentPosition) const;
     // The box shows the box font in whole even pixels and every other size in the same proportion, so
     // that its lines stand as they do on the printed page.
     double pixelsPerPoint() const;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -86,7 +87,6 @@ struct Printer::Impl {
     QString pdfPath, pdfPartPath;
     QSizeF paperMm { 210, 297 };
     Orientation orientation = Orientation::Portrait;
-    QMarginsF marginsMm;
     Piece font { {}, QStringLiteral("宋体"), 10, false };
     std::vector<Piece> line;
     double y = 0; // top of the current line on the current page, in points
@@ -103,8 +103,8 @@ struct Printer::Impl {
     {
         const QPageSize size(paperMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
         QPageLayout layout(size,
-            orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait, marginsMm,
-            QPageLayout::Millimeter);
+            orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+            QMarginsF(), QPageLayout::Millimeter);
         printer.setPageLayout(layout);
     }
 
@@ -341,12 +341,6 @@ void Printer::setPaperSize(const QSizeF& millimetres)
 void Printer::setOrientation(Orientation o)
 {
     d->orientation = o;
-    d->applyPageLayout();
-}
-
-void Printer::setMargins(const QMarginsF& millimetres)
-{
-    d->marginsMm = millimetres;
     d->applyPageLayout();
 }
 

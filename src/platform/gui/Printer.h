@@ -1,7 +1,6 @@
 #pragma once
 // The printer: lines of text in fonts that may change within a line, pages, documents, the printer
 // dialog; characters lie on the text tables' fixed grid so that box-drawn lines join. Tests print to PDF.
-#include <QMarginsF>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -31,13 +30,12 @@ public:
     // The PDF file the job prints into (set here, or chosen in the printer dialog); "" for a printer.
     QString pdfFile() const;
 
-    // Page set-up, before the first print: paper in millimetres (portrait width and height), orientation,
-    // margins in millimetres. Without them: A4 portrait without margins of its own (the tables carry
-    // their margins as blank lines and blanks). Each applies at once, over what the dialog set.
+    // Page set-up, before the first print: paper in millimetres (portrait width and height) and orientation.
+    // Without them: A4 portrait. The page has no margins of its own (the tables carry their margins as
+    // blank lines and blanks). Each applies at once, over what the dialog set.
     void setPaperSize(const QSizeF& millimetres);
     enum class Orientation { Portrait, Landscape };
     void setOrientation(Orientation o);
-    void setMargins(const QMarginsF& millimetres);
     // The area inside the margins, in points.
     QSizeF printableSize() const;
 

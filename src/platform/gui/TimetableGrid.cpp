@@ -278,7 +278,6 @@ void TimetableGrid::clear()
 {
     for (Cell& c : m_cells)
         c = Cell {};
-    m_fonts.clear();
     contentChanged();
 }
 
@@ -394,23 +393,6 @@ void TimetableGrid::setCellForeColor(int row, int col, int color)
     if (fore == color)
         return;
     fore = color;
-    viewport()->update();
-}
-
-QFont TimetableGrid::cellFont(int row, int col) const
-{
-    checkCell(row, col);
-    const int f = cell(row, col).font;
-    return f < 0 ? font() : m_fonts[size_t(f)];
-}
-
-void TimetableGrid::setCellFont(int row, int col, const QFont& f)
-{
-    checkCell(row, col);
-    auto it = std::find(m_fonts.begin(), m_fonts.end(), f);
-    if (it == m_fonts.end())
-        it = m_fonts.insert(m_fonts.end(), f);
-    cell(row, col).font = int(it - m_fonts.begin());
     viewport()->update();
 }
 
@@ -857,16 +839,13 @@ void TimetableGrid::paintRange(QPainter& p, const QRect& range, const Colors& k)
         p.setPen(selected ? k.highlightText : pick(cl.fore, fixed ? k.foreFixed : k.fore));
         const QRect textRect = rect.adjusted(kPad, 0, -kPad, 0);
         const int hAlign = m_colAlign[size_t(c)] ? m_colAlign[size_t(c)] : int(Qt::AlignLeft);
-        if (cl.font >= 0)
-            p.setFont(m_fonts[size_t(cl.font)]);
         if (m_wordWrap || cl.text.contains(QLatin1Char('\n')) || cl.text.contains(QLatin1Char('\r'))) {
             QString t = cl.text;
             t.remove(QLatin1Char('\r'));
             p.drawText(textRect, hAlign | Qt::AlignVCenter | (m_wordWrap ? int(Qt::TextWordWrap) : 0), t);
         } else {
-            const QFont& f = cl.font >= 0 ? m_fonts[size_t(cl.font)] : font();
-            const QImage& img = textImage(cl.font >= 0 ? f.key() : m_fontKey, f, p.pen().color(), cl.text,
-                p.device()->devicePixelRatioF());
+            const QImage& img
+                = textImage(m_fontKey, font(), p.pen().color(), cl.text, p.device()->devicePixelRatioF());
             const QSizeF size = img.deviceIndependentSize() - QSizeF(2, 0);
             qreal tx = textRect.left();
             if (hAlign & Qt::AlignHCenter)
@@ -883,8 +862,6 @@ void TimetableGrid::paintRange(QPainter& p, const QRect& range, const Colors& k)
                 p.drawImage(at, img);
             }
         }
-        if (cl.font >= 0)
-            p.setFont(font());
     }
     if (r == m_row && c == m_col && !fixed && hasFocus()) {
         p.setPen(QPen(k.fore, 1, Qt::DotLine));

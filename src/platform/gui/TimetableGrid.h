@@ -2,7 +2,6 @@
 // The timetable grid every window builds its tables on: cells by row and column, headings, merging,
 // colours, sorting, redraw off and on, clicks. It paints its cells itself so that 51 grids stay fast.
 #include <QAbstractScrollArea>
-#include <QFont>
 #include <QHash>
 #include <memory>
 #include <vector>
@@ -48,8 +47,6 @@ public:
     void setCellBackColor(int row, int col, int color);
     int cellForeColor(int row, int col) const;
     void setCellForeColor(int row, int col, int color);
-    QFont cellFont(int row, int col) const;
-    void setCellFont(int row, int col, const QFont& font);
 
     // ---- The current cell, set by row and column separately, and what acts on it.
     int row() const { return m_row; }
@@ -141,7 +138,6 @@ private:
         QString text;
         int back = 0;
         int fore = 0;
-        int font = -1; // index into m_fonts, -1 the grid's font
     };
     struct Span {
         int first = 0;
@@ -189,7 +185,6 @@ private:
     std::vector<int> m_rowHeight; // -1: default
     std::vector<int> m_colAlign; // Qt::Alignment, 0: left
     std::vector<char> m_mergeRow, m_mergeCol;
-    std::vector<QFont> m_fonts;
     int m_rowHeightMin = 0;
     bool m_wordWrap = false;
     Merge m_merge = Merge::Never;

@@ -118,20 +118,20 @@ void FrmQxsz::pasted(const QString& text)
 
 void FrmQxsz::showPasteBox(int widthTwips)
 {
-    mPasteBox->showPasteBox(widthTwips);
+    pasteBox().showPasteBox(widthTwips);
 }
 
 void FrmQxsz::hidePasteBox()
 {
-    mPasteBox->hidePasteBox();
+    pasteBox().hidePasteBox();
 }
 
 void FrmQxsz::focusPasteBox()
 {
-    mPasteBox->focusPasteBox();
+    pasteBox().focusPasteBox();
 }
 
 void FrmQxsz::emptyPasteBox()
 {
-    mPasteBox->emptyPasteBox();
+    pasteBox().emptyPasteBox();
 }

@@ -291,11 +291,6 @@ void FrmXjdkwj::setButtonOn(int index, bool on)
     applyButton(index);
 }
 
-bool FrmXjdkwj::buttonOn(int index) const
-{
-    return index >= 1 && index <= 7 && mOn[index];
-}
-
 bool FrmXjdkwj::buttonAvailable(int index) const
 {
     const shell::FileDialogHooks& hooks = shell::fileDialogHooks();

@@ -96,7 +96,6 @@ public:
     // Whether a button is switched on by the dialog's rules; it is enabled while it is on and the
     // window it hands over to exists.
     void setButtonOn(int index, bool on);
-    bool buttonOn(int index) const;
 
     int helpTopic = 3190;
 

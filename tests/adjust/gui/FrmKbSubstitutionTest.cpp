@@ -111,6 +111,12 @@ protected:
         picks[1].substitute = freeTeacher(picks[1].weekday, picks[1].period, { absent, picks[0].substitute });
         return picks;
     }
+    // The picks of a substitute still waiting for "代课确定" (the first absent teacher's table).
+    static QString pendingOf(const schedule::SchedulingSession& s, int substitute)
+    {
+        return s.mPendingSubstitutions.inBounds({ 1, substitute }) ? s.mPendingSubstitutions(1, substitute)
+                                                                   : QString();
+    }
     static void pick(FrmKb& w, const std::vector<PendingSubstitution>& picks)
     {
         for (const PendingSubstitution& e : picks)
@@ -299,7 +305,8 @@ TEST_F(FrmKbSubstitutionTest, LeavingWithUnconfirmedPicksAsksAndAfterAConfirmati
     EXPECT_TRUE(
         dialogs->prompts[0].text.startsWith(QStringLiteral("　　未按“代课确定”按钮，代课数据不能保存！")));
     EXPECT_EQ(gOperationMode, QStringLiteral("代课"));
-    EXPECT_TRUE(adjust::HasPendingSubstitutions(w->session()));
+    for (const PendingSubstitution& e : picks)
+        EXPECT_EQ(pendingOf(w->session(), e.substitute), adjust::PendingSubstitutionText(e));
     EXPECT_FALSE(w->boxes().cmdDkqd()->isHidden());
 
     // No leaves and drops them: nothing recorded.
@@ -308,7 +315,8 @@ TEST_F(FrmKbSubstitutionTest, LeavingWithUnconfirmedPicksAsksAndAfterAConfirmati
     flush();
     EXPECT_EQ(dialogs->prompts.size(), 2u);
     EXPECT_EQ(gOperationMode, QStringLiteral("查班"));
-    EXPECT_FALSE(adjust::HasPendingSubstitutions(w->session()));
+    for (const PendingSubstitution& e : picks)
+        EXPECT_EQ(pendingOf(w->session(), e.substitute), QString());
     EXPECT_EQ(recordCount(), 0u);
 
     // A confirmation, then a new pick: leaving asks nothing and drops the pick.

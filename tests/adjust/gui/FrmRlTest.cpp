@@ -305,19 +305,17 @@ TEST_F(FrmRlTest, TheLinkShowsAndUnloadsTheRegisteredWindow)
     // Before the window registers, the link does nothing.
     changes::calendarWindow() = {};
     changes::ShowCalendarWindow();
-    EXPECT_FALSE(changes::CalendarWindowLoaded());
     EXPECT_FALSE(platform::Forms::isLoaded<FrmRl>());
 
     adjust::registerCalendarWindow();
     gOperationMode = QStringLiteral("打印");
     changes::ShowCalendarWindow();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(changes::CalendarWindowLoaded());
     ASSERT_TRUE(platform::Forms::isLoaded<FrmRl>());
     EXPECT_EQ(gRangeStartDate, QStringLiteral("2026/09/01"));
     EXPECT_EQ(gRangeEndDate, QStringLiteral("2026/09/07"));
     changes::UnloadCalendarWindow();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(changes::CalendarWindowLoaded());
+    EXPECT_FALSE(platform::Forms::isLoaded<FrmRl>());
     changes::calendarWindow() = {};
 }

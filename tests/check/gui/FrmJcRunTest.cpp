@@ -341,14 +341,17 @@ TEST_F(FrmJcRunTest, CommonPeriodsPaintThePickerAndHalfDayChecksRun)
     ASSERT_EQ(w.selectedTeacherCount, 3);
     EXPECT_TRUE(shown(jcSelection(w).MSFG, w));
     EXPECT_EQ(jcSelection(w).Label9->text(), QStringLiteral("同时有课的节次"));
+    // A picker cell for every weekday and period, and no more.
+    ASSERT_EQ((jcSelection(w).MSFG->rows() - 1) * (jcSelection(w).MSFG->cols() - 1),
+        (gLastWeekday - gFirstWeekday + 1) * gPeriodsPerDay);
     int red = 0;
-    for (int r = 1; r < jcSelection(w).MSFG->rows(); ++r)
-        for (int c = 1; c < jcSelection(w).MSFG->cols(); ++c) {
-            const check::DayAndPeriod at = check::pickerCellDayAndPeriod(r, c);
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            const auto [r, c] = check::pickerCellOf(gModel, d, p);
             bool anyFree = false, anyActivity = false;
             for (int i = 0; i < 9; i += 3) {
-                const double v = platform::Val(
-                    gTeacherTimetable(1, at.day, at.period, w.selectedTeacherCodes.mid(i, 3).toInt()));
+                const double v
+                    = platform::Val(gTeacherTimetable(1, d, p, w.selectedTeacherCodes.mid(i, 3).toInt()));
                 anyFree = anyFree || v == 0;
                 anyActivity = anyActivity || (v >= 1 && v <= 9);
             }
@@ -381,10 +384,10 @@ TEST_F(FrmJcRunTest, CommonPeriodsPaintThePickerAndHalfDayChecksRun)
     ASSERT_EQ(w.selectedRoomCount, 1);
     const int room = w.selectedRoomCodes.toInt();
     bool anyFree = false;
-    for (int r = 1; r < jcSelection(w).MSFG->rows(); ++r)
-        for (int c = 1; c < jcSelection(w).MSFG->cols(); ++c) {
-            const check::DayAndPeriod at = check::pickerCellDayAndPeriod(r, c);
-            const double v = platform::Val(gRoomTimetable(1, at.day, at.period, room));
+    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+        for (int p = 1; p <= gPeriodsPerDay; ++p) {
+            const auto [r, c] = check::pickerCellOf(gModel, d, p);
+            const double v = platform::Val(gRoomTimetable(1, d, p, room));
             anyFree = anyFree || v == 0;
             if (v == 0 || v > 9) {
                 EXPECT_EQ(jcSelection(w).MSFG->cellBackColor(r, c),

@@ -41,6 +41,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -543,7 +544,7 @@ QStringList cutCells(const platform::TimetableGrid& g)
             if (text.trimmed().isEmpty())
                 continue;
             const QRect room(0, 0, g.columnWidth(c) - 4, 1 << 16);
-            const QRect need = QFontMetrics(g.cellFont(r, c)).boundingRect(room, Qt::TextWordWrap, text);
+            const QRect need = QFontMetrics(g.font()).boundingRect(room, Qt::TextWordWrap, text);
             if (need.height() > g.rowHeight(r) || need.width() > room.width())
                 cut << text;
         }
@@ -617,6 +618,14 @@ void clickCell(platform::TimetableGrid* g, int row, int col)
 {
     QCoreApplication::processEvents();
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(row, col).center());
+}
+
+// How the window is laid out, as the user sees it: a master table has its export above the table, a single
+// week below it.
+bool exportAboveTheTable(FrmJdkb& w)
+{
+    w.layout()->activate();
+    return w.CmdDc->isVisibleTo(&w) && w.CmdDc->geometry().bottom() < w.FraJdkb->geometry().top();
 }
 
 QByteArray fileBytes(const QString& path)
@@ -1104,13 +1113,13 @@ TEST_F(FrmJdkbTest, AWeekAskedForOverAMasterTableGetsTheWeeksGrid)
     check::floatingWindow().openMasterTable(check::masterTableWords().back());
     FrmJdkb* w = platform::Forms::find<FrmJdkb>();
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->laidOutAsMasterTable());
+    ASSERT_TRUE(exportAboveTheTable(*w));
     // As the scheduling window's title click does.
     gSavedOperationMode = gOperationMode;
     gOperationMode = QStringLiteral("查师");
     gCurrentGridIndex = 1;
     check::floatingWindow().show();
-    EXPECT_FALSE(w->laidOutAsMasterTable());
+    EXPECT_FALSE(exportAboveTheTable(*w));
     const bool periodsDown = gTimetableOrientation != 1;
     EXPECT_EQ(w->MSFG->rows(), periodsDown ? gPeriodsPerDay + 1 : gDaysPerWeek + 1);
     w->Frame1->setTitle(QStringLiteral("教师"));
@@ -1154,7 +1163,7 @@ TEST_F(FrmJdkbTest, TheWindowGoesByItsOwnModeWordWhileOtherWindowsSetTheirs)
             for (int i = 0; i < 4; ++i)
                 if (w.OptYsbs[size_t(i)]->isVisible())
                     w.OptYsbs_Click(i);
-            EXPECT_TRUE(w.laidOutAsMasterTable());
+            EXPECT_TRUE(exportAboveTheTable(w));
             check::floatingWindow().close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             // The word the window set is given back; another window's word stays.

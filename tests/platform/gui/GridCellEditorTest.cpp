@@ -140,7 +140,7 @@ TEST_F(GridCellEditorTest, OwnerRulesForTheEditedColumnDoubleClickTextEnterAndAr
     grid.setCol(0);
     QTest::keyClick(&grid, Qt::Key_B);
     ASSERT_TRUE(editor->isOpen());
-    EXPECT_EQ(editor->editCol(), 1);
+    EXPECT_TRUE(grid.cellRect(grid.row(), 1).contains(editor->lineEdit()->geometry().center()));
     QTest::keyClick(editor->lineEdit(), Qt::Key_Escape);
     editor->openByDoubleClick();
     EXPECT_EQ(editor->lineEdit()->text(), QStringLiteral("1"));

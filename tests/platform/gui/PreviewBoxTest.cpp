@@ -51,9 +51,7 @@ TEST(PreviewBox, PositionsCountLineEndsAsTwoCharacters)
     // Positions worked out on the CR LF text land on the same characters in the box.
     const int third = int(text.lastIndexOf(QStringLiteral("数学")));
     box.select(third, 2);
-    EXPECT_EQ(box.selText(), QStringLiteral("数学"));
-    EXPECT_EQ(box.selStart(), third);
-    EXPECT_EQ(box.selLength(), 2);
+    EXPECT_EQ(box.textCursor().selectedText(), QStringLiteral("数学"));
     box.setSelColor(255);
     EXPECT_EQ(box.colorAt(third), 255);
     EXPECT_EQ(box.colorAt(third + 1), 255);
@@ -142,7 +140,7 @@ TEST(PreviewBox, FindFindNextAndReplaceOnATable)
     const QString before = box.text();
     const int first = box.find(QStringLiteral("数学"));
     EXPECT_EQ(first, before.indexOf(QStringLiteral("数学")));
-    EXPECT_EQ(box.selText(), QStringLiteral("数学"));
+    EXPECT_EQ(box.textCursor().selectedText(), QStringLiteral("数学"));
     const int second = box.findNext();
     EXPECT_EQ(second, before.indexOf(QStringLiteral("数学"), first + 1));
     EXPECT_EQ(box.findNext(), -1);

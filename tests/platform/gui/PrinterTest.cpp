@@ -126,9 +126,8 @@ TEST(Printer, FontsChangeWithinALineAndLinesFlowOntoNewPages)
     p.setKeepLayout(true);
     p.setPaperSize(QSizeF(148, 210)); // A5, turned
     p.setOrientation(Printer::Orientation::Landscape);
-    p.setMargins(QMarginsF(10, 10, 10, 10));
     const double height = p.printableSize().height();
-    EXPECT_NEAR(height, (148 - 20) / 25.4 * 72, 1.5); // page sizes are whole points
+    EXPECT_NEAR(height, 148 / 25.4 * 72, 1.5); // page sizes are whole points; no margins of its own
 
     // A title of three characters in 14 pt, then the body in 10 pt on the same line.
     p.setFont(QStringLiteral("黑体"), 14, true);

@@ -94,12 +94,6 @@ TEST(TimetableGrid, ColoursAndTextsReadBackByCellAndThroughTheCurrentCell)
     g.setCol(0);
     g.setText(QStringLiteral("长"));
     EXPECT_EQ(g.textMatrix(0, 0), QStringLiteral("长"));
-    QFont big = g.font();
-    big.setPointSizeF(14.25);
-    big.setBold(true);
-    g.setCellFont(3, 2, big);
-    EXPECT_EQ(g.cellFont(3, 2), big);
-    EXPECT_EQ(g.cellFont(3, 3), g.font());
 
     // Clear empties texts and colours but keeps the shape.
     g.clear();

@@ -318,7 +318,7 @@ TEST_F(FrmQxszRoomsTest, AClickOnANameOrShortNameCellEditsItInPlace)
         QCoreApplication::sendEvent(w.focusWidget(), &key);
         ASSERT_TRUE(editor->isOpen());
         EXPECT_EQ(editor->editRow(), c.row);
-        EXPECT_EQ(editor->editCol(), c.col);
+        EXPECT_TRUE(g->cellRect(c.row, c.col).contains(editor->lineEdit()->geometry().center()));
         editor->lineEdit()->insert(typed.mid(1));
         QTest::keyClick(editor->lineEdit(), Qt::Key_Return);
         EXPECT_FALSE(editor->isOpen());

@@ -303,7 +303,8 @@ TEST_F(FrmQxszTest, SchoolSystemAndGradeCellsAreEditedInPlace)
     page1(w).MSFGNj->setCol(0);
     QTest::keyClick(page1(w).MSFGNj, Qt::Key_A);
     ASSERT_TRUE(page1(w).TxtEditNj->isOpen());
-    EXPECT_EQ(page1(w).TxtEditNj->editCol(), 1);
+    EXPECT_TRUE(
+        page1(w).MSFGNj->cellRect(1, 1).contains(page1(w).TxtEditNj->lineEdit()->geometry().center()));
     QTest::keyClick(page1(w).TxtEditNj->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(page1(w).MSFGNj->textMatrix(1, 1), QStringLiteral("　ａ"));
     EXPECT_EQ(page1(w).MSFGNj->row(), 2);

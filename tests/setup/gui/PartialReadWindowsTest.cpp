@@ -337,7 +337,9 @@ TEST_F(PartialReadSaveTest, WorkloadAndInvigilationSavesAskAndBackUp)
         { Window::Invigilation, { QStringLiteral("demo_Jkb_期中考试") },
             [](QWidget* w) {
                 auto* j = static_cast<FrmJkb*>(w);
-                j->settings().setExamName(QStringLiteral("期中考试"));
+                // The exam's name typed into its box, the page's first.
+                j->settings().findChild<QComboBox*>()->setCurrentText(QStringLiteral("期中考试"));
+                ASSERT_EQ(j->settings().examName(), QStringLiteral("期中考试"));
                 j->MnuBc_Click();
             } },
     };

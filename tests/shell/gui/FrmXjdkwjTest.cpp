@@ -34,11 +34,12 @@ namespace {
 
 class FrmXjdkwjTest : public shelltest::FrmXjdkwjTestBase {
 protected:
+    // The buttons the user can press: those the rules switch on, where the windows they hand over to exist.
     static QString buttonStates(FrmXjdkwj& d)
     {
         QString s;
         for (int i = 1; i <= 7; ++i)
-            s += d.buttonOn(i) ? '1' : '0';
+            s += d.Toolbar1Button(i)->isEnabled() ? '1' : '0';
         return s;
     }
     static QString visibleButtons(FrmXjdkwj& d)
@@ -72,7 +73,7 @@ TEST_F(FrmXjdkwjTest, EachModeSetsUpItsCaptionsButtonsAndNameBox)
         const char* heading;
         const char* label1;
         const char* caption; // "" = the form's own
-        const char* buttons; // on by the rules, 1..7
+        const char* buttons; // enabled, 1..7: on by the rules and shown
         const char* visible;
         bool nameEnabled;
         int nameColour; // 0 = not set, -1 = the window background
@@ -86,8 +87,9 @@ TEST_F(FrmXjdkwjTest, EachModeSetsUpItsCaptionsButtonsAndNameBox)
             "Kelvora29.95版 城东实验学校 打开排课文件", "1111111", "1111111", false, -1, 3190, true },
         { "姓名", "", "", "需要打开的排课文件名：", "Kelvora29.95版 城东实验学校 打开排课文件", "1111111",
             "1111111", false, -1, 3190, true },
+        // A hidden button cannot be pressed, whatever the rules say.
         { "另存", "", "29.95版另存排课文件", "另存排课文件名：", "Kelvora29.95版 城东实验学校 另存排课文件",
-            "1111111", "0001001", true, 0xC0FFC0, 3190, false },
+            "0001001", "0001001", true, 0xC0FFC0, 3190, false },
         // An import and an upgrade read the names when they commit: a cancel leaves the open file its own.
         { "导入", "", "29.95版导入排课文件", "新的排课文件名", "Kelvora29.95版 城东实验学校 导入排课文件",
             "0000011", "1111111", true, 0xC0FFC0, 3190, false },
@@ -104,12 +106,23 @@ TEST_F(FrmXjdkwjTest, EachModeSetsUpItsCaptionsButtonsAndNameBox)
     for (const auto& c : cases) {
         const QString mode = QString::fromUtf8(c.mode);
         SCOPED_TRACE(c.mode + std::string(c.answer));
-        gTeacherCount = 5;
-        if (QByteArray(c.answer) == "y")
-            dialogs->answerYes();
-        else if (QByteArray(c.answer) == "n")
-            dialogs->answerNo();
-        FrmXjdkwj& d = loadDialog(mode, mode != u"常规新建" && mode != u"另存");
+        const auto load = [&]() -> FrmXjdkwj& {
+            gTeacherCount = 5;
+            if (QByteArray(c.answer) == "y")
+                dialogs->answerYes();
+            else if (QByteArray(c.answer) == "n")
+                dialogs->answerNo();
+            return loadDialog(mode, mode != u"常规新建" && mode != u"另存");
+        };
+        // No hand-over window exists: "排课调课" and "打印导出" stay disabled whatever the rules say.
+        shell::fileDialogHooks() = {};
+        FrmXjdkwj& alone = load();
+        EXPECT_FALSE(alone.Toolbar1Button(2)->isEnabled());
+        EXPECT_FALSE(alone.Toolbar1Button(3)->isEnabled());
+        unloadAllWindows();
+        // With them, the buttons the rules switch on are enabled.
+        recordHandOvers();
+        FrmXjdkwj& d = load();
         Forms::showWidget(&d, false);
         EXPECT_EQ(d.Label4->text(), QString::fromUtf8(c.heading));
         EXPECT_EQ(d.Label1->text(), QString::fromUtf8(c.label1));
@@ -124,9 +137,6 @@ TEST_F(FrmXjdkwjTest, EachModeSetsUpItsCaptionsButtonsAndNameBox)
         }
         EXPECT_EQ(d.helpTopic, c.topic);
         EXPECT_EQ(gTeacherCount, c.teachersReset ? 0 : 5);
-        // No hand-over window exists: "排课调课" and "打印导出" stay disabled whatever the rules say.
-        EXPECT_FALSE(d.Toolbar1Button(2)->isEnabled());
-        EXPECT_FALSE(d.Toolbar1Button(3)->isEnabled());
         if (mode == u"姓名") {
             EXPECT_EQ(gOperationMode, QStringLiteral("打开"));
         }
@@ -190,9 +200,9 @@ TEST_F(FrmXjdkwjTest, FirstRunOpensOnTheDemonstrationSchoolAndTheBoxesAnswer)
     EXPECT_TRUE(d.TxtWjm->text().isEmpty());
     clickFile(d, QStringLiteral("空白.dat"));
     EXPECT_EQ(d.TxtWjm->text(), QStringLiteral("空白"));
-    EXPECT_FALSE(d.buttonOn(4));
+    EXPECT_FALSE(d.Toolbar1Button(4)->isEnabled());
     clickFile(d, QStringLiteral("demo.dat"));
-    EXPECT_TRUE(d.buttonOn(4));
+    EXPECT_TRUE(d.Toolbar1Button(4)->isEnabled());
     unloadAllWindows();
 
     // "常规新建": the typed name is taken, a ".dat" typed with it is cut with one message.
@@ -204,7 +214,7 @@ TEST_F(FrmXjdkwjTest, FirstRunOpensOnTheDemonstrationSchoolAndTheBoxesAnswer)
     EXPECT_EQ(n.TxtWjm->text(), QStringLiteral("new"));
     EXPECT_EQ(dialogs->texts().size(), 1);
     EXPECT_TRUE(dialogs->texts().first().contains(QStringLiteral("不要含扩展名")));
-    EXPECT_TRUE(n.buttonOn(1));
+    EXPECT_TRUE(n.Toolbar1Button(1)->isEnabled());
 }
 
 TEST_F(FrmXjdkwjTest, FirstRunWithoutSourceShowsTheDataFolderQuietly)
@@ -314,6 +324,7 @@ TEST_F(FrmXjdkwjTest, AFolderWithACommaOutsideBracketsIsWarnedAbout)
 
 TEST_F(FrmXjdkwjTest, AFileClickInOpenSetsTheButtonsByTheFilesThere)
 {
+    recordHandOvers();
     const QString folder = rememberDemoCopy();
     shelltest::copyDemoSchool(folder, QStringLiteral("nokb"),
         { QStringLiteral(".dat"), QStringLiteral("_Rm.txt"), QStringLiteral("_Bjsz.txt") });
@@ -335,14 +346,14 @@ TEST_F(FrmXjdkwjTest, AFileClickInOpenSetsTheButtonsByTheFilesThere)
         clickFile(d, QString::fromUtf8(c.file));
         QString s;
         for (int i : { 2, 3, 4 })
-            s += d.buttonOn(i) ? '1' : '0';
+            s += d.Toolbar1Button(i)->isEnabled() ? '1' : '0';
         EXPECT_EQ(s, QString::fromUtf8(c.buttons));
     }
     unloadAllWindows();
     // While upgrading "主菜单" stays off.
     FrmXjdkwj& u = loadDialog(QStringLiteral("升级"));
     clickFile(u, QStringLiteral("demo.dat"));
-    EXPECT_FALSE(u.buttonOn(4));
+    EXPECT_FALSE(u.Toolbar1Button(4)->isEnabled());
 }
 
 TEST_F(FrmXjdkwjTest, ADoubleClickClosesOnlyOutsideTheNewModesWithoutAPendingNameImport)
