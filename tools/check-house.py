@@ -44,7 +44,9 @@
    the user sees); the names still let through are in STILL_ALLOWED "unused declarations" and "test-only
    names". All three lists only shrink: a seam the program now uses, or that is gone, fails the check; a
    still-allowed entry that is used or gone is noted. Names are matched as words of the code (comments and
-   strings left out, macro bodies kept), so two things of one name count as used together.
+   strings left out, macro bodies kept), counted only in the sources that see the header through their
+   includes (directly or through other headers): a word spelt alike where the header is not seen is no use.
+   A window's accessor of one of its controls or of one of its parts may be used by tests alone.
 9. Table builders read the model they are given (`TableSource::model`), never the model's globals: no .cpp of
    src/output/reports, nor any .cpp that defines a function src/output/view/ViewRegistry.cpp registers as a
    builder, names a global of Module1 (a name src/core/Model.h defines; `m.gTeacherCount`, a member of a
@@ -55,6 +57,7 @@ Usage: tools/check-house.py [repository root]
 """
 import collections
 import os
+import posixpath
 import re
 import sys
 
@@ -725,7 +728,7 @@ TYPE_HEAD = re.compile(r"^(?:(?:static|inline)\s+)*(class|struct|union|enum(?:\s
                        r"(?:\[\[[^\]]*\]\]\s*)?(\w+)\b")
 KEYWORDS = {"const", "constexpr", "static", "inline", "volatile", "unsigned", "signed", "int", "char", "bool",
             "auto", "void", "long", "short", "double", "float", "thread_local", "mutable", "noexcept", "final",
-            "override"}
+            "override", "decltype"}
 
 
 def strip_template(head):
@@ -959,6 +962,25 @@ TEST_SEAMS = {
 # name). Both lists only shrink: an entry whose name is now used, or gone, is noted to be taken out.
 STILL_ALLOWED["unused declarations"] = set()
 STILL_ALLOWED["test-only names"] = {
+    # Names that only looked used while a use was any word spelt alike, anywhere: counted where their header
+    # is seen, only tests use them.
+    ("src/adjust/gui/FrmKb_coursebox.h", "HKcm"),
+    ("src/adjust/gui/FrmKb_guided.h", "selectedClassCodes"),
+    ("src/adjust/gui/FrmKb_substitution.h", "candidates"),
+    ("src/output/gui/FrmDykb.h", "list"),
+    ("src/output/layout/NameHelpers.h", "HDyctbt"),
+    ("src/output/layout/NameHelpers.h", "HCqls"),
+    ("src/output/layout/NameHelpers.h", "HKch"),
+    ("src/output/state/PrintWindowState.h", "clearSelection"),
+    ("src/platform/Rtf.h", "plainText"),
+    ("src/platform/VbNumbers.h", "Single"),
+    ("src/platform/gui/GridCellEditor.h", "editRow"),
+    ("src/schedule/Scheduler.h", "state"),
+    ("src/schedule/Scheduler.h", "nextDay"),
+    ("src/shell/SchoolNames.h", "accepted"),
+    ("src/shell/gui/FrmPkb.h", "Toolbar1ButtonMenu"),
+    ("src/shell/gui/FrmXtsz.h", "Toolbar1Button"),
+    ("src/windows/gui/FrmSysm.h", "pageShown"),
     # In folders being changed at the same time as this list was made.
     ("src/schedule/ParkingPlaces.h", "closeRefused"),
     ("src/schedule/ParkingPlaces.h", "nextStepRefused"),
@@ -1161,29 +1183,78 @@ def words_of(text):
     return code, words
 
 
-def read_uses(root):
-    """For every source of the program and of what tries it: the declarations its headers offer, and how often
-    each word is used (its declarations and definitions not counted), in the program and in the rest."""
-    offered = {}  # rel -> [(name, line)]
-    used = {"program": collections.Counter(), "trying": collections.Counter()}
-    for area, tops in (("program", PROGRAM_TREES), ("trying", TRYING_TREES)):
-        counts = used[area]
-        for top in tops:
-            for base, dirs, files in os.walk(os.path.join(root, top)):
-                dirs.sort()
-                for name in sorted(files):
-                    if not name.endswith((".h", ".cpp")):
-                        continue
-                    path = os.path.join(base, name)
-                    rel = os.path.relpath(path, root).replace(os.sep, "/")
-                    with open(path, encoding="utf-8") as f:
-                        code, words = words_of(f.read())
-                    counts.update(words)
-                    found = Declarations(code)
-                    counts.subtract(w for w, _ in found.declaring)
-                    if top == "src" and name.endswith(".h"):
-                        offered[rel] = [(w, code.count("\n", 0, at) + 1) for w, at in found.offered]
-    return offered, used
+QUOTED_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
+
+
+class Uses:
+    """How often each word is used in each source of the program and of what tries it (its declarations and
+    definitions not counted), and which headers each source sees through its includes: a name counts as used
+    only where its header is seen, so that another name spelt alike elsewhere is no use of it."""
+
+    def __init__(self, root):
+        self.root = root
+        self.offered = {}  # rel -> [(name, line)] of the headers of src/
+        self.counts = {}  # rel -> Counter of words
+        self.includes = {}  # rel -> [rel of the included source]
+        self.program = set()  # the sources of the program; the rest only try it
+        texts = {}
+        for area, tops in (("program", PROGRAM_TREES), ("trying", TRYING_TREES)):
+            for top in tops:
+                for base, dirs, files in os.walk(os.path.join(root, top)):
+                    dirs.sort()
+                    for name in sorted(files):
+                        if not name.endswith((".h", ".cpp")):
+                            continue
+                        path = os.path.join(base, name)
+                        rel = os.path.relpath(path, root).replace(os.sep, "/")
+                        with open(path, encoding="utf-8") as f:
+                            texts[rel] = f.read()
+                        if area == "program":
+                            self.program.add(rel)
+        for rel, text in texts.items():
+            code, words = words_of(text)
+            counts = collections.Counter(words)
+            found = Declarations(code)
+            counts.subtract(w for w, _ in found.declaring)
+            self.counts[rel] = counts
+            if rel.startswith("src/") and rel.endswith(".h"):
+                self.offered[rel] = [(w, code.count("\n", 0, at) + 1) for w, at in found.offered]
+            self.includes[rel] = [r for r in (self.resolve(rel, inc, texts) for inc in
+                                              QUOTED_INCLUDE.findall(strip_comments(text))) if r]
+        self.seers = collections.defaultdict(set)  # header -> the sources that see it
+        for rel in texts:
+            for seen in self.seen_from(rel):
+                self.seers[seen].add(rel)
+
+    @staticmethod
+    def resolve(rel, included, texts):
+        """The source an include names: beside the includer, or from the top of src/, tests/, bench/, fuzz/."""
+        here = posixpath.normpath(posixpath.join(posixpath.dirname(rel), included))
+        for candidate in (here, *(top + "/" + included for top in ("src", "tests", "bench", "fuzz"))):
+            if candidate in texts:
+                return candidate
+        return None
+
+    def seen_from(self, rel):
+        """The sources one source sees: itself and what it includes, directly or through other headers."""
+        seen, todo = {rel}, [rel]
+        while todo:
+            for included in self.includes.get(todo.pop(), ()):
+                if included not in seen:
+                    seen.add(included)
+                    todo.append(included)
+        return seen
+
+    def of(self, header, name):
+        """(uses in the program, uses in what tries it) of a name of a header, where the header is seen."""
+        program = trying = 0
+        for rel in self.seers.get(header, ()):
+            n = self.counts[rel].get(name, 0)
+            if rel in self.program:
+                program += n
+            else:
+                trying += n
+        return program, trying
 
 
 # A window part's accessor of one of its controls (by the house's control prefixes, in a header of a gui/
@@ -1197,19 +1268,31 @@ def is_control_accessor(rel, name):
     return "/gui/" in rel and CONTROL_ACCESSOR.match(name) is not None
 
 
+def is_part_accessor(uses, rel, name, line):
+    """A window's accessor of one of its parts (`setup::QxszRulesPage& rules() const`): a test reaches the
+    part through it to click, read or type into the part's controls, as it does through a control accessor."""
+    if "/gui/" not in rel:
+        return False
+    with open(os.path.join(uses.root, rel), encoding="utf-8") as f:
+        text = f.read().split("\n")
+    return 0 < line <= len(text) and re.search(r"[\w>]&\s*" + re.escape(name) + r"\(\)\s*(?:const\b|[;{])",
+                                               text[line - 1]) is not None
+
+
 def check_declarations_used(root, problems, notes, seams=None):
     """Every name a header of src/ declares is used by the program; a name only tests reach is a listed seam."""
     seams = TEST_SEAMS if seams is None else seams
-    offered, used = read_uses(root)
-    program, trying = used["program"], used["trying"]
+    uses = Uses(root)
     unused, test_only = STILL_ALLOWED["unused declarations"], STILL_ALLOWED["test-only names"]
-    for rel, found in sorted(offered.items()):
+    for rel, found in sorted(uses.offered.items()):
         for name, line in found:
             key = (rel, name)
-            if program.get(name, 0) > 0:
+            program, trying = uses.of(rel, name)
+            if program > 0:
                 continue
-            if trying.get(name, 0) > 0:
-                if key in seams or key in test_only or is_control_accessor(rel, name):
+            if trying > 0:
+                if key in seams or key in test_only or is_control_accessor(rel, name) or is_part_accessor(
+                        uses, rel, name, line):
                     continue
                 problems.append(f"{rel}:{line}: {name} is used only by tests: reach it the way the program does "
                                 "and remove it, or list it in TEST_SEAMS with the reason it is a seam")
@@ -1218,15 +1301,15 @@ def check_declarations_used(root, problems, notes, seams=None):
     # A listed name is gone when its header declares other names but no longer this one (the small trees of
     # the check's own tests hold a few of the listed headers, if any, and those empty).
     def stale(rel, name, still_used):
-        declared = {n for n, _ in offered.get(rel, [])}
-        return still_used(name) or (bool(declared) and name not in declared)
+        declared = {n for n, _ in uses.offered.get(rel, [])}
+        return still_used(rel, name) or (bool(declared) and name not in declared)
 
     for rel, name in sorted(seams):
-        if stale(rel, name, lambda n: program.get(n, 0) > 0):
+        if stale(rel, name, lambda r, n: uses.of(r, n)[0] > 0):
             problems.append(f"{rel}: {name} of TEST_SEAMS is now used by the program or gone: take it out of "
                             "TEST_SEAMS")
-    for kind, still_used in (("unused declarations", lambda n: program.get(n, 0) + trying.get(n, 0) > 0),
-                             ("test-only names", lambda n: program.get(n, 0) > 0)):
+    for kind, still_used in (("unused declarations", lambda r, n: sum(uses.of(r, n)) > 0),
+                             ("test-only names", lambda r, n: uses.of(r, n)[0] > 0)):
         for rel, name in sorted(STILL_ALLOWED[kind]):
             if stale(rel, name, still_used):
                 notes.append(f"{rel}: {name} is now used or gone: take it out of STILL_ALLOWED[\"{kind}\"]")
@@ -1418,7 +1501,7 @@ def self_test():
         "src/adjust/Uses.cpp": '#include "support/TestEnv.h"\n',
         "tests/support/Kit.h": '#include "adjust/gui/FrmKbFixture.h"\n',
         "tests/adjust/gui/FrmKbFixture.h": '#include "../../../src/adjust/A.h"\n',
-        "src/adjust/Calls.cpp": "void call(Long& l)\n{\n    l.f();\n}\n",
+        "src/adjust/Calls.cpp": '#include "adjust/Long.h"\n' "void call(Long& l)\n{\n    l.f();\n    l.h();\n}\n",
         # Declarations: one nothing uses, one only a test uses, one the program uses; the constructor,
         # destructor, override, operator, signal and data member are never reported.
         "src/core/Box.h": "#pragma once\nnamespace core {\nint deadCount();\nclass Box : public QWidget {\n"
@@ -1426,9 +1509,11 @@ def self_test():
         "    int size() const { return mSize; }\n    int shown() const;\n    static int made;\n"
         "    bool operator==(const Box& o) const;\nprotected:\n    void paintEvent(QPaintEvent* e) override;\n"
         "signals:\n    void changed();\nprivate:\n    int mSize = 0;\n};\n} // namespace core\n",
-        "src/core/Box.cpp": "namespace core {\nint deadCount()\n{\n    return 0;\n}\nint Box::made = 0;\n"
+        "src/core/Box.cpp": '#include "core/Box.h"\n' "namespace core {\nint deadCount()\n{\n    return 0;\n}\nint Box::made = 0;\n"
         "Box::Box(int n)\n{\n    ++made;\n}\n} // namespace core\n",
-        "tests/core/BoxTest.cpp": "TEST(BoxTest, Size)\n{\n    EXPECT_EQ(core::Box(1).size(), 0);\n}\n",
+        # A word spelt as a header's name where the header is not seen is no use of it.
+        "src/core/Other.cpp": "int other()\n{\n    return deadCount();\n}\n",
+        "tests/core/BoxTest.cpp": '#include "core/Box.h"\n' "TEST(BoxTest, Size)\n{\n    EXPECT_EQ(core::Box(1).size(), 0);\n}\n",
     }
     # A seam the program now uses, and one whose header no longer declares it.
     seams = {("src/core/Box.h", "made"): "a count a test reads", ("src/core/Box.h", "gone"): "a name taken out"}

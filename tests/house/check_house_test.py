@@ -100,9 +100,10 @@ def big_class(name, members):
         f"    void f{i}();\n" for i in range(members)) + "};\n"
 
 
-def calls_of(name, members):
-    """A source that calls each member of big_class(name, members), so that none of them is unused."""
-    return f"void use({name}& w)\n{{\n    " + " ".join(f"w.f{i}();" for i in range(members)) + "\n}\n"
+def calls_of(name, members, header):
+    """A source that sees `header` and calls each member of big_class(name, members) it declares, so that none
+    of them is unused."""
+    return f'#include "{header}"\n' f"void use({name}& w)\n{{\n    " + " ".join(f"w.f{i}();" for i in range(members)) + "\n}\n"
 
 
 def long_function(name, lines):
@@ -177,9 +178,9 @@ FAULTS = [
      "#pragma once\nnamespace core {\nclass Counts {\npublic:\n    static int made;\n};\nint countRows();\n}\n",
      ["src/core/Counts.h:5: made is declared but nothing uses it: remove it",
       "src/core/Counts.h:7: countRows is declared but nothing uses it: remove it"]),
-    # The test's own helper of that name is its definition; its call in the test is the only use.
-    ("a declaration only a test uses", "src/setup/Cells.h", "#pragma once\nQString cellText(int row);\n",
-     ["src/setup/Cells.h:2: cellText is used only by tests"]),
+    # A test's own helper of that name, in a file that does not see the header, is no use of it.
+    ("a declaration only a helper of the same name elsewhere uses", "src/setup/Cells.h",
+     "#pragma once\nQString cellText(int row);\n", ["src/setup/Cells.h:2: cellText is declared but nothing uses it"]),
     ("a report builder on the model's globals", "src/output/reports/Sheets.cpp",
      '#include "output/layout/Titles.h"\nint teachers(const TableSource& src)\n{\n'
      "    return src.model.gTeacherCount + Module1::gTeacherCount;\n}\n",
@@ -276,7 +277,7 @@ class HouseCheckTest(unittest.TestCase):
 
     def test_a_class_of_150_declarations_passes(self):
         code, out = run_check({**CLEAN, "src/exams/gui/FrmJkb.h": big_class("FrmJkb", 150),
-                               "src/exams/gui/FrmJkb.cpp": calls_of("FrmJkb", 150)})
+                               "src/exams/gui/FrmJkb.cpp": calls_of("FrmJkb", 150, "exams/gui/FrmJkb.h")})
         self.assertEqual(code, 0, out)
 
     def test_a_function_of_150_lines_a_long_table_by_nature_and_one_still_to_split_pass(self):
@@ -312,17 +313,17 @@ class HouseCheckTest(unittest.TestCase):
     def test_a_listed_seam_passes_until_the_program_uses_it(self):
         (header, name), _ = sorted(house_check_module().TEST_SEAMS.items())[0]
         seam = {header: f"#pragma once\nvoid {name}(int on);\n",
-                "tests/setup/SeamTest.cpp": f"TEST(SeamTest, On)\n{{\n    {name}(1);\n}}\n"}
+                "tests/setup/SeamTest.cpp": f'#include "{header[4:]}"\n' f"TEST(SeamTest, On)\n{{\n    {name}(1);\n}}\n"}
         code, out = run_check({**CLEAN, **seam})
         self.assertEqual(code, 0, out)
-        code, out = run_check({**CLEAN, **seam, "src/setup/Calls.cpp": f"void call()\n{{\n    {name}(0);\n}}\n"})
+        code, out = run_check({**CLEAN, **seam, "src/setup/Calls.cpp": f'#include "{header[4:]}"\n' f"void call()\n{{\n    {name}(0);\n}}\n"})
         self.assertEqual(code, 1, out)
         self.assertIn(f"{header}: {name} of TEST_SEAMS is now used by the program or gone: take it out", out)
 
     def test_a_control_accessor_only_tests_use_passes_and_one_nobody_uses_fails(self):
         part = ("#pragma once\nclass DykbPaperPart {\npublic:\n    QCheckBox* chkZdjz() const;\n"
                 "    QLabel* lblSpjj() const;\n    int paperWidth() const;\n};\n")
-        test = ("TEST(PaperTest, Centred)\n{\n    EXPECT_TRUE(p.chkZdjz()->isChecked());\n"
+        test = ('#include "output/gui/FrmDykb_paper.h"\n' "TEST(PaperTest, Centred)\n{\n    EXPECT_TRUE(p.chkZdjz()->isChecked());\n"
                 "    EXPECT_EQ(p.paperWidth(), 21);\n}\n")
         code, out = run_check({**CLEAN, "src/output/gui/FrmDykb_paper.h": part,
                                "tests/output/gui/PaperTest.cpp": test})
@@ -334,12 +335,12 @@ class HouseCheckTest(unittest.TestCase):
     def test_a_still_allowed_test_only_name_that_the_program_uses_is_noted(self):
         header, name = sorted(house_check_module().STILL_ALLOWED["test-only names"])[0]
         declared = {header: f"#pragma once\nint {name}();\n",
-                    "tests/setup/NameTest.cpp": f"TEST(NameTest, Read)\n{{\n    EXPECT_EQ({name}(), 0);\n}}\n"}
+                    "tests/setup/NameTest.cpp": f'#include "{header[4:]}"\n' f"TEST(NameTest, Read)\n{{\n    EXPECT_EQ({name}(), 0);\n}}\n"}
         code, out = run_check({**CLEAN, **declared})
         self.assertEqual(code, 0, out)
         self.assertNotIn(name, out)
         code, out = run_check({**CLEAN, **declared,
-                               "src/setup/Calls.cpp": f"int call()\n{{\n    return {name}();\n}}\n"})
+                               os.path.dirname(header) + "/Calls.cpp": f'#include "{header[4:]}"\n' f"int call()\n{{\n    return {name}();\n}}\n"})
         self.assertEqual(code, 0, out)
         self.assertIn(f"{header}: {name} is now used or gone: take it out of "
                       "STILL_ALLOWED[\"test-only names\"]", out)

@@ -54,8 +54,6 @@ public:
     void OptDkkc_Click();
     void OptYxdaik_Click(int index);
 
-    // Today's date text, taken when the window loaded.
-    QString today() const { return mToday; }
     // In the substitution state: the window moved where it covers neither the scheduling window's band (its
     // hint and buttons) nor the teacher grids shown (the absent teacher's and the candidates'), over the
     // class grid when no such place is on the screen.
