@@ -524,7 +524,7 @@ STILL_ALLOWED["builders on globals"] = {
     "src/output/reports/ClassCourseTable.cpp": 44,
     "src/output/reports/ClassTimetableSheets.cpp": 58,
     "src/output/reports/ConditionsReport.cpp": 106,
-    "src/output/reports/RecordQueryOptions.cpp": 8,
+    "src/output/reports/RecordQueryOptions.cpp": 3,
     "src/output/reports/SchoolOverview.cpp": 36,
     "src/output/reports/SchoolOverviewSheet.cpp": 20,
     "src/output/reports/SubjectOverview.cpp": 75,
