@@ -8,6 +8,7 @@
 #include "output/reports/DailyTimeTable.h"
 #include "output/reports/HeadTeacherTable.h"
 #include "output/reports/PrintedNotices.h"
+#include "output/reports/RecordQueryOptions.h"
 #include "output/reports/RoomUsageTable.h"
 #include "output/reports/SubstitutionTable.h"
 #include "output/reports/TeacherAssignmentTable.h"
@@ -663,6 +664,28 @@ TEST_F(SmallModelRecordTableTest, SubstitutionNoticesOfTheSmallSchoolByItsOperat
     // The copies asked for, and no word that nothing was found.
     EXPECT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join(u'\n').toStdString();
     EXPECT_TRUE(dialogs->allAnswersUsed());
+}
+
+TEST_F(SmallModelRecordTableTest, TheRecordRangeIsSetInTheModelGiven)
+{
+    // 育才中学 in a two-week cycle: a preset range of two weeks, in its own model only.
+    records.gDaysPerWeek = 10;
+    presetRecordRange(records, QStringLiteral("2026/09/01"));
+    EXPECT_EQ(records.gRangeStartDate, QStringLiteral("2026/09/01"));
+    EXPECT_EQ(records.gRangeEndDate, QStringLiteral("2026/09/14"));
+    const StartPick start = recordStartPicked(
+        records, QStringLiteral("2026/09/03"), QStringLiteral("查班"), QStringLiteral("2026/09/20"));
+    EXPECT_EQ(start.end, QStringLiteral("2026/09/03"));
+    EXPECT_EQ(records.gRangeEndDate, QStringLiteral("2026/09/03"));
+    // An end before the start of a calendar item keeps the model's end.
+    const EndPick end
+        = recordEndPicked(records, QStringLiteral("2026/09/03"), QStringLiteral("2026/09/02"), 11);
+    EXPECT_TRUE(end.refused);
+    EXPECT_EQ(end.end, QStringLiteral("2026/09/03"));
+    EXPECT_EQ(records.gRangeStartDate, QStringLiteral("2026/09/03"));
+    // The program's range stays as it was.
+    EXPECT_EQ(Module1::gRangeStartDate, QStringLiteral("2026/08/01"));
+    EXPECT_EQ(Module1::gRangeEndDate, QStringLiteral("2026/08/02"));
 }
 
 } // namespace
