@@ -105,19 +105,23 @@ QString DayPeriodListText(const ModelValues& m, const QString& dayPeriodCodes)
     return out;
 }
 
-QString PeriodLabel(int period)
+QString PeriodLabel(const ModelValues& m, int period)
 {
-    const bool earlyStudy = gEarlyStudyFirstPeriod == 1;
+    const bool earlyStudy = m.gEarlyStudyFirstPeriod == 1;
     if (earlyStudy && period == 1)
         return QStringLiteral("早自习");
     const int shown = earlyStudy ? period - 1 : period;
     return QStringLiteral("第") + FullWidthNumberBlankPadded(1, shown) + QStringLiteral("节");
 }
 
-QString PeriodHeading(int period)
+QString PeriodLabel(int period)
 {
-    const bool worksheet = outputToWorksheet();
-    if (gEarlyStudyFirstPeriod == 1) {
+    return PeriodLabel(gModel, period);
+}
+
+QString PeriodHeading(const ModelValues& m, int period, bool worksheet)
+{
+    if (m.gEarlyStudyFirstPeriod == 1) {
         if (period == 1)
             return QStringLiteral("早自习");
         const int shown = period - 1;
@@ -129,6 +133,11 @@ QString PeriodHeading(int period)
     if (worksheet)
         return NumberText(period);
     return FullWidthNumberBlankPadded(2, period);
+}
+
+QString PeriodHeading(int period)
+{
+    return PeriodHeading(gModel, period, outputToWorksheet());
 }
 
 // ---- School ----------------------------------------------------------------------------------------------

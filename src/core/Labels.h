@@ -31,10 +31,13 @@ QString DayPeriodListText(const ModelValues& m, const QString& dayPeriodCodes);
 QString DayPeriodListText(const QString& dayPeriodCodes); // of Module1::gModel
 // Label of a period: "第３节", "第１２节". With early self-study (gEarlyStudyFirstPeriod) period 1 is
 // "早自习" and the others count from 1 again: period 2 is "第１节".
-QString PeriodLabel(int period);
+QString PeriodLabel(const ModelValues& m, int period);
+QString PeriodLabel(int period); // of Module1::gModel
 // Heading of a period row or column of a grid: "　３" ("3" for worksheets), two characters wide; with
-// early self-study three ("早自习", "　３　", "１２　"), counted as in PeriodLabel.
-QString PeriodHeading(int period);
+// early self-study three ("早自习", "　３　", "１２　"), counted as in PeriodLabel. The form with a model
+// takes the output method (`worksheet`) with it; the other reads the program's (gOutputToExcel).
+QString PeriodHeading(const ModelValues& m, int period, bool worksheet);
+QString PeriodHeading(int period); // of Module1::gModel
 
 // ---- Classes and unified lessons
 // ----------------------------------------------------------------------------

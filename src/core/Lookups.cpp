@@ -159,18 +159,18 @@ void MakeTeacherAbbreviations(bool surnameMode)
     }
 }
 
-void FindClassByName(const QString& wanted, int& grade, int& cls)
+void FindClassByName(const ModelValues& m, const QString& wanted, int& grade, int& cls)
 {
     auto dropXiao = [](const QString& s) { return s.startsWith(QStringLiteral("小")) ? s.mid(1) : s; };
     const QString w = platform::Trim(wanted);
     int lastCount = 0;
-    for (int g = gFirstGrade; g <= gLastGrade; ++g) {
-        const int n = gClassesPerGrade[g];
+    for (int g = m.gFirstGrade; g <= m.gLastGrade; ++g) {
+        const int n = m.gClassesPerGrade[g];
         if (n == 0)
             continue;
         lastCount = n;
         for (int c = 1; c <= n; ++c) {
-            const QString have = platform::Trim(gClassNames(g, c));
+            const QString have = platform::Trim(m.gClassNames(g, c));
             if (have == w || dropXiao(have) == dropXiao(w)) {
                 grade = g;
                 cls = c;
@@ -178,8 +178,13 @@ void FindClassByName(const QString& wanted, int& grade, int& cls)
             }
         }
     }
-    grade = gLastGrade + 1;
+    grade = m.gLastGrade + 1;
     cls = lastCount + 1;
+}
+
+void FindClassByName(const QString& wanted, int& grade, int& cls)
+{
+    FindClassByName(gModel, wanted, grade, cls);
 }
 
 int NextSchoolYearGrade(int g)

@@ -5,6 +5,8 @@
 
 namespace Module1 {
 
+struct ModelValues;
+
 // Fills the one- and two-character abbreviations (fields 1 and 2 of gTeacherNames) of teachers
 // 1..gTeacherCount. surnameMode: "姓为1字简称名为2字简称"; otherwise distinct abbreviations are made
 // ("自动产生不同的1字简称和2字简称").
@@ -12,7 +14,8 @@ void MakeTeacherAbbreviations(bool surnameMode);
 
 // Finds the class whose name matches (blanks trimmed; one leading "小" on either side ignored). Without a
 // match, grade is gLastGrade + 1 and cls one past the class count of the last grade that has classes.
-void FindClassByName(const QString& name, int& grade, int& cls);
+void FindClassByName(const ModelValues& m, const QString& name, int& grade, int& cls);
+void FindClassByName(const QString& name, int& grade, int& cls); // of Module1::gModel
 
 // The grade a class of grade g has in the next school year; the top grade of a stage wraps to the first
 // grade of that stage. The result always lies in gFirstGrade..gLastGrade. Also records gUpgradeWrapGrade

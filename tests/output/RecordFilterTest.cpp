@@ -21,7 +21,7 @@ protected:
     {
         s.OptXzjlfs = option;
         v.mRecordFilterCodes = QString::fromUtf8(codes);
-        return Pdsfbx(s, v, lesson);
+        return Pdsfbx(gModel, s, v, lesson);
     }
 };
 
@@ -44,12 +44,12 @@ TEST_F(RecordFilterTest, ByClassComparesNamesWithoutFullWidthBlanks)
         { "初一１班", "", false },
     };
     for (const auto& c : cases) {
-        gRecordClassName = QString::fromUtf8(c.classLine);
+        v.mRecordClassLine = QString::fromUtf8(c.classLine);
         EXPECT_EQ(matches(0, c.selection), c.match) << c.classLine << " / " << c.selection;
     }
     // "全校" lists every record while some class is selected.
     s.OptQx = 1;
-    gRecordClassName = QStringLiteral("高三９班");
+    v.mRecordClassLine = QStringLiteral("高三９班");
     EXPECT_TRUE(matches(0, "0701"));
     EXPECT_FALSE(matches(0, ""));
 }
@@ -100,12 +100,12 @@ TEST_F(RecordFilterTest, CodeOptionsCompareTheirOwnCodeAndAnEmptySelectionMatche
 TEST_F(RecordFilterTest, EveryMatchCountsBothTeachersAlsoAboveTheTeacherCount)
 {
     s.OptQx = 1;
-    gRecordClassName = QStringLiteral("初一１班");
+    v.mRecordClassLine = QStringLiteral("初一１班");
     v.mRecordFilterCodes = QStringLiteral("0701");
     s.OptXzjlfs = 0;
-    EXPECT_TRUE(Pdsfbx(s, v, { 1, 2, 3, 4, 0, 0 }));
-    EXPECT_TRUE(Pdsfbx(s, v, { 1, 1, 3, 3, 0, 0 })); // equal teachers: 1 in each count
-    EXPECT_TRUE(Pdsfbx(s, v, { 1, 1, 999, 0, 0, 0 })); // a teacher removed since
+    EXPECT_TRUE(Pdsfbx(gModel, s, v, { 1, 2, 3, 4, 0, 0 }));
+    EXPECT_TRUE(Pdsfbx(gModel, s, v, { 1, 1, 3, 3, 0, 0 })); // equal teachers: 1 in each count
+    EXPECT_TRUE(Pdsfbx(gModel, s, v, { 1, 1, 999, 0, 0, 0 })); // a teacher removed since
     EXPECT_EQ(v.mRecordOldTeacherCounts[3], 2);
     EXPECT_EQ(v.mRecordNewTeacherCounts[3], 1);
     EXPECT_EQ(v.mRecordNewTeacherCounts[4], 1);
@@ -115,6 +115,6 @@ TEST_F(RecordFilterTest, EveryMatchCountsBothTeachersAlsoAboveTheTeacherCount)
     // No match, no count.
     s.OptXzjlfs = 4;
     v.mRecordFilterCodes = QStringLiteral("005");
-    EXPECT_FALSE(Pdsfbx(s, v, { 1, 2, 3, 4, 0, 0 }));
+    EXPECT_FALSE(Pdsfbx(gModel, s, v, { 1, 2, 3, 4, 0, 0 }));
     EXPECT_EQ(v.mRecordOldTeacherCounts[3], 2);
 }

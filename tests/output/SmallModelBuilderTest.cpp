@@ -7,10 +7,14 @@
 #include "output/TimetableSheetFixture.h"
 #include "output/reports/DailyTimeTable.h"
 #include "output/reports/HeadTeacherTable.h"
+#include "output/reports/PrintedNotices.h"
+#include "output/reports/RecordQueryOptions.h"
 #include "output/reports/RoomUsageTable.h"
+#include "output/reports/SubstitutionTable.h"
 #include "output/reports/TeacherAssignmentTable.h"
 #include "output/reports/TeacherNamesTable.h"
 #include "output/reports/TeachersByGradeTable.h"
+#include "output/reports/TempChangeTable.h"
 #include "output/reports/UnifiedLessonTable.h"
 #include "output/state/TableSource.h"
 #include "platform/Workbook.h"
@@ -481,6 +485,207 @@ TEST_F(SmallModelBuilderTest, TeacherAssignmentsOfTheSmallSchoolWithItsUnifiedLe
     expectNothingOfTheProgramSchool(lines);
     EXPECT_TRUE(s.TxtBtnr.startsWith(QStringLiteral("育才中学"))) << s.TxtBtnr.toStdString();
     EXPECT_TRUE(dialogs->texts().isEmpty());
+}
+
+// ---- The record tables and the notices ------------------------------------------------------------------
+
+// The lines of one record of a record file: class line, dates (written, start, end) and per lesson its
+// lesson line and its replacement line.
+QStringList recordLines(const char16_t* classLine, const char16_t* written, const char16_t* start,
+    const char16_t* end, std::initializer_list<std::pair<const char16_t*, const char16_t*>> lessons)
+{
+    QStringList lines { QStringLiteral("'Kelvora/育才中学.txt临时记录"), QString::fromUtf16(classLine),
+        QStringLiteral("安排日期："), QString::fromUtf16(written), QStringLiteral("改课开始日期："),
+        QString::fromUtf16(start), QStringLiteral("改课结束日期："), QString::fromUtf16(end),
+        QStringLiteral("改课节数："), QStringLiteral(" %1 ").arg(lessons.size()) };
+    for (const auto& [lesson, replacement] : lessons)
+        lines << QString::fromUtf16(lesson) << QString::fromUtf16(replacement);
+    return lines;
+}
+
+class SmallModelRecordTableTest : public SmallModelBuilderTest {
+protected:
+    void SetUp() override
+    {
+        SmallModelBuilderTest::SetUp();
+        v.mTeacherNameStyle = 1; // dates as "月-日"
+        v.mCourseNameStyle = 1;
+        v.mRoomNameStyle = 1;
+        s.OptQx = 1;
+        s.ChkHwkkb.value = 1; // every class chosen, also without a timetable
+        records.gFirstWeekday = 1;
+        records.gLastWeekday = 5;
+        // 育才中学 swapped 孙　悟's 语文 on Monday 1 of 高一１班 with 钱学森's in 琴房 on Wednesday 3 for the
+        // week of 08/31, and 钱学森 stands in for 孙　悟, ill, on Tuesday 2 in 高二１班 today (09/01).
+        records.gTempChangeRecordsPath = writeGbkFile(QStringLiteral("yucai_Dk.txt"),
+            recordLines(u"高一１班", u"2026/08/31", u"2026/08/31", u"2026/09/06",
+                { { u"星期01第01节(001)孙　悟老师的(001)语文临时改为：",
+                      u"(003)钱学森老师的(001)语文在(001)琴房" },
+                    { u"星期03第03节(003)钱学森老师的(001)语文在(001)琴房临时改为：",
+                        u"(001)孙　悟老师的(001)语文" } }));
+        records.gSubstitutionRecordsPath = writeGbkFile(QStringLiteral("yucai_Daik.txt"),
+            recordLines(u"高二１班", u"2026/09/01", u"2026/09/01", u"2026/09/01",
+                { { u"星期02第02节(001)孙　悟老师的(001)语文因病　临时改为：",
+                    u"(003)钱学森老师的(001)语文" } }));
+        records.gRangeStartDate = QStringLiteral("2026/09/01");
+        records.gRangeEndDate = QStringLiteral("2026/09/07");
+        records.gSchedulingDepartment = QStringLiteral("教导处");
+        // The program's school has records of its own, in its own class and by its own teacher, and a range
+        // that holds none of 育才中学's.
+        const QStringList own = recordLines(u"初一１班", u"2026/09/01", u"2026/09/01", u"2026/09/01",
+            { { u"星期02第01节(001)张　三老师的(001)语文临时改为：", u"(002)李小明老师的(001)语文" } });
+        Module1::gTempChangeRecordsPath = writeGbkFile(QStringLiteral("school_Dk.txt"), own);
+        Module1::gSubstitutionRecordsPath = writeGbkFile(QStringLiteral("school_Daik.txt"), own);
+        Module1::gRangeStartDate = QStringLiteral("2026/08/01");
+        Module1::gRangeEndDate = QStringLiteral("2026/08/02");
+    }
+
+    TableSource source(bool toSheet) const
+    {
+        return { .model = records, .toSheet = toSheet, .sheet = Module1::gExcelSheet };
+    }
+
+    // The worksheet's row as its cells joined by "|", from column 1 to `columns`.
+    static QString sheetRow(int row, int columns)
+    {
+        QStringList cells;
+        for (int col = 1; col <= columns; ++col)
+            cells << Module1::gExcelSheet->text(row, col);
+        return cells.join(u'|');
+    }
+
+    Module1::ModelValues records = smallSchool();
+};
+
+TEST_F(SmallModelRecordTableTest, TempChangesOfTheSmallSchoolInTextAndOnTheWorksheet)
+{
+    s.Xiangmu = 1;
+    CkLstk(source(false), s, v, window);
+    const QStringList expected = {
+        QStringLiteral("┏━━━━┳━━━━━┯━━━━━┳━━┯━━┳━━━┯━━━┯━━━┳━━━┯━━━┯━━━┓"),
+        QStringLiteral(
+            "┃班　　级┃开始日期　│结束日期　┃星期│节次┃原课程│原教师│原教室┃新课程│新教师│新教室┃"),
+        QStringLiteral("┣━━━━╋━━━━━┿━━━━━╋━━┿━━╋━━━┿━━━┿━━━╋━━━┿━━━┿━━━┫"),
+        QStringLiteral(
+            "┃高一１班┃０８／３１│０９／０６┃　一│　１┃语文　│孙　悟│　　　┃语文　│钱学森│琴房　┃"),
+        QStringLiteral("┣━━━━╋━━━━━┿━━━━━╋━━┿━━╋━━━┿━━━┿━━━╋━━━┿━━━┿━━━┫"),
+        QStringLiteral(
+            "┃高一１班┃０８／３１│０９／０６┃　三│　３┃语文　│钱学森│琴房　┃语文　│孙　悟│　　　┃"),
+        QStringLiteral("┗━━━━┻━━━━━┷━━━━━┻━━┷━━┻━━━┷━━━┷━━━┻━━━┷━━━┷━━━┛"),
+    };
+    EXPECT_EQ(boxTableLines(), expected);
+    expectNothingOfTheProgramSchool(outputLines());
+    EXPECT_TRUE(s.TxtBtnr.startsWith(QStringLiteral("育才中学"))) << s.TxtBtnr.toStdString();
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+
+    CkLstk(source(true), s, v, window);
+    ASSERT_TRUE(Module1::gExcelSheet);
+    EXPECT_EQ(sheetRow(2, 11),
+        QStringLiteral("班级|开始日期|结束日期|星期|节次|原课程|原教师|原教室|新课程|新教师|新教室"));
+    EXPECT_EQ(sheetRow(3, 11), QStringLiteral("高一１班|08/31|09/06|　一|1|语文|孙　悟||语文|钱学森|琴房"));
+    EXPECT_EQ(sheetRow(4, 11), QStringLiteral("高一１班|08/31|09/06|　三|3|语文|钱学森|琴房|语文|孙　悟|"));
+    EXPECT_TRUE(sheetRow(5, 11).remove(u'|').isEmpty()) << sheetRow(5, 11).toStdString();
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+}
+
+TEST_F(SmallModelRecordTableTest, TempChangeNoticesOfTheSmallSchoolAddressTheNewTeachers)
+{
+    s.Xiangmu = 1;
+    s.ChkZhlsdktz.value = 1; // "转换成临时调课通知"
+    dialogs->answerInput(QStringLiteral("1"));
+    CkLstk(source(false), s, v, window);
+    const QString text = v.mOutputText;
+    EXPECT_EQ(text.count(QStringLiteral("育才中学　临时调课通知")), 2) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("钱学森老师：您好！"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("孙　悟老师：您好！"))) << text.toStdString();
+    // The week of the record within 育才中学's five days, and its signing department.
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("高一１班 ２６年９月２日星期三 第３节 语文 临时调到 ２６年８月３１日星期一 第１节。")))
+        << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("教导处")), 2) << text.toStdString();
+    expectNothingOfTheProgramSchool(outputLines());
+    EXPECT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join(u'\n').toStdString();
+}
+
+TEST_F(SmallModelRecordTableTest, SubstitutionsOfTheSmallSchoolInItsRangeWithTheirCounts)
+{
+    s.Xiangmu = 2;
+    s.OptXzjlfs = 2; // "按日期": start and end within the range
+    Module1::gLeaveReason = QStringLiteral("事　"); // the substitution being entered in the scheduling window
+    CkLsdaik(source(false), s, v, window);
+    const QStringList expected = {
+        QStringLiteral("┏━━━━┳━━━━━┯━━━━━┳━━┯━━┳━━━┯━━━┯━━━┳━━━┯━━━┯━━━┳━━━━┓"),
+        QStringLiteral(
+            "┃班　　级┃开始日期　│结束日期　┃星期│节次┃原课程│原教师│原教室┃新课程│新教师│新教室┃请假原因┃"),
+        QStringLiteral("┣━━━━╋━━━━━┿━━━━━╋━━┿━━╋━━━┿━━━┿━━━╋━━━┿━━━┿━━━╋━━━━┫"),
+        QStringLiteral(
+            "┃高二１班┃０９／０１│０９／０１┃周二│　２┃语文　│孙　悟│　　　┃语文　│钱学森│　　　┃病　　　┃"),
+        QStringLiteral("┗━━━━┻━━━━━┷━━━━━┻━━┷━━┻━━━┷━━━┷━━━┻━━━┷━━━┷━━━┻━━━━┛"),
+    };
+    const QStringList lines = outputLines();
+    EXPECT_EQ(boxTableLines(), expected);
+    for (const char16_t* count : { u"　从2026年9月1日到2026年9月7日请假节数：", u"　001孙　悟老师：1节",
+             u"　从2026年9月1日到2026年9月7日代课节数：", u"　003钱学森老师：1节" })
+        EXPECT_TRUE(lines.contains(QString::fromUtf16(count))) << QString::fromUtf16(count).toStdString();
+    expectNothingOfTheProgramSchool(lines);
+    EXPECT_TRUE(s.TxtBtnr.startsWith(QStringLiteral("育才中学"))) << s.TxtBtnr.toStdString();
+    EXPECT_EQ(Module1::gDateRangeDays, 7); // the range counted, for the dated timetables
+    EXPECT_EQ(Module1::gLeaveReason, QStringLiteral("事　"));
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+
+    CkLsdaik(source(true), s, v, window);
+    ASSERT_TRUE(Module1::gExcelSheet);
+    EXPECT_EQ(sheetRow(3, 12), QStringLiteral("高二１班|09/01|09/01|　二|2|语文|孙　悟||语文|钱学森||病"));
+    EXPECT_EQ(sheetRow(4, 1), QStringLiteral("从2026年9月1日到2026年9月7日请假节数："));
+    EXPECT_EQ(sheetRow(5, 3), QStringLiteral("001|孙　悟|1"));
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+}
+
+TEST_F(SmallModelRecordTableTest, SubstitutionNoticesOfTheSmallSchoolByItsOperationMode)
+{
+    s.Xiangmu = 17;
+    s.TxtSzjj = QStringLiteral("4");
+    // The program's window is in another mode and has no absent teachers: read, it would give change
+    // notices or none.
+    records.gOperationMode = QStringLiteral("代课");
+    records.gAbsentTeacherCount = 1;
+    records.gSubstitutionNoticeTexts.redim({ { 0, 1 }, { 0, 3 }, { 0, 3 } });
+    records.gSubstitutionNoticeTexts(1, 1, 3) = QStringLiteral("钱学森老师：您好！");
+    records.gSubstitutionNoticeTexts(1, 2, 3) = QStringLiteral("　　孙　悟老师请假，请您代上：");
+    records.gSubstitutionNoticeTexts(1, 3, 3) = QStringLiteral("周二第２节 高二１班 语文");
+    dialogs->answerInput(QStringLiteral("1"));
+    CkNotices(source(false), s, v, window);
+    const QString text = v.mOutputText;
+    EXPECT_EQ(window.state.TxtBtnr, QStringLiteral("育才中学　临时代课通知"));
+    for (const char16_t* part : { u"育才中学　临时代课通知", u"钱学森老师：您好！",
+             u"孙　悟老师请假，请您代上：", u"　　周二第２节 高二１班 语文", u"教导处" })
+        EXPECT_EQ(text.count(QString::fromUtf16(part)), 1) << QString::fromUtf16(part).toStdString();
+    expectNothingOfTheProgramSchool(outputLines());
+    // The copies asked for, and no word that nothing was found.
+    EXPECT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+}
+
+TEST_F(SmallModelRecordTableTest, TheRecordRangeIsSetInTheModelGiven)
+{
+    // 育才中学 in a two-week cycle: a preset range of two weeks, in its own model only.
+    records.gDaysPerWeek = 10;
+    presetRecordRange(records, QStringLiteral("2026/09/01"));
+    EXPECT_EQ(records.gRangeStartDate, QStringLiteral("2026/09/01"));
+    EXPECT_EQ(records.gRangeEndDate, QStringLiteral("2026/09/14"));
+    const StartPick start = recordStartPicked(
+        records, QStringLiteral("2026/09/03"), QStringLiteral("查班"), QStringLiteral("2026/09/20"));
+    EXPECT_EQ(start.end, QStringLiteral("2026/09/03"));
+    EXPECT_EQ(records.gRangeEndDate, QStringLiteral("2026/09/03"));
+    // An end before the start of a calendar item keeps the model's end.
+    const EndPick end
+        = recordEndPicked(records, QStringLiteral("2026/09/03"), QStringLiteral("2026/09/02"), 11);
+    EXPECT_TRUE(end.refused);
+    EXPECT_EQ(end.end, QStringLiteral("2026/09/03"));
+    EXPECT_EQ(records.gRangeStartDate, QStringLiteral("2026/09/03"));
+    // The program's range stays as it was.
+    EXPECT_EQ(Module1::gRangeStartDate, QStringLiteral("2026/08/01"));
+    EXPECT_EQ(Module1::gRangeEndDate, QStringLiteral("2026/08/02"));
 }
 
 } // namespace

@@ -301,23 +301,23 @@ TEST_F(SubstitutionTableTest, NoticeSentencesInBothForms)
         = recordsToList(gSubstitutionRecordsPath, changes::RecordFileKind::Substitutions);
     ASSERT_EQ(r.size(), 3u);
     // The substitute gives 数学 (K2) in both forms.
-    EXPECT_EQ(substitutionNoticeSentence(r[0], r[0].lessons[0], QStringLiteral("小三１"), false),
+    EXPECT_EQ(substitutionNoticeSentence(gModel, r[0], r[0].lessons[0], QStringLiteral("小三１"), false),
         QStringLiteral(
             "　　２０２４年３月１日 张　三老师因病　请假，请您代上 这一天  第２节 的 三１班 数学。"));
-    EXPECT_EQ(substitutionNoticeSentence(r[0], r[0].lessons[0], QStringLiteral("小三１"), true),
+    EXPECT_EQ(substitutionNoticeSentence(gModel, r[0], r[0].lessons[0], QStringLiteral("小三１"), true),
         QStringLiteral("　　2024年3月1日星期五张　三老师因病　请假，请您代上这一天第２节的三１班数学。"));
-    EXPECT_EQ(substitutionNoticeSentence(r[1], r[1].lessons[0], QStringLiteral("　高一１"), false),
+    EXPECT_EQ(substitutionNoticeSentence(gModel, r[1], r[1].lessons[0], QStringLiteral("　高一１"), false),
         QStringLiteral("　　２０２４年３月１日 至 ２０２４年３月８日 张　三老师请假，请您代上这期间 星期五 "
                        "第２节 的 高一１班 语文。"));
-    EXPECT_EQ(substitutionNoticeSentence(r[1], r[1].lessons[0], QStringLiteral("高一１"), true),
+    EXPECT_EQ(substitutionNoticeSentence(gModel, r[1], r[1].lessons[0], QStringLiteral("高一１"), true),
         QStringLiteral("　　24年3月1日星期五至24年3月8日星期五张　三老师请假，请您代上这期间星期五第２节的高"
                        "一１班语文。"));
     // A class text that already ends in "班" keeps its one "班".
-    EXPECT_TRUE(substitutionNoticeSentence(r[2], r[2].lessons[0], QStringLiteral("多班"), false)
+    EXPECT_TRUE(substitutionNoticeSentence(gModel, r[2], r[2].lessons[0], QStringLiteral("多班"), false)
                     .contains(QStringLiteral(" 的 多班 ")));
-    EXPECT_TRUE(substitutionNoticeSentence(r[0], r[0].lessons[0], QStringLiteral("初一２班"), true)
+    EXPECT_TRUE(substitutionNoticeSentence(gModel, r[0], r[0].lessons[0], QStringLiteral("初一２班"), true)
                     .contains(QStringLiteral("的初一２班")));
-    EXPECT_FALSE(substitutionNoticeSentence(r[0], r[0].lessons[0], QStringLiteral("初一２班"), false)
+    EXPECT_FALSE(substitutionNoticeSentence(gModel, r[0], r[0].lessons[0], QStringLiteral("初一２班"), false)
                      .contains(QStringLiteral("班班")));
 }
 
@@ -326,7 +326,7 @@ TEST_F(SubstitutionTableTest, TextNoticesWrapAtTheNoticeWidthWithoutFootnoteOrSt
     appendSubstitution(7, 1, "2026/09/01", "2026/09/01", 2, 1, 1, 1, 0, 2, 1);
     const std::vector<changes::ChangeRecord> r
         = recordsToList(gSubstitutionRecordsPath, changes::RecordFileKind::Substitutions);
-    const QString sentence = substitutionNoticeSentence(r[0], r[0].lessons[0], r[0].classLine, false);
+    const QString sentence = substitutionNoticeSentence(gModel, r[0], r[0].lessons[0], r[0].classLine, false);
     ASSERT_EQ(sentence.size() % 2, 0) << sentence.size();
     s.ChkZhlsdktz.value = 1;
     s.TxtFz = QStringLiteral("附注");

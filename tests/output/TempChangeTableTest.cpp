@@ -193,22 +193,22 @@ TEST_F(TempChangeTableTest, NoticeWordingsByRangeCycleAndLessonCount)
     const std::vector<changes::ChangeRecord> records
         = recordsToList(gTempChangeRecordsPath, changes::RecordFileKind::TemporaryChanges);
     ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(tempChangeNoticeBody(records[0], 1, QStringLiteral("＃"), line),
+    EXPECT_EQ(tempChangeNoticeBody(gModel, records[0], 1, QStringLiteral("＃"), line),
         QStringLiteral("　　初一１班 ２６年９月２日星期三 第１节 数学 临时调到 第３节。") + line);
-    EXPECT_EQ(tempChangeNoticeBody(records[1], 0, QStringLiteral("＃"), line),
+    EXPECT_EQ(tempChangeNoticeBody(gModel, records[1], 0, QStringLiteral("＃"), line),
         QStringLiteral("　　２０２６年８月３１日 至 ２０２６年９月７日期间 临时调课：") + line
             + QStringLiteral("＃　　初一２班 星期三 第３节 语文 临时调到 星期一 第１节。") + line);
     // Each notice follows its own record's range: the week's record after the eight days is dated again.
-    EXPECT_EQ(tempChangeNoticeBody(records[0], 1, QStringLiteral("＃"), line),
+    EXPECT_EQ(tempChangeNoticeBody(gModel, records[0], 1, QStringLiteral("＃"), line),
         QStringLiteral("　　初一１班 ２６年９月２日星期三 第１节 数学 临时调到 第３节。") + line);
-    EXPECT_EQ(tempChangeNoticeBody(records[2], 0, QStringLiteral("＃"), line),
+    EXPECT_EQ(tempChangeNoticeBody(gModel, records[2], 0, QStringLiteral("＃"), line),
         QStringLiteral(
             "　　２０２６年９月１日 至 ２０２６年９月３日期间 初二１班 星期二 第４节 临时改上 体育。")
             + line);
 
     // A two-week cycle always takes the range wording.
     gDaysPerWeek = 10;
-    EXPECT_TRUE(tempChangeNoticeBody(records[0], 0, {}, line).contains(QStringLiteral("临时调课：")));
+    EXPECT_TRUE(tempChangeNoticeBody(gModel, records[0], 0, {}, line).contains(QStringLiteral("临时调课：")));
     EXPECT_EQ(noticeClassText(QStringLiteral("小三１班")), QStringLiteral("三１班"));
     EXPECT_EQ(noticeClassText(QStringLiteral("　高一１")), QStringLiteral("高一１"));
 }

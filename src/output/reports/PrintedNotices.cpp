@@ -3,7 +3,7 @@
 #include "core/ExcelHelpers.h"
 #include "core/Formatting.h"
 #include "core/Messages.h"
-#include "core/Model.h"
+#include "core/ModelValues.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/TableHeading.h"
 #include "output/reports/RecordTables.h"
@@ -22,15 +22,15 @@ namespace {
 
 const QString kThreeBlanks = QStringLiteral("　　　");
 
-QString changeText(int i)
+QString changeText(const ModelValues& m, int i)
 {
-    return gChangeNoticeTexts.inBounds({ i }) ? gChangeNoticeTexts[i] : QString();
+    return m.gChangeNoticeTexts.inBounds({ i }) ? m.gChangeNoticeTexts[i] : QString();
 }
 
-QString substitutionText(int absent, int substitute, int part)
+QString substitutionText(const ModelValues& m, int absent, int substitute, int part)
 {
-    return gSubstitutionNoticeTexts.inBounds({ absent, part, substitute })
-        ? gSubstitutionNoticeTexts(absent, part, substitute)
+    return m.gSubstitutionNoticeTexts.inBounds({ absent, part, substitute })
+        ? m.gSubstitutionNoticeTexts(absent, part, substitute)
         : QString();
 }
 
@@ -41,9 +41,9 @@ bool addresses(const QString& salutation)
 }
 
 // Two copies for a salutation that names two teachers (a jointly taught lesson).
-int teacherCopies(const QString& salutation)
+int teacherCopies(const ModelValues& m, const QString& salutation)
 {
-    return salutation.size() > gTeacherNameWidth + 6 ? 2 : 1;
+    return salutation.size() > m.gTeacherNameWidth + 6 ? 2 : 1;
 }
 
 // The start of a notice view: the preview at the paper's width, the line end, half the vertical gap in lines.
@@ -58,7 +58,7 @@ void startNoticeText(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 // ---- Swap and change notices
 // ---------------------------------------------------------------------------------
 
-void changeNoticesText(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void changeNoticesText(const ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     startNoticeText(s, v, w);
     v.mTableWidthChars = 56;
@@ -66,7 +66,7 @@ void changeNoticesText(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
         return;
     w.setTxtBtnr(QStringLiteral("临时")
-        + (gOperationMode == u"调课" ? QStringLiteral("调") : QStringLiteral("改"))
+        + (m.gOperationMode == u"调课" ? QStringLiteral("调") : QStringLiteral("改"))
         + QStringLiteral("课通知"));
     const QString margin = HZbjkg(s, v, w);
     const QString& le = v.mLineEnd;
@@ -74,40 +74,41 @@ void changeNoticesText(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         v.mOutputText += margin + text + le;
         ++v.mTableRowCount;
     };
-    const QString title = changeText(0);
-    const bool first = !title.isEmpty() && addresses(changeText(1));
+    const QString title = changeText(m, 0);
+    const bool first = !title.isEmpty() && addresses(changeText(m, 1));
     if (first)
-        for (int copy = 0; copy < teacherCopies(changeText(1)); ++copy) {
+        for (int copy = 0; copy < teacherCopies(m, changeText(m, 1)); ++copy) {
             line(title + le);
             ++v.mTableRowCount;
-            line(changeText(1));
-            line(changeText(2));
-            Gktzjs(s, v, w);
+            line(changeText(m, 1));
+            line(changeText(m, 2));
+            Gktzjs(m, s, v, w);
         }
-    if (addresses(changeText(3))) {
+    if (addresses(changeText(m, 3))) {
         line(title + le);
         ++v.mTableRowCount;
-        for (int copy = 0; copy < teacherCopies(changeText(3)); ++copy) {
-            line(changeText(3));
-            line(changeText(4));
-            Gktzjs(s, v, w);
+        for (int copy = 0; copy < teacherCopies(m, changeText(m, 3)); ++copy) {
+            line(changeText(m, 3));
+            line(changeText(m, 4));
+            Gktzjs(m, s, v, w);
         }
     }
     const int classCopies
-        = askNoticeCopies(QStringLiteral("班级临时调课通知一式几份？"), QString::number(gNoticeCopies));
+        = askNoticeCopies(QStringLiteral("班级临时调课通知一式几份？"), QString::number(m.gNoticeCopies));
     for (int copy = 0; copy < classCopies; ++copy) {
-        line(changeText(5) + le);
+        line(changeText(m, 5) + le);
         ++v.mTableRowCount;
-        line(changeText(6));
-        line(changeText(7));
-        Gktzjs(s, v, w);
+        line(changeText(m, 6));
+        line(changeText(m, 7));
+        Gktzjs(m, s, v, w);
     }
     Bgjw2(s, v, w);
 }
 
-void changeNoticesSheet(PrintWindowState&, PrintViewState& v, PrintWindow& w)
+void changeNoticesSheet(const TableSource& src, PrintWindowState&, PrintViewState& v, PrintWindow& w)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
+    const ModelValues& m = src.model;
+    platform::Worksheet& sheet = *src.sheet;
     sheet.setWrapText(CellRange::columns(1, 3), false);
     sheet.setNumberFormat(CellRange::columns(1, 3), QStringLiteral("@"));
     sheet.setFont(
@@ -120,33 +121,33 @@ void changeNoticesSheet(PrintWindowState&, PrintViewState& v, PrintWindow& w)
     const auto teacherNotices = [&](const QString& salutation, const QString& body, int copies) {
         for (int copy = 0; copy < copies; ++copy) {
             ++row;
-            sheet.setText(row, 4, platform::TrimLeft(changeText(0)));
+            sheet.setText(row, 4, platform::TrimLeft(changeText(m, 0)));
             row += 2;
             sheet.setText(row, 1, salutation);
             sheet.setText(++row, 1, body);
             ++row;
-            Gktzjs1(v);
+            Gktzjs1(m, sheet, v);
             sheet.setRowHeight(row, row, 54);
             written = true;
         }
     };
     int copies = 0;
-    if (!changeText(0).isEmpty() && addresses(changeText(1))) {
-        copies = teacherCopies(changeText(1));
-        teacherNotices(changeText(1), changeText(2), copies);
-        if (addresses(changeText(3)))
-            teacherNotices(platform::TrimLeft(changeText(3)), changeText(4), copies);
+    if (!changeText(m, 0).isEmpty() && addresses(changeText(m, 1))) {
+        copies = teacherCopies(m, changeText(m, 1));
+        teacherNotices(changeText(m, 1), changeText(m, 2), copies);
+        if (addresses(changeText(m, 3)))
+            teacherNotices(platform::TrimLeft(changeText(m, 3)), changeText(m, 4), copies);
     }
     const int classCopies
-        = askNoticeCopies(QStringLiteral("班级临时调课通知一式几份？"), QString::number(gNoticeCopies));
+        = askNoticeCopies(QStringLiteral("班级临时调课通知一式几份？"), QString::number(m.gNoticeCopies));
     for (int copy = 0; copy < classCopies; ++copy) {
         ++row;
-        sheet.setText(row, 2, changeText(5));
+        sheet.setText(row, 2, changeText(m, 5));
         row += 2;
-        sheet.setText(row, 1, changeText(6));
-        sheet.setText(++row, 1, changeText(7));
+        sheet.setText(row, 1, changeText(m, 6));
+        sheet.setText(++row, 1, changeText(m, 7));
         ++row;
-        Gktzjs1(v);
+        Gktzjs1(m, sheet, v);
         if (copy < classCopies - 1)
             sheet.setRowHeight(row, row, 54);
         written = true;
@@ -159,31 +160,31 @@ void changeNoticesSheet(PrintWindowState&, PrintViewState& v, PrintWindow& w)
 
 // ---- Substitution notices --------------------------------------------------------------------------------
 
-QString substitutionTitle()
+QString substitutionTitle(const ModelValues& m)
 {
-    return gSchoolShortName + QStringLiteral("　临时代课通知");
+    return m.gSchoolShortName + QStringLiteral("　临时代课通知");
 }
 
 // The widest part of any substitution notice.
-int widestSubstitutionPart()
+int widestSubstitutionPart(const ModelValues& m)
 {
     int widest = 0;
-    for (int i = 1; i <= gAbsentTeacherCount; ++i)
-        for (int k = 1; k <= gTeacherCount; ++k)
+    for (int i = 1; i <= m.gAbsentTeacherCount; ++i)
+        for (int k = 1; k <= m.gTeacherCount; ++k)
             for (int p = 1; p <= 8; ++p)
-                widest = std::max(widest, static_cast<int>(substitutionText(i, k, p).size()));
+                widest = std::max(widest, static_cast<int>(substitutionText(m, i, k, p).size()));
     return widest;
 }
 
-void substitutionNoticesText(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void substitutionNoticesText(const ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     const int copies = askNoticeCopies(QStringLiteral("临时代课通知一式几份？"), QStringLiteral("3"));
     if (copies <= 0)
         return;
     const QString before = v.mOutputText;
     startNoticeText(s, v, w);
-    w.setTxtBtnr(substitutionTitle());
-    const int width = std::max(widestSubstitutionPart(), 1);
+    w.setTxtBtnr(substitutionTitle(m));
+    const int width = std::max(widestSubstitutionPart(m), 1);
     v.mTableWidthChars = width;
     v.mLeftMargin = Hzbj(s, v, w);
     if (v.mLeftMargin < 0 || v.mViewCancelled == 1) {
@@ -204,23 +205,23 @@ void substitutionNoticesText(PrintWindowState& s, PrintViewState& v, PrintWindow
     };
     bool written = false;
     for (int copy = 0; copy < copies; ++copy)
-        for (int i = 1; i <= gAbsentTeacherCount; ++i)
-            for (int k = 1; k <= gTeacherCount; ++k) {
-                const QString salutation = substitutionText(i, k, 1);
+        for (int i = 1; i <= m.gAbsentTeacherCount; ++i)
+            for (int k = 1; k <= m.gTeacherCount; ++k) {
+                const QString salutation = substitutionText(m, i, k, 1);
                 if (salutation.isEmpty())
                     continue;
-                const QString opening = substitutionText(i, k, 2);
+                const QString opening = substitutionText(m, i, k, 2);
                 const QString lessons
-                    = QStringLiteral("　　") + platform::TrimLeft(substitutionText(i, k, 3));
+                    = QStringLiteral("　　") + platform::TrimLeft(substitutionText(m, i, k, 3));
                 const int longest
                     = std::max(static_cast<int>(opening.size()), static_cast<int>(lessons.size()));
                 const int indent = std::max((std::min(width, longest) - 6) / 2, 0);
-                v.mOutputText += margin + platform::FullBlanks(indent) + substitutionTitle() + le + le;
+                v.mOutputText += margin + platform::FullBlanks(indent) + substitutionTitle(m) + le + le;
                 v.mOutputText += margin + salutation + le;
                 v.mTableRowCount += 3;
                 part(opening);
                 part(lessons);
-                Gktzjs(s, v, w);
+                Gktzjs(m, s, v, w);
                 written = true;
             }
     if (!written) {
@@ -231,62 +232,63 @@ void substitutionNoticesText(PrintWindowState& s, PrintViewState& v, PrintWindow
     Bgjw2(s, v, w);
 }
 
-void substitutionNoticesSheet(PrintWindowState&, PrintViewState& v, PrintWindow& w)
+void substitutionNoticesSheet(const TableSource& src, PrintWindowState&, PrintViewState& v, PrintWindow& w)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
+    const ModelValues& m = src.model;
+    platform::Worksheet& sheet = *src.sheet;
     sheet.setWrapText(CellRange::columns(1, 3), false);
     sheet.setNumberFormat(CellRange::columns(1, 3), QStringLiteral("@"));
     int& row = v.mTableRowCount;
     row = 1;
     const int copies = askNoticeCopies(QStringLiteral("临时代课通知一式几份？"), QStringLiteral("3"));
     for (int copy = 0; copy < copies; ++copy)
-        for (int i = 1; i <= gAbsentTeacherCount; ++i)
-            for (int k = 1; k <= gTeacherCount; ++k) {
-                if (substitutionText(i, k, 1).isEmpty())
+        for (int i = 1; i <= m.gAbsentTeacherCount; ++i)
+            for (int k = 1; k <= m.gTeacherCount; ++k) {
+                if (substitutionText(m, i, k, 1).isEmpty())
                     continue;
-                sheet.setText(row, 4, substitutionTitle());
+                sheet.setText(row, 4, substitutionTitle(m));
                 row += 2;
-                sheet.setText(row, 1, platform::TrimLeft(substitutionText(i, k, 1)));
+                sheet.setText(row, 1, platform::TrimLeft(substitutionText(m, i, k, 1)));
                 sheet.setText(
-                    ++row, 1, QStringLiteral("　　") + platform::TrimLeft(substitutionText(i, k, 2)));
+                    ++row, 1, QStringLiteral("　　") + platform::TrimLeft(substitutionText(m, i, k, 2)));
                 sheet.setText(
-                    ++row, 1, QStringLiteral("　　") + platform::TrimLeft(substitutionText(i, k, 3)));
+                    ++row, 1, QStringLiteral("　　") + platform::TrimLeft(substitutionText(m, i, k, 3)));
                 ++row;
-                Gktzjs1(v);
-                if (k < gTeacherCount)
+                Gktzjs1(m, sheet, v);
+                if (k < m.gTeacherCount)
                     sheet.setRowHeight(row, row, 90);
                 ++row;
             }
     w.setProgress(100);
     sheet.select(CellRange::cell(1, 1));
-    if (gAbsentTeacherCount == 0)
+    if (m.gAbsentTeacherCount == 0)
         ShowInfo(QStringLiteral("没有临时代课记录或该文件格式错误！"));
 }
 
 } // namespace
 
-void Cklsdktz(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Cklsdktz(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    if (gOutputToExcel == 1)
-        writeReportSheet(QStringLiteral("临时调课通知"), [&] { changeNoticesSheet(s, v, w); });
+    if (src.toSheet)
+        writeReportSheet(QStringLiteral("临时调课通知"), [&] { changeNoticesSheet(src, s, v, w); });
     else
-        changeNoticesText(s, v, w);
+        changeNoticesText(src.model, s, v, w);
 }
 
-void Cklsdaiktz(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Cklsdaiktz(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    if (gOutputToExcel == 1)
-        writeReportSheet(QStringLiteral("临时代课通知"), [&] { substitutionNoticesSheet(s, v, w); });
+    if (src.toSheet)
+        writeReportSheet(QStringLiteral("临时代课通知"), [&] { substitutionNoticesSheet(src, s, v, w); });
     else
-        substitutionNoticesText(s, v, w);
+        substitutionNoticesText(src.model, s, v, w);
 }
 
-void CkNotices(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void CkNotices(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    if (gOperationMode == u"代课")
-        Cklsdaiktz(s, v, w);
+    if (src.model.gOperationMode == u"代课")
+        Cklsdaiktz(src, s, v, w);
     else
-        Cklsdktz(s, v, w);
+        Cklsdktz(src, s, v, w);
 }
 
 } // namespace output

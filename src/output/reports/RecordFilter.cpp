@@ -1,6 +1,6 @@
 #include "output/reports/RecordFilter.h"
 
-#include "core/Model.h"
+#include "core/ModelValues.h"
 #include "platform/VbString.h"
 
 using namespace Module1;
@@ -14,15 +14,15 @@ QString filterWithoutFullBlanks(QString text)
     return text.remove(QChar(0x3000));
 }
 
-bool filterClassOptionMatches(const PrintWindowState& s, const PrintViewState& v)
+bool filterClassOptionMatches(const ModelValues& m, const PrintWindowState& s, const PrintViewState& v)
 {
-    const QString line = filterWithoutFullBlanks(gRecordClassName);
+    const QString line = filterWithoutFullBlanks(v.mRecordClassLine);
     for (qsizetype i = 0; i + 4 <= v.mRecordFilterCodes.size(); i += 4) {
         if (s.OptQx == 1)
             return true;
         const int grade = platform::ValInt(v.mRecordFilterCodes.mid(i, 2));
         const int cls = platform::ValInt(v.mRecordFilterCodes.mid(i + 2, 2));
-        if (filterWithoutFullBlanks(recordFilterClassName(grade, cls)) == line)
+        if (filterWithoutFullBlanks(recordFilterClassName(m, grade, cls)) == line)
             return true;
     }
     return false;
@@ -46,26 +46,27 @@ void filterCountTeacher(std::array<int, 1000>& counts, int teacher)
 
 } // namespace
 
-QString recordFilterClassName(int grade, int cls)
+QString recordFilterClassName(const ModelValues& m, int grade, int cls)
 {
-    if (grade < gFirstGrade || grade > gLastGrade || cls < 1 || cls > gClassesPerGrade(grade))
+    if (grade < m.gFirstGrade || grade > m.gLastGrade || cls < 1 || cls > m.gClassesPerGrade(grade))
         return QStringLiteral("已删班");
-    return gClassNames(grade, cls);
+    return m.gClassNames(grade, cls);
 }
 
-bool Pdsfbx(const PrintWindowState& s, PrintViewState& v, const RecordLessonCodes& lesson)
+bool Pdsfbx(
+    const ModelValues& m, const PrintWindowState& s, PrintViewState& v, const RecordLessonCodes& lesson)
 {
     bool match = false;
     switch (s.OptXzjlfs) {
     case 0:
-        match = filterClassOptionMatches(s, v);
+        match = filterClassOptionMatches(m, s, v);
         break;
     case 1:
-        match = gRangeStartDate <= v.mRecordArrangedDate && v.mRecordArrangedDate <= gRangeEndDate;
+        match = m.gRangeStartDate <= v.mRecordArrangedDate && v.mRecordArrangedDate <= m.gRangeEndDate;
         break;
     case 2:
-        match = gRangeStartDate <= v.mRecordStartDate && v.mRecordStartDate <= gRangeEndDate
-            && gRangeStartDate <= v.mRecordEndDate && v.mRecordEndDate <= gRangeEndDate;
+        match = m.gRangeStartDate <= v.mRecordStartDate && v.mRecordStartDate <= m.gRangeEndDate
+            && m.gRangeStartDate <= v.mRecordEndDate && v.mRecordEndDate <= m.gRangeEndDate;
         break;
     case 3:
         match = filterCodeOptionMatches(v, lesson.oldCourse);

@@ -4,6 +4,10 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindowState.h"
 
+namespace Module1 {
+struct ModelValues;
+} // namespace Module1
+
 namespace output {
 
 // The codes of one changed lesson: before and after the change (for a substitution the absent teacher
@@ -17,20 +21,22 @@ struct RecordLessonCodes {
     int newRoom = 0;
 };
 
-// True when the lesson matches the query option s.OptXzjlfs (0 "按班级" … 8 "按新教室"):
-//  0: the record's class line (gRecordClassName) names a selected class of v.mRecordFilterCodes (every
+// True when the lesson matches the query option s.OptXzjlfs (0 "按班级" … 8 "按新教室"), with the classes
+// and the chosen range of the model m:
+//  0: the record's class line (v.mRecordClassLine) names a selected class of v.mRecordFilterCodes (every
 //     "　" removed from both; a class number above its grade's class count is named "已删班"), or "全校"
 //     is chosen while some class is selected;
-//  1: gRangeStartDate ≤ v.mRecordArrangedDate ≤ gRangeEndDate;
-//  2: the record's start and end dates both lie in gRangeStartDate..gRangeEndDate;
+//  1: m.gRangeStartDate ≤ v.mRecordArrangedDate ≤ m.gRangeEndDate;
+//  2: the record's start and end dates both lie in m.gRangeStartDate..m.gRangeEndDate;
 //  3-8: the former or new course, teacher or room is one of the packed 3-digit codes of
 //     v.mRecordFilterCodes; an empty selection matches exactly code 0.
 // A match adds 1 to v.mRecordOldTeacherCounts at the former teacher and to v.mRecordNewTeacherCounts at
 // the new teacher (codes outside 0..999 are not counted).
-bool Pdsfbx(const PrintWindowState& s, PrintViewState& v, const RecordLessonCodes& lesson);
+bool Pdsfbx(const Module1::ModelValues& m, const PrintWindowState& s, PrintViewState& v,
+    const RecordLessonCodes& lesson);
 
 // The name the filter compares for a selected class: its name, or "已删班" for a class number above its
 // grade's class count (or a grade the school does not have).
-QString recordFilterClassName(int grade, int cls);
+QString recordFilterClassName(const Module1::ModelValues& m, int grade, int cls);
 
 } // namespace output

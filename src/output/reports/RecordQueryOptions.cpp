@@ -34,11 +34,16 @@ RecordQueryFrames recordQueryFrames(int option)
     return f;
 }
 
+void presetRecordRange(ModelValues& m, const QString& today)
+{
+    m.gRangeStartDate = today;
+    const QDate t = RangeDateOf(today);
+    m.gRangeEndDate = t.isValid() ? DateTextSlashed(t.addDays(m.gDaysPerWeek >= 8 ? 13 : 6)) : today;
+}
+
 void presetRecordRange(const QString& today)
 {
-    gRangeStartDate = today;
-    const QDate t = RangeDateOf(today);
-    gRangeEndDate = t.isValid() ? DateTextSlashed(t.addDays(gDaysPerWeek >= 8 ? 13 : 6)) : today;
+    presetRecordRange(gModel, today);
 }
 
 QString termEndOf(const QString& date)
@@ -49,7 +54,8 @@ QString termEndOf(const QString& date)
     return QString::number(year + 1).rightJustified(4, u'0') + QStringLiteral("/01/15");
 }
 
-StartPick recordStartPicked(const QString& picked, const QString& mode, const QString& endPicker)
+StartPick recordStartPicked(
+    ModelValues& m, const QString& picked, const QString& mode, const QString& endPicker)
 {
     StartPick r;
     r.start = picked;
@@ -69,12 +75,17 @@ StartPick recordStartPicked(const QString& picked, const QString& mode, const QS
         r.dayCount = 1;
         r.end = r.start;
     }
-    gRangeStartDate = r.start;
-    gRangeEndDate = r.end;
+    m.gRangeStartDate = r.start;
+    m.gRangeEndDate = r.end;
     return r;
 }
 
-EndPick recordEndPicked(const QString& start, const QString& picked, int item)
+StartPick recordStartPicked(const QString& picked, const QString& mode, const QString& endPicker)
+{
+    return recordStartPicked(gModel, picked, mode, endPicker);
+}
+
+EndPick recordEndPicked(ModelValues& m, const QString& start, const QString& picked, int item)
 {
     EndPick r;
     if (picked >= start) {
@@ -83,16 +94,21 @@ EndPick recordEndPicked(const QString& start, const QString& picked, int item)
     } else {
         r.refused = true;
         if (item >= 11 && item <= 13) {
-            r.end = gRangeEndDate;
+            r.end = m.gRangeEndDate;
             r.dayCount = HBxts(start, r.end);
         } else {
             r.end = start;
             r.dayCount = 1;
         }
     }
-    gRangeStartDate = start;
-    gRangeEndDate = r.end;
+    m.gRangeStartDate = start;
+    m.gRangeEndDate = r.end;
     return r;
+}
+
+EndPick recordEndPicked(const QString& start, const QString& picked, int item)
+{
+    return recordEndPicked(gModel, start, picked, item);
 }
 
 } // namespace output

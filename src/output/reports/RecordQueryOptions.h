@@ -4,6 +4,10 @@
 // shows and what it presets, and what a picked start or end date becomes.
 #include <QString>
 
+namespace Module1 {
+struct ModelValues;
+} // namespace Module1
+
 namespace output {
 
 // What query option i (0 to 8) shows and sets.
@@ -16,9 +20,10 @@ struct RecordQueryFrames {
 };
 RecordQueryFrames recordQueryFrames(int option);
 
-// The range an option with dates presets: gRangeStartDate today, gRangeEndDate today + 6 days, or + 13
-// with a cycle of 8 days or more.
-void presetRecordRange(const QString& today);
+// The range an option with dates presets into m: gRangeStartDate today, gRangeEndDate today + 6 days, or
+// + 13 with a cycle of 8 days or more.
+void presetRecordRange(Module1::ModelValues& m, const QString& today);
+void presetRecordRange(const QString& today); // into Module1::gModel
 
 // The earliest start the calendar items take.
 inline const QString kEarliestCalendarStart = QStringLiteral("1941/01/01");
@@ -36,8 +41,11 @@ struct StartPick {
 };
 // Calendar modes ("行事历", "校历", "进度表") count to the term's end, "年历" to the end picker; those four
 // keep the end picker. Every other mode (the record tables) counts the start alone and moves the end
-// picker to the start, so that the user then picks the end. gRangeStartDate and gRangeEndDate follow.
-StartPick recordStartPicked(const QString& picked, const QString& mode, const QString& endPicker);
+// picker to the start, so that the user then picks the end. gRangeStartDate and gRangeEndDate of m follow.
+StartPick recordStartPicked(
+    Module1::ModelValues& m, const QString& picked, const QString& mode, const QString& endPicker);
+StartPick recordStartPicked(
+    const QString& picked, const QString& mode, const QString& endPicker); // into Module1::gModel
 
 // An end date picked (E) with the start picker at S, for print item `item`.
 struct EndPick {
@@ -46,7 +54,8 @@ struct EndPick {
     bool refused = false; // E lay before S (the caller warns "结束日期不可在开始日期之前！")
 };
 // An end before the start is refused: items 11 to 13 keep the previous end (gRangeEndDate), the others
-// take the start (day count 1). gRangeStartDate and gRangeEndDate follow.
-EndPick recordEndPicked(const QString& start, const QString& picked, int item);
+// take the start (day count 1). gRangeStartDate and gRangeEndDate of m follow.
+EndPick recordEndPicked(Module1::ModelValues& m, const QString& start, const QString& picked, int item);
+EndPick recordEndPicked(const QString& start, const QString& picked, int item); // into Module1::gModel
 
 } // namespace output

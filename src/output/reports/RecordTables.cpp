@@ -3,7 +3,7 @@
 #include "core/Formatting.h"
 #include "core/Lookups.h"
 #include "core/Messages.h"
-#include "core/Model.h"
+#include "core/ModelValues.h"
 #include "output/layout/NameHelpers.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/TableHeading.h"
@@ -45,18 +45,18 @@ std::vector<changes::ChangeRecord> recordsToList(const QString& path, changes::R
 
 void takeRecordValues(PrintViewState& v, const changes::ChangeRecord& record)
 {
-    gRecordClassName = record.classLine;
+    v.mRecordClassLine = record.classLine;
     v.mRecordArrangedDate = record.writtenDate;
     v.mRecordStartDate = record.startDate;
     v.mRecordEndDate = record.endDate;
 }
 
-void takeRecordFilterSelection(const PrintWindowState& s, PrintViewState& v)
+void takeRecordFilterSelection(const ModelValues& m, const PrintWindowState& s, PrintViewState& v)
 {
     switch (s.OptXzjlfs) {
     case 0:
-        Jsnjfw(s, v);
-        v.mRecordFilterCodes = HBxbjjh(s, v);
+        Jsnjfw(m, s, v);
+        v.mRecordFilterCodes = HBxbjjh(m, s, v);
         v.mRecordFilterCount = static_cast<int>(v.mRecordFilterCodes.size() / 4);
         return;
     case 1:
@@ -64,14 +64,14 @@ void takeRecordFilterSelection(const PrintWindowState& s, PrintViewState& v)
         return;
     case 3:
     case 6:
-        v.mRecordFilterCodes = HBxkcjh(s);
+        v.mRecordFilterCodes = HBxkcjh(m, s);
         break;
     case 4:
     case 7:
-        v.mRecordFilterCodes = HBxjsjh(s, v);
+        v.mRecordFilterCodes = HBxjsjh(m, s, v);
         break;
     default:
-        v.mRecordFilterCodes = HBxjshijh(s);
+        v.mRecordFilterCodes = HBxjshijh(m, s);
         break;
     }
     v.mRecordFilterCount = static_cast<int>(v.mRecordFilterCodes.size() / 3);
@@ -86,9 +86,9 @@ bool recordDateStatePasses(
         || (s.ChkBtqxjl[2] && today < start);
 }
 
-RecordLessonCodes recordLessonCodes(const changes::RecordedLesson& lesson)
+RecordLessonCodes recordLessonCodes(const ModelValues& m, const changes::RecordedLesson& lesson)
 {
-    const bool rooms = gRoomCount > 0;
+    const bool rooms = m.gRoomCount > 0;
     return { lesson.oldCourse, lesson.newCourse, lesson.oldTeacher, lesson.newTeacher,
         rooms ? lesson.oldRoom : 0, rooms ? lesson.newRoom : 0 };
 }
@@ -100,26 +100,26 @@ int RecordColumns::lineWidth() const
         + periodWidth + 1 + 2 * group + (reason ? 4 + 1 : 0);
 }
 
-RecordColumns recordColumns(const PrintWindowState& s, const PrintViewState& v)
+RecordColumns recordColumns(const ModelValues& m, const PrintWindowState& s, const PrintViewState& v)
 {
     RecordColumns c;
-    c.classWidth = std::max(gPrintClassNameWidth, 2);
+    c.classWidth = std::max(m.gPrintClassNameWidth, 2);
     c.dateWidth = v.mTeacherNameStyle != 0 ? 5 : 8;
-    c.weekdayWidth = gLastWeekday > 7 ? 3 : 2;
-    c.periodWidth = gEarlyStudyFirstPeriod == 1 ? 3 : 2;
-    c.courseWidth = std::max(gPrintCourseNameWidth, 3);
-    c.teacherWidth = std::max(gTeacherNameWidth, 3);
-    c.roomWidth = std::max(gPrintRoomNameWidth, 3);
+    c.weekdayWidth = m.gLastWeekday > 7 ? 3 : 2;
+    c.periodWidth = m.gEarlyStudyFirstPeriod == 1 ? 3 : 2;
+    c.courseWidth = std::max(m.gPrintCourseNameWidth, 3);
+    c.teacherWidth = std::max(m.gTeacherNameWidth, 3);
+    c.roomWidth = std::max(m.gPrintRoomNameWidth, 3);
     c.writtenDate = static_cast<bool>(s.ChkBwzfbfjs);
-    c.rooms = gRoomCount > 0;
+    c.rooms = m.gRoomCount > 0;
     c.reason = s.item() == PrintItem::Substitutions;
     return c;
 }
 
-void Lsdkbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a1, const QString& a2,
-    const QString& a3, const QString& a4, const QString& a5)
+void Lsdkbx(const ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a1,
+    const QString& a2, const QString& a3, const QString& a4, const QString& a5)
 {
-    const RecordColumns c = recordColumns(s, v);
+    const RecordColumns c = recordColumns(m, s, v);
     const auto run = [&](int n) { return a3.repeated(std::max(n, 0)); };
     QString line = HZbjkg(s, v, w) + a1 + a2;
     if (c.writtenDate)
@@ -141,28 +141,29 @@ void Lsdkbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStrin
 
 namespace {
 
-QString recordClassRun(const PrintWindowState& s, const PrintViewState& v, const QString& corner)
+QString recordClassRun(
+    const ModelValues& m, const PrintWindowState& s, const PrintViewState& v, const QString& corner)
 {
-    return corner + QStringLiteral("━").repeated(recordColumns(s, v).classWidth);
+    return corner + QStringLiteral("━").repeated(recordColumns(m, s, v).classWidth);
 }
 
 } // namespace
 
-void recordTopRule(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void recordTopRule(const ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    Lsdkbx(s, v, w, recordClassRun(s, v, QStringLiteral("┏")), QStringLiteral("┳"), QStringLiteral("━"),
+    Lsdkbx(m, s, v, w, recordClassRun(m, s, v, QStringLiteral("┏")), QStringLiteral("┳"), QStringLiteral("━"),
         QStringLiteral("┯"), QStringLiteral("┓"));
 }
 
-void recordMiddleRule(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void recordMiddleRule(const ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    Lsdkbx(s, v, w, recordClassRun(s, v, QStringLiteral("┣")), QStringLiteral("╋"), QStringLiteral("━"),
+    Lsdkbx(m, s, v, w, recordClassRun(m, s, v, QStringLiteral("┣")), QStringLiteral("╋"), QStringLiteral("━"),
         QStringLiteral("┿"), QStringLiteral("┫"));
 }
 
-void recordBottomRule(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void recordBottomRule(const ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    Lsdkbx(s, v, w, recordClassRun(s, v, QStringLiteral("┗")), QStringLiteral("┻"), QStringLiteral("━"),
+    Lsdkbx(m, s, v, w, recordClassRun(m, s, v, QStringLiteral("┗")), QStringLiteral("┻"), QStringLiteral("━"),
         QStringLiteral("┷"), QStringLiteral("┛"));
 }
 
@@ -180,9 +181,9 @@ QString recordHeading(const QString& word, int width, bool leftAligned)
     return platform::FullBlanks(before) + word + platform::FullBlanks(excess - before);
 }
 
-QString recordHeadingLine(const RecordColumns& c)
+QString recordHeadingLine(const ModelValues& m, const RecordColumns& c)
 {
-    const QString thin = gTableColumnBars[0], thick = gTableColumnBars[1];
+    const QString thin = m.gTableColumnBars[0], thick = m.gTableColumnBars[1];
     const bool d5 = c.dateWidth == 5;
     QString line = thick + QStringLiteral("班") + platform::FullBlanks(c.classWidth - 2)
         + QStringLiteral("级") + thick;
@@ -190,9 +191,9 @@ QString recordHeadingLine(const RecordColumns& c)
         line += (d5 ? QStringLiteral("安排日期　") : QStringLiteral("安　排　日　期　")) + thick;
     line += (d5 ? QStringLiteral("开始日期　") : QStringLiteral("开　始　日　期　")) + thin;
     line += (d5 ? QStringLiteral("结束日期　") : QStringLiteral("结　束　日　期　")) + thick;
-    line += QStringLiteral("星") + (gLastWeekday > 7 ? QString(kFullBlank) : QString()) + QStringLiteral("期")
-        + thin;
-    line += QStringLiteral("节") + (gEarlyStudyFirstPeriod == 1 ? QString(kFullBlank) : QString())
+    line += QStringLiteral("星") + (m.gLastWeekday > 7 ? QString(kFullBlank) : QString())
+        + QStringLiteral("期") + thin;
+    line += QStringLiteral("节") + (m.gEarlyStudyFirstPeriod == 1 ? QString(kFullBlank) : QString())
         + QStringLiteral("次") + thick;
     for (const QString& side : { QStringLiteral("原"), QStringLiteral("新") }) {
         line += recordHeading(side + QStringLiteral("课程"), c.courseWidth) + thin;
@@ -216,12 +217,12 @@ bool recordTextFits(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int 
     return true;
 }
 
-void recordTextHeading(
-    PrintWindowState& s, PrintViewState& v, PrintWindow& w, const RecordColumns& c, const QString& after)
+void recordTextHeading(const ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const RecordColumns& c, const QString& after)
 {
-    gRecordClassName.clear();
-    recordTopRule(s, v, w);
-    v.mOutputText += HZbjkg(s, v, w) + recordHeadingLine(c) + after + v.mLineEnd;
+    v.mRecordClassLine.clear();
+    recordTopRule(m, s, v, w);
+    v.mOutputText += HZbjkg(s, v, w) + recordHeadingLine(m, c) + after + v.mLineEnd;
     ++v.mTableRowCount;
 }
 
@@ -258,41 +259,41 @@ QString recordSheetDate(const QString& date, const PrintViewState& v)
     return date.mid(v.mTeacherNameStyle != 0 ? 5 : 2);
 }
 
-QString recordWeekdayCell(int weekday, int column)
+QString recordWeekdayCell(const ModelValues& m, int weekday, int column)
 {
-    const auto label = [](int c, int day) {
-        return gDayLabels.inBounds({ c, day }) ? gDayLabels(c, day) : QString();
+    const auto label = [&m](int c, int day) {
+        return m.gDayLabels.inBounds({ c, day }) ? m.gDayLabels(c, day) : QString();
     };
-    if (gLastWeekday > 7)
+    if (m.gLastWeekday > 7)
         return weekday > 7 ? QStringLiteral("双周") + label(0, weekday - 7)
                            : QStringLiteral("单周") + label(0, weekday);
     return column >= 0 ? label(column, weekday) : QString(kFullBlank) + label(0, weekday);
 }
 
-QString recordClassText(const PrintViewState& v, const QString& classLine, int width)
+QString recordClassText(const ModelValues& m, const PrintViewState& v, const QString& classLine, int width)
 {
     int grade = 0, cls = 0;
-    FindClassByName(classLine, grade, cls);
-    if (grade < gFirstGrade || grade > gLastGrade || cls < 1 || cls > gClassesPerGrade[grade])
+    FindClassByName(m, classLine, grade, cls);
+    if (grade < m.gFirstGrade || grade > m.gLastGrade || cls < 1 || cls > m.gClassesPerGrade[grade])
         return QStringLiteral("已删班").left(width);
-    return HBjm(v, grade, cls);
+    return HBjm(m, v, grade, cls);
 }
 
-QString recordCourseName(int course)
+QString recordCourseName(const ModelValues& m, int course)
 {
-    return gCourseNames.inBounds({ course }) ? platform::TrimRight(gCourseNames[course]) : QString();
+    return m.gCourseNames.inBounds({ course }) ? platform::TrimRight(m.gCourseNames[course]) : QString();
 }
 
-QString recordDayName(int day)
+QString recordDayName(const ModelValues& m, int day)
 {
-    return gDayLabels.inBounds({ 2, day }) ? gDayLabels(2, day) : QString();
+    return m.gDayLabels.inBounds({ 2, day }) ? m.gDayLabels(2, day) : QString();
 }
 
-QString recordTeacherName(int teacher)
+QString recordTeacherName(const ModelValues& m, int teacher)
 {
-    if (teacher >= 0 && teacher <= gTeacherCount && gTeacherNames.inBounds({ 0, teacher }))
-        return gTeacherNames(0, teacher);
-    return FullWidthNumberZeroPadded(std::max(gPrintTeacherNameWidth, 1), teacher);
+    if (teacher >= 0 && teacher <= m.gTeacherCount && m.gTeacherNames.inBounds({ 0, teacher }))
+        return m.gTeacherNames(0, teacher);
+    return FullWidthNumberZeroPadded(std::max(m.gPrintTeacherNameWidth, 1), teacher);
 }
 
 QString noticeClassText(const QString& classLine)
@@ -302,30 +303,30 @@ QString noticeClassText(const QString& classLine)
     return classLine;
 }
 
-QString noticeSignatureDate(bool worksheet)
+QString noticeSignatureDate(const ModelValues& m, bool worksheet)
 {
     const QDate today = platform::today();
-    if (!worksheet)
-        return DateTextFullWidthWeekday(today);
     const int day = today.dayOfWeek();
-    return DateText(today) + QStringLiteral("星期") + (day == 7 ? QStringLiteral("日") : gDayNumerals[day]);
+    if (!worksheet)
+        return DateTextFullWidth(today) + m.gDayLabels(2, day);
+    return DateText(today) + QStringLiteral("星期") + (day == 7 ? QStringLiteral("日") : m.gDayNumerals[day]);
 }
 
-void Gktzjs(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Gktzjs(const ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     const QString margin = HZbjkg(s, v, w);
     v.mOutputText += margin + QStringLiteral("　　特此通知。谢谢！") + v.mLineEnd;
-    v.mOutputText += margin + platform::FullBlanks(15) + gSchedulingDepartment + kFullBlank
-        + noticeSignatureDate(false) + v.mLineEnd;
+    v.mOutputText += margin + platform::FullBlanks(15) + m.gSchedulingDepartment + kFullBlank
+        + noticeSignatureDate(m, false) + v.mLineEnd;
     v.mOutputText += v.mLineEnd.repeated(5);
     v.mTableRowCount += 7;
 }
 
-void Gktzjs1(PrintViewState& v)
+void Gktzjs1(const ModelValues& m, platform::Worksheet& sheet, PrintViewState& v)
 {
-    gExcelSheet->setText(v.mTableRowCount, 1, QStringLiteral("　　特此通知。谢谢！"));
-    gExcelSheet->setText(
-        v.mTableRowCount + 1, 5, gSchedulingDepartment + kFullBlank + noticeSignatureDate(true));
+    sheet.setText(v.mTableRowCount, 1, QStringLiteral("　　特此通知。谢谢！"));
+    sheet.setText(
+        v.mTableRowCount + 1, 5, m.gSchedulingDepartment + kFullBlank + noticeSignatureDate(m, true));
     v.mTableRowCount += 2;
 }
 

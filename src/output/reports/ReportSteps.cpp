@@ -2,7 +2,7 @@
 
 #include "core/ExcelHelpers.h"
 #include "core/Messages.h"
-#include "core/Model.h"
+#include "core/ModelValues.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/Titles.h"
 #include "platform/Errors.h"
@@ -17,7 +17,8 @@ namespace output {
 
 void writeReportSheet(const QString& reportName, const std::function<void()>& write)
 {
-    if (!StartExcel() || gExcelBusy == 0)
+    // A started export is busy (gExcelBusy 1) until it is saved or ended.
+    if (!StartExcel())
         return;
     try {
         write();

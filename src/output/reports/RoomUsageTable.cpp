@@ -4,7 +4,7 @@
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
-#include "core/Model.h"
+#include "core/ModelValues.h"
 #include "output/layout/NameHelpers.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/ReportRuleLines.h"
@@ -476,8 +476,7 @@ void Ckjshisk(const TableSource& src, PrintWindowState& s, PrintViewState& v, Pr
     const int rooms = roomUsageRoomCount(model, s);
     if (rooms == 0) {
         ShowInfo(QStringLiteral("没有符合要求的教室！"));
-        // The export under way, which is the program's and no part of the school, ends.
-        Module1::gExcelBusy = 0;
+        // A stopped view ends an export under way (the view's endStoppedExport): nothing was started here.
         v.mViewCancelled = 1;
         return;
     }

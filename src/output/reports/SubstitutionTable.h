@@ -17,14 +17,16 @@ namespace output {
 // to give. The text form has the blanks of the printed notice, the worksheet form none; both name the
 // course the substitute gives. One day when the record's start and end are equal, else the period with the
 // lesson's weekday. `classLine` is the record's class line ("多班" for a unified lesson).
-QString substitutionNoticeSentence(const changes::ChangeRecord& record, const changes::RecordedLesson& lesson,
-    const QString& classLine, bool worksheet);
+QString substitutionNoticeSentence(const Module1::ModelValues& m, const changes::ChangeRecord& record,
+    const changes::RecordedLesson& lesson, const QString& classLine, bool worksheet);
 
 // The counts under the table in the text: the single-teacher sentence when the table was queried for one
 // teacher ("按原教师"/"按新教师") who has lessons, else the lists "请假节数" and "代课节数" over the range,
 // four entries to a line; without a range end the line "　没有符合条件的临时代课记录". Appended to
-// mOutputText, every line counted in mTableRowCount.
-void appendSubstitutionCounts(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+// mOutputText, every line counted in mTableRowCount. The names and the range are those of m; the range's
+// day count goes into the program's gDateRangeDays, which the dated timetables read.
+void appendSubstitutionCounts(
+    const Module1::ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 // Builds the table as the output method and ChkZhlsdktz say.
 void CkLsdaik(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);

@@ -6,7 +6,7 @@
 #include "core/Formatting.h"
 #include "core/Labels.h"
 #include "core/Messages.h"
-#include "core/Model.h"
+#include "core/ModelValues.h"
 #include "output/layout/NameHelpers.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/TableHeading.h"
@@ -39,12 +39,12 @@ struct ListedChange {
 
 // The record loop of every output: the records read, their values put into the window, the date state
 // and the filter applied. `passed` counts the lessons that passed the date state.
-std::vector<ListedChange> changeListedLessons(const PrintWindowState& s, PrintViewState& v,
-    const std::vector<ChangeRecord>& records, int* passed = nullptr)
+std::vector<ListedChange> changeListedLessons(const ModelValues& m, const PrintWindowState& s,
+    PrintViewState& v, const std::vector<ChangeRecord>& records, int* passed = nullptr)
 {
     const QString today = DateTextSlashed(platform::today());
     std::vector<ListedChange> listed;
-    takeRecordFilterSelection(s, v);
+    takeRecordFilterSelection(m, s, v);
     for (const ChangeRecord& record : records) {
         takeRecordValues(v, record);
         for (int i = 0; i < static_cast<int>(record.lessons.size()); ++i) {
@@ -52,7 +52,7 @@ std::vector<ListedChange> changeListedLessons(const PrintWindowState& s, PrintVi
                 continue;
             if (passed)
                 ++*passed;
-            if (Pdsfbx(s, v, recordLessonCodes(record.lessons[static_cast<std::size_t>(i)])))
+            if (Pdsfbx(m, s, v, recordLessonCodes(m, record.lessons[static_cast<std::size_t>(i)])))
                 listed.push_back({ &record, i });
         }
     }
@@ -60,30 +60,30 @@ std::vector<ListedChange> changeListedLessons(const PrintWindowState& s, PrintVi
 }
 
 // The class column: the class named by the window's class-name style, or "已删班", filled up to the width.
-QString changeClassCell(const PrintViewState& v, const QString& classLine, int width)
+QString changeClassCell(const ModelValues& m, const PrintViewState& v, const QString& classLine, int width)
 {
-    const QString text = recordClassText(v, classLine, width);
+    const QString text = recordClassText(m, v, classLine, width);
     return text.size() >= width ? text : recordCell(text, width);
 }
 
 // ---- Text table ------------------------------------------------------------------------------------------
 
-QString changeDataLine(
-    const PrintViewState& v, const RecordColumns& c, const ChangeRecord& record, const RecordedLesson& l)
+QString changeDataLine(const ModelValues& m, const PrintViewState& v, const RecordColumns& c,
+    const ChangeRecord& record, const RecordedLesson& l)
 {
-    const QString thin = gTableColumnBars[0], thick = gTableColumnBars[1];
-    QString line = thick + changeClassCell(v, record.classLine, c.classWidth) + thick;
+    const QString thin = m.gTableColumnBars[0], thick = m.gTableColumnBars[1];
+    QString line = thick + changeClassCell(m, v, record.classLine, c.classWidth) + thick;
     if (c.writtenDate)
         line += recordDateCell(record.writtenDate, c.dateWidth) + thick;
     line += recordDateCell(record.startDate, c.dateWidth) + thin + recordDateCell(record.endDate, c.dateWidth)
         + thick;
-    line += recordCell(recordWeekdayCell(l.weekday), c.weekdayWidth) + thin;
-    line += recordCell(PeriodHeading(l.period), c.periodWidth) + thick;
+    line += recordCell(recordWeekdayCell(m, l.weekday), c.weekdayWidth) + thin;
+    line += recordCell(PeriodHeading(m, l.period, false), c.periodWidth) + thick;
     const auto group = [&](int course, int teacher, int room) {
-        QString g = recordCell(HKcm(v, course), c.courseWidth) + thin
-            + recordCell(recordTeacherName(teacher), c.teacherWidth) + (c.rooms ? thin : thick);
+        QString g = recordCell(HKcm(m, v, course), c.courseWidth) + thin
+            + recordCell(recordTeacherName(m, teacher), c.teacherWidth) + (c.rooms ? thin : thick);
         if (c.rooms)
-            g += recordCell(room > 0 && room <= gRoomCount ? HJshim(v, room) : QString(), c.roomWidth)
+            g += recordCell(room > 0 && room <= m.gRoomCount ? HJshim(m, v, room) : QString(), c.roomWidth)
                 + thick;
         return g;
     };
@@ -98,29 +98,29 @@ bool changeStartTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w
     return true;
 }
 
-void changeWriteTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+void changeWriteTextTable(const ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
     const std::vector<ChangeRecord>& records, int titleIndent)
 {
-    const RecordColumns c = recordColumns(s, v);
+    const RecordColumns c = recordColumns(m, s, v);
     if (!changeStartTextTable(s, v, w, c.lineWidth()))
         return;
     v.mTitleIndent = std::max(titleIndent, 0);
     Bgkt(s, v, w);
     if (v.mViewCancelled == 1)
         return;
-    recordTextHeading(s, v, w, c);
-    const std::vector<ListedChange> listed = changeListedLessons(s, v, records);
+    recordTextHeading(m, s, v, w, c);
+    const std::vector<ListedChange> listed = changeListedLessons(m, s, v, records);
     for (const ListedChange& l : listed) {
-        recordMiddleRule(s, v, w);
+        recordMiddleRule(m, s, v, w);
         v.mOutputText += HZbjkg(s, v, w)
-            + changeDataLine(v, c, *l.record, l.record->lessons[std::size_t(l.lesson)]) + v.mLineEnd;
+            + changeDataLine(m, v, c, *l.record, l.record->lessons[std::size_t(l.lesson)]) + v.mLineEnd;
         ++v.mTableRowCount;
     }
     if (listed.empty()) {
         ShowInfo(noTempChangeRecordsText());
         return;
     }
-    recordBottomRule(s, v, w);
+    recordBottomRule(m, s, v, w);
     recordTextEnd(s, v, w);
 }
 
@@ -128,7 +128,7 @@ void changeWriteTextTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w
 
 // The date within the seven days from `start` that falls on `weekday` (Monday 1), as the dated wording
 // names it: "２６年９月１日星期二" (the century left out); "" when there is none.
-QString changeDatedDay(const QString& start, int weekday)
+QString changeDatedDay(const ModelValues& m, const QString& start, int weekday)
 {
     const QDate first = RangeDateOf(start);
     if (!first.isValid())
@@ -136,28 +136,28 @@ QString changeDatedDay(const QString& start, int weekday)
     for (int n = 0; n < 7; ++n) {
         const QDate d = first.addDays(n);
         if (d.dayOfWeek() == weekday)
-            return DateTextFullWidthDayName(d, weekday).mid(2);
+            return (DateTextFullWidth(d) + m.gDayLabels(2, weekday)).mid(2);
     }
     return {};
 }
 
-void changeWriteNotices(
-    PrintWindowState& s, PrintViewState& v, PrintWindow& w, const std::vector<ChangeRecord>& records)
+void changeWriteNotices(const ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const std::vector<ChangeRecord>& records)
 {
     if (!changeStartTextTable(s, v, w, v.mPaperWidthChars - v.mTableGapChars))
         return;
     const QString before = v.mOutputText;
     v.mOutputText = v.mLineEnd + v.mLineEnd;
     const int copies = askNoticeCopies(QStringLiteral("班级临时调课通知一式几份？"), QStringLiteral("3"));
-    gRecordClassName.clear();
+    v.mRecordClassLine.clear();
     const std::vector<ListedChange> listed
-        = copies > 0 ? changeListedLessons(s, v, records) : std::vector<ListedChange> {};
+        = copies > 0 ? changeListedLessons(m, s, v, records) : std::vector<ListedChange> {};
     if (listed.empty()) {
         v.mOutputText = before;
         ShowInfo(noTempChangeRecordsText());
         return;
     }
-    const QString school = platform::TrimRight(gSchoolShortName);
+    const QString school = platform::TrimRight(m.gSchoolShortName);
     for (const ListedChange& l : listed) {
         const RecordedLesson& lesson = l.record->lessons[std::size_t(l.lesson)];
         for (int copy = 0; copy < copies; ++copy) {
@@ -165,11 +165,11 @@ void changeWriteNotices(
             const QString margin = HZbjkg(s, v, w);
             v.mOutputText += margin + platform::FullBlanks(12) + school + QStringLiteral("　临时调课通知")
                 + v.mLineEnd + v.mLineEnd;
-            v.mOutputText += margin + recordTeacherName(lesson.newTeacher) + QStringLiteral("老师：您好！")
+            v.mOutputText += margin + recordTeacherName(m, lesson.newTeacher) + QStringLiteral("老师：您好！")
                 + v.mLineEnd;
-            v.mOutputText += margin + tempChangeNoticeBody(*l.record, l.lesson, margin, v.mLineEnd);
+            v.mOutputText += margin + tempChangeNoticeBody(m, *l.record, l.lesson, margin, v.mLineEnd);
             v.mTableRowCount += 4;
-            Gktzjs(s, v, w);
+            Gktzjs(m, s, v, w);
         }
     }
     recordTextEnd(s, v, w);
@@ -177,38 +177,40 @@ void changeWriteNotices(
 
 // ---- Worksheet -----------------------------------------------------------------------------------------
 
-QStringList changeSheetCells(
-    const PrintViewState& v, const RecordColumns& c, const ChangeRecord& record, const RecordedLesson& l)
+QStringList changeSheetCells(const ModelValues& m, const PrintViewState& v, const RecordColumns& c,
+    const ChangeRecord& record, const RecordedLesson& l)
 {
     QString cls = record.classLine;
-    if (gSchoolType == 7 && cls.startsWith(u'小'))
+    if (m.gSchoolType == 7 && cls.startsWith(u'小'))
         cls = cls.mid(1);
     QStringList cells { cls };
     if (c.writtenDate)
         cells << recordSheetDate(record.writtenDate, v);
     cells << recordSheetDate(record.startDate, v) << recordSheetDate(record.endDate, v)
-          << recordWeekdayCell(l.weekday) << PeriodHeading(l.period);
-    const auto room = [&](int code) { return code > 0 && code <= gRoomCount ? HJshim(v, code) : QString(); };
-    cells << platform::Trim(HKcm(v, l.oldCourse)) << recordTeacherName(l.oldTeacher);
+          << recordWeekdayCell(m, l.weekday) << PeriodHeading(m, l.period, true);
+    const auto room
+        = [&](int code) { return code > 0 && code <= m.gRoomCount ? HJshim(m, v, code) : QString(); };
+    cells << platform::Trim(HKcm(m, v, l.oldCourse)) << recordTeacherName(m, l.oldTeacher);
     if (c.rooms)
         cells << room(l.oldRoom);
-    cells << platform::Trim(HKcm(v, l.newCourse)) << recordTeacherName(l.newTeacher);
+    cells << platform::Trim(HKcm(m, v, l.newCourse)) << recordTeacherName(m, l.newTeacher);
     if (c.rooms)
         cells << room(l.newRoom);
     return cells;
 }
 
-void changeWriteRow(int row, const QStringList& cells)
+void changeWriteRow(platform::Worksheet& sheet, int row, const QStringList& cells)
 {
     for (int i = 0; i < cells.size(); ++i)
-        gExcelSheet->setText(row, i + 1, cells[i]);
+        sheet.setText(row, i + 1, cells[i]);
 }
 
-void changeWriteSheet(
-    PrintWindowState& s, PrintViewState& v, PrintWindow& w, const std::vector<ChangeRecord>& records)
+void changeWriteSheet(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const std::vector<ChangeRecord>& records)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
-    const RecordColumns c = recordColumns(s, v);
+    const ModelValues& m = src.model;
+    platform::Worksheet& sheet = *src.sheet;
+    const RecordColumns c = recordColumns(m, s, v);
     const bool notices = static_cast<bool>(s.ChkZhlsdktz);
     const QStringList headings = recordSheetHeadings(c);
     const int cols = static_cast<int>(headings.size());
@@ -216,22 +218,22 @@ void changeWriteSheet(
     if (!notices)
         sheet.setText(1, 1, s.TxtBtnr);
     v.mTableRowCount = notices ? 0 : 1;
-    gRecordClassName.clear();
+    v.mRecordClassLine.clear();
     v.mExcelColumn = 1;
     w.setProgress(20);
 
     int passed = 0;
-    const std::vector<ListedChange> listed = changeListedLessons(s, v, records, &passed);
+    const std::vector<ListedChange> listed = changeListedLessons(m, s, v, records, &passed);
     for (const ListedChange& l : listed) {
         ++v.mTableRowCount;
         if (notices && v.mTableRowCount > 2)
             ++v.mTableRowCount;
         if (notices || v.mTableRowCount == 2) {
-            changeWriteRow(v.mTableRowCount, headings);
+            changeWriteRow(sheet, v.mTableRowCount, headings);
             ++v.mTableRowCount;
         }
-        changeWriteRow(
-            v.mTableRowCount, changeSheetCells(v, c, *l.record, l.record->lessons[std::size_t(l.lesson)]));
+        changeWriteRow(sheet, v.mTableRowCount,
+            changeSheetCells(m, v, c, *l.record, l.record->lessons[std::size_t(l.lesson)]));
         if (notices)
             sheet.setRowHeight(v.mTableRowCount + 1, v.mTableRowCount + 1, 50);
     }
@@ -285,8 +287,8 @@ void changeWriteSheet(
 
 } // namespace
 
-QString tempChangeNoticeBody(
-    const ChangeRecord& record, int lesson, const QString& margin, const QString& lineEnd)
+QString tempChangeNoticeBody(const ModelValues& m, const ChangeRecord& record, int lesson,
+    const QString& margin, const QString& lineEnd)
 {
     const RecordedLesson& self = record.lessons.at(std::size_t(lesson));
     // The record's own range: the range chosen for the dated timetables stays as it is.
@@ -299,41 +301,43 @@ QString tempChangeNoticeBody(
     if (record.lessons.size() < 2) {
         // A forced change: the lesson at its slot is now the new teacher's.
         return range + QStringLiteral(" ") + changes::ClassNameWithBan(k, QStringLiteral(" "))
-            + QStringLiteral(" ") + recordDayName(self.weekday) + QStringLiteral(" 第")
+            + QStringLiteral(" ") + recordDayName(m, self.weekday) + QStringLiteral(" 第")
             + FullWidthNumberBlankPadded(self.period < 10 ? 1 : 2, self.period)
-            + QStringLiteral("节 临时改上 ") + recordCourseName(self.newCourse) + QStringLiteral("。")
+            + QStringLiteral("节 临时改上 ") + recordCourseName(m, self.newCourse) + QStringLiteral("。")
             + lineEnd;
     }
     const RecordedLesson& other = record.lessons.at(std::size_t(lesson == 0 ? 1 : 0));
-    if (gDaysPerWeek > 7 || rangeDays > 7)
+    if (m.gDaysPerWeek > 7 || rangeDays > 7)
         return range + QStringLiteral(" 临时调课：") + lineEnd + margin + QStringLiteral("　　")
-            + changes::ClassNameWithBan(k) + QStringLiteral(" ") + recordDayName(other.weekday)
-            + QStringLiteral(" ") + PeriodLabel(other.period) + QStringLiteral(" ")
-            + recordCourseName(self.newCourse) + QStringLiteral(" 临时调到 ") + recordDayName(self.weekday)
-            + QStringLiteral(" ") + PeriodLabel(self.period) + QStringLiteral("。") + lineEnd;
+            + changes::ClassNameWithBan(k) + QStringLiteral(" ") + recordDayName(m, other.weekday)
+            + QStringLiteral(" ") + PeriodLabel(m, other.period) + QStringLiteral(" ")
+            + recordCourseName(m, self.newCourse) + QStringLiteral(" 临时调到 ")
+            + recordDayName(m, self.weekday) + QStringLiteral(" ") + PeriodLabel(m, self.period)
+            + QStringLiteral("。") + lineEnd;
     // The lesson the addressee now gives is the other lesson's: named first, then where it moves to.
-    const QString otherDate = changeDatedDay(record.startDate, other.weekday);
-    const QString selfDate = changeDatedDay(record.startDate, self.weekday);
+    const QString otherDate = changeDatedDay(m, record.startDate, other.weekday);
+    const QString selfDate = changeDatedDay(m, record.startDate, self.weekday);
     return QStringLiteral("　　") + changes::ClassNameWithBan(k) + QStringLiteral(" ") + otherDate
-        + QStringLiteral(" ") + PeriodLabel(other.period) + QStringLiteral(" ")
-        + recordCourseName(self.newCourse) + QStringLiteral(" 临时调到 ")
+        + QStringLiteral(" ") + PeriodLabel(m, other.period) + QStringLiteral(" ")
+        + recordCourseName(m, self.newCourse) + QStringLiteral(" 临时调到 ")
         + (self.weekday != other.weekday ? selfDate + QStringLiteral(" ") : QString())
-        + PeriodLabel(self.period) + QStringLiteral("。") + lineEnd;
+        + PeriodLabel(m, self.period) + QStringLiteral("。") + lineEnd;
 }
 
-void CkLstk(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void CkLstk(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    const int titleIndent = reportTitleIndent(s, v, w, QStringLiteral("临时调课表"));
+    const ModelValues& m = src.model;
+    const int titleIndent = reportTitleIndent(src, s, v, w, QStringLiteral("临时调课表"));
     const std::vector<ChangeRecord> records
-        = recordsToList(gTempChangeRecordsPath, changes::RecordFileKind::TemporaryChanges);
-    if (gOutputToExcel == 1) {
-        writeReportSheet(QStringLiteral("临时调课表"), [&] { changeWriteSheet(s, v, w, records); });
+        = recordsToList(m.gTempChangeRecordsPath, changes::RecordFileKind::TemporaryChanges);
+    if (src.toSheet) {
+        writeReportSheet(QStringLiteral("临时调课表"), [&] { changeWriteSheet(src, s, v, w, records); });
         return;
     }
     if (s.ChkZhlsdktz)
-        changeWriteNotices(s, v, w, records);
+        changeWriteNotices(m, s, v, w, records);
     else
-        changeWriteTextTable(s, v, w, records, titleIndent);
+        changeWriteTextTable(m, s, v, w, records, titleIndent);
 }
 
 } // namespace output

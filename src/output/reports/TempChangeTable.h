@@ -12,13 +12,14 @@
 
 namespace output {
 
-// The body of the notice of lesson `lesson` of a temporary-change record, addressed to its new teacher
-// (without margin; ends with mLineEnd); the range of dates chosen for the timetables (gDateRangeDays)
-// stays as it is. A record's range of more than 7 days or a two-week cycle gives the range wording; otherwise
-// the dated wording names the lessons' dates within the record's first week. A record of one lesson (a forced
-// change) says what the lesson becomes. `margin` begins the second line of the range wording.
-QString tempChangeNoticeBody(
-    const changes::ChangeRecord& record, int lesson, const QString& margin, const QString& lineEnd);
+// The body of the notice of lesson `lesson` of a temporary-change record, in the school of m, addressed to
+// its new teacher (without margin; ends with mLineEnd); the range of dates chosen for the timetables
+// (gDateRangeDays) stays as it is. A record's range of more than 7 days or a two-week cycle gives the range
+// wording; otherwise the dated wording names the lessons' dates within the record's first week. A record of
+// one lesson (a forced change) says what the lesson becomes. `margin` begins the second line of the range
+// wording.
+QString tempChangeNoticeBody(const Module1::ModelValues& m, const changes::ChangeRecord& record, int lesson,
+    const QString& margin, const QString& lineEnd);
 
 // Builds the table as the output method and ChkZhlsdktz say; nothing listed gives the message
 // "没有临时调课记录或临时调课记录已过期或该文件格式错误！" and leaves the preview as it was.

@@ -252,7 +252,9 @@ struct PrintViewState {
     // 4-digit class codes ("按班级") or 3-digit course, teacher or room codes, and how many codes it holds.
     QString mRecordFilterCodes;
     int mRecordFilterCount = 0;
-    // The dates of the record being listed ("YYYY/MM/DD"): written, start and end of its range.
+    // The class line of the record being listed ("多班" for a unified lesson's substitution), which the
+    // filter "按班级" compares, and its dates ("YYYY/MM/DD"): written, start and end of its range.
+    QString mRecordClassLine;
     QString mRecordArrangedDate, mRecordStartDate, mRecordEndDate;
     // Lessons the record filter matched, per former and per new teacher code; sized for every code 0 to 999
     // that a record line can carry, so a teacher removed after the record was written is counted too.
