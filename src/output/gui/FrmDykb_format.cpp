@@ -917,3 +917,17 @@ void DykbFormatPage::readInto(output::PrintWindowState& s) const
     snapshotList(s.LstYrgs, LstYrgs);
     s.CmbKbfbfs = std::max(0, CmbKbfbfs->currentIndex());
 }
+
+// ---- What the window's rules of a kind and of a table ask of the page -------------------------------------
+
+void DykbFormatPage::hideArrangement()
+{
+    FraPlfs->hide();
+}
+
+void DykbFormatPage::showFramesForPlainTable(bool teacherNames)
+{
+    for (QWidget* c : std::initializer_list<QWidget*> { FraPlfs, FraKcm, FraBjm, FraJshim, FraXqm })
+        c->hide();
+    FraJsm->setVisible(teacherNames);
+}

@@ -199,6 +199,13 @@ public:
     // The option snapshot's part of the page: the names, the arrangement, the cells' alignment, the dates.
     void readInto(output::PrintWindowState& s) const;
 
+    // ---- What the window's rules of a kind and of a table ask of the page ---------------------------------
+    // The arrangement's frame hidden (the teacher and room overviews). A table without timetable cells: the
+    // frames of the arrangement and of the class, course, room and weekday names hidden, the teacher names'
+    // frame shown when the table always names its teachers.
+    void hideArrangement();
+    void showFramesForPlainTable(bool teacherNames);
+
 private:
     DykbHost& w;
     std::unique_ptr<DykbReplacePart> FindReplace;
