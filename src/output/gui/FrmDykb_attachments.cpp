@@ -1,6 +1,7 @@
 // Page ②附加 of the print-and-export window: what the cells and the table carry besides the lessons
-// (courses, classes, teachers, rooms, unified lessons), the blank lines and extra rows, the table title and
-// school name, the start date; the rules that show or hide these controls.
+// (courses, classes, teachers, rooms, unified lessons), the blank lines and extra rows, the start date; the
+// rules that show or hide these controls. The table title and the school's name in it are a part of their own
+// (DykbTitlesPart), which the page builds and places.
 #include "output/gui/FrmDykb_attachments.h"
 
 #include "core/Formatting.h"
@@ -18,7 +19,6 @@
 #include "output/gui/FrmDykb_replace.h"
 #include "output/gui/FrmDykb_sizes.h"
 #include "output/gui/FrmDykb_titles.h"
-#include "output/layout/NameHelpers.h"
 #include "output/layout/PageGeometry.h"
 #include "output/sheets/ExtraRows.h"
 #include "output/state/DateRange.h"
@@ -1229,4 +1229,15 @@ void DykbAttachmentsPage::offerBlankPeriodsAfterLastHalfDay()
 void DykbAttachmentsPage::startMergedLessons()
 {
     ChkLpkhb->setChecked(gSchoolType < 2);
+}
+
+void DykbAttachmentsPage::clearAfterPeriodRows()
+{
+    for (QComboBox* row : CmbJhjnr)
+        row->setCurrentIndex(0);
+}
+
+void DykbAttachmentsPage::offerLunarDates(bool offered)
+{
+    showOrUntick(ChkBwzfbfjs, offered);
 }

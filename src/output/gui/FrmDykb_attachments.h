@@ -1,7 +1,8 @@
 #pragma once
 // Page ②附加 of the print-and-export window: what the cells and the table carry besides the lessons
-// (courses, classes, teachers, rooms, unified lessons), the blank lines and extra rows, the table title and
-// school name, the start date; the rules that show or hide these controls.
+// (courses, classes, teachers, rooms, unified lessons), the blank lines and extra rows, the start date; the
+// rules that show or hide these controls. The table title and the school's name in it are a part of their own
+// (DykbTitlesPart), which the page builds and places.
 // The page owns its controls: the window's steps and the other parts ask it (the methods under "What the
 // window's steps ask of the page"); the accessors below are for tests and reads.
 #include "output/state/PrintWindowState.h"
@@ -194,6 +195,11 @@ public:
     void offerBlankPeriodsAfterLastHalfDay();
     // The load's step: lessons merged by default where the school type merges them (types 0 and 1).
     void startMergedLessons();
+    // The rows after periods back to "不加" (a kind other than the class timetables chosen).
+    void clearAfterPeriodRows();
+    // The calendars' lunar dates ("附农历", the partial box) offered for dates before 2021, or hidden and
+    // unticked.
+    void offerLunarDates(bool offered);
 
     // ---- Its controls (created and placed here) -----------------------------------------------------------
     QCheckBox* chkBnfkc() const { return ChkBnfkc; } // "课表内附课程"

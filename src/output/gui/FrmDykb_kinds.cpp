@@ -120,10 +120,7 @@ void showControlsOfKind(FrmDykb& w, Kind k)
     f.Thxsyc();
     f.Sclzxmkgxsyc();
     if (k > Kind::Class)
-        quietly([&a] {
-            for (QComboBox* row : a.cmbJhjnr())
-                row->setCurrentIndex(0);
-        });
+        quietly([&a] { a.clearAfterPeriodRows(); });
     w.findReplace().showTitleNote(k == Kind::Teacher);
     gPrintHintFlag = k == Kind::Class ? 1 : (k == Kind::Teacher ? 2 : 3);
     f.showDigitChoice(false);

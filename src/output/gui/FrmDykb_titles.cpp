@@ -12,7 +12,7 @@
 #include "output/layout/NameHelpers.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintWindowState.h"
-#include "platform/VbString.h"
+#include "platform/VbNumbers.h"
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
