@@ -74,11 +74,9 @@ void markOutdated(const DykbHost& w)
 
 DykbAttachmentsPage::DykbAttachmentsPage(DykbHost& frame)
     : w(frame)
-    , Titles(std::make_unique<DykbTitlesPart>(frame))
+    , Titles(frame)
 {
 }
-
-DykbAttachmentsPage::~DykbAttachmentsPage() = default;
 
 void DykbAttachmentsPage::Jhjxsycyxjz()
 {
@@ -119,7 +117,7 @@ void DykbAttachmentsPage::Gnjkhxsyc()
 
 void DykbAttachmentsPage::Btydxsyc()
 {
-    const bool on = w.weekTimetables() && gInterfaceLevel == 1 && gOutputToExcel == 0 && Titles->isOn();
+    const bool on = w.weekTimetables() && gInterfaceLevel == 1 && gOutputToExcel == 0 && Titles.isOn();
     ChkBty1g[0]->setVisible(on);
     ChkBty1g[1]->setVisible(on);
 }
@@ -319,7 +317,7 @@ void DykbAttachmentsPage::build(QWidget* page)
     // page in either output method.
     column(cols, { FraQyrq, LblFzmhzs, row(page, { Cmbfzmhzszj }) });
 
-    QGroupBox* titleFrame = Titles->build(page);
+    QGroupBox* titleFrame = Titles.build(page);
     FraBgsfyhzh = frame(page, "FraBgsfyhzh", u"每张表格上方一行");
     ChkBty1g[0] = chk(FraBgsfyhzh, "ChkBty1g(0)", u"标题左移1格");
     ChkBty1g[1] = chk(FraBgsfyhzh, "ChkBty1g(1)", u"标题右移1格");
@@ -384,6 +382,17 @@ void DykbAttachmentsPage::connectHandlers()
     for (std::size_t i = 1; i < ChkJkhfs.size(); ++i)
         g.onClick(ChkJkhfs[i], [this] { ChkJkhfs_Click(); });
     g.onClick(CmbZjkkjs, [this] { CmbZjkkjs_Click(); });
+    // "该周增加空白行数" of the teaching plans in own printing: the week of "周次" and the number the user
+    // picks are kept for the next view (mWeekBlankLines, emptied when the window loads).
+    g.connect(CmbZjkkjs, &QComboBox::activated, [this] {
+        if (w.table().calendar != output::CalendarKind::Plan || gOutputToExcel != 0)
+            return;
+        const int week = w.format().weekNumber();
+        const int count = CmbZjkkjs->currentText().toInt();
+        if (week < 1 || week > 99 || count < 0 || count > 99)
+            return;
+        w.view().mWeekBlankLines += NumberZeroPadded(2, week) + NumberZeroPadded(2, count);
+    });
     g.onClick(CmbZjmgkd, [this] { CmbZjmgkd_Click(); });
     if (CmbZjmgkd->lineEdit())
         g.connect(CmbZjmgkd->lineEdit(), &QLineEdit::textEdited, [this] { CmbZjmgkd_Change(); });
@@ -392,7 +401,7 @@ void DykbAttachmentsPage::connectHandlers()
     g.onClick(ChkFqyrq, [this] { ChkFqyrq_Click(); });
     for (std::size_t i = 0; i < OptQyrq.size(); ++i)
         g.onClick(OptQyrq[i], [this, i] { OptQyrq_Click(static_cast<int>(i)); });
-    Titles->connectHandlers();
+    Titles.connectHandlers();
     // The rows after periods.
     for (std::size_t i = 0; i < 3; ++i) {
         const int row = static_cast<int>(i);
@@ -708,12 +717,12 @@ void DykbAttachmentsPage::showStoredExtras(int k)
     if (w.view().mHalfDayPeriodTotal < 20)
         CmbZjkkjs->setCurrentIndex(entryInField(storedField(k, 9), lastEntryOf(CmbZjkkjs)));
     CmbZjmgkd->setCurrentIndex(entryInField(storedField(k, 10), lastEntryOf(CmbZjmgkd)));
-    Titles->showStoredSource(k);
+    Titles.showStoredSource(k);
 }
 
 void DykbAttachmentsPage::showStoredSchoolName(int k)
 {
-    Titles->showStoredSchoolName(k);
+    Titles.showStoredSchoolName(k);
 }
 
 void DykbAttachmentsPage::showStoredAppendices(int k)
@@ -726,7 +735,7 @@ void DykbAttachmentsPage::showStoredAppendices(int k)
 
 void DykbAttachmentsPage::showStoredTitleAndCells(int k)
 {
-    Titles->showStoredOn(k);
+    Titles.showStoredOn(k);
     ChkBwftyk->setChecked(storedField(k, 52) == u"1");
     ChkBnfkc->setChecked(storedField(k, 57) == u"1");
 }
@@ -749,7 +758,7 @@ void DykbAttachmentsPage::showStoredWidthAndAfterRows(int k)
 
 bool DykbAttachmentsPage::showStoredTitle(int kind)
 {
-    return Titles->showStored(kind);
+    return Titles.showStored(kind);
 }
 
 void DykbAttachmentsPage::showHeadTeacherBox()
@@ -979,7 +988,7 @@ void DykbAttachmentsPage::readInto(output::PrintWindowState& s) const
         snapshotCheck(s.ChkZhzj[i], ChkZhzj[i]);
         snapshotCheck(s.ChkBty1g[i], ChkBty1g[i]);
     }
-    Titles->readInto(s);
+    Titles.readInto(s);
     snapshotCombo(s.CmbZjkkjs, CmbZjkkjs);
     snapshotCombo(s.CmbZjmgkd, CmbZjmgkd);
     snapshotCombo(s.Cmbfzmhzszj, Cmbfzmhzszj);
@@ -1042,7 +1051,7 @@ void DykbAttachmentsPage::keepCellChoices()
 
 void DykbAttachmentsPage::setTitleOn(bool on)
 {
-    Titles->setOn(on);
+    Titles.setOn(on);
 }
 
 bool DykbAttachmentsPage::partialBoxTicked() const
@@ -1052,7 +1061,7 @@ bool DykbAttachmentsPage::partialBoxTicked() const
 
 bool DykbAttachmentsPage::titleOn() const
 {
-    return Titles->isOn();
+    return Titles.isOn();
 }
 
 bool DykbAttachmentsPage::convertsToNotices() const
@@ -1240,4 +1249,10 @@ void DykbAttachmentsPage::clearAfterPeriodRows()
 void DykbAttachmentsPage::offerLunarDates(bool offered)
 {
     showOrUntick(ChkBwzfbfjs, offered);
+}
+
+void DykbAttachmentsPage::showCellBoxesBesideStatistics(bool shown)
+{
+    for (QCheckBox* cell : { ChkBnfbj, ChkBnfkc, ChkBnfjshi, ChkBhjm })
+        cell->setVisible(shown);
 }

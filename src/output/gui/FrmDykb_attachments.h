@@ -5,15 +5,14 @@
 // (DykbTitlesPart), which the page builds and places.
 // The page owns its controls: the window's steps and the other parts ask it (the methods under "What the
 // window's steps ask of the page"); the accessors below are for tests and reads.
+#include "output/gui/FrmDykb_titles.h"
 #include "output/state/PrintWindowState.h"
 
 #include <QString>
 #include <array>
 #include <functional>
-#include <memory>
 
 class DykbHost;
-class DykbTitlesPart;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -35,12 +34,11 @@ class QDate;
 class DykbAttachmentsPage {
 public:
     explicit DykbAttachmentsPage(DykbHost& frame);
-    ~DykbAttachmentsPage();
     DykbAttachmentsPage(const DykbAttachmentsPage&) = delete;
     DykbAttachmentsPage& operator=(const DykbAttachmentsPage&) = delete;
     // The frame "表格标题", a part of its own that the page builds and places (the window reaches it as
     // DykbHost::titles).
-    DykbTitlesPart& titles() const { return *Titles; }
+    DykbTitlesPart& titles() { return Titles; }
     // The page's controls built into `page` in their designed state.
     void build(QWidget* page);
     // The page's controls arranged for the output method (gOutputToExcel) after a method change.
@@ -195,6 +193,9 @@ public:
     void offerBlankPeriodsAfterLastHalfDay();
     // The load's step: lessons merged by default where the school type merges them (types 0 and 1).
     void startMergedLessons();
+    // The teacher overview's lesson statistics: the cells' class, course and room boxes and "包含级名" shown
+    // while neither statistics is ticked, hidden while one is.
+    void showCellBoxesBesideStatistics(bool shown);
     // The rows after periods back to "不加" (a kind other than the class timetables chosen).
     void clearAfterPeriodRows();
     // The calendars' lunar dates ("附农历", the partial box) offered for dates before 2021, or hidden and
@@ -232,7 +233,7 @@ public:
 
 private:
     DykbHost& w;
-    std::unique_ptr<DykbTitlesPart> Titles;
+    DykbTitlesPart Titles;
     QCheckBox* ChkBnfkc = nullptr; // "课表内附课程"
     QCheckBox* ChkBnfbj = nullptr; // "课表内附班级"
     QCheckBox* ChkBnfjs = nullptr; // "课表内附教师"

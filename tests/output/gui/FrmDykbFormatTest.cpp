@@ -230,7 +230,7 @@ TEST_F(FrmDykbFormatTest, EachStoredRowLandsOnItsControl)
         { 11, "2", "weekday names", [&] { return f.optXqm()[2]->isChecked(); } },
         { 19, "0", "class names", [&] { return f.optBjm()[0]->isChecked() && w.Bjm == 0; } },
         { 20, "0", "course names", [&] { return f.optKcm()[0]->isChecked() && w.Kcm == 0; } },
-        { 22, "1", "the school's full name", [&] { return a.titles().optXxm()[1]->isChecked(); } },
+        { 22, "1", "the school's full name", [&] { return w.titles().optXxm()[1]->isChecked(); } },
         { 23, "2", "tables per row", [&] { return p.cmbMpzs()->currentIndex() == 2 && w.Mpzs == 3; } },
         { 24, "3", "rows per page", [&] { return p.cmbMyps()->currentIndex() == 3 && w.Myps == 4; } },
         { 27, "4", "top margin", [&] { return p.txtSbj()->text() == u"4"; } },
