@@ -360,12 +360,6 @@ STILL_ALLOWED = {
         "src/adjust/gui/FrmKb_multi.cpp": 11,
         "src/adjust/gui/FrmKb_selection.cpp": 8,
         "src/adjust/gui/FrmKb_substitution.cpp": 5,
-        "src/output/gui/FrmDykb_contents.cpp": 2,
-        "src/output/gui/FrmDykb_itemchoice.cpp": 5,
-        "src/output/gui/FrmDykb_levels.cpp": 10,
-        "src/output/gui/FrmDykb_load.cpp": 1,
-        "src/output/gui/FrmDykb_recordfilters.cpp": 2,
-        "src/output/gui/FrmDykb_rules.cpp": 18,
     },
     # A role of src/output that includes a role above it: the font buttons' row height and column width
     # (layout's HHg, HLk) and the print requests' check for a table builder (view's itemHasBuilder).

@@ -1,5 +1,6 @@
 #include "output/gui/DykbHost.h"
 
+#include "output/gui/FrmDykb_attachments.h"
 #include "output/gui/FrmDykb_format.h"
 
 #include <algorithm>
@@ -14,6 +15,11 @@ bool DykbHost::weekTimetables() const
 {
     using Kind = output::TimetableKind;
     return timetablesOf({ Kind::Class, Kind::Teacher, Kind::Room });
+}
+
+DykbTitlesPart& DykbHost::titles() const
+{
+    return attachments().titles();
 }
 
 DykbReplacePart& DykbHost::findReplace() const

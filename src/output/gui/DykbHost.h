@@ -25,6 +25,7 @@ class DykbRecordFilters;
 class DykbDayPeriods;
 class DykbObjectSelection;
 class DykbAttachmentsPage;
+class DykbTitlesPart;
 class DykbFormatPage;
 class DykbReplacePart;
 class DykbFillColourPart;
@@ -105,6 +106,8 @@ public:
     virtual DykbDayPeriods& dayPeriods() const = 0; // "星期" and "节次"
     virtual DykbObjectSelection& objectSelection() const = 0; // grades, classes, courses, teachers, rooms
     virtual DykbAttachmentsPage& attachments() const = 0; // ②附加
+    // The part of ②附加 that the attachments page holds and places: "表格标题".
+    DykbTitlesPart& titles() const;
     virtual DykbFormatPage& format() const = 0; // ③格式
     // The parts of ③格式 that the format page holds and places: "查找和临时替换", "底色", and "正文行高" with
     // "正文列宽(字数)".

@@ -6,7 +6,6 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
-#include "output/gui/FrmDykb_calendar.h"
 #include "output/gui/FrmDykb_kit.h"
 #include "output/state/PrintOptions.h"
 #include "output/state/PrintWindowLink.h"
@@ -86,7 +85,6 @@ FrmDykb::FrmDykb()
     connectHandlers();
     findReplace().connectHandlers();
     records().connectHandlers();
-    output::connectWeekBlankLines(*this);
     placeControls();
     declareLeastSize();
     windows::runHandler(kDykbWindowName, [this] { Form_Load(); });

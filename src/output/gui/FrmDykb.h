@@ -18,6 +18,7 @@
 #include "output/gui/FrmDykb_replace.h"
 #include "output/gui/FrmDykb_sizes.h"
 #include "output/gui/FrmDykb_surface.h"
+#include "output/gui/FrmDykb_titles.h"
 #include "output/gui/FrmDykb_toolbar.h"
 #include "output/gui/FrmDykb_view.h"
 #include "output/state/PrintViewState.h"

@@ -1,6 +1,7 @@
 // Page ②附加 of the print-and-export window: what the cells and the table carry besides the lessons
-// (courses, classes, teachers, rooms, unified lessons), the blank lines and extra rows, the table title and
-// school name, the start date; the rules that show or hide these controls.
+// (courses, classes, teachers, rooms, unified lessons), the blank lines and extra rows, the start date; the
+// rules that show or hide these controls. The table title and the school's name in it are a part of their own
+// (DykbTitlesPart), which the page builds and places.
 #include "output/gui/FrmDykb_attachments.h"
 
 #include "core/Formatting.h"
@@ -17,9 +18,10 @@
 #include "output/gui/FrmDykb_recordfilters.h"
 #include "output/gui/FrmDykb_replace.h"
 #include "output/gui/FrmDykb_sizes.h"
-#include "output/layout/NameHelpers.h"
+#include "output/gui/FrmDykb_titles.h"
 #include "output/layout/PageGeometry.h"
 #include "output/sheets/ExtraRows.h"
+#include "output/state/DateRange.h"
 #include "output/state/PrintFormatCheck.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintOptions.h"
@@ -72,6 +74,7 @@ void markOutdated(const DykbHost& w)
 
 DykbAttachmentsPage::DykbAttachmentsPage(DykbHost& frame)
     : w(frame)
+    , Titles(frame)
 {
 }
 
@@ -114,7 +117,7 @@ void DykbAttachmentsPage::Gnjkhxsyc()
 
 void DykbAttachmentsPage::Btydxsyc()
 {
-    const bool on = w.weekTimetables() && gInterfaceLevel == 1 && gOutputToExcel == 0 && ChkJbt->isChecked();
+    const bool on = w.weekTimetables() && gInterfaceLevel == 1 && gOutputToExcel == 0 && Titles.isOn();
     ChkBty1g[0]->setVisible(on);
     ChkBty1g[1]->setVisible(on);
 }
@@ -314,41 +317,7 @@ void DykbAttachmentsPage::build(QWidget* page)
     // page in either output method.
     column(cols, { FraQyrq, LblFzmhzs, row(page, { Cmbfzmhzszj }) });
 
-    FraBgbt = frame(page, "FraBgbt", u"表格标题");
-    ChkJbt = chk(FraBgbt, "ChkJbt", u"附标题");
-    ChkJbt->setChecked(true);
-    OptQdbtnrfs[0] = opt(FraBgbt, "OptQdbtnrfs(0)", u"自动确定标题内容");
-    OptQdbtnrfs[1] = opt(FraBgbt, "OptQdbtnrfs(1)", u"用上次标题内容");
-    OptQdbtnrfs[2] = opt(FraBgbt, "OptQdbtnrfs(2)", u"自定义内容");
-    OptQdbtnrfs[0]->setChecked(true);
-    LblBtnr = label(FraBgbt, "LblBtnr", u"标题内容");
-    TxtBtnr = new QLineEdit(FraBgbt);
-    TxtBtnr->setObjectName(QStringLiteral("TxtBtnr"));
-    TxtBtnr->setEnabled(false);
-    FraXm = frame(FraBgbt, "FraXm", u"校名");
-    OptXxm[0] = opt(FraXm, "OptXxm(0)", u"简称");
-    OptXxm[1] = opt(FraXm, "OptXxm(1)", u"全称");
-    OptXxm[0]->setChecked(true);
-    {
-        auto* h = new QHBoxLayout(FraXm);
-        h->setContentsMargins(3, 1, 3, 1);
-        h->addWidget(OptXxm[0]);
-        h->addWidget(OptXxm[1]);
-    }
-    {
-        QGridLayout* g = grid(FraBgbt);
-        g->setHorizontalSpacing(2);
-        // The three ways of the title in two rows, the school's name below them: the page's columns fit a
-        // narrow window.
-        g->addWidget(ChkJbt, 0, 0);
-        g->addWidget(OptQdbtnrfs[0], 0, 1);
-        g->addWidget(OptQdbtnrfs[1], 0, 2);
-        g->addWidget(OptQdbtnrfs[2], 1, 1);
-        g->addWidget(FraXm, 1, 2, 2, 1);
-        g->addWidget(LblBtnr, 2, 0);
-        g->addWidget(TxtBtnr, 2, 1);
-        g->setColumnStretch(2, 1);
-    }
+    QGroupBox* titleFrame = Titles.build(page);
     FraBgsfyhzh = frame(page, "FraBgsfyhzh", u"每张表格上方一行");
     ChkBty1g[0] = chk(FraBgsfyhzh, "ChkBty1g(0)", u"标题左移1格");
     ChkBty1g[1] = chk(FraBgsfyhzh, "ChkBty1g(1)", u"标题右移1格");
@@ -358,7 +327,7 @@ void DykbAttachmentsPage::build(QWidget* page)
         h->addWidget(ChkBty1g[0]);
         h->addWidget(ChkBty1g[1]);
     }
-    column(cols, { FraBgbt, FraBgsfyhzh }, 1);
+    column(cols, { titleFrame, FraBgsfyhzh }, 1);
     column(cols, { LblZjkk, row(page, { CmbZjkkjs }), LblZjmgkd, row(page, { CmbZjmgkd }), FraJkh, FraJhj });
 }
 
@@ -413,6 +382,17 @@ void DykbAttachmentsPage::connectHandlers()
     for (std::size_t i = 1; i < ChkJkhfs.size(); ++i)
         g.onClick(ChkJkhfs[i], [this] { ChkJkhfs_Click(); });
     g.onClick(CmbZjkkjs, [this] { CmbZjkkjs_Click(); });
+    // "该周增加空白行数" of the teaching plans in own printing: the week of "周次" and the number the user
+    // picks are kept for the next view (mWeekBlankLines, emptied when the window loads).
+    g.connect(CmbZjkkjs, &QComboBox::activated, [this] {
+        if (w.table().calendar != output::CalendarKind::Plan || gOutputToExcel != 0)
+            return;
+        const int week = w.format().weekNumber();
+        const int count = CmbZjkkjs->currentText().toInt();
+        if (week < 1 || week > 99 || count < 0 || count > 99)
+            return;
+        w.view().mWeekBlankLines += NumberZeroPadded(2, week) + NumberZeroPadded(2, count);
+    });
     g.onClick(CmbZjmgkd, [this] { CmbZjmgkd_Click(); });
     if (CmbZjmgkd->lineEdit())
         g.connect(CmbZjmgkd->lineEdit(), &QLineEdit::textEdited, [this] { CmbZjmgkd_Change(); });
@@ -421,13 +401,7 @@ void DykbAttachmentsPage::connectHandlers()
     g.onClick(ChkFqyrq, [this] { ChkFqyrq_Click(); });
     for (std::size_t i = 0; i < OptQyrq.size(); ++i)
         g.onClick(OptQyrq[i], [this, i] { OptQyrq_Click(static_cast<int>(i)); });
-    // The title.
-    g.onClick(ChkJbt, [this] { ChkJbt_Click(); });
-    for (std::size_t i = 0; i < OptQdbtnrfs.size(); ++i)
-        g.onClick(OptQdbtnrfs[i], [this, i] { OptQdbtnrfs_Click(static_cast<int>(i)); });
-    g.onChange(TxtBtnr, [this] { TxtBtnr_Change(); });
-    for (std::size_t i = 0; i < OptXxm.size(); ++i)
-        g.onClick(OptXxm[i], [this, i] { OptXxm_Click(static_cast<int>(i)); });
+    Titles.connectHandlers();
     // The rows after periods.
     for (std::size_t i = 0; i < 3; ++i) {
         const int row = static_cast<int>(i);
@@ -690,88 +664,6 @@ void DykbAttachmentsPage::OptQyrq_Click(int index)
     DTPickerQyrq->setEnabled(index == 2);
 }
 
-// ---- The title --------------------------------------------------------------------------------------------
-
-void DykbAttachmentsPage::ChkJbt_Click()
-{
-    attachmentField(w, 49) = flag(ticked(ChkJbt));
-    const bool on = ChkJbt->isChecked();
-    if (on) {
-        // A title and a temporary replacement cannot be combined.
-        if (w.kind() <= Kind::Room)
-            w.findReplace().allowReplacement(false);
-        for (QRadioButton* o : OptQdbtnrfs)
-            o->show();
-        OptQdbtnrfs[static_cast<std::size_t>(std::clamp(leadingNumber(attachmentField(w, 54)), 0, 2))]
-            ->setChecked(true);
-        TxtBtnr->show();
-        LblBtnr->show();
-        TxtBtnr->setText(attachmentField(w, 14));
-        FraXm->show();
-        w.paper().showTitleFontButton(true);
-    } else {
-        for (QRadioButton* o : OptQdbtnrfs)
-            o->hide();
-        FraXm->hide();
-        TxtBtnr->hide();
-        LblBtnr->hide();
-        w.paper().showTitleFontButton(false);
-        if (w.item() == Item::Timetables && w.kind() <= Kind::Room)
-            w.findReplace().allowReplacement(true);
-    }
-    markOutdated(w);
-    Btydxsyc();
-}
-
-void DykbAttachmentsPage::OptQdbtnrfs_Click(int index)
-{
-    attachmentField(w, 54) = NumberText(index);
-    if (index == 0)
-        TxtBtnr->setText(output::HXxm(w.options()) + w.view().mAutoTitle);
-    else if (index == 1)
-        TxtBtnr->setText(attachmentField(w, 14));
-    TxtBtnr->setEnabled(index == 2);
-}
-
-void DykbAttachmentsPage::TxtBtnr_Change()
-{
-    const QString title = TxtBtnr->text();
-    const QString shortName = platform::TrimHalfWidthRight(gSchoolShortName);
-    const bool namesTheSchool = (!gSchoolFullName.isEmpty() && title.contains(gSchoolFullName))
-        || (!shortName.isEmpty() && title.contains(shortName));
-    // Every table but the class, teacher and room timetables names the school.
-    if (gOperationMode != u"代课" && gOperationMode != u"调课"
-        && (w.item() != Item::Timetables || w.kind() > Kind::Room) && !namesTheSchool) {
-        ChkJbt->setChecked(true);
-        TxtBtnr->setText(output::HXxm(w.options()) + w.view().mAutoTitle);
-        return;
-    }
-    w.paper().Btxsyc();
-    attachmentField(w, 14) = title;
-    markOutdated(w);
-}
-
-void DykbAttachmentsPage::OptXxm_Click(int index)
-{
-    attachmentField(w, 22) = NumberText(index);
-    markOutdated(w);
-    const QString title = TxtBtnr->text();
-    const QString full = gSchoolFullName;
-    const QString shortName = platform::TrimHalfWidthRight(gSchoolShortName);
-    QString changed = title;
-    if (!full.isEmpty() && title.contains(full)) {
-        if (index == 0) {
-            const int at = static_cast<int>(title.indexOf(full));
-            changed = title.left(at) + shortName + title.mid(at + full.size());
-        }
-    } else if (index == 1 && !shortName.isEmpty() && title.contains(shortName)) {
-        const int at = static_cast<int>(title.indexOf(shortName));
-        changed = title.left(at) + full + title.mid(at + shortName.size());
-    }
-    if (changed != title)
-        TxtBtnr->setText(changed);
-}
-
 // ---- What the window's steps ask of the page
 // ----------------------------------------------------------------
 
@@ -825,12 +717,12 @@ void DykbAttachmentsPage::showStoredExtras(int k)
     if (w.view().mHalfDayPeriodTotal < 20)
         CmbZjkkjs->setCurrentIndex(entryInField(storedField(k, 9), lastEntryOf(CmbZjkkjs)));
     CmbZjmgkd->setCurrentIndex(entryInField(storedField(k, 10), lastEntryOf(CmbZjmgkd)));
-    chooseOptionInField(OptQdbtnrfs, storedField(k, 54));
+    Titles.showStoredSource(k);
 }
 
 void DykbAttachmentsPage::showStoredSchoolName(int k)
 {
-    chooseOptionInField(OptXxm, storedField(k, 22));
+    Titles.showStoredSchoolName(k);
 }
 
 void DykbAttachmentsPage::showStoredAppendices(int k)
@@ -843,7 +735,7 @@ void DykbAttachmentsPage::showStoredAppendices(int k)
 
 void DykbAttachmentsPage::showStoredTitleAndCells(int k)
 {
-    ChkJbt->setChecked(storedField(k, 49) != u"0");
+    Titles.showStoredOn(k);
     ChkBwftyk->setChecked(storedField(k, 52) == u"1");
     ChkBnfkc->setChecked(storedField(k, 57) == u"1");
 }
@@ -866,23 +758,7 @@ void DykbAttachmentsPage::showStoredWidthAndAfterRows(int k)
 
 bool DykbAttachmentsPage::showStoredTitle(int kind)
 {
-    const bool on = output::printSetting(kind, 49) != u"0";
-    ChkJbt->setChecked(on);
-    for (QRadioButton* o : OptQdbtnrfs)
-        o->setVisible(on);
-    if (on) {
-        const QString stored = output::printSetting(kind, 14);
-        chooseOptionInField(OptQdbtnrfs, output::printSetting(kind, 54));
-        TxtBtnr->setEnabled(OptQdbtnrfs[2]->isChecked());
-        TxtBtnr->setText(stored);
-        if (gOperationMode != u"班级设置" && gOperationMode != u"代课" && stored != u"1"
-            && !OptQdbtnrfs[0]->isChecked())
-            TxtBtnr->setText(stored);
-    }
-    TxtBtnr->setVisible(on);
-    LblBtnr->setVisible(on);
-    FraXm->setVisible(on);
-    return on;
+    return Titles.showStored(kind);
 }
 
 void DykbAttachmentsPage::showHeadTeacherBox()
@@ -1112,7 +988,7 @@ void DykbAttachmentsPage::readInto(output::PrintWindowState& s) const
         snapshotCheck(s.ChkZhzj[i], ChkZhzj[i]);
         snapshotCheck(s.ChkBty1g[i], ChkBty1g[i]);
     }
-    snapshotCheck(s.ChkJbt, ChkJbt);
+    Titles.readInto(s);
     snapshotCombo(s.CmbZjkkjs, CmbZjkkjs);
     snapshotCombo(s.CmbZjmgkd, CmbZjmgkd);
     snapshotCombo(s.Cmbfzmhzszj, Cmbfzmhzszj);
@@ -1120,9 +996,6 @@ void DykbAttachmentsPage::readInto(output::PrintWindowState& s) const
         snapshotCombo(s.CmbJhjjc[i], CmbJhjjc[i]);
         snapshotCombo(s.CmbJhjnr[i], CmbJhjnr[i]);
     }
-    s.OptXxm = chosenOption(OptXxm);
-    s.OptQdbtnrfs = chosenOption(OptQdbtnrfs);
-    s.TxtBtnr = TxtBtnr->text();
     s.OptQyrq = chosenOption(OptQyrq);
     s.DTPickerQyrq = DTPickerQyrq->date().toString(QStringLiteral("yyyy/MM/dd"));
 }
@@ -1147,11 +1020,6 @@ void DykbAttachmentsPage::restoreItemCellBoxes()
     }
 }
 
-void DykbAttachmentsPage::captionBlankPeriods(const QString& caption)
-{
-    LblZjkk->setText(caption);
-}
-
 void DykbAttachmentsPage::showStartDateAndBells(bool timetables)
 {
     FraQyrq->setVisible(timetables);
@@ -1171,21 +1039,6 @@ void DykbAttachmentsPage::showTimetableCellBoxes()
     ChkBwfjs->setText(QStringLiteral("课表外附教师"));
 }
 
-void DykbAttachmentsPage::lockTitle(bool locked, bool clearQuietly)
-{
-    if (locked) {
-        ChkJbt->setChecked(true);
-        ChkJbt->setEnabled(false);
-        return;
-    }
-    ChkJbt->setEnabled(true);
-    if (clearQuietly) {
-        // Cleared without storing: the title choice kept in the kind's format comes back with the kind.
-        const QSignalBlocker keepStored(ChkJbt);
-        ChkJbt->setChecked(false);
-    }
-}
-
 void DykbAttachmentsPage::keepCellChoices()
 {
     w.Bnfbj = ChkBnfbj->isChecked() ? 1 : 0;
@@ -1198,12 +1051,7 @@ void DykbAttachmentsPage::keepCellChoices()
 
 void DykbAttachmentsPage::setTitleOn(bool on)
 {
-    ChkJbt->setChecked(on);
-}
-
-void DykbAttachmentsPage::showTitleText(const QString& text)
-{
-    TxtBtnr->setText(text);
+    Titles.setOn(on);
 }
 
 bool DykbAttachmentsPage::partialBoxTicked() const
@@ -1213,10 +1061,198 @@ bool DykbAttachmentsPage::partialBoxTicked() const
 
 bool DykbAttachmentsPage::titleOn() const
 {
-    return ChkJbt->isChecked();
+    return Titles.isOn();
 }
 
 bool DykbAttachmentsPage::convertsToNotices() const
 {
     return ChkZhlsdktz->isChecked();
+}
+
+// ---- The window's layouts, kinds, items and load ----------------------------------------------------------
+
+void DykbAttachmentsPage::layOutForLevel(bool advanced)
+{
+    if (!advanced) {
+        for (QWidget* c : std::initializer_list<QWidget*> { LblZjmgkd, CmbZjmgkd, LblZjkk, CmbZjkkjs })
+            c->hide();
+        // Unified lessons always go under the table at the basic level.
+        ChkBwftyk->setChecked(true);
+        w.Bwftyk = 1;
+        ChkBwftyk->hide();
+        LblFzmhzs->hide();
+        Cmbfzmhzszj->hide();
+        FraBgsfyhzh->hide();
+        return;
+    }
+    if (w.item() == Item::Timetables) {
+        LblZjkk->show();
+        CmbZjkkjs->show();
+    }
+    if (w.table().calendar == output::CalendarKind::Plan) {
+        LblZjmgkd->show();
+        CmbZjmgkd->show();
+    }
+    ChkBwftyk->show();
+    LblFzmhzs->show();
+    FraBgsfyhzh->show();
+}
+
+void DykbAttachmentsPage::offerClassTimetableBoxes(int k)
+{
+    if (gRoomCount > 0) {
+        ChkBnfjshi->show();
+        w.format().showRoomNames(gInterfaceLevel == 1);
+    } else
+        Ywjshi(); // a school without special rooms gets no room option
+    ChkBnfjs->show();
+    ChkBnfjs->setChecked(storedIndex(k, 1) == 1);
+    w.Bnfjs = ticked(ChkBnfjs);
+    ChkBnfjs->setEnabled(true);
+    CmbZjmgkd->setCurrentIndex(std::clamp(storedIndex(k, 10), 0, CmbZjmgkd->count() - 1));
+}
+
+void DykbAttachmentsPage::showStoredCellTeacherBox(int k)
+{
+    ChkBnfjs->setChecked(output::printSetting(k, 1) != u"0");
+    w.Bnfjs = ticked(ChkBnfjs);
+    if (w.timetablesOf({ Kind::Teacher, Kind::TeacherOverview }))
+        ChkBnfjs->hide();
+    else {
+        ChkBnfjs->show();
+        ChkBnfjs->setEnabled(true);
+    }
+}
+
+void DykbAttachmentsPage::clearAddedWidth()
+{
+    CmbZjmgkd->setCurrentIndex(0);
+}
+
+void DykbAttachmentsPage::connectNoticesChoice(std::function<void()> handler)
+{
+    w.guard().onClick(ChkZhlsdktz, std::move(handler));
+}
+
+void DykbAttachmentsPage::showBoxesForPlainTable()
+{
+    for (QWidget* c : std::initializer_list<QWidget*> {
+             ChkBnfjs, ChkBnfjshi, ChkBnfbj, ChkBnfkc, ChkFzxsj, LblZjkk, CmbZjkkjs })
+        c->hide();
+    ChkBwfjs->setVisible(w.table().belowCaption != nullptr);
+}
+
+void DykbAttachmentsPage::startDateForRange(output::RangeRule rule)
+{
+    if (rule == output::RangeRule::TermCalendar)
+        gCalendarDayOffset = DTPickerQyrq->date().dayOfWeek() % 7; // Sunday 0 .. Saturday 6
+    else if (rule != output::RangeRule::YearCalendar)
+        OptQyrq[1]->setChecked(true); // the timetable starts today
+}
+
+void DykbAttachmentsPage::showBelowBoxForTable()
+{
+    const char16_t* caption = w.table().belowCaption;
+    ChkBwfjs->setVisible(caption != nullptr);
+    if (w.timetablesOf({ Kind::TeacherOverview }))
+        ChkBwfjs->setText(QStringLiteral("附班主任"));
+    else if (caption)
+        ChkBwfjs->setText(QString::fromUtf16(caption));
+}
+
+void DykbAttachmentsPage::presetBoxesForTable()
+{
+    const output::ViewRegistration& table = w.table();
+    if (table.totalsCaption)
+        ChkBhjm->setText(QString::fromUtf16(table.totalsCaption));
+    if (table.presetTicks) {
+        output::printSetting(w.HXmkb(), 8) = QStringLiteral("1");
+        output::printSetting(w.HXmkb(), 7) = QStringLiteral("1");
+        ChkBwzfbfjs->setChecked(true);
+    }
+}
+
+void DykbAttachmentsPage::captionBoxesForTable()
+{
+    const output::ViewRegistration& table = w.table();
+    ChkLpkhb->setText(QString::fromUtf16(table.mergedCaption ? table.mergedCaption : u"连排课合并"));
+    if (table.codesCaption)
+        ChkFjsjshidm->setText(QString::fromUtf16(table.codesCaption));
+    Fjsdmxsyc();
+}
+
+void DykbAttachmentsPage::captionWidthsForTable(bool weekRows)
+{
+    const char16_t* word = w.table().widthWord;
+    LblZjmgkd->setText(QStringLiteral("增加") + QString::fromUtf16(word ? word : u"每格宽度字数"));
+    if (!weekRows)
+        return;
+    LblZjkk->setText(QStringLiteral("该周增加空白行数"));
+    if (gInterfaceLevel == 1)
+        for (QWidget* c : std::initializer_list<QWidget*> { LblZjmgkd, CmbZjmgkd, LblZjkk, CmbZjkkjs })
+            c->show();
+}
+
+namespace {
+
+// Fills a list without running its handler; its first entry shows, none is chosen.
+void refillQuietly(QComboBox* box, const QStringList& entries)
+{
+    const QSignalBlocker quiet(box);
+    box->clear();
+    box->addItems(entries);
+}
+
+} // namespace
+
+void DykbAttachmentsPage::fillWidthLists()
+{
+    const output::ViewRegistration& table = w.table();
+    if (table.isTermCalendar()) {
+        // A day's cell may narrow by one character, a plan's column by five.
+        refillQuietly(CmbZjkkjs, numbers(0, 5));
+        refillQuietly(CmbZjmgkd, numbers(table.calendar == output::CalendarKind::Plan ? -5 : -1, 9));
+    } else
+        refillQuietly(CmbZjmgkd, numbers(0, 9));
+    // The stored width: a negative number is the first entry, one past the list keeps the current entry.
+    const int stored = std::max(0, storedIndex(w.HXmkb(), 10));
+    if (stored < CmbZjmgkd->count())
+        CmbZjmgkd->setCurrentIndex(stored);
+}
+
+void DykbAttachmentsPage::offerBlankPeriodsAfterLastHalfDay()
+{
+    QString halfDay = QStringLiteral("上午");
+    int periods = gMorningPeriods;
+    if (gEveningPeriods > 0) {
+        halfDay = QStringLiteral("晚上");
+        periods = gEveningPeriods;
+    } else if (gAfternoonPeriods > 0) {
+        halfDay = QStringLiteral("下午");
+        periods = gAfternoonPeriods;
+    }
+    LblZjkk->setText(halfDay + QStringLiteral("增加空课节数"));
+    refillQuietly(CmbZjkkjs, numbers(0, std::max(0, 9 - periods)));
+}
+
+void DykbAttachmentsPage::startMergedLessons()
+{
+    ChkLpkhb->setChecked(gSchoolType < 2);
+}
+
+void DykbAttachmentsPage::clearAfterPeriodRows()
+{
+    for (QComboBox* row : CmbJhjnr)
+        row->setCurrentIndex(0);
+}
+
+void DykbAttachmentsPage::offerLunarDates(bool offered)
+{
+    showOrUntick(ChkBwzfbfjs, offered);
+}
+
+void DykbAttachmentsPage::showCellBoxesBesideStatistics(bool shown)
+{
+    for (QCheckBox* cell : { ChkBnfbj, ChkBnfkc, ChkBnfjshi, ChkBhjm })
+        cell->setVisible(shown);
 }

@@ -1,13 +1,16 @@
 #pragma once
 // Page ②附加 of the print-and-export window: what the cells and the table carry besides the lessons
-// (courses, classes, teachers, rooms, unified lessons), the blank lines and extra rows, the table title and
-// school name, the start date; the rules that show or hide these controls.
+// (courses, classes, teachers, rooms, unified lessons), the blank lines and extra rows, the start date; the
+// rules that show or hide these controls. The table title and the school's name in it are a part of their own
+// (DykbTitlesPart), which the page builds and places.
 // The page owns its controls: the window's steps and the other parts ask it (the methods under "What the
 // window's steps ask of the page"); the accessors below are for tests and reads.
+#include "output/gui/FrmDykb_titles.h"
 #include "output/state/PrintWindowState.h"
 
 #include <QString>
 #include <array>
+#include <functional>
 
 class DykbHost;
 class QCheckBox;
@@ -24,6 +27,7 @@ class PreviewBox;
 namespace output {
 struct PrintFormatCheckContext;
 enum class TimetableKind : int;
+enum class RangeRule;
 } // namespace output
 class QDate;
 
@@ -32,6 +36,9 @@ public:
     explicit DykbAttachmentsPage(DykbHost& frame);
     DykbAttachmentsPage(const DykbAttachmentsPage&) = delete;
     DykbAttachmentsPage& operator=(const DykbAttachmentsPage&) = delete;
+    // The frame "表格标题", a part of its own that the page builds and places (the window reaches it as
+    // DykbHost::titles).
+    DykbTitlesPart& titles() { return Titles; }
     // The page's controls built into `page` in their designed state.
     void build(QWidget* page);
     // The page's controls arranged for the output method (gOutputToExcel) after a method change.
@@ -62,11 +69,6 @@ public:
     void TxtFz_Change(); // the footnote, and the box that widens its lines
     void ChkFqyrq_Click(); // the start date of the timetable
     void OptQyrq_Click(int index);
-    // The title: on or off, where its text comes from, the text, the school's short or full name.
-    void ChkJbt_Click();
-    void OptQdbtnrfs_Click(int index);
-    void TxtBtnr_Change();
-    void OptXxm_Click(int index);
 
     // ---- Procedures ---------------------------------------------------------------------------------------
     void Jhjxsycyxjz(); // the frame "班级课表节后加" shown with its rows, or hidden
@@ -100,8 +102,8 @@ public:
     void showStoredAppendices(int k);
     void showStoredTitleAndCells(int k);
     void showStoredWidthAndAfterRows(int k);
-    // The title options of kind `kind` from its print format: on or off, where its text comes from and the
-    // text; returns whether the title is on.
+    // The title options of kind `kind` from its print format (DykbTitlesPart::showStored); returns whether
+    // the title is on.
     bool showStoredTitle(int kind);
     // The load's steps: the head teacher's box where a class has one; the blank periods a half day can take
     // (enabled below 20 periods a day); the after-period rows with the day's periods; the room boxes ticked
@@ -136,22 +138,17 @@ public:
     // cleared and disabled (the compared and merged timetables).
     void showBlankPeriods(bool shown, bool clear);
     void enableBlankPeriods(bool enabled);
-    void captionBlankPeriods(const QString& caption);
     // An item chosen: the cells' teacher and room boxes (and the window's Bnfjs, Bwfjs, Bnfjshi, Bwfjshi)
     // and the blank lines in the cells (1 above, 2 below, 3 both) as the item's format stores them.
     void restoreItemCellBoxes();
     // An item chosen: the start date's frame and "附作息时间" for the timetables (with the partial box's
-    // caption), hidden for the other tables; the timetables' cell boxes shown; the title locked on (the
-    // tables other than timetables, the overviews, the basic level), or offered (and, `clearQuietly`,
-    // cleared without storing).
+    // caption), hidden for the other tables; the timetables' cell boxes shown.
     void showStartDateAndBells(bool timetables);
     void showTimetableCellBoxes();
-    void lockTitle(bool locked, bool clearQuietly = false);
     // The window's Bnfbj, Bnfkc, Bnfjs, Bwfjs, Bnfjshi and Bwfjshi as the boxes are ticked.
     void keepCellChoices();
-    // The title on or off; its text as the layout sets it.
+    // The title on or off (DykbTitlesPart::setOn).
     void setTitleOn(bool on);
-    void showTitleText(const QString& text);
     // What the other parts read: the partial list's box, the title's box, "转换成临时代课通知".
     bool partialBoxTicked() const;
     bool titleOn() const;
@@ -159,6 +156,51 @@ public:
     // The option snapshot's part of the page: its boxes, drop-downs and options, the title and the start
     // date.
     void readInto(output::PrintWindowState& s) const;
+
+    // The interface level laid out: at the basic level the added periods and widths hidden, the unified
+    // lessons below the table ticked and hidden, the footnote's widening and the name row above each table
+    // hidden; at the advanced level the added periods shown for the timetables and the added width for the
+    // teaching plans, the unified lessons' box, the widening's caption and the name row's frame shown.
+    void layOutForLevel(bool advanced);
+    // The preparations of a timetable kind: the class timetables' room and teacher boxes in the cells and
+    // the added width as kind k's format stores them (a school without rooms offers none; the room names'
+    // frame shown at the advanced level); the teacher and room timetables' teacher box as kind k stores it
+    // (hidden for the teachers' own timetables and overview); the added width cleared.
+    void offerClassTimetableBoxes(int k);
+    void showStoredCellTeacherBox(int k);
+    void clearAddedWidth();
+    // `handler` runs when "转换成临时代课通知" is ticked or unticked, after the page's own handlers.
+    void connectNoticesChoice(std::function<void()> handler);
+    // A table without timetable cells (the calendars, the record tables): the cells' boxes, the bell
+    // schedule and the added periods hidden, the box below the table shown where the table has a caption
+    // for it.
+    void showBoxesForPlainTable();
+    // The start date for the chosen date range: a term calendar's weekdays count from it; every range but
+    // the year's starts the timetable today.
+    void startDateForRange(output::RangeRule rule);
+    // An item chosen, the steps in their order: the box below the table by the table's caption ("附班主任"
+    // for the teacher overview); the table's totals caption and its preset ticks (fields 7 and 8); the
+    // captions of merged lessons and of the codes; the added width's caption, and for the teaching plans in
+    // own printing the week's blank rows (shown with the width at the advanced level); the added periods'
+    // and the added width's entries (the term calendars may narrow their cells) with the stored width.
+    void showBelowBoxForTable();
+    void presetBoxesForTable();
+    void captionBoxesForTable();
+    void captionWidthsForTable(bool weekRows);
+    void fillWidthLists();
+    // The timetables chosen: blank periods are added after the last half day that has periods, as many as
+    // make nine.
+    void offerBlankPeriodsAfterLastHalfDay();
+    // The load's step: lessons merged by default where the school type merges them (types 0 and 1).
+    void startMergedLessons();
+    // The teacher overview's lesson statistics: the cells' class, course and room boxes and "包含级名" shown
+    // while neither statistics is ticked, hidden while one is.
+    void showCellBoxesBesideStatistics(bool shown);
+    // The rows after periods back to "不加" (a kind other than the class timetables chosen).
+    void clearAfterPeriodRows();
+    // The calendars' lunar dates ("附农历", the partial box) offered for dates before 2021, or hidden and
+    // unticked.
+    void offerLunarDates(bool offered);
 
     // ---- Its controls (created and placed here) -----------------------------------------------------------
     QCheckBox* chkBnfkc() const { return ChkBnfkc; } // "课表内附课程"
@@ -181,25 +223,17 @@ public:
     } // (1) "上空行", (2) "下空行"; 0 unused
     QLabel* lblZjkk() const { return LblZjkk; } // "下午增加空课节数"
     QComboBox* cmbZjkkjs() const { return CmbZjkkjs; }
-    QLabel* lblZjmgkd() const { return LblZjmgkd; } // "增加每格宽度字数"
     QComboBox* cmbZjmgkd() const { return CmbZjmgkd; }
     QGroupBox* fraJhj() const { return FraJhj; } // "班级课表节后加"
     const std::array<QComboBox*, 3>& cmbJhjjc() const { return CmbJhjjc; }
     const std::array<QComboBox*, 3>& cmbJhjnr() const { return CmbJhjnr; }
-    QCheckBox* chkJbt() const { return ChkJbt; } // "附标题"
-    QLineEdit* txtBtnr() const { return TxtBtnr; }
-    const std::array<QRadioButton*, 2>& optXxm() const { return OptXxm; } // "简称", "全称"
     QGroupBox* fraBgsfyhzh() const { return FraBgsfyhzh; } // "每张表格上方一行"
     QLabel* lblFzmhzs() const { return LblFzmhzs; } // "附注内容每行字数增加"
     QComboBox* cmbfzmhzszj() const { return Cmbfzmhzszj; }
-    const std::array<QRadioButton*, 3>& optQyrq() const
-    {
-        return OptQyrq;
-    } // "开学日期", "今天", "在上框自选"
-    QDateEdit* dtPickerQyrq() const { return DTPickerQyrq; }
 
 private:
     DykbHost& w;
+    DykbTitlesPart Titles;
     QCheckBox* ChkBnfkc = nullptr; // "课表内附课程"
     QCheckBox* ChkBnfbj = nullptr; // "课表内附班级"
     QCheckBox* ChkBnfjs = nullptr; // "课表内附教师"
@@ -225,13 +259,6 @@ private:
     QGroupBox* FraJhj = nullptr; // "班级课表节后加"
     std::array<QComboBox*, 3> CmbJhjjc {};
     std::array<QComboBox*, 3> CmbJhjnr {};
-    QGroupBox* FraBgbt = nullptr; // "表格标题"
-    QCheckBox* ChkJbt = nullptr; // "附标题"
-    std::array<QRadioButton*, 3> OptQdbtnrfs {};
-    QLabel* LblBtnr = nullptr; // "标题内容"
-    QLineEdit* TxtBtnr = nullptr;
-    QGroupBox* FraXm = nullptr; // "校名"
-    std::array<QRadioButton*, 2> OptXxm {}; // "简称", "全称"
     QGroupBox* FraBgsfyhzh = nullptr; // "每张表格上方一行"
     std::array<QCheckBox*, 2> ChkBty1g {}; // "标题左移1格", "标题右移1格"
     QLabel* LblFzmhzs = nullptr; // "附注内容每行字数增加"

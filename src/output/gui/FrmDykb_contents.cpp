@@ -66,13 +66,9 @@ void DykbContentsPage::connectHandlers()
 
 void DykbContentsPage::Ckyc()
 {
-    DykbAttachmentsPage& a = w.attachments();
-    DykbFormatPage& f = w.format();
     for (QWidget* c : std::initializer_list<QWidget*> { w.itemLists().fraKb(), w.objectSelection().fraJs(),
-             w.objectSelection().fraJshi(), w.itemLists().fraQx(), f.fraPlfs(), w.dayPeriods().fraXq(),
-             a.chkBnfjs(), a.chkBnfjshi(), a.chkBnfbj(), a.chkBnfkc(), a.chkFzxsj(), f.fraKcm(), f.fraBjm(),
-             f.fraJshim(), f.fraXqm(), a.lblZjkk(), a.cmbZjkkjs() })
+             w.objectSelection().fraJshi(), w.itemLists().fraQx(), w.dayPeriods().fraXq() })
         c->hide();
-    a.chkBwfjs()->setVisible(w.table().belowCaption != nullptr);
-    f.fraJsm()->setVisible(w.table().teacherNamesAlways);
+    w.attachments().showBoxesForPlainTable();
+    w.format().showFramesForPlainTable(w.table().teacherNamesAlways);
 }

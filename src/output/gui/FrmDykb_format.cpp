@@ -928,3 +928,17 @@ void DykbFormatPage::showSameLineCaptionOf(const output::ViewRegistration& table
 {
     ChkTh->setText(QString::fromUtf16(table.sameLineCaption ? table.sameLineCaption : u"格内课程教师同行"));
 }
+
+// ---- What the window's rules of a kind and of a table ask of the page -------------------------------------
+
+void DykbFormatPage::hideArrangement()
+{
+    FraPlfs->hide();
+}
+
+void DykbFormatPage::showFramesForPlainTable(bool teacherNames)
+{
+    for (QWidget* c : std::initializer_list<QWidget*> { FraPlfs, FraKcm, FraBjm, FraJshim, FraXqm })
+        c->hide();
+    FraJsm->setVisible(teacherNames);
+}

@@ -205,6 +205,13 @@ public:
     // An item chosen: "格内课程教师同行" captioned as the table's row names it, by default as itself.
     void showSameLineCaptionOf(const output::ViewRegistration& table);
 
+    // ---- What the window's rules of a kind and of a table ask of the page ---------------------------------
+    // The arrangement's frame hidden (the teacher and room overviews). A table without timetable cells: the
+    // frames of the arrangement and of the class, course, room and weekday names hidden, the teacher names'
+    // frame shown when the table always names its teachers.
+    void hideArrangement();
+    void showFramesForPlainTable(bool teacherNames);
+
 private:
     DykbHost& w;
     std::unique_ptr<DykbReplacePart> FindReplace;

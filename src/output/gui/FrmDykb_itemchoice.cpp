@@ -20,6 +20,7 @@
 #include "output/gui/FrmDykb_records.h"
 #include "output/gui/FrmDykb_replace.h"
 #include "output/gui/FrmDykb_sizes.h"
+#include "output/gui/FrmDykb_titles.h"
 #include "output/gui/FrmDykb_toolbar.h"
 #include "output/layout/PageGeometry.h"
 #include "output/reports/Calendars.h"
@@ -167,7 +168,7 @@ void DykbItemChoice::CmbXiangmu_Click()
         w.textSizes().showRowHeight(NumberText(std::lround(output::HHg(w.options(), w.view()))));
     // 34.
     if (w.item() != Item::Timetables)
-        a.setTitleOn(true);
+        w.titles().setOn(true);
     // 35, and the rules that read what the applied format set.
     w.Xsdysz();
     runRulesAfterFormat();
@@ -207,7 +208,7 @@ void DykbItemChoice::levelLayout()
         a.showBlankPeriods(false, false);
         f.showArrangementOfWholeTable(true);
         w.dayPeriods().showPeriodFrame(false);
-        a.lockTitle(true);
+        w.titles().lock(true);
         w.fillColour().showFrame(false);
         return;
     }
@@ -215,7 +216,7 @@ void DykbItemChoice::levelLayout()
     a.showBlankPeriods(true, false);
     w.dayPeriods().showWeekdayFrame(true);
     w.dayPeriods().showPeriodFrame(true);
-    a.lockTitle(false, true);
+    w.titles().lock(false, true);
     w.fillColour().showFrame(gOutputToExcel == 1);
 }
 
@@ -258,13 +259,7 @@ void DykbItemChoice::recordQueryFrames(const QString& x)
 
 void DykbItemChoice::attachmentCaptions()
 {
-    QCheckBox* below = w.attachments().chkBwfjs();
-    const char16_t* caption = w.table().belowCaption;
-    below->setVisible(caption != nullptr);
-    if (w.timetablesOf({ Kind::TeacherOverview }))
-        below->setText(QStringLiteral("附班主任"));
-    else if (caption)
-        below->setText(QString::fromUtf16(caption));
+    w.attachments().showBelowBoxForTable();
 }
 
 void DykbItemChoice::singleItemOptions()
@@ -280,13 +275,7 @@ void DykbItemChoice::singleItemOptions()
         w.choosePrintMode(0);
         gOutputToExcel = 0;
     }
-    if (table.totalsCaption)
-        a.chkBhjm()->setText(QString::fromUtf16(table.totalsCaption));
-    if (table.presetTicks) {
-        output::printSetting(w.HXmkb(), 8) = QStringLiteral("1");
-        output::printSetting(w.HXmkb(), 7) = QStringLiteral("1");
-        a.chkBwzfbfjs()->setChecked(true);
-    }
+    a.presetBoxesForTable();
     if (table.worksheetOnly()) {
         w.choosePrintMode(1);
         gOutputToExcel = 1;
@@ -297,12 +286,9 @@ void DykbItemChoice::singleItemOptions()
         table.chooses(output::kTeachers) && table.teacherChoice == output::TeacherChoice::ModeByNameFirst,
         table.chooses(output::kRooms));
     // 17.
-    a.chkLpkhb()->setText(text(table.mergedCaption, u"连排课合并"));
     f.showSameLineCaptionOf(table);
-    // 18.
-    if (table.codesCaption)
-        a.chkFjsjshidm()->setText(QString::fromUtf16(table.codesCaption));
-    a.Fjsdmxsyc();
+    // 17, 18. Merged lessons and the codes.
+    a.captionBoxesForTable();
 }
 
 void DykbItemChoice::widthsAndLastColumn()
@@ -313,18 +299,9 @@ void DykbItemChoice::widthsAndLastColumn()
     const output::ViewRegistration& table = w.table();
     const bool plans = table.calendar == output::CalendarKind::Plan;
     // 19.
-    a.lblZjmgkd()->setText(
-        QStringLiteral("增加") + QString::fromUtf16(table.widthWord ? table.widthWord : u"每格宽度字数"));
-    if (plans) {
-        if (ownPrinting) {
-            a.captionBlankPeriods(QStringLiteral("该周增加空白行数"));
-            f.chooseFirstWeekNumber();
-            if (gInterfaceLevel == 1)
-                for (QWidget* x : std::initializer_list<QWidget*> {
-                         a.lblZjmgkd(), a.cmbZjmgkd(), a.lblZjkk(), a.cmbZjkkjs() })
-                    x->show();
-        }
-    }
+    a.captionWidthsForTable(plans && ownPrinting);
+    if (plans && ownPrinting)
+        f.chooseFirstWeekNumber();
     // 20.
     const bool calendars = table.isCalendar();
     f.showLastColumn(table.lastColumnBox || (calendars && ownPrinting));
@@ -351,14 +328,8 @@ void DykbItemChoice::dateRangeAndWidthLists()
         w.Xczcqsxq();
         f.showDigitChoice(false);
     }
-    // 23. Term calendars may narrow their cells (a day's cell by one character, a plan's column by five);
-    // the other tables only widen them.
-    if (table.isTermCalendar()) {
-        refillList(a.cmbZjkkjs(), dykbkit::numbers(0, 5), -1);
-        refillList(a.cmbZjmgkd(), dykbkit::numbers(plans ? -5 : -1, 9), -1);
-        storedIndexInto(a.cmbZjmgkd(), w.HXmkb(), 10);
-    } else
-        refillList(a.cmbZjmgkd(), dykbkit::numbers(0, 9), -1);
+    // 23, 26. Term calendars may narrow their cells; the other tables only widen them. The stored width.
+    a.fillWidthLists();
     // 24.
     if (plans && gOutputToExcel == 0)
         showWeekBox();
@@ -375,7 +346,6 @@ void DykbItemChoice::dateRangeAndWidthLists()
         p.showPerRowCaption(QStringLiteral("每横排含课表张数"));
     }
     // 26.
-    storedIndexInto(a.cmbZjmgkd(), w.HXmkb(), 10);
     f.Fzgsxsyc();
     // A table of teachers chosen by code or name starts with every teacher, whatever the teacher box kept
     // from the table before it.
@@ -457,18 +427,7 @@ void DykbItemChoice::timetableFrames()
     w.objectSelection().clickWholeSchool();
     if (gOutputToExcel == 0 && advanced)
         a.showBlankPeriods(true, false);
-    // Blank periods are added after the last half-day that has periods.
-    QString halfDay = QStringLiteral("上午");
-    int periods = gMorningPeriods;
-    if (gEveningPeriods > 0) {
-        halfDay = QStringLiteral("晚上");
-        periods = gEveningPeriods;
-    } else if (gAfternoonPeriods > 0) {
-        halfDay = QStringLiteral("下午");
-        periods = gAfternoonPeriods;
-    }
-    a.captionBlankPeriods(halfDay + QStringLiteral("增加空课节数"));
-    refillList(a.cmbZjkkjs(), dykbkit::numbers(0, std::max(0, 9 - periods)), -1);
+    a.offerBlankPeriodsAfterLastHalfDay();
     w.itemLists().clickLongTerm();
     // Back to class timetables; their rules run as the kind's own choice.
     w.Kbzl = static_cast<int>(Kind::Class);

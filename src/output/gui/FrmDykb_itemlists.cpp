@@ -177,9 +177,7 @@ void DykbItemLists::statisticsChosen(QCheckBox* box, QCheckBox* other)
     const bool ticked = box->isChecked();
     if (ticked)
         other->setChecked(false);
-    DykbAttachmentsPage& a = w.attachments();
-    for (QCheckBox* cell : { a.chkBnfbj(), a.chkBnfkc(), a.chkBnfjshi(), a.chkBhjm() })
-        cell->setVisible(!ticked);
+    w.attachments().showCellBoxesBesideStatistics(!ticked);
     w.paper().Fjztxsyc();
 }
 

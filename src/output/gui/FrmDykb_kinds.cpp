@@ -120,10 +120,7 @@ void showControlsOfKind(FrmDykb& w, Kind k)
     f.Thxsyc();
     f.Sclzxmkgxsyc();
     if (k > Kind::Class)
-        quietly([&a] {
-            for (QComboBox* row : a.cmbJhjnr())
-                row->setCurrentIndex(0);
-        });
+        quietly([&a] { a.clearAfterPeriodRows(); });
     w.findReplace().showTitleNote(k == Kind::Teacher);
     gPrintHintFlag = k == Kind::Class ? 1 : (k == Kind::Teacher ? 2 : 3);
     f.showDigitChoice(false);
@@ -153,10 +150,10 @@ void showPagePositionOfKind(FrmDykb& w, Kind k, bool advanced)
     DykbPaperPage& p = w.paper();
     // The page position.
     if (k <= Kind::Room || k == Kind::Blank) {
-        a.setTitleOn(platform::ValInt(output::printSetting(output::formatKind(k), 49)) != 0);
-        a.lockTitle(false);
+        w.titles().setOn(platform::ValInt(output::printSetting(output::formatKind(k), 49)) != 0);
+        w.titles().lock(false);
     } else
-        a.lockTitle(true);
+        w.titles().lock(true);
     p.showPositionForKind(k <= Kind::Room || k == Kind::Blank);
     if (k == Kind::Teacher && gOutputToExcel == 1)
         w.textSizes().showRowHeight(NumberText(std::lround(output::HHg(w.options(), w.view()))));
@@ -264,7 +261,7 @@ void FrmDykb::kindRules()
         objectSelection().clearChanged(Kind::Class);
         objectSelection().chooseWholeSchool();
         if (objectSelection().severalChosen(Kind::Class))
-            a.setTitleOn(false);
+            titles().setOn(false);
         break;
     case Kind::Teacher:
         Jsjshizkb();
@@ -276,7 +273,7 @@ void FrmDykb::kindRules()
         objectSelection().clearChanged(Kind::Teacher);
         RichTextBoxZb->clear();
         if (objectSelection().severalChosen(Kind::Teacher))
-            a.setTitleOn(false);
+            titles().setOn(false);
         objectSelection().startWithFirstTeacher();
         break;
     case Kind::Room:
@@ -290,7 +287,7 @@ void FrmDykb::kindRules()
             f.showCourseNames(true);
         f.allowShortClassNames(!fullNamesOnly);
         if (objectSelection().severalChosen(Kind::Room))
-            a.setTitleOn(false);
+            titles().setOn(false);
         break;
     case Kind::SubjectOverview:
         objectSelection().startSubjectOverview();

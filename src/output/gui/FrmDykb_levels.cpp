@@ -49,10 +49,8 @@ void FrmDykb::Cjjm()
         setWindowTitle(HDyctbt(levelCaptionStart(false, true)));
     CmdJm->setText(windows::switchCommandCaption(false));
     // 3.
-    for (QWidget* w :
-        std::initializer_list<QWidget*> { objectSelection().chkddkbj(), objectSelection().cmdYdjsk(),
-            dayPeriods().fraXq(), dayPeriods().fraJc(), attachments().lblZjmgkd(), attachments().cmbZjmgkd(),
-            attachments().lblZjkk(), attachments().cmbZjkkjs() })
+    for (QWidget* w : std::initializer_list<QWidget*> { objectSelection().chkddkbj(),
+             objectSelection().cmdYdjsk(), dayPeriods().fraXq(), dayPeriods().fraJc() })
         w->hide();
     format().showFirstColumnFrame(false);
     // 4.
@@ -68,19 +66,14 @@ void FrmDykb::Cjjm()
     format().Kbfbfsxsyc();
     // 5. A white background over the whole table.
     fillColour().hideWithWhiteTable();
-    // 6. Unified lessons under the table, full teacher names.
-    attachments().chkBwftyk()->setChecked(true);
-    Bwftyk = 1;
-    attachments().chkBwftyk()->hide();
+    // 6, 7. Unified lessons under the table, full teacher names; with the added periods and widths (3), the
+    // footnote's widening and the name row above each table (10) hidden.
+    attachments().layOutForLevel(false);
     format().chooseFullTeacherNames();
-    // 7.
-    attachments().lblFzmhzs()->hide();
-    attachments().cmbfzmhzszj()->hide();
     // 8. Full names.
     format().keepFullNamesOnly();
     // 9, 10.
     attachments().Btydxsyc();
-    attachments().fraBgsfyhzh()->hide();
     Label6->hide();
     TxtFz->hide();
     // 11, 12.
@@ -101,8 +94,7 @@ void FrmDykb::Gjjm()
     // 2 to 4.
     if (item() == Item::Timetables) {
         for (QWidget* w : std::initializer_list<QWidget*> { objectSelection().chkddkbj(),
-                 objectSelection().cmdYdjsk(), dayPeriods().fraXq(), dayPeriods().fraJc(),
-                 attachments().lblZjkk(), attachments().cmbZjkkjs() })
+                 objectSelection().cmdYdjsk(), dayPeriods().fraXq(), dayPeriods().fraJc() })
             w->show();
         format().showFirstColumnFrame(true);
     }
@@ -110,17 +102,12 @@ void FrmDykb::Gjjm()
         // The item list shows the chosen record list while it is locked.
         itemLists().showLockedItem(item());
     }
-    if (table().calendar == output::CalendarKind::Plan) {
-        attachments().lblZjmgkd()->show();
-        attachments().cmbZjmgkd()->show();
-    }
-    // 5, 6.
+    // 5, 6. With the added periods and widths (2 to 4) and the name row above each table (10) shown.
     attachments().Gnjkhxsyc();
     itemLists().Yktjxsycyxjz();
     attachments().Jhjxsycyxjz();
     attachments().Bwftykxsyc();
-    attachments().chkBwftyk()->show();
-    attachments().lblFzmhzs()->show();
+    attachments().layOutForLevel(true);
     format().Spdqfsxsyc();
     format().Szdqfsxsyc();
     format().Fzgsxsyc();
@@ -134,7 +121,6 @@ void FrmDykb::Gjjm()
     format().showNameFrames(table && (table->nameFrames & output::kCourseNames) != 0);
     // 9, 10.
     attachments().Btydxsyc();
-    attachments().fraBgsfyhzh()->show();
     // Folded pages keep the footnote and the save kinds out of the preview's way; showing the pages again
     // shows them (Xsxx).
     Label6->setVisible(!mPagesFolded);

@@ -365,7 +365,7 @@ void FrmDykb::Form_Load()
     } else if (item() != output::PrintItem::YearCalendar && !records)
         itemLists().chooseItemQuietly(output::PrintItem::Timetables);
     view().mWeekBlankLines.clear();
-    attachments().chkLpkhb()->setChecked(gSchoolType < 2);
+    attachments().startMergedLessons();
     paper().Spjgjjxsyc();
     paper().Szjgjjxsyc();
     showRangeDates(*this, mode, termStart);

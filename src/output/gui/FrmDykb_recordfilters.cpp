@@ -89,11 +89,7 @@ void DykbRecordFilters::build(QWidget* page)
 void DykbRecordFilters::Ksjsrq()
 {
     const output::RangeRule rule = output::rangeRule(gOperationMode, w.item());
-    DykbAttachmentsPage& a = w.attachments();
-    if (rule == output::RangeRule::TermCalendar)
-        gCalendarDayOffset = a.dtPickerQyrq()->date().dayOfWeek() % 7; // Sunday 0 .. Saturday 6
-    else if (rule != output::RangeRule::YearCalendar)
-        a.optQyrq()[1]->setChecked(true); // the timetable starts today
+    w.attachments().startDateForRange(rule);
     const std::optional<output::DateRange> range
         = output::proposedRange(rule, platform::today(), gTermStartDate, gDaysPerWeek);
     if (!range)

@@ -102,12 +102,11 @@ void DykbRecordsPart::DTPicker1_Change()
     }
     w.recordFilters().showDayCount(QString::number(pick.dayCount));
     setPickerQuietly(false, pick.end);
-    QCheckBox* lunar = w.attachments().chkBwzfbfjs();
     if (gOperationMode == u"年历" || gOperationMode == u"校历") {
         const bool old = gRangeStartDate.left(4).toInt() <= 2020 && gRangeEndDate.left(4).toInt() <= 2020;
-        dykbkit::showOrUntick(lunar, old);
+        w.attachments().offerLunarDates(old);
     } else if (gOperationMode == u"进度表" || gOperationMode == u"行事历") {
-        dykbkit::showOrUntick(lunar, false);
+        w.attachments().offerLunarDates(false);
     }
 }
 
@@ -122,8 +121,7 @@ void DykbRecordsPart::DTPicker2_Change()
     w.recordFilters().showDayCount(QString::number(pick.dayCount));
     if (w.table().isDayCalendar()) {
         const QString limit = QStringLiteral("2021/01/01");
-        dykbkit::showOrUntick(
-            w.attachments().chkBwzfbfjs(), gRangeStartDate < limit && gRangeEndDate < limit);
+        w.attachments().offerLunarDates(gRangeStartDate < limit && gRangeEndDate < limit);
     }
 }
 

@@ -5,9 +5,9 @@
 #include "core/Messages.h"
 #include "core/Model.h"
 #include "output/gui/DykbHost.h"
-#include "output/gui/FrmDykb_attachments.h"
 #include "output/gui/FrmDykb_kit.h"
 #include "output/gui/FrmDykb_surface.h"
+#include "output/gui/FrmDykb_titles.h"
 #include "output/layout/TableHeading.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintWindowState.h"
@@ -114,10 +114,10 @@ void DykbReplacePart::ChkTsth_Click()
                              : QStringLiteral("按“查看”按钮后再按本按钮查找"));
     Bfthxsyc();
     if (ticked) {
-        if (gOutputToExcel == 0 && w.kind() == Kind::Teacher && w.attachments().titleOn()) {
+        if (gOutputToExcel == 0 && w.kind() == Kind::Teacher && w.titles().isOn()) {
             ShowInfo(
                 QStringLiteral("用自带的打印功能打印班级、教师、教室课表，使用替换功能时不能附加标题！"));
-            w.attachments().setTitleOn(false);
+            w.titles().setOn(false);
             return;
         }
         ChkGs->setEnabled(true);

@@ -29,8 +29,6 @@ using namespace Module1;
 using Item = output::PrintItem;
 using Kind = output::TimetableKind;
 
-using dykbkit::storedIndex;
-
 // ---- Rules of the layout and paper options --------------------------------------------------------------
 
 // ---- Preparation of the timetable kinds -------------------------------------------------------------------
@@ -39,34 +37,17 @@ void FrmDykb::Bjb()
 {
     const int k = HXmkb();
     objectSelection().startClassTimetables();
-    if (gRoomCount > 0) {
-        attachments().chkBnfjshi()->show();
-        format().fraJshim()->setVisible(gInterfaceLevel == 1);
-    } else
-        attachments().Ywjshi(); // a school without special rooms gets no room option
-    attachments().chkBnfjs()->show();
-    attachments().chkBnfjs()->setChecked(storedIndex(k, 1) == 1);
-    Bnfjs = attachments().chkBnfjs()->isChecked() ? 1 : 0;
-    attachments().chkBnfjs()->setEnabled(true);
-    attachments().cmbZjmgkd()->setCurrentIndex(
-        std::clamp(storedIndex(k, 10), 0, attachments().cmbZjmgkd()->count() - 1));
+    attachments().offerClassTimetableBoxes(k);
     format().showStoredClassTimetableNames(k);
     RichTextBoxZb->clear();
 }
 
 void FrmDykb::Jsjshizkb()
 {
-    attachments().chkBnfjs()->setChecked(output::printSetting(HXmkb(), 1) != u"0");
-    Bnfjs = attachments().chkBnfjs()->isChecked() ? 1 : 0;
-    if (timetablesOf({ Kind::Teacher, Kind::TeacherOverview }))
-        attachments().chkBnfjs()->hide();
-    else {
-        attachments().chkBnfjs()->show();
-        attachments().chkBnfjs()->setEnabled(true);
-    }
+    attachments().showStoredCellTeacherBox(HXmkb());
     format().offerCourseNames();
     // Schools whose classes go by full names only keep the class-name choice off.
-    format().fraBjm()->setEnabled(gSchoolType != 9 && gSchoolType != 10);
+    format().allowShortClassNames(gSchoolType != 9 && gSchoolType != 10);
     format().chooseFullRoomNames();
     RichTextBoxZb->clear();
 }
@@ -74,10 +55,10 @@ void FrmDykb::Jsjshizkb()
 void FrmDykb::Sjshikb()
 {
     Jsjshizkb();
-    format().fraBjm()->setEnabled(gSchoolType != 9 && gSchoolType != 10);
-    format().fraKcm()->setVisible(gInterfaceLevel == 1);
-    attachments().cmbZjmgkd()->setCurrentIndex(0);
-    format().fraPlfs()->hide();
+    format().allowShortClassNames(gSchoolType != 9 && gSchoolType != 10);
+    format().showCourseNames(gInterfaceLevel == 1);
+    attachments().clearAddedWidth();
+    format().hideArrangement();
     RichTextBoxZb->clear();
 }
 
@@ -85,7 +66,6 @@ void FrmDykb::Sjshikb()
 
 void FrmDykb::connectRuleHandlers()
 {
-    const windows::Guard& g = *mGuard;
     auto user = [](auto rule) {
         return [rule] {
             if (gUserEventsEnabled)
@@ -94,6 +74,6 @@ void FrmDykb::connectRuleHandlers()
     };
     recordFilters().connectQueryOptions(
         [rule = user([this] { objectSelection().Kcxsyc(); })](int) { rule(); });
-    g.onClick(attachments().chkZhlsdktz(), user([this] { paper().Btxsyc(); }));
+    attachments().connectNoticesChoice(user([this] { paper().Btxsyc(); }));
     recordFilters().connectDateChanges(user([this] { attachments().Bwzfbfjsxsyc(); }));
 }

@@ -3,7 +3,6 @@
 #include "output/gui/FrmDykb_surface.h"
 
 #include "output/gui/DykbHost.h"
-#include "output/gui/FrmDykb_attachments.h"
 #include "output/gui/FrmDykb_contents.h"
 #include "output/gui/FrmDykb_dayperiods.h"
 #include "output/gui/FrmDykb_format.h"
@@ -11,6 +10,7 @@
 #include "output/gui/FrmDykb_paper.h"
 #include "output/gui/FrmDykb_recordfilters.h"
 #include "output/gui/FrmDykb_sizes.h"
+#include "output/gui/FrmDykb_titles.h"
 #include "output/state/PrintOptions.h"
 #include "platform/gui/Forms.h"
 #include "platform/gui/PreviewBox.h"
@@ -95,7 +95,7 @@ void DykbPrintSurface::setTxtZwhg(const QString& text)
 
 void DykbPrintSurface::setTxtBtnr(const QString& text)
 {
-    w.attachments().showTitleText(text);
+    w.titles().showText(text);
     w.storedOptions().TxtBtnr = text;
 }
 

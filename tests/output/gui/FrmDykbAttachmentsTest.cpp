@@ -176,35 +176,35 @@ TEST_F(FrmDykbAttachmentsTest, TheTitleNamesTheSchoolWhereItMust)
 
     // Teacher overviews: a title without the school name is replaced by the automatic one.
     choose(w, 0, 4, 0, 1);
-    a.chkJbt()->setChecked(true);
-    a.optXxm()[0]->setChecked(true);
+    a.titles().chkJbt()->setChecked(true);
+    a.titles().optXxm()[0]->setChecked(true);
     w.view().mAutoTitle = QStringLiteral("教师总表");
-    a.txtBtnr()->setText(QStringLiteral("教师总表"));
-    EXPECT_EQ(a.txtBtnr()->text(), shortName + QStringLiteral("教师总表"));
-    EXPECT_TRUE(a.chkJbt()->isChecked());
-    EXPECT_EQ(printSetting(4, 14), a.txtBtnr()->text());
+    a.titles().txtBtnr()->setText(QStringLiteral("教师总表"));
+    EXPECT_EQ(a.titles().txtBtnr()->text(), shortName + QStringLiteral("教师总表"));
+    EXPECT_TRUE(a.titles().chkJbt()->isChecked());
+    EXPECT_EQ(printSetting(4, 14), a.titles().txtBtnr()->text());
 
     // Short and full names swap their first occurrence.
-    a.txtBtnr()->setText(shortName + QStringLiteral("教师总表") + shortName);
-    a.optXxm()[1]->click();
-    EXPECT_EQ(a.txtBtnr()->text(), full + QStringLiteral("教师总表") + shortName);
+    a.titles().txtBtnr()->setText(shortName + QStringLiteral("教师总表") + shortName);
+    a.titles().optXxm()[1]->click();
+    EXPECT_EQ(a.titles().txtBtnr()->text(), full + QStringLiteral("教师总表") + shortName);
     EXPECT_EQ(printSetting(4, 22), QStringLiteral("1"));
-    a.optXxm()[0]->click();
-    EXPECT_EQ(a.txtBtnr()->text(), shortName + QStringLiteral("教师总表") + shortName);
+    a.titles().optXxm()[0]->click();
+    EXPECT_EQ(a.titles().txtBtnr()->text(), shortName + QStringLiteral("教师总表") + shortName);
 
     // Class timetables accept any title.
     choose(w, 0, 0, 0, 1);
-    a.txtBtnr()->setText(QStringLiteral("课表"));
-    EXPECT_EQ(a.txtBtnr()->text(), QStringLiteral("课表"));
+    a.titles().txtBtnr()->setText(QStringLiteral("课表"));
+    EXPECT_EQ(a.titles().txtBtnr()->text(), QStringLiteral("课表"));
     EXPECT_EQ(printSetting(0, 14), QStringLiteral("课表"));
 
     // A title and a temporary replacement cannot be combined on class timetables.
     QCheckBox* replace = w.findReplace().chkTsth();
-    a.chkJbt()->setChecked(false);
+    a.titles().chkJbt()->setChecked(false);
     EXPECT_TRUE(replace->isEnabledTo(w.picDykb()[2]));
-    EXPECT_TRUE(a.txtBtnr()->isHidden());
+    EXPECT_TRUE(a.titles().txtBtnr()->isHidden());
     replace->setChecked(true);
-    a.chkJbt()->setChecked(true);
+    a.titles().chkJbt()->setChecked(true);
     EXPECT_FALSE(replace->isChecked());
     EXPECT_FALSE(replace->isEnabledTo(w.picDykb()[2]));
     EXPECT_EQ(printSetting(0, 49), QStringLiteral("1"));
@@ -214,9 +214,9 @@ TEST_F(FrmDykbAttachmentsTest, NoticesAcceptAnyTitle)
 {
     FrmDykb& w = open(QStringLiteral("调课"));
     DykbAttachmentsPage& a = attachmentsPage(w);
-    a.chkJbt()->setChecked(true);
-    a.txtBtnr()->setText(QStringLiteral("通知"));
-    EXPECT_EQ(a.txtBtnr()->text(), QStringLiteral("通知"));
+    a.titles().chkJbt()->setChecked(true);
+    a.titles().txtBtnr()->setText(QStringLiteral("通知"));
+    EXPECT_EQ(a.titles().txtBtnr()->text(), QStringLiteral("通知"));
 }
 
 TEST_F(FrmDykbAttachmentsTest, RowsAfterPeriods)

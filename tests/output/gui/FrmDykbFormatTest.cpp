@@ -228,9 +228,10 @@ TEST_F(FrmDykbFormatTest, EachStoredRowLandsOnItsControl)
         { 8, "1", "grade names", [&] { return a.chkBhjm()->isChecked(); } },
         { 10, "3", "wider cells", [&] { return a.cmbZjmgkd()->currentIndex() == 3; } },
         { 11, "2", "weekday names", [&] { return f.optXqm()[2]->isChecked(); } },
+        { 14, "本周课表", "the title's text", [&] { return w.titles().txtBtnr()->text() == u"本周课表"; } },
         { 19, "0", "class names", [&] { return f.optBjm()[0]->isChecked() && w.Bjm == 0; } },
         { 20, "0", "course names", [&] { return f.optKcm()[0]->isChecked() && w.Kcm == 0; } },
-        { 22, "1", "the school's full name", [&] { return a.optXxm()[1]->isChecked(); } },
+        { 22, "1", "the school's full name", [&] { return w.titles().optXxm()[1]->isChecked(); } },
         { 23, "2", "tables per row", [&] { return p.cmbMpzs()->currentIndex() == 2 && w.Mpzs == 3; } },
         { 24, "3", "rows per page", [&] { return p.cmbMyps()->currentIndex() == 3 && w.Myps == 4; } },
         { 27, "4", "top margin", [&] { return p.txtSbj()->text() == u"4"; } },
@@ -243,6 +244,7 @@ TEST_F(FrmDykbFormatTest, EachStoredRowLandsOnItsControl)
                 return w.textSizes().optZwhg()[1]->isChecked() && w.textSizes().txtZwhg()->text() == u"28"
                     && typable(w.textSizes().txtZwhg());
             } },
+        { 54, "2", "a typed title", [&] { return typable(w.titles().txtBtnr()); } },
         { 55, "1", "fill colour's place", [&] { return w.fillColour().cmbDswz()->currentIndex() == 1; } },
         { 60, "7", "typed column width",
             [&] {
@@ -257,6 +259,7 @@ TEST_F(FrmDykbFormatTest, EachStoredRowLandsOnItsControl)
     for (const Row& r : rows)
         printSetting(0, r.field) = QString::fromUtf8(r.value);
     printSetting(0, 17) = QStringLiteral("0"); // vertical: the rows after periods stay
+    printSetting(0, 49) = QStringLiteral("1"); // the title on: its text and where it comes from show
     printSetting(0, 50) = QStringLiteral("1");
     printSetting(0, 59) = QStringLiteral("1");
     w.Xsdysz();

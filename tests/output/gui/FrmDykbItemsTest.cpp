@@ -134,7 +134,7 @@ TEST_F(FrmDykbItemsTest, EveryOfferedItemSetsItsPages)
         // The note on tables counted from the class data, and the title always on for the tables.
         EXPECT_EQ(shown(w, "LblSm(2)"), c.item >= 5 && c.item <= 9);
         if (c.item != 0) {
-            EXPECT_TRUE(w.attachments().chkJbt()->isChecked());
+            EXPECT_TRUE(w.titles().chkJbt()->isChecked());
         }
         EXPECT_EQ(w.Kbzl, 0);
         const QDate today = platform::today();
@@ -214,10 +214,10 @@ TEST_F(FrmDykbItemsTest, ChoosingTimetablesReturnsToClassTimetablesAndKeepsTheSt
     EXPECT_FALSE(w.objectSelection().chkQbkc()->isEnabled());
     EXPECT_FALSE(w.objectSelection().chkQbkc()->isChecked());
     // The title choice stored for class timetables survives the choice.
-    EXPECT_TRUE(w.attachments().chkJbt()->isChecked());
+    EXPECT_TRUE(w.titles().chkJbt()->isChecked());
     EXPECT_EQ(printSetting(0, 49), QStringLiteral("1"));
     // Enabled on its page (pages other than the chosen tab are disabled as a whole).
-    EXPECT_FALSE(w.attachments().chkJbt()->testAttribute(Qt::WA_ForceDisabled));
+    EXPECT_FALSE(w.titles().chkJbt()->testAttribute(Qt::WA_ForceDisabled));
 }
 
 TEST_F(FrmDykbItemsTest, BlankPeriodsAreAddedAfterTheLastHalfDayWithPeriods)
@@ -339,7 +339,7 @@ TEST_F(FrmDykbItemsTest, ACalendarThenTheChangesGiveTheCallerItsWordAndClosingRe
     // The lesson changes keep the range they found; the title is no longer the calendar's.
     EXPECT_EQ(gRangeStartDate, start);
     EXPECT_EQ(gRangeEndDate, end);
-    EXPECT_FALSE(w.attachments().txtBtnr()->text().contains(QStringLiteral("校历")));
+    EXPECT_FALSE(w.titles().txtBtnr()->text().contains(QStringLiteral("校历")));
     item(w, 2);
     EXPECT_EQ(gRangeStartDate, DateTextSlashed(platform::today()));
     EXPECT_EQ(gRangeEndDate, DateTextSlashed(platform::today().addDays(6)));

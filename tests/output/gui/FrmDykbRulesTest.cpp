@@ -299,7 +299,7 @@ TEST_F(FrmDykbRulesTest, TitleFontButtonAndTheToolbar)
 {
     FrmDykb& w = open();
     choose(w, 0, 0, 1, 1);
-    ASSERT_TRUE(w.attachments().chkJbt()->isChecked());
+    ASSERT_TRUE(w.titles().chkJbt()->isChecked());
     EXPECT_TRUE(shown(w, "CmdZt(0)"));
     // After a change printing waits for the next view; an export can start at once.
     EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
@@ -318,7 +318,7 @@ TEST_F(FrmDykbRulesTest, TitleFontButtonAndTheToolbar)
 
     FrmDykb& notices = open(QStringLiteral("调课"));
     EXPECT_EQ(notices.Xiangmu, 17);
-    notices.attachments().chkJbt()->setChecked(true);
+    notices.titles().chkJbt()->setChecked(true);
     notices.paper().Btxsyc();
     EXPECT_FALSE(shown(notices, "CmdZt(0)"));
 }
@@ -417,13 +417,13 @@ TEST_F(FrmDykbRulesTest, ATitleSwitchedOffIsKeptOnlyForTimetables)
     for (int kind : { 0, 1, 2, 7 }) {
         printSetting(kind, 49) = QStringLiteral("0");
         choose(w, 0, kind, 0, 1);
-        EXPECT_FALSE(w.attachments().chkJbt()->isChecked()) << kind;
+        EXPECT_FALSE(w.titles().chkJbt()->isChecked()) << kind;
         EXPECT_FALSE(shown(w, "TxtBtnr")) << kind;
     }
     printSetting(16, 49) = QStringLiteral("0");
     choose(w, 6, 0, 0, 1);
     EXPECT_EQ(printSetting(16, 49), QStringLiteral("1"));
-    EXPECT_TRUE(w.attachments().chkJbt()->isChecked());
+    EXPECT_TRUE(w.titles().chkJbt()->isChecked());
     EXPECT_TRUE(shown(w, "TxtBtnr"));
 }
 

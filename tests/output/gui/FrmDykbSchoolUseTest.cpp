@@ -666,11 +666,11 @@ TEST_F(FrmDykbSchoolUseTest, CalendarsOpenWithoutAnUnaskedNoteAndNameTheirYear)
         return view(w);
     };
     const QString term = range(QDate(2025, 9, 1), QDate(2026, 1, 20));
-    EXPECT_TRUE(w.attachments().txtBtnr()->text().contains(QStringLiteral("第１学期校历")))
-        << w.attachments().txtBtnr()->text().toStdString();
+    EXPECT_TRUE(w.titles().txtBtnr()->text().contains(QStringLiteral("第１学期校历")))
+        << w.titles().txtBtnr()->text().toStdString();
     const QString year2 = range(QDate(2025, 9, 1), QDate(2026, 8, 31));
     ASSERT_FALSE(year2.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
-    const QString title = w.attachments().txtBtnr()->text();
+    const QString title = w.titles().txtBtnr()->text();
     EXPECT_FALSE(title.contains(QStringLiteral("学期"))) << title.toStdString();
     EXPECT_TRUE(title.contains(QStringLiteral("２５～２６学年度校历"))) << title.toStdString();
     EXPECT_FALSE(year2.contains(QStringLiteral("第１学期")));
@@ -856,7 +856,7 @@ TEST_F(FrmDykbSchoolUseTest, ReplacingKeepsTheTitleInItsFont)
     item(w, 4);
     const QString before = view(w);
     ASSERT_FALSE(before.isEmpty()) << dialogs->texts().join(u'\n').toStdString();
-    const QString title = w.attachments().txtBtnr()->text();
+    const QString title = w.titles().txtBtnr()->text();
     const int at = static_cast<int>(before.indexOf(title));
     ASSERT_GE(at, 0);
     const double titleSize = w.richTextBoxZb()->fontSizeAt(at + 1);

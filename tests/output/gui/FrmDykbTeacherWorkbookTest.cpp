@@ -195,7 +195,7 @@ TEST_F(FrmDykbTeacherWorkbookTest, EveryBlockOfTheWorkbookHoldsItsTeachersTimeta
 
     FrmDykb& w = openForTeachers();
     w.attachments().chkFzxsj()->setChecked(true);
-    w.attachments().chkJbt()->setChecked(true);
+    w.titles().chkJbt()->setChecked(true);
     w.paper().cmbMpzs()->setCurrentIndex(0); // one table a row and a page in the text
     w.paper().cmbMyps()->setCurrentIndex(0);
     // The text table with its time column is a character wider than A4 leaves: it is read on A3.

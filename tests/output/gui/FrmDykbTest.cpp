@@ -453,6 +453,12 @@ TEST_F(FrmDykbTest, SwitchingToBasicSetsFullNamesAndWhiteAndBackRestoresNone)
              w.format().fraJsm(), w.format().fraJshim(), w.format().fraXqm(), w.dayPeriods().fraXq(),
              w.dayPeriods().fraJc(), w.fillColour().fraDise(), w.txtFz(), w.label6(), w.lstWjzl() })
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    // Page ② keeps only what the basic level offers: no added periods or widths, no widening of the
+    // footnote's lines, no name row above each table.
+    const DykbAttachmentsPage& a = w.attachments();
+    for (QWidget* hidden : std::initializer_list<QWidget*> {
+             a.lblZjkk(), a.cmbZjkkjs(), a.cmbZjmgkd(), a.lblFzmhzs(), a.cmbfzmhzszj(), a.fraBgsfyhzh() })
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     EXPECT_EQ(w.toolbarButton(3)->text(), QStringLiteral("导出"));
     EXPECT_FALSE(w.toolbarButton(4)->isVisible());
 
@@ -474,6 +480,11 @@ TEST_F(FrmDykbTest, SwitchingToBasicSetsFullNamesAndWhiteAndBackRestoresNone)
     EXPECT_FALSE(w.format().fraBjm()->isHidden());
     EXPECT_FALSE(w.txtFz()->isHidden());
     EXPECT_EQ(w.toolbarButton(3)->text(), QStringLiteral("保存"));
+    // The class timetables' added periods, the unified lessons' box, the widening's caption and the name
+    // row come back.
+    for (QWidget* shown : std::initializer_list<QWidget*> {
+             a.lblZjkk(), a.cmbZjkkjs(), a.chkBwftyk(), a.lblFzmhzs(), a.fraBgsfyhzh() })
+        EXPECT_FALSE(shown->isHidden()) << shown->objectName().toStdString();
 }
 
 TEST_F(FrmDykbTest, AnswersShowWithoutTheSwitchOffBox)
@@ -582,8 +593,8 @@ TEST_F(FrmDykbTest, HandedOverNoticesAreTitledWithTheInvigilationWindowsExam)
     FrmDykb& w = openIn(QStringLiteral("修改"));
     EXPECT_EQ(w.surface().examName(), QStringLiteral("期末考试"));
     w.itemLists().refreshTitle();
-    EXPECT_TRUE(w.attachments().txtBtnr()->text().endsWith(QStringLiteral("期末考试修改")))
-        << w.attachments().txtBtnr()->text().toStdString();
+    EXPECT_TRUE(w.titles().txtBtnr()->text().endsWith(QStringLiteral("期末考试修改")))
+        << w.titles().txtBtnr()->text().toStdString();
     // Without the invigilation window the title has no exam in it.
     windows::mainMenuWindows().invigilationExamName = {};
     EXPECT_EQ(w.surface().examName(), QString());

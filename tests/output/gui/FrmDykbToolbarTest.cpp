@@ -169,7 +169,7 @@ TEST_F(FrmDykbToolbarTest, PrintedCharactersAreThePreviewsPageByPage)
     EXPECT_FALSE(w.toolbarButton(2)->isEnabled());
     // The title line of each row in the title font, the tables in the body font.
     const output::PrintViewState& v = w.view();
-    ASSERT_TRUE(w.attachments().chkJbt()->isChecked());
+    ASSERT_TRUE(w.titles().chkJbt()->isChecked());
     ASSERT_NE(v.mTitleFontSize, v.mBodyFontSize);
     int titles = 0, body = 0;
     for (const auto& p : placed) {
