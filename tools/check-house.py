@@ -33,9 +33,11 @@
    design, is the one exception.
 7. A window's parts own their controls: no file reaches into another part's control, through the part's
    accessor (`w.paper().cmbMpzs()->…`, `host.boxes().lstBj()->…`), through the window's own accessor in the
-   window's code (`paper().cmbMpzs()->…`) or through a reference to the part (`p.cmbMpzs()->…`); it asks
-   the part (`w.paper().showTablesPerRow(…)`). The files that still do are let through with the number of
-   such uses they hold (STILL_ALLOWED "control chains"), a number that only goes down.
+   window's code (`paper().cmbMpzs()->…`) or through a reference or pointer to the part (`p.cmbMpzs()->…`),
+   nor takes the control there to use it (`QListWidget* box = w.classBox().lstBj();`, a list of frames to
+   hide, a connection to its signal); it asks the part (`w.paper().showTablesPerRow(…)`). The files that
+   still do are let through with the number of such uses they hold (STILL_ALLOWED "control chains"), a
+   number that only goes down.
 8. Every declaration is used: a name that a header of src/ declares (a function or a variable of a namespace,
    a member function or a static member of a class; not a constructor, destructor, operator, override, Qt
    event handler, property or signal) occurs in the program (src/, app/) outside its declarations and
@@ -353,13 +355,25 @@ STILL_ALLOWED = {
     # The files of gui/ folders that still reach into another part's controls, with the number of such
     # chains each holds: a file may hold fewer (then lower its number here), never more.
     "control chains": {
+        "src/adjust/gui/FrmKb.cpp": 7,
+        "src/adjust/gui/FrmKb_boxes.cpp": 6,
         "src/adjust/gui/FrmKb_classview.cpp": 4,
-        "src/adjust/gui/FrmKb_conflicts.cpp": 3,
-        "src/adjust/gui/FrmKb_guided.cpp": 3,
-        "src/adjust/gui/FrmKb_load.cpp": 6,
-        "src/adjust/gui/FrmKb_multi.cpp": 11,
-        "src/adjust/gui/FrmKb_selection.cpp": 8,
-        "src/adjust/gui/FrmKb_substitution.cpp": 5,
+        "src/adjust/gui/FrmKb_clearing.cpp": 6,
+        "src/adjust/gui/FrmKb_click.cpp": 2,
+        "src/adjust/gui/FrmKb_conflicts.cpp": 4,
+        "src/adjust/gui/FrmKb_forced.cpp": 2,
+        "src/adjust/gui/FrmKb_guided.cpp": 18,
+        "src/adjust/gui/FrmKb_load.cpp": 7,
+        "src/adjust/gui/FrmKb_multi.cpp": 23,
+        "src/adjust/gui/FrmKb_records.cpp": 13,
+        "src/adjust/gui/FrmKb_selection.cpp": 10,
+        "src/adjust/gui/FrmKb_substitution.cpp": 17,
+        "src/check/gui/FrmJc.cpp": 1,
+        "src/output/gui/FrmDykb_contents.cpp": 23,
+        "src/output/gui/FrmDykb_format.cpp": 1,
+        "src/output/gui/FrmDykb_itemchoice.cpp": 7,
+        "src/output/gui/FrmDykb_levels.cpp": 11,
+        "src/output/gui/FrmDykb_surface.cpp": 2,
     },
     # A role of src/output that includes a role above it: the font buttons' row height and column width
     # (layout's HHg, HLk) and the print requests' check for a table builder (view's itemHasBuilder).
@@ -467,19 +481,21 @@ def check_level_switch(rel, text, problems):
 
 # One of a part's controls by the house's control prefixes, then a use of it; Qt's own members of those
 # prefixes are no controls.
-CONTROL = (r"(?:lst|cmb|chk|opt|cmd|txt|lbl|label|fra|tab|msfg|hsb|vsb|pic|dtp|dtPicker|toolbar|mnu|prg|frame)\w*")
+CONTROL = (r"(?:lst|cmb|chk|opt|cmd|txt|lbl|label|fra|tab|msfg|hsb|vsb|pic|dtp|dtPicker|toolbar|mnu|prg|frame)"
+           r"(?:[A-Z0-9_]\w*)?")
 NOT_CONTROLS = {"frameGeometry", "frameSize", "frameWidth", "frameShape", "frameStyle", "frameRect", "tabBar",
                 "tabText", "table",
                 # the window itself as a widget, and the part that holds the print window's toolbar
                 "frameWidget", "toolbarPart"}
-# The three ways of reaching into a part's controls from outside it.
+# The three ways of reaching into a part's controls from outside it: a control used there (`->setText`), or
+# taken there to be used (`QListWidget* box = w.classBox().lstBj();`, a list of frames to hide, a connection).
 CONTROL_REACHES = (
-    # through a part's accessor: `w.paper().cmbMpzs()->`
-    re.compile(r"\b\w+(?:\.|->)[a-z]\w*\(\)(?:\.|->)(" + CONTROL + r")\(\)(?:->|\[|\.)"),
-    # in the window's own code, through its accessor of the part: `paper().cmbMpzs()->`
-    re.compile(r"(?<![\w.>])[a-z]\w*\(\)(?:\.|->)(" + CONTROL + r")\(\)(?:->|\[|\.)"),
-    # through a reference to the part: `DykbPaperPage& p = w.paper(); p.cmbMpzs()->`
-    re.compile(r"(?<![\w.>)\]])(?!this\b)[a-z_]\w*(?:\.|->)(" + CONTROL + r")\(\)(?:->|\[|\.)"),
+    # through a part's accessor: `w.paper().cmbMpzs()`
+    re.compile(r"\b\w+(?:\.|->)[a-z]\w*\(\)(?:\.|->)(" + CONTROL + r")\(\)"),
+    # in the window's own code, through its accessor of the part: `paper().cmbMpzs()`
+    re.compile(r"(?<![\w.>])[a-z]\w*\(\)(?:\.|->)(" + CONTROL + r")\(\)"),
+    # through a reference or a pointer to the part: `DykbPaperPage& p = w.paper(); p.cmbMpzs()`
+    re.compile(r"(?<![\w.>)\]])(?!this\b)[a-z_]\w*(?:\.|->)(" + CONTROL + r")\(\)"),
 )
 
 
@@ -1469,6 +1485,9 @@ def self_test():
         "    SwitchMainMenuLayout();\n    gInterfaceLevel = 1 - gInterfaceLevel;\n"
         "    windows::switchInterfaceLevel([this](bool advanced) { applyLayout(advanced); });\n}\n",
         "src/shell/gui/FrmPkb.cpp": "void SwitchMainMenuLayout()\n{\n    MainMenuSimpleLayout();\n}\n",
+        # A control taken to be used elsewhere: into a pointer, a list of frames to hide.
+        "src/output/gui/Hide.cpp": "void hide(W& w)\n{\n    QComboBox* box = w.paper().cmbMpzs();\n"
+        "    hideAll({ box, w.format().fraPlfs() });\n}\n",
         "src/output/gui/Load.cpp": "void load(W& w)\n{\n    w.paper().cmbMpzs()->clear();\n"
         "    w.paper().showTablesPerRow(2);\n}\n",
         "src/output/gui/Levels.cpp": "void FrmW::levels()\n{\n    paper().cmbMpzs()->clear();\n"
@@ -1516,8 +1535,9 @@ def self_test():
         "include each other",
         "src/setup/gui/L.cpp:4: the main window's layout called directly",
         "src/setup/gui/L.cpp:5: the interface level flipped by hand",
-        "src/output/gui/Load.cpp:3: 1 uses of another part's controls (`w.paper().cmbMpzs()->`), 0 allowed",
-        "src/output/gui/Levels.cpp:3: 2 uses of another part's controls (`paper().cmbMpzs()->`), 0 allowed",
+        "src/output/gui/Load.cpp:3: 1 uses of another part's controls (`w.paper().cmbMpzs()`), 0 allowed",
+        "src/output/gui/Hide.cpp:3: 2 uses of another part's controls (`w.paper().cmbMpzs()`), 0 allowed",
+        "src/output/gui/Levels.cpp:3: 2 uses of another part's controls (`paper().cmbMpzs()`), 0 allowed",
         "src/adjust/gui/Later.cpp:3: a handler run later without the guard",
         "src/adjust/gui/Later.cpp:4: a handler run later without the guard",
         "src/adjust/gui/Later.cpp:5: a handler run later without the guard",

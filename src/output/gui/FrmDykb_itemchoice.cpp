@@ -267,9 +267,6 @@ void DykbItemChoice::singleItemOptions()
     DykbAttachmentsPage& a = w.attachments();
     DykbFormatPage& f = w.format();
     const output::ViewRegistration& table = w.table();
-    const auto text = [](const char16_t* caption, const char16_t* otherwise) {
-        return QString::fromUtf16(caption ? caption : otherwise);
-    };
     // 15. A table made in one output method only chooses it.
     if (table.ownPrintingOnly()) {
         w.choosePrintMode(0);
@@ -285,9 +282,8 @@ void DykbItemChoice::singleItemOptions()
     w.objectSelection().offerTeacherChoice(
         table.chooses(output::kTeachers) && table.teacherChoice == output::TeacherChoice::ModeByNameFirst,
         table.chooses(output::kRooms));
-    // 17.
+    // 17, 18. The same-line box, merged lessons and the codes, captioned as the table names them.
     f.showSameLineCaptionOf(table);
-    // 17, 18. Merged lessons and the codes.
     a.captionBoxesForTable();
 }
 
