@@ -368,7 +368,6 @@ STILL_ALLOWED = {
         "src/adjust/gui/FrmKb_records.cpp": 13,
         "src/adjust/gui/FrmKb_selection.cpp": 10,
         "src/adjust/gui/FrmKb_substitution.cpp": 17,
-        "src/check/gui/FrmJc.cpp": 1,
         "src/output/gui/FrmDykb_contents.cpp": 23,
         "src/output/gui/FrmDykb_format.cpp": 1,
         "src/output/gui/FrmDykb_itemchoice.cpp": 7,

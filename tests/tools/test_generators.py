@@ -271,8 +271,10 @@ class HouseCheckRunsTheGenerators(unittest.TestCase):
             write_tree(root, {
                 "src/core/ModelValues.h": "struct ModelValues {\n    int gA = 0;\n};\n",
                 "src/schedule/Swaps.h": "#pragma once\n// Exchanges two lessons.\nvoid Dk();\nvoid Jcnftk();\n",
-                "src/schedule/Swaps.cpp": "void exchangeLessons()\n{\n    if (Jcnftk())\n        Dk();\n}\n",
-                "src/core/Start.cpp": "void startModel()\n{\n    ResetModel();\n    SetCalendarDefaults();\n}\n",
+                "src/schedule/Swaps.cpp": '#include "schedule/Swaps.h"\n'
+                                          "void exchangeLessons()\n{\n    if (Jcnftk())\n        Dk();\n}\n",
+                "src/core/Start.cpp": '#include "core/Model.h"\n'
+                                      "void startModel()\n{\n    ResetModel();\n    SetCalendarDefaults();\n}\n",
             })
             run("gen-model-refs.py", root=root)
             run("gen-names.py", root=root)

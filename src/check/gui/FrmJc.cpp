@@ -32,7 +32,7 @@ FrmJc::FrmJc()
     main->setContentsMargins(4, 4, 4, 4);
     main->setSpacing(4);
     mRun = std::make_unique<check::JcRunPart>(static_cast<check::JcRunHost&>(*this), this);
-    main->addWidget(mRun->toolbar());
+    mRun->placeToolbarIn(main);
     auto* body = new QGridLayout;
     body->setSpacing(6);
     main->addLayout(body, 1);

@@ -7,6 +7,7 @@
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -73,9 +74,9 @@ JcRunPart::JcRunPart(JcRunHost& host, QWidget* window)
     mResults->setMinimumHeight(10 * QFontMetrics(window->font()).height());
 }
 
-QWidget* JcRunPart::toolbar() const
+void JcRunPart::placeToolbarIn(QBoxLayout* main)
 {
-    return Toolbar1;
+    main->addWidget(Toolbar1);
 }
 
 void JcRunPart::placeIn(QGridLayout* body)

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QAction;
+class QBoxLayout;
 class QGridLayout;
 class QLabel;
 class QListWidget;
@@ -39,7 +40,7 @@ public:
     JcRunPart(JcRunHost& host, QWidget* window);
 
     // The toolbar above the window's body, the result area in its second row under columns 2 and 3.
-    QWidget* toolbar() const;
+    void placeToolbarIn(QBoxLayout* main);
     void placeIn(QGridLayout* body);
     void connectHandlers();
     // The end of the loading: no summary and no findings yet.
