@@ -70,7 +70,7 @@ public:
     QPushButton* cmdTcsl() const { return CmdTcsl; }
     // The class frame's controls, built and placed here and handed to their part (KbClassBox), which works
     // them.
-    KbClassBoxControls classBoxControls() const { return { FraBj, OptWp, OptYp, LstBj }; }
+    KbClassBoxControls classBoxControls() const { return mClassControls; }
     QGroupBox* fraQx() const { return FraQx; }
     QListWidget* lstCqls() const { return LstCqls; } // "长期", "临时"
     QListWidget* lstQzzk() const { return LstQzzk; } // "全周", "正课"
@@ -82,10 +82,7 @@ public:
     QListWidget* lstRbkc() const { return LstRbkc; } // the course box of "人班" (hidden)
     // The teacher and room boxes' controls, built and placed here and handed to their part (KbTeacherBox),
     // which works them.
-    KbTeacherBoxControls teacherBoxControls() const
-    {
-        return { FraJs, LstJs, OptDm, OptXm, LblJskz, TxtJskz, FraJshi, LstJshi };
-    }
+    KbTeacherBoxControls teacherBoxControls() const { return mTeacherControls; }
 
     // The chosen layer: 1 long-term, 2 temporary, 0 none.
     int HCqls() const;
@@ -255,10 +252,10 @@ private:
     QListWidget* LstLsddk = nullptr; // temporary-change records (hidden)
     QPushButton* CmdScsl = nullptr;
     QPushButton* CmdTcsl = nullptr;
-    QGroupBox* FraBj = nullptr;
-    QRadioButton* OptWp = nullptr; // "未排"
-    QRadioButton* OptYp = nullptr; // "已排"
-    QListWidget* LstBj = nullptr; // the class box
+    // The class frame's controls and the teacher and room frames' controls, built and placed here; their
+    // parts get a copy of these pointers.
+    KbClassBoxControls mClassControls;
+    KbTeacherBoxControls mTeacherControls;
     QGroupBox* FraQx = nullptr;
     QListWidget* LstCqls = nullptr; // "长期", "临时"
     QListWidget* LstQzzk = nullptr; // "全周", "正课"
@@ -268,14 +265,6 @@ private:
     QGroupBox* FraKc = nullptr;
     QListWidget* LstKc = nullptr; // the course box
     QListWidget* LstRbkc = nullptr; // the course box of "人班" (hidden)
-    QGroupBox* FraJs = nullptr;
-    QListWidget* LstJs = nullptr; // the teacher box
-    QRadioButton* OptDm = nullptr; // "代码排序"
-    QRadioButton* OptXm = nullptr; // "姓名排序"
-    QLabel* LblJskz = nullptr; // "快找"
-    QLineEdit* TxtJskz = nullptr;
-    QGroupBox* FraJshi = nullptr;
-    QListWidget* LstJshi = nullptr; // the room box
     bool mHintShown = false;
     bool mHintsHeld = false;
     std::optional<QString> mHeldHint;

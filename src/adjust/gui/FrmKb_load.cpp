@@ -334,19 +334,20 @@ void FrmKb::Form_Load()
 
 void KbBoxesBand::showClassCounts()
 {
-    OptYp->setText(QStringLiteral("已排") + NumberBlankPadded(2, gScheduledClassCount));
-    OptWp->setText(QStringLiteral("未排") + NumberBlankPadded(2, gTotalClassCount - gScheduledClassCount));
+    mClassControls.OptYp->setText(QStringLiteral("已排") + NumberBlankPadded(2, gScheduledClassCount));
+    mClassControls.OptWp->setText(
+        QStringLiteral("未排") + NumberBlankPadded(2, gTotalClassCount - gScheduledClassCount));
 }
 
 void KbBoxesBand::Xsywpbjs()
 {
     showClassCounts();
     // An empty box turns to the other kind of classes (its click handler runs and fills the box).
-    if (LstBj->count() == 0) {
-        if (OptWp->isChecked())
-            OptYp->setChecked(true);
+    if (mClassControls.LstBj->count() == 0) {
+        if (mClassControls.OptWp->isChecked())
+            mClassControls.OptYp->setChecked(true);
         else
-            OptWp->setChecked(true);
+            mClassControls.OptWp->setChecked(true);
     }
 }
 
