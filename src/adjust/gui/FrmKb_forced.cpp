@@ -98,15 +98,7 @@ void KbForcedCommands::connectEntries()
 
 void KbForcedCommands::fillForcedBoxes(const QString& firstCourse)
 {
-    QListWidget* teachers = w.teacherBox().lstJs();
-    {
-        const QSignalBlocker quiet(teachers);
-        teachers->clear();
-        teachers->addItem(QStringLiteral("000无"));
-        for (int t = 1; t <= gTeacherCount; ++t)
-            teachers->addItem(NumberZeroPadded(3, t)
-                + (gTeacherNames.inBounds({ 0, t }) ? platform::TrimRight(gTeacherNames(0, t)) : QString()));
-    }
+    w.teacherBox().listEveryTeacherAndNone();
     QListWidget* courses = w.boxes().lstKc();
     const int events = gUserEventsEnabled;
     gUserEventsEnabled = 0;
@@ -362,10 +354,7 @@ void KbForcedCommands::exchangeEveryDay(bool weekdays)
     // The state frame has room for a short word; the mode keeps the whole name.
     w.commands().setStateLabels(QStringLiteral("强行交换"),
         weekdays ? QStringLiteral("交换两个星期") : QStringLiteral("交换每天两节"));
-    {
-        const QSignalBlocker quiet(w.classBox().lstBj());
-        w.boxes().clearClassSelection();
-    }
+    w.boxes().selectOnly(schedule::ListBox::LstBj, -1); // no class selected, quietly
     mUnifiedPositions = adjust::Cstykxqjcjh();
     Xstykxqjcjh();
 

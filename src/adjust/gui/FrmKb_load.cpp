@@ -354,17 +354,13 @@ void KbBoxesBand::Xsywpbjs()
 void FrmKb::showClassTeachers(int g, int c)
 {
     // The class's teachers selected in the teacher box, numbered and drawn into the small grids.
-    {
-        const QSignalBlocker quiet(teacherBox().lstJs());
-        teacherBox().clearTeacherSelection();
-        // By code: the box may list the teachers by name or only those a quick find found.
-        for (int r = 1; r <= gClassCourseCount(g, c); ++r) {
-            const int t = gClassCourseData(r, 2, g, c);
-            for (int i = 0; i < teacherBox().lstJs()->count() && t >= 1; ++i)
-                if (platform::ValInt(teacherBox().lstJs()->item(i)->text().left(3)) == t)
-                    teacherBox().lstJs()->item(i)->setSelected(true);
-        }
-    }
+    // By code: the box may list the teachers by name or only those a quick find found.
+    teacherBox().selectTeachersWhere([g, c](int code) {
+        for (int r = 1; r <= gClassCourseCount(g, c) && code >= 1; ++r)
+            if (gClassCourseData(r, 2, g, c) == code)
+                return true;
+        return false;
+    });
     for (int t = m_session.mTeacherGrid.lbound(); t <= m_session.mTeacherGrid.ubound(); ++t)
         m_session.mTeacherGrid[t] = 0;
     grids().Qdjsbh(g, c);
@@ -485,15 +481,13 @@ void FrmKb::classFinished(int Nj, int Bj)
     const bool quick = m_session.mQuickScheduling == 1;
     if (gOperationMode != u"人班" && !swapState && !quick) {
         commands().setStateLabels(QStringLiteral("等待"), QStringLiteral("等待用户操作"));
-        classBox().lstBj()->clearSelection();
+        boxes().clearClassSelection();
     }
     if (gScheduledClassCount == gTotalClassCount && !(gScheduledClassCount == 1 && !quick)) {
         // Every class done: this class chosen among the scheduled ones, its view when 快排 ran.
         classBox().chooseScheduled(true);
         classBox().Xgypwp();
-        for (int i = 0; i < boxes().listCount(schedule::ListBox::LstBj); ++i)
-            if (classBox().lstBj()->item(i)->text().left(4) == platform::Code(Nj, 2) + platform::Code(Bj, 2))
-                boxes().selectOnly(schedule::ListBox::LstBj, i);
+        classBox().selectOnlyClass(Nj, Bj);
         commands().Jprpjz();
         if (quick) {
             MnuCb_Click();
@@ -505,7 +499,7 @@ void FrmKb::classFinished(int Nj, int Bj)
     }
     // Placing by class goes on with the next unscheduled class that has its class data.
     if (gOperationMode == u"人班" && boxes().listCount(schedule::ListBox::LstBj) >= 1
-        && classBox().unscheduledChosen() && !classBox().lstBj()->item(0)->text().endsWith(u"未")) {
+        && classBox().unscheduledChosen() && !boxes().listItem(schedule::ListBox::LstBj, 0).endsWith(u"未")) {
         boxes().selectOnly(schedule::ListBox::LstBj, 0);
         for (int g = 0; g <= m_session.mGridCount - 1 && g < kGrids; ++g)
             grids().Qyzbxs(g);
