@@ -749,11 +749,6 @@ std::vector<int> KbBoxesBand::selectedTeachers() const
     return codes;
 }
 
-void KbBoxesBand::enableTeacherFrame(bool on)
-{
-    mTeacherControls.FraJs->setEnabled(on);
-}
-
 QRect KbBoxesBand::termFrameGeometry() const
 {
     return FraQx->geometry();

@@ -164,7 +164,6 @@ public:
     void showRoomBox(bool rooms);
     // The codes of the teachers selected in the teacher box, in box order ("000无" is no teacher).
     std::vector<int> selectedTeachers() const;
-    void enableTeacherFrame(bool on);
     // The term frame ("期限") and where it stands; the buttons of the substitution stand over it.
     QRect termFrameGeometry() const;
     void showTermFrame(bool on);

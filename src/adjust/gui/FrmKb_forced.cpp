@@ -117,7 +117,7 @@ void KbForcedCommands::fillForcedBoxes(const QString& firstCourse)
 void KbForcedCommands::MnuQxgk_Click()
 {
     w.commands().Cxdkjz();
-    w.boxes().enableTeacherFrame(true);
+    w.teacherBox().enableTeacherFrame(true);
     if (w.grids().title(0)->text().isEmpty()) {
         ShowInfo(QStringLiteral("在“班级”框的某班级上单击，调出班表，然后再按本按钮或单击本菜单。"));
         return;
@@ -410,7 +410,7 @@ void KbForcedCommands::exchangeEveryDay(bool weekdays)
 void KbForcedCommands::MnuQxtk_Click()
 {
     w.commands().Cxdkjz();
-    w.boxes().enableTeacherFrame(true);
+    w.teacherBox().enableTeacherFrame(true);
     if (!AskYesNo(QStringLiteral(
             "　　本功能不受本软件的排课原则和用户给定的排课条件的限制强行对全校所有班级课表的被选2节同时对调"
             "，"

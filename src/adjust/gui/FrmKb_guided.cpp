@@ -563,7 +563,7 @@ void KbGuidedPlacing::clickOneClass(int g, int c, int d, int p)
     const adjust::CellAddress a = adjust::CellOf(d, p);
     change.colour = w.grids().grid(0)->cellForeColor(a.row, a.col);
     offerUndo(change);
-    w.boxes().enableTeacherFrame(true);
+    w.teacherBox().enableTeacherFrame(true);
     if (!someCourseLeft()) {
         finishClass(g, c);
         return;
@@ -631,7 +631,7 @@ void KbGuidedPlacing::clickSeveralClasses(int d, int p)
         placeWithBlock(g, c, d, p, course, teacher, w.boxes().HJshih(), false, blockLength);
         if (currentCount(kCountAt) == 0)
             w.boxes().Xsts(QStringLiteral("　　在课程框再选某课程。"));
-        w.boxes().enableTeacherFrame(true);
+        w.teacherBox().enableTeacherFrame(true);
         if (weekFull(g, c))
             filled += mSelectedClassCodes.mid(i, 4);
     }

@@ -148,7 +148,7 @@ void KbSubstitution::MnuDaike_Click()
     gOperationMode = QStringLiteral("代课");
     commands.setStateLabels(QStringLiteral("代课"), QStringLiteral("安排代课"));
     commands.Cxdkjz();
-    w.boxes().enableTeacherFrame(true);
+    w.teacherBox().enableTeacherFrame(true);
 
     QPushButton* exit = w.boxes().cmdTC();
     exit->setText(QStringLiteral("退出代课"));
