@@ -127,17 +127,17 @@ void KbBoxesBand::build(QWidget* band)
     CmdTcsl = new QPushButton(QStringLiteral("退出"), FraTs);
     CmdTcsl->hide();
 
-    FraBj = frame(QStringLiteral("班级"));
-    OptWp = new QRadioButton(QStringLiteral("未排"), FraBj);
-    OptYp = new QRadioButton(QStringLiteral("已排"), FraBj);
-    OptWp->setChecked(true);
-    LstBj = new QListWidget(FraBj);
-    LstBj->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    mClassControls.FraBj = frame(QStringLiteral("班级"));
+    mClassControls.OptWp = new QRadioButton(QStringLiteral("未排"), mClassControls.FraBj);
+    mClassControls.OptYp = new QRadioButton(QStringLiteral("已排"), mClassControls.FraBj);
+    mClassControls.OptWp->setChecked(true);
+    mClassControls.LstBj = new QListWidget(mClassControls.FraBj);
+    mClassControls.LstBj->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Classes run down and then into the next column, so that a high box shows more of them.
-    LstBj->setFlow(QListView::TopToBottom);
-    LstBj->setWrapping(true);
-    LstBj->setResizeMode(QListView::Adjust);
-    LstBj->setItemDelegate(new RememberedSizes(LstBj));
+    mClassControls.LstBj->setFlow(QListView::TopToBottom);
+    mClassControls.LstBj->setWrapping(true);
+    mClassControls.LstBj->setResizeMode(QListView::Adjust);
+    mClassControls.LstBj->setItemDelegate(new RememberedSizes(mClassControls.LstBj));
 
     FraQx = frame(QStringLiteral("期限"));
     LstCqls = new QListWidget(FraQx);
@@ -167,23 +167,23 @@ void KbBoxesBand::build(QWidget* band)
         l->setResizeMode(QListView::Adjust);
     }
 
-    FraJs = frame(QStringLiteral("教师"));
-    LstJs = new QListWidget(FraJs);
-    LstJs->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LstJs->setFlow(QListView::TopToBottom);
-    LstJs->setWrapping(true);
-    LstJs->setResizeMode(QListView::Adjust);
-    LstJs->addItem(QStringLiteral("000无"));
-    OptDm = new QRadioButton(QStringLiteral("代码排序"), FraJs);
-    OptXm = new QRadioButton(QStringLiteral("姓名排序"), FraJs);
-    OptDm->setChecked(true);
-    LblJskz = new QLabel(QStringLiteral("快找"), FraJs);
-    TxtJskz = new QLineEdit(FraJs);
+    mTeacherControls.FraJs = frame(QStringLiteral("教师"));
+    mTeacherControls.LstJs = new QListWidget(mTeacherControls.FraJs);
+    mTeacherControls.LstJs->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    mTeacherControls.LstJs->setFlow(QListView::TopToBottom);
+    mTeacherControls.LstJs->setWrapping(true);
+    mTeacherControls.LstJs->setResizeMode(QListView::Adjust);
+    mTeacherControls.LstJs->addItem(QStringLiteral("000无"));
+    mTeacherControls.OptDm = new QRadioButton(QStringLiteral("代码排序"), mTeacherControls.FraJs);
+    mTeacherControls.OptXm = new QRadioButton(QStringLiteral("姓名排序"), mTeacherControls.FraJs);
+    mTeacherControls.OptDm->setChecked(true);
+    mTeacherControls.LblJskz = new QLabel(QStringLiteral("快找"), mTeacherControls.FraJs);
+    mTeacherControls.TxtJskz = new QLineEdit(mTeacherControls.FraJs);
 
-    FraJshi = frame(QStringLiteral("专用教室"));
-    LstJshi = new QListWidget(FraJshi);
-    LstJshi->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    FraJshi->hide();
+    mTeacherControls.FraJshi = frame(QStringLiteral("专用教室"));
+    mTeacherControls.LstJshi = new QListWidget(mTeacherControls.FraJshi);
+    mTeacherControls.LstJshi->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    mTeacherControls.FraJshi->hide();
 }
 
 // The boxes of the band above the grids: their design places on a window as wide as the design, grown with
@@ -204,12 +204,12 @@ adjust::BandLayout KbBoxesBand::placeBand()
     place(FraTs, b.hints);
     fillFrame(TxtTs, b.hints.width, h, 80, 260);
     LstLsddk->setGeometry(px(80), px(260), px(b.hints.width - 150), px(h - 585));
-    place(FraBj, b.classes);
+    place(mClassControls.FraBj, b.classes);
     // The unscheduled/scheduled options side by side, narrower in a frame narrower than its design.
     const int optionWidth = std::min(1300, (b.classes.width - 280) / 2);
-    OptWp->setGeometry(px(100), px(250), px(optionWidth), px(300));
-    OptYp->setGeometry(px(200 + optionWidth), px(250), px(optionWidth), px(300));
-    fillFrame(LstBj, b.classes.width, h, 80, 580);
+    mClassControls.OptWp->setGeometry(px(100), px(250), px(optionWidth), px(300));
+    mClassControls.OptYp->setGeometry(px(200 + optionWidth), px(250), px(optionWidth), px(300));
+    fillFrame(mClassControls.LstBj, b.classes.width, h, 80, 580);
     place(FraQx, b.term);
     // Each list shows both its items: rows of half its inner height, no scrolling.
     const int listHeight = std::max(540, (h - 280 - 65 - 60) / 2);
@@ -227,28 +227,28 @@ adjust::BandLayout KbBoxesBand::placeBand()
     CmdDkdy->setGeometry(px(b.term.left), px(980), px(900), px(400));
     place(FraKc, b.courses);
     placeCourseFrame(b.courses.width, h);
-    place(FraJs, b.teachers);
+    place(mTeacherControls.FraJs, b.teachers);
     placeTeacherFrame(b.teachers.width, h);
     if (b.rooms.width > 0) {
-        place(FraJshi, b.rooms);
-        fillFrame(LstJshi, b.rooms.width, h, 80, 260);
+        place(mTeacherControls.FraJshi, b.rooms);
+        fillFrame(mTeacherControls.LstJshi, b.rooms.width, h, 80, 260);
     } else {
-        FraJshi->setGeometry(px(b.rooms.left), 0, px(2100), px(h));
+        mTeacherControls.FraJshi->setGeometry(px(b.rooms.left), 0, px(2100), px(h));
     }
     if (mGuided == adjust::GuidedBand::None)
         return b;
     const adjust::GuidedBandLayout g = adjust::PlaceGuidedBand(b, windowWidth, mGuided, gRoomCount >= 1);
     place(FraKc, g.courses);
     placeCourseFrame(g.courses.width, h);
-    place(FraBj, g.classes);
+    place(mClassControls.FraBj, g.classes);
     // The unscheduled/scheduled options are hidden: the classes fill the frame below its caption.
-    fillFrame(LstBj, g.classes.width, h, 120, 270, 115);
+    fillFrame(mClassControls.LstBj, g.classes.width, h, 120, 270, 115);
     place(CmdTC, g.exit);
-    place(FraJs, g.teachers);
+    place(mTeacherControls.FraJs, g.teachers);
     placeTeacherFrame(g.teachers.width, h);
     if (g.rooms.width > 0) {
-        place(FraJshi, g.rooms);
-        fillFrame(LstJshi, g.rooms.width, h, 80, 260);
+        place(mTeacherControls.FraJshi, g.rooms);
+        fillFrame(mTeacherControls.LstJshi, g.rooms.width, h, 80, 260);
     }
     return b;
 }
@@ -269,11 +269,11 @@ void KbBoxesBand::placeCourseFrame(int width, int height)
 // The teacher box, and the sort options and the quick find at the frame's right edge.
 void KbBoxesBand::placeTeacherFrame(int width, int height)
 {
-    fillFrame(LstJs, width, height, 80, 260, 1265);
-    OptDm->setGeometry(px(width - 1240), px(260), px(1200), px(300));
-    OptXm->setGeometry(px(width - 1240), px(580), px(1200), px(300));
-    LblJskz->setGeometry(px(width - 1240), px(920), px(600), px(260));
-    TxtJskz->setGeometry(px(width - 1240), px(1160), px(1100), px(280));
+    fillFrame(mTeacherControls.LstJs, width, height, 80, 260, 1265);
+    mTeacherControls.OptDm->setGeometry(px(width - 1240), px(260), px(1200), px(300));
+    mTeacherControls.OptXm->setGeometry(px(width - 1240), px(580), px(1200), px(300));
+    mTeacherControls.LblJskz->setGeometry(px(width - 1240), px(920), px(600), px(260));
+    mTeacherControls.TxtJskz->setGeometry(px(width - 1240), px(1160), px(1100), px(280));
 }
 
 void KbBoxesBand::arrangeForGuidedPlacing(adjust::GuidedBand kind)
@@ -286,7 +286,7 @@ QListWidget* KbBoxesBand::box(schedule::ListBox b) const
 {
     switch (b) {
     case schedule::ListBox::LstBj:
-        return LstBj;
+        return mClassControls.LstBj;
     case schedule::ListBox::LstKc:
         return LstKc;
     case schedule::ListBox::LstRbkc:
@@ -377,7 +377,7 @@ void KbBoxesBand::clearList(schedule::ListBox b)
 
 bool KbBoxesBand::scheduledOptionChosen() const
 {
-    return OptYp->isChecked();
+    return mClassControls.OptYp->isChecked();
 }
 
 int KbBoxesBand::layerBoxIndex() const
@@ -392,13 +392,13 @@ void KbBoxesBand::chooseLongTermLayer()
 
 void KbBoxesBand::enableClassBox(bool on)
 {
-    LstBj->setEnabled(on);
+    mClassControls.LstBj->setEnabled(on);
 }
 
 void KbBoxesBand::enableClassFrame(bool on)
 {
     // The box inside keeps what enableClassBox set: a child disabled on its own stays disabled.
-    FraBj->setEnabled(on);
+    mClassControls.FraBj->setEnabled(on);
 }
 
 void KbBoxesBand::holdHints(bool hold)
@@ -602,12 +602,12 @@ void KbBoxesBand::tipGivesWayToGrids()
 
 int KbBoxesBand::HNj() const
 {
-    return adjust::FirstItemNumber(classOfClassBox(LstBj), 1, 2);
+    return adjust::FirstItemNumber(classOfClassBox(mClassControls.LstBj), 1, 2);
 }
 
 int KbBoxesBand::HBj() const
 {
-    return adjust::FirstItemNumber(classOfClassBox(LstBj), 3, 2);
+    return adjust::FirstItemNumber(classOfClassBox(mClassControls.LstBj), 3, 2);
 }
 
 void KbBoxesBand::Bjksnjbj(int j, int& nj, int& bj) const
@@ -619,17 +619,17 @@ void KbBoxesBand::Bjksnjbj(int j, int& nj, int& bj) const
 
 QString KbBoxesBand::HBxbjdmjh() const
 {
-    return adjust::JoinedClassCodes(selectedInBoxOrder(LstBj));
+    return adjust::JoinedClassCodes(selectedInBoxOrder(mClassControls.LstBj));
 }
 
 int KbBoxesBand::HJsh() const
 {
-    return adjust::FirstItemNumber(selectedInBoxOrder(LstJs), 1, 3);
+    return adjust::FirstItemNumber(selectedInBoxOrder(mTeacherControls.LstJs), 1, 3);
 }
 
 int KbBoxesBand::HJshih() const
 {
-    return adjust::FirstItemNumber(selectedInBoxOrder(LstJshi), 1, 3);
+    return adjust::FirstItemNumber(selectedInBoxOrder(mTeacherControls.LstJshi), 1, 3);
 }
 
 namespace {
@@ -643,57 +643,58 @@ int kbBandItemCode(const QListWidgetItem* item)
 
 void KbBoxesBand::selectTeachersByCode(int teacher, int joint)
 {
-    const QSignalBlocker quiet(LstJs);
-    for (int i = 0; i < LstJs->count(); ++i) {
-        const int code = kbBandItemCode(LstJs->item(i));
-        LstJs->item(i)->setSelected(code == teacher || (joint > 0 && code == joint));
+    const QSignalBlocker quiet(mTeacherControls.LstJs);
+    for (int i = 0; i < mTeacherControls.LstJs->count(); ++i) {
+        const int code = kbBandItemCode(mTeacherControls.LstJs->item(i));
+        mTeacherControls.LstJs->item(i)->setSelected(code == teacher || (joint > 0 && code == joint));
     }
 }
 
 void KbBoxesBand::clearTeacherChoice()
 {
-    const QSignalBlocker quiet(LstJs);
-    LstJs->clearSelection();
+    const QSignalBlocker quiet(mTeacherControls.LstJs);
+    mTeacherControls.LstJs->clearSelection();
 }
 
 void KbBoxesBand::pointTeacherBoxAtFirst()
 {
-    const QSignalBlocker quiet(LstJs);
-    LstJs->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    const QSignalBlocker quiet(mTeacherControls.LstJs);
+    mTeacherControls.LstJs->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
 void KbBoxesBand::selectRoomByCode(int room)
 {
-    const QSignalBlocker quiet(LstJshi);
+    const QSignalBlocker quiet(mTeacherControls.LstJshi);
     if (room <= 0) {
-        LstJshi->clearSelection();
+        mTeacherControls.LstJshi->clearSelection();
         return;
     }
-    for (int i = 0; i < LstJshi->count(); ++i)
-        LstJshi->item(i)->setSelected(kbBandItemCode(LstJshi->item(i)) == room);
+    for (int i = 0; i < mTeacherControls.LstJshi->count(); ++i)
+        mTeacherControls.LstJshi->item(i)->setSelected(
+            kbBandItemCode(mTeacherControls.LstJshi->item(i)) == room);
 }
 
 void KbBoxesBand::chooseScheduledOption(bool scheduled)
 {
-    (scheduled ? OptYp : OptWp)->setChecked(true);
+    (scheduled ? mClassControls.OptYp : mClassControls.OptWp)->setChecked(true);
 }
 
 void KbBoxesBand::selectClassByCode(int grade, int cls)
 {
-    const QSignalBlocker quiet(LstBj);
-    for (int i = 0; i < LstBj->count(); ++i) {
-        const QString item = LstBj->item(i)->text();
+    const QSignalBlocker quiet(mClassControls.LstBj);
+    for (int i = 0; i < mClassControls.LstBj->count(); ++i) {
+        const QString item = mClassControls.LstBj->item(i)->text();
         if (platform::ValInt(item.left(2)) == grade && platform::ValInt(item.mid(2, 2)) == cls) {
-            LstBj->setCurrentRow(i);
-            LstBj->item(i)->setSelected(true);
+            mClassControls.LstBj->setCurrentRow(i);
+            mClassControls.LstBj->item(i)->setSelected(true);
         }
     }
 }
 
 bool KbBoxesBand::selectFirstCompleteClass()
 {
-    for (int i = 0; i < LstBj->count(); ++i)
-        if (!LstBj->item(i)->text().endsWith(u"未")) {
+    for (int i = 0; i < mClassControls.LstBj->count(); ++i)
+        if (!mClassControls.LstBj->item(i)->text().endsWith(u"未")) {
             selectOnly(schedule::ListBox::LstBj, i);
             return true;
         }
@@ -702,7 +703,7 @@ bool KbBoxesBand::selectFirstCompleteClass()
 
 void KbBoxesBand::clearClassSelection()
 {
-    LstBj->clearSelection();
+    mClassControls.LstBj->clearSelection();
 }
 
 void KbBoxesBand::setCourseFrameTitle(const QString& title)
@@ -712,44 +713,40 @@ void KbBoxesBand::setCourseFrameTitle(const QString& title)
 
 void KbBoxesBand::fillTeacherBox()
 {
-    const QSignalBlocker quiet(LstJs);
-    LstJs->clear();
+    const QSignalBlocker quiet(mTeacherControls.LstJs);
+    mTeacherControls.LstJs->clear();
     for (int t = 1; t <= gTeacherCount; ++t)
-        LstJs->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
+        mTeacherControls.LstJs->addItem(platform::Code(t, 3) + platform::TrimRight(gTeacherNames(0, t)));
     // Columns as wide as the longest item.
-    const QFontMetrics fm(LstJs->font());
+    const QFontMetrics fm(mTeacherControls.LstJs->font());
     int widest = 0;
-    for (int i = 0; i < LstJs->count(); ++i)
-        widest = std::max(widest, fm.horizontalAdvance(LstJs->item(i)->text()));
-    LstJs->setGridSize(QSize(widest + fm.horizontalAdvance(QStringLiteral("　")), fm.height() + 2));
+    for (int i = 0; i < mTeacherControls.LstJs->count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(mTeacherControls.LstJs->item(i)->text()));
+    mTeacherControls.LstJs->setGridSize(
+        QSize(widest + fm.horizontalAdvance(QStringLiteral("　")), fm.height() + 2));
 }
 
 void KbBoxesBand::showRoomBox(bool rooms)
 {
     if (!rooms) {
-        FraJshi->hide();
+        mTeacherControls.FraJshi->hide();
         return;
     }
-    const QSignalBlocker quiet(LstJshi);
-    LstJshi->clear();
+    const QSignalBlocker quiet(mTeacherControls.LstJshi);
+    mTeacherControls.LstJshi->clear();
     for (int r = 1; r <= gRoomCount; ++r)
-        LstJshi->addItem(platform::Code(r, 3) + platform::TrimRight(gRoomNames[r]));
-    LstJshi->setCurrentRow(0);
-    FraJshi->show();
+        mTeacherControls.LstJshi->addItem(platform::Code(r, 3) + platform::TrimRight(gRoomNames[r]));
+    mTeacherControls.LstJshi->setCurrentRow(0);
+    mTeacherControls.FraJshi->show();
 }
 
 std::vector<int> KbBoxesBand::selectedTeachers() const
 {
     std::vector<int> codes;
-    for (const QListWidgetItem* item : LstJs->selectedItems())
+    for (const QListWidgetItem* item : mTeacherControls.LstJs->selectedItems())
         if (const int t = kbBandItemCode(item); t > 0)
             codes.push_back(t);
     return codes;
-}
-
-void KbBoxesBand::enableTeacherFrame(bool on)
-{
-    FraJs->setEnabled(on);
 }
 
 QRect KbBoxesBand::termFrameGeometry() const
@@ -784,8 +781,8 @@ QString KbBoxesBand::hintText() const
 int KbBoxesBand::classRow(int grade, int cls) const
 {
     const QString code = NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls);
-    for (int i = 0; i < LstBj->count(); ++i)
-        if (LstBj->item(i)->text().startsWith(code))
+    for (int i = 0; i < mClassControls.LstBj->count(); ++i)
+        if (mClassControls.LstBj->item(i)->text().startsWith(code))
             return i;
     return -1;
 }

@@ -84,7 +84,7 @@ public:
     QPushButton* cmdTcsl() const { return CmdTcsl; }
     // The class frame's controls, built and placed here and handed to their part (KbClassBox), which works
     // them.
-    KbClassBoxControls classBoxControls() const { return { FraBj, OptWp, OptYp, LstBj }; }
+    KbClassBoxControls classBoxControls() const { return mClassControls; }
     QGroupBox* fraQx() const { return FraQx; }
     // The layer boxes' controls, built and placed here and handed to their part (KbLayerBox), which works
     // them.
@@ -97,10 +97,7 @@ public:
     KbCourseBoxControls courseBoxControls() const { return { FraKc, LstKc, LstRbkc }; }
     // The teacher and room boxes' controls, built and placed here and handed to their part (KbTeacherBox),
     // which works them.
-    KbTeacherBoxControls teacherBoxControls() const
-    {
-        return { FraJs, LstJs, OptDm, OptXm, LblJskz, TxtJskz, FraJshi, LstJshi };
-    }
+    KbTeacherBoxControls teacherBoxControls() const { return mTeacherControls; }
 
     // The chosen layer: 1 long-term, 2 temporary, 0 none.
     int HCqls() const;
@@ -177,7 +174,6 @@ public:
     void showRoomBox(bool rooms);
     // The codes of the teachers selected in the teacher box, in box order ("000无" is no teacher).
     std::vector<int> selectedTeachers() const;
-    void enableTeacherFrame(bool on);
     // The term frame ("期限") and where it stands; the buttons of the substitution stand over it.
     QRect termFrameGeometry() const;
     void showTermFrame(bool on);
@@ -265,10 +261,10 @@ private:
     QListWidget* LstLsddk = nullptr; // temporary-change records (hidden)
     QPushButton* CmdScsl = nullptr;
     QPushButton* CmdTcsl = nullptr;
-    QGroupBox* FraBj = nullptr;
-    QRadioButton* OptWp = nullptr; // "未排"
-    QRadioButton* OptYp = nullptr; // "已排"
-    QListWidget* LstBj = nullptr; // the class box
+    // The class frame's controls and the teacher and room frames' controls, built and placed here; their
+    // parts get a copy of these pointers.
+    KbClassBoxControls mClassControls;
+    KbTeacherBoxControls mTeacherControls;
     QGroupBox* FraQx = nullptr;
     QListWidget* LstCqls = nullptr; // "长期", "临时"
     QListWidget* LstQzzk = nullptr; // "全周", "正课"
@@ -278,14 +274,6 @@ private:
     QGroupBox* FraKc = nullptr;
     QListWidget* LstKc = nullptr; // the course box
     QListWidget* LstRbkc = nullptr; // the course box of "人班" (hidden)
-    QGroupBox* FraJs = nullptr;
-    QListWidget* LstJs = nullptr; // the teacher box
-    QRadioButton* OptDm = nullptr; // "代码排序"
-    QRadioButton* OptXm = nullptr; // "姓名排序"
-    QLabel* LblJskz = nullptr; // "快找"
-    QLineEdit* TxtJskz = nullptr;
-    QGroupBox* FraJshi = nullptr;
-    QListWidget* LstJshi = nullptr; // the room box
     bool mHintShown = false;
     bool mHintsHeld = false;
     std::optional<QString> mHeldHint;

@@ -13,12 +13,47 @@
 #include "windows/gui/WindowKit.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 using namespace Module1;
+
+namespace {
+
+// Runs `moved` after a key that moves the class box's selection has been handled by the box.
+class KbClassBoxKeys final : public QObject {
+public:
+    KbClassBoxKeys(QObject* parent, std::function<void()> moved)
+        : QObject(parent)
+        , m_moved(std::move(moved))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            static const int moving[] = { Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
+                Qt::Key_Home, Qt::Key_End, Qt::Key_Space };
+            if (!key->isAutoRepeat()
+                && std::find(std::begin(moving), std::end(moving), key->key()) != std::end(moving))
+                m_moved();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_moved;
+};
+
+} // namespace
 
 KbClassBox::KbClassBox(KbHost& host)
     : w(host)
@@ -206,6 +241,13 @@ void KbClassBox::chooseScheduled(bool scheduled)
     (scheduled ? ctl.OptYp : ctl.OptWp)->setChecked(true);
 }
 
+void KbClassBox::chooseScheduledQuietly(bool scheduled)
+{
+    const QSignalBlocker quietUnscheduled(ctl.OptWp);
+    const QSignalBlocker quietScheduled(ctl.OptYp);
+    chooseScheduled(scheduled);
+}
+
 void KbClassBox::showOptions(bool on)
 {
     ctl.OptWp->setVisible(on);
@@ -215,4 +257,67 @@ void KbClassBox::showOptions(bool on)
 void KbClassBox::setFrameTitle(const QString& title)
 {
     ctl.FraBj->setTitle(title);
+}
+
+bool KbClassBox::selectOnlyClass(int grade, int cls)
+{
+    const QString code = platform::Code(grade, 2) + platform::Code(cls, 2);
+    for (int i = 0; i < ctl.LstBj->count(); ++i)
+        if (ctl.LstBj->item(i)->text().startsWith(code)) {
+            boxes().selectOnly(schedule::ListBox::LstBj, i);
+            return true;
+        }
+    return false;
+}
+
+void KbClassBox::connectSelectionKeys(std::function<void()> moved)
+{
+    QListWidget* box = ctl.LstBj;
+    box->installEventFilter(new KbClassBoxKeys(box, [box, moved = std::move(moved)] {
+        windows::runHandler(QStringLiteral("排课调课窗体"), [box, &moved] {
+            if (box->isEnabled() && !box->selectedItems().isEmpty())
+                moved();
+        });
+    }));
+}
+
+KbClassBox::ListState KbClassBox::saveState() const
+{
+    ListState state;
+    for (int i = 0; i < ctl.LstBj->count(); ++i) {
+        state.items << ctl.LstBj->item(i)->text();
+        state.selected.push_back(ctl.LstBj->item(i)->isSelected());
+    }
+    state.current = ctl.LstBj->currentRow();
+    return state;
+}
+
+void KbClassBox::restoreState(const ListState& state)
+{
+    const QSignalBlocker quiet(ctl.LstBj);
+    ctl.LstBj->clear();
+    ctl.LstBj->addItems(state.items);
+    for (int i = 0; i < ctl.LstBj->count() && i < int(state.selected.size()); ++i)
+        ctl.LstBj->item(i)->setSelected(state.selected[std::size_t(i)]);
+    if (state.current >= 0 && state.current < ctl.LstBj->count())
+        ctl.LstBj->setCurrentRow(state.current, QItemSelectionModel::NoUpdate);
+}
+
+void KbClassBox::listOnly(const QStringList& items)
+{
+    const QSignalBlocker quiet(ctl.LstBj);
+    ctl.LstBj->clear();
+    ctl.LstBj->addItems(items);
+}
+
+void KbClassBox::selectClassesByCodes(const QString& codes)
+{
+    const QSignalBlocker quiet(ctl.LstBj);
+    for (int i = 0; i < ctl.LstBj->count(); ++i) {
+        const QString code = ctl.LstBj->item(i)->text().left(4);
+        bool chosen = false;
+        for (qsizetype j = 0; j + 4 <= codes.size() && !chosen; j += 4)
+            chosen = codes.mid(j, 4) == code;
+        ctl.LstBj->item(i)->setSelected(chosen);
+    }
 }

@@ -6,6 +6,9 @@
 #include "adjust/gui/FrmKb_band.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
 
 class KbHost;
 class KbCommandSet;
@@ -40,8 +43,10 @@ public:
     // ------------------------------------------
     bool unscheduledChosen() const; // "未排" checked
     bool scheduledChosen() const; // "已排" checked
-    // "已排" checked when `scheduled`, else "未排" (their click handlers do not run).
+    // "已排" checked when `scheduled`, else "未排"; the click handler of an option newly checked runs.
     void chooseScheduled(bool scheduled);
+    // The same quietly: no click handler runs.
+    void chooseScheduledQuietly(bool scheduled);
     // The options shown or hidden.
     void showOptions(bool on);
     void setFrameTitle(const QString& title);
@@ -49,6 +54,27 @@ public:
     // The loading step of a class selected in the class box: grade and class of the first selected item;
     // false when none is selected or its data are not complete.
     bool selectedClass(int& grade, int& cls) const;
+
+    // ---- The class box as the window's commands choose, hold and put back its classes ---------------------
+    // The first item of class grade/cls selected alone and made current, quietly; false when the box holds
+    // none.
+    bool selectOnlyClass(int grade, int cls);
+    // Runs `moved` (guarded with the window's name) after a key that moves the selection (arrows, pages,
+    // home, end, space) has been handled by the box, while the box is enabled and a class is selected.
+    void connectSelectionKeys(std::function<void()> moved);
+    // The box's items, which of them are selected, and the current row (-1 none).
+    struct ListState {
+        QStringList items;
+        std::vector<bool> selected;
+        int current = -1;
+    };
+    ListState saveState() const;
+    // The items, selection and current row of `state` put back quietly.
+    void restoreState(const ListState& state);
+    // The classes whose four-digit codes `codes` joins selected, every other not, quietly.
+    void selectClassesByCodes(const QString& codes);
+    // The box holding only `items` (none selected), quietly.
+    void listOnly(const QStringList& items);
 
 private:
     KbBoxesBand& boxes() const;

@@ -57,9 +57,8 @@ void FrmKb::MnuCb_Click()
             classBox().chooseScheduled(true);
     }
     grids().Qbkbyc();
-    if (const QListWidgetItem* current = classBox().lstBj()->currentItem();
-        current && current->text().endsWith(u"未")) {
-        ShowInfo(QStringLiteral("　　") + current->text().chopped(1)
+    if (const QString current = boxes().currentItemText(schedule::ListBox::LstBj); current.endsWith(u"未")) {
+        ShowInfo(QStringLiteral("　　") + current.chopped(1)
             + QStringLiteral("没有完全输入排课数据，不能排课！请按“上步”按钮，进入“班级排课数据”模块，编辑完"
                              "成该班级的排课数据。"));
         return;
@@ -71,7 +70,7 @@ void FrmKb::MnuCb_Click()
     }
     gOperationMode = gSavedOperationMode = QStringLiteral("查班");
     commands().setStateLabels(QStringLiteral("查班"), QStringLiteral("查看班级课表"));
-    teacherBox().lstJs()->setToolTip(QStringLiteral("左击某教师再右击显示详细的教师课表"));
+    teacherBox().showTeacherBoxTip(true);
     // The temporary layer follows the records of temporary changes and substitutions.
     schedule::ApplyTemporaryChangeRecords(m_store);
     schedule::ApplySubstitutionRecords(m_store);
@@ -96,10 +95,9 @@ void FrmKb::MnuCb_Click()
     grids().Qbkbxs();
     commands().setCommandOn(QStringLiteral("MnuCb"), true);
     if (courseBox().courseChosen())
-        for (const QListWidgetItem* teacher : teacherBox().lstJs()->selectedItems())
+        for (const int teacher : boxes().selectedTeachers())
             for (int h = 1; h <= m_session.mGridCount - 1 && h < kGrids; ++h)
-                if (platform::ValInt(teacher->text().left(3)) > 0
-                    && grids().gridCode(h) == platform::ValInt(teacher->text().left(3)))
+                if (grids().gridCode(h) == teacher)
                     platform::setStyleSheetIfChanged(
                         grids().title(size_t(h)), QStringLiteral("background:#ff80ff;"));
 }
@@ -150,8 +148,7 @@ void FrmKb::Cbqh()
     commandsOn({ "MnuSd", "MnuSdbbbxk", "MnuSdbjkb", "MnuJs", "MnuJsbbbxk", "MnuJsbjkb" }, true);
     // "需排" before the closing "节数" while the unscheduled classes are listed.
     courseBox().markLessonsToPlaceInTitle(classBox().unscheduledChosen());
-    if (const QListWidgetItem* current = classBox().lstBj()->currentItem();
-        current && current->text().endsWith(u"未"))
+    if (boxes().currentItemText(schedule::ListBox::LstBj).endsWith(u"未"))
         return;
     if (boxes().HNj() == 0 || boxes().HBj() == 0)
         return;

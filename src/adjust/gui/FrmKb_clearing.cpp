@@ -544,8 +544,7 @@ void KbClearingCommands::DeleteTeacherOrRoomLessons()
     if (!startDeletionCommand(w) || !classesSelectedOrRefuse(w))
         return;
     const QString scope = m_session.mDeleteScope == u"教室" ? QStringLiteral("教室") : QStringLiteral("教师");
-    const QStringList entries
-        = selectedEntriesOfBox(scope == u"教室" ? w.teacherBox().lstJshi() : w.teacherBox().lstJs());
+    const QStringList entries = w.teacherBox().selectedEntries(scope == u"教室");
     if (entries.isEmpty()) {
         ShowError(QStringLiteral("请在") + scope + QStringLiteral("框中选择一个或多个") + scope
             + QStringLiteral("！"));
@@ -864,8 +863,7 @@ void KbClearingCommands::MnuQcqxkbkc_Click()
 void KbClearingCommands::MnuQcqxkbjs_Click()
 {
     const QString scope = m_session.mDeleteScope == u"教室" ? QStringLiteral("教室") : QStringLiteral("教师");
-    const QStringList entries
-        = selectedEntriesOfBox(scope == u"教室" ? w.teacherBox().lstJshi() : w.teacherBox().lstJs());
+    const QStringList entries = w.teacherBox().selectedEntries(scope == u"教室");
     if (entries.isEmpty()) {
         ShowError(QStringLiteral("请在") + scope + QStringLiteral("框中选择一个或多个") + scope
             + QStringLiteral("！"));
@@ -1047,8 +1045,7 @@ void KbClearingCommands::runLockCommand(const QString& entryName)
     }
     if (scope == u"jskb" || scope == u"jshikb") {
         const bool rooms = scope == u"jshikb";
-        const QStringList entries
-            = selectedEntriesOfBox(rooms ? w.teacherBox().lstJshi() : w.teacherBox().lstJs());
+        const QStringList entries = w.teacherBox().selectedEntries(rooms);
         if (entries.isEmpty()) {
             if (rooms)
                 ShowInfo(lock

@@ -182,17 +182,7 @@ void KbClickDispatch::classGridView()
 void KbClickDispatch::selectLessonInBoxes(int grade, int cls, int course, int teacher, int d, int p)
 {
     // The teacher box: the lesson's teacher selected (an item "000无" at the top keeps its state).
-    QListWidget* teachers = w.teacherBox().lstJs();
-    {
-        const QSignalBlocker quiet(teachers);
-        const int first = teachers->count() > 0 && teachers->item(0)->text().startsWith(u"000") ? 1 : 0;
-        for (int i = first; i < teachers->count(); ++i) {
-            const bool his = platform::ValInt(teachers->item(i)->text().left(3)) == teacher;
-            teachers->item(i)->setSelected(his);
-            if (his)
-                teachers->setCurrentRow(i, QItemSelectionModel::NoUpdate);
-        }
-    }
+    w.teacherBox().pointAtTeacher(teacher);
     // The course box and the teacher titles, outside the several-timetables views.
     if (!gOperationMode.startsWith(u"多")) {
         const int events = gUserEventsEnabled;
@@ -200,8 +190,7 @@ void KbClickDispatch::selectLessonInBoxes(int grade, int cls, int course, int te
         w.courseBox().selectCourse(course);
         gUserEventsEnabled = events;
         if (w.boxes().listCount(schedule::ListBox::LstKc) > 0) {
-            const int current
-                = teachers->currentItem() ? platform::ValInt(teachers->currentItem()->text().left(3)) : 0;
+            const int current = platform::ValInt(w.teacherBox().currentTeacherText().left(3));
             for (int h = 1; h <= m_session.mGridCount - 1 && h < KbGridArea::kGrids; ++h)
                 w.grids().setTitleColour(h,
                     current > 0 && w.grids().gridCode(h) == current ? adjust::colour::Pink
@@ -210,12 +199,11 @@ void KbClickDispatch::selectLessonInBoxes(int grade, int cls, int course, int te
     }
     // The room box: the rooms whose cell holds this lesson.
     if (gRoomCount > 0) {
-        QListWidget* rooms = w.teacherBox().lstJshi();
-        const QSignalBlocker quiet(rooms);
         const QString lesson
             = NumberZeroPadded(3, course) + NumberZeroPadded(2, grade) + NumberZeroPadded(2, cls);
-        for (int r = 1; r <= gRoomCount && r - 1 < rooms->count(); ++r)
-            rooms->item(r - 1)->setSelected(roomCell(gTimetableLayer, d, p, r).left(7) == lesson);
+        w.teacherBox().selectRoomsWhere([&](int r) {
+            return r >= 1 && r <= gRoomCount && roomCell(gTimetableLayer, d, p, r).left(7) == lesson;
+        });
     }
 }
 

@@ -13,46 +13,17 @@
 #include "windows/gui/WindowKit.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <algorithm>
 #include <functional>
-#include <iterator>
 #include <utility>
 
 using namespace Module1;
 
 namespace {
-
-// Runs `moved` after a key that moves the class box's selection has been handled by the box.
-class ClassBoxKeys final : public QObject {
-public:
-    ClassBoxKeys(QObject* parent, std::function<void()> moved)
-        : QObject(parent)
-        , m_moved(std::move(moved))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyRelease) {
-            const auto* key = static_cast<const QKeyEvent*>(event);
-            static const int moving[] = { Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
-                Qt::Key_Home, Qt::Key_End, Qt::Key_Space };
-            if (!key->isAutoRepeat()
-                && std::find(std::begin(moving), std::end(moving), key->key()) != std::end(moving))
-                m_moved();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_moved;
-};
 
 // Restores the continuous-scheduling flag however the drawing ends.
 class QuickFlagKept {
@@ -75,12 +46,7 @@ private:
 
 void FrmKb::connectClassBoxKeys()
 {
-    classBox().lstBj()->installEventFilter(new ClassBoxKeys(classBox().lstBj(), [this] {
-        windows::runHandler(QStringLiteral("排课调课窗体"), [this] {
-            if (classBox().lstBj()->isEnabled() && boxes().listSelectedCount(schedule::ListBox::LstBj) > 0)
-                LstBj_MouseDown(Qt::LeftButton);
-        });
-    }));
+    classBox().connectSelectionKeys([this] { LstBj_MouseDown(Qt::LeftButton); });
 }
 
 void FrmKb::showConflictsToMove()
@@ -93,12 +59,7 @@ void FrmKb::showConflictsToMove()
     grids().hideHintPage();
     boxes().showCourseFrame();
     teacherBox().showFrames();
-    const QString code = platform::Code(g, 2) + platform::Code(c, 2);
-    for (int i = 0; i < boxes().listCount(schedule::ListBox::LstBj); ++i)
-        if (classBox().lstBj()->item(i)->text().startsWith(code)) {
-            boxes().selectOnly(schedule::ListBox::LstBj, i);
-            break;
-        }
+    classBox().selectOnlyClass(g, c);
     s.mCurrentGrade = g;
     s.mCurrentClass = c;
     {

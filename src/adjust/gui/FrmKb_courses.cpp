@@ -16,7 +16,7 @@ using namespace Module1;
 
 void KbBoxesBand::Xskc(int nj, int bj)
 {
-    const bool unplaced = OptWp->isChecked();
+    const bool unplaced = mClassControls.OptWp->isChecked();
     FraKc->setTitle(
         adjust::courseOrderCaption(gOperationMode, m_session.mSchedulingPhase, unplaced, gMakeUpSeparate));
     if (nj <= 0 || bj <= 0) {

@@ -99,15 +99,7 @@ void KbForcedCommands::connectEntries()
 
 void KbForcedCommands::fillForcedBoxes(const QString& firstCourse)
 {
-    QListWidget* teachers = w.teacherBox().lstJs();
-    {
-        const QSignalBlocker quiet(teachers);
-        teachers->clear();
-        teachers->addItem(QStringLiteral("000无"));
-        for (int t = 1; t <= gTeacherCount; ++t)
-            teachers->addItem(NumberZeroPadded(3, t)
-                + (gTeacherNames.inBounds({ 0, t }) ? platform::TrimRight(gTeacherNames(0, t)) : QString()));
-    }
+    w.teacherBox().listEveryTeacherAndNone();
     KbBoxesBand& boxes = w.boxes();
     const int events = gUserEventsEnabled;
     gUserEventsEnabled = 0;
@@ -124,7 +116,7 @@ void KbForcedCommands::fillForcedBoxes(const QString& firstCourse)
 void KbForcedCommands::MnuQxgk_Click()
 {
     w.commands().Cxdkjz();
-    w.boxes().enableTeacherFrame(true);
+    w.teacherBox().enableTeacherFrame(true);
     if (w.grids().title(0)->text().isEmpty()) {
         ShowInfo(QStringLiteral("在“班级”框的某班级上单击，调出班表，然后再按本按钮或单击本菜单。"));
         return;
@@ -361,10 +353,7 @@ void KbForcedCommands::exchangeEveryDay(bool weekdays)
     // The state frame has room for a short word; the mode keeps the whole name.
     w.commands().setStateLabels(QStringLiteral("强行交换"),
         weekdays ? QStringLiteral("交换两个星期") : QStringLiteral("交换每天两节"));
-    {
-        const QSignalBlocker quiet(w.classBox().lstBj());
-        w.boxes().clearClassSelection();
-    }
+    w.boxes().selectOnly(schedule::ListBox::LstBj, -1); // no class selected, quietly
     mUnifiedPositions = adjust::Cstykxqjcjh();
     Xstykxqjcjh();
 
@@ -420,7 +409,7 @@ void KbForcedCommands::exchangeEveryDay(bool weekdays)
 void KbForcedCommands::MnuQxtk_Click()
 {
     w.commands().Cxdkjz();
-    w.boxes().enableTeacherFrame(true);
+    w.teacherBox().enableTeacherFrame(true);
     if (!AskYesNo(QStringLiteral(
             "　　本功能不受本软件的排课原则和用户给定的排课条件的限制强行对全校所有班级课表的被选2节同时对调"
             "，"

@@ -176,9 +176,8 @@ void KbGuidedPlacing::MnuRpbb_Click()
         refuse(QStringLiteral("请选未排单选钮，再选班级。"));
         return;
     }
-    QListWidget* classes = w.classBox().lstBj();
     mSelectedClassCodes.clear();
-    if (classes->selectedItems().size() > 1) {
+    if (boxes.listSelectedCount(schedule::ListBox::LstBj) > 1) {
         if (!AskYesNo(QStringLiteral(
                 "　　被选班级数大于1，这样的“人班”方式排课可以同时在这些班级课表中的相同位置排相同的课程，但"
                 "必须满足以下条件：1、“班级排课数据”模块中这些班级都有这课程；2、各班该课程任课教师都不相同；"
@@ -195,15 +194,15 @@ void KbGuidedPlacing::MnuRpbb_Click()
         }
         gUserEventsEnabled = events;
     }
-    if (classes->count() == 0) {
+    if (boxes.listCount(schedule::ListBox::LstBj) == 0) {
         refuse(QStringLiteral("没有未排班级，不能使用本功能！"));
         return;
     }
-    if (classes->selectedItems().isEmpty()) {
+    if (boxes.listSelectedCount(schedule::ListBox::LstBj) == 0) {
         refuse(QStringLiteral("请在班级框中选择某未排班级，再按“人班”按钮。"));
         return;
     }
-    if (classes->currentItem() && classes->currentItem()->text().endsWith(u"未")) {
+    if (boxes.currentItemText(schedule::ListBox::LstBj).endsWith(u"未")) {
         refuse(QStringLiteral("该班级还没有输入排课数据，不能排课！"));
         return;
     }
@@ -275,9 +274,8 @@ void KbGuidedPlacing::courseClickOneClass()
     if (g < 1 || c < 1 || course < 0)
         return;
     m_session.mCurrentCourse = course;
-    QListWidget* teachers = w.teacherBox().lstJs();
-    const QSignalBlocker quietTeachers(teachers);
-    teachers->clearSelection();
+    KbTeacherBox& teachers = w.teacherBox();
+    boxes.clearTeacherChoice();
 
     adjust::GuidedSubject x;
     x.grade = g;
@@ -288,19 +286,17 @@ void KbGuidedPlacing::courseClickOneClass()
             continue;
         const int t = gClassCourseData(r, 2, g, c);
         x.teacher = t;
-        for (int i = 0; i < teachers->count(); ++i) {
-            const int code = platform::ValInt(teachers->item(i)->text().left(3));
+        // The course's teacher and its joint teacher selected.
+        const std::vector<int> chosen = teachers.selectTeachersWhere([&](int code) {
             bool joint = false;
             for (int k = 1; k <= gJointTeachingCount && code != t && !joint; ++k)
                 joint = gJointTeaching(1, k) == g && gJointTeaching(2, k) == c
                     && gJointTeaching(3, k) == course && gJointTeaching(4, k) == code;
-            teachers->item(i)->setSelected(code == t || joint);
-            if (code == t)
-                m_session.mManualPlacingTeachers[0] = code;
-            else if (joint)
-                m_session.mManualPlacingTeachers[1] = code;
-        }
-        const bool any = !teachers->selectedItems().isEmpty();
+            return code == t || joint;
+        });
+        for (const int code : chosen)
+            m_session.mManualPlacingTeachers[code == t ? 0 : 1] = code;
+        const bool any = !chosen.empty();
         w.commands().setButtonOn(14, any);
         w.commands().setCommandOn(QStringLiteral("MnuBp"), any);
         // The titles of the course's teachers pink, the others white.
@@ -317,11 +313,7 @@ void KbGuidedPlacing::courseClickOneClass()
             for (int k = 1; k <= gClassCourseCount(g, c); ++k)
                 if (gClassCourseData(k, 1, g, c) == course && gClassCourseData(k, 2, g, c) == t)
                     room = gClassCourseData(k, 5, g, c);
-            QListWidget* rooms = w.teacherBox().lstJshi();
-            const QSignalBlocker quiet(rooms);
-            for (int i = 0; i < rooms->count(); ++i)
-                rooms->item(i)->setSelected(
-                    room > 0 && platform::ValInt(rooms->item(i)->text().left(3)) == room);
+            boxes.selectRoomByCode(room);
             m_session.mManualPlacingRoom = room;
             x.room = room;
         }
@@ -364,8 +356,8 @@ void KbGuidedPlacing::courseClickOneClass()
             + QStringLiteral(
                 "。解决方法：一、在可排该课程但现已有课的位置单击，删除原有课，排本课程，然后再重新排"
                 "被删课程；二、选择橙色节次排该课程，注意看提示。"));
-    if (x.teacher == 0 && teachers->count() > 0)
-        teachers->item(0)->setSelected(true);
+    if (x.teacher == 0)
+        teachers.selectFirstTeacherItem();
 }
 
 void KbGuidedPlacing::courseClickSeveralClasses()
@@ -556,7 +548,7 @@ void KbGuidedPlacing::clickOneClass(int g, int c, int d, int p)
     const adjust::CellAddress a = adjust::CellOf(d, p);
     change.colour = w.grids().grid(0)->cellForeColor(a.row, a.col);
     offerUndo(change);
-    w.boxes().enableTeacherFrame(true);
+    w.teacherBox().enableTeacherFrame(true);
     if (!someCourseLeft()) {
         finishClass(g, c);
         return;
@@ -620,7 +612,7 @@ void KbGuidedPlacing::clickSeveralClasses(int d, int p)
         placeWithBlock(g, c, d, p, course, teacher, w.boxes().HJshih(), false, blockLength);
         if (currentCount(kCountAt) == 0)
             w.boxes().Xsts(QStringLiteral("　　在课程框再选某课程。"));
-        w.boxes().enableTeacherFrame(true);
+        w.teacherBox().enableTeacherFrame(true);
         if (weekFull(g, c))
             filled += mSelectedClassCodes.mid(i, 4);
     }
@@ -647,20 +639,10 @@ void KbGuidedPlacing::finishFilledClasses(const QString& filled)
                 w.grids().Gsxs(0, day, q, adjust::colour::LightGrey, 0);
         w.Pkwc(platform::ValInt(filled.mid(i, 2)), platform::ValInt(filled.mid(i + 2, 2)));
     }
-    QListWidget* classes = w.classBox().lstBj();
-    if (classes->selectedItems().size() != 1) {
+    if (w.boxes().listSelectedCount(schedule::ListBox::LstBj) != 1) {
         // No class came up by itself: the classes still chosen stay chosen, a single one is prepared alone.
-        {
-            const QSignalBlocker quiet(classes);
-            classes->clearSelection();
-            for (int i = 0; i < classes->count(); ++i) {
-                const QString code = classes->item(i)->text().left(4);
-                for (qsizetype j = 0; j + 4 <= mSelectedClassCodes.size(); j += 4)
-                    if (mSelectedClassCodes.mid(j, 4) == code)
-                        classes->item(i)->setSelected(true);
-            }
-        }
-        if (classes->selectedItems().size() != 1)
+        w.classBox().selectClassesByCodes(mSelectedClassCodes);
+        if (w.boxes().listSelectedCount(schedule::ListBox::LstBj) != 1)
             return;
         Rpbbyb();
     }
@@ -712,21 +694,17 @@ bool KbGuidedPlacing::undoLast()
         if (!inWeek(u.grade, u.cls, u.day, p) || !holdsNoLesson(classCell(u.grade, u.cls, u.day, p)))
             return false;
         // The class's grid and item in the class box, when the box shows the class.
-        QListWidget* classes = w.classBox().lstBj();
-        const QString code = NumberZeroPadded(2, u.grade) + NumberZeroPadded(2, u.cls);
-        int k = 0;
-        for (int i = 0; i < classes->count() && k == 0; ++i)
-            k = classes->item(i)->text().startsWith(code) ? i + 1 : 0;
+        const int k = w.boxes().classRow(u.grade, u.cls) + 1;
         putLessonBack(u.grade, u.cls, u.day, p, u.course, u.teacher, u.room, u.kind, k);
         const QString course = w.boxes().currentItemText(schedule::ListBox::LstKc);
         if (k > 0 && !course.isEmpty() && platform::ValInt(course.left(3)) == u.course) {
-            QString text = classes->item(k - 1)->text();
+            QString text = w.boxes().listItem(schedule::ListBox::LstBj, k - 1);
             const int countAt = gClassNameWidth + 5;
             schedule::boxitems::setItemCount(text, countAt, std::max(0, itemCount(text, countAt) - 1));
             if (gMakeUpSeparate == 1 && makeUpPeriod(u.day, p))
                 schedule::boxitems::setItemCount(
                     text, countAt + 3, std::max(0, itemCount(text, countAt + 3) - 1));
-            classes->item(k - 1)->setText(text);
+            w.boxes().setListItem(schedule::ListBox::LstBj, k - 1, text);
         }
     }
     // The periods are judged again for the course (and class) chosen.
@@ -742,14 +720,10 @@ bool KbGuidedPlacing::undoLast()
 
 namespace {
 
-// The code of the first selected item of a box (its current item when selected), 0 when none.
-int selectedCode(const QListWidget* box)
+// The code of the teacher (room) chosen in the teacher box (room box).
+int chosenCode(const KbTeacherBox& box, bool byTeacher)
 {
-    const QListWidgetItem* current = box->currentItem();
-    if (current && current->isSelected())
-        return platform::ValInt(current->text().left(3));
-    const QList<QListWidgetItem*> selected = box->selectedItems();
-    return selected.isEmpty() ? 0 : platform::ValInt(selected.front()->text().left(3));
+    return byTeacher ? box.chosenTeacherCode() : box.chosenRoomCode();
 }
 
 } // namespace
@@ -773,8 +747,8 @@ void KbGuidedPlacing::enterByTeacherOrRoom(bool byTeacher)
     const QString state = byTeacher ? QStringLiteral("人师") : QStringLiteral("人室");
     if (gOperationMode == state)
         return;
-    QListWidget* box = byTeacher ? w.teacherBox().lstJs() : w.teacherBox().lstJshi();
-    const qsizetype chosen = box->selectedItems().size();
+    KbTeacherBox& box = w.teacherBox();
+    const int chosen = byTeacher ? box.selectedTeacherCount() : box.selectedRoomCount();
     if (chosen == 0) {
         ShowInfo(byTeacher ? QStringLiteral("“人师”方式排课必须在教师框选择某一位教师！")
                            : QStringLiteral("“人室”方式排课必须在教室框选择某一个教室！"));
@@ -786,11 +760,11 @@ void KbGuidedPlacing::enterByTeacherOrRoom(bool byTeacher)
         return;
     }
     if (byTeacher) {
-        const int t = selectedCode(box);
+        const int t = box.chosenTeacherCode();
         for (int r = 1; r <= gJointTeachingCount; ++r)
             if (gJointTeaching(4, r) == t) {
                 const int g = gJointTeaching(1, r), c = gJointTeaching(2, r), k = gJointTeaching(3, r);
-                ShowInfo(box->selectedItems().front()->text() + QStringLiteral("是")
+                ShowInfo(box.chosenTeacherText() + QStringLiteral("是")
                     + (gClassNames.inBounds({ g, c }) ? platform::Trim(gClassNames(g, c)) : QString())
                     + QStringLiteral("的") + schedule::courseName(k)
                     + QStringLiteral("的合教教师，不允许用“人师”方式排合教教师的课。"));
@@ -801,7 +775,7 @@ void KbGuidedPlacing::enterByTeacherOrRoom(bool byTeacher)
     commands.setStateLabels(
         state, byTeacher ? QStringLiteral("人排教师课表") : QStringLiteral("人排教室课表"));
     if (byTeacher)
-        box->setToolTip(QString());
+        box.showTeacherBoxTip(false);
     if (Rprbsbyb() == 0) {
         ShowInfo(byTeacher ? QStringLiteral("该教师没有安排非统一课的课程！请在教师框选择其他教师。")
                            : QStringLiteral("该教室没有安排非统一课的课程！请在教室框选择其他教室。"));
@@ -810,10 +784,7 @@ void KbGuidedPlacing::enterByTeacherOrRoom(bool byTeacher)
         w.CmdTC_Click();
         return;
     }
-    if (gLockBoxesInManualMode == 1)
-        box->setEnabled(false);
-    if (byTeacher)
-        w.teacherBox().enableQuickFind(false);
+    box.beginPlacing(byTeacher, gLockBoxesInManualMode == 1);
     boxes.Xsts((byTeacher ? QStringLiteral("　　在课程框选择任教的课程，在班级框选择任教的班级。")
                           : QStringLiteral("　　在课程框选择上课的课程，在班级框选择上课的班级。"))
         + platform::kCrLf + QStringLiteral("　　在主菜单按“设置”，可以选择“人排”的课都默认锁定。"));
@@ -844,7 +815,7 @@ int KbGuidedPlacing::Rprbsbyb()
 {
     KbBoxesBand& boxes = w.boxes();
     const bool byTeacher = gOperationMode == u"人师";
-    const int key = selectedCode(byTeacher ? w.teacherBox().lstJs() : w.teacherBox().lstJshi());
+    const int key = chosenCode(w.teacherBox(), byTeacher);
     const int item = byTeacher ? 2 : 5;
     m_session.mTeacherGridsPaged = 0;
     schedule::SwapEngine(w.store()).Bpyyql();
@@ -890,9 +861,8 @@ int KbGuidedPlacing::Rprbsbyb()
         }
     }
     {
-        const QSignalBlocker quietClasses(w.classBox().lstBj());
         boxes.clearList(schedule::ListBox::LstKc);
-        w.classBox().lstBj()->clear();
+        boxes.clearList(schedule::ListBox::LstBj);
         for (const int course : std::as_const(courses))
             boxes.addListItem(schedule::ListBox::LstKc,
                 NumberZeroPadded(3, course)
@@ -931,7 +901,7 @@ void KbGuidedPlacing::teacherOrRoomGridClick()
         return;
     }
     const int d = w.selectedWeekday(), p = w.selectedPeriod();
-    const int fixed = selectedCode(byTeacher ? w.teacherBox().lstJs() : w.teacherBox().lstJshi());
+    const int fixed = chosenCode(w.teacherBox(), byTeacher);
     if (d < 1 || p < 1 || fixed < 1)
         return;
     const int slot = std::max(0, m_session.mParkingSlot);
@@ -946,10 +916,12 @@ void KbGuidedPlacing::teacherOrRoomGridClick()
         clearTeacherOrRoomPeriod(byTeacher, fixed, d, p);
         return;
     }
-    QListWidgetItem* classItem = w.classBox().lstBj()->selectedItems().front();
+    // The one class selected.
+    const int classRow = boxes.listIndex(schedule::ListBox::LstBj);
+    const QString classText = boxes.listItem(schedule::ListBox::LstBj, classRow);
     const int countAt = gClassNameWidth + 5;
-    const int left = itemCount(classItem->text(), countAt);
-    const int makeUp = gMakeUpSeparate == 1 ? itemCount(classItem->text(), countAt + 3) : 0;
+    const int left = itemCount(classText, countAt);
+    const int makeUp = gMakeUpSeparate == 1 ? itemCount(classText, countAt + 3) : 0;
     if (left <= 0) {
         ShowInfo(QStringLiteral("该班的该课程未排的节数为0，不能再排！"));
         return;
@@ -970,7 +942,7 @@ void KbGuidedPlacing::teacherOrRoomGridClick()
     const int course = w.courseBox().currentOrFirstCourse();
     const int teacher = byTeacher ? fixed : courseTeacher(g, c, course, false);
     const int room = byTeacher ? boxes.HJshih() : fixed;
-    const int k = w.classBox().lstBj()->row(classItem) + 1;
+    const int k = classRow + 1;
     gCurrentGridIndex = k;
     // A lesson the class had there (an empty lesson has none) leaves the teacher and room timetables first.
     const QString before = classCell(g, c, d, p);
@@ -979,11 +951,11 @@ void KbGuidedPlacing::teacherOrRoomGridClick()
             schedule::cells::classCourse(before), schedule::cells::classRoom(before), g, c, 1);
     putLessonBack(g, c, d, p, course, teacher, room, gLockManualPlacements == 1 ? u'1' : u'0', k);
     // The class-box item: one lesson fewer to place, a make-up one on a make-up period.
-    QString text = classItem->text();
+    QString text = classText;
     schedule::boxitems::setItemCount(text, countAt, left - 1);
     if (gMakeUpSeparate == 1 && makeUpPeriod(d, p))
         schedule::boxitems::setItemCount(text, countAt + 3, makeUp - 1);
-    classItem->setText(text);
+    boxes.setListItem(schedule::ListBox::LstBj, classRow, text);
     adjust::GuidedChange change;
     change.grade = g;
     change.cls = c;

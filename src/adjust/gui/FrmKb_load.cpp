@@ -331,36 +331,33 @@ void FrmKb::Form_Load()
 
 void KbBoxesBand::showClassCounts()
 {
-    OptYp->setText(QStringLiteral("已排") + NumberBlankPadded(2, gScheduledClassCount));
-    OptWp->setText(QStringLiteral("未排") + NumberBlankPadded(2, gTotalClassCount - gScheduledClassCount));
+    mClassControls.OptYp->setText(QStringLiteral("已排") + NumberBlankPadded(2, gScheduledClassCount));
+    mClassControls.OptWp->setText(
+        QStringLiteral("未排") + NumberBlankPadded(2, gTotalClassCount - gScheduledClassCount));
 }
 
 void KbBoxesBand::Xsywpbjs()
 {
     showClassCounts();
     // An empty box turns to the other kind of classes (its click handler runs and fills the box).
-    if (LstBj->count() == 0) {
-        if (OptWp->isChecked())
-            OptYp->setChecked(true);
+    if (mClassControls.LstBj->count() == 0) {
+        if (mClassControls.OptWp->isChecked())
+            mClassControls.OptYp->setChecked(true);
         else
-            OptWp->setChecked(true);
+            mClassControls.OptWp->setChecked(true);
     }
 }
 
 void FrmKb::showClassTeachers(int g, int c)
 {
     // The class's teachers selected in the teacher box, numbered and drawn into the small grids.
-    {
-        const QSignalBlocker quiet(teacherBox().lstJs());
-        teacherBox().clearTeacherSelection();
-        // By code: the box may list the teachers by name or only those a quick find found.
-        for (int r = 1; r <= gClassCourseCount(g, c); ++r) {
-            const int t = gClassCourseData(r, 2, g, c);
-            for (int i = 0; i < teacherBox().lstJs()->count() && t >= 1; ++i)
-                if (platform::ValInt(teacherBox().lstJs()->item(i)->text().left(3)) == t)
-                    teacherBox().lstJs()->item(i)->setSelected(true);
-        }
-    }
+    // By code: the box may list the teachers by name or only those a quick find found.
+    teacherBox().selectTeachersWhere([g, c](int code) {
+        for (int r = 1; r <= gClassCourseCount(g, c) && code >= 1; ++r)
+            if (gClassCourseData(r, 2, g, c) == code)
+                return true;
+        return false;
+    });
     for (int t = m_session.mTeacherGrid.lbound(); t <= m_session.mTeacherGrid.ubound(); ++t)
         m_session.mTeacherGrid[t] = 0;
     grids().Qdjsbh(g, c);
@@ -481,15 +478,13 @@ void FrmKb::classFinished(int Nj, int Bj)
     const bool quick = m_session.mQuickScheduling == 1;
     if (gOperationMode != u"人班" && !swapState && !quick) {
         commands().setStateLabels(QStringLiteral("等待"), QStringLiteral("等待用户操作"));
-        classBox().lstBj()->clearSelection();
+        boxes().clearClassSelection();
     }
     if (gScheduledClassCount == gTotalClassCount && !(gScheduledClassCount == 1 && !quick)) {
         // Every class done: this class chosen among the scheduled ones, its view when 快排 ran.
         classBox().chooseScheduled(true);
         classBox().Xgypwp();
-        for (int i = 0; i < boxes().listCount(schedule::ListBox::LstBj); ++i)
-            if (classBox().lstBj()->item(i)->text().left(4) == platform::Code(Nj, 2) + platform::Code(Bj, 2))
-                boxes().selectOnly(schedule::ListBox::LstBj, i);
+        classBox().selectOnlyClass(Nj, Bj);
         commands().Jprpjz();
         if (quick) {
             MnuCb_Click();
@@ -501,7 +496,7 @@ void FrmKb::classFinished(int Nj, int Bj)
     }
     // Placing by class goes on with the next unscheduled class that has its class data.
     if (gOperationMode == u"人班" && boxes().listCount(schedule::ListBox::LstBj) >= 1
-        && classBox().unscheduledChosen() && !classBox().lstBj()->item(0)->text().endsWith(u"未")) {
+        && classBox().unscheduledChosen() && !boxes().listItem(schedule::ListBox::LstBj, 0).endsWith(u"未")) {
         boxes().selectOnly(schedule::ListBox::LstBj, 0);
         for (int g = 0; g <= m_session.mGridCount - 1 && g < kGrids; ++g)
             grids().Qyzbxs(g);

@@ -29,23 +29,6 @@ namespace {
 const QString kMultiLineEnd = QStringLiteral("\r\n");
 constexpr int kMultiCornerBack = 0xFF8080;
 
-std::vector<int> selectedCodesOfBox(const QListWidget* box)
-{
-    std::vector<int> codes;
-    for (int i = 0; i < box->count(); ++i)
-        if (box->item(i)->isSelected())
-            codes.push_back(platform::ValInt(box->item(i)->text().left(3)));
-    return codes;
-}
-
-int selectedCountOfBox(const QListWidget* box)
-{
-    int n = 0;
-    for (int i = 0; i < box->count(); ++i)
-        n += box->item(i)->isSelected() ? 1 : 0;
-    return n;
-}
-
 // The kind of timetable a screenful draws and the texts it shows.
 struct MultiView {
     bool rooms = false;
@@ -171,10 +154,11 @@ void showTeacherOrRoomScreenfuls(FrmKb& w, const MultiView& v, const std::vector
     }
 }
 
-// The start shared by the teacher and room views: the selection check, swapping and undo off, the state.
-bool startMultiView(FrmKb& w, const MultiView& v, const QListWidget* box)
+// The start shared by the teacher and room views, of which `selected` are selected: the selection check,
+// swapping and undo off, the state.
+bool startMultiView(FrmKb& w, const MultiView& v, int selected)
 {
-    if (selectedCountOfBox(box) < 2) {
+    if (selected < 2) {
         ShowInfo(v.selectionMessage);
         w.grids().Qbrbbtdsbb();
         return false;
@@ -191,11 +175,14 @@ bool startMultiView(FrmKb& w, const MultiView& v, const QListWidget* box)
 void runCommonPeriodsView(FrmKb& w, bool rooms, bool busy)
 {
     const MultiView v = commonPeriodsView(rooms, busy);
-    QListWidget* box = rooms ? w.teacherBox().lstJshi() : w.teacherBox().lstJs();
-    if (!startMultiView(w, v, box))
+    KbTeacherBox& box = w.teacherBox();
+    if (!startMultiView(w, v, rooms ? box.selectedRoomCount() : box.selectedTeacherCount()))
         return;
-    (rooms ? w.teacherBox().fraJshi() : w.teacherBox().fraJs())->setEnabled(true);
-    const std::vector<int> codes = selectedCodesOfBox(box);
+    if (rooms)
+        box.enableRoomFrame(true);
+    else
+        box.enableTeacherFrame(true);
+    const std::vector<int> codes = rooms ? box.selectedRoomCodes() : box.selectedTeacherCodes();
     const adjust::CommonPeriodLists lists = adjust::ScanCommonPeriods(codes, rooms, busy);
     gPeriodsNotCommonList = lists.notCommon;
     gPeriodsBlockedList = lists.blocked;
@@ -210,10 +197,10 @@ void runCommonPeriodsView(FrmKb& w, bool rooms, bool busy)
 void FrmKb::MnuDs_Click()
 {
     const MultiView v = teachersView();
-    if (!startMultiView(*this, v, teacherBox().lstJs()))
+    if (!startMultiView(*this, v, teacherBox().selectedTeacherCount()))
         return;
     teacherBox().enableTeacherFrame(true);
-    std::vector<int> codes = selectedCodesOfBox(teacherBox().lstJs());
+    std::vector<int> codes = teacherBox().selectedTeacherCodes();
     // Codes outside the teacher table are shown as nothing.
     for (int& c : codes)
         if (c > gTeacherCount)
@@ -234,7 +221,7 @@ void FrmKb::MnuDshi_Click()
     v.question = QStringLiteral("继续显示其余教室课表吗？");
     v.titleTip = QStringLiteral("在此单击显示详细的教室课表");
     commands().Cxdkjz();
-    if (selectedCountOfBox(teacherBox().lstJshi()) < 2) {
+    if (teacherBox().selectedRoomCount() < 2) {
         ShowInfo(v.selectionMessage);
         grids().Qbrbbtdsbb();
         return;
@@ -244,15 +231,9 @@ void FrmKb::MnuDshi_Click()
     commands().setStateLabels(v.label, v.description);
     boxes().Xsts(v.hint);
     m_session.mCellTextColour = 0;
-    showTeacherOrRoomScreenfuls(*this, v, selectedCodesOfBox(teacherBox().lstJshi()));
+    showTeacherOrRoomScreenfuls(*this, v, teacherBox().selectedRoomCodes());
     // The room box as the window opens it: every room in code order, nothing selected.
-    {
-        const QSignalBlocker quiet(teacherBox().lstJshi());
-        teacherBox().lstJshi()->clear();
-        for (int r = 1; r <= gRoomCount; ++r)
-            teacherBox().lstJshi()->addItem(
-                NumberZeroPadded(3, r) + (gRoomNames.inBounds({ r }) ? gRoomNames[r] : QString()));
-    }
+    teacherBox().listEveryRoom();
     grids().Qbrbbtdsbb();
 }
 
@@ -293,23 +274,17 @@ void FrmKb::Xsdbbbzy(int h)
 
 void FrmKb::MnuDb_Click()
 {
-    if (selectedCountOfBox(classBox().lstBj()) < 2) {
+    if (boxes().listSelectedCount(schedule::ListBox::LstBj) < 2) {
         ShowInfo(QStringLiteral("请按下SHIFT或CTRL并在班级框中单击选择多个班级！"));
         return;
     }
     // The box's items and selection, put back once the grids are filled.
-    QStringList allItems;
-    std::vector<bool> selected;
-    for (int i = 0; i < boxes().listCount(schedule::ListBox::LstBj); ++i) {
-        allItems << classBox().lstBj()->item(i)->text();
-        selected.push_back(classBox().lstBj()->item(i)->isSelected());
-    }
-    const int current = classBox().lstBj()->currentRow();
-    const QStringList chosen = [&] {
+    const KbClassBox::ListState saved = classBox().saveState();
+    const QStringList chosen = [&saved] {
         QStringList list;
-        for (int i = 0; i < allItems.size(); ++i)
-            if (selected[std::size_t(i)])
-                list << allItems[i];
+        for (int i = 0; i < saved.items.size(); ++i)
+            if (saved.selected[std::size_t(i)])
+                list << saved.items[i];
         return list;
     }();
     int classesFilled = 0;
@@ -322,12 +297,8 @@ void FrmKb::MnuDb_Click()
         boxes().Xsts(QStringLiteral("　　同时显示多张班级课表。") + kMultiLineEnd
             + QStringLiteral("　　在班级框单击某班级就退出“多班”状态。"));
         grids().grid(0)->setEnabled(true);
-        {
-            // Only the selected classes in the box while their grids are drawn.
-            const QSignalBlocker quiet(classBox().lstBj());
-            classBox().lstBj()->clear();
-            classBox().lstBj()->addItems(chosen);
-        }
+        // Only the selected classes in the box while their grids are drawn.
+        classBox().listOnly(chosen);
         const int capacity = adjust::MultiGridCapacity(
             grids().gridRows(), grids().gridColumns(), gClassToTeacherWidthRatio, m_session.mClassGridStyle);
         grids().Qbkbyc();
@@ -341,15 +312,7 @@ void FrmKb::MnuDb_Click()
             grids().title(size_t(g))->setVisible(titled);
             grids().grid(size_t(g))->setVisible(titled);
         }
-        {
-            const QSignalBlocker quiet(classBox().lstBj());
-            classBox().lstBj()->clear();
-            classBox().lstBj()->addItems(allItems);
-            for (int i = 0; i < boxes().listCount(schedule::ListBox::LstBj); ++i)
-                classBox().lstBj()->item(i)->setSelected(selected[std::size_t(i)]);
-            if (current >= 0 && current < boxes().listCount(schedule::ListBox::LstBj))
-                classBox().lstBj()->setCurrentRow(current, QItemSelectionModel::NoUpdate);
-        }
+        classBox().restoreState(saved);
         grids().title(0)->show();
         grids().grid(0)->show();
         // The classes' weeks beside the class grid, as large as the free part of the area allows.

@@ -94,8 +94,7 @@ void FrmKb::Anzj()
         }
         Cbqh();
         const int g = boxes().HNj(), c = boxes().HBj();
-        const QListWidgetItem* current = classBox().lstBj()->currentItem();
-        if (g == 0 || c == 0 || (current && current->text().endsWith(u"未")))
+        if (g == 0 || c == 0 || boxes().currentItemText(schedule::ListBox::LstBj).endsWith(u"未"))
             return;
         commands().enableScheduling(
             classBox().unscheduledChosen() && gOperationMode == u"查班" && boxes().layerBoxIndex() == 0);
@@ -160,10 +159,7 @@ bool FrmKb::showPlacingOptions()
             for (int r = 1; r <= gClassCourseCount(g, c); ++r)
                 if (gClassCourseData(r, 1, g, c) == x.course && gClassCourseData(r, 2, g, c) == x.teacher) {
                     x.room = gClassCourseData(r, 5, g, c);
-                    const QSignalBlocker quiet(teacherBox().lstJshi());
-                    for (int i = 0; i < teacherBox().lstJshi()->count(); ++i)
-                        teacherBox().lstJshi()->item(i)->setSelected(
-                            platform::ValInt(teacherBox().lstJshi()->item(i)->text().left(3)) == x.room);
+                    boxes().selectRoomByCode(x.room);
                     break;
                 }
         }
@@ -177,19 +173,17 @@ bool FrmKb::showPlacingOptions()
             }
         gCodeListScratch.clear();
         bool listed = false;
-        const QSignalBlocker quiet(teacherBox().lstJs());
-        for (int i = 0; i < teacherBox().lstJs()->count(); ++i) {
-            const int code = platform::ValInt(teacherBox().lstJs()->item(i)->text().left(3));
-            bool ofCourse = code == t;
-            for (int r = 1; r <= gJointTeachingCount && !ofCourse; ++r)
-                ofCourse = gJointTeaching(1, r) == g && gJointTeaching(2, r) == c
-                    && gJointTeaching(3, r) == x.course && gJointTeaching(4, r) == code;
-            teacherBox().lstJs()->item(i)->setSelected(ofCourse);
-            if (ofCourse) {
-                gCodeListScratch += platform::Code(code, 3);
-                x.listedTeachers.push_back(code);
-                listed = listed || code == t;
-            }
+        // The course's teacher and its joint teachers selected.
+        for (const int code : teacherBox().selectTeachersWhere([&](int code) {
+                 bool ofCourse = code == t;
+                 for (int r = 1; r <= gJointTeachingCount && !ofCourse; ++r)
+                     ofCourse = gJointTeaching(1, r) == g && gJointTeaching(2, r) == c
+                         && gJointTeaching(3, r) == x.course && gJointTeaching(4, r) == code;
+                 return ofCourse;
+             })) {
+            gCodeListScratch += platform::Code(code, 3);
+            x.listedTeachers.push_back(code);
+            listed = listed || code == t;
         }
         if (listed)
             m_session.mManualPlacingTeachers[0] = t;
@@ -218,8 +212,8 @@ bool FrmKb::showPlacingOptions()
     grids().grid(0)->show();
     // The layout hides every grid: the weeks of the classes beside the teacher's (room's) come back.
     grids().Xsyc();
-    const QListWidgetItem* item = classBox().lstBj()->currentItem();
-    const int left = item ? platform::ValInt(item->text().mid(gClassNameWidth + 4, 2)) : 0;
+    const int left
+        = platform::ValInt(boxes().currentItemText(schedule::ListBox::LstBj).mid(gClassNameWidth + 4, 2));
     boxes().Xsts(adjust::PlacingOptionsHint(byTeacher, left));
     return true;
 }

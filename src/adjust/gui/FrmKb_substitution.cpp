@@ -150,7 +150,7 @@ void KbSubstitution::MnuDaike_Click()
     gOperationMode = QStringLiteral("代课");
     commands.setStateLabels(QStringLiteral("代课"), QStringLiteral("安排代课"));
     commands.Cxdkjz();
-    w.boxes().enableTeacherFrame(true);
+    w.teacherBox().enableTeacherFrame(true);
 
     QPushButton* exit = w.boxes().cmdTC();
     exit->setText(QStringLiteral("退出代课"));
@@ -537,20 +537,18 @@ void KbSubstitution::CmdTC_Click()
     m_session.mManualPlacingTeachers = {};
     m_session.mManualPlacingRoom = 0;
     if (mode == u"人室" || mode == u"人师") {
-        w.classBox().lstBj()->clearSelection();
+        boxes.clearClassSelection();
         boxes.setCourseFrameTitle(KbBoxesBand::courseFrameCaption());
         w.grids().hideHintPage();
     }
     if (mode == u"人师") {
-        w.teacherBox().clearQuickFind();
-        w.teacherBox().lstJs()->setEnabled(true);
-        w.teacherBox().enableQuickFind(true);
+        w.teacherBox().endPlacing(true);
     }
     if (mode == u"人室") {
-        w.teacherBox().lstJshi()->setEnabled(true);
-        const QListWidgetItem* cls = w.classBox().lstBj()->currentItem();
-        const int grade = cls ? platform::ValInt(cls->text().left(2)) : 0;
-        const int classNo = cls ? platform::ValInt(cls->text().mid(2, 2)) : 0;
+        w.teacherBox().endPlacing(false);
+        const QString cls = boxes.currentItemText(schedule::ListBox::LstBj);
+        const int grade = platform::ValInt(cls.left(2));
+        const int classNo = platform::ValInt(cls.mid(2, 2));
         QStringList items;
         for (int i = 0; i < boxes.listCount(schedule::ListBox::LstKc); ++i)
             items << boxes.listItem(schedule::ListBox::LstKc, i);
@@ -567,11 +565,7 @@ void KbSubstitution::CmdTC_Click()
         // The class box of the classes of one course gives way to the unscheduled (or scheduled) classes,
         // and the course box to the chosen class's courses.
         const bool unscheduled = gScheduledClassCount < gTotalClassCount;
-        {
-            const QSignalBlocker quietUnscheduled(w.classBox().optWp());
-            const QSignalBlocker quietScheduled(w.classBox().optYp());
-            (unscheduled ? w.classBox().optWp() : w.classBox().optYp())->setChecked(true);
-        }
+        w.classBox().chooseScheduledQuietly(!unscheduled);
         if (unscheduled)
             w.classBox().OptWp_Click();
         else
@@ -590,8 +584,7 @@ void KbSubstitution::enableAfterLeaving()
         w.classBox().chooseScheduled(false);
         for (int i = 3; i <= 11; ++i)
             commands.setButtonOn(i, true);
-        const QListWidgetItem* teacher = w.teacherBox().lstJs()->currentItem();
-        if (teacher && platform::ValInt(teacher->text().left(3)) > 0) {
+        if (platform::ValInt(w.teacherBox().currentTeacherText().left(3)) > 0) {
             commands.setButtonOn(12, true);
             commands.setButtonOn(18, true);
             commands.setCommandOn(QStringLiteral("MnuRprb"), true);

@@ -71,6 +71,25 @@ int chosenItemCode(const QListWidgetItem* item)
     return item ? platform::ValInt(item->text().left(3)) : 0;
 }
 
+std::vector<int> selectedCodesIn(const QListWidget* box)
+{
+    std::vector<int> codes;
+    for (int i = 0; i < box->count(); ++i)
+        if (box->item(i)->isSelected())
+            codes.push_back(chosenItemCode(box->item(i)));
+    return codes;
+}
+
+// The current item of `box` when it is selected, else the first item selected; null when none is.
+const QListWidgetItem* chosenItemOf(const QListWidget* box)
+{
+    const QListWidgetItem* current = box->currentItem();
+    if (current && current->isSelected())
+        return current;
+    const QList<QListWidgetItem*> selected = box->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.front();
+}
+
 QStringList boxTexts(const QListWidget* box)
 {
     QStringList items;
@@ -552,11 +571,6 @@ void KbTeacherBox::enableRoomFrame(bool on)
     ctl.FraJshi->setEnabled(on);
 }
 
-void KbTeacherBox::enableQuickFind(bool on)
-{
-    ctl.TxtJskz->setEnabled(on);
-}
-
 int KbTeacherBox::selectedRoomCount() const
 {
     return int(ctl.LstJshi->selectedItems().size());
@@ -576,4 +590,124 @@ void KbTeacherBox::clearTeacherSelection()
 void KbTeacherBox::showRoomFrame(bool on)
 {
     ctl.FraJshi->setVisible(on);
+}
+
+void KbTeacherBox::showTeacherBoxTip(bool on)
+{
+    ctl.LstJs->setToolTip(on ? kTeacherBoxTip : QString());
+}
+
+int KbTeacherBox::chosenTeacherCode() const
+{
+    return chosenItemCode(chosenItemOf(ctl.LstJs));
+}
+
+int KbTeacherBox::chosenRoomCode() const
+{
+    return chosenItemCode(chosenItemOf(ctl.LstJshi));
+}
+
+QString KbTeacherBox::chosenTeacherText() const
+{
+    const QListWidgetItem* item = chosenItemOf(ctl.LstJs);
+    return item ? item->text() : QString();
+}
+
+void KbTeacherBox::selectFirstTeacherItem()
+{
+    const QSignalBlocker quiet(ctl.LstJs);
+    if (ctl.LstJs->count() > 0)
+        ctl.LstJs->item(0)->setSelected(true);
+}
+
+std::vector<int> KbTeacherBox::selectTeachersWhere(const std::function<bool(int)>& chosen)
+{
+    std::vector<int> codes;
+    const QSignalBlocker quiet(ctl.LstJs);
+    for (int i = 0; i < ctl.LstJs->count(); ++i) {
+        const int code = chosenItemCode(ctl.LstJs->item(i));
+        const bool on = chosen(code);
+        ctl.LstJs->item(i)->setSelected(on);
+        if (on)
+            codes.push_back(code);
+    }
+    return codes;
+}
+
+std::vector<int> KbTeacherBox::selectedTeacherCodes() const
+{
+    return selectedCodesIn(ctl.LstJs);
+}
+
+std::vector<int> KbTeacherBox::selectedRoomCodes() const
+{
+    return selectedCodesIn(ctl.LstJshi);
+}
+
+QStringList KbTeacherBox::selectedEntries(bool rooms) const
+{
+    const QListWidget* box = rooms ? ctl.LstJshi : ctl.LstJs;
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        if (box->item(i)->isSelected())
+            items << box->item(i)->text();
+    return items;
+}
+
+void KbTeacherBox::listEveryTeacherAndNone()
+{
+    const QSignalBlocker quiet(ctl.LstJs);
+    ctl.LstJs->clear();
+    ctl.LstJs->addItem(QStringLiteral("000无"));
+    for (int t = 1; t <= gTeacherCount; ++t)
+        ctl.LstJs->addItem(NumberZeroPadded(3, t)
+            + (gTeacherNames.inBounds({ 0, t }) ? platform::TrimRight(gTeacherNames(0, t)) : QString()));
+}
+
+void KbTeacherBox::pointAtTeacher(int code)
+{
+    QListWidget* box = ctl.LstJs;
+    const QSignalBlocker quiet(box);
+    const int first = box->count() > 0 && box->item(0)->text().startsWith(u"000") ? 1 : 0;
+    for (int i = first; i < box->count(); ++i) {
+        const bool his = chosenItemCode(box->item(i)) == code;
+        box->item(i)->setSelected(his);
+        if (his)
+            box->setCurrentRow(i, QItemSelectionModel::NoUpdate);
+    }
+}
+
+void KbTeacherBox::selectRoomsWhere(const std::function<bool(int)>& chosen)
+{
+    const QSignalBlocker quiet(ctl.LstJshi);
+    for (int i = 0; i < ctl.LstJshi->count(); ++i)
+        ctl.LstJshi->item(i)->setSelected(chosen(chosenItemCode(ctl.LstJshi->item(i))));
+}
+
+void KbTeacherBox::listEveryRoom()
+{
+    const QSignalBlocker quiet(ctl.LstJshi);
+    ctl.LstJshi->clear();
+    for (int r = 1; r <= gRoomCount; ++r)
+        ctl.LstJshi->addItem(
+            NumberZeroPadded(3, r) + (gRoomNames.inBounds({ r }) ? gRoomNames[r] : QString()));
+}
+
+void KbTeacherBox::beginPlacing(bool byTeacher, bool lockList)
+{
+    if (lockList)
+        (byTeacher ? ctl.LstJs : ctl.LstJshi)->setEnabled(false);
+    if (byTeacher)
+        ctl.TxtJskz->setEnabled(false);
+}
+
+void KbTeacherBox::endPlacing(bool byTeacher)
+{
+    if (!byTeacher) {
+        ctl.LstJshi->setEnabled(true);
+        return;
+    }
+    clearQuickFind();
+    ctl.LstJs->setEnabled(true);
+    ctl.TxtJskz->setEnabled(true);
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <Qt>
 #include <functional>
+#include <vector>
 
 class KbHost;
 class KbCommandSet;
@@ -66,14 +67,43 @@ public:
     void enableTeacherFrame(bool on);
     void enableRoomFrame(bool on);
     void showRoomFrame(bool on);
-    // The quick find enabled or disabled.
-    void enableQuickFind(bool on);
     // The items selected in the room box.
     int selectedRoomCount() const;
     // The code of the room box's current item; 0 when none is current.
     int currentRoomCode() const;
     // No teacher selected (the box's selection signals run).
     void clearTeacherSelection();
+    // The teacher box's tip shown (as outside guided placing) or taken away.
+    void showTeacherBoxTip(bool on);
+    // The teacher (room) chosen: the code of the current item when it is selected, else of the first item
+    // selected; 0 when none is selected. The text of that teacher's item ("" none).
+    int chosenTeacherCode() const;
+    int chosenRoomCode() const;
+    QString chosenTeacherText() const;
+    // The first item of the teacher box ("000无" when the box holds it) selected as well, quietly.
+    void selectFirstTeacherItem();
+    // The teacher box's selection made, quietly, the teachers whose code `chosen` takes ("000无" is code 0);
+    // their codes in box order.
+    std::vector<int> selectTeachersWhere(const std::function<bool(int)>& chosen);
+    // The codes of the items selected in the teacher box (rooms: the room box), in box order; "000无" is 0.
+    std::vector<int> selectedTeacherCodes() const;
+    std::vector<int> selectedRoomCodes() const;
+    // The texts of the items selected in the teacher box (rooms: the room box), in box order.
+    QStringList selectedEntries(bool rooms) const;
+    // The teacher box holding "000无" and every teacher in code order, none selected, quietly.
+    void listEveryTeacherAndNone();
+    // Teacher `code` selected alone and made current, quietly; an item "000无" at the top keeps its state.
+    void pointAtTeacher(int code);
+    // The room box's selection made, quietly, the rooms whose code `chosen` takes.
+    void selectRoomsWhere(const std::function<bool(int)>& chosen);
+    // The room box holding every room in code order, none selected, quietly.
+    void listEveryRoom();
+    // Guided placing by teacher (by room) begun: with `lockList` the teacher box (room box) disabled; by
+    // teacher the quick find disabled.
+    void beginPlacing(bool byTeacher, bool lockList);
+    // Guided placing by teacher left: the quick find emptied (its change handler runs), then the teacher
+    // box and the quick find enabled again. By room: the room box enabled again.
+    void endPlacing(bool byTeacher);
 
     // ---- The floating timetable window's list ------------------------------------------------------------
     // The list made to hold every teacher (rooms: every room) in code order, unless it holds exactly those

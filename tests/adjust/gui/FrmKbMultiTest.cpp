@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 using namespace Module1;
 
@@ -103,9 +104,15 @@ TEST_F(FrmKbMultiTest, SeveralClassesAndRoomsLeaveTheBoxesAsTheWindowKeepsThem)
     w->classBox().lstBj()->clearSelection();
     for (int i : { 1, 3, 4 })
         w->classBox().lstBj()->item(i)->setSelected(true);
+    {
+        // The current class need not be one of the selected ones.
+        const QSignalBlocker quiet(w->classBox().lstBj());
+        w->classBox().lstBj()->setCurrentRow(2, QItemSelectionModel::NoUpdate);
+    }
     const QStringList before = items(w->classBox().lstBj());
     w->commands().Toolbar1_ButtonMenuClick(QStringLiteral("查看多张班级课表"));
     EXPECT_EQ(items(w->classBox().lstBj()), before);
+    EXPECT_EQ(w->classBox().lstBj()->currentRow(), 2);
     EXPECT_EQ(gOperationMode, QStringLiteral("多班"));
     EXPECT_EQ(shownSmallGrids(*w), 3);
     saveScreenshot(*w, QStringLiteral("FrmKb_several_classes.png"));
