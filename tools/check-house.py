@@ -357,9 +357,7 @@ STILL_ALLOWED = {
     "control chains": {
         "src/adjust/gui/FrmKb.cpp": 7,
         "src/adjust/gui/FrmKb_boxes.cpp": 6,
-        "src/adjust/gui/FrmKb_guided.cpp": 3,
         "src/adjust/gui/FrmKb_records.cpp": 13,
-        "src/adjust/gui/FrmKb_substitution.cpp": 8,
         "src/output/gui/FrmDykb_contents.cpp": 23,
         "src/output/gui/FrmDykb_format.cpp": 1,
         "src/output/gui/FrmDykb_itemchoice.cpp": 7,

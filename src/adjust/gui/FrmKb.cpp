@@ -442,9 +442,8 @@ void FrmKb::placeBand()
 {
     m_commands->placeStateFrame(m_boxes->placeBand());
     // An exit button shown at the term frame's place (above the substitution buttons) stays there.
-    if (m_substitution && m_boxes->exitButtonShown()
-        && m_boxes->guidedArrangement() == adjust::GuidedBand::None)
-        m_substitution->placeExitButton(m_boxes->substitutionButtonShown());
+    if (m_boxes->exitButtonShown() && m_boxes->guidedArrangement() == adjust::GuidedBand::None)
+        m_boxes->placeExitButton(m_boxes->substitutionButtonShown());
     // The deletion state's hint frame stays widened over the boxes.
     if (m_records && KbRecords::deleting())
         m_records->placeWidened();

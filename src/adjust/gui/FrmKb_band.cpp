@@ -41,6 +41,28 @@ using kbgui::px;
 
 namespace {
 
+// A caption broken into as many lines as the button's width needs, so that none of it is cut off.
+void fitButtonCaption(QPushButton* button, const QString& caption)
+{
+    const QFontMetrics fm(button->font());
+    const int room = std::max(1, button->width() - 8);
+    QString text;
+    QString line;
+    for (const QChar ch : caption) {
+        if (!line.isEmpty() && fm.horizontalAdvance(line + ch) > room) {
+            text += line + QLatin1Char('\n');
+            line.clear();
+        }
+        line += ch;
+    }
+    button->setText(text + line);
+}
+
+QString buttonCaption(const QPushButton* button)
+{
+    return button->text().remove(QLatin1Char('\n'));
+}
+
 const QString kWindowNameBand = QStringLiteral("排课调课窗体");
 
 // The size of a box's item as the style gives it, remembered by its text: a run refills the course box and
@@ -749,11 +771,6 @@ std::vector<int> KbBoxesBand::selectedTeachers() const
     return codes;
 }
 
-QRect KbBoxesBand::termFrameGeometry() const
-{
-    return FraQx->geometry();
-}
-
 void KbBoxesBand::showTermFrame(bool on)
 {
     FraQx->setVisible(on);
@@ -803,6 +820,49 @@ void KbBoxesBand::showExitButtonOverTerm()
     CmdTC->setGeometry(
         FraQx->x() - platform::twipsToPixels(12), CmdTC->y(), platform::twipsToPixels(705), FraQx->height());
     CmdTC->show();
+}
+
+void KbBoxesBand::placeExitButton(bool beneath)
+{
+    const QRect term = FraQx->geometry();
+    const QString caption = buttonCaption(CmdTC);
+    if (!beneath) {
+        CmdTC->setGeometry(term);
+    } else {
+        const int upper = term.height() * 765 / 1485;
+        const QRect top(term.x(), term.y(), term.width(), upper);
+        CmdDkqd->setGeometry(top);
+        CmdDkdy->setGeometry(top);
+        fitButtonCaption(CmdDkqd, QStringLiteral("代课确定"));
+        fitButtonCaption(CmdDkdy, QStringLiteral("打印代课通知"));
+        CmdTC->setGeometry(term.x(), term.y() + upper, term.width(), term.height() - upper);
+    }
+    fitButtonCaption(CmdTC, caption);
+    CmdTC->raise();
+}
+
+void KbBoxesBand::fitExitCaption()
+{
+    fitButtonCaption(CmdTC, buttonCaption(CmdTC));
+}
+
+void KbBoxesBand::showExitButton(const QString& caption, ExitPlace place)
+{
+    CmdTC->setText(caption);
+    if (place == ExitPlace::OverTerm)
+        placeExitButton(false);
+    else
+        fitExitCaption();
+    CmdTC->show();
+    CmdTC->raise();
+}
+
+void KbBoxesBand::connectSubstitutionButtons(const windows::Guard& guard, std::function<void()> confirm,
+    std::function<void()> print, std::function<void()> exit)
+{
+    guard.connect(CmdDkqd, &QPushButton::clicked, [run = std::move(confirm)] { run(); });
+    guard.connect(CmdDkdy, &QPushButton::clicked, [run = std::move(print)] { run(); });
+    guard.connect(CmdTC, &QPushButton::clicked, [run = std::move(exit)] { run(); });
 }
 
 void KbBoxesBand::hideExitButton()

@@ -26,6 +26,10 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
+namespace windows {
+class Guard;
+} // namespace windows
+
 // The teacher box's frame with its list, orders and quick find, and the room box's frame with its list.
 struct KbTeacherBoxControls {
     QGroupBox* FraJs = nullptr;
@@ -166,6 +170,18 @@ public:
     bool confirmButtonShown() const;
     // "退出代课" shown over the term frame ("期限"), wherever the band has placed that frame.
     void showExitButtonOverTerm();
+    // The exit button alone over the term frame's place (also for "人班"), or in its lower part under
+    // "代课确定" or "打印代课通知"; its caption broken into lines that fit.
+    void placeExitButton(bool beneath);
+    // The exit button's caption broken into lines that fit where it stands.
+    void fitExitCaption();
+    // The exit button shown in front with `caption`: over the term frame's place, or where the band's
+    // arrangement for guided placing has put it.
+    enum class ExitPlace { OverTerm, AsArranged };
+    void showExitButton(const QString& caption, ExitPlace place);
+    // The substitution's buttons "代课确定", "打印代课通知" and the exit button run these, through the guard.
+    void connectSubstitutionButtons(const windows::Guard& guard, std::function<void()> confirm,
+        std::function<void()> print, std::function<void()> exit);
     void hideExitButton();
     // The teacher box filled with every teacher in code order, its columns as wide as the longest item.
     void fillTeacherBox();
@@ -174,8 +190,7 @@ public:
     void showRoomBox(bool rooms);
     // The codes of the teachers selected in the teacher box, in box order ("000无" is no teacher).
     std::vector<int> selectedTeachers() const;
-    // The term frame ("期限") and where it stands; the buttons of the substitution stand over it.
-    QRect termFrameGeometry() const;
+    // The term frame ("期限") shown or hidden; the buttons of the substitution stand over it.
     void showTermFrame(bool on);
     // Of the substitution's buttons "代课确定" and "打印代课通知" the one named shown in front, the other
     // hidden; None: both hidden.

@@ -187,11 +187,7 @@ void KbGuidedPlacing::MnuRpbb_Click()
         const bool events = gUserEventsEnabled;
         gUserEventsEnabled = false;
         boxes.selectOnly(schedule::ListBox::LstKc, -1);
-        {
-            QListWidget* teachers = w.teacherBox().lstJs();
-            const QSignalBlocker quiet(teachers);
-            teachers->clearSelection();
-        }
+        boxes.clearTeacherChoice();
         gUserEventsEnabled = events;
     }
     if (boxes.listCount(schedule::ListBox::LstBj) == 0) {
@@ -213,10 +209,7 @@ void KbGuidedPlacing::MnuRpbb_Click()
     Rpbbyb();
     boxes.Xsts(QStringLiteral("　　在课程框选择需排的某课程,教师框显示该课程的任课教师。") + platform::kCrLf
         + QStringLiteral("　　在主菜单按“设置”，可以选择“人排”的课都默认锁定。"));
-    QPushButton* exit = boxes.cmdTC();
-    exit->setText(QStringLiteral("退出人排班级课表"));
-    w.substitution().placeExitButton(false);
-    exit->show();
+    boxes.showExitButton(QStringLiteral("退出人排班级课表"), KbBoxesBand::ExitPlace::OverTerm);
     // The day and period ranges in effect stay as they were on entry.
     boxes.showTermFrame(false);
     w.layers().enableRange(false);
@@ -795,12 +788,9 @@ void KbGuidedPlacing::enterByTeacherOrRoom(bool byTeacher)
     w.classBox().setFrameTitle(
         byTeacher ? QStringLiteral("任教的班级及节数") : QStringLiteral("上课的班级及节数"));
     // The band re-arranged: the course and class frames side by side, the exit button, the teacher frame.
-    QPushButton* exit = boxes.cmdTC();
-    exit->setText(byTeacher ? QStringLiteral("退出人排教师课表") : QStringLiteral("退出人排教室课表"));
     boxes.arrangeForGuidedPlacing(byTeacher ? adjust::GuidedBand::ByTeacher : adjust::GuidedBand::ByRoom);
-    w.substitution().fitExitCaption();
-    exit->show();
-    exit->raise();
+    boxes.showExitButton(byTeacher ? QStringLiteral("退出人排教师课表") : QStringLiteral("退出人排教室课表"),
+        KbBoxesBand::ExitPlace::AsArranged);
     commands.Rpsancdjzh();
     if (byTeacher)
         w.teacherBox().enableRoomFrame(false);

@@ -46,28 +46,6 @@ const QString kWindowNameSubstitution = QStringLiteral("排课调课窗体");
 const QString kAbsentTitleStyle = QStringLiteral("background:#c0c0ff;");
 const QString kGridTip = QStringLiteral("在此单击显示详细的教师课表");
 
-// A caption broken into as many lines as the button's width needs, so that none of it is cut off.
-void fitCaption(QPushButton* button, const QString& caption)
-{
-    const QFontMetrics fm(button->font());
-    const int room = std::max(1, button->width() - 8);
-    QString text;
-    QString line;
-    for (const QChar ch : caption) {
-        if (!line.isEmpty() && fm.horizontalAdvance(line + ch) > room) {
-            text += line + QLatin1Char('\n');
-            line.clear();
-        }
-        line += ch;
-    }
-    button->setText(text + line);
-}
-
-QString captionOf(const QPushButton* button)
-{
-    return button->text().remove(QLatin1Char('\n'));
-}
-
 } // namespace
 
 KbSubstitution::KbSubstitution(KbHost& frame)
@@ -80,44 +58,15 @@ void KbSubstitution::connectEntries()
 {
     const windows::Guard guard(&w.frameWidget(), kWindowNameSubstitution);
     w.commands().setCommand(QStringLiteral("MnuDaike"), [this] { MnuDaike_Click(); });
-    guard.connect(w.boxes().cmdDkqd(), &QPushButton::clicked, [this] { CmdDkqd_Click(); });
-    guard.connect(w.boxes().cmdDkdy(), &QPushButton::clicked, [this] { CmdDkdy_Click(); });
-    guard.connect(w.boxes().cmdTC(), &QPushButton::clicked, [this] { w.CmdTC_Click(); });
+    w.boxes().connectSubstitutionButtons(
+        guard, [this] { CmdDkqd_Click(); }, [this] { CmdDkdy_Click(); }, [this] { w.CmdTC_Click(); });
     w.click().routes.absentTeacherGrid = [this] { absentTeacherGridClick(); };
     w.click().routes.candidateGrids = [this](int k) { candidateGridClick(k); };
 }
 
-void KbSubstitution::placeExitButton(bool beneath)
-{
-    const QRect term = w.boxes().termFrameGeometry();
-    QPushButton* exit = w.boxes().cmdTC();
-    const QString caption = captionOf(exit);
-    if (!beneath) {
-        exit->setGeometry(term);
-    } else {
-        const int upper = term.height() * 765 / 1485;
-        const QRect top(term.x(), term.y(), term.width(), upper);
-        QPushButton* confirm = w.boxes().cmdDkqd();
-        QPushButton* print = w.boxes().cmdDkdy();
-        confirm->setGeometry(top);
-        print->setGeometry(top);
-        fitCaption(confirm, QStringLiteral("代课确定"));
-        fitCaption(print, QStringLiteral("打印代课通知"));
-        exit->setGeometry(term.x(), term.y() + upper, term.width(), term.height() - upper);
-    }
-    fitCaption(exit, caption);
-    exit->raise();
-}
-
-void KbSubstitution::fitExitCaption()
-{
-    QPushButton* exit = w.boxes().cmdTC();
-    fitCaption(exit, captionOf(exit));
-}
-
 void KbSubstitution::showConfirmButton()
 {
-    placeExitButton(true);
+    w.boxes().placeExitButton(true);
     w.boxes().showSubstitutionButton(KbBoxesBand::SubstitutionButton::Confirm);
 }
 
@@ -152,10 +101,7 @@ void KbSubstitution::MnuDaike_Click()
     commands.Cxdkjz();
     w.teacherBox().enableTeacherFrame(true);
 
-    QPushButton* exit = w.boxes().cmdTC();
-    exit->setText(QStringLiteral("退出代课"));
-    placeExitButton(false);
-    exit->show();
+    w.boxes().showExitButton(QStringLiteral("退出代课"), KbBoxesBand::ExitPlace::OverTerm);
     w.boxes().showSubstitutionButton(KbBoxesBand::SubstitutionButton::None);
     w.boxes().showTermFrame(false);
     // The main window goes out of the way of the timetables and the calendar.
@@ -210,7 +156,7 @@ void KbSubstitution::CmdDkqd_Click()
     }
     grids.grid(1)->setEnabled(true);
 
-    placeExitButton(true);
+    w.boxes().placeExitButton(true);
     w.boxes().showSubstitutionButton(KbBoxesBand::SubstitutionButton::Print);
     m_session.mSubstitutionsConfirmed = 1;
     w.boxes().Xsts(QStringLiteral(

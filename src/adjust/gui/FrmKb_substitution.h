@@ -26,11 +26,6 @@ public:
     void CmdTC_Click(); // leave the special state
     // A lesson picked for a substitute: "代课确定" shown with the exit button beneath it, no print button.
     void showConfirmButton();
-    // The exit button alone over the term frame's place (also for "人班"), or in its lower part under
-    // "代课确定" or "打印代课通知"; its caption broken into lines that fit.
-    void placeExitButton(bool beneath);
-    // The exit button's caption broken into lines that fit where it stands.
-    void fitExitCaption();
 
     // A click on grid 1, the absent teacher's: the candidates for the lesson clicked shown in grids 2 on.
     void absentTeacherGridClick();
