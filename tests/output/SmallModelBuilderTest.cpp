@@ -5,6 +5,7 @@
 #include "core/Model.h"
 #include "core/ModelValues.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/reports/ClassCourseTable.h"
 #include "output/reports/DailyTimeTable.h"
 #include "output/reports/HeadTeacherTable.h"
 #include "output/reports/RoomUsageTable.h"
@@ -481,6 +482,52 @@ TEST_F(SmallModelBuilderTest, TeacherAssignmentsOfTheSmallSchoolWithItsUnifiedLe
     expectNothingOfTheProgramSchool(lines);
     EXPECT_TRUE(s.TxtBtnr.startsWith(QStringLiteral("育才中学"))) << s.TxtBtnr.toStdString();
     EXPECT_TRUE(dialogs->texts().isEmpty());
+}
+
+// ---- The class course table -----------------------------------------------------------------------------
+
+TEST_F(SmallModelBuilderTest, ClassCoursesOfTheSmallSchoolForTheImport)
+{
+    s.Xiangmu = static_cast<int>(PrintItem::ClassCourses);
+    s.OptQx = 1;
+    s.OptDyfs = 1;
+    // 空课 and 语文, and room for the one course row of a class.
+    Module1::ModelValues school = smallSchool();
+    school.gCourseCount = 2;
+    school.gMaxClassCourseCount = 1;
+    // The program's school has no unified lessons: asked of the small school's, not of the program's.
+    Module1::gUnifiedLessonCount = 0;
+    dialogs->answerYes(); // for the import
+    dialogs->answerYes(); // go on
+    dialogs->answerNo(); // the unified lessons' teachers not in the table
+    Ckbjkc({ .model = school, .toSheet = true, .sheet = Module1::gExcelSheet }, s, v, window);
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    ASSERT_TRUE(Module1::gExcelSheet);
+    const platform::Worksheet& cells = *Module1::gExcelSheet;
+    // Rows 3 to 10, columns 1 to 5 joined by "|": the course heading, the four classes with their head
+    // teachers and their teacher and weekly periods of 语文, the totals and the whole-school lesson.
+    const QStringList expected = {
+        QStringLiteral("代码|班级|班主任|001|"),
+        QStringLiteral("|||语|"),
+        QStringLiteral("1001|高一１班|钱学森|钱学森|2"),
+        QStringLiteral("1002|高一２班|孙　悟|　　　| "),
+        QStringLiteral("1003|高一３班|周　瑜|　　　| "),
+        QStringLiteral("1101|高二１班|钱学森|钱学森|3"),
+        QStringLiteral("合计|5|||5"),
+        QStringLiteral("全校统一课：语文 2节钱学森　||||"),
+    };
+    QStringList rows;
+    for (int r = 3; r <= 10; ++r) {
+        QStringList row;
+        for (int c = 1; c <= 5; ++c)
+            row << cells.text(r, c);
+        rows << row.join(u'|');
+    }
+    EXPECT_EQ(rows, expected);
+    // The small school's name and school year (the program's school year is 2023).
+    EXPECT_TRUE(cells.text(1, 1).startsWith(QStringLiteral("育才中学２４～２５学年度")))
+        << cells.text(1, 1).toStdString();
+    expectNothingOfTheProgramSchool(rows);
 }
 
 } // namespace

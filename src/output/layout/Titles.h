@@ -5,6 +5,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QDate>
 #include <QString>
@@ -26,7 +27,8 @@ int chosenRangeTerm();
 // Rebuilds mAutoTitle from the choices: the school year (or the calendar year of the year calendar), the
 // scope, course and kind words, the days and the periods; every "　" removed. Sets mTitleIndentCorrection
 // to 1 for a school year in half-width digits on worksheets, else 0 (the year calendar leaves it).
-void Xsbt(const PrintWindowState& s, PrintViewState& v);
+void Xsbt(const TableSource& src, const PrintWindowState& s, PrintViewState& v);
+void Xsbt(const PrintWindowState& s, PrintViewState& v); // of the program's model
 // Xsbt, the word of the current item appended, and the title box set by the title mode: the school's
 // name and the automatic title, or the stored title of the table kind (through the window).
 void Xsbtnr(const PrintWindowState& s, PrintViewState& v, PrintWindow& w);
