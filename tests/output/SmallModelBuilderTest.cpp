@@ -5,6 +5,7 @@
 #include "core/Model.h"
 #include "core/ModelValues.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/reports/Calendars.h"
 #include "output/reports/ClassCourseTable.h"
 #include "output/reports/DailyTimeTable.h"
 #include "output/reports/HeadTeacherTable.h"
@@ -528,6 +529,42 @@ TEST_F(SmallModelBuilderTest, ClassCoursesOfTheSmallSchoolForTheImport)
     EXPECT_TRUE(cells.text(1, 1).startsWith(QStringLiteral("育才中学２４～２５学年度")))
         << cells.text(1, 1).toStdString();
     expectNothingOfTheProgramSchool(rows);
+}
+
+// ---- The school calendar --------------------------------------------------------------------------------
+
+TEST_F(SmallModelBuilderTest, SchoolCalendarOfTheSmallSchool)
+{
+    s.Xiangmu = static_cast<int>(PrintItem::SchoolCalendar);
+    s.LstYrgs.current = 0;
+    s.CmbMzksxq.choose(-1);
+    s.CmbMzksxq.index = 1; // weeks start on Monday
+    s.CmbZjmgkd.text = QStringLiteral("0");
+    s.CmbMlzs.text = QStringLiteral("6");
+    s.DTPicker1 = QStringLiteral("2024/09/02");
+    s.DTPicker2 = QStringLiteral("2024/09/08");
+    // The small school's range is the one chosen, as the window keeps it.
+    Module1::ModelValues school = smallSchool();
+    school.gRangeStartDate = s.DTPicker1;
+    school.gRangeEndDate = s.DTPicker2;
+    Module1::gSchoolFullName = QStringLiteral("第一中学");
+    Ckxlnl({ .model = school, .toSheet = false, .sheet = Module1::gExcelSheet }, s, v, window);
+    // The small school's full name and the school year and term of its range.
+    EXPECT_EQ(s.TxtBtnr, QStringLiteral("青山县育才中学２４～２５学年度第１学期校历"));
+    const QStringList expected = {
+        QStringLiteral("┏━━━━┳━━━━━━┯━━━━━━┯━━━━━━┯━━━━━━┯━━━━━━┯━━━━━━┯━━━━━━┳━━━━━━┓"),
+        QStringLiteral("┃周　　次┃　星期一　　│　星期二　　│　星期三　　│　星期四　　│　星期五　　│　星期六　"
+                       "　│　星期日　　┃　　备注　　┃"),
+        QStringLiteral("┣━━━━╋━━━━━━┿━━━━━━┿━━━━━━┿━━━━━━┿━━━━━━┿━━━━━━┿━━━━━━╋━━━━━━┫"),
+        QStringLiteral("┃第　１周┃　９月　２日│　９月　３日│　９月　４日│　９月　５日│　９月　６日│　９月　７"
+                       "日│　９月　８日┃　　　　　　┃"),
+        QStringLiteral("┗━━━━┻━━━━━━┷━━━━━━┷━━━━━━┷━━━━━━┷━━━━━━┷━━━━━━┷━━━━━━┻━━━━━━┛"),
+    };
+    EXPECT_EQ(boxTableLines(), expected);
+    EXPECT_TRUE(
+        v.mOutputText.contains(QStringLiteral("２０２４年９月２日～２０２４年９月８日，共　　７天。")));
+    expectNothingOfTheProgramSchool(outputLines());
+    EXPECT_TRUE(dialogs->texts().isEmpty());
 }
 
 } // namespace

@@ -89,24 +89,29 @@ SchoolTerm schoolTermOf(const QDate& date)
     return { date.year(), 1 };
 }
 
-int chosenRangeTerm()
+int chosenRangeTerm(const ModelValues& m)
 {
-    if (gRangeStartDate.trimmed().isEmpty())
+    if (m.gRangeStartDate.trimmed().isEmpty())
         return 1;
     SchoolTerm first;
     try {
-        first = schoolTermOf(DateFromText(gRangeStartDate));
+        first = schoolTermOf(DateFromText(m.gRangeStartDate));
     } catch (const platform::RuntimeError&) {
         return 1; // a range start that is not a date names no term; the first is assumed
     }
     try {
         // No term lasts 200 days, winter holidays included: a longer range holds more than one term.
-        if (DateFromText(gRangeStartDate).daysTo(DateFromText(gRangeEndDate)) > 200)
+        if (DateFromText(m.gRangeStartDate).daysTo(DateFromText(m.gRangeEndDate)) > 200)
             return 0;
     } catch (const platform::RuntimeError&) {
         // an end that is no date leaves the term of the start
     }
     return first.term;
+}
+
+int chosenRangeTerm()
+{
+    return chosenRangeTerm(gModel);
 }
 
 void Xsbt(const TableSource& src, const PrintWindowState& s, PrintViewState& v)

@@ -22,7 +22,8 @@ SchoolTerm schoolTermOf(const QDate& date);
 // The term of the chosen range gRangeStartDate..gRangeEndDate for a calendar's title: the term of its first
 // day, 1 when that is no date, and 0 when the range is longer than any term (more than 200 days: a whole
 // school year), whose title then names the school year alone.
-int chosenRangeTerm();
+int chosenRangeTerm(const Module1::ModelValues& m);
+int chosenRangeTerm(); // of Module1::gModel
 
 // Rebuilds mAutoTitle from the choices: the school year (or the calendar year of the year calendar), the
 // scope, course and kind words, the days and the periods; every "　" removed. Sets mTitleIndentCorrection

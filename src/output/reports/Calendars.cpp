@@ -174,17 +174,18 @@ QString sheetWeekLabel(const TableSource& src, const PrintWindowState& s, const 
 
 // Xlxsljdbbt: the scroll range, the title block of Bgkt and the date-range line. False when the view
 // was cancelled.
-bool calendarTitleBlock(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const WeekLayout& l)
+bool calendarTitleBlock(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, const WeekLayout& l)
 {
     const int scroll = v.mTableWidthChars * 100;
     if (scroll > 0)
         w.setHScroll(scroll, static_cast<int>(std::lround(scroll / 3.0)));
-    const QString automatic = calendarTableTitle(s);
+    const QString automatic = calendarTableTitle(src, s);
     const QString title = automatic.isEmpty() ? s.TxtBtnr : automatic;
     const double free
         = (v.mPaperWidthChars * v.mBodyToTitleRatio - static_cast<double>(title.size())) / 2 + 0.5;
     v.mTitleIndent = std::max(static_cast<int>(platform::Int(free)), 0);
-    Bgkt(s, v, w);
+    Bgkt(src, s, v, w);
     if (v.mViewCancelled == 1)
         return false;
     const QString line = textRangeLine(l);
@@ -271,7 +272,7 @@ void calendarText(const TableSource& src, PrintWindowState& s, PrintViewState& v
     const int T = (school ? 6 : 0) + 7 * cell + r + (r > 0 ? 1 : 0) + 7;
     if (!fitReportTable(s, v, w, T))
         return;
-    if (!calendarTitleBlock(s, v, w, l))
+    if (!calendarTitleBlock(src, s, v, w, l))
         return;
     const QString& thin = m.gTableColumnBars[0];
     const QString& thick = m.gTableColumnBars[1];
@@ -505,9 +506,10 @@ void refillWeekBox(PrintWindowState& s, int weeks)
     s.CmbXslzc.choose(0);
 }
 
-void planText(const ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+void planText(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
     const WeekLayout& l, CalendarView& view, const CalendarDayOptions& o)
 {
+    const ModelValues& m = src.model;
     const PlanColumns c = planColumns(s);
     const int r = o.mLastColumnWidth;
     v.mLastColumnWidth = r;
@@ -521,7 +523,7 @@ void planText(const ModelValues& m, PrintWindowState& s, PrintViewState& v, Prin
         return lead;
     };
     v.mLeftMargin = static_cast<int>(margin().size());
-    if (!calendarTitleBlock(s, v, w, l))
+    if (!calendarTitleBlock(src, s, v, w, l))
         return;
     const QString& thin = m.gTableColumnBars[0];
     const QString& thick = m.gTableColumnBars[1];
@@ -721,7 +723,7 @@ void Ckxlnl(const TableSource& src, PrintWindowState& s, PrintViewState& v, Prin
     const QString word = year ? QStringLiteral("年历") : QStringLiteral("校历");
     // The year calendar's automatic title names the school and the year of the range.
     if (year && s.OptQdbtnrfs == 0)
-        w.setTxtBtnr(calendarTableTitle(s));
+        w.setTxtBtnr(calendarTableTitle(src, s));
     CalendarView view = calendarView(l, word);
     const CalendarDayOptions o = dayOptions(s);
     w.setLabel(PrintLabel::LblBxts, NumberText(l.days));
@@ -756,7 +758,7 @@ void Ckxsljdb(const TableSource& src, PrintWindowState& s, PrintViewState& v, Pr
             [&] { planSheet(src, s, v, w, l, view, o); });
         return;
     }
-    planText(src.model, s, v, w, l, view, o);
+    planText(src, s, v, w, l, view, o);
 }
 
 } // namespace output

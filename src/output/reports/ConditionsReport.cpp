@@ -485,7 +485,7 @@ void Ckqxpktj(const TableSource& src, PrintWindowState& s, PrintViewState& v, Pr
     reportTitleIndent(src, s, v, w, QStringLiteral("全校排课条件"));
     v.mLeftMargin = kRuleListMargin;
     v.mTitleIndent = static_cast<int>(std::nearbyint(v.mBodyToTitleRatio * 4));
-    Bgkt(s, v, w);
+    Bgkt(src, s, v, w);
 
     ReportLines out(v);
     writeSchool(src, out);

@@ -721,7 +721,7 @@ void Xsxkzb(const TableSource& src, PrintWindowState& s, PrintViewState& v, Prin
         = (v.mPaperWidthChars * static_cast<double>(v.mBodyToTitleRatio) - s.TxtBtnr.size()) / 2 + 0.5;
     v.mTitleIndent = std::max(static_cast<int>(platform::Int(indent)) + v.mTitleIndentCorrection, 0);
 
-    Bgkt(s, v, w);
+    Bgkt(src, s, v, w);
     if (v.mViewCancelled == 1) {
         w.setProgress(0);
         return;

@@ -582,7 +582,7 @@ void writeTeacherRoomOverviewText(
         = (v.mPaperWidthChars * static_cast<double>(v.mBodyToTitleRatio) - s.TxtBtnr.size()) / 2 + 0.5;
     v.mTitleIndent = std::max(static_cast<int>(platform::Int(indent)) + v.mTitleIndentCorrection, 0);
 
-    Bgkt(s, v, w);
+    Bgkt(src, s, v, w);
     if (v.mViewCancelled == 1)
         return;
     v.mOutputText += HZbjkg(s, v, w);

@@ -153,7 +153,7 @@ void writeStatisticsText(
     Hgdt(w, perDay && s.ChkBnfjshi ? 1.4 : 2);
     const double indent = (v.mPaperWidthChars * static_cast<double>(v.mBodyToTitleRatio) - 9) / 2 + 0.5;
     v.mTitleIndent = std::max(static_cast<int>(platform::Int(indent)), 0);
-    Bgkt(s, v, w);
+    Bgkt(src, s, v, w);
     if (v.mViewCancelled == 1)
         return;
     v.mOutputText += HZbjkg(s, v, w);

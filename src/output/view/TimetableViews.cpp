@@ -471,7 +471,7 @@ void Ckxxzb(const TableSource& src, PrintWindowState& s, PrintViewState& v, Prin
     const double free
         = (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2 + 0.5;
     v.mTitleIndent = std::max(0, static_cast<int>(platform::Int(free)));
-    Bgkt(s, v, w);
+    Bgkt(src, s, v, w);
     if (v.mViewCancelled == 1)
         return;
     v.mOutputText += HZbjkg(s, v, w);
