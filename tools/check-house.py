@@ -512,23 +512,13 @@ def check_control_chains(rel, text, problems, notes):
 # The builder files that still name the model's globals, with the number of such names each holds: a file may
 # hold fewer (then lower its number here), never more, and a file not listed holds none.
 STILL_ALLOWED["builders on globals"] = {
-    "src/output/reports/CalendarDays.cpp": 13,
-    "src/output/reports/Calendars.cpp": 30,
-    "src/output/reports/ClassCourseRows.cpp": 60,
-    "src/output/reports/ClassCourseTable.cpp": 44,
-    "src/output/reports/ClassTimetableSheets.cpp": 58,
-    "src/output/reports/ConditionsReport.cpp": 106,
+    "src/output/reports/Calendars.cpp": 2,
     "src/output/reports/RecordQueryOptions.cpp": 3,
-    "src/output/reports/SchoolOverview.cpp": 36,
-    "src/output/reports/SchoolOverviewSheet.cpp": 20,
-    "src/output/reports/SubjectOverview.cpp": 75,
+    "src/output/reports/SchoolOverview.cpp": 2,
     "src/output/reports/SubstitutionTable.cpp": 1,
-    "src/output/reports/TeacherRoomOverview.cpp": 34,
-    "src/output/reports/TeacherRoomOverviewSheet.cpp": 18,
-    "src/output/reports/TeacherRoomTimetableSheets.cpp": 65,
-    "src/output/reports/TeacherStatistics.cpp": 27,
+    "src/output/reports/TeacherRoomOverview.cpp": 1,
     "src/output/reports/UnifiedLessonTable.cpp": 2,
-    "src/output/view/TimetableViews.cpp": 55,
+    "src/output/view/TimetableViews.cpp": 4,
 }
 MODEL_HEADER = "src/core/Model.h"
 MODEL_GLOBAL = re.compile(r"^inline\s+(?:auto|[\w:<>]+)\s*&?\s*(g\w+)\s*=", re.M)

@@ -154,6 +154,13 @@ QString PadToClassNameWidth(const QString& text)
     return PadToClassNameWidth(copy);
 }
 
+QString PadToClassNameWidth(const ModelValues& m, const QString& text)
+{
+    QString copy = text;
+    ToFullWidth(copy);
+    return copy + platform::Repeat(kFullBlank, m.gClassNameWidth - int(copy.size()));
+}
+
 QString PadToNineChars(const QString& text)
 {
     return text + platform::Repeat(kFullBlank, 9 - int(text.size()));

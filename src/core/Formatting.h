@@ -7,6 +7,8 @@
 
 namespace Module1 {
 
+struct ModelValues;
+
 // The product name that follows the apostrophe at the start of every data file's header line.
 inline constexpr char16_t kProductName[] = u"Kelvora";
 
@@ -57,6 +59,8 @@ QString ToFullWidth(const QString& text);
 // with "　" up to gClassNameWidth characters (the padding is in the result only).
 QString PadToClassNameWidth(QString& text);
 QString PadToClassNameWidth(const QString& text);
+// The same up to the class name width of the model m.
+QString PadToClassNameWidth(const ModelValues& m, const QString& text);
 // The text padded at the end with "　" up to 9 characters; unchanged when it has 9 or more.
 QString PadToNineChars(const QString& text);
 

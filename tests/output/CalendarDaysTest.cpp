@@ -1,5 +1,6 @@
 #include "output/reports/CalendarDays.h"
 #include "core/Model.h"
+#include "output/state/TableSource.h"
 #include "support/TestEnv.h"
 
 #include <QStringList>
@@ -32,9 +33,9 @@ protected:
 
     Built build(const QDate& start, const QDate& end, int blankDays = 0, int Z = 1)
     {
-        Module1::gRangeStartDate = start.toString(QStringLiteral("yyyy/MM/dd"));
-        Module1::gRangeEndDate = end.toString(QStringLiteral("yyyy/MM/dd"));
         view = CalendarView {};
+        view.mRangeStart = start.toString(QStringLiteral("yyyy/MM/dd"));
+        view.mRangeEnd = end.toString(QStringLiteral("yyyy/MM/dd"));
         view.mFirstWeekBlankDays = blankDays;
         view.mTitleText = options.mReportItem == 14 ? QStringLiteral("年历") : QStringLiteral("校历");
         firstDay = start;
@@ -45,7 +46,7 @@ protected:
             QStringList cells;
             for (int column = 0; column < 7; ++column) {
                 const int before = t;
-                cells << HGnnr(view, options, week, column, t, Z);
+                cells << HGnnr(programTableSource(), view, options, week, column, t, Z);
                 EXPECT_TRUE(t == before || t == before + 1);
             }
             built.weeks.push_back(cells);
@@ -116,14 +117,14 @@ TEST_F(CalendarDaysTest, WorksheetTextsWithHalfWidthDigits)
 {
     Module1::gOutputToExcel = 1;
     options.Szbqj = 0;
-    EXPECT_EQ(HSzbqj(options, 2, 5), "5");
-    EXPECT_EQ(HSzbqj(options, 2, 12), "12");
+    EXPECT_EQ(HSzbqj(programTableSource(), options, 2, 5), "5");
+    EXPECT_EQ(HSzbqj(programTableSource(), options, 2, 12), "12");
     options.Szbqj = 1;
-    EXPECT_EQ(HSzbqj(options, 2, 5), "　５");
+    EXPECT_EQ(HSzbqj(programTableSource(), options, 2, 5), "　５");
     Module1::gOutputToExcel = 0;
     options.Szbqj = 0; // own printing always writes full-width numbers
-    EXPECT_EQ(HSzbqj(options, 2, 5), "　５");
-    EXPECT_EQ(HSzbqj(options, 2, 12), "１２");
+    EXPECT_EQ(HSzbqj(programTableSource(), options, 2, 5), "　５");
+    EXPECT_EQ(HSzbqj(programTableSource(), options, 2, 12), "１２");
 
     Module1::gOutputToExcel = 1;
     options.Yrgs = 0;
@@ -235,7 +236,7 @@ TEST_F(CalendarDaysTest, LunarDayNames)
         { { 2033, 11, true, 1 }, "闰冬" },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(lunarDayName(c.date), QString::fromUtf8(c.name)) << c.name;
+        EXPECT_EQ(lunarDayName(Module1::gModel, c.date), QString::fromUtf8(c.name)) << c.name;
 
     // In the cells of 2020: 春节, 初二, 初十, 二二 and the first day of the leap fourth month.
     options.Yrgs = 1;

@@ -82,7 +82,7 @@ TEST_F(ClassCourseRowsTest, ASixEntryClassFillsEveryCourseRowAndItsUnifiedSlot)
     for (const Case& c : { Case { 1, QStringLiteral("空课　"), QStringLiteral("英语") },
              Case { 0, QStringLiteral("╳　"), QStringLiteral("英") } }) {
         s.ChkBwzfbfjs.value = c.allCourses;
-        Jsbjkcqknr(s, v, 7, 2);
+        Jsbjkcqknr(programTableSource(), s, v, 7, 2);
         ASSERT_EQ(courseSlotCount(v, 7, 2), 12) << c.allCourses;
         for (int j = 1; j <= 6; ++j) {
             EXPECT_EQ(slot(7, 2, j).courseCode, j);
@@ -123,7 +123,7 @@ TEST_F(ClassCourseRowsTest, TeacherFieldsHaveOneWidthWithOrWithoutATeacher)
         gTeacherCount = c.teachers;
         v.mAppendHeadOrCode = c.codes;
         v.mTeacherNameStyle = c.style;
-        Jsbjkcqknr(s, v, 8, 1);
+        Jsbjkcqknr(programTableSource(), s, v, 8, 1);
         EXPECT_EQ(slot(8, 1, 1).teacher, c.expected) << c.what;
     }
 }
@@ -155,17 +155,17 @@ TEST_F(ClassCourseRowsTest, JointTeachingNamesBothTeachersInShort)
         v.mTeacherNameStyle = c.style;
         gPrintTeacherNameWidth = c.width;
         v.mAppendHeadOrCode = c.codes;
-        Jsbjkcqknr(s, v, 7, 1);
+        Jsbjkcqknr(programTableSource(), s, v, 7, 1);
         EXPECT_EQ(slot(7, 1, 1).teacher, c.teachers) << c.style << " " << c.teacher << " " << c.codes;
     }
     gPrintTeacherNameWidth = 3;
     // The course text of a joint-taught row: as stored, or the short name in the own-courses layouts.
     gCourseNames[kJointCourse] = QStringLiteral("英语 ");
-    Jsbjkcqknr(s, v, 7, 1);
+    Jsbjkcqknr(programTableSource(), s, v, 7, 1);
     EXPECT_EQ(slot(7, 1, 1).course, QStringLiteral("英语 "));
     s.ChkBwzfbfjs.value = 0;
     v.mCourseNameStyle = 0;
-    Jsbjkcqknr(s, v, 7, 1);
+    Jsbjkcqknr(programTableSource(), s, v, 7, 1);
     EXPECT_EQ(slot(7, 1, 1).course, QStringLiteral("英"));
 }
 
@@ -196,16 +196,16 @@ TEST_F(ClassCourseRowsTest, UnifiedLessonTeachersByTheirNumber)
         v.mAppendHeadOrCode = c.codes;
         v.mTeacherNameStyle = c.style;
         gPrintTeacherNameWidth = c.width;
-        Jsbjkcqknr(s, v, 7, 1);
+        Jsbjkcqknr(programTableSource(), s, v, 7, 1);
         EXPECT_EQ(slot(7, 1, gMaxClassCourseCount + 1).teacher, c.expected) << c.what;
     }
     // A unified lesson without a course.
     gUnifiedLessons(4, 1) = QStringLiteral("000");
-    Jsbjkcqknr(s, v, 7, 1);
+    Jsbjkcqknr(programTableSource(), s, v, 7, 1);
     EXPECT_EQ(slot(7, 1, 11).course, QStringLiteral("╳"));
     EXPECT_EQ(slot(7, 1, 11).courseCode, 0);
     v.mAppendTeacherList = 1;
-    Jsbjkcqknr(s, v, 7, 1);
+    Jsbjkcqknr(programTableSource(), s, v, 7, 1);
     EXPECT_EQ(slot(7, 1, 11).course, QStringLiteral("╳　　"));
 }
 
@@ -232,14 +232,14 @@ TEST_F(ClassCourseRowsTest, CountPiecesByLayoutAndMakeUpWidth)
         entry(7, 1, c.course, 4, c.weekly, c.makeUp);
         s.ChkBwzfbfjs.value = c.allCourses;
         gMaxCourseMakeUpLessons = c.maxMakeUp;
-        Jsbjkcqknr(s, v, 7, 1);
+        Jsbjkcqknr(programTableSource(), s, v, 7, 1);
         EXPECT_EQ(slot(7, 1, 1).course, c.course1) << c.what;
         EXPECT_EQ(slot(7, 1, 1).teacher, c.teacher) << c.what;
     }
     // Make-up periods not apart: the weekly piece alone; a unified slot gets its day-period count.
     gMakeUpSeparate = 0;
     s.ChkBwzfbfjs.value = 1;
-    Jsbjkcqknr(s, v, 7, 1);
+    Jsbjkcqknr(programTableSource(), s, v, 7, 1);
     EXPECT_EQ(slot(7, 1, 1).teacher, QStringLiteral("赵＆李 4"));
     EXPECT_EQ(slot(7, 1, 11).teacher, QStringLiteral("王大力 1"));
 }
@@ -251,11 +251,11 @@ TEST_F(ClassCourseRowsTest, ListedTeachersWidenCourseTextsOfOrdinaryRows)
     s.TxtZwlk = QStringLiteral("4");
     entry(7, 1, 4, 4, 2);
     entry(7, 1, kJointCourse, 3, 2);
-    Jsbjkcqknr(s, v, 7, 1);
+    Jsbjkcqknr(programTableSource(), s, v, 7, 1);
     EXPECT_EQ(slot(7, 1, 1).course, QStringLiteral("物理") + FullBlanks(4 + 5 - 3));
     EXPECT_EQ(slot(7, 1, 2).course, QStringLiteral("英语")) << "joint-taught rows are not widened";
     s.ChkBwzfbfjs.value = 0;
-    Jsbjkcqknr(s, v, 7, 1);
+    Jsbjkcqknr(programTableSource(), s, v, 7, 1);
     EXPECT_EQ(slot(7, 1, 1).course, QStringLiteral("物理") + FullBlanks(4 + 3 - 3));
 }
 
@@ -305,7 +305,7 @@ TEST_F(ClassCourseRowsTest, TeacherTextsAreCutIntoCells)
         gTeacherCount = c.teachers;
         v.mTableRowCount = 5;
         v.mExcelColumn = 1;
-        Xsjsjs(s, v, 7, 1, 1);
+        Xsjsjs(programTableSource(), s, v, 7, 1, 1);
         EXPECT_EQ(gExcelSheet->text(5, 1), c.teacher) << c.what;
         EXPECT_EQ(gExcelSheet->isEmpty(5, 2), !c.weekly) << c.what;
         if (c.weekly) {
@@ -325,11 +325,11 @@ TEST_F(ClassCourseRowsTest, CourseTotalsCountEveryClassOfTheSchool)
     entry(7, 2, 2, 2, 4);
     entry(8, 2, 2, 1, 6, 2);
     entry(8, 2, 1, 1, 3);
-    EXPECT_EQ(HJsgkzjs1(2), 15);
-    EXPECT_EQ(HJsgkbkjs(2), 3);
-    EXPECT_EQ(HJsgkzjs1(1), 3);
-    EXPECT_EQ(HJsgkzjs1(5), 0) << "a course no class takes";
-    EXPECT_EQ(HJsgkbkjs(5), 0);
+    EXPECT_EQ(HJsgkzjs1(programTableSource(), 2), 15);
+    EXPECT_EQ(HJsgkbkjs(programTableSource(), 2), 3);
+    EXPECT_EQ(HJsgkzjs1(programTableSource(), 1), 3);
+    EXPECT_EQ(HJsgkzjs1(programTableSource(), 5), 0) << "a course no class takes";
+    EXPECT_EQ(HJsgkbkjs(programTableSource(), 5), 0);
 }
 
 TEST_F(ClassCourseRowsTest, UnifiedLessonSizing)
@@ -362,20 +362,20 @@ TEST_F(ClassCourseRowsTest, UnifiedLessonSizing)
     for (const Case& c : cases) {
         v.mUnifiedLessonSlots = 0;
         v.mMaxUnifiedPeriods = 0;
-        (c.listed ? Jsbjtykzdznr1 : Jsbjtykzdznr)(v, c.grade, c.cls);
+        (c.listed ? Jsbjtykzdznr1 : Jsbjtykzdznr)(programTableSource(), v, c.grade, c.cls);
         EXPECT_EQ(v.mUnifiedLessonSlots, c.reserved) << c.grade << c.cls << c.listed;
         EXPECT_EQ(v.mMaxUnifiedPeriods, c.periods) << c.grade << c.cls << c.listed;
     }
     // Only ever raised.
     v.mUnifiedLessonSlots = 9;
     v.mMaxUnifiedPeriods = 9;
-    Jsbjtykzdznr(v, 7, 1);
-    Jsbjtykzdznr1(v, 7, 1);
+    Jsbjtykzdznr(programTableSource(), v, 7, 1);
+    Jsbjtykzdznr1(programTableSource(), v, 7, 1);
     EXPECT_EQ(v.mUnifiedLessonSlots, 9);
     EXPECT_EQ(v.mMaxUnifiedPeriods, 9);
     gUnifiedLessonCount = 0;
     v.mUnifiedLessonSlots = 0;
-    Jsbjtykzdznr(v, 7, 1);
+    Jsbjtykzdznr(programTableSource(), v, 7, 1);
     EXPECT_EQ(v.mUnifiedLessonSlots, 0);
 }
 
@@ -388,13 +388,13 @@ TEST_F(ClassCourseRowsTest, CoursesAreFoundByCodeWhateverTheirText)
     entry(7, 1, kJointCourse, 3, 4);
     for (int all : { 1, 0 }) {
         s.ChkBwzfbfjs.value = all;
-        Jsbjkcqknr(s, v, 7, 1);
+        Jsbjkcqknr(programTableSource(), s, v, 7, 1);
         EXPECT_EQ(findCourseSlot(v, 7, 1, 5), 2) << all;
         EXPECT_EQ(findCourseSlot(v, 7, 1, kJointCourse), 3) << all;
         EXPECT_EQ(findCourseSlot(v, 7, 1, 4), 0) << "a course the class does not take";
     }
     // 0702 takes 英语 only through the grade lesson.
-    Jsbjkcqknr(s, v, 7, 2);
+    Jsbjkcqknr(programTableSource(), s, v, 7, 2);
     EXPECT_EQ(findCourseSlot(v, 7, 2, kJointCourse), gMaxClassCourseCount + 1);
 }
 
@@ -404,17 +404,17 @@ TEST_F(ClassCourseRowsTest, RoomsOfRowsAndUnifiedLessons)
     entry(7, 1, 1, 1, 5);
     gUnifiedLessons(6, 1) = QStringLiteral("002001");
     v.mRoomNameStyle = 0;
-    Jsbjkcqknr(s, v, 7, 1);
+    Jsbjkcqknr(programTableSource(), s, v, 7, 1);
     EXPECT_EQ(slot(7, 1, 1).room, QStringLiteral("实"));
     EXPECT_EQ(slot(7, 1, 2).room, QString());
     EXPECT_EQ(slot(7, 1, 11).room, QStringLiteral("体育馆 实验室"));
     gUnifiedLessons(6, 1) = QStringLiteral("000");
-    Jsbjkcqknr(s, v, 7, 1);
+    Jsbjkcqknr(programTableSource(), s, v, 7, 1);
     EXPECT_EQ(slot(7, 1, 11).room, QString()) << "000 is no room";
 
     gRoomCount = 0;
     gUnifiedLessons(6, 1) = QStringLiteral("002001");
-    Jsbjkcqknr(s, v, 7, 1);
+    Jsbjkcqknr(programTableSource(), s, v, 7, 1);
     for (int j = 1; j <= courseSlotCount(v, 7, 1); ++j)
         EXPECT_TRUE(slot(7, 1, j).room.isEmpty()) << j;
 }
@@ -454,13 +454,13 @@ TEST_F(DemoSchoolClassCourseRowsTest, SlotsGiveBackTheClassData)
     s.ChkBwzfbfjs.value = 1;
     s.ChkBhjm.value = 1;
     v.mAppendHeadOrCode = 1;
-    const int k = teacherCodeWidth();
+    const int k = teacherCodeWidth(programTableSource());
     const int n = gPrintTeacherNameWidth;
     int classes = 0, rows = 0;
     for (int g = gFirstGrade; g <= gLastGrade; ++g) {
         for (int c = 1; c <= gClassesPerGrade[g]; ++c) {
             ++classes;
-            Jsbjkcqknr(s, v, g, c);
+            Jsbjkcqknr(programTableSource(), s, v, g, c);
             for (int r = 1; r <= gClassCourseCount(g, c); ++r, ++rows) {
                 const int course = gClassCourseData(r, 1, g, c);
                 const int teacher = gClassCourseData(r, 2, g, c);
@@ -468,7 +468,7 @@ TEST_F(DemoSchoolClassCourseRowsTest, SlotsGiveBackTheClassData)
                 ASSERT_EQ(findCourseSlot(v, g, c, course), r) << where.toStdString();
                 v.mTableRowCount = rows + 1;
                 v.mExcelColumn = 1;
-                Xsjsjs(s, v, g, c, r);
+                Xsjsjs(programTableSource(), s, v, g, c, r);
                 const QString cell = gExcelSheet->text(rows + 1, 1);
                 if (!jointTaught(g, c, course)) {
                     EXPECT_EQ(platform::ValInt(cell.left(k)), teacher) << where.toStdString();

@@ -242,20 +242,20 @@ TEST_F(ClassCourseTableTest, LayoutsBCAndD)
 
 TEST_F(ClassCourseTableTest, FootnoteOfWholeSchoolLessons)
 {
-    EXPECT_EQ(classCourseFootnote(v), QStringLiteral("全校统一课：班会 1节 班主任　"));
+    EXPECT_EQ(classCourseFootnote(programTableSource(), v), QStringLiteral("全校统一课：班会 1节 班主任　"));
     gUnifiedLessonCount = 3;
     gUnifiedLessons.redimPreserve({ { 1, 7 }, { 1, 3 } });
     const QStringList third = { "6", "0000", "01080208", "005", "001002003004005", "002" };
     for (int col = 1; col <= 6; ++col)
         gUnifiedLessons(col, 3) = third[col - 1];
-    EXPECT_EQ(classCourseFootnote(v),
+    EXPECT_EQ(classCourseFootnote(programTableSource(), v),
         QStringLiteral("全校统一课：班会 1节 班主任；　体育 2节 全部教师 002体育馆　"));
     gUnifiedLessons(5, 3) = QStringLiteral("000");
-    EXPECT_TRUE(classCourseFootnote(v).contains(QStringLiteral("体育 2节 无教师")));
+    EXPECT_TRUE(classCourseFootnote(programTableSource(), v).contains(QStringLiteral("体育 2节 无教师")));
     // Kinds 7 and 8 only: no footnote.
     gUnifiedLessons(1, 2) = QStringLiteral("7");
     gUnifiedLessons(1, 3) = QStringLiteral("8");
-    EXPECT_EQ(classCourseFootnote(v), QString());
+    EXPECT_EQ(classCourseFootnote(programTableSource(), v), QString());
 }
 
 TEST_F(ClassCourseTableTest, AFailingWriteIsReported)

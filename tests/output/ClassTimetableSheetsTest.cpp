@@ -82,7 +82,7 @@ TEST_F(ClassTimetableSheetsTest, CellParts)
         s.Kbzl = c.kind;
         v.mTeacherEntryCount.fill(0);
         v.mRoomEntryCount.fill(0);
-        Bjbkcjsjshi(s, v, c.grade, c.cls, c.day, c.period, 1);
+        Bjbkcjsjshi(programTableSource(), s, v, c.grade, c.cls, c.day, c.period, 1);
         EXPECT_EQ(v.mCellCourseText, c.course) << c.kind << " " << c.day;
         EXPECT_EQ(v.mCellTeacherText, c.teacher) << c.kind << " " << c.day;
         EXPECT_EQ(v.mTeacherEntryCount[1], c.teacherEntries) << c.kind << " " << c.day;
@@ -95,7 +95,7 @@ TEST_F(ClassTimetableSheetsTest, CellParts)
     gClassTimetable(1, 1, 2, 7, 1) = QString();
     gClassTimetable(1, 1, 3, 7, 1) = ClassCellText(0, 1, 0, kKindOrdinary);
     for (int period : { 2, 3 }) {
-        Bjbkcjsjshi(s, v, 7, 1, 1, period, 1);
+        Bjbkcjsjshi(programTableSource(), s, v, 7, 1, 1, period, 1);
         EXPECT_EQ(v.mCellCourseText, blanks2);
         EXPECT_EQ(v.mRoomTexts(1, period, 1), blanks3);
     }
@@ -114,7 +114,7 @@ TEST_F(ClassTimetableSheetsTest, ListEntriesCollected)
         v.mTeacherEntryCount.fill(0);
         v.mRoomEntryCount.fill(0);
         for (const auto& [day, period] : cells)
-            Bjbkcjsjshi(s, v, 7, 2, day, period, 2);
+            Bjbkcjsjshi(programTableSource(), s, v, 7, 2, day, period, 2);
     };
     auto entries = [&](bool rooms) {
         QStringList list;
@@ -190,7 +190,7 @@ TEST_F(ClassTimetableSheetsTest, TeacherListSortedAndLaidOut)
         v.mTeacherListColumns = columns;
         v.mTeacherListGap = gap;
         s.CmbMzksxq.text = extra;
-        const int lines = layOutClassListEntries(s, v, 1, false);
+        const int lines = layOutClassListEntries(programTableSource(), s, v, 1, false);
         QStringList out;
         for (int n = 1; n <= lines; ++n)
             out << v.mListLines(n, 1);
@@ -260,7 +260,7 @@ protected:
     {
         v.mOutputText.clear();
         Jsfz(s, v);
-        Xsbjzb(s, v, window, r);
+        Xsbjzb(programTableSource(), s, v, window, r);
         return outputLines();
     }
 };
@@ -402,7 +402,7 @@ TEST_F(ClassBlockRowTest, HeadingsThatFitOrWrap)
     v.mTablesPerRow = 2;
     v.mAppendHeadOrCode = 0;
     // Fits: each heading the table's width and the gap, the date right-aligned.
-    Xsbsfnr(s, v, window, 1, 3);
+    Xsbsfnr(programTableSource(), s, v, window, 1, 3);
     QStringList lines = outputLines();
     ASSERT_EQ(lines.size(), 1);
     const int segment = v.mTableWidthChars + v.mTableGapChars;
@@ -418,7 +418,7 @@ TEST_F(ClassBlockRowTest, HeadingsThatFitOrWrap)
     for (int date : { 1, 0 }) {
         s.ChkFqyrq.value = date;
         v.mOutputText.clear();
-        Xsbsfnr(s, v, window, 1, 3);
+        Xsbsfnr(programTableSource(), s, v, window, 1, 3);
         lines = outputLines();
         ASSERT_EQ(lines.size(), 2) << v.mOutputText.toStdString();
         EXPECT_TRUE(lines[1].startsWith(QStringLiteral("　班主任：")));
@@ -433,7 +433,7 @@ TEST_F(ClassBlockRowTest, HeadingsThatFitOrWrap)
     v.mAppendTeacherList = 1;
     v.mTeacherNoteWidth = 8;
     v.mOutputText.clear();
-    Xsbsfnr(s, v, window, 1, 1);
+    Xsbsfnr(programTableSource(), s, v, window, 1, 1);
     EXPECT_TRUE(v.mOutputText.contains(QStringLiteral("数初一数初二"))) << v.mOutputText.toStdString();
     v.mAppendTeacherList = 0;
 
@@ -441,7 +441,7 @@ TEST_F(ClassBlockRowTest, HeadingsThatFitOrWrap)
     s.Kbzl = 7;
     s.ChkFqyrq.value = 1;
     v.mOutputText.clear();
-    Xsbsfnr(s, v, window, 1, 3);
+    Xsbsfnr(programTableSource(), s, v, window, 1, 3);
     lines = outputLines();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[1].contains(QStringLiteral("　　月　　日启用")));
@@ -514,7 +514,7 @@ TEST_F(ClassBlockRowTest, BlankTimetableHeadingInANarrowTable)
     for (const auto& [width, started] : { std::pair { 7, true }, std::pair { 6, false } }) {
         v.mTableWidthChars = width;
         v.mOutputText.clear();
-        Xsbsfnr(s, v, window, 1, 1);
+        Xsbsfnr(programTableSource(), s, v, window, 1, 1);
         const QStringList lines = outputLines();
         ASSERT_EQ(lines.size(), 2) << width;
         EXPECT_TRUE(lines[1].contains(QStringLiteral("　　月　　日"))) << width;

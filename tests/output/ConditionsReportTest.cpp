@@ -291,7 +291,8 @@ TEST_F(ConditionsReportTest, ResearchScopeWords)
         gSchoolType = c.type;
         gCourseBlockStageUsed[1] = c.first;
         gCourseBlockStageUsed[2] = c.second;
-        EXPECT_EQ(HJyfwbt(), c.word) << c.span << " " << c.type << " " << c.first << c.second;
+        EXPECT_EQ(HJyfwbt(programTableSource()), c.word)
+            << c.span << " " << c.type << " " << c.first << c.second;
     }
 }
 

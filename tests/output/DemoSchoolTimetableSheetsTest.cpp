@@ -139,7 +139,8 @@ TEST_F(DemoSchoolTimetableSheetsTest, ClassTimetables)
     v.mRoomListColumns = 2;
     v.mOutsideTeacherRows = 8;
     v.mOutsideRoomRows = 2;
-    const QString all = everyBlockRowKeepsItsFrame(gTotalClassCount, [&](int r) { Xsbjzb(s, v, window, r); });
+    const QString all = everyBlockRowKeepsItsFrame(
+        gTotalClassCount, [&](int r) { Xsbjzb(programTableSource(), s, v, window, r); });
     EXPECT_TRUE(all.contains(platform::TrimHalfWidthRight(gCourseNames[1])));
 }
 
@@ -161,13 +162,15 @@ TEST_F(DemoSchoolTimetableSheetsTest, TeacherAndRoomTimetables)
         v.mUnifiedLessonRows = 3;
         for (int withGrade : { 0, 1 }) {
             s.ChkBhjm.value = withGrade;
-            everyBlockRowKeepsItsFrame(count, [&](int r) { XsYpjsjshizb(s, v, window, r); });
+            everyBlockRowKeepsItsFrame(
+                count, [&](int r) { XsYpjsjshizb(programTableSource(), s, v, window, r); });
         }
         // The class alone in the cells.
         v.mCellShowsCourse = 0;
         v.mCellShowsRoom = v.mCellShowsTeacher = 0;
         v.mCellLines = 1;
-        everyBlockRowKeepsItsFrame(count, [&](int r) { XsYpjsjshizb(s, v, window, r); });
+        everyBlockRowKeepsItsFrame(
+            count, [&](int r) { XsYpjsjshizb(programTableSource(), s, v, window, r); });
     }
 }
 

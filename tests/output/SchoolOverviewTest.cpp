@@ -82,7 +82,7 @@ TEST_F(SchoolOverviewTest, CellLinesFollowTheOptions)
         const int lines = schoolOverviewCellLines(v);
         QStringList got;
         for (int i = 1; i <= lines; ++i)
-            got << schoolOverviewCellLine(s, v, i);
+            got << schoolOverviewCellLine(programTableSource(), s, v, i);
         EXPECT_EQ(got, k.lines) << k.course << k.teacher << k.room << k.sameLine;
     }
 
@@ -90,14 +90,14 @@ TEST_F(SchoolOverviewTest, CellLinesFollowTheOptions)
     show(true, true, false, true);
     v.mCellCourseText = QStringLiteral("信息技术");
     gPrintCourseNameWidth = 4;
-    EXPECT_EQ(schoolOverviewCellLine(s, v, 1), QStringLiteral("信息技术"));
+    EXPECT_EQ(schoolOverviewCellLine(programTableSource(), s, v, 1), QStringLiteral("信息技术"));
     // A free period gives blank lines of the cell width.
     show(true, true, true, false);
     v.mCellCourseText = QStringLiteral("　　");
     v.mCellTeacherText = QStringLiteral("　　　");
     v.mCellRoomText = QStringLiteral("　　　");
     for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(schoolOverviewCellLine(s, v, i), QStringLiteral("　　　　"));
+        EXPECT_EQ(schoolOverviewCellLine(programTableSource(), s, v, i), QStringLiteral("　　　　"));
 }
 
 // The class-column layout of two grades with teachers: two header rows, the grade joints and bars, the
@@ -209,7 +209,8 @@ TEST_F(SchoolOverviewTest, ScopesAndLongClassNames)
     for (int d = 1; d <= 5; ++d)
         for (int p = 1; p <= 8; ++p)
             gClassTimetable(1, d, p, 8, 2).clear();
-    EXPECT_EQ(schoolOverviewClasses(s, v), (std::vector<std::pair<int, int>> { { 8, 1 }, { 8, 2 } }));
+    EXPECT_EQ(schoolOverviewClasses(programTableSource(), s, v),
+        (std::vector<std::pair<int, int>> { { 8, 1 }, { 8, 2 } }));
 }
 
 // Days across, 3 per strip: seven days of a seven-day cycle give three strips, the padding days 8 and 9
@@ -270,12 +271,12 @@ TEST_F(SchoolOverviewTest, DayColumnsFirstColumnRulesAndBells)
     gPrintClassNameWidth = 4;
     gPrintTeacherNameWidth = 3;
     show(true, false, false, false);
-    EXPECT_EQ(schoolOverviewFirstColumnWidth(v), 4);
+    EXPECT_EQ(schoolOverviewFirstColumnWidth(programTableSource(), v), 4);
     show(true, true, false, true);
-    EXPECT_EQ(schoolOverviewFirstColumnWidth(v), 7);
+    EXPECT_EQ(schoolOverviewFirstColumnWidth(programTableSource(), v), 7);
     show(true, true, false, false);
     gPrintTeacherNameWidth = 5;
-    EXPECT_EQ(schoolOverviewFirstColumnWidth(v), 5);
+    EXPECT_EQ(schoolOverviewFirstColumnWidth(programTableSource(), v), 5);
     gPrintTeacherNameWidth = 3;
 
     show(true, true, false, true); // one line: "一１班张　三"

@@ -81,9 +81,9 @@ protected:
     {
         v.mTableRowCount = (r - 1) * sheetBlockHeight(s, v) + 1;
         if (s.Kbzl == 1 || s.Kbzl == 2)
-            XsYpjsjshizb(s, v, window, r);
+            XsYpjsjshizb(programTableSource(), s, v, window, r);
         else
-            Xsbjzb(s, v, window, r);
+            Xsbjzb(programTableSource(), s, v, window, r);
     }
 
     void chooseFill(int colour, int place)

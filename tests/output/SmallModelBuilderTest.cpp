@@ -5,6 +5,8 @@
 #include "core/Model.h"
 #include "core/ModelValues.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/reports/Calendars.h"
+#include "output/reports/ClassCourseTable.h"
 #include "output/reports/DailyTimeTable.h"
 #include "output/reports/HeadTeacherTable.h"
 #include "output/reports/PrintedNotices.h"
@@ -686,6 +688,87 @@ TEST_F(SmallModelRecordTableTest, TheRecordRangeIsSetInTheModelGiven)
     // The program's range stays as it was.
     EXPECT_EQ(Module1::gRangeStartDate, QStringLiteral("2026/08/01"));
     EXPECT_EQ(Module1::gRangeEndDate, QStringLiteral("2026/08/02"));
+
+// ---- The class course table -----------------------------------------------------------------------------
+
+TEST_F(SmallModelBuilderTest, ClassCoursesOfTheSmallSchoolForTheImport)
+{
+    s.Xiangmu = static_cast<int>(PrintItem::ClassCourses);
+    s.OptQx = 1;
+    s.OptDyfs = 1;
+    // 空课 and 语文, and room for the one course row of a class.
+    Module1::ModelValues school = smallSchool();
+    school.gCourseCount = 2;
+    school.gMaxClassCourseCount = 1;
+    // The program's school has no unified lessons: asked of the small school's, not of the program's.
+    Module1::gUnifiedLessonCount = 0;
+    dialogs->answerYes(); // for the import
+    dialogs->answerYes(); // go on
+    dialogs->answerNo(); // the unified lessons' teachers not in the table
+    Ckbjkc({ .model = school, .toSheet = true, .sheet = Module1::gExcelSheet }, s, v, window);
+    EXPECT_TRUE(dialogs->allAnswersUsed());
+    ASSERT_TRUE(Module1::gExcelSheet);
+    const platform::Worksheet& cells = *Module1::gExcelSheet;
+    // Rows 3 to 10, columns 1 to 5 joined by "|": the course heading, the four classes with their head
+    // teachers and their teacher and weekly periods of 语文, the totals and the whole-school lesson.
+    const QStringList expected = {
+        QStringLiteral("代码|班级|班主任|001|"),
+        QStringLiteral("|||语|"),
+        QStringLiteral("1001|高一１班|钱学森|钱学森|2"),
+        QStringLiteral("1002|高一２班|孙　悟|　　　| "),
+        QStringLiteral("1003|高一３班|周　瑜|　　　| "),
+        QStringLiteral("1101|高二１班|钱学森|钱学森|3"),
+        QStringLiteral("合计|5|||5"),
+        QStringLiteral("全校统一课：语文 2节钱学森　||||"),
+    };
+    QStringList rows;
+    for (int r = 3; r <= 10; ++r) {
+        QStringList row;
+        for (int c = 1; c <= 5; ++c)
+            row << cells.text(r, c);
+        rows << row.join(u'|');
+    }
+    EXPECT_EQ(rows, expected);
+    // The small school's name and school year (the program's school year is 2023).
+    EXPECT_TRUE(cells.text(1, 1).startsWith(QStringLiteral("育才中学２４～２５学年度")))
+        << cells.text(1, 1).toStdString();
+    expectNothingOfTheProgramSchool(rows);
+}
+
+// ---- The school calendar --------------------------------------------------------------------------------
+
+TEST_F(SmallModelBuilderTest, SchoolCalendarOfTheSmallSchool)
+{
+    s.Xiangmu = static_cast<int>(PrintItem::SchoolCalendar);
+    s.LstYrgs.current = 0;
+    s.CmbMzksxq.choose(-1);
+    s.CmbMzksxq.index = 1; // weeks start on Monday
+    s.CmbZjmgkd.text = QStringLiteral("0");
+    s.CmbMlzs.text = QStringLiteral("6");
+    s.DTPicker1 = QStringLiteral("2024/09/02");
+    s.DTPicker2 = QStringLiteral("2024/09/08");
+    // The small school's range is the one chosen, as the window keeps it.
+    Module1::ModelValues school = smallSchool();
+    school.gRangeStartDate = s.DTPicker1;
+    school.gRangeEndDate = s.DTPicker2;
+    Module1::gSchoolFullName = QStringLiteral("第一中学");
+    Ckxlnl({ .model = school, .toSheet = false, .sheet = Module1::gExcelSheet }, s, v, window);
+    // The small school's full name and the school year and term of its range.
+    EXPECT_EQ(s.TxtBtnr, QStringLiteral("青山县育才中学２４～２５学年度第１学期校历"));
+    const QStringList expected = {
+        QStringLiteral("┏━━━━┳━━━━━━┯━━━━━━┯━━━━━━┯━━━━━━┯━━━━━━┯━━━━━━┯━━━━━━┳━━━━━━┓"),
+        QStringLiteral("┃周　　次┃　星期一　　│　星期二　　│　星期三　　│　星期四　　│　星期五　　│　星期六　"
+                       "　│　星期日　　┃　　备注　　┃"),
+        QStringLiteral("┣━━━━╋━━━━━━┿━━━━━━┿━━━━━━┿━━━━━━┿━━━━━━┿━━━━━━┿━━━━━━╋━━━━━━┫"),
+        QStringLiteral("┃第　１周┃　９月　２日│　９月　３日│　９月　４日│　９月　５日│　９月　６日│　９月　７"
+                       "日│　９月　８日┃　　　　　　┃"),
+        QStringLiteral("┗━━━━┻━━━━━━┷━━━━━━┷━━━━━━┷━━━━━━┷━━━━━━┷━━━━━━┷━━━━━━┻━━━━━━┛"),
+    };
+    EXPECT_EQ(boxTableLines(), expected);
+    EXPECT_TRUE(
+        v.mOutputText.contains(QStringLiteral("２０２４年９月２日～２０２４年９月８日，共　　７天。")));
+    expectNothingOfTheProgramSchool(outputLines());
+    EXPECT_TRUE(dialogs->texts().isEmpty());
 }
 
 } // namespace

@@ -57,7 +57,7 @@ protected:
         int count = 0;
         for (int g = 7; g <= 8; ++g)
             for (int c = 1; c <= 2; ++c)
-                Ytsjjsz(s, v, xq, jc, g, c, count);
+                Ytsjjsz(programTableSource(), gPrintGridTable, s, v, xq, jc, g, c, count);
         return count;
     }
 
@@ -65,7 +65,7 @@ protected:
     {
         QStringList out;
         for (int k = 1; k <= gPrintGridTable.ubound(3); ++k)
-            out << subjectOverviewEntryLine(s, v, xq, jc, k);
+            out << subjectOverviewEntryLine(programTableSource(), gPrintGridTable, s, v, xq, jc, k);
         while (!out.isEmpty() && out.back().isEmpty())
             out.removeLast();
         return out;
@@ -138,26 +138,30 @@ TEST_F(SubjectOverviewTest, ClassNamesTeachersAndRoomsAreFittedToTheirWidths)
     chooseCourses({ 1, 3, 4 });
     // Grades of at most 9 classes: the class name loses its blanks.
     gather(1, 1);
-    EXPECT_EQ(subjectOverviewEntryLine(s, v, 1, 1, 1), QStringLiteral("语初一１班　张　三"));
+    EXPECT_EQ(subjectOverviewEntryLine(programTableSource(), gPrintGridTable, s, v, 1, 1, 1),
+        QStringLiteral("语初一１班　张　三"));
     gMaxClassesPerGrade = 10;
     gPrintGridTable.redim({ { 0, 15 }, { 0, 20 }, { 1, 5 } });
     gather(1, 1);
-    EXPECT_EQ(subjectOverviewEntryLine(s, v, 1, 1, 1), QStringLiteral("语初一　１班张　三"));
+    EXPECT_EQ(subjectOverviewEntryLine(programTableSource(), gPrintGridTable, s, v, 1, 1, 1),
+        QStringLiteral("语初一　１班张　三"));
 
     // Joint teaching (初一１ 英语 with 李小明, day 1 period 3): the teacher part keeps its width.
     gPrintGridTable.redim({ { 0, 15 }, { 0, 20 }, { 1, 5 } });
     gather(1, 3);
-    EXPECT_EQ(subjectOverviewEntryLine(s, v, 1, 3, 1), QStringLiteral("英初一　１班王大力"));
+    EXPECT_EQ(subjectOverviewEntryLine(programTableSource(), gPrintGridTable, s, v, 1, 3, 1),
+        QStringLiteral("英初一　１班王大力"));
 
     // Rooms: a room line under each entry, cut or padded to the room width, blank without a room.
     v.mCellShowsRoom = 1;
     gPrintRoomNameWidth = 2;
     gPrintGridTable.redim({ { 0, 15 }, { 0, 20 }, { 1, 5 } });
     gather(1, 1);
-    EXPECT_EQ(subjectOverviewRoomLine(1, 1, 1), QStringLiteral("　　"));
-    EXPECT_EQ(subjectOverviewEntryLine(s, v, 1, 1, 3), QStringLiteral("物初二２班　赵晓燕"));
-    EXPECT_EQ(subjectOverviewRoomLine(1, 1, 3), QStringLiteral("实验"));
-    EXPECT_EQ(subjectOverviewRoomLine(1, 1, 4), QString());
+    EXPECT_EQ(subjectOverviewRoomLine(gPrintGridTable, 1, 1, 1), QStringLiteral("　　"));
+    EXPECT_EQ(subjectOverviewEntryLine(programTableSource(), gPrintGridTable, s, v, 1, 1, 3),
+        QStringLiteral("物初二２班　赵晓燕"));
+    EXPECT_EQ(subjectOverviewRoomLine(gPrintGridTable, 1, 1, 3), QStringLiteral("实验"));
+    EXPECT_EQ(subjectOverviewRoomLine(gPrintGridTable, 1, 1, 4), QString());
 }
 
 TEST_F(SubjectOverviewTest, ResearchMarkerOfTheCurrentCourse)
@@ -201,8 +205,9 @@ TEST_F(SubjectOverviewTest, ResearchMarkerOfTheCurrentCourse)
     gPrintGridTable.redim({ { 0, 15 }, { 0, 20 }, { 1, 5 } });
     researchBlock(1, 3, 1, 1, 1);
     gather(1, 1);
-    EXPECT_EQ(subjectOverviewEntryLine(s, v, 1, 1, 3), QStringLiteral("初中教研"));
-    EXPECT_EQ(subjectOverviewRoomLine(1, 1, 3), QString());
+    EXPECT_EQ(subjectOverviewEntryLine(programTableSource(), gPrintGridTable, s, v, 1, 1, 3),
+        QStringLiteral("初中教研"));
+    EXPECT_EQ(subjectOverviewRoomLine(gPrintGridTable, 1, 1, 3), QString());
 
     // Slot 1 is tested before slot 0; another course under the cursor marks nothing.
     gPrintGridTable.redim({ { 0, 15 }, { 0, 20 }, { 1, 5 } });
@@ -232,13 +237,13 @@ TEST_F(SubjectOverviewTest, WorksheetCellTextAndRoomLineFonts)
     gather(1, 1);
     const QString expected = QStringLiteral(
         "语初一１班张　三\r\n　　　\r\n数初一２班李小明\r\n　　　\r\n物初二２班赵晓燕\r\n实验室");
-    EXPECT_EQ(HXkbgnnr(s, v, 1, 1, 3), expected);
-    EXPECT_EQ(
-        HXkbgnnr(s, v, 1, 1, 2), QStringLiteral("语初一１班张　三\r\n　　　\r\n数初一２班李小明\r\n　　　"));
+    EXPECT_EQ(HXkbgnnr(programTableSource(), gPrintGridTable, s, v, 1, 1, 3), expected);
+    EXPECT_EQ(HXkbgnnr(programTableSource(), gPrintGridTable, s, v, 1, 1, 2),
+        QStringLiteral("语初一１班张　三\r\n　　　\r\n数初一２班李小明\r\n　　　"));
     v.mCellShowsRoom = 0;
-    EXPECT_EQ(
-        HXkbgnnr(s, v, 1, 1, 3), QStringLiteral("语初一１班张　三\r\n数初一２班李小明\r\n物初二２班赵晓燕"));
-    EXPECT_EQ(HXkbgnnr(s, v, 1, 5, 3), QString());
+    EXPECT_EQ(HXkbgnnr(programTableSource(), gPrintGridTable, s, v, 1, 1, 3),
+        QStringLiteral("语初一１班张　三\r\n数初一２班李小明\r\n物初二２班赵晓燕"));
+    EXPECT_EQ(HXkbgnnr(programTableSource(), gPrintGridTable, s, v, 1, 5, 3), QString());
 
     // Only the room lines take the attached font: the characters after the first, third and fifth line break.
     v.mCellShowsRoom = 1;
@@ -248,7 +253,7 @@ TEST_F(SubjectOverviewTest, WorksheetCellTextAndRoomLineFonts)
     v.mExcelColumn = 3;
     v.mExtraFontName = QStringLiteral("楷体");
     gExcelSheet->setText(2, 3, expected);
-    Xkzbsyfjztzh(v, expected);
+    Xkzbsyfjztzh(programTableSource(), v, expected);
     EXPECT_EQ(gExcelSheet->fontRuns(2, 3).size(), 3);
     const auto fontAt
         = [&](qsizetype index) { return gExcelSheet->characterFont(2, 3, static_cast<int>(index) + 1).name; };

@@ -47,7 +47,7 @@ protected:
     {
         QStringList lines;
         for (int p = 1; p <= n; ++p)
-            lines << HXsytyjjsjshib(s, v, code, p, xq, jc);
+            lines << HXsytyjjsjshib(programTableSource(), s, v, code, p, xq, jc);
         return lines;
     }
 
@@ -137,7 +137,7 @@ TEST_F(TeacherRoomTimetableSheetsTest, UnifiedLessonsOverSeveralClasses)
     for (const auto& [width, text] : { std::pair { 1, QStringLiteral("班") },
              std::pair { 2, QStringLiteral("主任") }, std::pair { 3, QStringLiteral("班主任") } }) {
         columnWidth(width);
-        EXPECT_EQ(HXsytyjjsjshib(s, v, 1, 2, 2, 2), text) << width;
+        EXPECT_EQ(HXsytyjjsjshib(programTableSource(), s, v, 1, 2, 2, 2), text) << width;
     }
 }
 
@@ -163,15 +163,16 @@ TEST_F(TeacherRoomTimetableSheetsTest, WorksheetCells)
     columnWidth(4);
     // Left alignment: the parts as they are; spread: each part fitted to the column.
     const QString cls = HRkbjm(s, v, 1, 4, 4);
-    EXPECT_EQ(
-        HXsytyjjsjshib(s, v, 4, 1, 1, 4), QStringLiteral("物理\r\n") + cls + QStringLiteral("\r\n实验室"));
+    EXPECT_EQ(HXsytyjjsjshib(programTableSource(), s, v, 4, 1, 1, 4),
+        QStringLiteral("物理\r\n") + cls + QStringLiteral("\r\n实验室"));
     // A single class keeps its name in the cell although it is wider than the column.
     EXPECT_EQ(cls.size(), 5);
     // "分散对齐" needs three spare characters: in a column of 5 the course is spread, in 4 it stays.
     s.CmbDqfs[0].index = 4;
-    EXPECT_TRUE(HXsytyjjsjshib(s, v, 4, 1, 1, 4).startsWith(QStringLiteral("物理\r\n")));
+    EXPECT_TRUE(
+        HXsytyjjsjshib(programTableSource(), s, v, 4, 1, 1, 4).startsWith(QStringLiteral("物理\r\n")));
     columnWidth(5);
-    const QString spread = HXsytyjjsjshib(s, v, 4, 1, 1, 4);
+    const QString spread = HXsytyjjsjshib(programTableSource(), s, v, 4, 1, 1, 4);
     EXPECT_TRUE(spread.startsWith(QStringLiteral("　物　理　\r\n"))) << spread.toStdString();
     columnWidth(4);
     // Find and replace: every occurrence, counted.
@@ -180,11 +181,11 @@ TEST_F(TeacherRoomTimetableSheetsTest, WorksheetCells)
     v.mFindText = QStringLiteral("理");
     v.mReplaceText = QStringLiteral("化");
     v.mReplaceCount = 0;
-    EXPECT_TRUE(HXsytyjjsjshib(s, v, 4, 1, 1, 4).startsWith(QStringLiteral("物化")));
+    EXPECT_TRUE(HXsytyjjsjshib(programTableSource(), s, v, 4, 1, 1, 4).startsWith(QStringLiteral("物化")));
     EXPECT_EQ(v.mReplaceCount, 1);
     // A free cell gives nothing to write.
     gTeacherTimetable(1, 1, 5, 4).clear();
-    EXPECT_EQ(HXsytyjjsjshib(s, v, 4, 1, 1, 5), QString());
+    EXPECT_EQ(HXsytyjjsjshib(programTableSource(), s, v, 4, 1, 1, 5), QString());
 }
 
 TEST_F(TeacherRoomTimetableSheetsTest, OverviewRows)
@@ -200,7 +201,7 @@ TEST_F(TeacherRoomTimetableSheetsTest, OverviewRows)
     v.mCellShowsClass = 0;
     v.mCellShowsRoom = 0;
     v.mBlockWeekdays = QString();
-    Xsjsjshirbzb(s, v, window, 7, 1);
+    Xsjsjshirbzb(programTableSource(), s, v, window, 7, 1);
     EXPECT_EQ(outputLines(), QStringList { QStringLiteral("┃００７钱七七　┃") });
 
     // The lessons-per-day statistics: a day without lessons "０" in text, nothing on the worksheet,
@@ -211,14 +212,14 @@ TEST_F(TeacherRoomTimetableSheetsTest, OverviewRows)
     v.mDayLessonCounts(7, 1) = 3;
     v.mDayLessonCounts(7, 16) = 3;
     v.mOutputText.clear();
-    Xsjsjshirbzb(s, v, window, 7, 1);
+    Xsjsjshirbzb(programTableSource(), s, v, window, 7, 1);
     EXPECT_EQ(outputLines(), QStringList { QStringLiteral("┃００７钱七七　┃　３┃　０┃　３┃") });
 
     auto book = std::make_shared<platform::Workbook>();
     gExcelSheet = book->sheetRef(1);
     gOutputToExcel = 1;
     v.mTableRowCount = 2;
-    Xsjsjshirbzb(s, v, window, 7, 1);
+    Xsjsjshirbzb(programTableSource(), s, v, window, 7, 1);
     EXPECT_EQ(gExcelSheet->text(3, 1), QStringLiteral("007钱七七"));
     EXPECT_EQ(gExcelSheet->value(3, 2).number, 3);
     EXPECT_TRUE(gExcelSheet->isEmpty(3, 3));
@@ -227,7 +228,7 @@ TEST_F(TeacherRoomTimetableSheetsTest, OverviewRows)
     // Without statistics the name comes first, the code on a line of its own when the cells have lines.
     s.ChkGtykjstj.value = 0;
     v.mCellShowsRoom = 1;
-    Xsjsjshirbzb(s, v, window, 7, 1);
+    Xsjsjshirbzb(programTableSource(), s, v, window, 7, 1);
     EXPECT_EQ(gExcelSheet->text(4, 1), QStringLiteral("钱七七\r\n007"));
 }
 
@@ -261,15 +262,15 @@ TEST_F(TeacherRoomTimetableSheetsTest, CourseRoomList)
         gPrintCourseNameWidth = c.courseWidth;
         gPrintRoomNameWidth = c.roomWidth;
         v.mListLines.redim({ { 1, 30 }, { 1, 30 } });
-        const int lines = collectCourseRoomList(v, 2, 1);
+        const int lines = collectCourseRoomList(programTableSource(), v, 2, 1);
         QStringList got;
         for (int n = 1; n <= lines; ++n)
             got << v.mListLines(n, 2);
         EXPECT_EQ(got, c.lines) << c.tableWidth;
     }
     // A teacher without lessons in rooms, and a table without a teacher: no entries.
-    EXPECT_EQ(collectCourseRoomList(v, 1, 2), 0);
-    EXPECT_EQ(collectCourseRoomList(v, 1, 0), 0);
+    EXPECT_EQ(collectCourseRoomList(programTableSource(), v, 1, 2), 0);
+    EXPECT_EQ(collectCourseRoomList(programTableSource(), v, 1, 0), 0);
 }
 
 // The list of unified lessons over several classes under teacher and room timetables.
@@ -302,7 +303,7 @@ TEST_F(TeacherRoomTimetableSheetsTest, UnifiedLessonList)
     gTeacherTimetable(1, 2, 2, 2) = QStringLiteral("0069005000");
     gTeacherTimetable(1, 3, 1, 2) = QStringLiteral("0039001000");
     v.mListLines.redim({ { 1, 30 }, { 1, 30 } });
-    ASSERT_EQ(collectUnifiedLessonList(s, v, 1, 2), 2);
+    ASSERT_EQ(collectUnifiedLessonList(programTableSource(), s, v, 1, 2), 2);
     EXPECT_EQ(v.mListLines(1, 1),
         QStringLiteral("多班３：数学　") + UnifiedLessonClassListText(3) + QStringLiteral("　实验室"));
     EXPECT_EQ(v.mListLines(2, 1), QStringLiteral("多班１：英语　初一初二"));
@@ -313,11 +314,11 @@ TEST_F(TeacherRoomTimetableSheetsTest, UnifiedLessonList)
     gUnifiedLessonCount = 12;
     gRoomTimetable(1, 1, 1, 1) = QStringLiteral("0029003002");
     v.mListLines.redim({ { 1, 30 }, { 1, 30 } });
-    ASSERT_EQ(collectUnifiedLessonList(s, v, 3, 1), 1);
+    ASSERT_EQ(collectUnifiedLessonList(programTableSource(), s, v, 3, 1), 1);
     EXPECT_EQ(v.mListLines(1, 3),
         QStringLiteral("多班０３：数学　") + UnifiedLessonClassListText(3) + QStringLiteral("　李小明"));
     // A position without a table lists nothing.
-    EXPECT_EQ(collectUnifiedLessonList(s, v, 2, 0), 0);
+    EXPECT_EQ(collectUnifiedLessonList(programTableSource(), s, v, 2, 0), 0);
 }
 
 // A cell that shows only the class: one line of exactly one column, whatever the room or teacher options.
@@ -397,8 +398,10 @@ TEST_F(TeacherRoomTimetableSheetsTest, UnifiedLessonClassTextsStayWhole)
     columnWidth(4);
     for (int shortNames : { 0, 1 }) {
         s.OptBjm = shortNames == 1 ? 0 : 1;
-        EXPECT_EQ(HXsytyjjsjshib(s, v, 3, 1, 2, 2), QStringLiteral("英语\r\n多班０３")) << shortNames;
-        EXPECT_EQ(HXsytyjjsjshib(s, v, 3, 1, 3, 8), QStringLiteral("英语\r\n初一")) << shortNames;
+        EXPECT_EQ(HXsytyjjsjshib(programTableSource(), s, v, 3, 1, 2, 2), QStringLiteral("英语\r\n多班０３"))
+            << shortNames;
+        EXPECT_EQ(HXsytyjjsjshib(programTableSource(), s, v, 3, 1, 3, 8), QStringLiteral("英语\r\n初一"))
+            << shortNames;
     }
 }
 
@@ -412,10 +415,11 @@ TEST_F(TeacherRoomTimetableSheetsTest, RoomOverviewIgnoresTheStatisticsBoxes)
         s.Kbzl = 5;
         s.ChkGtykjstj.value = box;
         s.ChkGjyktstj.value = 1 - box;
-        EXPECT_TRUE(HXsytyjjsjshib(s, v, 1, 1, 1, 4).startsWith(QStringLiteral("物理"))) << box;
+        EXPECT_TRUE(HXsytyjjsjshib(programTableSource(), s, v, 1, 1, 1, 4).startsWith(QStringLiteral("物理")))
+            << box;
         // The teacher overview shows teacher 1's count there (none counted).
         s.Kbzl = 4;
-        const QString count = HXsytyjjsjshib(s, v, 1, 1, 1, 4);
+        const QString count = HXsytyjjsjshib(programTableSource(), s, v, 1, 1, 1, 4);
         EXPECT_TRUE(count.endsWith(QStringLiteral("０")) && !count.contains(QStringLiteral("物理"))) << box;
     }
 }

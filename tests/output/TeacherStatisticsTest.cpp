@@ -57,8 +57,8 @@ TEST_F(TeacherStatisticsTest, WhatCountsAsALesson)
     gTeacherTimetable(1, 1, 4, 5) = QStringLiteral("3");
     gTeacherTimetable(1, 2, 1, 5) = QStringLiteral("9");
     gTeacherTimetable(2, 3, 1, 5) = QStringLiteral("0050701002");
-    countDayLessons(v);
-    countPeriodDays(v);
+    countDayLessons(gModel, v);
+    countPeriodDays(gModel, v);
     EXPECT_EQ(v.mDayLessonCounts(5, 1), 3);
     EXPECT_EQ(v.mDayLessonCounts(5, 2), 0);
     EXPECT_EQ(v.mDayLessonCounts(5, 3), 0);
@@ -67,8 +67,8 @@ TEST_F(TeacherStatisticsTest, WhatCountsAsALesson)
     EXPECT_EQ(v.mPeriodDayCounts(5, 4), 0);
     // The temporary layer counts its own cells.
     gTimetableLayer = 2;
-    countDayLessons(v);
-    countPeriodDays(v);
+    countDayLessons(gModel, v);
+    countPeriodDays(gModel, v);
     EXPECT_EQ(v.mDayLessonCounts(5, 1), 0);
     EXPECT_EQ(v.mDayLessonCounts(5, 3), 1);
     EXPECT_EQ(v.mDayLessonCounts(5, 16), 1);

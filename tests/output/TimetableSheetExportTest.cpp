@@ -121,7 +121,7 @@ TEST_F(TimetableSheetExportTest, CellWriters)
         gClassTimetable(1, 1, p, 7, 1) = ClassCellText(2, 2, 0, kKindOrdinary);
     Xgbjlpkdm(s, v);
     for (int p = 1; p <= 3; ++p) {
-        Bjbkcjsjshi(s, v, 7, 1, 1, p, 1);
+        Bjbkcjsjshi(programTableSource(), s, v, 7, 1, 1, p, 1);
         Bjbjkjbg(s, v, 7, 1, 1, p);
         ++v.mTableRowCount;
     }
@@ -138,7 +138,7 @@ TEST_F(TimetableSheetExportTest, CellWriters)
     v.mLessonRuns.clear();
     for (int index : { 0, 3 }) {
         s.CmbDqfs[0].index = index;
-        Bjbkcjsjshi(s, v, 7, 1, 1, 1, 1);
+        Bjbkcjsjshi(programTableSource(), s, v, 7, 1, 1, 1, 1);
         Bjbjkjbg(s, v, 7, 1, 1, 1);
         EXPECT_EQ(gExcelSheet->text(v.mTableRowCount, 2).contains(u'　'), index == 3) << index;
     }
@@ -185,7 +185,7 @@ TEST_F(TimetableSheetExportTest, TablesColumnsAndRowsAfterPeriods)
     s.Jhjjc = { 0, 0, 4 };
     s.Jhjnr = { 1, 1, 1 };
     s.afterPeriodText = { QStringLiteral("加早操"), QStringLiteral("加早读"), QStringLiteral("午休") };
-    Xsbjzb(s, v, window, 1);
+    Xsbjzb(programTableSource(), s, v, window, 1);
     EXPECT_EQ(gExcelSheet->text(2, 12), QStringLiteral("时间"));
     EXPECT_EQ(gExcelSheet->text(2, 13), gDayLabels(0, 1));
     EXPECT_EQ(gExcelSheet->text(2, 17), gDayLabels(0, 5));
@@ -200,7 +200,7 @@ TEST_F(TimetableSheetExportTest, TablesColumnsAndRowsAfterPeriods)
     s.Pl = 1;
     s.ChkQt.value = 0;
     v.mTableRowCount = 1;
-    Xsbjzb(s, v, window, 1);
+    Xsbjzb(programTableSource(), s, v, window, 1);
     EXPECT_EQ(s.ChkQt.value, 1);
     EXPECT_EQ(s.Pl, 0);
     EXPECT_TRUE(dialogs->saw(QStringLiteral("只能选择“全天”")));
@@ -240,9 +240,9 @@ TEST_F(TimetableSheetExportTest, BlockHeightIsTheRowsWritten)
                                 gExcelSheet = book->sheetRef(1);
                                 v.mTableRowCount = 1;
                                 if (kind == 1 || kind == 2)
-                                    XsYpjsjshizb(s, v, window, 1);
+                                    XsYpjsjshizb(programTableSource(), s, v, window, 1);
                                 else
-                                    Xsbjzb(s, v, window, 1);
+                                    Xsbjzb(programTableSource(), s, v, window, 1);
                                 // The block's last row stays empty.
                                 EXPECT_EQ(v.mTableRowCount, sheetBlockHeight(s, v))
                                     << kind << layout << lists << footnote << extra << title << bells;

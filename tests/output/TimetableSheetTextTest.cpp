@@ -101,7 +101,8 @@ protected:
         v.mOutputText.clear();
         Jsfz(s, v);
         for (int r = first; r <= last; ++r)
-            s.Kbzl == 1 || s.Kbzl == 2 ? XsYpjsjshizb(s, v, window, r) : Xsbjzb(s, v, window, r);
+            s.Kbzl == 1 || s.Kbzl == 2 ? XsYpjsjshizb(programTableSource(), s, v, window, r)
+                                       : Xsbjzb(programTableSource(), s, v, window, r);
         return v.mOutputText;
     }
 };

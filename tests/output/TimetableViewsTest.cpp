@@ -127,17 +127,18 @@ TEST_F(TimetableViewsTest, TableWidthAndTitleLine)
     v.mBodyColumnCount = 5;
     v.mColumnWidthChars = 4;
     v.mFirstColumnWidth = 3;
-    EXPECT_EQ(classTableWidth(s, v), 30);
+    EXPECT_EQ(classTableWidth(programTableSource(), s, v), 30);
     // Worksheets without teacher or room: half a character between columns.
     gOutputToExcel = 1;
-    EXPECT_EQ(classTableWidth(s, v), 28); // round(4.5 × 5 + 5) = round(27.5), halves to even
+    EXPECT_EQ(
+        classTableWidth(programTableSource(), s, v), 28); // round(4.5 × 5 + 5) = round(27.5), halves to even
     // A teacher name wider than the course, in a smaller attached font: the width shrinks with the font.
     v.mCellShowsTeacher = 1;
     gPrintCourseNameWidth = 2;
     gPrintTeacherNameWidth = 3;
     v.mBodyFontSize = 12;
     v.mExtraFontSize = 9;
-    EXPECT_EQ(classTableWidth(s, v), 22); // round(9 × 30 / 12) = round(22.5)
+    EXPECT_EQ(classTableWidth(programTableSource(), s, v), 22); // round(9 × 30 / 12) = round(22.5)
     gOutputToExcel = 0;
 
     // Two tables 30 wide with a gap of 2 at a ratio of 0.75: the second title starts at 24.
@@ -182,7 +183,7 @@ TEST_F(TimetableViewsTest, TeacherListEntriesALine)
         gJointTeachingCount = c.joint;
         v.mTeacherListColumns = c.columns;
         s.CmbMzksxq.text = c.more;
-        const int perLine = teacherListPerLine(s, v);
+        const int perLine = teacherListPerLine(programTableSource(), s, v);
         EXPECT_EQ(perLine, c.expected);
         // Every list line fits the table: the entries and the blanks between them.
         const int teacher = c.joint ? 2 * gPrintTeacherNameWidth + 1 : gPrintTeacherNameWidth;
@@ -202,7 +203,7 @@ TEST_F(TimetableViewsTest, WorksheetPagesOfRowsOfTables)
     // 2 rows a page, four rows of tables of 10 sheet rows.
     v.mRowsPerPage = 2;
     v.mRowsOfTables = 4;
-    layOutSheetPages(s, v, 10, 82, 3, window);
+    layOutSheetPages(programTableSource(), s, v, 10, 82, 3, window);
     EXPECT_TRUE(gExcelSheet->hasCustomRowHeight(10));
     EXPECT_TRUE(gExcelSheet->hasCustomRowHeight(30));
     EXPECT_FALSE(gExcelSheet->hasCustomRowHeight(20));
@@ -213,7 +214,7 @@ TEST_F(TimetableViewsTest, WorksheetPagesOfRowsOfTables)
     // 1 row a page: every later row on a new page, no gap row resized.
     ASSERT_TRUE(StartExcel(tempDir.path()));
     v.mRowsPerPage = 1;
-    layOutSheetPages(s, v, 10, 82, 3, window);
+    layOutSheetPages(programTableSource(), s, v, 10, 82, 3, window);
     EXPECT_EQ(gExcelSheet->pageBreaks(), (QList<int> { 11, 21, 31 }));
     for (int r : { 10, 20, 30 })
         EXPECT_FALSE(gExcelSheet->hasCustomRowHeight(r));
@@ -222,7 +223,7 @@ TEST_F(TimetableViewsTest, WorksheetPagesOfRowsOfTables)
     // Teacher tables down, 5 periods and a title (9 rows), 3 rows a page: rows 9 and 18, a break above 28.
     ASSERT_TRUE(StartExcel(tempDir.path()));
     v.mRowsPerPage = 3;
-    layOutSheetPages(s, v, 9, 80, 20, window);
+    layOutSheetPages(programTableSource(), s, v, 9, 80, 20, window);
     EXPECT_TRUE(gExcelSheet->hasCustomRowHeight(9));
     EXPECT_TRUE(gExcelSheet->hasCustomRowHeight(18));
     EXPECT_EQ(gExcelSheet->pageBreaks(), QList<int> { 28 });
@@ -255,7 +256,7 @@ TEST_F(TimetableViewsTest, WorksheetPageBreaksFollowTheRowsRealHeights)
         EXPECT_NEAR(room, 841.89 - 108, 0.01);
         for (int m = 0; m < 4; ++m)
             gExcelSheet->setRowHeight(10 * m + 1, 10 * m + 9, c.rowHeight);
-        layOutSheetPages(s, v, 10, 82, 3, window);
+        layOutSheetPages(programTableSource(), s, v, 10, 82, 3, window);
         EXPECT_EQ(gExcelSheet->pageBreaks(), c.breaks);
         // Read back: every page's tables with their gaps fit the page, or a page holds one table.
         QList<int> starts { 1 };
@@ -367,12 +368,12 @@ TEST_F(TimetableViewsTest, UnifiedLessonRowsCountLessonsOverSeveralClasses)
     }
     s.Kbzl = static_cast<int>(TimetableKind::Teacher);
     v.mSelectedTeacherRoomCodes = QStringLiteral("001");
-    EXPECT_EQ(unifiedLessonRows(s, v, 1), 2);
+    EXPECT_EQ(unifiedLessonRows(programTableSource(), s, v, 1), 2);
     // Kind 7 over one grade is a single scope: "07" is no longer than 4 characters.
     gUnifiedLessons(2, 3) = QStringLiteral("0708");
-    EXPECT_EQ(unifiedLessonRows(s, v, 1), 2);
+    EXPECT_EQ(unifiedLessonRows(programTableSource(), s, v, 1), 2);
     gUnifiedLessons(2, 3) = QStringLiteral("070108");
-    EXPECT_EQ(unifiedLessonRows(s, v, 1), 3);
+    EXPECT_EQ(unifiedLessonRows(programTableSource(), s, v, 1), 3);
 }
 
 TEST_F(TimetableViewsTest, MergesFollowTheRecordedRuns)

@@ -36,27 +36,28 @@ int headingLineCount(const PrintViewState& v, const QString& text)
 
 } // namespace
 
-QString calendarTableTitle(const PrintWindowState& s)
+QString calendarTableTitle(const TableSource& src, const PrintWindowState& s)
 {
+    const ModelValues& m = src.model;
     const PrintItem k = s.item();
     if (k == PrintItem::YearCalendar)
-        return gSchoolFullName + ToFullWidth(gRangeStartDate.left(4)) + QStringLiteral("年年历");
+        return m.gSchoolFullName + ToFullWidth(m.gRangeStartDate.left(4)) + QStringLiteral("年年历");
     if (!(k == PrintItem::SchoolCalendar || k == PrintItem::TeachingProgress
             || (k == PrintItem::ActivityCalendar && s.OptQdbtnrfs == 0)))
         return {};
 
     // The school year and term of the range's first day; a start that is no date is taken as the first
     // term of the year its first four characters name.
-    SchoolTerm term { platform::ValInt(gRangeStartDate.left(4)), 1 };
+    SchoolTerm term { platform::ValInt(m.gRangeStartDate.left(4)), 1 };
     try {
-        term = schoolTermOf(DateFromText(gRangeStartDate));
+        term = schoolTermOf(DateFromText(m.gRangeStartDate));
     } catch (const platform::RuntimeError&) {
     }
     const int from = term.firstYear % 100;
     const int to = (term.firstYear + 1) % 100;
     // A range that reaches into a later term is titled by its school year alone.
-    const bool oneTerm = chosenRangeTerm() != 0;
-    const bool halfWidth = gOutputToExcel == 1 && s.OptSzbqj == 0;
+    const bool oneTerm = chosenRangeTerm(m) != 0;
+    const bool halfWidth = src.toSheet && s.OptSzbqj == 0;
     QString year = halfWidth
         ? NumberZeroPadded(2, from) + QStringLiteral("～") + NumberZeroPadded(2, to)
         : FullWidthNumberZeroPadded(2, from) + QStringLiteral("～") + FullWidthNumberZeroPadded(2, to);
@@ -66,9 +67,14 @@ QString calendarTableTitle(const PrintWindowState& s)
             + (halfWidth ? NumberText(term.term) : FullWidthNumberZeroPadded(1, term.term))
             + QStringLiteral("学期");
     static const char16_t* const calendarWords[] = { u"校历", u"行事历", u"进度表" };
-    return gSchoolFullName + year
+    return m.gSchoolFullName + year
         + QString::fromUtf16(
             calendarWords[static_cast<int>(k) - static_cast<int>(PrintItem::SchoolCalendar)]);
+}
+
+QString calendarTableTitle(const PrintWindowState& s)
+{
+    return calendarTableTitle(programTableSource(), s);
 }
 
 QString footerStampLine(const QDate& today)
@@ -84,10 +90,10 @@ QString footerLinkLine()
                              : QStringLiteral("Kelvora网址：") + address;
 }
 
-void Bgkt(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Bgkt(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     v.mOutputText = HSbjkh(s, v, w) + platform::FullBlanks(v.mTitleIndent);
-    const QString title = calendarTableTitle(s);
+    const QString title = calendarTableTitle(src, s);
     const bool teacherOverview
         = s.item() == PrintItem::Timetables && s.kind() == TimetableKind::TeacherOverview;
     if (teacherOverview && s.ChkGtykjstj)
@@ -101,13 +107,18 @@ void Bgkt(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     v.mOutputText += s.TxtBtnr + v.mLineEnd;
     v.mTableRowCount = 2;
     const bool ownLayout = (s.item() >= PrintItem::ActivityCalendar && s.item() <= PrintItem::YearCalendar)
-        || gOperationMode == QStringLiteral("查班");
+        || src.model.gOperationMode == QStringLiteral("查班");
     if (!ownLayout) {
         v.mOutputText += v.mLineEnd;
         ++v.mTableRowCount;
     }
     v.mOutputText += HZbjkg(s, v, w) + QString(kFullBlank) + v.mLineEnd;
     ++v.mTableRowCount;
+}
+
+void Bgkt(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+{
+    Bgkt(programTableSource(), s, v, w);
 }
 
 void Bgjw(PrintWindowState& s, PrintViewState& v, PrintWindow& w)

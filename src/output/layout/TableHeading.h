@@ -5,6 +5,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QDate>
 #include <QString>
@@ -16,7 +17,8 @@ namespace output {
 // calendar "…２０２４年年历", the others "…２３～２４学年度第１学期校历". The school year and term are those
 // of the start date; digits are full-width except on worksheets with "半角" chosen. Empty for other
 // items, and for the activity calendar unless the automatic title is chosen.
-QString calendarTableTitle(const PrintWindowState& s);
+QString calendarTableTitle(const TableSource& src, const PrintWindowState& s);
+QString calendarTableTitle(const PrintWindowState& s); // of the program's model
 
 // The stamp line under a report: "本表使用《Kelvora》软件", the version, "版编排打印，", the date and its
 // weekday ("星期日" on a Sunday).
@@ -30,7 +32,8 @@ QString footerLinkLine();
 // line except for the calendars with their own layout and the class check, and a margin line. Sets
 // mTableRowCount to 3, or 4 with the blank line. Callers test mViewCancelled after it (the margins may
 // ask the user to lower the rows or tables per page).
-void Bgkt(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Bgkt(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void Bgkt(PrintWindowState& s, PrintViewState& v, PrintWindow& w); // of the program's model
 
 // Ends a report with its footnote and stamp. Worksheets: the footnote lines under every table of the row from
 // mTableRowCount on and the stamp line below them in column 1. Text: the footnote as typed, the stamp and

@@ -20,9 +20,9 @@ namespace {
 
 // The word of the chosen grade scope: "全校", the two stage words, the chosen grades and "年级", or
 // "部分班级" for classes chosen one by one.
-QString scopeWord(const PrintWindowState& s)
+QString scopeWord(const ModelValues& m, const PrintWindowState& s)
 {
-    const bool nineOrTwelveYears = gSchoolType == 8 || gSchoolType == 9;
+    const bool nineOrTwelveYears = m.gSchoolType == 8 || m.gSchoolType == 9;
     if (s.OptQx)
         return QStringLiteral("全校");
     if (s.OptFw2)
@@ -33,10 +33,15 @@ QString scopeWord(const PrintWindowState& s)
         QString words;
         for (int i = 0; i < s.LstNj.items.size(); ++i)
             if (s.LstNj.isSelected(i))
-                words += s.LstNj.items[i].mid(gSchoolType == 7 ? 3 : 2);
+                words += s.LstNj.items[i].mid(m.gSchoolType == 7 ? 3 : 2);
         return words + QStringLiteral("年级");
     }
     return QStringLiteral("部分班级");
+}
+
+QString scopeWord(const PrintWindowState& s)
+{
+    return scopeWord(gModel, s);
 }
 
 // The chosen courses by name (activity short forms written out), or "各科" when all are chosen.
@@ -84,19 +89,19 @@ SchoolTerm schoolTermOf(const QDate& date)
     return { date.year(), 1 };
 }
 
-int chosenRangeTerm()
+int chosenRangeTerm(const ModelValues& m)
 {
-    if (gRangeStartDate.trimmed().isEmpty())
+    if (m.gRangeStartDate.trimmed().isEmpty())
         return 1;
     SchoolTerm first;
     try {
-        first = schoolTermOf(DateFromText(gRangeStartDate));
+        first = schoolTermOf(DateFromText(m.gRangeStartDate));
     } catch (const platform::RuntimeError&) {
         return 1; // a range start that is not a date names no term; the first is assumed
     }
     try {
         // No term lasts 200 days, winter holidays included: a longer range holds more than one term.
-        if (DateFromText(gRangeStartDate).daysTo(DateFromText(gRangeEndDate)) > 200)
+        if (DateFromText(m.gRangeStartDate).daysTo(DateFromText(m.gRangeEndDate)) > 200)
             return 0;
     } catch (const platform::RuntimeError&) {
         // an end that is no date leaves the term of the start
@@ -104,17 +109,23 @@ int chosenRangeTerm()
     return first.term;
 }
 
-void Xsbt(const PrintWindowState& s, PrintViewState& v)
+int chosenRangeTerm()
 {
+    return chosenRangeTerm(gModel);
+}
+
+void Xsbt(const TableSource& src, const PrintWindowState& s, PrintViewState& v)
+{
+    const ModelValues& m = src.model;
     const PrintItem k = s.item();
     const TimetableKind t = s.kind();
     QString title;
     const ViewRegistration* table = k == PrintItem::Timetables ? describedKind(t) : describedItem(k);
     if (table && table->rangeYearInTitle) {
-        title = gRangeStartDate.left(4) + QStringLiteral("年");
+        title = m.gRangeStartDate.left(4) + QStringLiteral("年");
     } else {
-        const int year = static_cast<int>(platform::Val(gSchoolYearStartDate.left(4)));
-        if (gOutputToExcel == 1 && s.OptSzbqj == 0) {
+        const int year = static_cast<int>(platform::Val(m.gSchoolYearStartDate.left(4)));
+        if (src.toSheet && s.OptSzbqj == 0) {
             title = NumberZeroPadded(4, year).right(2) + QStringLiteral("-")
                 + NumberZeroPadded(4, year + 1).right(2);
             v.mTitleIndentCorrection = 1;
@@ -135,11 +146,11 @@ void Xsbt(const PrintWindowState& s, PrintViewState& v)
             case TitleScope::None:
                 break;
             case TitleScope::Grades:
-                title += scopeWord(s);
+                title += scopeWord(m, s);
                 break;
             case TitleScope::GradesBelowSchool:
                 if (!s.OptQx)
-                    title += scopeWord(s);
+                    title += scopeWord(m, s);
                 break;
             case TitleScope::SomeRooms:
                 if (!s.ChkQbjshi)
@@ -162,19 +173,19 @@ void Xsbt(const PrintWindowState& s, PrintViewState& v)
             title += QStringLiteral("教室");
 
         if (!s.ChkQz) {
-            if (gDaysPerWeek > 7 && v.mSelectedWeekdays == QStringLiteral("01020304050607")) {
+            if (m.gDaysPerWeek > 7 && v.mSelectedWeekdays == QStringLiteral("01020304050607")) {
                 title += QStringLiteral("单周");
-            } else if (gDaysPerWeek > 7 && v.mSelectedWeekdays == QStringLiteral("080910111213")) {
+            } else if (m.gDaysPerWeek > 7 && v.mSelectedWeekdays == QStringLiteral("080910111213")) {
                 title += QStringLiteral("双周");
             } else {
-                for (int day = gFirstWeekday; day <= gLastWeekday; ++day)
-                    if (s.LstXq.isSelected(day - gFirstWeekday))
-                        title += QStringLiteral("星期") + gDayLabels(0, day);
+                for (int day = m.gFirstWeekday; day <= m.gLastWeekday; ++day)
+                    if (s.LstXq.isSelected(day - m.gFirstWeekday))
+                        title += QStringLiteral("星期") + m.gDayLabels(0, day);
             }
         }
 
         const int periods = s.LstJc.selectedCount();
-        if (periods >= 1 && periods < gPeriodsPerDay) {
+        if (periods >= 1 && periods < m.gPeriodsPerDay) {
             title += QStringLiteral("部分节次");
         } else {
             if (s.ChkWb[0] && s.ChkWb[1])
@@ -183,11 +194,16 @@ void Xsbt(const PrintWindowState& s, PrintViewState& v)
                 title += QStringLiteral("上午");
             else if (s.ChkWb[1])
                 title += QStringLiteral("下午");
-            if (gEveningPeriods > 0 && s.ChkWb[2])
+            if (m.gEveningPeriods > 0 && s.ChkWb[2])
                 title += QStringLiteral("晚上");
         }
     }
     v.mAutoTitle = withoutBlanks(title);
+}
+
+void Xsbt(const PrintWindowState& s, PrintViewState& v)
+{
+    Xsbt(programTableSource(), s, v);
 }
 
 void Xsbtnr(const PrintWindowState& s, PrintViewState& v, PrintWindow& w)

@@ -5,6 +5,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QDate>
 #include <QString>
@@ -21,12 +22,14 @@ SchoolTerm schoolTermOf(const QDate& date);
 // The term of the chosen range gRangeStartDate..gRangeEndDate for a calendar's title: the term of its first
 // day, 1 when that is no date, and 0 when the range is longer than any term (more than 200 days: a whole
 // school year), whose title then names the school year alone.
-int chosenRangeTerm();
+int chosenRangeTerm(const Module1::ModelValues& m);
+int chosenRangeTerm(); // of Module1::gModel
 
 // Rebuilds mAutoTitle from the choices: the school year (or the calendar year of the year calendar), the
 // scope, course and kind words, the days and the periods; every "　" removed. Sets mTitleIndentCorrection
 // to 1 for a school year in half-width digits on worksheets, else 0 (the year calendar leaves it).
-void Xsbt(const PrintWindowState& s, PrintViewState& v);
+void Xsbt(const TableSource& src, const PrintWindowState& s, PrintViewState& v);
+void Xsbt(const PrintWindowState& s, PrintViewState& v); // of the program's model
 // Xsbt, the word of the current item appended, and the title box set by the title mode: the school's
 // name and the automatic title, or the stored title of the table kind (through the window).
 void Xsbtnr(const PrintWindowState& s, PrintViewState& v, PrintWindow& w);

@@ -1,7 +1,7 @@
 #include "output/reports/CalendarDays.h"
 
 #include "core/Formatting.h"
-#include "core/Model.h"
+#include "core/ModelValues.h"
 #include "platform/VbString.h"
 
 #include <algorithm>
@@ -66,49 +66,50 @@ void fitRemark(QString& remark, int r, int month)
 
 } // namespace
 
-QString HSzbqj(const CalendarDayOptions& options, int Z, int X)
+QString HSzbqj(const TableSource& src, const CalendarDayOptions& options, int Z, int X)
 {
-    if (Module1::gOutputToExcel == 1 && options.Szbqj != 1)
+    if (src.toSheet && options.Szbqj != 1)
         return Module1::NumberText(X);
     return Module1::FullWidthNumberBlankPadded(Z, X);
 }
 
-QString lunarDayName(const LunarDate& date)
+QString lunarDayName(const Module1::ModelValues& m, const LunarDate& date)
 {
-    using Module1::gDayNumerals;
+    const auto& numerals = m.gDayNumerals;
     const int day = date.day;
     if (day == 1) {
         const QString month = date.month == 1 ? QStringLiteral("正")
             : date.month == 11                ? QStringLiteral("冬")
             : date.month == 12                ? QStringLiteral("腊")
-                                              : gDayNumerals[date.month];
+                                              : numerals[date.month];
         if (date.leap)
             return QStringLiteral("闰") + month;
         return date.month == 1 ? QStringLiteral("春节") : month + kMonth;
     }
     const int units = day % 10;
     if (day < 10)
-        return QStringLiteral("初") + gDayNumerals[units];
+        return QStringLiteral("初") + numerals[units];
     if (day == 10)
         return QStringLiteral("初十");
     if (day < 20)
-        return gDayNumerals[10] + gDayNumerals[units];
+        return numerals[10] + numerals[units];
     if (units == 0)
-        return gDayNumerals[day / 10] + gDayNumerals[10];
-    return gDayNumerals[day / 10] + gDayNumerals[units];
+        return numerals[day / 10] + numerals[10];
+    return numerals[day / 10] + numerals[units];
 }
 
-QString HGnnr(CalendarView& view, const CalendarDayOptions& options, int Zs, int Xqxh, int& Tt, int Z)
+QString HGnnr(const TableSource& src, CalendarView& view, const CalendarDayOptions& options, int Zs, int Xqxh,
+    int& Tt, int Z)
 {
-    const QDate start = Module1::DateFromText(Module1::gRangeStartDate);
-    const QDate end = Module1::DateFromText(Module1::gRangeEndDate);
+    const QDate start = Module1::DateFromText(view.mRangeStart);
+    const QDate end = Module1::DateFromText(view.mRangeEnd);
     const int format = monthDayFormat(options);
     const bool fullWidth = options.Szbqj == 1;
     const bool lunarTicked = options.Bwzfbfjs == 1;
 
     // A cell before the start date in week 1 or after the end date.
     if (start.addDays(Tt) > end || (Zs == 1 && Xqxh < view.mFirstWeekBlankDays)) {
-        if (Module1::gOutputToExcel == 1)
+        if (src.toSheet)
             return {};
         int blanks = Z + 2;
         if (format != 2)
@@ -190,7 +191,7 @@ QString HGnnr(CalendarView& view, const CalendarDayOptions& options, int Zs, int
                 C += QStringLiteral("中秋");
             view.mMidAutumnNoted = lunar->year;
         } else if (lunarTicked && !(ld != 1 && C.endsWith(QStringLiteral("清明")))) {
-            C += lunarDayName(*lunar);
+            C += lunarDayName(src.model, *lunar);
         }
     }
 

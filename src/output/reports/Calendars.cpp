@@ -5,6 +5,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "core/ModelValues.h"
 #include "output/layout/PageGeometry.h"
 #include "output/layout/ReportRuleLines.h"
 #include "output/layout/TableHeading.h"
@@ -60,16 +61,17 @@ CalendarDayOptions dayOptions(const PrintWindowState& s)
 }
 
 // The one-character name of weekday d (0 Sunday … 6 Saturday).
-QString weekdayName(int d)
+QString weekdayName(const ModelValues& m, int d)
 {
-    if (d != 0 && gDayLabels.inBounds({ 0, d }) && !gDayLabels(0, d).isEmpty())
-        return gDayLabels(0, d);
+    if (d != 0 && m.gDayLabels.inBounds({ 0, d }) && !m.gDayLabels(0, d).isEmpty())
+        return m.gDayLabels(0, d);
     static const QString names = QStringLiteral("日一二三四五六");
     return names.mid(d, 1);
 }
 
 // The week layout of the range: days, blank cells before the start in week 1 and the number of weeks.
 struct WeekLayout {
+    QString start, end; // the range, "YYYY/MM/DD"
     int days = 0;
     int weekStart = 0;
     int firstBlanks = 0;
@@ -83,12 +85,14 @@ int firstWeekBlanks(const QString& start, int weekStart)
     return ((startDay - weekStart) % 7 + 7) % 7;
 }
 
-WeekLayout weekLayout(const PrintWindowState& s)
+WeekLayout weekLayout(const PrintWindowState& s, const QString& start, const QString& end)
 {
     WeekLayout l;
-    l.days = HBxts(gRangeStartDate, gRangeEndDate);
+    l.start = start;
+    l.end = end;
+    l.days = HBxts(start, end);
     l.weekStart = std::max(s.CmbMzksxq.index, 0) % 7;
-    l.firstBlanks = firstWeekBlanks(gRangeStartDate, l.weekStart);
+    l.firstBlanks = firstWeekBlanks(start, l.weekStart);
     l.weeks = (l.firstBlanks + l.days + 6) / 7;
     return l;
 }
@@ -98,17 +102,22 @@ CalendarView calendarView(const WeekLayout& l, const QString& word)
 {
     CalendarView view;
     view.mWeekRemarks.redim({ { 0, std::max(l.weeks, kSmallestCalendarRemarkWeeks) } });
+    view.mRangeStart = l.start;
+    view.mRangeEnd = l.end;
     view.mFirstWeekBlankDays = l.firstBlanks;
     view.mTitleText = word;
     return view;
 }
 
-// Reads the range from the date pickers and refuses an end before the start.
-bool takeRange(const PrintWindowState& s)
+// Reads the range from the date pickers into start and end and refuses an end before the start. The
+// program's range takes it too: the calendar's title (calendarTableTitle, through Bgkt) reads it there.
+bool takeRange(const PrintWindowState& s, QString& start, QString& end)
 {
-    gRangeStartDate = DateTextSlashed(s.DTPicker1);
-    gRangeEndDate = DateTextSlashed(s.DTPicker2);
-    if (gRangeEndDate < gRangeStartDate) {
+    start = DateTextSlashed(s.DTPicker1);
+    end = DateTextSlashed(s.DTPicker2);
+    Module1::gRangeStartDate = start;
+    Module1::gRangeEndDate = end;
+    if (end < start) {
         ShowError(QStringLiteral("结束日期不能在开始日期之前！"));
         return false;
     }
@@ -123,10 +132,11 @@ QString fullWidthNumber(int n)
 
 // The date-range line of the text tables, always with full-width digits:
 // "２００７年９月１日～２００８年１月２０日，共１４２天。".
-QString textRangeLine(int days)
+QString textRangeLine(const WeekLayout& l)
 {
-    const QDate a = DateFromText(gRangeStartDate);
-    const QDate b = DateFromText(gRangeEndDate);
+    const int days = l.days;
+    const QDate a = DateFromText(l.start);
+    const QDate b = DateFromText(l.end);
     auto date = [](const QDate& d) {
         return fullWidthNumber(d.year()) + QStringLiteral("年") + fullWidthNumber(d.month())
             + QStringLiteral("月") + fullWidthNumber(d.day()) + QStringLiteral("日");
@@ -136,10 +146,11 @@ QString textRangeLine(int days)
 }
 
 // The date-range line of a worksheet, with the digits chosen.
-QString sheetRangeLine(const PrintWindowState& s, int days)
+QString sheetRangeLine(const PrintWindowState& s, const WeekLayout& l)
 {
-    const QDate a = DateFromText(gRangeStartDate);
-    const QDate b = DateFromText(gRangeEndDate);
+    const int days = l.days;
+    const QDate a = DateFromText(l.start);
+    const QDate b = DateFromText(l.end);
     const bool full = s.OptSzbqj == 1;
     auto date = [full](const QDate& d) {
         if (!full)
@@ -153,9 +164,9 @@ QString sheetRangeLine(const PrintWindowState& s, int days)
 }
 
 // The week label of a worksheet: "第 1周", "第12周", or with full-width digits "第　１周".
-QString sheetWeekLabel(const PrintWindowState& s, const CalendarDayOptions& o, int k)
+QString sheetWeekLabel(const TableSource& src, const PrintWindowState& s, const CalendarDayOptions& o, int k)
 {
-    QString n = HSzbqj(o, 2, k);
+    QString n = HSzbqj(src, o, 2, k);
     if (s.OptSzbqj != 1 && k < 10)
         n = QStringLiteral(" ") + n;
     return QStringLiteral("第") + n + QStringLiteral("周");
@@ -163,20 +174,21 @@ QString sheetWeekLabel(const PrintWindowState& s, const CalendarDayOptions& o, i
 
 // Xlxsljdbbt: the scroll range, the title block of Bgkt and the date-range line. False when the view
 // was cancelled.
-bool calendarTitleBlock(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int days)
+bool calendarTitleBlock(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, const WeekLayout& l)
 {
     const int scroll = v.mTableWidthChars * 100;
     if (scroll > 0)
         w.setHScroll(scroll, static_cast<int>(std::lround(scroll / 3.0)));
-    const QString automatic = calendarTableTitle(s);
+    const QString automatic = calendarTableTitle(src, s);
     const QString title = automatic.isEmpty() ? s.TxtBtnr : automatic;
     const double free
         = (v.mPaperWidthChars * v.mBodyToTitleRatio - static_cast<double>(title.size())) / 2 + 0.5;
     v.mTitleIndent = std::max(static_cast<int>(platform::Int(free)), 0);
-    Bgkt(s, v, w);
+    Bgkt(src, s, v, w);
     if (v.mViewCancelled == 1)
         return false;
-    const QString line = textRangeLine(days);
+    const QString line = textRangeLine(l);
     const int T = v.mTableWidthChars;
     QString& out = v.mOutputText;
     if (s.item() == PrintItem::ActivityCalendar || s.item() == PrintItem::TeachingProgress) {
@@ -223,10 +235,10 @@ void Xlbx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString&
 }
 
 // Jkhx: one blank line of the school or year calendar.
-void Jkhx(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int Mlzs)
+void Jkhx(const ModelValues& m, PrintWindowState& s, PrintViewState& v, PrintWindow& w, int Mlzs)
 {
-    const QString& thin = gTableColumnBars[0];
-    const QString& thick = gTableColumnBars[1];
+    const QString& thin = m.gTableColumnBars[0];
+    const QString& thick = m.gTableColumnBars[1];
     const int cell = textCellWidth(s);
     QString line = HZbjkg(s, v, w) + thick;
     if (isSchoolCalendar(s))
@@ -250,19 +262,20 @@ QString remarkCell(const QString& remark, int r)
     return cut + platform::FullBlanks(r - static_cast<int>(cut.size()));
 }
 
-void calendarText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const WeekLayout& l,
-    CalendarView& view, const CalendarDayOptions& o)
+void calendarText(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const WeekLayout& l, CalendarView& view, const CalendarDayOptions& o)
 {
+    const ModelValues& m = src.model;
     const bool school = isSchoolCalendar(s);
     const int r = o.mLastColumnWidth;
     const int cell = textCellWidth(s);
     const int T = (school ? 6 : 0) + 7 * cell + r + (r > 0 ? 1 : 0) + 7;
     if (!fitReportTable(s, v, w, T))
         return;
-    if (!calendarTitleBlock(s, v, w, l.days))
+    if (!calendarTitleBlock(src, s, v, w, l))
         return;
-    const QString& thin = gTableColumnBars[0];
-    const QString& thick = gTableColumnBars[1];
+    const QString& thin = m.gTableColumnBars[0];
+    const QString& thick = m.gTableColumnBars[1];
     QString& out = v.mOutputText;
 
     Xlbx(s, v, w, QStringLiteral("┏"), QStringLiteral("┳"), QStringLiteral("┯"), QStringLiteral("┓"),
@@ -272,8 +285,8 @@ void calendarText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const 
         header += QStringLiteral("周　　次") + thick;
     for (int c = 0; c < 7; ++c) {
         const int before = (cell - 3) / 2;
-        header += platform::FullBlanks(before) + QStringLiteral("星期") + weekdayName((l.weekStart + c) % 7)
-            + platform::FullBlanks(cell - 3 - before);
+        header += platform::FullBlanks(before) + QStringLiteral("星期")
+            + weekdayName(m, (l.weekStart + c) % 7) + platform::FullBlanks(cell - 3 - before);
         if (c < 6)
             header += thin;
         else if (r > 0)
@@ -287,14 +300,14 @@ void calendarText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const 
     int t = 0;
     for (int k = 1; t < l.days; ++k) {
         if (s.ChkJkhfs[1].value == 1) {
-            Jkhx(s, v, w, r);
+            Jkhx(m, s, v, w, r);
             ++v.mTableRowCount;
         }
         QString line = HZbjkg(s, v, w) + thick;
         if (school)
             line += QStringLiteral("第") + FullWidthNumberBlankPadded(2, k) + QStringLiteral("周") + thick;
         for (int c = 0; c < 7; ++c) {
-            line += HGnnr(view, o, k, c, t, 1) + (c < 6 ? thin : thick);
+            line += HGnnr(src, view, o, k, c, t, 1) + (c < 6 ? thin : thick);
             w.setProgress(t * 100 / l.days);
         }
         if (r > 0)
@@ -302,7 +315,7 @@ void calendarText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const 
         out += line + kCrLf;
         ++v.mTableRowCount;
         if (s.ChkJkhfs[2].value == 1) {
-            Jkhx(s, v, w, r);
+            Jkhx(m, s, v, w, r);
             ++v.mTableRowCount;
         }
         if (t < l.days) {
@@ -321,10 +334,10 @@ void calendarText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const 
                 + QStringLiteral("也可以改用较短的“月日格式”。"));
 }
 
-void calendarSheet(const PrintWindowState& s, PrintViewState& v, PrintWindow& w, const WeekLayout& l,
-    CalendarView& view, const CalendarDayOptions& o)
+void calendarSheet(const TableSource& src, const PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const WeekLayout& l, CalendarView& view, const CalendarDayOptions& o)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
+    platform::Worksheet& sheet = *src.sheet;
     const bool school = isSchoolCalendar(s);
     const bool remarks = o.mLastColumnWidth > 0;
     const int first = school ? 2 : 1; // the first day column
@@ -336,11 +349,11 @@ void calendarSheet(const PrintWindowState& s, PrintViewState& v, PrintWindow& w,
 
     sheet.setNumberFormat(CellRange::columns(1, 8), QStringLiteral("@"));
     sheet.setText(1, 1, s.TxtBtnr);
-    sheet.setText(2, 1, sheetRangeLine(s, l.days));
+    sheet.setText(2, 1, sheetRangeLine(s, l));
     if (school)
         sheet.setText(3, 1, QStringLiteral("周次"));
     for (int c = 0; c < 7; ++c) {
-        sheet.setText(3, first + c, QStringLiteral("星期") + weekdayName((l.weekStart + c) % 7));
+        sheet.setText(3, first + c, QStringLiteral("星期") + weekdayName(src.model, (l.weekStart + c) % 7));
         w.setProgress((c + 1) * 80 / 7);
     }
     if (remarks)
@@ -351,9 +364,9 @@ void calendarSheet(const PrintWindowState& s, PrintViewState& v, PrintWindow& w,
     for (int k = 1; t < l.days; ++k) {
         ++row;
         if (school)
-            sheet.setText(row, 1, sheetWeekLabel(s, o, k));
+            sheet.setText(row, 1, sheetWeekLabel(src, s, o, k));
         for (int c = 0; c < 7; ++c)
-            sheet.setText(row, first + c, HGnnr(view, o, k, c, t, 1));
+            sheet.setText(row, first + c, HGnnr(src, view, o, k, c, t, 1));
         if (remarks)
             sheet.setText(row, remarkColumn, view.mWeekRemarks[k]);
     }
@@ -431,19 +444,19 @@ PlanColumns planColumns(const PrintWindowState& s)
 
 // Sbznr: the remarks of every week from the day cells; tells the user when the remarks column of the text
 // table is narrower than the widest remark.
-void Sbznr(const WeekLayout& l, CalendarView& view, const CalendarDayOptions& o)
+void Sbznr(const TableSource& src, const WeekLayout& l, CalendarView& view, const CalendarDayOptions& o)
 {
     int t = 0;
     for (int k = 1; t < l.days; ++k)
         for (int p = 0; p < 7 && t < l.days; ++p)
             if (!(k == 1 && p < l.firstBlanks))
-                HGnnr(view, o, k, p, t, 0);
+                HGnnr(src, view, o, k, p, t, 0);
     int widest = 0;
     for (int k = 1; k <= view.mWeekRemarks.ubound(); ++k)
         widest = std::max(widest, static_cast<int>(view.mWeekRemarks[k].trimmed().size()));
-    view.mWidestRemark = gOutputToExcel == 1 ? std::max(widest - 1, 0) : widest;
+    view.mWidestRemark = src.toSheet ? std::max(widest - 1, 0) : widest;
     const int r = o.mLastColumnWidth;
-    if (gOutputToExcel == 0 && r > 0 && r < view.mWidestRemark) {
+    if (!src.toSheet && r > 0 && r < view.mWidestRemark) {
         const QString n = NumberText(view.mWidestRemark);
         ShowInfo(QStringLiteral("　　表格的备注有") + n
             + QStringLiteral("个字，需要在“格式”页把“末列字数”增加为“") + n
@@ -459,7 +472,7 @@ struct WeekDates {
 std::vector<WeekDates> Sxsljdbrq(const PrintWindowState& s, const WeekLayout& l, int D)
 {
     std::vector<WeekDates> weeks;
-    const QDate start = DateFromText(gRangeStartDate);
+    const QDate start = DateFromText(l.start);
     int t = 0;
     while (t < l.days) {
         WeekDates week;
@@ -476,10 +489,10 @@ std::vector<WeekDates> Sxsljdbrq(const PrintWindowState& s, const WeekLayout& l,
 }
 
 // The note line under the title: which weekday begins and ends the full weeks.
-QString weekNote(const WeekLayout& l)
+QString weekNote(const ModelValues& m, const WeekLayout& l)
 {
-    return QStringLiteral("除第１周和最后１周外的其余各周都是星期") + weekdayName(l.weekStart)
-        + QStringLiteral("开始，星期") + weekdayName((l.weekStart + 6) % 7) + QStringLiteral("结束。");
+    return QStringLiteral("除第１周和最后１周外的其余各周都是星期") + weekdayName(m, l.weekStart)
+        + QStringLiteral("开始，星期") + weekdayName(m, (l.weekStart + 6) % 7) + QStringLiteral("结束。");
 }
 
 // Fills the week box of the window with the weeks of the range.
@@ -493,9 +506,10 @@ void refillWeekBox(PrintWindowState& s, int weeks)
     s.CmbXslzc.choose(0);
 }
 
-void planText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const WeekLayout& l, CalendarView& view,
-    const CalendarDayOptions& o)
+void planText(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const WeekLayout& l, CalendarView& view, const CalendarDayOptions& o)
 {
+    const ModelValues& m = src.model;
     const PlanColumns c = planColumns(s);
     const int r = o.mLastColumnWidth;
     v.mLastColumnWidth = r;
@@ -503,18 +517,18 @@ void planText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Week
     v.mTableWidthChars = T;
     // The margin: the common left margin, moved right to centre a table wider than 27 characters.
     auto margin = [&]() {
-        QString m = HZbjkg(s, v, w);
+        QString lead = HZbjkg(s, v, w);
         if (T > 27)
-            m += platform::FullBlanks(static_cast<int>(std::nearbyint((T - 27) / 2.0)));
-        return m;
+            lead += platform::FullBlanks(static_cast<int>(std::nearbyint((T - 27) / 2.0)));
+        return lead;
     };
     v.mLeftMargin = static_cast<int>(margin().size());
-    if (!calendarTitleBlock(s, v, w, l.days))
+    if (!calendarTitleBlock(src, s, v, w, l))
         return;
-    const QString& thin = gTableColumnBars[0];
-    const QString& thick = gTableColumnBars[1];
+    const QString& thin = m.gTableColumnBars[0];
+    const QString& thick = m.gTableColumnBars[1];
     QString& out = v.mOutputText;
-    out += margin() + weekNote(l) + kCrLf;
+    out += margin() + weekNote(m, l) + kCrLf;
     v.mTableRowCount = 4;
     if (s.item() == PrintItem::TeachingProgress) {
         const QString b = platform::FullBlanks(std::min((T - 10) / 4, 10));
@@ -525,7 +539,7 @@ void planText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Week
     }
     auto rule = [&](const char16_t* a1, const char16_t* a2, const char16_t* a3, const char16_t* a4,
                     const char16_t* a5) {
-        Xsljsbbx(s, v, w, out, QString::fromUtf16(a1), QString::fromUtf16(a2), QString::fromUtf16(a3),
+        Xsljsbbx(m, s, v, w, out, QString::fromUtf16(a1), QString::fromUtf16(a2), QString::fromUtf16(a3),
             QString::fromUtf16(a4), QString::fromUtf16(a5), r);
         ++v.mTableRowCount;
     };
@@ -568,17 +582,17 @@ void planText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Week
         reportTooBig(v, tableWiderThanPaperMessage(T - v.mPaperWidthChars));
 }
 
-void planSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const WeekLayout& l,
-    CalendarView& view, const CalendarDayOptions& o)
+void planSheet(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const WeekLayout& l, CalendarView& view, const CalendarDayOptions& o)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
+    platform::Worksheet& sheet = *src.sheet;
     const bool activities = s.item() == PrintItem::ActivityCalendar;
     const PlanColumns c = planColumns(s);
     const int h = activities ? 4 : 5;
     sheet.setNumberFormat(CellRange::columns(1, 9), QStringLiteral("@"));
     sheet.setText(1, 1, s.TxtBtnr);
-    sheet.setText(2, 1, sheetRangeLine(s, l.days));
-    sheet.setText(3, 1, weekNote(l));
+    sheet.setText(2, 1, sheetRangeLine(s, l));
+    sheet.setText(3, 1, weekNote(src.model, l));
     sheet.setWrapText(CellRange::cell(3, 1), false);
     if (!activities) {
         const QString b = platform::FullBlanks(8);
@@ -596,7 +610,7 @@ void planSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Wee
     const int n = static_cast<int>(weeks.size());
     refillWeekBox(s, n);
     for (int k = 1; k <= n; ++k) {
-        sheet.setText(h + k, 1, sheetWeekLabel(s, o, k));
+        sheet.setText(h + k, 1, sheetWeekLabel(src, s, o, k));
         sheet.setText(h + k, 2, weeks[k - 1].first + kCrLf + weeks[k - 1].last);
         if (!view.mWeekRemarks[k].isEmpty())
             sheet.setText(h + k, 5, view.mWeekRemarks[k]);
@@ -695,54 +709,56 @@ std::pair<int, int> weekBlankLines(const QString& groups, int week)
     return { above, below };
 }
 
-void Ckxlnl(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Ckxlnl(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    if (!takeRange(s))
+    QString start, end;
+    if (!takeRange(s, start, end))
         return;
     const bool year = s.item() == PrintItem::YearCalendar;
-    if (year && HBxts(gRangeStartDate, gRangeEndDate) > 366) {
+    if (year && HBxts(start, end) > 366) {
         ShowError(QStringLiteral("年历的选择天数不能大于366！"));
         return;
     }
-    const WeekLayout l = weekLayout(s);
+    const WeekLayout l = weekLayout(s, start, end);
     const QString word = year ? QStringLiteral("年历") : QStringLiteral("校历");
     // The year calendar's automatic title names the school and the year of the range.
     if (year && s.OptQdbtnrfs == 0)
-        w.setTxtBtnr(calendarTableTitle(s));
+        w.setTxtBtnr(calendarTableTitle(src, s));
     CalendarView view = calendarView(l, word);
     const CalendarDayOptions o = dayOptions(s);
     w.setLabel(PrintLabel::LblBxts, NumberText(l.days));
-    if (gOutputToExcel == 1) {
-        writeReportSheet(word, [&] { calendarSheet(s, v, w, l, view, o); });
+    if (src.toSheet) {
+        writeReportSheet(word, [&] { calendarSheet(src, s, v, w, l, view, o); });
         return;
     }
-    calendarText(s, v, w, l, view, o);
+    calendarText(src, s, v, w, l, view, o);
 }
 
-void Ckxsljdb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Ckxsljdb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    if (!takeRange(s))
+    QString start, end;
+    if (!takeRange(s, start, end))
         return;
     const bool activities = s.item() == PrintItem::ActivityCalendar;
-    if (gOutputToExcel == 0 && planColumns(s).content < 4) {
+    if (!src.toSheet && planColumns(s).content < 4) {
         const int base = activities ? 26 : 32;
         ShowError(QStringLiteral("“")
             + (activities ? QStringLiteral("增加工作安排宽度") : QStringLiteral("增加教学内容宽度"))
             + QStringLiteral("”不能小于") + NumberText(4 - base) + QStringLiteral("，请重新选择！"));
         return;
     }
-    const WeekLayout l = weekLayout(s);
+    const WeekLayout l = weekLayout(s, start, end);
     const QString word = activities ? QStringLiteral("行事历") : QStringLiteral("进度表");
     CalendarView view = calendarView(l, word);
     const CalendarDayOptions o = dayOptions(s);
     w.setLabel(PrintLabel::LblBxts, NumberText(l.days));
-    Sbznr(l, view, o);
-    if (gOutputToExcel == 1) {
+    Sbznr(src, l, view, o);
+    if (src.toSheet) {
         writeReportSheet(activities ? QStringLiteral("行事历") : QStringLiteral("教学进度表"),
-            [&] { planSheet(s, v, w, l, view, o); });
+            [&] { planSheet(src, s, v, w, l, view, o); });
         return;
     }
-    planText(s, v, w, l, view, o);
+    planText(src, s, v, w, l, view, o);
 }
 
 } // namespace output

@@ -25,23 +25,26 @@ namespace {
 
 // Item 1 course, 2 teacher, 3 weekly periods, 4 make-up periods, 5 room of row r of class (g, c); 0 for a
 // row the class data does not hold.
-int classData(int r, int item, int g, int c)
+int classData(const TableSource& src, int r, int item, int g, int c)
 {
-    return gClassCourseData.inBounds({ r, item, g, c }) ? gClassCourseData(r, item, g, c) : 0;
+    const ModelValues& m = src.model;
+    return m.gClassCourseData.inBounds({ r, item, g, c }) ? m.gClassCourseData(r, item, g, c) : 0;
 }
 
-int classCourseCount(int g, int c)
+int classCourseCount(const TableSource& src, int g, int c)
 {
-    return gClassCourseCount.inBounds({ g, c }) ? gClassCourseCount(g, c) : 0;
+    const ModelValues& m = src.model;
+    return m.gClassCourseCount.inBounds({ g, c }) ? m.gClassCourseCount(g, c) : 0;
 }
 
 // The joint teacher of course c in class (g, c): the teacher of the first joint-teaching row of the class
 // and course; nothing when no row matches.
-std::optional<int> jointTeacher(int g, int cls, int course)
+std::optional<int> jointTeacher(const TableSource& src, int g, int cls, int course)
 {
-    for (int r = 1; r <= gJointTeachingCount; ++r)
-        if (gJointTeaching(1, r) == g && gJointTeaching(2, r) == cls && gJointTeaching(3, r) == course)
-            return gJointTeaching(4, r);
+    const ModelValues& m = src.model;
+    for (int r = 1; r <= m.gJointTeachingCount; ++r)
+        if (m.gJointTeaching(1, r) == g && m.gJointTeaching(2, r) == cls && m.gJointTeaching(3, r) == course)
+            return m.gJointTeaching(4, r);
     return std::nullopt;
 }
 
@@ -63,10 +66,10 @@ bool gradeOrClassLesson(const QString& kind)
 
 // Calls f(lesson) once for every time the class list of a unified lesson (whole-school lessons left out)
 // names class (g, c), in table order.
-template <typename F> void forEachUnifiedSlot(int g, int c, F f)
+template <typename F> void forEachUnifiedSlot(const ModelValues& m, int g, int c, F f)
 {
-    for (int n = 1; n <= gUnifiedLessonCount; ++n) {
-        const QString& classes = gUnifiedLessons(2, n);
+    for (int n = 1; n <= m.gUnifiedLessonCount; ++n) {
+        const QString& classes = m.gUnifiedLessons(2, n);
         if (classes == QStringLiteral("0000"))
             continue;
         for (int k = entriesNaming(classes, g, c); k > 0; --k)
@@ -81,37 +84,42 @@ CourseSlot& slotAt(std::vector<CourseSlot>& content, int j)
     return content[static_cast<std::size_t>(j - 1)];
 }
 
-QString emptyCourseText(bool allCourses)
+QString emptyCourseText(const TableSource& src, bool allCourses)
 {
-    return allCourses ? QStringLiteral("空课") + FullBlanks(gCourseNameWidth - 2) : QStringLiteral("╳　");
+    const ModelValues& m = src.model;
+    return allCourses ? QStringLiteral("空课") + FullBlanks(m.gCourseNameWidth - 2) : QStringLiteral("╳　");
 }
 
 // Part 1 of a course row.
-QString courseRowText(const PrintViewState& v, int course, bool joint, bool allCourses)
+QString courseRowText(
+    const TableSource& src, const PrintViewState& v, int course, bool joint, bool allCourses)
 {
+    const ModelValues& m = src.model;
     if (!joint)
-        return course >= 1 ? TrimHalfWidthRight(gCourseNames[course]) : emptyCourseText(allCourses);
+        return course >= 1 ? TrimHalfWidthRight(m.gCourseNames[course]) : emptyCourseText(src, allCourses);
     if (allCourses || v.mCourseNameStyle == 1)
-        return course >= 1 ? gCourseNames[course] : emptyCourseText(true);
-    return course >= 1 ? TrimHalfWidthRight(gCourseShortNames[course]) : QStringLiteral("╳　　");
+        return course >= 1 ? m.gCourseNames[course] : emptyCourseText(src, true);
+    return course >= 1 ? TrimHalfWidthRight(m.gCourseShortNames[course]) : QStringLiteral("╳　　");
 }
 
 // Part 2 of a course row without its count pieces.
-QString courseRowTeacher(const PrintViewState& v, int teacher, std::optional<int> joint)
+QString courseRowTeacher(
+    const TableSource& src, const PrintViewState& v, int teacher, std::optional<int> joint)
 {
-    const int n = gPrintTeacherNameWidth;
+    const ModelValues& m = src.model;
+    const int n = m.gPrintTeacherNameWidth;
     if (!joint) {
         if (teacher < 1)
-            return noTeacherField(v);
-        QString name = HJsm(v, teacher);
+            return noTeacherField(src, v);
+        QString name = HJsm(m, v, teacher);
         if (name.size() < n)
             name += FullBlanks(n - static_cast<int>(name.size()));
-        return v.mAppendHeadOrCode == 1 ? teacherCodePiece(teacher) + name : name;
+        return v.mAppendHeadOrCode == 1 ? teacherCodePiece(src, teacher) + name : name;
     }
     QString text;
     if (teacher >= 1)
-        text = gTeacherNames(1, teacher) + (v.mTeacherNameStyle == 0 ? QStringLiteral("＆") : QString());
-    text += gTeacherNames(1, *joint);
+        text = m.gTeacherNames(1, teacher) + (v.mTeacherNameStyle == 0 ? QStringLiteral("＆") : QString());
+    text += m.gTeacherNames(1, *joint);
     // Two teachers under the one-character option are written as the digit 2, full-width: a half-width 2
     // would read back as teacher 2, or run into the code before it.
     if (v.mTeacherNameStyle == 1 && text.size() > 1)
@@ -121,38 +129,40 @@ QString courseRowTeacher(const PrintViewState& v, int teacher, std::optional<int
     if (text.size() < n)
         text += FullBlanks(n - static_cast<int>(text.size()));
     if (v.mAppendHeadOrCode == 1)
-        text.prepend(teacher >= 1 ? teacherCodePiece(teacher) : QString(teacherCodeWidth(), u' '));
+        text.prepend(teacher >= 1 ? teacherCodePiece(src, teacher) : QString(teacherCodeWidth(src), u' '));
     return text;
 }
 
 // The teacher text of a unified lesson of class (g, c) from its teacher column.
-QString unifiedTeacherText(const PrintViewState& v, const QString& teachers, int g, int c)
+QString unifiedTeacherText(
+    const TableSource& src, const PrintViewState& v, const QString& teachers, int g, int c)
 {
+    const ModelValues& m = src.model;
     const bool codes = v.mAppendHeadOrCode == 1;
     if (teachers == QStringLiteral("000"))
         return {};
     if (teachers == QStringLiteral("班主任")) {
-        const int head = gHeadTeacher(g, c);
-        return (codes ? teacherCodePiece(head) : QString()) + HJsm(v, head);
+        const int head = m.gHeadTeacher(g, c);
+        return (codes ? teacherCodePiece(src, head) : QString()) + HJsm(m, v, head);
     }
     const QStringList list = PackedItems(teachers, 3);
     const int style = v.mTeacherNameStyle;
     const int length = static_cast<int>(teachers.size());
     if (length == 3)
-        return (codes ? teachers : QString()) + gTeacherNames(style, platform::ValInt(teachers));
+        return (codes ? teachers : QString()) + m.gTeacherNames(style, platform::ValInt(teachers));
     if (length == 6) {
         const int field = style == 0 ? 0 : style + 1;
-        return gTeacherNames(field, platform::ValInt(list[0]))
-            + gTeacherNames(field, platform::ValInt(list[1]));
+        return m.gTeacherNames(field, platform::ValInt(list[0]))
+            + m.gTeacherNames(field, platform::ValInt(list[1]));
     }
     if (length <= 18) {
         QString text;
         for (const QString& code : list)
-            text += gTeacherNames(1, platform::ValInt(code));
+            text += m.gTeacherNames(1, platform::ValInt(code));
         return text;
     }
     QString count = FullWidthNumberZeroPadded(2, length / 3) + QStringLiteral("人");
-    const int width = teacherCodeWidth() + gPrintTeacherNameWidth;
+    const int width = teacherCodeWidth(src) + m.gPrintTeacherNameWidth;
     if (count.size() < width)
         count.prepend(FullBlanks(width - static_cast<int>(count.size())));
     return count;
@@ -170,36 +180,39 @@ std::optional<QString> bracketed(const QString& t)
     return t.mid(open + 1, close - open - 1);
 }
 
-int courseSum(int course, int item)
+int courseSum(const TableSource& src, int course, int item)
 {
+    const ModelValues& m = src.model;
     int sum = 0;
-    for (int g = gFirstGrade; g <= gLastGrade; ++g) {
-        if (gClassesPerGrade[g] <= 0)
+    for (int g = m.gFirstGrade; g <= m.gLastGrade; ++g) {
+        if (m.gClassesPerGrade[g] <= 0)
             continue;
-        for (int c = 1; c <= gClassesPerGrade[g]; ++c)
-            for (int r = 1; r <= classCourseCount(g, c); ++r)
-                if (classData(r, 1, g, c) == course)
-                    sum += classData(r, item, g, c);
+        for (int c = 1; c <= m.gClassesPerGrade[g]; ++c)
+            for (int r = 1; r <= classCourseCount(src, g, c); ++r)
+                if (classData(src, r, 1, g, c) == course)
+                    sum += classData(src, r, item, g, c);
     }
     return sum;
 }
 
 } // namespace
 
-int teacherCodeWidth()
+int teacherCodeWidth(const TableSource& src)
 {
-    return static_cast<int>(NumberText(gTeacherCount).size());
+    const ModelValues& m = src.model;
+    return static_cast<int>(NumberText(m.gTeacherCount).size());
 }
 
-QString teacherCodePiece(int teacher)
+QString teacherCodePiece(const TableSource& src, int teacher)
 {
-    return NumberZeroPadded(teacherCodeWidth(), teacher);
+    return NumberZeroPadded(teacherCodeWidth(src), teacher);
 }
 
-QString noTeacherField(const PrintViewState& v)
+QString noTeacherField(const TableSource& src, const PrintViewState& v)
 {
-    return (v.mAppendHeadOrCode == 1 ? QString(teacherCodeWidth(), u' ') : QString())
-        + FullBlanks(gPrintTeacherNameWidth);
+    const ModelValues& m = src.model;
+    return (v.mAppendHeadOrCode == 1 ? QString(teacherCodeWidth(src), u' ') : QString())
+        + FullBlanks(m.gPrintTeacherNameWidth);
 }
 
 QString weeklyPiece(int count)
@@ -207,58 +220,61 @@ QString weeklyPiece(int count)
     return NumberBlankPadded(kWeeklyPieceWidth, count);
 }
 
-QString makeUpPiece(int count)
+QString makeUpPiece(const TableSource& src, int count)
 {
-    return QStringLiteral("(") + NumberBlankPadded(gMaxCourseMakeUpLessons > 9 ? 2 : 1, count)
+    const ModelValues& m = src.model;
+    return QStringLiteral("(") + NumberBlankPadded(m.gMaxCourseMakeUpLessons > 9 ? 2 : 1, count)
         + QStringLiteral(")");
 }
 
-void Jsbjkcqknr(const PrintWindowState& s, PrintViewState& v, int nj, int bj)
+void Jsbjkcqknr(const TableSource& src, const PrintWindowState& s, PrintViewState& v, int nj, int bj)
 {
+    const ModelValues& m = src.model;
     const bool allCourses = bool(s.ChkBwzfbfjs);
     const bool counts = bool(s.ChkBhjm);
-    const bool makeUpApart = gMakeUpSeparate == 1;
+    const bool makeUpApart = m.gMakeUpSeparate == 1;
     std::vector<CourseSlot>& content = v.mRowContent[{ nj, bj }];
     content.clear();
 
-    for (int i = 1; i <= gCourseCount; ++i) {
-        const int course = classData(i, 1, nj, bj);
-        const int teacher = classData(i, 2, nj, bj);
-        const int weekly = classData(i, 3, nj, bj);
-        const int makeUp = classData(i, 4, nj, bj);
-        const std::optional<int> joint = jointTeacher(nj, bj, course);
+    for (int i = 1; i <= m.gCourseCount; ++i) {
+        const int course = classData(src, i, 1, nj, bj);
+        const int teacher = classData(src, i, 2, nj, bj);
+        const int weekly = classData(src, i, 3, nj, bj);
+        const int makeUp = classData(src, i, 4, nj, bj);
+        const std::optional<int> joint = jointTeacher(src, nj, bj, course);
         CourseSlot& slot = slotAt(content, i);
         slot.courseCode = course;
-        slot.course = courseRowText(v, course, joint.has_value(), allCourses);
-        slot.teacher = courseRowTeacher(v, teacher, joint);
+        slot.course = courseRowText(src, v, course, joint.has_value(), allCourses);
+        slot.teacher = courseRowTeacher(src, v, teacher, joint);
         if (counts) {
             QString& part = allCourses ? slot.teacher : slot.course;
             part += weeklyPiece(weekly);
             // A row without joint teaching keeps the make-up piece's place in the all-courses layouts even
             // for 0, so that every teacher text of a column is cut at the same places.
             if (makeUpApart && (makeUp > 0 || (allCourses && !joint)))
-                part += makeUpPiece(makeUp);
+                part += makeUpPiece(src, makeUp);
         }
         if (!joint && v.mAppendTeacherList == 1) {
-            const int fill = HLk(s, v) + (allCourses ? 5 : 3) - gPrintTeacherNameWidth;
+            const int fill = HLk(s, v) + (allCourses ? 5 : 3) - m.gPrintTeacherNameWidth;
             if (fill > 0)
                 slot.course += FullBlanks(fill);
         }
     }
 
-    if (gUnifiedLessonCount > 0) {
+    if (m.gUnifiedLessonCount > 0) {
         int g = 0;
-        forEachUnifiedSlot(nj, bj, [&](int n) {
-            CourseSlot& slot = slotAt(content, gMaxClassCourseCount + ++g);
-            const QString& courseColumn = gUnifiedLessons(4, n);
+        forEachUnifiedSlot(m, nj, bj, [&](int n) {
+            CourseSlot& slot = slotAt(content, m.gMaxClassCourseCount + ++g);
+            const QString& courseColumn = m.gUnifiedLessons(4, n);
             const int course = platform::ValInt(courseColumn);
             slot.courseCode = course;
             if (courseColumn != QStringLiteral("000") && !courseColumn.isEmpty())
-                slot.course = allCourses ? gCourseNames[course] : HKcm(v, course);
+                slot.course = allCourses ? m.gCourseNames[course] : HKcm(m, v, course);
             else
-                slot.course = QStringLiteral("╳") + FullBlanks(v.mAppendTeacherList * gPrintCourseNameWidth);
-            const QString teachers = unifiedTeacherText(v, gUnifiedLessons(5, n), nj, bj);
-            const int weekly = static_cast<int>(gUnifiedLessons(3, n).size() / 4);
+                slot.course
+                    = QStringLiteral("╳") + FullBlanks(v.mAppendTeacherList * m.gPrintCourseNameWidth);
+            const QString teachers = unifiedTeacherText(src, v, m.gUnifiedLessons(5, n), nj, bj);
+            const int weekly = static_cast<int>(m.gUnifiedLessons(3, n).size() / 4);
             if (allCourses) {
                 slot.teacher = teachers + (counts ? weeklyPiece(weekly) : QString());
             } else {
@@ -269,22 +285,22 @@ void Jsbjkcqknr(const PrintWindowState& s, PrintViewState& v, int nj, int bj)
         });
     }
 
-    if (gRoomCount > 0) {
-        for (int i = 1; i <= gMaxClassCourseCount; ++i) {
-            const int room = classData(i, 5, nj, bj);
-            slotAt(content, i).room = room > 0 ? HJshim(v, room) : QString();
+    if (m.gRoomCount > 0) {
+        for (int i = 1; i <= m.gMaxClassCourseCount; ++i) {
+            const int room = classData(src, i, 5, nj, bj);
+            slotAt(content, i).room = room > 0 ? HJshim(m, v, room) : QString();
         }
         int g = 0;
-        forEachUnifiedSlot(nj, bj, [&](int n) {
-            CourseSlot& slot = slotAt(content, gMaxClassCourseCount + ++g);
-            for (const QString& code : PackedItems(gUnifiedLessons(6, n), 3)) {
+        forEachUnifiedSlot(m, nj, bj, [&](int n) {
+            CourseSlot& slot = slotAt(content, m.gMaxClassCourseCount + ++g);
+            for (const QString& code : PackedItems(m.gUnifiedLessons(6, n), 3)) {
                 const int room = platform::ValInt(code);
                 // "000" stands for no room.
                 if (room <= 0)
                     continue;
                 if (!slot.room.isEmpty())
                     slot.room += u' ';
-                slot.room += gRoomNames[room];
+                slot.room += m.gRoomNames[room];
             }
         });
     }
@@ -314,17 +330,18 @@ int findCourseSlot(const PrintViewState& v, int nj, int bj, int course)
     return 0;
 }
 
-void Xsjsjs(const PrintWindowState& s, PrintViewState& v, int nj, int bj, int j)
+void Xsjsjs(const TableSource& src, const PrintWindowState& s, PrintViewState& v, int nj, int bj, int j)
 {
+    const ModelValues& m = src.model;
     const QString t = courseSlot(v, nj, bj, j).teacher;
     const int length = static_cast<int>(t.size());
-    const int n = gPrintTeacherNameWidth;
-    const int k = teacherCodeWidth();
+    const int n = m.gPrintTeacherNameWidth;
+    const int k = teacherCodeWidth(src);
     const bool codes = v.mAppendHeadOrCode == 1;
-    const bool makeUpApart = gMakeUpSeparate == 1;
+    const bool makeUpApart = m.gMakeUpSeparate == 1;
     const int row = v.mTableRowCount;
     int column = v.mExcelColumn;
-    const auto write = [&](const QString& text) { gExcelSheet->setText(row, column, text); };
+    const auto write = [&](const QString& text) { src.sheet->setText(row, column, text); };
 
     if (!s.ChkBhjm) {
         write(TrimHalfWidthRight(t));
@@ -335,14 +352,14 @@ void Xsjsjs(const PrintWindowState& s, PrintViewState& v, int nj, int bj, int j)
     const bool shortText = length <= kWeeklyPieceWidth + 1 && !(length == kWeeklyPieceWidth + 1 && n == 1);
     if (shortText) {
         // No teacher field: the placeholder, then the counts from the text's start.
-        write(noTeacherField(v));
+        write(noTeacherField(src, v));
         ++column;
         if (!makeUpApart) {
             write(t);
         } else {
             write(TrimHalfWidthLeft(Left(t, kWeeklyPieceWidth)));
             if (const auto makeUp = bracketed(t))
-                gExcelSheet->setText(row, column + 1, TrimHalfWidthLeft(*makeUp));
+                src.sheet->setText(row, column + 1, TrimHalfWidthLeft(*makeUp));
         }
         v.mExcelColumn = column;
         return;
@@ -365,42 +382,44 @@ void Xsjsjs(const PrintWindowState& s, PrintViewState& v, int nj, int bj, int j)
     v.mExcelColumn = column;
 }
 
-int HJsgkzjs1(int course)
+int HJsgkzjs1(const TableSource& src, int course)
 {
-    return courseSum(course, 3);
+    return courseSum(src, course, 3);
 }
 
-int HJsgkbkjs(int course)
+int HJsgkbkjs(const TableSource& src, int course)
 {
-    return courseSum(course, 4);
+    return courseSum(src, course, 4);
 }
 
-void Jsbjtykzdznr(PrintViewState& v, int nj, int bj)
+void Jsbjtykzdznr(const TableSource& src, PrintViewState& v, int nj, int bj)
 {
+    const ModelValues& m = src.model;
     int count = 0;
-    for (int n = 1; n <= gUnifiedLessonCount; ++n) {
-        if (!gradeOrClassLesson(gUnifiedLessons(1, n)))
+    for (int n = 1; n <= m.gUnifiedLessonCount; ++n) {
+        if (!gradeOrClassLesson(m.gUnifiedLessons(1, n)))
             continue;
-        count += entriesNaming(gUnifiedLessons(2, n), nj, bj);
+        count += entriesNaming(m.gUnifiedLessons(2, n), nj, bj);
         v.mMaxUnifiedPeriods
-            = std::max(v.mMaxUnifiedPeriods, static_cast<int>(gUnifiedLessons(3, n).size() / 4));
+            = std::max(v.mMaxUnifiedPeriods, static_cast<int>(m.gUnifiedLessons(3, n).size() / 4));
     }
     v.mUnifiedLessonSlots = std::max(v.mUnifiedLessonSlots, count);
 }
 
-void Jsbjtykzdznr1(PrintViewState& v, int nj, int bj)
+void Jsbjtykzdznr1(const TableSource& src, PrintViewState& v, int nj, int bj)
 {
+    const ModelValues& m = src.model;
     int count = 0;
-    for (int n = 1; n <= gUnifiedLessonCount; ++n) {
-        const QString& kind = gUnifiedLessons(1, n);
-        if (gUnifiedLessons(5, n) != QStringLiteral("000")) {
+    for (int n = 1; n <= m.gUnifiedLessonCount; ++n) {
+        const QString& kind = m.gUnifiedLessons(1, n);
+        if (m.gUnifiedLessons(5, n) != QStringLiteral("000")) {
             if (kind == QStringLiteral("5") || kind == QStringLiteral("6"))
-                count += static_cast<int>(PackedItems(gUnifiedLessons(2, n), 4).size());
+                count += static_cast<int>(PackedItems(m.gUnifiedLessons(2, n), 4).size());
             else if (gradeOrClassLesson(kind))
-                count += entriesNaming(gUnifiedLessons(2, n), nj, bj);
+                count += entriesNaming(m.gUnifiedLessons(2, n), nj, bj);
         }
         v.mMaxUnifiedPeriods
-            = std::max(v.mMaxUnifiedPeriods, static_cast<int>(gUnifiedLessons(3, n).size() / 4));
+            = std::max(v.mMaxUnifiedPeriods, static_cast<int>(m.gUnifiedLessons(3, n).size() / 4));
     }
     v.mUnifiedLessonSlots = std::max(v.mUnifiedLessonSlots, count);
 }

@@ -10,6 +10,7 @@
 // characters by gMaxCourseMakeUpLessons, ")"). The pieces are made only by the functions below.
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QString>
 
@@ -18,17 +19,17 @@ namespace output {
 // ---- The pieces -------------------------------------------------------------------------------------
 
 // k: the digits of gTeacherCount.
-int teacherCodeWidth();
+int teacherCodeWidth(const TableSource& src);
 // The teacher code in k digits ("007" for teacher 7 of 120).
-QString teacherCodePiece(int teacher);
+QString teacherCodePiece(const TableSource& src, int teacher);
 // The teacher field of a row without a teacher: k half-width blanks with codes, then N "　".
-QString noTeacherField(const PrintViewState& v);
+QString noTeacherField(const TableSource& src, const PrintViewState& v);
 // The weekly piece: the count right-aligned in 2 characters (" 5").
 inline constexpr int kWeeklyPieceWidth = 2;
 QString weeklyPiece(int count);
 // The make-up piece: "(", the count right-aligned in 1 character (2 when gMaxCourseMakeUpLessons is above
 // 9), ")".
-QString makeUpPiece(int count);
+QString makeUpPiece(const TableSource& src, int count);
 
 // ---- Row content ------------------------------------------------------------------------------------
 
@@ -38,7 +39,7 @@ QString makeUpPiece(int count);
 // texts and the course code of a course row there. Texts by "包含全校所有课程" (ChkBwzfbfjs),
 // "附各科每周节数" (ChkBhjm), the code, name and teacher-list options of the view; rooms only when the school
 // has rooms. Whole-school unified lessons get no slot. The slot list grows as needed.
-void Jsbjkcqknr(const PrintWindowState& s, PrintViewState& v, int nj, int bj);
+void Jsbjkcqknr(const TableSource& src, const PrintWindowState& s, PrintViewState& v, int nj, int bj);
 // The number of slots of class (nj, bj) in v.mRowContent, and slot j (from 1); an empty slot past the end.
 int courseSlotCount(const PrintViewState& v, int nj, int bj);
 const CourseSlot& courseSlot(const PrintViewState& v, int nj, int bj, int j);
@@ -51,25 +52,25 @@ int findCourseSlot(const PrintViewState& v, int nj, int bj, int course);
 // without counts the whole text in one cell; with counts the teacher cell, the weekly cell to its right and,
 // with make-up periods apart, the make-up cell after it. mExcelColumn is left on the last column reached. A
 // failure of the sheet reaches the caller.
-void Xsjsjs(const PrintWindowState& s, PrintViewState& v, int nj, int bj, int j);
+void Xsjsjs(const TableSource& src, const PrintWindowState& s, PrintViewState& v, int nj, int bj, int j);
 
 // ---- Course totals ----------------------------------------------------------------------------------
 
 // The weekly periods of the course summed over the class data of every class of the school, chosen or
 // not; 0 when no class takes it.
-int HJsgkzjs1(int course);
+int HJsgkzjs1(const TableSource& src, int course);
 // The weekly make-up periods of the course summed the same way.
-int HJsgkbkjs(int course);
+int HJsgkbkjs(const TableSource& src, int course);
 
 // ---- Unified-lesson sizing --------------------------------------------------------------------------
 
 // Raises mUnifiedLessonSlots to the number of entries of grade and class unified lessons (kinds 7 and 8)
 // naming class (nj, bj) (twice when named twice), and mMaxUnifiedPeriods to the largest day-period count of
 // those lessons.
-void Jsbjtykzdznr(PrintViewState& v, int nj, int bj);
+void Jsbjtykzdznr(const TableSource& src, PrintViewState& v, int nj, int bj);
 // Sizes the unified lessons of class (nj, bj) for the teacher lists of class timetables: only lessons with
 // a teacher count, a whole-school lesson with every entry of its class list; mMaxUnifiedPeriods is raised
 // over every unified lesson.
-void Jsbjtykzdznr1(PrintViewState& v, int nj, int bj);
+void Jsbjtykzdznr1(const TableSource& src, PrintViewState& v, int nj, int bj);
 
 } // namespace output

@@ -15,7 +15,7 @@ namespace output {
 
 // The whole-school unified lessons as the footnote lists them ("全校统一课：班会 1节 班主任　"); "" when
 // the school has none of kind 5 or 6.
-QString classCourseFootnote(const PrintViewState& v);
+QString classCourseFootnote(const TableSource& src, const PrintViewState& v);
 
 // The builder of item 5: the questions (a yes to the first sets "包含全校所有课程", "附各科每周节数" and 横
 // through the window), the row content, the title and the worksheet; the closing message after a whole

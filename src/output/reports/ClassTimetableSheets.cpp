@@ -41,9 +41,10 @@ QString filledWithBlanks(const QString& text, int width)
 
 // The room text of a lesson held in n rooms: the full-width count and "室" in a two-character column,
 // else "个室".
-QString roomCountTextForColumn(int n, int columnWidth)
+QString roomCountTextForColumn(const TableSource& src, int n, int columnWidth)
 {
-    const QString digits = n >= 0 && n <= 15 ? gFullWidthDigits[n] : DigitsToFullWidth(QString::number(n));
+    const ModelValues& m = src.model;
+    const QString digits = n >= 0 && n <= 15 ? m.gFullWidthDigits[n] : DigitsToFullWidth(QString::number(n));
     return digits + (columnWidth == 2 ? QStringLiteral("室") : QStringLiteral("个室"));
 }
 
@@ -78,9 +79,10 @@ int packedCodeAt(const QString& list, int width, int index)
 
 // The school's short name and a blank; a teacher timetable writes 一, 二 and 三 as 壹, 贰 and 叁 before
 // 中, 小, 初, 高, 职 or 技 and after 第.
-QString headingSchoolPart(TimetableKind kind)
+QString headingSchoolPart(const TableSource& src, TimetableKind kind)
 {
-    QString school = platform::TrimHalfWidthRight(gSchoolShortName);
+    const ModelValues& m = src.model;
+    QString school = platform::TrimHalfWidthRight(m.gSchoolShortName);
     if (kind == TimetableKind::Teacher) {
         static const QString numerals = QStringLiteral("一二三");
         static const QString formal = QStringLiteral("壹贰叁");
@@ -100,13 +102,13 @@ QString headingSchoolPart(TimetableKind kind)
 
 // The start date without its year and "启用": "９月　１日启用" in text, "9月1日启用" on worksheets; empty
 // without a start date.
-QString headingDatePart(const PrintWindowState& s)
+QString headingDatePart(const TableSource& src, const PrintWindowState& s)
 {
     const QDate date = HKbqyrq(s);
     if (!date.isValid())
         return {};
-    QString text = (gOutputToExcel == 1 ? DateText(date) : DateTextFullWidthPadded(date)).mid(5)
-        + QStringLiteral("启用");
+    QString text
+        = (src.toSheet ? DateText(date) : DateTextFullWidthPadded(date)).mid(5) + QStringLiteral("启用");
     if (text.startsWith(kFullBlank))
         text.remove(0, 1);
     return text;
@@ -118,31 +120,35 @@ struct TableHeading {
     int grade = 0, cls = 0, code = 0;
 };
 
-QString headTeacherName(const PrintWindowState& s, const PrintViewState& v, int grade, int cls)
+QString headTeacherName(
+    const TableSource& src, const PrintWindowState& s, const PrintViewState& v, int grade, int cls)
 {
-    QString name = grade < 1 || cls < 1 ? platform::FullBlanks(gPrintTeacherNameWidth)
-                                        : HJsm(v, gHeadTeacher(grade, cls));
+    const ModelValues& m = src.model;
+    QString name = grade < 1 || cls < 1 ? platform::FullBlanks(m.gPrintTeacherNameWidth)
+                                        : HJsm(m, v, m.gHeadTeacher(grade, cls));
     return name + (s.ChkBhjm ? QStringLiteral("老师") : QString());
 }
 
-TableHeading headingOfTable(const PrintWindowState& s, const PrintViewState& v, TimetableKind kind, int table)
+TableHeading headingOfTable(
+    const TableSource& src, const PrintWindowState& s, const PrintViewState& v, TimetableKind kind, int table)
 {
+    const ModelValues& m = src.model;
     TableHeading h;
-    const QString school = headingSchoolPart(kind);
-    const bool excel = gOutputToExcel == 1;
+    const QString school = headingSchoolPart(src, kind);
+    const bool excel = src.toSheet;
     switch (kind) {
     case TimetableKind::Class: {
         h.grade = packedCodeAt(v.mSelectedClasses, 4, table) / 100;
         h.cls = packedCodeAt(v.mSelectedClasses, 4, table) % 100;
-        h.main = school + HBjm(v, h.grade, h.cls) + QString(kFullBlank);
-        if (v.mAppendHeadOrCode == 1 && gHeadTeacherPresence[0] == 1)
+        h.main = school + HBjm(m, v, h.grade, h.cls) + QString(kFullBlank);
+        if (v.mAppendHeadOrCode == 1 && m.gHeadTeacherPresence[0] == 1)
             h.second = (excel ? QString() : QStringLiteral("　班主任："))
-                + headTeacherName(s, v, h.grade, h.cls) + QString(kFullBlank);
+                + headTeacherName(src, s, v, h.grade, h.cls) + QString(kFullBlank);
         break;
     }
     case TimetableKind::Teacher: {
         h.code = packedCodeAt(v.mSelectedTeacherRoomCodes, 3, table);
-        const int digits = static_cast<int>(QString::number(gTeacherCount).size());
+        const int digits = static_cast<int>(QString::number(m.gTeacherCount).size());
         QString subject;
         if (v.mAppendHeadOrCode == 1) {
             if (h.code < 1)
@@ -151,7 +157,7 @@ TableHeading headingOfTable(const PrintWindowState& s, const PrintViewState& v, 
                 subject
                     = excel ? NumberZeroPadded(digits, h.code) : FullWidthNumberZeroPadded(digits, h.code);
         }
-        subject += HJsm(v, h.code) + QString(kFullBlank);
+        subject += HJsm(m, v, h.code) + QString(kFullBlank);
         h.main = excel ? subject : school + subject;
         if (v.mAppendTeacherList == 1)
             h.second = filledWithBlanks(TeacherCoursesText(h.code).remove(kFullBlank), v.mTeacherNoteWidth);
@@ -160,9 +166,9 @@ TableHeading headingOfTable(const PrintWindowState& s, const PrintViewState& v, 
     case TimetableKind::Room: {
         h.code = packedCodeAt(v.mSelectedTeacherRoomCodes, 3, table);
         h.main = school;
-        const int digits = static_cast<int>(QString::number(gRoomCount).size());
+        const int digits = static_cast<int>(QString::number(m.gRoomCount).size());
         h.second = (v.mAppendHeadOrCode == 1 ? FullWidthNumberZeroPadded(digits, h.code) : QString())
-            + HJshim(v, h.code) + QString(kFullBlank);
+            + HJshim(m, v, h.code) + QString(kFullBlank);
         break;
     }
     default:
@@ -175,13 +181,15 @@ TableHeading headingOfTable(const PrintWindowState& s, const PrintViewState& v, 
 // The date of the second heading line: "　　月　　日" for blank timetables, else the start date (the range's
 // start with consecutive dates) in full-width form without its year; "启用" after it in tables wider
 // than 6.
-QString secondLineDate(const PrintWindowState& s, const PrintViewState& v, TimetableKind kind)
+QString secondLineDate(
+    const TableSource& src, const PrintWindowState& s, const PrintViewState& v, TimetableKind kind)
 {
+    const ModelValues& m = src.model;
     QString date = QStringLiteral("　　月　　日");
     if (kind != TimetableKind::Blank) {
         if (v.mConsecutiveDates == 1) {
             QString start = v.mRangeStartText;
-            if (const QDate d = DateFromText(gRangeStartDate); start.isEmpty() && d.isValid())
+            if (const QDate d = DateFromText(m.gRangeStartDate); start.isEmpty() && d.isValid())
                 start = DateTextFullWidthPadded(d);
             if (!start.isEmpty())
                 date = start.mid(5);
@@ -193,36 +201,37 @@ QString secondLineDate(const PrintWindowState& s, const PrintViewState& v, Timet
 }
 
 // The heading cells of the tables of block row r in row mTableRowCount, which then moves on.
-void headingCellsOnSheet(
-    const PrintWindowState& s, PrintViewState& v, TimetableKind kind, int r, const QString& date)
+void headingCellsOnSheet(const TableSource& src, const PrintWindowState& s, PrintViewState& v,
+    TimetableKind kind, int r, const QString& date)
 {
+    const ModelValues& m = src.model;
     const int tables = tablesInBlockRow(v);
-    platform::Worksheet& sheet = *gExcelSheet;
+    platform::Worksheet& sheet = *src.sheet;
     const int row = v.mTableRowCount;
     const int step
-        = s.Pl == 1 ? v.mSelectedPeriodCount + 2 : v.mSelectedWeekdayCount + gAppendBellSchedule + 3;
+        = s.Pl == 1 ? v.mSelectedPeriodCount + 2 : v.mSelectedWeekdayCount + m.gAppendBellSchedule + 3;
     for (v.mTableInRow = 1; v.mTableInRow <= tables; ++v.mTableInRow) {
         const int t = v.mTableInRow;
-        const TableHeading h = headingOfTable(s, v, kind, (r - 1) * tables + t);
+        const TableHeading h = headingOfTable(src, s, v, kind, (r - 1) * tables + t);
         v.mExcelColumn = (t - 1) * step + 1;
         v.mTableLastColumn = t * step - 1;
         if (kind == TimetableKind::Teacher || kind == TimetableKind::Room) {
             sheet.setText(
                 row, v.mExcelColumn, HTh(s, v, kind == TimetableKind::Teacher ? h.main : QString()));
-            const int n = 3 * v.mAppendHeadOrCode + gPrintTeacherNameWidth;
+            const int n = 3 * v.mAppendHeadOrCode + m.gPrintTeacherNameWidth;
             int column = 0;
             if (s.Pl == 1) {
                 column = v.mFirstColumnWidth + v.mColumnWidthChars < n ? 4 : 3;
                 if (column >= v.mSelectedPeriodCount + 1)
                     column = 2;
             } else {
-                column = (v.mUnifiedLessonsOutside + 3 < n ? 4 : 3) + (gPrintTeacherNameWidth > 3 ? 1 : 0);
+                column = (v.mUnifiedLessonsOutside + 3 < n ? 4 : 3) + (m.gPrintTeacherNameWidth > 3 ? 1 : 0);
                 if (column >= v.mSelectedWeekdayCount + 2)
                     column = 3;
             }
             v.mHeadingTextColumn = column;
             sheet.setText(row, v.mExcelColumn + column - 1,
-                platform::TrimHalfWidthRight(headingSchoolPart(kind) + h.second));
+                platform::TrimHalfWidthRight(headingSchoolPart(src, kind) + h.second));
         } else {
             sheet.setText(row, v.mExcelColumn, HTh(s, v, h.main + h.second));
             v.mHeadingTextColumn = 1;
@@ -246,9 +255,10 @@ bool teacherLineShown(const PrintViewState& v)
     return v.mCellShowsTeacher == 1 && v.mCourseTeacherSameLine == 0;
 }
 
-bool roomLineShown(const PrintViewState& v)
+bool roomLineShown(const TableSource& src, const PrintViewState& v)
 {
-    return gRoomCount > 0 && v.mCellShowsRoom == 1;
+    const ModelValues& m = src.model;
+    return m.gRoomCount > 0 && v.mCellShowsRoom == 1;
 }
 
 // Ends table p's part of the line being appended.
@@ -264,7 +274,8 @@ void clearColumnTeacherTexts(PrintViewState& v, int p)
 }
 
 // One table row of the horizontal layout: weekday xq across all tables of the block row.
-void classWeekdayRow(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r, int xq)
+void classWeekdayRow(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r, int xq)
 {
     const int tables = tablesInBlockRow(v);
     const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
@@ -287,7 +298,7 @@ void classWeekdayRow(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int
         clearColumnTeacherTexts(v, p);
         for (const QString& code : periods) {
             const int q = code.toInt();
-            Bjbkcjsjshi(s, v, grade, cls, xq, q, p);
+            Bjbkcjsjshi(src, s, v, grade, cls, xq, q, p);
             QString text = classCellLineText(v);
             v.mOutputText += HDqsp(s, v, text);
             v.mColumnTeacherTexts(p, q) = v.mCellTeacherText;
@@ -312,7 +323,7 @@ void classWeekdayRow(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int
     };
     if (teacherLineShown(v))
         cellLine(false);
-    if (roomLineShown(v))
+    if (roomLineShown(src, v))
         cellLine(true);
     while (written < lines) {
         beginLine();
@@ -333,7 +344,8 @@ void classWeekdayRow(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int
 }
 
 // One table row of the vertical layout: period jc across all tables of the block row.
-void classPeriodRow(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r, int jc)
+void classPeriodRow(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r, int jc)
 {
     const int tables = tablesInBlockRow(v);
     const QStringList weekdays = PackedItems(v.mSelectedWeekdays, 2);
@@ -345,7 +357,7 @@ void classPeriodRow(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int 
         Xsq5l(s, v, jc, 1);
         for (const QString& code : weekdays) {
             const int xq = code.toInt();
-            Bjbkcjsjshi(s, v, grade, cls, xq, jc, p);
+            Bjbkcjsjshi(src, s, v, grade, cls, xq, jc, p);
             QString text = classCellLineText(v);
             v.mOutputText += HDqsp(s, v, text);
             v.mColumnTeacherTexts(p, xq) = v.mCellTeacherText;
@@ -368,7 +380,7 @@ void classPeriodRow(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int 
     };
     if (teacherLineShown(v))
         cellLine(false);
-    if (roomLineShown(v))
+    if (roomLineShown(src, v))
         cellLine(true);
 }
 
@@ -390,38 +402,42 @@ void writeClassListLines(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
 }
 
 // The list state of a block row emptied: line numbers, entries and their counts, the list lines.
-void resetClassListState(PrintViewState& v)
+void resetClassListState(const TableSource& src, PrintViewState& v)
 {
+    const ModelValues& m = src.model;
     v.mTeacherListLine.fill(0);
     v.mRoomListLine.fill(0);
     v.mTeacherEntryCount.fill(0);
     v.mRoomEntryCount.fill(0);
-    v.mTeacherEntries.redim({ { 1, 20 }, { 0, std::max(gCourseCount + 9, 9) } });
-    v.mRoomEntries.redim({ { 1, 20 }, { 0, std::max(gCourseCount + 9, 9) } });
+    v.mTeacherEntries.redim({ { 1, 20 }, { 0, std::max(m.gCourseCount + 9, 9) } });
+    v.mRoomEntries.redim({ { 1, 20 }, { 0, std::max(m.gCourseCount + 9, 9) } });
     v.mListLines.redim({ { 1, 30 }, { 1, 30 } });
 }
 
 // The body font on whole rows, the attached font on a body range when the cells carry teachers or rooms.
-void sheetRowsFont(const PrintViewState& v, int first, int last)
+void sheetRowsFont(const TableSource& src, const PrintViewState& v, int first, int last)
 {
-    gExcelSheet->setFont(platform::CellRange::rows(first, last),
+    src.sheet->setFont(platform::CellRange::rows(first, last),
         { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
 }
 
-void attachedFontOnBody(const PrintViewState& v, int row1, int column1, int row2, int column2)
+void attachedFontOnBody(
+    const TableSource& src, const PrintViewState& v, int row1, int column1, int row2, int column2)
 {
     if (v.mCellShowsTeacher != 1 && v.mCellShowsRoom != 1)
         return;
     platform::FontChange change { .name = v.mExtraFontName };
     if (v.mExtraFontSize > 0)
         change.size = static_cast<double>(v.mExtraFontSize);
-    gExcelSheet->setFont(platform::CellRange(row1, column1, row2, column2), change);
+    src.sheet->setFont(platform::CellRange(row1, column1, row2, column2), change);
 }
 
 // Writes row k after a period at the start column of every table, merged to the table's last weekday
 // column and centred in the body font.
-void writeExtraRowOnSheet(const PrintWindowState& s, PrintViewState& v, std::size_t k, int afterPeriod)
+void writeExtraRowOnSheet(
+    const TableSource& src, const PrintWindowState& s, PrintViewState& v, std::size_t k, int afterPeriod)
 {
+    const ModelValues& m = src.model;
     QString text = s.afterPeriodText[k];
     if (text.startsWith(u'加'))
         text.remove(0, 1);
@@ -429,21 +445,21 @@ void writeExtraRowOnSheet(const PrintWindowState& s, PrintViewState& v, std::siz
     const int row = v.mTableRowCount;
     for (int p = 1; p <= tables; ++p) {
         const int b = sheetTableFirstColumn(s, v, p) - 1;
-        const int last = b + 2 + gAppendBellSchedule + v.mSelectedWeekdayCount;
+        const int last = b + 2 + m.gAppendBellSchedule + v.mSelectedWeekdayCount;
         const int start
-            = afterPeriod > 0 && afterPeriod == v.mMorningCount && gAfternoonPeriods > 0 ? b + 1 : b + 2;
-        gExcelSheet->setText(row, start, text);
+            = afterPeriod > 0 && afterPeriod == v.mMorningCount && m.gAfternoonPeriods > 0 ? b + 1 : b + 2;
+        src.sheet->setText(row, start, text);
         const platform::CellRange range(row, start, row, last);
-        gExcelSheet->merge(range);
-        gExcelSheet->setHorizontalAlignment(range, platform::hAlignFromExcel(3));
-        gExcelSheet->setFont(
-            range, { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
+        src.sheet->merge(range);
+        src.sheet->setHorizontalAlignment(range, platform::hAlignFromExcel(3));
+        src.sheet->setFont(range, { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
     }
     ++v.mTableRowCount;
 }
 
 // The list lines 1 to `rows` into the first column of every table, leading half-width blanks removed.
-void writeClassListLinesOnSheet(const PrintWindowState& s, PrintViewState& v, int rows)
+void writeClassListLinesOnSheet(
+    const TableSource& src, const PrintWindowState& s, PrintViewState& v, int rows)
 {
     const int tables = tablesInBlockRow(v);
     for (int n = 1; n <= rows; ++n) {
@@ -455,7 +471,7 @@ void writeClassListLinesOnSheet(const PrintWindowState& s, PrintViewState& v, in
             while (lead < line.size() && line[lead] == u' ')
                 ++lead;
             if (lead < line.size())
-                gExcelSheet->setText(v.mTableRowCount, sheetTableFirstColumn(s, v, p), line.mid(lead));
+                src.sheet->setText(v.mTableRowCount, sheetTableFirstColumn(s, v, p), line.mid(lead));
             line.clear();
         }
         ++v.mTableRowCount;
@@ -463,27 +479,30 @@ void writeClassListLinesOnSheet(const PrintWindowState& s, PrintViewState& v, in
 }
 
 // The lists under the tables and the footnote of a worksheet block row.
-void classListsAndFootnoteOnSheet(
-    PrintWindowState& s, PrintViewState& v, PrintWindow& w, int tables, TimetableKind kind)
+void classListsAndFootnoteOnSheet(const TableSource& src, PrintWindowState& s, PrintViewState& v,
+    PrintWindow& w, int tables, TimetableKind kind)
 {
+    const ModelValues& m = src.model;
     if (kind == TimetableKind::Class && v.mAppendTeacherList == 1) {
         for (int p = 1; p <= std::min(tables, 20); ++p)
             if (v.mTeacherEntryCount[static_cast<std::size_t>(p)] > 0)
-                layOutClassListEntries(s, v, p, false);
-        writeClassListLinesOnSheet(s, v, v.mOutsideTeacherRows);
+                layOutClassListEntries(src, s, v, p, false);
+        writeClassListLinesOnSheet(src, s, v, v.mOutsideTeacherRows);
     }
-    if (kind == TimetableKind::Class && gRoomCount > 0 && v.mAppendRoomList == 1) {
+    if (kind == TimetableKind::Class && m.gRoomCount > 0 && v.mAppendRoomList == 1) {
         for (int p = 1; p <= std::min(tables, 20); ++p)
             if (v.mRoomEntryCount[static_cast<std::size_t>(p)] > 0)
-                layOutClassListEntries(s, v, p, true);
-        writeClassListLinesOnSheet(s, v, v.mOutsideRoomRows);
+                layOutClassListEntries(src, s, v, p, true);
+        writeClassListLinesOnSheet(src, s, v, v.mOutsideRoomRows);
     }
     Xsfz(s, v, w);
 }
 
 // The worksheet block row of class and blank timetables.
-void classBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
+void classBlockRowOnSheet(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
 {
+    const ModelValues& m = src.model;
     // Rows after periods are chosen: the whole day in the vertical layout only.
     if (sheetKind(s) == TimetableKind::Class && s.Jhjnr[0] + s.Jhjnr[1] + s.Jhjnr[2] > 0) {
         if (!s.ChkQt) {
@@ -499,22 +518,22 @@ void classBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w
     }
     v.mConsecutiveDates = s.OptXqrq == 0 ? 0 : 1;
     const int tables = tablesInBlockRow(v);
-    const int bells = gAppendBellSchedule;
-    platform::Worksheet& sheet = *gExcelSheet;
+    const int bells = m.gAppendBellSchedule;
+    platform::Worksheet& sheet = *src.sheet;
     if (s.ChkJbt) {
         for (int p = 1; p <= tables; ++p)
             sheet.setText(v.mTableRowCount, sheetTableFirstColumn(s, v, p), s.TxtBtnr);
         ++v.mTableRowCount;
     }
-    Xsbsfnr(s, v, w, r, v.mClassTableCount);
+    Xsbsfnr(src, s, v, w, r, v.mClassTableCount);
     const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
     const QStringList weekdays = PackedItems(v.mSelectedWeekdays, 2);
     if (s.Pl == 1) {
-        sheetRowsFont(v, v.mTableRowCount, v.mTableRowCount + gDaysPerWeek + bells + 1);
+        sheetRowsFont(src, v, v.mTableRowCount, v.mTableRowCount + m.gDaysPerWeek + bells + 1);
         for (int p = 1; p <= tables; ++p) {
             const int first = sheetTableFirstColumn(s, v, p);
             v.mExcelColumn = first;
-            attachedFontOnBody(v, v.mTableRowCount + bells + 2, first + 1,
+            attachedFontOnBody(src, v, v.mTableRowCount + bells + 2, first + 1,
                 v.mTableRowCount + bells + v.mSelectedWeekdayCount + 1, first + v.mSelectedPeriodCount);
             writeSheetTableHeader(s, v, p, bells, periods);
         }
@@ -530,7 +549,7 @@ void classBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w
                     continue;
                 ++v.mExcelColumn;
                 for (const QString& period : periods) {
-                    Bjbkcjsjshi(s, v, grade, cls, xq, period.toInt(), p);
+                    Bjbkcjsjshi(src, s, v, grade, cls, xq, period.toInt(), p);
                     Bjbjkjbg(s, v, grade, cls, xq, period.toInt());
                     ++v.mExcelColumn;
                 }
@@ -540,12 +559,12 @@ void classBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w
     } else {
         const int extra = extraRowsInUse(s);
         sheetRowsFont(
-            v, v.mTableRowCount, v.mTableRowCount + gPeriodsPerDay + v.mExtraAfternoonPeriods + extra);
+            src, v, v.mTableRowCount, v.mTableRowCount + m.gPeriodsPerDay + v.mExtraAfternoonPeriods + extra);
         for (int p = 1; p <= tables; ++p) {
             const int b = sheetTableFirstColumn(s, v, p) - 1;
             const int last = b + 2 + bells + v.mSelectedWeekdayCount;
             v.mExcelColumn = b + 1;
-            attachedFontOnBody(v, v.mTableRowCount + 1, b + 3 + bells,
+            attachedFontOnBody(src, v, v.mTableRowCount + 1, b + 3 + bells,
                 v.mTableRowCount + v.mSelectedPeriodCount + extra, last);
             Btxx(s, v);
             v.mExcelColumn = b + 2;
@@ -563,7 +582,7 @@ void classBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w
         // Only the first row in use before the first period is written.
         for (std::size_t k = 0; k < 3; ++k)
             if (extra > 0 && s.Jhjnr[k] == 1 && s.Jhjjc[k] == 0) {
-                writeExtraRowOnSheet(s, v, k, 0);
+                writeExtraRowOnSheet(src, s, v, k, 0);
                 break;
             }
         for (const QString& period : periods) {
@@ -576,7 +595,7 @@ void classBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w
                 if (grade == 0 || cls == 0)
                     continue;
                 for (const QString& day : weekdays) {
-                    Bjbkcjsjshi(s, v, grade, cls, day.toInt(), jc, p);
+                    Bjbkcjsjshi(src, s, v, grade, cls, day.toInt(), jc, p);
                     ++v.mExcelColumn;
                     Bjbjkjbg(s, v, grade, cls, day.toInt(), jc);
                 }
@@ -584,7 +603,7 @@ void classBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w
             ++v.mTableRowCount;
             for (std::size_t k = 0; k < 3; ++k)
                 if (extra > 0 && s.Jhjnr[k] == 1 && s.Jhjjc[k] == jc)
-                    writeExtraRowOnSheet(s, v, k, jc);
+                    writeExtraRowOnSheet(src, s, v, k, jc);
         }
     }
 }
@@ -597,34 +616,36 @@ std::pair<int, int> classOfTable(const PrintViewState& v, int r, int p)
     return { code / 100, code % 100 };
 }
 
-void Bjbkcjsjshi(const PrintWindowState& s, PrintViewState& v, int nj, int bj, int xq, int jc, int p)
+void Bjbkcjsjshi(const TableSource& src, const PrintWindowState& s, PrintViewState& v, int nj, int bj, int xq,
+    int jc, int p)
 {
+    const ModelValues& m = src.model;
     const TimetableKind kind = sheetKind(s);
     ClassCell cell;
     QString raw;
-    if (xq <= gLastWeekday && kind != TimetableKind::Blank && jc != 0 && bj != 0 && nj != 0) {
-        raw = StripJoinMarks(gClassTimetable(gTimetableLayer, xq, jc, nj, bj));
+    if (xq <= m.gLastWeekday && kind != TimetableKind::Blank && jc != 0 && bj != 0 && nj != 0) {
+        raw = StripJoinMarks(m.gClassTimetable(m.gTimetableLayer, xq, jc, nj, bj));
         cell = ParseClassCell(raw);
     }
     const bool roomSlot = xq >= 0 && xq <= 30 && jc >= 0 && jc <= 92 && p >= 1 && p <= 20;
     if (cell.isFree() || cell.course == 0) {
-        v.mCellCourseText = platform::FullBlanks(gPrintCourseNameWidth);
-        v.mCellTeacherText = platform::FullBlanks(gPrintTeacherNameWidth);
-        v.mCellRoomText = platform::FullBlanks(gPrintRoomNameWidth);
+        v.mCellCourseText = platform::FullBlanks(m.gPrintCourseNameWidth);
+        v.mCellTeacherText = platform::FullBlanks(m.gPrintTeacherNameWidth);
+        v.mCellRoomText = platform::FullBlanks(m.gPrintRoomNameWidth);
         if (roomSlot)
-            v.mRoomTexts(xq, jc, p) = platform::FullBlanks(gPrintRoomNameWidth);
+            v.mRoomTexts(xq, jc, p) = platform::FullBlanks(m.gPrintRoomNameWidth);
         return;
     }
-    v.mCellCourseText = platform::TrimHalfWidthRight(HKcm(v, cell.course));
+    v.mCellCourseText = platform::TrimHalfWidthRight(HKcm(m, v, cell.course));
     v.mCellTeacherText = HRkjsmc(s, v, nj, bj, xq, jc);
 
     // The room codes of the lesson: its own, or those of its unified lesson.
-    const bool roomPart = gRoomCount >= 1 && (v.mCellShowsRoom == 1 || v.mAppendRoomList == 1);
+    const bool roomPart = m.gRoomCount >= 1 && (v.mCellShowsRoom == 1 || v.mAppendRoomList == 1);
     QString roomCodes;
     if (roomPart) {
         if (cell.isUnified()) {
-            if (cell.unifiedLesson >= 1 && cell.unifiedLesson <= gUnifiedLessons.ubound(2))
-                roomCodes = gUnifiedLessons(6, cell.unifiedLesson);
+            if (cell.unifiedLesson >= 1 && cell.unifiedLesson <= m.gUnifiedLessons.ubound(2))
+                roomCodes = m.gUnifiedLessons(6, cell.unifiedLesson);
         } else {
             roomCodes = platform::Mid(raw, 7, 3);
         }
@@ -653,41 +674,42 @@ void Bjbkcjsjshi(const PrintWindowState& s, PrintViewState& v, int nj, int bj, i
             addClassListEntry(v.mRoomEntries, v.mRoomEntryCount, p, course + v.mCellRoomText);
     }
 
-    if (gRoomCount > 0 && v.mCellShowsRoom == 1) {
+    if (m.gRoomCount > 0 && v.mCellShowsRoom == 1) {
         const int width = v.mColumnWidthChars;
         if (kind == TimetableKind::Class) {
             if (roomSlot)
                 v.mRoomTexts(xq, jc, p) = rooms.isEmpty() ? platform::FullBlanks(width)
-                    : rooms.size() == 1                   ? HJshim(v, rooms[0].toInt())
-                                        : roomCountTextForColumn(static_cast<int>(rooms.size()), width);
+                    : rooms.size() == 1                   ? HJshim(m, v, rooms[0].toInt())
+                                        : roomCountTextForColumn(src, static_cast<int>(rooms.size()), width);
         } else if (platform::Val(roomCodes) != 0) {
             v.mCellRoomText = rooms.size() >= 2
-                ? roomCountTextForColumn(static_cast<int>(rooms.size()), width)
-                : filledWithBlanks(HJshim(v, rooms[0].toInt()), width);
+                ? roomCountTextForColumn(src, static_cast<int>(rooms.size()), width)
+                : filledWithBlanks(HJshim(m, v, rooms[0].toInt()), width);
         } else {
             v.mCellRoomText = platform::FullBlanks(width);
         }
     }
 }
 
-void Xsbsfnr(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r, int bxs)
+void Xsbsfnr(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r, int bxs)
 {
+    const ModelValues& m = src.model;
     const TimetableKind kind = sheetKind(s);
     const int tables = tablesInBlockRow(v);
     const int width = v.mTableWidthChars;
     const int gap = v.mTableGapChars;
     v.mBodyColumnCount = s.Pl == 1 ? v.mSelectedPeriodCount : v.mSelectedWeekdayCount;
-    const QString date = s.ChkFqyrq ? headingDatePart(s) : QString();
+    const QString date = s.ChkFqyrq ? headingDatePart(src, s) : QString();
 
-    if (gOutputToExcel == 1) {
-        headingCellsOnSheet(s, v, kind, r, date);
+    if (src.toSheet) {
+        headingCellsOnSheet(src, s, v, kind, r, date);
         return;
     }
     QString line = HZbjkg(s, v, w);
     bool secondLine = false;
     for (v.mTableInRow = 1; v.mTableInRow <= tables; ++v.mTableInRow) {
         const int t = v.mTableInRow;
-        const TableHeading h = headingOfTable(s, v, kind, (r - 1) * tables + t);
+        const TableHeading h = headingOfTable(src, s, v, kind, (r - 1) * tables + t);
         line += kFullBlank;
         const int b = width - 2 - static_cast<int>(h.main.size() + h.second.size() + date.size());
         if (b >= 0) {
@@ -712,17 +734,17 @@ void Xsbsfnr(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r, int 
         return;
 
     line = HZbjkg(s, v, w);
-    const QString dateOnSecond = secondLineDate(s, v, kind);
+    const QString dateOnSecond = secondLineDate(src, s, v, kind);
     for (int t = 1; t <= tables; ++t) {
-        const TableHeading h = headingOfTable(s, v, kind, (r - 1) * tables + t);
+        const TableHeading h = headingOfTable(src, s, v, kind, (r - 1) * tables + t);
         QString text;
         if (kind == TimetableKind::Class) {
             if ((h.grade < 1 || h.cls < 1) && tables == 1)
                 text = h.second;
             else
-                text = QStringLiteral("　班主任：") + headTeacherName(s, v, h.grade, h.cls);
+                text = QStringLiteral("　班主任：") + headTeacherName(src, s, v, h.grade, h.cls);
         } else if (kind == TimetableKind::Blank) {
-            text = platform::FullBlanks(gPrintTeacherNameWidth + 5);
+            text = platform::FullBlanks(m.gPrintTeacherNameWidth + 5);
         }
         line += text + platform::FullBlanks(width - 1 - static_cast<int>(text.size() + dateOnSecond.size()));
         line += s.ChkFqyrq ? dateOnSecond : platform::FullBlanks(static_cast<int>(dateOnSecond.size()));
@@ -731,22 +753,25 @@ void Xsbsfnr(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r, int 
     v.mOutputText += line;
 }
 
-int teacherListPerLine(const PrintWindowState& s, const PrintViewState& v)
+int teacherListPerLine(const TableSource& src, const PrintWindowState& s, const PrintViewState& v)
 {
+    const ModelValues& m = src.model;
     const int chosen = platform::CInt(v.mTeacherListColumns + platform::Val(s.CmbMzksxq.text));
     // An entry takes the course, the teacher (two and a separator with joint teaching) and two more.
     const int teacherWidth
-        = gJointTeachingCount > 0 ? 2 * gPrintTeacherNameWidth + 1 : gPrintTeacherNameWidth;
-    const int entry = std::max(gPrintCourseNameWidth + teacherWidth + 2, 1);
-    const int width = gOutputToExcel == 1 ? v.mTableWidthChars : v.mTableWidthChars - 2;
+        = m.gJointTeachingCount > 0 ? 2 * m.gPrintTeacherNameWidth + 1 : m.gPrintTeacherNameWidth;
+    const int entry = std::max(m.gPrintCourseNameWidth + teacherWidth + 2, 1);
+    const int width = src.toSheet ? v.mTableWidthChars : v.mTableWidthChars - 2;
     int fit = (width + 1) / entry;
-    if (gOutputToExcel == 1 && v.mExtraFontSize > 0)
+    if (src.toSheet && v.mExtraFontSize > 0)
         fit = static_cast<int>(v.mBodyFontSize * (width + 1) / (v.mExtraFontSize * entry));
     return std::max(v.mTableWidthChars > 0 ? std::min(chosen, fit) : chosen, 1);
 }
 
-int layOutClassListEntries(const PrintWindowState& s, PrintViewState& v, int p, bool rooms)
+int layOutClassListEntries(
+    const TableSource& src, const PrintWindowState& s, PrintViewState& v, int p, bool rooms)
 {
+    const ModelValues& m = src.model;
     platform::VbArray<QString, 2>& entries = rooms ? v.mRoomEntries : v.mTeacherEntries;
     const int count = (rooms ? v.mRoomEntryCount : v.mTeacherEntryCount)[static_cast<std::size_t>(p)];
     // Sorted by course code by exchange: each slot takes every later entry with a smaller code in turn.
@@ -755,12 +780,12 @@ int layOutClassListEntries(const PrintWindowState& s, PrintViewState& v, int p, 
             if (platform::Val(entries(p, j).left(3)) < platform::Val(entries(p, i).left(3)))
                 SwapValues(entries(p, i), entries(p, j));
 
-    const int perLine = rooms ? std::max(v.mRoomListColumns, 1) : teacherListPerLine(s, v);
+    const int perLine = rooms ? std::max(v.mRoomListColumns, 1) : teacherListPerLine(src, s, v);
     const int gap = rooms ? v.mRoomListGap : v.mTeacherListGap;
     const int teacherWidth
-        = gJointTeachingCount > 0 ? 2 * gPrintTeacherNameWidth + 1 : gPrintTeacherNameWidth;
-    const int entryWidth
-        = rooms ? gPrintRoomNameWidth + gPrintCourseNameWidth + 1 : gPrintCourseNameWidth + teacherWidth + 2;
+        = m.gJointTeachingCount > 0 ? 2 * m.gPrintTeacherNameWidth + 1 : m.gPrintTeacherNameWidth;
+    const int entryWidth = rooms ? m.gPrintRoomNameWidth + m.gPrintCourseNameWidth + 1
+                                 : m.gPrintCourseNameWidth + teacherWidth + 2;
     int& line = (rooms ? v.mRoomListLine : v.mTeacherListLine)[static_cast<std::size_t>(p)];
     line = 1;
     int listed = 0;
@@ -769,7 +794,7 @@ int layOutClassListEntries(const PrintWindowState& s, PrintViewState& v, int p, 
         const QString rest = entry.mid(3);
         if (!rooms && (entry.isEmpty() || platform::TrimHalfWidthRight(rest).isEmpty()))
             continue;
-        QString text = platform::TrimHalfWidthRight(HKcm(v, entry.left(3).toInt()))
+        QString text = platform::TrimHalfWidthRight(HKcm(m, v, entry.left(3).toInt()))
             + (rooms ? QStringLiteral("：") : QStringLiteral("—")) + rest;
         text = filledWithBlanks(text, entryWidth);
         ++listed;
@@ -823,38 +848,39 @@ void writeBlockRowTables(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
     }
 }
 
-void Xsbjzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
+void Xsbjzb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
 {
-    resetClassListState(v);
+    const ModelValues& m = src.model;
+    resetClassListState(src, v);
     const int tables = tablesInBlockRow(v);
     const TimetableKind kind = sheetKind(s);
 
-    if (gOutputToExcel == 1) {
-        classBlockRowOnSheet(s, v, w, r);
-        classListsAndFootnoteOnSheet(s, v, w, tables, kind);
+    if (src.toSheet) {
+        classBlockRowOnSheet(src, s, v, w, r);
+        classListsAndFootnoteOnSheet(src, s, v, w, tables, kind);
         Zbdcjgs(s, v, w, r); // the block row's formats, once everything in it is written
         return;
     }
-    Xsbsfnr(s, v, w, r, v.mClassTableCount);
+    Xsbsfnr(src, s, v, w, r, v.mClassTableCount);
     if (v.mViewCancelled == 1)
         return;
     writeBlockRowTables(
-        s, v, w, [&](int xq) { classWeekdayRow(s, v, w, r, xq); },
-        [&](int jc) { classPeriodRow(s, v, w, r, jc); });
+        s, v, w, [&](int xq) { classWeekdayRow(src, s, v, w, r, xq); },
+        [&](int jc) { classPeriodRow(src, s, v, w, r, jc); });
 
     // The lists under the tables; blank timetables keep their lines empty.
     if (v.mAppendTeacherList == 1) {
         if (kind == TimetableKind::Class)
             for (int p = 1; p <= std::min(tables, 20); ++p)
                 if (v.mTeacherEntryCount[static_cast<std::size_t>(p)] > 0)
-                    layOutClassListEntries(s, v, p, false);
+                    layOutClassListEntries(src, s, v, p, false);
         writeClassListLines(s, v, w, v.mOutsideTeacherRows);
     }
-    if (gRoomCount > 0 && v.mAppendRoomList == 1) {
+    if (m.gRoomCount > 0 && v.mAppendRoomList == 1) {
         if (kind == TimetableKind::Class)
             for (int p = 1; p <= std::min(tables, 20); ++p)
                 if (v.mRoomEntryCount[static_cast<std::size_t>(p)] > 0)
-                    layOutClassListEntries(s, v, p, true);
+                    layOutClassListEntries(src, s, v, p, true);
         writeClassListLines(s, v, w, v.mOutsideRoomRows);
     }
     Xsfz(s, v, w);

@@ -47,9 +47,10 @@ private:
     PrintViewState& mView;
 };
 
-QString dayName(int day)
+QString dayName(const TableSource& src, int day)
 {
-    return gDayLabels(2, day);
+    const ModelValues& m = src.model;
+    return m.gDayLabels(2, day);
 }
 
 QString yesNo(bool yes)
@@ -57,9 +58,10 @@ QString yesNo(bool yes)
     return yes ? QStringLiteral("是") : QStringLiteral("否");
 }
 
-QString teacherName(int code)
+QString teacherName(const TableSource& src, int code)
 {
-    return gTeacherNames(0, code);
+    const ModelValues& m = src.model;
+    return m.gTeacherNames(0, code);
 }
 
 QString padTo(const QString& text, int width)
@@ -75,111 +77,118 @@ QString trimHalfBlanksLeft(const QString& text)
     return text.mid(first);
 }
 
-void writeSchool(ReportLines& out)
+void writeSchool(const TableSource& src, ReportLines& out)
 {
-    out.line(QStringLiteral("学校全称：") + gSchoolFullName);
-    out.line(QStringLiteral("学校简称：") + gSchoolShortName);
-    out.line(QStringLiteral("学校类型：") + SchoolTypeName(gSchoolType, gSchoolSystemYears[3]));
+    const ModelValues& m = src.model;
+    out.line(QStringLiteral("学校全称：") + m.gSchoolFullName);
+    out.line(QStringLiteral("学校简称：") + m.gSchoolShortName);
+    out.line(QStringLiteral("学校类型：") + SchoolTypeName(m.gSchoolType, m.gSchoolSystemYears[3]));
     QStringList years;
     for (int i = 0; i <= 3; ++i)
-        years << NumberText(gSchoolSystemYears[i]);
+        years << NumberText(m.gSchoolSystemYears[i]);
     out.line(QStringLiteral("小学、初中、高中、大学的学制分别为：") + years.join(QStringLiteral("、"))
         + QStringLiteral("年"));
 }
 
-void writeCalendar(const PrintWindowState& s, const PrintViewState& v, ReportLines& out)
+void writeCalendar(
+    const TableSource& src, const PrintWindowState& s, const PrintViewState& v, ReportLines& out)
 {
-    out.line(QStringLiteral("每周排课天数：") + QString::number(gDaysPerWeek) + QStringLiteral("（")
-        + dayName(gFirstWeekday) + QStringLiteral("至") + dayName(gLastWeekday) + QStringLiteral("）"));
+    const ModelValues& m = src.model;
+    out.line(QStringLiteral("每周排课天数：") + QString::number(m.gDaysPerWeek) + QStringLiteral("（")
+        + dayName(src, m.gFirstWeekday) + QStringLiteral("至") + dayName(src, m.gLastWeekday)
+        + QStringLiteral("）"));
 
     // The day's counts as the conditions define them: a day the scheduling window counted as morning
     // only (no morning periods) shows its periods as afternoon or evening. Copies only: the window's
     // counts and the model's flags stay as they are for the period choice and the other windows.
     int morning = v.mMorningCount;
     int afternoon = v.mAfternoonCount;
-    if (gAfternoonAsMorning == 1) {
+    if (m.gAfternoonAsMorning == 1) {
         afternoon = morning;
         morning = 0;
-    } else if (gEveningAsMorning == 1) {
+    } else if (m.gEveningAsMorning == 1) {
         morning = 0;
     }
     QString day = QStringLiteral("每天排课节数：") + QString::number(v.mSelectedPeriodCount)
         + QStringLiteral("  其中：");
     if (morning > 0)
         day += QStringLiteral("上午：") + NumberText(morning);
-    if (gEarlyStudyFirstPeriod == 1)
+    if (m.gEarlyStudyFirstPeriod == 1)
         day += QStringLiteral("（上午首节是早自习）");
     if (afternoon > 0)
         day += QStringLiteral("　下午：") + NumberText(afternoon) + QStringLiteral("　");
     out.line(day);
 
-    out.line(QStringLiteral("正课范围:") + dayName(gFirstWeekday == 0 ? 1 : gFirstWeekday)
-        + QStringLiteral("至") + dayName(gRegularLastWeekday) + QStringLiteral("的第1节至第")
-        + NumberText(gRegularLastPeriod) + QStringLiteral("节"));
+    out.line(QStringLiteral("正课范围:") + dayName(src, m.gFirstWeekday == 0 ? 1 : m.gFirstWeekday)
+        + QStringLiteral("至") + dayName(src, m.gRegularLastWeekday) + QStringLiteral("的第1节至第")
+        + NumberText(m.gRegularLastPeriod) + QStringLiteral("节"));
     out.line(QStringLiteral("课表开始使用日期：") + DateTextFullWidthPadded(HKbqyrq(s)));
-    out.line(QStringLiteral("全校班级数：") + QString::number(gTotalClassCount));
+    out.line(QStringLiteral("全校班级数：") + QString::number(m.gTotalClassCount));
 }
 
-void writeClasses(ReportLines& out)
+void writeClasses(const TableSource& src, ReportLines& out)
 {
-    const bool headTeachers = gHeadTeacherPresence[0] == 1;
-    for (int g = gFirstGrade; g <= gLastGrade; ++g) {
-        const int classes = gClassesPerGrade[g];
+    const ModelValues& m = src.model;
+    const bool headTeachers = m.gHeadTeacherPresence[0] == 1;
+    for (int g = m.gFirstGrade; g <= m.gLastGrade; ++g) {
+        const int classes = m.gClassesPerGrade[g];
         if (classes <= 0)
             continue;
-        out.line(trimHalfBlanksLeft(HNjm(g)) + QStringLiteral("年级") + QString::number(classes)
+        out.line(trimHalfBlanksLeft(HNjm(m, g)) + QStringLiteral("年级") + QString::number(classes)
             + QStringLiteral("个班："));
-        QString header = QStringLiteral("　代码　名称") + FullBlanks(std::max(gClassNameWidth - 2, 0))
-            + QStringLiteral("　简称") + FullBlanks(std::max(gClassNameWidth - 3, 0));
+        QString header = QStringLiteral("　代码　名称") + FullBlanks(std::max(m.gClassNameWidth - 2, 0))
+            + QStringLiteral("　简称") + FullBlanks(std::max(m.gClassNameWidth - 3, 0));
         if (headTeachers)
             header += QStringLiteral("　　班主任");
-        if (gClassStudentCount(g, 1) > 0)
+        if (m.gClassStudentCount(g, 1) > 0)
             header += QStringLiteral(" 　　人数");
         out.line(header);
         for (int c = 1; c <= classes; ++c) {
             QString line = QStringLiteral("　") + NumberZeroPadded(2, g) + NumberZeroPadded(2, c)
-                + QStringLiteral("　") + PadToClassNameWidth(gClassNames(g, c)) + QStringLiteral("　")
-                + PadToClassNameWidth(HBjjc(g, c)) + QStringLiteral("　");
+                + QStringLiteral("　") + PadToClassNameWidth(m, m.gClassNames(g, c)) + QStringLiteral("　")
+                + PadToClassNameWidth(m, HBjjc(m, g, c)) + QStringLiteral("　");
             if (headTeachers) {
-                const int t = gHeadTeacher(g, c);
-                line += t < 1 ? QStringLiteral("　   ") + FullBlanks(gTeacherNameWidth)
-                              : NumberZeroPadded(3, t) + teacherName(t) + QStringLiteral("　");
+                const int t = m.gHeadTeacher(g, c);
+                line += t < 1 ? QStringLiteral("　   ") + FullBlanks(m.gTeacherNameWidth)
+                              : NumberZeroPadded(3, t) + teacherName(src, t) + QStringLiteral("　");
             }
-            if (gClassStudentCount(g, c) > 0)
-                line += QString::number(gClassStudentCount(g, c));
+            if (m.gClassStudentCount(g, c) > 0)
+                line += QString::number(m.gClassStudentCount(g, c));
             out.line(line);
         }
     }
 }
 
-QString researchPart(int slot, int course, const QString& end)
+QString researchPart(const TableSource& src, int slot, int course, const QString& end)
 {
-    return dayName(gCourseBlockPeriods(slot, 1, course)) + QStringLiteral("第")
-        + NumberBlankPadded(2, gCourseBlockPeriods(slot, 2, course)) + QStringLiteral("节开始 ")
-        + NumberText(gCourseBlockCount(slot, course)) + end;
+    const ModelValues& m = src.model;
+    return dayName(src, m.gCourseBlockPeriods(slot, 1, course)) + QStringLiteral("第")
+        + NumberBlankPadded(2, m.gCourseBlockPeriods(slot, 2, course)) + QStringLiteral("节开始 ")
+        + NumberText(m.gCourseBlockCount(slot, course)) + end;
 }
 
-void writeCourses(const PrintViewState& v, ReportLines& out)
+void writeCourses(const TableSource& src, const PrintViewState& v, ReportLines& out)
 {
-    out.line(QStringLiteral("全校课程数：") + QString::number(gCourseCount));
+    const ModelValues& m = src.model;
+    out.line(QStringLiteral("全校课程数：") + QString::number(m.gCourseCount));
     const bool research
-        = gCourseBlockStageUsed[0] > 0 || gCourseBlockStageUsed[1] > 0 || gCourseBlockStageUsed[2] > 0;
-    out.line(QStringLiteral("　代码　名称") + FullBlanks(std::max(gCourseNameWidth - 2, 0))
+        = m.gCourseBlockStageUsed[0] > 0 || m.gCourseBlockStageUsed[1] > 0 || m.gCourseBlockStageUsed[2] > 0;
+    out.line(QStringLiteral("　代码　名称") + FullBlanks(std::max(m.gCourseNameWidth - 2, 0))
         + QStringLiteral("　简称　主副科　尽量不排的节次")
         + (research ? QStringLiteral("　　　　教研活动") : QString()));
     const int P = v.mSelectedPeriodCount;
     const int digits = P < 10 ? 1 : 2;
     const int target = P < 10 ? 8 : 10;
-    for (int i = 0; i < gCourseCount; ++i) {
-        const int kind = gCourseKind[i];
+    for (int i = 0; i < m.gCourseCount; ++i) {
+        const int kind = m.gCourseKind[i];
         QString line = QStringLiteral("　") + NumberZeroPadded(3, i) + QStringLiteral("　 ")
-            + padTo(gCourseNames[i], gCourseNameWidth) + QStringLiteral("　") + gCourseShortNames[i]
-            + (gCourseShortNames[i].size() == 1 ? QStringLiteral("　") : QString()) + QStringLiteral("　")
+            + padTo(m.gCourseNames[i], m.gCourseNameWidth) + QStringLiteral("　") + m.gCourseShortNames[i]
+            + (m.gCourseShortNames[i].size() == 1 ? QStringLiteral("　") : QString()) + QStringLiteral("　")
             + (kind == 1        ? QStringLiteral("主科")
                     : kind == 2 ? QStringLiteral("普通")
                                 : QStringLiteral("副科"))
             + QStringLiteral("　　");
-        const QString mask = gCoursePeriodMask[i].left(P);
+        const QString mask = m.gCoursePeriodMask[i].left(P);
         QStringList avoided;
         if (mask != QString(P, u'1'))
             for (int j = 1; j <= P && j <= mask.size(); ++j)
@@ -188,11 +197,11 @@ void writeCourses(const PrintViewState& v, ReportLines& out)
         const QString list = avoided.join(QStringLiteral("，"));
         line += list + FullBlanks(std::max(target - static_cast<int>(list.size()), 1));
         if (research) {
-            const int slot = gBlockStageSpan != 0 ? 1 : 0;
-            if (gCourseBlockPeriods(slot, 1, i) > 0)
-                line += researchPart(slot, i, QStringLiteral("节，"));
-            if (gCourseBlockPeriods(2, 1, i) > 0 && gBlockStageSpan == 1)
-                line += researchPart(2, i, QStringLiteral("节"));
+            const int slot = m.gBlockStageSpan != 0 ? 1 : 0;
+            if (m.gCourseBlockPeriods(slot, 1, i) > 0)
+                line += researchPart(src, slot, i, QStringLiteral("节，"));
+            if (m.gCourseBlockPeriods(2, 1, i) > 0 && m.gBlockStageSpan == 1)
+                line += researchPart(src, 2, i, QStringLiteral("节"));
         }
         out.line(line);
     }
@@ -200,10 +209,11 @@ void writeCourses(const PrintViewState& v, ReportLines& out)
 
 // Bcglkcm: the items of one course rule type after its label; a list longer than a line holds starts on
 // the next line, that many items a line.
-void writeRuleItems(ReportLines& out, int type)
+void writeRuleItems(const TableSource& src, ReportLines& out, int type)
 {
-    const int count = platform::ValInt(gCourseRuleTable(type, 0));
-    const int perLine = gCourseNameWidth == 2 ? 12 : 5;
+    const ModelValues& m = src.model;
+    const int count = platform::ValInt(m.gCourseRuleTable(type, 0));
+    const int perLine = m.gCourseNameWidth == 2 ? 12 : 5;
     const QString margin = FullBlanks(kRuleListMargin);
     QString text;
     if (count > perLine)
@@ -211,9 +221,9 @@ void writeRuleItems(ReportLines& out, int type)
     for (int i = 1; i <= count; ++i) {
         if (count > perLine && (i - 1) % perLine == 0)
             text += QStringLiteral("　　");
-        text += gCourseRuleTable(type, i);
+        text += m.gCourseRuleTable(type, i);
         if (type <= 6)
-            text += FullWidthNumberBlankPadded(1, gCourseRuleN(type, i));
+            text += FullWidthNumberBlankPadded(1, m.gCourseRuleN(type, i));
         if (i % perLine == 0) {
             text += kCrLf;
             if (i < count)
@@ -227,8 +237,9 @@ void writeRuleItems(ReportLines& out, int type)
     out.raw(text);
 }
 
-void writeCourseRules(ReportLines& out)
+void writeCourseRules(const TableSource& src, ReportLines& out)
 {
+    const ModelValues& m = src.model;
     static const QStringList labels
         = { QStringLiteral("　大多数排前n节："), QStringLiteral("　最多只有一次n节连排："),
               QStringLiteral("　最高年级n节连排："), QStringLiteral("　全校n节连排："),
@@ -236,40 +247,42 @@ void writeCourseRules(ReportLines& out)
               QStringLiteral("　两科尽量排在同天："), QStringLiteral("　两科尽量不排同天：") };
     out.line(QStringLiteral("课程类型（课程后数字为n值）："));
     for (int t = 1; t <= 8; ++t) {
-        if (platform::ValInt(gCourseRuleTable(t, 0)) <= 0)
+        if (platform::ValInt(m.gCourseRuleTable(t, 0)) <= 0)
             continue;
         out.raw(kIndent + labels[t - 1]);
-        writeRuleItems(out, t);
+        writeRuleItems(src, out, t);
     }
-    if (gMakeUpSeparate == 1)
+    if (m.gMakeUpSeparate == 1)
         out.line(
-            gMakeUpConsecutive != 0 ? QStringLiteral("补课尽量2节连排") : QStringLiteral("补课尽量不连排"));
-    if (gNoConsecutiveGrade > 0)
-        out.line(gGradeNames[gNoConsecutiveGrade] + QStringLiteral("年级及以下年级所有课程尽量不连排"));
+            m.gMakeUpConsecutive != 0 ? QStringLiteral("补课尽量2节连排") : QStringLiteral("补课尽量不连排"));
+    if (m.gNoConsecutiveGrade > 0)
+        out.line(m.gGradeNames[m.gNoConsecutiveGrade] + QStringLiteral("年级及以下年级所有课程尽量不连排"));
 }
 
-void writeRooms(ReportLines& out)
+void writeRooms(const TableSource& src, ReportLines& out)
 {
-    if (gRoomCount <= 0)
+    const ModelValues& m = src.model;
+    if (m.gRoomCount <= 0)
         return;
-    out.line(QStringLiteral("全校教室数：") + QString::number(gRoomCount));
-    out.line(QStringLiteral("　代码　教室名称") + FullBlanks(std::max(gRoomNameWidth - 4, 0))
-        + QStringLiteral("　教室简称") + FullBlanks(std::max(gRoomShortNameWidth - 4, 0))
+    out.line(QStringLiteral("全校教室数：") + QString::number(m.gRoomCount));
+    out.line(QStringLiteral("　代码　教室名称") + FullBlanks(std::max(m.gRoomNameWidth - 4, 0))
+        + QStringLiteral("　教室简称") + FullBlanks(std::max(m.gRoomShortNameWidth - 4, 0))
         + QStringLiteral("　容量"));
-    for (int i = 1; i <= gRoomCount; ++i) {
+    for (int i = 1; i <= m.gRoomCount; ++i) {
         QString line = QStringLiteral("　") + NumberZeroPadded(3, i) + QStringLiteral(" 　")
-            + padTo(gRoomNames[i], std::max(gRoomNameWidth, 4)) + QStringLiteral("　")
-            + padTo(gRoomShortNames[i], std::max(gRoomShortNameWidth, 4));
-        if (gRoomCapacity[i] > 0)
-            line += QStringLiteral("　") + QString::number(gRoomCapacity[i]) + QStringLiteral("人");
+            + padTo(m.gRoomNames[i], std::max(m.gRoomNameWidth, 4)) + QStringLiteral("　")
+            + padTo(m.gRoomShortNames[i], std::max(m.gRoomShortNameWidth, 4));
+        if (m.gRoomCapacity[i] > 0)
+            line += QStringLiteral("　") + QString::number(m.gRoomCapacity[i]) + QStringLiteral("人");
         out.line(line);
     }
 }
 
 // The grade and course scope of a do-not-schedule entry "年级<grades>课程<courses>": the stage words and
 // "全部" as they are, else the names of the codes.
-QString blockScopeText(const QString& scope)
+QString blockScopeText(const TableSource& src, const QString& scope)
 {
+    const ModelValues& m = src.model;
     const qsizetype course = scope.indexOf(u'课');
     const QString grades = course < 0 ? scope.mid(2) : scope.mid(2, course - 2);
     const QString courses = course < 0 ? QString() : scope.mid(course + 2);
@@ -279,27 +292,29 @@ QString blockScopeText(const QString& scope)
         text += grades;
     else
         for (const QString& g : PackedItems(grades, 2))
-            text += gGradeNames[g.toInt()];
+            text += m.gGradeNames[g.toInt()];
     if (courses == QStringLiteral("全部"))
         text += courses;
     else
         for (const QString& c : PackedItems(courses, 3))
-            text += platform::TrimRight(gCourseNames[c.toInt()]);
+            text += platform::TrimRight(m.gCourseNames[c.toInt()]);
     return text + QStringLiteral("教师");
 }
 
-void writeBlocks(ReportLines& out)
+void writeBlocks(const TableSource& src, ReportLines& out)
 {
-    const int n = gTeacherBlockCount;
+    const ModelValues& m = src.model;
+    const int n = m.gTeacherBlockCount;
     if (n > 0) {
         out.line(QStringLiteral("不排次数：") + QString::number(n));
         const QString deep = kIndent + QStringLiteral("　　　　");
         for (int i = 1; i <= n; ++i) {
             out.line(
                 (n == 1 ? QString() : QStringLiteral("　（") + NumberBlankPadded(2, i) + QStringLiteral("）"))
-                + gTeacherBlocks(2, i) + QStringLiteral("　") + DayPeriodListText(gTeacherBlocks(1, i)));
-            const QString& who = gTeacherBlocks(3, i);
-            const QString& members = gTeacherBlocks(4, i);
+                + m.gTeacherBlocks(2, i) + QStringLiteral("　")
+                + DayPeriodListText(m, m.gTeacherBlocks(1, i)));
+            const QString& who = m.gTeacherBlocks(3, i);
+            const QString& members = m.gTeacherBlocks(4, i);
             const bool everyone = who == QStringLiteral("全体教师") || who == QStringLiteral("全体班主任");
             QString second;
             if (everyone)
@@ -307,11 +322,11 @@ void writeBlocks(ReportLines& out)
             if (!members.isEmpty()) {
                 second += everyone ? QStringLiteral("　") : deep;
                 if (members.startsWith(u'年')) {
-                    second += blockScopeText(members);
+                    second += blockScopeText(src, members);
                 } else {
                     const QStringList codes = PackedItems(members, 3);
                     for (qsizetype k = 0; k < codes.size(); ++k) {
-                        second += codes[k] + teacherName(codes[k].toInt()) + QStringLiteral("　");
+                        second += codes[k] + teacherName(src, codes[k].toInt()) + QStringLiteral("　");
                         if (codes.size() >= 7 && (k + 1) % 6 == 0 && k + 1 < codes.size())
                             second += kCrLf + deep;
                     }
@@ -319,31 +334,32 @@ void writeBlocks(ReportLines& out)
             }
             out.raw(second + kCrLf);
         }
-        out.line(
-            HJyfwbt() + QStringLiteral("教师是否只参加一科教研活动？") + yesNo(gOneSubjectResearch == 1));
+        out.line(HJyfwbt(src) + QStringLiteral("教师是否只参加一科教研活动？")
+            + yesNo(m.gOneSubjectResearch == 1));
     }
 }
 
-void writeTeacherLists(ReportLines& out)
+void writeTeacherLists(const TableSource& src, ReportLines& out)
 {
+    const ModelValues& m = src.model;
     static const QStringList labels = { QStringLiteral("同一天上午末节下午首节不都排课的教师人数："),
         QStringLiteral("同一天下午末节晚上首节不都排课的教师人数："),
         QStringLiteral("半天内尽量连续排课的教师人数："),
         QStringLiteral("连排课尽量排在同一天的教师人数：") };
     for (int k = 1; k <= 4; ++k) {
-        const int count = gTeacherRuleCounts[k];
+        const int count = m.gTeacherRuleCounts[k];
         if (count <= 0)
             continue;
         out.line(
-            labels[k - 1] + (count == gTeacherCount ? QStringLiteral("全部教师") : QString::number(count)));
-        if (count >= gTeacherCount)
+            labels[k - 1] + (count == m.gTeacherCount ? QStringLiteral("全部教师") : QString::number(count)));
+        if (count >= m.gTeacherCount)
             continue;
         QString text;
         for (int j = 1; j <= count; ++j) {
             if ((j - 1) % 10 == 0)
                 text += kIndent + QStringLiteral("　");
-            const int t = gTeacherRuleMembers(k, j);
-            text += NumberZeroPadded(3, t) + teacherName(t) + QStringLiteral(" ");
+            const int t = m.gTeacherRuleMembers(k, j);
+            text += NumberZeroPadded(3, t) + teacherName(src, t) + QStringLiteral(" ");
             if (j % 10 == 0)
                 text += kCrLf;
         }
@@ -354,7 +370,8 @@ void writeTeacherLists(ReportLines& out)
     }
 }
 
-void writePairs(ReportLines& out, int count, const QString& label, const platform::VbArray<int, 2>& table)
+void writePairs(const TableSource& src, ReportLines& out, int count, const QString& label,
+    const platform::VbArray<int, 2>& table)
 {
     if (count <= 0)
         return;
@@ -362,18 +379,19 @@ void writePairs(ReportLines& out, int count, const QString& label, const platfor
     for (int j = 1; j <= count; ++j) {
         const int a = table(1, j);
         const int b = table(2, j);
-        out.line(QStringLiteral("　") + NumberZeroPadded(3, a) + teacherName(a) + QStringLiteral("和")
-            + NumberZeroPadded(3, b) + teacherName(b) + QStringLiteral("; "));
+        out.line(QStringLiteral("　") + NumberZeroPadded(3, a) + teacherName(src, a) + QStringLiteral("和")
+            + NumberZeroPadded(3, b) + teacherName(src, b) + QStringLiteral("; "));
     }
 }
 
-void writeFlags(ReportLines& out)
+void writeFlags(const TableSource& src, ReportLines& out)
 {
-    out.line(QStringLiteral("教师每天排课节数的最大值：") + NumberText(gTeacherDailyLessonLimit));
-    out.line(QStringLiteral("语文是否至少1次连排：") + yesNo(gChineseDoubleLesson == 1));
-    out.line(QStringLiteral("首日首节一定排班主任课：") + yesNo(gHeadTeacherEdgeLessons[0] == 1));
-    out.line(
-        QStringLiteral("末日(非双休日)白天末节一定排班主任的课：") + yesNo(gHeadTeacherEdgeLessons[1] == 1));
+    const ModelValues& m = src.model;
+    out.line(QStringLiteral("教师每天排课节数的最大值：") + NumberText(m.gTeacherDailyLessonLimit));
+    out.line(QStringLiteral("语文是否至少1次连排：") + yesNo(m.gChineseDoubleLesson == 1));
+    out.line(QStringLiteral("首日首节一定排班主任课：") + yesNo(m.gHeadTeacherEdgeLessons[0] == 1));
+    out.line(QStringLiteral("末日(非双休日)白天末节一定排班主任的课：")
+        + yesNo(m.gHeadTeacherEdgeLessons[1] == 1));
 }
 
 bool isClassMeeting(const QString& course)
@@ -384,9 +402,10 @@ bool isClassMeeting(const QString& course)
     return false;
 }
 
-void writeUnifiedLessons(ReportLines& out)
+void writeUnifiedLessons(const TableSource& src, ReportLines& out)
 {
-    const int n = gUnifiedLessonCount;
+    const ModelValues& m = src.model;
+    const int n = m.gUnifiedLessonCount;
     if (n <= 0)
         return;
     out.line(QStringLiteral("统一课次数：") + QString::number(n));
@@ -395,11 +414,11 @@ void writeUnifiedLessons(ReportLines& out)
     for (int i = 1; i <= n; ++i) {
         const QString number = n < 10 ? NumberText(i) : NumberBlankPadded(2, i);
         out.line((n == 1 ? QString() : QStringLiteral("　（") + number + QStringLiteral("）"))
-            + QStringLiteral("时间：") + DayPeriodListText(gUnifiedLessons(3, i)));
+            + QStringLiteral("时间：") + DayPeriodListText(m, m.gUnifiedLessons(3, i)));
 
-        const QString course = platform::TrimRight(gCourseNames[platform::ValInt(gUnifiedLessons(4, i))]);
-        const QString& teachers = gUnifiedLessons(5, i);
-        const bool everyone = teachers.size() / 3 == gTeacherCount;
+        const QString course = platform::TrimRight(m.gCourseNames[platform::ValInt(m.gUnifiedLessons(4, i))]);
+        const QString& teachers = m.gUnifiedLessons(5, i);
+        const bool everyone = teachers.size() / 3 == m.gTeacherCount;
         QString teacherText;
         if (isClassMeeting(course)) {
             teacherText = QStringLiteral("班主任");
@@ -413,7 +432,7 @@ void writeUnifiedLessons(ReportLines& out)
                 + (n > 9 && i < 10 ? QStringLiteral(" ") : QString());
             const QStringList codes = PackedItems(teachers, 3);
             for (qsizetype k = 0; k < codes.size(); ++k) {
-                teacherText += codes[k] + teacherName(codes[k].toInt()) + QStringLiteral(" ");
+                teacherText += codes[k] + teacherName(src, codes[k].toInt()) + QStringLiteral(" ");
                 if ((k + 1) % 10 == 0)
                     teacherText += kCrLf + more;
             }
@@ -423,16 +442,16 @@ void writeUnifiedLessons(ReportLines& out)
             + QStringLiteral("　　") + (n > 9 ? QStringLiteral("　") : QString()) + QStringLiteral("教师：")
             + teacherText);
 
-        const QString& kind = gUnifiedLessons(1, i);
+        const QString& kind = m.gUnifiedLessons(1, i);
         out.line(step + QStringLiteral("班级：")
-            + (kind < QStringLiteral("8") ? UnifiedLessonScopeText(i)
-                                          : ClassListText(gUnifiedLessons(2, i))));
+            + (kind < QStringLiteral("8") ? UnifiedLessonScopeText(m, i, src.toSheet)
+                                          : ClassListText(m, m.gUnifiedLessons(2, i), src.toSheet)));
 
-        const QString& rooms = gUnifiedLessons(6, i);
-        if (gRoomCount > 0 && platform::Val(rooms) > 0) {
+        const QString& rooms = m.gUnifiedLessons(6, i);
+        if (m.gRoomCount > 0 && platform::Val(rooms) > 0) {
             QStringList names;
             for (const QString& r : PackedItems(rooms, 3))
-                names << r + gRoomNames[r.toInt()];
+                names << r + m.gRoomNames[r.toInt()];
             out.raw((n > 1 ? QStringLiteral("　　　") : QString()) + (n > 9 ? QStringLiteral(" ") : QString())
                 + QStringLiteral("　　 教室：") + names.join(u' ') + kCrLf);
         }
@@ -441,13 +460,14 @@ void writeUnifiedLessons(ReportLines& out)
 
 } // namespace
 
-QString HJyfwbt()
+QString HJyfwbt(const TableSource& src)
 {
-    if (gBlockStageSpan == 0)
+    const ModelValues& m = src.model;
+    if (m.gBlockStageSpan == 0)
         return QStringLiteral("全校");
-    const bool first = gCourseBlockStageUsed[1] > 0;
-    const bool second = gCourseBlockStageUsed[2] > 0;
-    const bool through = gSchoolType >= 8 && gSchoolType <= 10;
+    const bool first = m.gCourseBlockStageUsed[1] > 0;
+    const bool second = m.gCourseBlockStageUsed[2] > 0;
+    const bool through = m.gSchoolType >= 8 && m.gSchoolType <= 10;
     if (first && second)
         return through ? QStringLiteral("小学和中学") : QStringLiteral("初中和高中");
     if (first)
@@ -457,33 +477,34 @@ QString HJyfwbt()
     return QString();
 }
 
-void Ckqxpktj(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Ckqxpktj(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
+    const ModelValues& m = src.model;
     Hgdt(w, 2);
     w.setPreviewWidth(static_cast<int>(HZkd(s)));
-    reportTitleIndent(s, v, w, QStringLiteral("全校排课条件"));
+    reportTitleIndent(src, s, v, w, QStringLiteral("全校排课条件"));
     v.mLeftMargin = kRuleListMargin;
     v.mTitleIndent = static_cast<int>(std::nearbyint(v.mBodyToTitleRatio * 4));
-    Bgkt(s, v, w);
+    Bgkt(src, s, v, w);
 
     ReportLines out(v);
-    writeSchool(out);
-    writeCalendar(s, v, out);
-    writeClasses(out);
+    writeSchool(src, out);
+    writeCalendar(src, s, v, out);
+    writeClasses(src, out);
     w.setProgress(20);
-    writeCourses(v, out);
+    writeCourses(src, v, out);
     w.setProgress(40);
-    writeCourseRules(out);
-    writeRooms(out);
-    writeBlocks(out);
+    writeCourseRules(src, out);
+    writeRooms(src, out);
+    writeBlocks(src, out);
     w.setProgress(60);
-    writeTeacherLists(out);
-    writePairs(out, gTeacherPairsNotMorningLast, QStringLiteral("不同时排上午末节的教师对数："),
-        gTeacherPairsMorningLastTable);
-    writePairs(out, gTeacherPairsNotSamePeriod, QStringLiteral("不同时排所有节的教师对数："),
-        gTeacherPairsSamePeriodTable);
-    writeFlags(out);
-    writeUnifiedLessons(out);
+    writeTeacherLists(src, out);
+    writePairs(src, out, m.gTeacherPairsNotMorningLast, QStringLiteral("不同时排上午末节的教师对数："),
+        m.gTeacherPairsMorningLastTable);
+    writePairs(src, out, m.gTeacherPairsNotSamePeriod, QStringLiteral("不同时排所有节的教师对数："),
+        m.gTeacherPairsSamePeriodTable);
+    writeFlags(src, out);
+    writeUnifiedLessons(src, out);
     w.setProgress(80);
     Bgjw(s, v, w);
 }

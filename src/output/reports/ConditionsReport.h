@@ -14,7 +14,7 @@ namespace output {
 
 // The scope word before the research question of the do-not-schedule entries: "全校" without stages,
 // else the stages whose research periods are used ("小学和中学", "初中", …), "" when neither is.
-QString HJyfwbt();
+QString HJyfwbt(const TableSource& src);
 
 // The builder of item 3: the report into the preview, its lines counted in mTableRowCount. It reads the
 // model and the window's period counts and changes neither (the day line works on copies). A code outside

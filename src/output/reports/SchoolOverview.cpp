@@ -81,18 +81,20 @@ bool classScope(const PrintWindowState& s)
     return s.OptBj != 0;
 }
 
-int classesOf(int grade)
+int classesOf(const TableSource& src, int grade)
 {
-    return gClassesPerGrade.inBounds({ grade }) ? gClassesPerGrade[grade] : 0;
+    const ModelValues& m = src.model;
+    return m.gClassesPerGrade.inBounds({ grade }) ? m.gClassesPerGrade[grade] : 0;
 }
 
 // The head teacher's name of a class by the teacher-name option; "" without a head teacher.
-QString overviewHeadTeacherName(const PrintViewState& v, int grade, int cls)
+QString overviewHeadTeacherName(const TableSource& src, const PrintViewState& v, int grade, int cls)
 {
-    if (!gHeadTeacher.inBounds({ grade, cls }))
+    const ModelValues& m = src.model;
+    if (!m.gHeadTeacher.inBounds({ grade, cls }))
         return {};
-    const int teacher = gHeadTeacher(grade, cls);
-    return teacher > 0 ? HJsm(v, teacher) : QString();
+    const int teacher = m.gHeadTeacher(grade, cls);
+    return teacher > 0 ? HJsm(m, v, teacher) : QString();
 }
 
 // The chosen periods per day, and period number of position j (from 1): entry j of the chosen periods,
@@ -116,12 +118,13 @@ struct ClassColumnFrame {
     int timeWidth = 0; // the time column, 0 without bell times
 };
 
-ClassColumnFrame classColumnFrame(const PrintViewState& v)
+ClassColumnFrame classColumnFrame(const TableSource& src, const PrintViewState& v)
 {
+    const ModelValues& m = src.model;
     ClassColumnFrame f;
     f.dayWidth = v.mConsecutiveDates == 1 ? v.mDateTextWidth : v.mWeekdayNameStyle + 1;
     f.periodWidth = periodColumnWidth(v);
-    if (gAppendBellSchedule == 1)
+    if (m.gAppendBellSchedule == 1)
         f.timeWidth = v.mCellLines <= 1 ? 11 : 5;
     return f;
 }
@@ -176,8 +179,8 @@ QString timeHeading(const ClassColumnFrame& f, int row, int rows)
 }
 
 // The header rows of the class-column layout with the heading cells of the classes.
-void classColumnHeader(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const ClassColumnFrame& f,
-    const std::vector<std::pair<int, int>>& classes)
+void classColumnHeader(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const ClassColumnFrame& f, const std::vector<std::pair<int, int>>& classes)
 {
     const int rows = teacherShown(v) ? 2 : 1;
     for (int row = 1; row <= rows; ++row) {
@@ -194,15 +197,16 @@ void classColumnHeader(PrintWindowState& s, PrintViewState& v, PrintWindow& w, c
             line += timeHeading(f, row, rows) + kOverviewThick;
         v.mOutputText += line;
         for (std::size_t i = 0; i < classes.size(); ++i)
-            Xxzbbjh(v, classes[i].first, classes[i].second, row, i + 1 == classes.size());
+            Xxzbbjh(src, v, classes[i].first, classes[i].second, row, i + 1 == classes.size());
         v.mOutputText += v.mLineEnd;
     }
 }
 
 // The first column of a period or half-day rule after position j: the day's name where it belongs.
-QString ruleDayPart(
-    const PrintViewState& v, const ClassColumnFrame& f, int day, int j, bool halfDayRule, int n)
+QString ruleDayPart(const TableSource& src, const PrintViewState& v, const ClassColumnFrame& f, int day,
+    int j, bool halfDayRule, int n)
 {
+    const ModelValues& m = src.model;
     if (v.mConsecutiveDates != 1) {
         const int ruleLine = j * (v.mCellLines + 1);
         bool named = false;
@@ -212,7 +216,7 @@ QString ruleDayPart(
         else
             named = n % 2 == 0 && j == n / 2;
         if (named)
-            return gDayLabels(v.mWeekdayNameStyle, day);
+            return m.gDayLabels(v.mWeekdayNameStyle, day);
     }
     return blanks(f.dayWidth);
 }
@@ -228,10 +232,10 @@ QString columnBar(const PrintWindowState& s, const std::vector<std::pair<int, in
     return classes[i + 1].first == classes[i].first ? kOverviewThin : kOverviewThick;
 }
 
-void classColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void classColumnLayout(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    const std::vector<std::pair<int, int>> classes = schoolOverviewClasses(s, v);
-    const ClassColumnFrame f = classColumnFrame(v);
+    const std::vector<std::pair<int, int>> classes = schoolOverviewClasses(src, s, v);
+    const ClassColumnFrame f = classColumnFrame(src, v);
     const QStringList days = PackedItems(v.mSelectedWeekdays, 2);
     const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
     const SelectedHalfDays h = selectedHalfDays(v);
@@ -251,11 +255,11 @@ void classColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 
     // The class heading is printed again on every page; a page breaks between days.
     v.markHeadingStart();
-    v.mOutputText += HZkbS(
-        s, v, w, topLeft, QStringLiteral("━"), QStringLiteral("┯"), QStringLiteral("┳"), QStringLiteral("┓"));
-    classColumnHeader(s, v, w, f, classes);
-    v.mOutputText += HZkbS(
-        s, v, w, dayLeft, QStringLiteral("━"), QStringLiteral("┿"), QStringLiteral("╋"), QStringLiteral("┫"));
+    v.mOutputText += HZkbS(src, s, v, w, topLeft, QStringLiteral("━"), QStringLiteral("┯"),
+        QStringLiteral("┳"), QStringLiteral("┓"));
+    classColumnHeader(src, s, v, w, f, classes);
+    v.mOutputText += HZkbS(src, s, v, w, dayLeft, QStringLiteral("━"), QStringLiteral("┿"),
+        QStringLiteral("╋"), QStringLiteral("┫"));
     v.markHeadingEnd();
 
     const int total = static_cast<int>(days.size()) * n;
@@ -273,30 +277,32 @@ void classColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
                 const int lineNo = v.mConsecutiveDates == 1 ? t : (j - 1) * (v.mCellLines + 1) + k;
                 Zbspq7l(s, v, w, lineNo, k, d, p);
                 for (std::size_t i = 0; i < classes.size(); ++i) {
-                    Xxzbnrs(s, v, k, classes[i].first, classes[i].second, d, p);
+                    Xxzbnrs(src, s, v, k, classes[i].first, classes[i].second, d, p);
                     v.mOutputText += columnBar(s, classes, i);
                 }
                 v.mOutputText += v.mLineEnd;
             }
             const bool lastOfDay = j == n;
             if (lastOfDay && di + 1 == days.size()) {
-                v.mOutputText += HZkbS(s, v, w, bottomLeft, QStringLiteral("━"), QStringLiteral("┷"),
+                v.mOutputText += HZkbS(src, s, v, w, bottomLeft, QStringLiteral("━"), QStringLiteral("┷"),
                     QStringLiteral("┻"), QStringLiteral("┛"));
             } else if (lastOfDay) {
-                v.mOutputText += HZkbS(s, v, w, dayLeft, QStringLiteral("━"), QStringLiteral("┿"),
+                v.mOutputText += HZkbS(src, s, v, w, dayLeft, QStringLiteral("━"), QStringLiteral("┿"),
                     QStringLiteral("╋"), QStringLiteral("┫"));
             } else if ((p == h.lastMorning && v.mAfternoonCount > 0)
                 || (p == h.lastAfternoon && v.mEveningCount > 0)) {
-                const QString left = kOverviewThick + ruleDayPart(v, f, d, j, true, v.mSelectedPeriodCount)
+                const QString left = kOverviewThick
+                    + ruleDayPart(src, v, f, d, j, true, v.mSelectedPeriodCount)
                     + ruleFirstColumns(f, QStringLiteral("┣"), QStringLiteral("━"), QStringLiteral("┿"),
                         QStringLiteral("━"), QStringLiteral("╋"));
-                v.mOutputText += HZkbS(s, v, w, left, QStringLiteral("━"), QStringLiteral("┿"),
+                v.mOutputText += HZkbS(src, s, v, w, left, QStringLiteral("━"), QStringLiteral("┿"),
                     QStringLiteral("╋"), QStringLiteral("┫"));
             } else {
-                const QString left = kOverviewThick + ruleDayPart(v, f, d, j, false, v.mSelectedPeriodCount)
+                const QString left = kOverviewThick
+                    + ruleDayPart(src, v, f, d, j, false, v.mSelectedPeriodCount)
                     + ruleFirstColumns(f, QStringLiteral("┃"), QString(kFullBlank), QStringLiteral("├"),
                         QStringLiteral("─"), QStringLiteral("╂"));
-                v.mOutputText += HZkbS(s, v, w, left, QStringLiteral("─"), QStringLiteral("┼"),
+                v.mOutputText += HZkbS(src, s, v, w, left, QStringLiteral("─"), QStringLiteral("┼"),
                     QStringLiteral("╂"), QStringLiteral("┨"));
             }
             if (total > 0 && progress <= total)
@@ -308,9 +314,10 @@ void classColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 
 // ---- The day-column layout ------------------------------------------------------------------------------
 
-void dayColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void dayColumnLayout(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    const std::vector<std::pair<int, int>> classes = schoolOverviewClasses(s, v);
+    const ModelValues& m = src.model;
+    const std::vector<std::pair<int, int>> classes = schoolOverviewClasses(src, s, v);
     const int perStrip = std::max(v.mTablesPerRow, 1);
     const int dayCount = v.mSelectedWeekdayCount;
     const int strips = (dayCount + perStrip - 1) / perStrip;
@@ -318,11 +325,11 @@ void dayColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
     // The last strip is filled up with the day numbers after the last chosen day; they are labelled in the
     // header, and their cells stay blank.
     QString stripList = v.mSelectedWeekdays;
-    int next = stripList.isEmpty() ? gFirstWeekday : stripList.right(2).toInt() + 1;
+    int next = stripList.isEmpty() ? m.gFirstWeekday : stripList.right(2).toInt() + 1;
     while (stripList.size() / 2 < strips * perStrip)
         stripList += NumberZeroPadded(2, next++);
 
-    v.mFirstColumnWidth = schoolOverviewFirstColumnWidth(v);
+    v.mFirstColumnWidth = schoolOverviewFirstColumnWidth(src, v);
     const QString firstHeavy = overviewRepeated(QStringLiteral("━"), v.mFirstColumnWidth);
     const auto top = [&] {
         return HZkbH(s, v, w, QStringLiteral("┏") + firstHeavy + QStringLiteral("┳"), QStringLiteral("━"),
@@ -368,7 +375,7 @@ void dayColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         v.mOutputText += top();
         v.mBlockWeekdays = stripList.mid((strip - 1) * perStrip * 2, perStrip * 2);
         Jsxxzbhp27h(s, v, w, v.mBlockWeekdays, before, after);
-        if (gAppendBellSchedule == 1) {
+        if (m.gAppendBellSchedule == 1) {
             Sjh(s, v, w, QStringLiteral("时"), 1);
             Sjh(s, v, w, QStringLiteral("间"), 2);
             v.mOutputText += thick();
@@ -377,7 +384,7 @@ void dayColumnLayout(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
         for (std::size_t i = 0; i < classes.size(); ++i) {
             const auto [grade, cls] = classes[i];
             v.markBlockStart();
-            Xxzbnrh(s, v, w, grade, cls, v.mBlockWeekdays);
+            Xxzbnrh(src, s, v, w, grade, cls, v.mBlockWeekdays);
             ++progress;
             if (i + 1 < classes.size())
                 v.mOutputText += classes[i + 1].first == grade || classScope(s) ? thin() : thick();
@@ -401,13 +408,14 @@ QString schoolOverviewStartText(const PrintWindowState& s, const PrintViewState&
     return date.isValid() ? DateTextFullWidthPadded(date) : blanks(11);
 }
 
-int schoolOverviewFirstColumnWidth(const PrintViewState& v)
+int schoolOverviewFirstColumnWidth(const TableSource& src, const PrintViewState& v)
 {
+    const ModelValues& m = src.model;
     if (!teacherShown(v) && !roomShown(v))
-        return gPrintClassNameWidth;
+        return m.gPrintClassNameWidth;
     if (sameLine(v))
-        return gPrintTeacherNameWidth + gPrintClassNameWidth;
-    return std::max(gPrintTeacherNameWidth, gPrintClassNameWidth);
+        return m.gPrintTeacherNameWidth + m.gPrintClassNameWidth;
+    return std::max(m.gPrintTeacherNameWidth, m.gPrintClassNameWidth);
 }
 
 int schoolOverviewCellLines(const PrintViewState& v)
@@ -416,27 +424,29 @@ int schoolOverviewCellLines(const PrintViewState& v)
     return lines + (roomShown(v) ? 1 : 0);
 }
 
-std::vector<std::pair<int, int>> schoolOverviewClasses(const PrintWindowState& s, const PrintViewState& v)
+std::vector<std::pair<int, int>> schoolOverviewClasses(
+    const TableSource& src, const PrintWindowState& s, const PrintViewState& v)
 {
     std::vector<std::pair<int, int>> classes;
     if (classScope(s)) {
         for (const QString& code : PackedItems(v.mOverviewClasses, 4)) {
             const int grade = code.left(2).toInt();
-            if (classesOf(grade) > 0)
+            if (classesOf(src, grade) > 0)
                 classes.emplace_back(grade, code.mid(2, 2).toInt());
         }
         return classes;
     }
     for (const QString& code : PackedItems(v.mOverviewGrades, 2)) {
         const int grade = code.toInt();
-        for (int cls = 1; cls <= classesOf(grade); ++cls)
+        for (int cls = 1; cls <= classesOf(src, grade); ++cls)
             classes.emplace_back(grade, cls);
     }
     return classes;
 }
 
-QString schoolOverviewCellLine(const PrintWindowState& s, PrintViewState& v, int line)
+QString schoolOverviewCellLine(const TableSource& src, const PrintWindowState& s, PrintViewState& v, int line)
 {
+    const ModelValues& m = src.model;
     QString text;
     if (line == 1) {
         if (!courseShown(v)) {
@@ -444,10 +454,10 @@ QString schoolOverviewCellLine(const PrintWindowState& s, PrintViewState& v, int
         } else if (sameLine(v)) {
             // The course and, while the course leaves room in the cell, the teacher.
             text = trimmedBlanks(v.mCellCourseText)
-                + blanks(gPrintCourseNameWidth - static_cast<int>(v.mCellCourseText.size()));
+                + blanks(m.gPrintCourseNameWidth - static_cast<int>(v.mCellCourseText.size()));
             if (teacherShown(v) && text.size() < v.mColumnWidthChars)
                 text += v.mCellTeacherText
-                    + blanks(gPrintTeacherNameWidth - static_cast<int>(v.mCellTeacherText.size()));
+                    + blanks(m.gPrintTeacherNameWidth - static_cast<int>(v.mCellTeacherText.size()));
         } else {
             text = v.mCellCourseText.isEmpty() ? blanks(v.mColumnWidthChars) : v.mCellCourseText;
         }
@@ -461,44 +471,47 @@ QString schoolOverviewCellLine(const PrintWindowState& s, PrintViewState& v, int
     return HDqsp(s, v, text);
 }
 
-void XxzbyjkIh(const PrintWindowState& s, PrintViewState& v, int line)
+void XxzbyjkIh(const TableSource& src, const PrintWindowState& s, PrintViewState& v, int line)
 {
-    if (gOutputToExcel == 1)
+    if (src.toSheet)
         return;
-    v.mOutputText += schoolOverviewCellLine(s, v, line);
+    v.mOutputText += schoolOverviewCellLine(src, s, v, line);
 }
 
-void Xxzbnrs(const PrintWindowState& s, PrintViewState& v, int line, int grade, int cls, int day, int period)
+void Xxzbnrs(const TableSource& src, const PrintWindowState& s, PrintViewState& v, int line, int grade,
+    int cls, int day, int period)
 {
-    if (gOutputToExcel == 1) {
-        Bjbkcjsjshi(s, v, grade, cls, day, period, v.mTableInRow);
+    const ModelValues& m = src.model;
+    if (src.toSheet) {
+        Bjbkcjsjshi(src, s, v, grade, cls, day, period, v.mTableInRow);
         Bjbjkjbg(s, v, grade, cls, day, period);
         return;
     }
-    if (period > gPeriodsPerDay) {
+    if (period > m.gPeriodsPerDay) {
         v.mOutputText += blanks(v.mColumnWidthChars);
         return;
     }
-    Bjbkcjsjshi(s, v, grade, cls, day, period, v.mTableInRow);
-    XxzbyjkIh(s, v, line);
+    Bjbkcjsjshi(src, s, v, grade, cls, day, period, v.mTableInRow);
+    XxzbyjkIh(src, s, v, line);
 }
 
-void Xxzbnrh(
-    PrintWindowState& s, PrintViewState& v, PrintWindow& w, int grade, int cls, const QString& stripDays)
+void Xxzbnrh(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, int grade,
+    int cls, const QString& stripDays)
 {
+    const ModelValues& m = src.model;
     const QStringList days = PackedItems(stripDays, 2);
     const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
     const QStringList chosen = PackedItems(v.mSelectedWeekdays, 2);
     // Days that are shown with lessons: chosen and within the cycle.
     const auto lessonDay = [&](const QString& day) {
         const int d = day.toInt();
-        return chosen.contains(day) && d >= gFirstWeekday && d <= gLastWeekday;
+        return chosen.contains(day) && d >= m.gFirstWeekday && d <= m.gLastWeekday;
     };
-    const QString className = HBjm(v, grade, cls);
-    const QString head = overviewHeadTeacherName(v, grade, cls);
+    const QString className = HBjm(m, v, grade, cls);
+    const QString head = overviewHeadTeacherName(src, v, grade, cls);
 
-    if (gOutputToExcel == 1) {
-        platform::Worksheet& sheet = *gExcelSheet;
+    if (src.toSheet) {
+        platform::Worksheet& sheet = *src.sheet;
         v.mExcelColumn = 1;
         QString text = className;
         if (courseShown(v) && teacherShown(v)) {
@@ -513,7 +526,7 @@ void Xxzbnrh(
         for (const QString& day : days) {
             for (const QString& period : periods) {
                 if (lessonDay(day) && period.toInt() > 0) {
-                    Bjbkcjsjshi(s, v, grade, cls, day.toInt(), period.toInt(), v.mTableInRow);
+                    Bjbkcjsjshi(src, s, v, grade, cls, day.toInt(), period.toInt(), v.mTableInRow);
                     Bjbjkjbg(s, v, grade, cls, day.toInt(), period.toInt());
                 }
                 ++v.mExcelColumn;
@@ -538,8 +551,8 @@ void Xxzbnrh(
             for (const QString& period : periods) {
                 const int p = period.toInt();
                 if (lessonDay(day) && p > 0) {
-                    Bjbkcjsjshi(s, v, grade, cls, day.toInt(), p, v.mTableInRow);
-                    XxzbyjkIh(s, v, i);
+                    Bjbkcjsjshi(src, s, v, grade, cls, day.toInt(), p, v.mTableInRow);
+                    XxzbyjkIh(src, s, v, i);
                 } else {
                     v.mOutputText += blanks(v.mColumnWidthChars);
                 }
@@ -550,28 +563,30 @@ void Xxzbnrh(
     }
 }
 
-void Xxzbbjh(PrintViewState& v, int grade, int cls, int line, bool lastColumn)
+void Xxzbbjh(const TableSource& src, PrintViewState& v, int grade, int cls, int line, bool lastColumn)
 {
+    const ModelValues& m = src.model;
     QString text;
     if (line == 1)
-        text = HBjm(v, grade, cls);
-    else if (teacherShown(v) && gHeadTeacher.inBounds({ grade, cls }) && gHeadTeacher(grade, cls) > 0) {
-        const int teacher = gHeadTeacher(grade, cls);
-        const int field = v.mColumnWidthChars >= gTeacherNameWidth ? 0 : 2;
-        text = gTeacherNames.inBounds({ field, teacher }) ? gTeacherNames(field, teacher) : QString();
+        text = HBjm(m, v, grade, cls);
+    else if (teacherShown(v) && m.gHeadTeacher.inBounds({ grade, cls }) && m.gHeadTeacher(grade, cls) > 0) {
+        const int teacher = m.gHeadTeacher(grade, cls);
+        const int field = v.mColumnWidthChars >= m.gTeacherNameWidth ? 0 : 2;
+        text = m.gTeacherNames.inBounds({ field, teacher }) ? m.gTeacherNames(field, teacher) : QString();
     }
     const int width = v.mColumnWidthChars;
     if (text.size() < width) {
         const int before = (width - static_cast<int>(text.size())) / 2;
         text = paddedTo(blanks(before) + text, width);
     }
-    v.mOutputText += text + (lastColumn || cls >= classesOf(grade) ? kOverviewThick : kOverviewThin);
+    v.mOutputText += text + (lastColumn || cls >= classesOf(src, grade) ? kOverviewThick : kOverviewThin);
 }
 
-QString HZkbS(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& left,
-    const QString& fill, const QString& innerJoint, const QString& gradeJoint, const QString& end)
+QString HZkbS(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const QString& left, const QString& fill, const QString& innerJoint, const QString& gradeJoint,
+    const QString& end)
 {
-    const std::vector<std::pair<int, int>> classes = schoolOverviewClasses(s, v);
+    const std::vector<std::pair<int, int>> classes = schoolOverviewClasses(src, s, v);
     QString line = HZbjkg(s, v, w) + left;
     for (std::size_t i = 0; i < classes.size(); ++i) {
         line += overviewRepeated(fill, v.mColumnWidthChars);
@@ -585,29 +600,31 @@ QString HZkbS(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QStr
     return line + v.mLineEnd;
 }
 
-void Xsxxzb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Xsxxzb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
+    const ModelValues& m = src.model;
+    // The cell steps read the room-name width from the program's model.
     if (roomShown(v))
-        gPrintRoomNameWidth = v.mRoomNameStyle == 1 ? gRoomNameWidth : gRoomShortNameWidth;
+        Module1::gPrintRoomNameWidth = v.mRoomNameStyle == 1 ? m.gRoomNameWidth : m.gRoomShortNameWidth;
     v.mCellLines = schoolOverviewCellLines(v);
-    if (gOutputToExcel == 1) {
-        if (gExcelBusy == 1 && gExcelSheet) {
-            Dcxtxxzb(s, v, w, v.mSelectedWeekdayCount);
+    if (src.toSheet) {
+        if (gExcelBusy == 1 && src.sheet) {
+            Dcxtxxzb(src, s, v, w, v.mSelectedWeekdayCount);
             return;
         }
         // No workbook started by the view yet: start one with the title and start-date rows.
         writeReportSheet(QStringLiteral("学校总表"), [&] {
-            gExcelSheet->setText(1, 1, s.TxtBtnr);
-            gExcelSheet->setText(2, 1, schoolOverviewStartText(s, v) + QStringLiteral("起使用"));
+            src.sheet->setText(1, 1, s.TxtBtnr);
+            src.sheet->setText(2, 1, schoolOverviewStartText(s, v) + QStringLiteral("起使用"));
             v.mTableRowCount = 3;
-            Dcxtxxzb(s, v, w, v.mSelectedWeekdayCount);
+            Dcxtxxzb(src, s, v, w, v.mSelectedWeekdayCount);
         });
         return;
     }
     if (s.Pl == 0)
-        classColumnLayout(s, v, w);
+        classColumnLayout(src, s, v, w);
     else
-        dayColumnLayout(s, v, w);
+        dayColumnLayout(src, s, v, w);
     ++v.mTablesDone;
 }
 

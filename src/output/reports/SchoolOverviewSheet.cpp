@@ -78,9 +78,9 @@ bool coloured(const PrintWindowState& s)
     return c && *c != 2;
 }
 
-void fill(const CellRange& range, int colourIndex)
+void fill(const TableSource& src, const CellRange& range, int colourIndex)
 {
-    gExcelSheet->setFillColor(range, platform::excelPaletteColor(colourIndex));
+    src.sheet->setFillColor(range, platform::excelPaletteColor(colourIndex));
 }
 
 // Classes of a grade in the list, in order, for the separators between grades.
@@ -100,10 +100,10 @@ bool gradeScope(const PrintWindowState& s)
     return s.OptBj == 0;
 }
 
-void mergeIfWide(int row1, int column1, int row2, int column2)
+void mergeIfWide(const TableSource& src, int row1, int column1, int row2, int column2)
 {
     if (row1 < row2 || column1 < column2)
-        gExcelSheet->merge(CellRange(row1, column1, row2, column2));
+        src.sheet->merge(CellRange(row1, column1, row2, column2));
 }
 
 // ---- Days across ----------------------------------------------------------------------------------------
@@ -114,11 +114,11 @@ int stripRow(const SheetShape& k, int strip)
     return 3 + (strip - 1) * (k.n + k.g + 3);
 }
 
-void writeDaysAcross(
-    PrintWindowState& s, PrintViewState& v, PrintWindow& w, SheetShape& k, const QString& stripList)
+void writeDaysAcross(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    SheetShape& k, const QString& stripList)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
-    v.mFirstColumnWidth = schoolOverviewFirstColumnWidth(v);
+    platform::Worksheet& sheet = *src.sheet;
+    v.mFirstColumnWidth = schoolOverviewFirstColumnWidth(src, v);
     k.Cmax = 1 + k.T * k.P;
     int progress = 0;
     for (int strip = 1; strip <= k.S; ++strip) {
@@ -141,7 +141,7 @@ void writeDaysAcross(
             sheet.clearContents(CellRange::cell(R + 3, 1));
         v.mTableRowCount = F;
         for (const auto& [grade, cls] : k.classes) {
-            Xxzbnrh(s, v, w, grade, cls, v.mBlockWeekdays);
+            Xxzbnrh(src, s, v, w, grade, cls, v.mBlockWeekdays);
             ++progress;
             w.setProgress(progress * 40 / std::max(k.S * k.n, 1) + 5);
         }
@@ -153,7 +153,8 @@ void writeDaysAcross(
     w.setProgress(47);
 }
 
-void fillDaysAcross(const PrintWindowState& s, const SheetShape& k, int R, int F, int L)
+void fillDaysAcross(
+    const TableSource& src, const PrintWindowState& s, const SheetShape& k, int R, int F, int L)
 {
     const std::optional<int> c = fillColour(s);
     const int position = s.CmbDswz.index;
@@ -162,40 +163,42 @@ void fillDaysAcross(const PrintWindowState& s, const SheetShape& k, int R, int F
     const int Cmax = k.Cmax;
     switch (position) {
     case 0:
-        fill(CellRange(3, 1, k.lastRow, Cmax), *c);
+        fill(src, CellRange(3, 1, k.lastRow, Cmax), *c);
         break;
     case 1:
         for (int row = F; row <= L; row += 2)
-            fill(CellRange(row, 1, row, Cmax), *c);
+            fill(src, CellRange(row, 1, row, Cmax), *c);
         break;
     case 2:
         for (int column = 2; column <= Cmax; column += 2)
-            fill(CellRange(R + 2, column, L, column), *c);
+            fill(src, CellRange(R + 2, column, L, column), *c);
         break;
     case 3:
-        fill(CellRange(R, 1, F - 1, Cmax), *c);
-        fill(CellRange(F, 1, k.lastRow, 1), *c);
+        fill(src, CellRange(R, 1, F - 1, Cmax), *c);
+        fill(src, CellRange(F, 1, k.lastRow, 1), *c);
         break;
     case 4:
         if (Cmax >= 2)
-            fill(CellRange(F, 2, L, Cmax), *c);
+            fill(src, CellRange(F, 2, L, Cmax), *c);
         break;
     case 5:
         for (int day = 1; day <= k.T && k.m + k.a > 0; ++day)
-            fill(CellRange(R + 2, (day - 1) * k.P + 2, L, (day - 1) * k.P + 1 + k.m + k.a), *c);
+            fill(src, CellRange(R + 2, (day - 1) * k.P + 2, L, (day - 1) * k.P + 1 + k.m + k.a), *c);
         break;
     case 6:
         for (int day = 1; day <= k.T && k.e > 0; ++day)
-            fill(CellRange(R + 2, (day - 1) * k.P + k.m + k.a + 2, L, day * k.P + 1), *c);
+            fill(src, CellRange(R + 2, (day - 1) * k.P + k.m + k.a + 2, L, day * k.P + 1), *c);
         break;
     default:
         break; // a typed position colours nothing
     }
 }
 
-void formatDaysAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const SheetShape& k)
+void formatDaysAcross(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, const SheetShape& k)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
+    const ModelValues& m = src.model;
+    platform::Worksheet& sheet = *src.sheet;
     const int R = 3;
     const int F = R + k.g + 3;
     const int L = F + k.n - 1;
@@ -235,19 +238,19 @@ void formatDaysAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, co
         ExcelColumnRightBorders(3, bottom, column, 3);
     w.setProgress(65);
     for (int column = 2; column <= Cmax; column += P) {
-        mergeIfWide(R, column, R, column + P - 1);
+        mergeIfWide(src, R, column, R, column + P - 1);
         if (k.m > 0)
-            mergeIfWide(R + 1, column, R + 1, column + k.m - 1);
+            mergeIfWide(src, R + 1, column, R + 1, column + k.m - 1);
         if (k.a > 0)
-            mergeIfWide(R + 1, column + k.m, R + 1, column + k.m + k.a - 1);
+            mergeIfWide(src, R + 1, column + k.m, R + 1, column + k.m + k.a - 1);
         if (k.e > 0)
-            mergeIfWide(R + 1, column + k.m + k.a, R + 1, column + k.m + k.a + k.e - 1);
+            mergeIfWide(src, R + 1, column + k.m + k.a, R + 1, column + k.m + k.a + k.e - 1);
     }
     w.setProgress(67);
-    fillDaysAcross(s, k, R, F, L);
+    fillDaysAcross(src, s, k, R, F, L);
     w.setProgress(70);
     if (teachersOrRooms(v) && k.n > 0)
-        sheet.setCharactersFont(CellRange(F, 1, L, 1), 1, gPrintClassNameWidth, overviewBodyFont(v));
+        sheet.setCharactersFont(CellRange(F, 1, L, 1), 1, m.gPrintClassNameWidth, overviewBodyFont(v));
     w.setProgress(72);
     sheet.setHorizontalAlignment(CellRange::rows(3, F - 1), platform::HAlign::Center);
     if (k.n > 0) {
@@ -257,8 +260,8 @@ void formatDaysAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, co
     const CellRange corner(R + 1, 1, F - 1, 1);
     sheet.setHorizontalAlignment(corner, platform::HAlign::General);
     sheet.setVerticalAlignment(corner, platform::VAlign::Justify);
-    mergeIfWide(1, 1, 1, Cmax);
-    mergeIfWide(2, 1, 2, Cmax);
+    mergeIfWide(src, 1, 1, 1, Cmax);
+    mergeIfWide(src, 2, 1, 2, Cmax);
     // The title and the strip's heading rows on every printed page; strips after the first bring their own
     // weekdays, so a sheet of several strips repeats the title only.
     platform::repeatHeadingRows(sheet, 1, k.S == 1 ? F - 1 : 2);
@@ -292,9 +295,11 @@ void formatDaysAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, co
 
 // ---- Classes across, days down ------------------------------------------------------------------------
 
-void writeClassesAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, SheetShape& k)
+void writeClassesAcross(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, SheetShape& k)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
+    const ModelValues& m = src.model;
+    platform::Worksheet& sheet = *src.sheet;
     sheet.setText(3, 1, v.mConsecutiveDates == 1 ? QStringLiteral("日期") : QStringLiteral("星期"));
     if (s.ChkBwftyk) {
         v.mTableRowCount = 3;
@@ -313,7 +318,7 @@ void writeClassesAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, 
     v.mTableRowCount = 3;
     v.mExcelColumn = k.g + 4;
     for (const auto& [grade, cls] : k.classes)
-        Xxzbbjh1(s, v, grade, cls, cellWidth);
+        Xxzbbjh1(src, s, v, grade, cls, cellWidth);
     k.Cmax = v.mExcelColumn - 1;
 
     const int firstClassColumn = k.g + 4;
@@ -334,7 +339,7 @@ void writeClassesAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, 
         const int d = dayCode.toInt();
         v.mExcelColumn = 1;
         sheet.setText(v.mTableRowCount + 1, 1,
-            v.mConsecutiveDates == 1 ? HExceJnrqjh(v, d) : gDayLabels(v.mWeekdayNameStyle, d));
+            v.mConsecutiveDates == 1 ? HExceJnrqjh(v, d) : m.gDayLabels(v.mWeekdayNameStyle, d));
         for (const QString& periodCode : periods) {
             const int p = periodCode.toInt();
             ++v.mTableRowCount;
@@ -343,7 +348,7 @@ void writeClassesAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, 
             v.mExcelColumn = 3 + k.g;
             for (const auto& [grade, cls] : k.classes) {
                 ++v.mExcelColumn;
-                Xxzbnrs(s, v, 1, grade, cls, d, p);
+                Xxzbnrs(src, s, v, 1, grade, cls, d, p);
             }
             ++progress;
             w.setProgress(progress * 50 / total);
@@ -360,15 +365,17 @@ void writeClassesAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, 
             const qsizetype lineBreak = text.indexOf(u'\n');
             if (lineBreak >= 0)
                 sheet.setCharactersFont(CellRange::cell(3, column), static_cast<int>(lineBreak) + 2,
-                    gPrintTeacherNameWidth, attachedFont(v));
+                    m.gPrintTeacherNameWidth, attachedFont(v));
         }
     if (v.mBodyFontSize > 24)
         sheet.setFont(CellRange::cell(3, 2), FontChange { .size = 24.0 });
 }
 
-void formatClassesAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const SheetShape& k)
+void formatClassesAcross(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, const SheetShape& k)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
+    const ModelValues& m = src.model;
+    platform::Worksheet& sheet = *src.sheet;
     const int Cmax = k.Cmax;
     const int P = std::max(k.P, 1);
     const int last = k.lastRow;
@@ -413,23 +420,23 @@ void formatClassesAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
     w.setProgress(72);
     v.mExcelColumn = Cmax;
     // Positions 5 and 6 take the school's regular periods; "非首行列" runs over every day.
-    Zbspds(s,
+    Zbspds(src, s,
         DaysDownFill { .lastColumn = Cmax,
             .periods = P,
-            .regularPeriods = gMorningPeriods + gAfternoonPeriods,
+            .regularPeriods = m.gMorningPeriods + m.gAfternoonPeriods,
             .bodyLastRow = std::max(v.mSelectedWeekdayCount, 1) * P + 3 });
     w.setProgress(75);
     for (int row = 4; row <= last; row += P)
-        mergeIfWide(row, 1, row + P - 1, 1);
-    mergeIfWide(1, 1, 1, Cmax);
-    mergeIfWide(2, 1, 2, Cmax);
+        mergeIfWide(src, row, 1, row + P - 1, 1);
+    mergeIfWide(src, 1, 1, 1, Cmax);
+    mergeIfWide(src, 2, 1, 2, Cmax);
     if (k.m > 0)
-        mergeIfWide(4, 2, k.m + 3, 2);
+        mergeIfWide(src, 4, 2, k.m + 3, 2);
     w.setProgress(80);
     if (k.a > 0)
-        mergeIfWide(k.m + 4, 2, k.m + k.a + 3, 2);
+        mergeIfWide(src, k.m + 4, 2, k.m + k.a + 3, 2);
     if (k.e > 0)
-        mergeIfWide(k.m + k.a + 4, 2, k.m + k.a + k.e + 3, 2);
+        mergeIfWide(src, k.m + k.a + 4, 2, k.m + k.a + k.e + 3, 2);
     if (v.mSelectedWeekdayCount > 1 && last > P + 3) {
         sheet.copyFormats(CellRange(4, 1, P + 3, Cmax), CellRange(P + 4, 1, last, Cmax));
         sheet.select(CellRange::cell(1, 1));
@@ -449,27 +456,30 @@ void formatClassesAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
 
 } // namespace
 
-void Xxzbbjh1(const PrintWindowState& s, PrintViewState& v, int grade, int cls, int cellWidth)
+void Xxzbbjh1(
+    const TableSource& src, const PrintWindowState& s, PrintViewState& v, int grade, int cls, int cellWidth)
 {
-    QString text = HBjm(v, grade, cls);
+    const ModelValues& m = src.model;
+    QString text = HBjm(m, v, grade, cls);
     if (text.size() < cellWidth)
         text += platform::FullBlanks(cellWidth - static_cast<int>(text.size()));
-    if (v.mCellShowsTeacher == 1 && gHeadTeacher.inBounds({ grade, cls })) {
-        const int teacher = gHeadTeacher(grade, cls);
+    if (v.mCellShowsTeacher == 1 && m.gHeadTeacher.inBounds({ grade, cls })) {
+        const int teacher = m.gHeadTeacher(grade, cls);
         const int field = s.OptJsm == 0 ? 0 : 2;
-        QString name = teacher > 0 && gTeacherNames.inBounds({ field, teacher })
-            ? gTeacherNames(field, teacher)
+        QString name = teacher > 0 && m.gTeacherNames.inBounds({ field, teacher })
+            ? m.gTeacherNames(field, teacher)
             : QString();
         if (s.ChkSclzxmkg)
             name.remove(kFullBlank);
         text += platform::kCrLf + name;
     }
-    gExcelSheet->setText(v.mTableRowCount, v.mExcelColumn, text);
+    src.sheet->setText(v.mTableRowCount, v.mExcelColumn, text);
     ++v.mExcelColumn;
 }
 
-void Zbspds(const PrintWindowState& s, const DaysDownFill& block)
+void Zbspds(const TableSource& src, const PrintWindowState& s, const DaysDownFill& block)
 {
+    const ModelValues& m = src.model;
     const std::optional<int> c = fillColour(s);
     const int position = s.CmbDswz.index;
     if (!c || (position <= 0 && *c == 2))
@@ -477,10 +487,10 @@ void Zbspds(const PrintWindowState& s, const DaysDownFill& block)
     // Ranges that come out empty (no regular periods, no column after the labels) fill nothing.
     const auto paint = [&](int row1, int column1, int row2, int column2) {
         if (row1 >= 1 && column1 >= 1 && row1 <= row2 && column1 <= column2)
-            fill(CellRange(row1, column1, row2, column2), *c);
+            fill(src, CellRange(row1, column1, row2, column2), *c);
     };
     const int Cmax = block.lastColumn;
-    const int g = gAppendBellSchedule == 1 ? 1 : 0;
+    const int g = m.gAppendBellSchedule == 1 ? 1 : 0;
     const int dayEnd = block.periods + 3;
     const int regular = block.regularPeriods;
     switch (position) {
@@ -513,13 +523,14 @@ void Zbspds(const PrintWindowState& s, const DaysDownFill& block)
     }
 }
 
-void Dcxtxxzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int days)
+void Dcxtxxzb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, int days)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
+    const ModelValues& m = src.model;
+    platform::Worksheet& sheet = *src.sheet;
     SheetShape k;
-    k.classes = schoolOverviewClasses(s, v);
+    k.classes = schoolOverviewClasses(src, s, v);
     k.n = static_cast<int>(k.classes.size());
-    k.g = gAppendBellSchedule == 1 ? 1 : 0;
+    k.g = m.gAppendBellSchedule == 1 ? 1 : 0;
     k.P = v.mSelectedPeriodCount;
     const SelectedHalfDays h = selectedHalfDays(v);
     k.m = h.morning;
@@ -530,7 +541,7 @@ void Dcxtxxzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int days)
 
     // The last strip is filled up with the day numbers after the last chosen day: labelled, no lessons.
     QString stripList = v.mSelectedWeekdays;
-    int next = stripList.isEmpty() ? gFirstWeekday : stripList.right(2).toInt() + 1;
+    int next = stripList.isEmpty() ? m.gFirstWeekday : stripList.right(2).toInt() + 1;
     while (stripList.size() / 2 < k.S * k.T)
         stripList += NumberZeroPadded(2, next++);
 
@@ -543,11 +554,11 @@ void Dcxtxxzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int days)
     if (s.Pl == 1) {
         v.mTablesPerRow = k.T;
         v.mRowsOfTables = k.S;
-        writeDaysAcross(s, v, w, k, stripList);
-        formatDaysAcross(s, v, w, k);
+        writeDaysAcross(src, s, v, w, k, stripList);
+        formatDaysAcross(src, s, v, w, k);
     } else {
-        writeClassesAcross(s, v, w, k);
-        formatClassesAcross(s, v, w, k);
+        writeClassesAcross(src, s, v, w, k);
+        formatClassesAcross(src, s, v, w, k);
     }
 
     // The footnote under the one table, then the stamp row.

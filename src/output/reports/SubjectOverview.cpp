@@ -56,14 +56,14 @@ bool subjectOverviewEntriesHaveCourse(const PrintWindowState& s, const PrintView
     return v.mSelectedCourseCount > 1 && s.ChkBnfkc;
 }
 
-bool subjectOverviewGridHas(int xq, int jc, int k)
+bool subjectOverviewGridHas(const TextArray3& grid, int xq, int jc, int k)
 {
-    return gPrintGridTable.inBounds({ xq, jc, k });
+    return grid.inBounds({ xq, jc, k });
 }
 
-QString subjectOverviewEntry(int xq, int jc, int k)
+QString subjectOverviewEntry(const TextArray3& grid, int xq, int jc, int k)
 {
-    return subjectOverviewGridHas(xq, jc, k) ? gPrintGridTable(xq, jc, k) : QString();
+    return subjectOverviewGridHas(grid, xq, jc, k) ? grid(xq, jc, k) : QString();
 }
 
 // Whether course `course` of the course list is among the chosen courses.
@@ -76,26 +76,28 @@ bool subjectOverviewCourseChosen(const PrintWindowState& s, int course)
 }
 
 // The stage label of research-block slot 1 or 2 by the school type; "" for a one-stage school.
-QString researchStageLabel(int slot)
+QString researchStageLabel(const TableSource& src, int slot)
 {
-    if (gSchoolType == 2)
+    const ModelValues& m = src.model;
+    if (m.gSchoolType == 2)
         return slot == 1 ? QStringLiteral("初中") : QStringLiteral("高中");
-    if (gSchoolType == 8)
+    if (m.gSchoolType == 8)
         return slot == 1 ? QStringLiteral("小学") : QStringLiteral("初中");
     return {};
 }
 
 // The marker of the research block of course b that holds weekday xq, period jc; "" when none does.
 // The stage slots are tried 1, 2, then 0 (the whole school).
-QString researchMarkerAt(int b, int xq, int jc)
+QString researchMarkerAt(const TableSource& src, int b, int xq, int jc)
 {
+    const ModelValues& m = src.model;
     for (int slot : { 1, 2, 0 }) {
-        if (!gCourseBlockCount.inBounds({ slot, b }) || !gCourseBlockPeriods.inBounds({ slot, 2, b }))
+        if (!m.gCourseBlockCount.inBounds({ slot, b }) || !m.gCourseBlockPeriods.inBounds({ slot, 2, b }))
             continue;
-        const int first = gCourseBlockPeriods(slot, 2, b);
-        const int count = gCourseBlockCount(slot, b);
-        if (gCourseBlockPeriods(slot, 1, b) == xq && count > 0 && jc >= first && jc <= first + count - 1)
-            return (slot == 0 ? QString() : researchStageLabel(slot)) + QStringLiteral("教研");
+        const int first = m.gCourseBlockPeriods(slot, 2, b);
+        const int count = m.gCourseBlockCount(slot, b);
+        if (m.gCourseBlockPeriods(slot, 1, b) == xq && count > 0 && jc >= first && jc <= first + count - 1)
+            return (slot == 0 ? QString() : researchStageLabel(src, slot)) + QStringLiteral("教研");
     }
     return {};
 }
@@ -111,25 +113,27 @@ QString subjectOverviewStartText(const PrintWindowState& s, const PrintViewState
 
 // Gathers the entries of every weekday of the cycle and every period of the day (period 0 never) for the
 // chosen classes, and the lines of each table row.
-void gatherSubjectOverview(const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void gatherSubjectOverview(
+    const TableSource& src, TextArray3& grid, const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    const int weeks = gDaysPerWeek > 0 ? (gDateRangeDays + gDaysPerWeek - 1) / gDaysPerWeek : 0;
+    const ModelValues& m = src.model;
+    const int weeks = m.gDaysPerWeek > 0 ? (m.gDateRangeDays + m.gDaysPerWeek - 1) / m.gDaysPerWeek : 0;
     // One place per class, one for the marker after the last class; with consecutive dates at least the
     // weeks of the range.
-    const int places = std::max({ gTotalClassCount, weeks, 1 }) + 1;
-    gPrintGridTable.redim({ { 0, 15 }, { 0, 20 }, { 1, places } });
+    const int places = std::max({ m.gTotalClassCount, weeks, 1 }) + 1;
+    grid.redim({ { 0, 15 }, { 0, 20 }, { 1, places } });
     v.mRowLineCounts.fill(0);
     if (s.Pl == 0)
         v.mRowLineCounts[0] = 1; // the early row of period 0 always has one line
 
-    const QStringList classes = PackedItems(HBxbjjh(s, v), 4);
-    const int days = gLastWeekday - gFirstWeekday + 1;
-    for (int xq = gFirstWeekday; xq <= gLastWeekday; ++xq) {
-        for (int jc = 1; jc <= gPeriodsPerDay; ++jc) {
+    const QStringList classes = PackedItems(HBxbjjh(m, s, v), 4);
+    const int days = m.gLastWeekday - m.gFirstWeekday + 1;
+    for (int xq = m.gFirstWeekday; xq <= m.gLastWeekday; ++xq) {
+        for (int jc = 1; jc <= m.gPeriodsPerDay; ++jc) {
             int counter = 0;
             for (const QString& code : classes)
-                Ytsjjsz(
-                    s, v, xq, jc, platform::ValInt(code.left(2)), platform::ValInt(code.mid(2, 2)), counter);
+                Ytsjjsz(src, grid, s, v, xq, jc, platform::ValInt(code.left(2)),
+                    platform::ValInt(code.mid(2, 2)), counter);
             const int row = s.Pl == 1 ? xq : jc;
             if (row < 0 || row >= static_cast<int>(v.mRowLineCounts.size()))
                 continue;
@@ -139,7 +143,7 @@ void gatherSubjectOverview(const PrintWindowState& s, PrintViewState& v, PrintWi
                 lines = 1;
         }
         if (days > 0)
-            w.setProgress((xq - gFirstWeekday + 1) * 20 / days);
+            w.setProgress((xq - m.gFirstWeekday + 1) * 20 / days);
     }
 }
 
@@ -151,12 +155,14 @@ int subjectOverviewRowLines(const PrintViewState& v, int row)
 }
 
 // The weekday rows of the horizontal layout.
-void subjectOverviewWeekdayRows(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void subjectOverviewWeekdayRows(
+    const TableSource& src, const TextArray3& grid, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
+    const ModelValues& m = src.model;
     const int c = v.mColumnWidthChars;
     const QStringList weekdays = PackedItems(v.mSelectedWeekdays, 2);
     const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
-    const int weeks = gDaysPerWeek > 0 ? (gDateRangeDays + gDaysPerWeek - 1) / gDaysPerWeek : 0;
+    const int weeks = m.gDaysPerWeek > 0 ? (m.gDateRangeDays + m.gDaysPerWeek - 1) / m.gDaysPerWeek : 0;
     for (int i = 0; i < weekdays.size(); ++i) {
         const int d = weekdays[i].toInt();
         v.markBlockStart();
@@ -171,13 +177,13 @@ void subjectOverviewWeekdayRows(PrintWindowState& s, PrintViewState& v, PrintWin
                 Xsxqrq(s, v, d, k);
             } else {
                 v.mOutputText += k == (rows + 1) / 2
-                    ? centredLabel(gDayLabels(v.mWeekdayNameStyle, d), v.mFirstColumnWidth)
+                    ? centredLabel(m.gDayLabels(v.mWeekdayNameStyle, d), v.mFirstColumnWidth)
                     : platform::FullBlanks(v.mFirstColumnWidth);
             }
             v.mOutputText += kSubjectOverviewBar;
             for (const QString& period : periods) {
                 const int p = period.toInt();
-                v.mOutputText += subjectOverviewPadded(subjectOverviewEntryLine(s, v, d, p, k), c);
+                v.mOutputText += subjectOverviewPadded(subjectOverviewEntryLine(src, grid, s, v, d, p, k), c);
                 Jjfgx(v, p, v.mOutputText);
             }
             v.mOutputText += v.mLineEnd;
@@ -186,7 +192,7 @@ void subjectOverviewWeekdayRows(PrintWindowState& s, PrintViewState& v, PrintWin
                     + platform::FullBlanks(v.mFirstColumnWidth) + kSubjectOverviewBar;
                 for (const QString& period : periods) {
                     const int p = period.toInt();
-                    line += subjectOverviewPadded(subjectOverviewRoomLine(d, p, k), c);
+                    line += subjectOverviewPadded(subjectOverviewRoomLine(grid, d, p, k), c);
                     Jjfgx(v, p, line);
                 }
                 v.mOutputText += line + v.mLineEnd;
@@ -202,14 +208,16 @@ void subjectOverviewWeekdayRows(PrintWindowState& s, PrintViewState& v, PrintWin
 
 // The period rows of the vertical layout. Every period row shows its entries' room lines; period 0 and
 // periods beyond the day have no entries and so blank room lines.
-void subjectOverviewPeriodRows(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void subjectOverviewPeriodRows(
+    const TableSource& src, const TextArray3& grid, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
+    const ModelValues& m = src.model;
     const int c = v.mColumnWidthChars;
     const QStringList weekdays = PackedItems(v.mSelectedWeekdays, 2);
     const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
     const QString roomLead = kSubjectOverviewBar + QString(kFullBlank) + QStringLiteral("│")
         + platform::FullBlanks(periodColumnWidth(v)) + kSubjectOverviewBar
-        + (gAppendBellSchedule == 1 ? platform::FullBlanks(11) + kSubjectOverviewBar : QString());
+        + (m.gAppendBellSchedule == 1 ? platform::FullBlanks(11) + kSubjectOverviewBar : QString());
     for (int i = 0; i < periods.size(); ++i) {
         const int p = periods[i].toInt();
         v.markBlockStart();
@@ -220,13 +228,14 @@ void subjectOverviewPeriodRows(PrintWindowState& s, PrintViewState& v, PrintWind
             v.mCellLines = rows;
             Xsq5l(s, v, p, k);
             for (const QString& day : weekdays)
-                v.mOutputText += subjectOverviewPadded(subjectOverviewEntryLine(s, v, day.toInt(), p, k), c)
+                v.mOutputText
+                    += subjectOverviewPadded(subjectOverviewEntryLine(src, grid, s, v, day.toInt(), p, k), c)
                     + kSubjectOverviewBar;
             v.mOutputText += v.mLineEnd;
             if (v.mCellShowsRoom == 1) {
                 QString line = HZbjkg(s, v, w) + roomLead;
                 for (const QString& day : weekdays)
-                    line += subjectOverviewPadded(subjectOverviewRoomLine(day.toInt(), p, k), c)
+                    line += subjectOverviewPadded(subjectOverviewRoomLine(grid, day.toInt(), p, k), c)
                         + kSubjectOverviewBar;
                 v.mOutputText += line + v.mLineEnd;
             }
@@ -241,74 +250,76 @@ void subjectOverviewPeriodRows(PrintWindowState& s, PrintViewState& v, PrintWind
 
 // ---- The worksheet ------------------------------------------------------------------------------------
 
-void fillSubjectOverview(const CellRange& range, int colourIndex)
+void fillSubjectOverview(const TableSource& src, const CellRange& range, int colourIndex)
 {
-    gExcelSheet->setFillColor(range, platform::excelPaletteColor(colourIndex));
+    src.sheet->setFillColor(range, platform::excelPaletteColor(colourIndex));
 }
 
 // The fill of "底色" where "位置" puts it; the body ends one row below the last weekday across.
-void subjectOverviewFills(const PrintWindowState& s, const PrintViewState& v, int Q, int L)
+void subjectOverviewFills(
+    const TableSource& src, const PrintWindowState& s, const PrintViewState& v, int Q, int L)
 {
+    const ModelValues& m = src.model;
     const std::optional<int> c = HDise(s);
     const int position = s.CmbDswz.index;
     if (!c || (*c == 2 && position <= 0))
         return;
-    const int g = gAppendBellSchedule == 1 ? 1 : 0;
+    const int g = m.gAppendBellSchedule == 1 ? 1 : 0;
     const int mo = v.mMorningCount, af = v.mAfternoonCount;
     const bool across = s.Pl == 1;
     const int bodyEnd = across ? L + 1 : L;
     switch (position) {
     case 0:
-        fillSubjectOverview(CellRange(3, 1, bodyEnd, Q), *c);
+        fillSubjectOverview(src, CellRange(3, 1, bodyEnd, Q), *c);
         break;
     case 1:
         for (int r = across ? 5 : 4; r <= bodyEnd; r += 2)
-            fillSubjectOverview(CellRange(r, across ? 1 : 2, r, Q), *c);
+            fillSubjectOverview(src, CellRange(r, across ? 1 : 2, r, Q), *c);
         break;
     case 2:
         if (across)
             for (int col = 2; col <= Q; col += 2)
-                fillSubjectOverview(CellRange(4, col, bodyEnd, col), *c);
+                fillSubjectOverview(src, CellRange(4, col, bodyEnd, col), *c);
         else
             for (int col = g + 3; col <= Q; ++col)
                 if ((col + g) % 2 == 1)
-                    fillSubjectOverview(CellRange(3, col, L, col), *c);
+                    fillSubjectOverview(src, CellRange(3, col, L, col), *c);
         break;
     case 3:
         if (across) {
-            fillSubjectOverview(CellRange(3, 1, 4, Q), *c);
-            fillSubjectOverview(CellRange(5, 1, bodyEnd, 1), *c);
+            fillSubjectOverview(src, CellRange(3, 1, 4, Q), *c);
+            fillSubjectOverview(src, CellRange(5, 1, bodyEnd, 1), *c);
         } else {
-            fillSubjectOverview(CellRange(3, 1, 3, Q), *c);
-            fillSubjectOverview(CellRange(4, 1, L, g + 2), *c);
+            fillSubjectOverview(src, CellRange(3, 1, 3, Q), *c);
+            fillSubjectOverview(src, CellRange(4, 1, L, g + 2), *c);
         }
         break;
     case 4:
         if (across && Q >= 2)
-            fillSubjectOverview(CellRange(5, 2, bodyEnd, Q), *c);
+            fillSubjectOverview(src, CellRange(5, 2, bodyEnd, Q), *c);
         else if (!across && Q >= g + 3)
-            fillSubjectOverview(CellRange(4, g + 3, L, Q), *c);
+            fillSubjectOverview(src, CellRange(4, g + 3, L, Q), *c);
         break;
     case 5:
         // The regular lessons of Monday to Friday of a full sheet without bell times.
         if (across)
-            fillSubjectOverview(CellRange(4, 1, gDaysPerWeek + 4, std::max(mo + af + 1, 1)), *c);
+            fillSubjectOverview(src, CellRange(4, 1, m.gDaysPerWeek + 4, std::max(mo + af + 1, 1)), *c);
         else
-            fillSubjectOverview(CellRange(3, 2, mo + af + 3, 7), *c);
+            fillSubjectOverview(src, CellRange(3, 2, mo + af + 3, 7), *c);
         break;
     case 6:
-        if (gEveningPeriods > 0) {
+        if (m.gEveningPeriods > 0) {
             if (across && mo + af + 2 <= Q)
-                fillSubjectOverview(CellRange(4, mo + af + 2, bodyEnd, Q), *c);
+                fillSubjectOverview(src, CellRange(4, mo + af + 2, bodyEnd, Q), *c);
             else if (!across && mo + af + 4 <= L)
-                fillSubjectOverview(CellRange(mo + af + 4, 2, L, Q), *c);
+                fillSubjectOverview(src, CellRange(mo + af + 4, 2, L, Q), *c);
         }
-        if (gDaysPerWeek > 5) {
+        if (m.gDaysPerWeek > 5) {
             if (across)
                 fillSubjectOverview(
-                    CellRange(10, 1, gDaysPerWeek + 4, std::max(v.mSelectedPeriodCount + 1, 1)), *c);
+                    src, CellRange(10, 1, m.gDaysPerWeek + 4, std::max(v.mSelectedPeriodCount + 1, 1)), *c);
             else
-                fillSubjectOverview(CellRange(3, 8, mo + af + 4, std::max(gDaysPerWeek + 2, 8)), *c);
+                fillSubjectOverview(src, CellRange(3, 8, mo + af + 4, std::max(m.gDaysPerWeek + 2, 8)), *c);
         }
         break;
     default:
@@ -323,10 +334,12 @@ bool subjectOverviewColoured(const PrintWindowState& s)
 }
 
 // The weekdays across the rows, periods across the columns.
-void subjectOverviewSheetAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void subjectOverviewSheetAcross(
+    const TableSource& src, const TextArray3& grid, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
-    const int g = gAppendBellSchedule == 1 ? 1 : 0;
+    const ModelValues& m = src.model;
+    platform::Worksheet& sheet = *src.sheet;
+    const int g = m.gAppendBellSchedule == 1 ? 1 : 0;
     const int W = v.mSelectedWeekdayCount;
     const int P = v.mSelectedPeriodCount;
     const int Q = P + 1;
@@ -334,7 +347,7 @@ void subjectOverviewSheetAcross(PrintWindowState& s, PrintViewState& v, PrintWin
     const int mo = v.mMorningCount, af = v.mAfternoonCount, ev = v.mEveningCount;
     const QStringList weekdays = PackedItems(v.mSelectedWeekdays, 2);
     const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
-    const int weeks = gDaysPerWeek > 0 ? (gDateRangeDays + gDaysPerWeek - 1) / gDaysPerWeek : 0;
+    const int weeks = m.gDaysPerWeek > 0 ? (m.gDateRangeDays + m.gDaysPerWeek - 1) / m.gDaysPerWeek : 0;
 
     v.mTableRowCount = 3;
     v.mExcelColumn = 1;
@@ -355,9 +368,9 @@ void subjectOverviewSheetAcross(PrintWindowState& s, PrintViewState& v, PrintWin
         sheet.setText(v.mTableRowCount, 1, HExceJnrqjh(v, d));
         for (const QString& period : periods) {
             ++v.mExcelColumn;
-            const QString text = HXkbgnnr(s, v, d, period.toInt(), rows);
+            const QString text = HXkbgnnr(src, grid, s, v, d, period.toInt(), rows);
             sheet.setText(v.mTableRowCount, v.mExcelColumn, text);
-            Xkzbsyfjztzh(v, text);
+            Xkzbsyfjztzh(src, v, text);
         }
         w.setProgress(i * 50 / std::max(W, 1) + 20);
     }
@@ -372,8 +385,8 @@ void subjectOverviewSheetAcross(PrintWindowState& s, PrintViewState& v, PrintWin
     sheet.merge(CellRange(1, 1, 1, Q));
     sheet.merge(CellRange(2, 1, 2, Q));
     w.setProgress(75);
-    fillSubjectOverview(CellRange(1, 1, 2, Q), 2);
-    subjectOverviewFills(s, v, Q, L);
+    fillSubjectOverview(src, CellRange(1, 1, 2, Q), 2);
+    subjectOverviewFills(src, s, v, Q, L);
     Erbzbbt(s, v);
     sheet.setWrapText(CellRange::rows(5, L), true);
     sheet.setHorizontalAlignment(CellRange::all(), platform::HAlign::Center);
@@ -412,20 +425,23 @@ void subjectOverviewSheetAcross(PrintWindowState& s, PrintViewState& v, PrintWin
 
 // The period label of the days-down sheet: "早" for early self-study (or period 0 as an early row), else
 // the number, one lower after early self-study.
-QString subjectOverviewPeriodLabel(const PrintWindowState& s, int p)
+QString subjectOverviewPeriodLabel(const TableSource& src, const PrintWindowState& s, int p)
 {
-    const bool early = (gEarlyStudyFirstPeriod == 1 && p == 1)
+    const ModelValues& m = src.model;
+    const bool early = (m.gEarlyStudyFirstPeriod == 1 && p == 1)
         || (p == 0 && platform::ValInt(printSetting(s.HXmkb(), 12)) == 1);
     if (early)
         return QStringLiteral("早");
-    return NumberText(gEarlyStudyFirstPeriod == 1 ? p - 1 : p);
+    return NumberText(m.gEarlyStudyFirstPeriod == 1 ? p - 1 : p);
 }
 
 // The periods down the rows, weekdays across the columns.
-void subjectOverviewSheetDown(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void subjectOverviewSheetDown(
+    const TableSource& src, const TextArray3& grid, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
-    const int g = gAppendBellSchedule == 1 ? 1 : 0;
+    const ModelValues& m = src.model;
+    platform::Worksheet& sheet = *src.sheet;
+    const int g = m.gAppendBellSchedule == 1 ? 1 : 0;
     const int W = v.mSelectedWeekdayCount;
     const int P = v.mSelectedPeriodCount;
     const int Q = W + g + 2;
@@ -440,15 +456,15 @@ void subjectOverviewSheetDown(PrintWindowState& s, PrintViewState& v, PrintWindo
     for (int i = 0; i < weekdays.size(); ++i)
         sheet.setText(3, g + 3 + i, HExceJnrqjh(v, weekdays[i].toInt()));
     int r = 4;
-    if (mo > 0 && gAfternoonAsMorning != 1 && gEveningAsMorning != 1) {
+    if (mo > 0 && m.gAfternoonAsMorning != 1 && m.gEveningAsMorning != 1) {
         sheet.setText(4, 1, QStringLiteral("上午"));
         r = 4 + mo;
     }
-    if (af > 0 || gAfternoonAsMorning == 1) {
+    if (af > 0 || m.gAfternoonAsMorning == 1) {
         sheet.setText(r, 1, QStringLiteral("下午"));
         r += af;
     }
-    if (ev > 0 || gEveningAsMorning == 1)
+    if (ev > 0 || m.gEveningAsMorning == 1)
         sheet.setText(r, 1, QStringLiteral("晚上"));
 
     v.mTableRowCount = 3;
@@ -457,20 +473,20 @@ void subjectOverviewSheetDown(PrintWindowState& s, PrintViewState& v, PrintWindo
         const int rows = subjectOverviewRowLines(v, p);
         ++v.mTableRowCount;
         v.mExcelColumn = 2;
-        sheet.setText(v.mTableRowCount, 2, subjectOverviewPeriodLabel(s, p));
+        sheet.setText(v.mTableRowCount, 2, subjectOverviewPeriodLabel(src, s, p));
         if (g == 1) {
             v.mExcelColumn = 3;
-            const bool times = gBellSchedule.inBounds({ 2, p });
-            const QString from = times ? gBellSchedule(1, p) : QString();
-            const QString to = times ? gBellSchedule(2, p) : QString();
+            const bool times = m.gBellSchedule.inBounds({ 2, p });
+            const QString from = times ? m.gBellSchedule(1, p) : QString();
+            const QString to = times ? m.gBellSchedule(2, p) : QString();
             if (!from.isEmpty() || !to.isEmpty())
                 sheet.setText(v.mTableRowCount, 3, from + QStringLiteral("-") + to);
         }
         for (const QString& day : weekdays) {
             ++v.mExcelColumn;
-            const QString text = HXkbgnnr(s, v, day.toInt(), p, rows);
+            const QString text = HXkbgnnr(src, grid, s, v, day.toInt(), p, rows);
             sheet.setText(v.mTableRowCount, v.mExcelColumn, text);
-            Xkzbsyfjztzh(v, text);
+            Xkzbsyfjztzh(src, v, text);
         }
         w.setProgress(i * 60 / std::max(P, 1) + 20);
     }
@@ -484,8 +500,8 @@ void subjectOverviewSheetDown(PrintWindowState& s, PrintViewState& v, PrintWindo
     if (ev > 0 && L > mo + af + 4)
         sheet.merge(CellRange(mo + af + 4, 1, L, 1));
     w.setProgress(85);
-    fillSubjectOverview(CellRange(1, 1, 2, Q), 2);
-    subjectOverviewFills(s, v, Q, L);
+    fillSubjectOverview(src, CellRange(1, 1, 2, Q), 2);
+    subjectOverviewFills(src, s, v, Q, L);
     sheet.setWrapText(CellRange::rows(4, L), true);
     sheet.setHorizontalAlignment(CellRange::all(), platform::HAlign::Center);
     sheet.setHorizontalAlignment(CellRange(3, 1, 3, 2), platform::HAlign::General);
@@ -522,9 +538,10 @@ void subjectOverviewSheetDown(PrintWindowState& s, PrintViewState& v, PrintWindo
 }
 
 // The worksheet of the subject overview from the prepared entries, then the footnote and the stamp.
-void subjectOverviewSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& startLine)
+void subjectOverviewSheet(const TableSource& src, const TextArray3& grid, PrintWindowState& s,
+    PrintViewState& v, PrintWindow& w, const QString& startLine)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
+    platform::Worksheet& sheet = *src.sheet;
     ExcelAutoFitColumns();
     sheet.setNumberFormat(CellRange::all(), QStringLiteral("@"));
     sheet.setText(1, 1, s.TxtBtnr);
@@ -533,45 +550,48 @@ void subjectOverviewSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w
     sheet.setFont(
         CellRange::all(), { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
     if (s.Pl == 1)
-        subjectOverviewSheetAcross(s, v, w);
+        subjectOverviewSheetAcross(src, grid, s, v, w);
     else
-        subjectOverviewSheetDown(s, v, w);
+        subjectOverviewSheetDown(src, grid, s, v, w);
     Bgjw(s, v, w);
 }
 
 } // namespace
 
-void Ytsjjsz(const PrintWindowState& s, const PrintViewState& v, int xq, int jc, int nj, int bj, int& ykb)
+void Ytsjjsz(const TableSource& src, TextArray3& grid, const PrintWindowState& s, const PrintViewState& v,
+    int xq, int jc, int nj, int bj, int& ykb)
 {
-    const QString cell = gClassTimetable.inBounds({ gTimetableLayer, xq, jc, nj, bj })
-        ? gClassTimetable(gTimetableLayer, xq, jc, nj, bj)
+    const ModelValues& m = src.model;
+    const QString cell = m.gClassTimetable.inBounds({ m.gTimetableLayer, xq, jc, nj, bj })
+        ? m.gClassTimetable(m.gTimetableLayer, xq, jc, nj, bj)
         : QString();
     const bool counts = cell.left(6) == QStringLiteral("000000")
         || (!cell.isEmpty() && cell.left(3) != QStringLiteral("000"));
     if (counts) {
         const int course = platform::ValInt(cell.left(3));
-        if (subjectOverviewCourseChosen(s, course) && subjectOverviewGridHas(xq, jc, ykb + 1)) {
+        if (subjectOverviewCourseChosen(s, course) && subjectOverviewGridHas(grid, xq, jc, ykb + 1)) {
             ++ykb;
             QString entry;
             if (subjectOverviewEntriesHaveCourse(s, v)) {
-                QString name = gCourseShortNames.inBounds({ course }) ? gCourseShortNames[course] : QString();
-                if (gCourseShortNameLength == 1)
+                QString name
+                    = m.gCourseShortNames.inBounds({ course }) ? m.gCourseShortNames[course] : QString();
+                if (m.gCourseShortNameLength == 1)
                     name = platform::TrimHalfWidthRight(name);
-                entry += subjectOverviewFixedPart(name, gCourseShortNameLength);
+                entry += subjectOverviewFixedPart(name, m.gCourseShortNameLength);
             }
-            QString className = HBjm(v, nj, bj);
-            if (gMaxClassesPerGrade <= 9)
+            QString className = HBjm(m, v, nj, bj);
+            if (m.gMaxClassesPerGrade <= 9)
                 className.remove(kFullBlank);
-            entry += subjectOverviewFixedPart(className, gPrintClassNameWidth);
+            entry += subjectOverviewFixedPart(className, m.gPrintClassNameWidth);
             const QString teacherText = HRkjsmc(s, v, nj, bj, xq, jc);
             const qsizetype lineBreak = teacherText.indexOf(kCrLf);
             entry += subjectOverviewFixedPart(
-                lineBreak < 0 ? teacherText : teacherText.left(lineBreak), gPrintTeacherNameWidth);
+                lineBreak < 0 ? teacherText : teacherText.left(lineBreak), m.gPrintTeacherNameWidth);
             if (v.mCellShowsRoom == 1)
                 entry += kCrLf
                     + subjectOverviewFixedPart(
-                        lineBreak < 0 ? QString() : teacherText.mid(lineBreak + 2), gPrintRoomNameWidth);
-            gPrintGridTable(xq, jc, ykb) = entry;
+                        lineBreak < 0 ? QString() : teacherText.mid(lineBreak + 2), m.gPrintRoomNameWidth);
+            grid(xq, jc, ykb) = entry;
         }
     }
 
@@ -579,14 +599,16 @@ void Ytsjjsz(const PrintWindowState& s, const PrintViewState& v, int xq, int jc,
     const int current = s.LstKc.current;
     if (current < 0 || current >= s.LstKc.items.size())
         return;
-    const QString marker = researchMarkerAt(platform::ValInt(s.LstKc.items[current].left(3)), xq, jc);
-    if (!marker.isEmpty() && subjectOverviewGridHas(xq, jc, ykb + 1))
-        gPrintGridTable(xq, jc, ykb + 1) = marker;
+    const QString marker = researchMarkerAt(src, platform::ValInt(s.LstKc.items[current].left(3)), xq, jc);
+    if (!marker.isEmpty() && subjectOverviewGridHas(grid, xq, jc, ykb + 1))
+        grid(xq, jc, ykb + 1) = marker;
 }
 
-QString subjectOverviewEntryLine(const PrintWindowState& s, const PrintViewState& v, int xq, int jc, int k)
+QString subjectOverviewEntryLine(const TableSource& src, const TextArray3& grid, const PrintWindowState& s,
+    const PrintViewState& v, int xq, int jc, int k)
 {
-    const QString entry = subjectOverviewEntry(xq, jc, k);
+    const ModelValues& m = src.model;
+    const QString entry = subjectOverviewEntry(grid, xq, jc, k);
     if (entry.isEmpty())
         return {};
     const qsizetype lineBreak = entry.indexOf(kCrLf);
@@ -594,41 +616,43 @@ QString subjectOverviewEntryLine(const PrintWindowState& s, const PrintViewState
     QString line;
     qsizetype at = 0;
     if (subjectOverviewEntriesHaveCourse(s, v)) {
-        line += main.mid(at, gCourseShortNameLength);
-        at += gCourseShortNameLength;
+        line += main.mid(at, m.gCourseShortNameLength);
+        at += m.gCourseShortNameLength;
     }
     if (v.mCellShowsClass == 1)
-        line += main.mid(at, gPrintClassNameWidth);
-    at += gPrintClassNameWidth;
+        line += main.mid(at, m.gPrintClassNameWidth);
+    at += m.gPrintClassNameWidth;
     if (v.mCellShowsTeacher == 1)
-        line += main.mid(at, gPrintTeacherNameWidth);
+        line += main.mid(at, m.gPrintTeacherNameWidth);
     return line;
 }
 
-QString subjectOverviewRoomLine(int xq, int jc, int k)
+QString subjectOverviewRoomLine(const TextArray3& grid, int xq, int jc, int k)
 {
-    const QString entry = subjectOverviewEntry(xq, jc, k);
+    const QString entry = subjectOverviewEntry(grid, xq, jc, k);
     const qsizetype lineBreak = entry.indexOf(kCrLf);
     return lineBreak < 0 ? QString() : entry.mid(lineBreak + 2);
 }
 
-QString HXkbgnnr(const PrintWindowState& s, const PrintViewState& v, int xq, int jc, int rowLines)
+QString HXkbgnnr(const TableSource& src, const TextArray3& grid, const PrintWindowState& s,
+    const PrintViewState& v, int xq, int jc, int rowLines)
 {
     QString text;
     for (int k = 1; k <= rowLines; ++k) {
-        if (subjectOverviewEntry(xq, jc, k).isEmpty())
+        if (subjectOverviewEntry(grid, xq, jc, k).isEmpty())
             continue;
-        text += subjectOverviewEntryLine(s, v, xq, jc, k);
+        text += subjectOverviewEntryLine(src, grid, s, v, xq, jc, k);
         if (v.mCellShowsRoom == 1)
-            text += kCrLf + subjectOverviewRoomLine(xq, jc, k);
-        if (k < rowLines && !subjectOverviewEntry(xq, jc, k + 1).isEmpty())
+            text += kCrLf + subjectOverviewRoomLine(grid, xq, jc, k);
+        if (k < rowLines && !subjectOverviewEntry(grid, xq, jc, k + 1).isEmpty())
             text += kCrLf;
     }
     return text;
 }
 
-void Xkzbsyfjztzh(const PrintViewState& v, const QString& a)
+void Xkzbsyfjztzh(const TableSource& src, const PrintViewState& v, const QString& a)
 {
+    const ModelValues& m = src.model;
     if (v.mCellShowsRoom != 1)
         return;
     platform::FontChange change;
@@ -643,8 +667,8 @@ void Xkzbsyfjztzh(const PrintViewState& v, const QString& a)
     bool roomLine = true;
     for (qsizetype at = a.indexOf(u'\n'); at >= 0; at = a.indexOf(u'\n', at + 1)) {
         if (roomLine)
-            gExcelSheet->setCharactersFont(platform::CellRange::cell(v.mTableRowCount, v.mExcelColumn),
-                static_cast<int>(at) + 2, gPrintRoomNameWidth + 1, change);
+            src.sheet->setCharactersFont(platform::CellRange::cell(v.mTableRowCount, v.mExcelColumn),
+                static_cast<int>(at) + 2, m.gPrintRoomNameWidth + 1, change);
         roomLine = !roomLine;
     }
 }
@@ -657,32 +681,36 @@ QString subjectOverviewTooWideMessage(int excess)
                          "或者选择“打印方式”为“导出Excel”，按“导出”按钮。");
 }
 
-void Xsxkzb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Xsxkzb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
+    const ModelValues& m = src.model;
+    // The entries of every cell, gathered before the table is written.
+    TextArray3 grid;
     // One table for the whole choice.
     v.mTablesPerRow = 1;
-    gatherSubjectOverview(s, v, w);
+    gatherSubjectOverview(src, grid, s, v, w);
 
     v.mBodyColumnCount = s.Pl == 1 ? v.mSelectedPeriodCount : v.mSelectedWeekdayCount;
     // The first column as the frame draws it (the drawn time column and its bar included).
     Jsslkd(s, v);
 
-    Xsbt(s, v);
+    Xsbt(src, s, v);
     v.mAutoTitle += QStringLiteral("课表");
     if (s.OptCq == 0)
         v.mAutoTitle += QStringLiteral("（临时）");
     if (s.OptQdbtnrfs == 0)
-        w.setTxtBtnr(HXxm(s) + v.mAutoTitle);
+        w.setTxtBtnr(HXxm(m, s) + v.mAutoTitle);
     const QString startLine = subjectOverviewStartText(s, v) + QStringLiteral("起使用");
 
     v.mTableWidthChars = (v.mColumnWidthChars + 1) * v.mBodyColumnCount + v.mFirstColumnWidth + 2;
     v.mLeftMargin = Hzbj(s, v, w);
-    if ((v.mLeftMargin < 0 && gOutputToExcel == 0) || v.mViewCancelled == 1) {
+    if ((v.mLeftMargin < 0 && !src.toSheet) || v.mViewCancelled == 1) {
         w.setProgress(0);
         return;
     }
-    if (gOutputToExcel == 1) {
-        writeReportSheet(QStringLiteral("学科总表"), [&] { subjectOverviewSheet(s, v, w, startLine); });
+    if (src.toSheet) {
+        writeReportSheet(
+            QStringLiteral("学科总表"), [&] { subjectOverviewSheet(src, grid, s, v, w, startLine); });
         return;
     }
 
@@ -693,7 +721,7 @@ void Xsxkzb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWin
         = (v.mPaperWidthChars * static_cast<double>(v.mBodyToTitleRatio) - s.TxtBtnr.size()) / 2 + 0.5;
     v.mTitleIndent = std::max(static_cast<int>(platform::Int(indent)) + v.mTitleIndentCorrection, 0);
 
-    Bgkt(s, v, w);
+    Bgkt(src, s, v, w);
     if (v.mViewCancelled == 1) {
         w.setProgress(0);
         return;
@@ -705,9 +733,9 @@ void Xsxkzb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWin
     writeTimetableHeader(s, v, w);
     v.markHeadingEnd();
     if (s.Pl == 1)
-        subjectOverviewWeekdayRows(s, v, w);
+        subjectOverviewWeekdayRows(src, grid, s, v, w);
     else
-        subjectOverviewPeriodRows(s, v, w);
+        subjectOverviewPeriodRows(src, grid, s, v, w);
     v.markSectionEnd();
     Bgjw(s, v, w);
 

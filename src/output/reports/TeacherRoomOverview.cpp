@@ -128,8 +128,10 @@ QString acrossRule(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const
 }
 
 // The blocks of layout "横"; false when the view was cancelled on the way.
-bool writeAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int perBlock, int blocks)
+bool writeAcross(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, int perBlock, int blocks)
 {
+    const ModelValues& m = src.model;
     const QStringList codes = PackedItems(v.mSelectedTeacherRoomCodes, 3);
     const int n = static_cast<int>(codes.size());
     const int label = v.mConsecutiveDates == 1 ? v.mDateTextWidth : v.mWeekdayNameStyle + 1;
@@ -154,7 +156,7 @@ bool writeAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int per
             return false;
         v.mBlockWeekdays = overviewBlockWeekdays(v, j, perBlock, true);
         Jsxxzbhp27h(s, v, w, overviewBlockWeekdays(v, j, perBlock, false), before, after);
-        if (gAppendBellSchedule == 1) {
+        if (m.gAppendBellSchedule == 1) {
             Sjh(s, v, w, QStringLiteral("时"), 1);
             Sjh(s, v, w, QStringLiteral("间"), 2);
             v.mOutputText += acrossRule(s, v, w, QStringLiteral("┣"), QStringLiteral("━"),
@@ -168,7 +170,7 @@ bool writeAcross(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int per
             if (s.ChkJkhfs[1])
                 acrossEmptyRow(s, v, w, perBlock);
             for (int line = 1; line <= v.mCellLines; ++line)
-                Xsjsjshirbzb(s, v, w, code, line);
+                Xsjsjshirbzb(src, s, v, w, code, line);
             if (s.ChkJkhfs[2])
                 acrossEmptyRow(s, v, w, perBlock);
             if (k + 1 < n) {
@@ -222,18 +224,20 @@ QString downColumns(const PrintViewState& v, const QStringList& texts)
     return line;
 }
 
-QString downName(const PrintWindowState& s, const PrintViewState& v, int code)
+QString downName(const TableSource& src, const PrintWindowState& s, const PrintViewState& v, int code)
 {
+    const ModelValues& m = src.model;
     if (ovTeacherKind(s))
-        return HJsm(v, code);
-    return v.mRoomNameStyle == 1 ? gRoomNames[code] : gRoomShortNames[code];
+        return HJsm(m, v, code);
+    return v.mRoomNameStyle == 1 ? m.gRoomNames[code] : m.gRoomShortNames[code];
 }
 
-void writeDownHeader(
-    PrintWindowState& s, PrintViewState& v, PrintWindow& w, const DownFrame& f, const QStringList& codes)
+void writeDownHeader(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w,
+    const DownFrame& f, const QStringList& codes)
 {
+    const ModelValues& m = src.model;
     const bool dates = v.mConsecutiveDates == 1;
-    const bool bells = gAppendBellSchedule == 1;
+    const bool bells = m.gAppendBellSchedule == 1;
     const int W = f.W, H = f.H;
     v.mOutputText += downRule(s, v, w,
         downFrameStart(f, QStringLiteral("┏"), QStringLiteral("━"), QStringLiteral("┳"), QStringLiteral("┯"),
@@ -252,7 +256,7 @@ void writeDownHeader(
         // The codes take the digits of the teacher count in both overviews.
         QStringList texts;
         for (const QString& code : codes)
-            texts << FullWidthNumberZeroPadded(ovDigitCount(gTeacherCount), code.toInt());
+            texts << FullWidthNumberZeroPadded(ovDigitCount(m.gTeacherCount), code.toInt());
         v.mOutputText += line + downColumns(v, texts) + v.mLineEnd;
     }
 
@@ -277,7 +281,7 @@ void writeDownHeader(
         line += c2 + kOvHeavyBar;
     QStringList names;
     for (const QString& code : codes)
-        names << downName(s, v, code.toInt());
+        names << downName(src, s, v, code.toInt());
     v.mOutputText += line + downColumns(v, names) + v.mLineEnd;
 
     if (ovTeacherKind(s) && v.mAppendTeacherList == 1) {
@@ -295,13 +299,13 @@ void writeDownHeader(
         // The class by the class-name option, cut to the column so that the frame stays whole.
         QStringList classes;
         for (const QString& code : codes) {
-            const QString head = HeadTeacherClassCode(code.toInt());
+            const QString head = HeadTeacherClassCode(m, code.toInt());
             if (head.isEmpty()) {
                 classes << QString();
                 continue;
             }
             const int grade = head.left(2).toInt(), cls = head.right(2).toInt();
-            QString name = s.OptBjm == 0 ? HBjjc(grade, cls) : gClassNames(grade, cls);
+            QString name = s.OptBjm == 0 ? HBjjc(m, grade, cls) : m.gClassNames(grade, cls);
             while (name.endsWith(kFullBlank) || name.endsWith(u' '))
                 name.chop(1);
             classes << name.left(v.mColumnWidthChars);
@@ -319,8 +323,10 @@ void writeDownHeader(
     }
 }
 
-void writeDown(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const DownFrame& f)
+void writeDown(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, const DownFrame& f)
 {
+    const ModelValues& m = src.model;
     const QStringList codes = PackedItems(v.mSelectedTeacherRoomCodes, 3);
     const QStringList days = PackedItems(v.mSelectedWeekdays, 2).mid(0, v.mSelectedWeekdayCount);
     const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
@@ -334,7 +340,7 @@ void writeDown(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Dow
 
     // The heading of names is printed again on every page; a page breaks between days.
     v.markHeadingStart();
-    writeDownHeader(s, v, w, f, codes);
+    writeDownHeader(src, s, v, w, f, codes);
     v.markHeadingEnd();
     for (int i = 1; i <= D; ++i) {
         const int xq = days[i - 1].toInt();
@@ -350,9 +356,9 @@ void writeDown(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Dow
                     Xqsrq(v, xq, week);
                 Zbspq7l(s, v, w, dates ? week : r, line, xq, jc);
                 for (int k = 0; k < codes.size(); ++k) {
-                    const QString text = jc > gPeriodsPerDay
+                    const QString text = jc > m.gPeriodsPerDay
                         ? FullBlanks(v.mColumnWidthChars)
-                        : HXsytyjjsjshib(s, v, codes[k].toInt(), line, xq, jc);
+                        : HXsytyjjsjshib(src, s, v, codes[k].toInt(), line, xq, jc);
                     v.mOutputText += text + (k + 1 < codes.size() ? kOvLightBar : kOvHeavyBar);
                 }
                 v.mOutputText += v.mLineEnd;
@@ -360,7 +366,7 @@ void writeDown(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Dow
             // The weekday's label on a rule line in the middle of its block.
             const auto label = [&](bool halfDay) {
                 const bool middle = (r + 1 == v.mDayBlockLines / 2) || (halfDay && noonInTheMiddle);
-                return !dates && middle ? gDayLabels(v.mWeekdayNameStyle, xq) : FullBlanks(f.W);
+                return !dates && middle ? m.gDayLabels(v.mWeekdayNameStyle, xq) : FullBlanks(f.W);
             };
             if (jc == last && i == D) {
                 v.mOutputText += downRule(s, v, w,
@@ -392,12 +398,13 @@ void writeDown(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const Dow
 }
 
 // The legend of the unified lessons over several classes under the table.
-void writeLegend(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void writeLegend(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    if (gUnifiedLessonCount <= 0 || v.mUnifiedLessonsOutside != 1)
+    const ModelValues& m = src.model;
+    if (m.gUnifiedLessonCount <= 0 || v.mUnifiedLessonsOutside != 1)
         return;
-    for (int n = 1; n <= gUnifiedLessonCount; ++n) {
-        const QString text = overviewLegendText(s, n);
+    for (int n = 1; n <= m.gUnifiedLessonCount; ++n) {
+        const QString text = overviewLegendText(src, s, n);
         if (!text.isEmpty())
             v.mOutputText += HZbjkg(s, v, w) + kFullBlank + text + v.mLineEnd;
     }
@@ -410,21 +417,22 @@ QString overviewWord(const PrintWindowState& s)
     return ovTeacherKind(s) ? QStringLiteral("教师") : QStringLiteral("教室");
 }
 
-bool chooseOverviewTables(const PrintWindowState& s, PrintViewState& v)
+bool chooseOverviewTables(const TableSource& src, const PrintWindowState& s, PrintViewState& v)
 {
+    const ModelValues& m = src.model;
     QString codes;
     if (ovTeacherKind(s)) {
         if (s.OptXzjsfs == 0 && !s.ChkQbjs && s.LstJs.selectedCount() == 0) {
             ShowInfo(QStringLiteral("请选择“全部”或在教师框里选择教师！"));
             return false;
         }
-        codes = HBxjsjh(s, v);
+        codes = HBxjsjh(m, s, v);
     } else {
         if (!s.ChkQbjshi && s.LstJshi.selectedCount() == 0) {
             ShowInfo(QStringLiteral("请选择“全部”或在教室框里选择教室！"));
             return false;
         }
-        codes = HBxjshijh(s);
+        codes = HBxjshijh(m, s);
     }
     v.mSelectedTeacherRoomCodes = codes;
     v.mSelectedTeacherRoomCount = static_cast<int>(codes.size() / 3);
@@ -437,14 +445,16 @@ bool chooseOverviewTables(const PrintWindowState& s, PrintViewState& v)
     return true;
 }
 
-void composeOverviewTitle(const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void composeOverviewTitle(
+    const TableSource& src, const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    Xsbt(s, v);
+    const ModelValues& m = src.model;
+    Xsbt(src, s, v);
     v.mAutoTitle += QStringLiteral("课表");
     if (s.OptCq == 0)
         v.mAutoTitle += QStringLiteral("（临时）");
     if (s.OptQdbtnrfs == 0)
-        w.setTxtBtnr(HXxm(s) + v.mAutoTitle);
+        w.setTxtBtnr(HXxm(m, s) + v.mAutoTitle);
 }
 
 QString overviewStartText(const PrintWindowState& s, const PrintViewState& v)
@@ -455,21 +465,24 @@ QString overviewStartText(const PrintWindowState& s, const PrintViewState& v)
     return date.isValid() ? DateTextFullWidthPadded(date) : FullBlanks(11);
 }
 
-void setOverviewRoomNameWidth(const PrintWindowState& s, const PrintViewState& v)
+void setOverviewRoomNameWidth(const TableSource& src, const PrintWindowState& s, const PrintViewState& v)
 {
-    // The room overview names its rows (columns) by room whatever the cells show.
+    const ModelValues& m = src.model;
+    // The room overview names its rows (columns) by room whatever the cells show. The cell and heading
+    // steps read the width from the program's model.
     if (v.mCellShowsRoom == 1 || !ovTeacherKind(s))
-        gPrintRoomNameWidth = v.mRoomNameStyle == 1 ? gRoomNameWidth : gRoomShortNameWidth;
+        Module1::gPrintRoomNameWidth = v.mRoomNameStyle == 1 ? m.gRoomNameWidth : m.gRoomShortNameWidth;
 }
 
-int cutOverviewIntoBlocks(PrintViewState& v, int perBlock)
+int cutOverviewIntoBlocks(const TableSource& src, PrintViewState& v, int perBlock)
 {
+    const ModelValues& m = src.model;
     const int days = v.mSelectedWeekdayCount;
     const int blocks = perBlock < 1 ? 0 : (days + perBlock - 1) / perBlock;
     v.mTableRowCount = blocks;
     while (v.mSelectedWeekdays.size() / 2 < blocks * perBlock) {
         const int lastDay
-            = v.mSelectedWeekdays.isEmpty() ? gFirstWeekday - 1 : v.mSelectedWeekdays.right(2).toInt();
+            = v.mSelectedWeekdays.isEmpty() ? m.gFirstWeekday - 1 : v.mSelectedWeekdays.right(2).toInt();
         v.mSelectedWeekdays += NumberZeroPadded(2, lastDay + 1);
     }
     return blocks;
@@ -485,25 +498,27 @@ QString overviewBlockWeekdays(const PrintViewState& v, int block, int perBlock, 
     return days;
 }
 
-QString overviewLegendText(const PrintWindowState& s, int n)
+QString overviewLegendText(const TableSource& src, const PrintWindowState& s, int n)
 {
-    if (n < 1 || n > gUnifiedLessons.ubound(2))
+    const ModelValues& m = src.model;
+    if (n < 1 || n > m.gUnifiedLessons.ubound(2))
         return {};
-    const QString kind = gUnifiedLessons(1, n);
+    const QString kind = m.gUnifiedLessons(1, n);
     if ((kind != QStringLiteral("7") && kind != QStringLiteral("8"))
-        || platform::Val(gUnifiedLessons(5, n)) <= 0)
+        || platform::Val(m.gUnifiedLessons(5, n)) <= 0)
         return {};
-    const int course = static_cast<int>(platform::Val(gUnifiedLessons(4, n)));
-    QString text = QStringLiteral("多班") + FullWidthNumberZeroPadded(ovDigitCount(gUnifiedLessonCount), n)
-        + QStringLiteral("：") + platform::Trim(gCourseNames[course]) + kFullBlank
-        + (gOutputToExcel == 1 ? UnifiedLessonClassListText(n) : ClassListText(gUnifiedLessons(2, n)));
+    const int course = static_cast<int>(platform::Val(m.gUnifiedLessons(4, n)));
+    QString text = QStringLiteral("多班") + FullWidthNumberZeroPadded(ovDigitCount(m.gUnifiedLessonCount), n)
+        + QStringLiteral("：") + platform::Trim(m.gCourseNames[course]) + kFullBlank
+        + (src.toSheet ? UnifiedLessonClassListText(m, n, src.toSheet)
+                       : ClassListText(m, m.gUnifiedLessons(2, n), src.toSheet));
     if (ovTeacherKind(s)) {
-        if (platform::Val(gUnifiedLessons(6, n)) != 0)
-            for (const QString& room : PackedItems(gUnifiedLessons(6, n), 3))
-                text += kFullBlank + gRoomNames[room.toInt()];
+        if (platform::Val(m.gUnifiedLessons(6, n)) != 0)
+            for (const QString& room : PackedItems(m.gUnifiedLessons(6, n), 3))
+                text += kFullBlank + m.gRoomNames[room.toInt()];
     } else {
-        for (const QString& teacher : PackedItems(gUnifiedLessons(5, n), 3))
-            text += kFullBlank + gTeacherNames(0, teacher.toInt());
+        for (const QString& teacher : PackedItems(m.gUnifiedLessons(5, n), 3))
+            text += kFullBlank + m.gTeacherNames(0, teacher.toInt());
     }
     return text;
 }
@@ -518,29 +533,31 @@ QString overviewTooWideMessage(const PrintWindowState& s, int width, int paper)
         + QStringLiteral("数或减小字号或减小左边距或选用更宽的纸。");
 }
 
-void writeTeacherRoomOverviewText(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void writeTeacherRoomOverviewText(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    composeOverviewTitle(s, v, w);
+    const ModelValues& m = src.model;
+    composeOverviewTitle(src, s, v, w);
     const QString startText = overviewStartText(s, v);
     v.mCellLines = overviewCellLines(s, v);
     // The room names' width first: the body column and the name column are taken from it.
-    setOverviewRoomNameWidth(s, v);
+    setOverviewRoomNameWidth(src, s, v);
     v.mColumnWidthChars = HLk(s, v) + platform::ValInt(s.CmbZjmgkd.text);
     const int L = v.mCellLines;
     const int P = v.mSelectedPeriodCount;
     const int N = v.mSelectedTeacherRoomCount;
-    const int g = gAppendBellSchedule;
+    const int g = m.gAppendBellSchedule;
     DownFrame frame;
     if (s.Pl == 1) {
         const bool teachers = ovTeacherKind(s);
-        int W = teachers ? gPrintTeacherNameWidth : gPrintRoomNameWidth;
+        int W = teachers ? m.gPrintTeacherNameWidth : m.gPrintRoomNameWidth;
         if (v.mAppendHeadOrCode == 1) {
             // One line: the code beside the name; more: the code on the second line, with the digits of
             // the teacher count the rows write there.
             if (L == 1)
-                W += ovDigitCount(teachers ? gTeacherCount : gRoomCount);
+                W += ovDigitCount(teachers ? m.gTeacherCount : m.gRoomCount);
             else
-                W = std::max(W, ovDigitCount(gTeacherCount));
+                W = std::max(W, ovDigitCount(m.gTeacherCount));
         }
         v.mFirstColumnWidth = W;
         v.mTableWidthChars = (v.mColumnWidthChars + 1) * P * std::max(v.mTablesPerRow, 1) + W + 2;
@@ -565,7 +582,7 @@ void writeTeacherRoomOverviewText(PrintWindowState& s, PrintViewState& v, PrintW
         = (v.mPaperWidthChars * static_cast<double>(v.mBodyToTitleRatio) - s.TxtBtnr.size()) / 2 + 0.5;
     v.mTitleIndent = std::max(static_cast<int>(platform::Int(indent)) + v.mTitleIndentCorrection, 0);
 
-    Bgkt(s, v, w);
+    Bgkt(src, s, v, w);
     if (v.mViewCancelled == 1)
         return;
     v.mOutputText += HZbjkg(s, v, w);
@@ -575,38 +592,38 @@ void writeTeacherRoomOverviewText(PrintWindowState& s, PrintViewState& v, PrintW
     const int perBlock = v.mTablesPerRow;
     if (perBlock < 1)
         return;
-    const int blocks = cutOverviewIntoBlocks(v, perBlock);
+    const int blocks = cutOverviewIntoBlocks(src, v, perBlock);
     if (s.Pl == 1) {
-        if (!writeAcross(s, v, w, perBlock, blocks))
+        if (!writeAcross(src, s, v, w, perBlock, blocks))
             return;
     } else {
-        writeDown(s, v, w, frame);
+        writeDown(src, s, v, w, frame);
     }
-    writeLegend(s, v, w);
+    writeLegend(src, s, v, w);
     Bgjw(s, v, w);
     if (v.mPaperWidthChars < v.mTableWidthChars)
         reportTooBig(v, overviewTooWideMessage(s, v.mTableWidthChars, v.mPaperWidthChars));
 }
 
-void Xsjsjshizb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Xsjsjshizb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     // The lesson statistics take the teacher overview's place; the room overview has none and is built
     // as it is whatever the two boxes hold.
     if (ovTeacherKind(s) && s.ChkGtykjstj) {
-        Xsgtykjstj(s, v, w);
+        Xsgtykjstj(src, s, v, w);
         return;
     }
     if (ovTeacherKind(s) && s.ChkGjyktstj) {
-        Xsgjyktstj(s, v, w);
+        Xsgjyktstj(src, s, v, w);
         return;
     }
     const StatisticsBoxesCleared cleared(s);
-    if (!chooseOverviewTables(s, v))
+    if (!chooseOverviewTables(src, s, v))
         return;
-    if (gOutputToExcel == 1)
-        writeTeacherRoomOverviewSheet(s, v, w);
+    if (src.toSheet)
+        writeTeacherRoomOverviewSheet(src, s, v, w);
     else
-        writeTeacherRoomOverviewText(s, v, w);
+        writeTeacherRoomOverviewText(src, s, v, w);
 }
 
 } // namespace output

@@ -19,11 +19,12 @@ QString overviewWord(const PrintWindowState& s);
 // Takes the chosen teachers (kind 4) or rooms (kind 5) into mSelectedTeacherRoomCodes and
 // mSelectedTeacherRoomCount. False, after telling the user, when the list box has nothing chosen without
 // "全部" (teachers chosen by code or name, or rooms) or when no chosen teacher or room is left.
-bool chooseOverviewTables(const PrintWindowState& s, PrintViewState& v);
+bool chooseOverviewTables(const TableSource& src, const PrintWindowState& s, PrintViewState& v);
 
 // Composes the automatic title ("…课表", "（临时）" on the temporary layer); with "自动确定标题内容" the
 // title box gets the school's name by OptXxm and that title.
-void composeOverviewTitle(const PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void composeOverviewTitle(
+    const TableSource& src, const PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 // The text the start-date line begins with: the first date of the range with consecutive dates, else the
 // timetable's start date, in full-width digits.
@@ -31,11 +32,11 @@ QString overviewStartText(const PrintWindowState& s, const PrintViewState& v);
 
 // The width of the room names by the room-name style (full names or short names), when the cells show
 // rooms and in the room overview; set before any width is taken so that the widths and the lines agree.
-void setOverviewRoomNameWidth(const PrintWindowState& s, const PrintViewState& v);
+void setOverviewRoomNameWidth(const TableSource& src, const PrintWindowState& s, const PrintViewState& v);
 
 // Cuts the chosen weekdays into blocks of `perBlock` weekdays: extends mSelectedWeekdays with the days
 // after its last one until it fills the last block, and returns the number of blocks (mTableRowCount).
-int cutOverviewIntoBlocks(PrintViewState& v, int perBlock);
+int cutOverviewIntoBlocks(const TableSource& src, PrintViewState& v, int perBlock);
 
 // The weekday codes of block `block` (from 1). With `forCells` a position that only fills the block (past
 // the mSelectedWeekdayCount chosen days) is given a day outside every cycle, so that its cells stay
@@ -46,7 +47,7 @@ QString overviewBlockWeekdays(const PrintViewState& v, int block, int perBlock, 
 // number, the course, the classes (in the text its classes, on the worksheet its scope) and the rooms
 // (teacher overview) or teachers (room overview); "" for a lesson that is not listed (only kinds 7 and 8
 // with a teacher are).
-QString overviewLegendText(const PrintWindowState& s, int n);
+QString overviewLegendText(const TableSource& src, const PrintWindowState& s, int n);
 
 // The message when the table is `width` characters wide on paper of `paper` characters.
 QString overviewTooWideMessage(const PrintWindowState& s, int width, int paper);
@@ -56,9 +57,11 @@ QString overviewTooWideMessage(const PrintWindowState& s, int width, int paper);
 void Xsjsjshizb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 // The text table (own printing), after the selection.
-void writeTeacherRoomOverviewText(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void writeTeacherRoomOverviewText(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 // The worksheet, after the selection: a failure while writing is reported and leaves no workbook.
-void writeTeacherRoomOverviewSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w);
+void writeTeacherRoomOverviewSheet(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w);
 
 } // namespace output

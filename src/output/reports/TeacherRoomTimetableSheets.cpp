@@ -50,10 +50,11 @@ bool cacheSlotOf(int xq, int jc)
 }
 
 // "多班" and the unified lesson's number, as many full-width digits as the count of unified lessons has.
-QString severalClassesLabel(int lesson)
+QString severalClassesLabel(const TableSource& src, int lesson)
 {
+    const ModelValues& m = src.model;
     return QStringLiteral("多班")
-        + FullWidthNumberZeroPadded(static_cast<int>(NumberText(gUnifiedLessonCount).size()), lesson);
+        + FullWidthNumberZeroPadded(static_cast<int>(NumberText(m.gUnifiedLessonCount).size()), lesson);
 }
 
 // The word a blocked period shows in the course line.
@@ -83,9 +84,10 @@ QString blockedPeriodWord(int value, bool overview, int width)
 }
 
 // The room count of a lesson held in k rooms: "２室" in a two-character column, else "２个室".
-QString teacherCellRoomCount(int k, int width)
+QString teacherCellRoomCount(const TableSource& src, int k, int width)
 {
-    const QString digit = k >= 0 && k <= 15 ? gFullWidthDigits[k] : DigitsToFullWidth(QString::number(k));
+    const ModelValues& m = src.model;
+    const QString digit = k >= 0 && k <= 15 ? m.gFullWidthDigits[k] : DigitsToFullWidth(QString::number(k));
     return digit + (width == 2 ? QStringLiteral("室") : QStringLiteral("个室"));
 }
 
@@ -163,11 +165,13 @@ void writeCourseRoomLines(PrintWindowState& s, PrintViewState& v, PrintWindow& w
 
 // The worksheet block row of teacher and room timetables, the unified-lesson lines and the footnote
 // below it, the footnote after the unified-lesson lines.
-void teacherRoomBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
+void teacherRoomBlockRowOnSheet(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
 {
+    const ModelValues& m = src.model;
     const int tables = tablesOfTeacherRoomRow(v);
-    const int bells = gAppendBellSchedule;
-    platform::Worksheet& sheet = *gExcelSheet;
+    const int bells = m.gAppendBellSchedule;
+    platform::Worksheet& sheet = *src.sheet;
     v.mFindText = s.TxtCz[0];
     v.mReplaceText = s.TxtCz[1];
     v.mConsecutiveDates = s.OptXqrq == 0 ? 0 : 1;
@@ -176,13 +180,13 @@ void teacherRoomBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWin
             sheet.setText(v.mTableRowCount, sheetTableFirstColumn(s, v, p), HTh(s, v, s.TxtBtnr));
         ++v.mTableRowCount;
     }
-    Xsbsfnr(s, v, w, r, static_cast<int>(v.mSelectedTeacherRoomCodes.size() / 3));
+    Xsbsfnr(src, s, v, w, r, static_cast<int>(v.mSelectedTeacherRoomCodes.size() / 3));
     const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
     const QStringList weekdays = PackedItems(v.mSelectedWeekdays, 2);
     const platform::FontChange body { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) };
     if (s.Pl == 1) {
         sheet.setFont(
-            platform::CellRange::rows(v.mTableRowCount, v.mTableRowCount + gDaysPerWeek + bells + 1), body);
+            platform::CellRange::rows(v.mTableRowCount, v.mTableRowCount + m.gDaysPerWeek + bells + 1), body);
         for (int p = 1; p <= tables; ++p)
             writeSheetTableHeader(s, v, p, bells, periods);
         v.mTableRowCount += 2 + bells;
@@ -193,13 +197,13 @@ void teacherRoomBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWin
             for (int p = 1; p <= tables; ++p) {
                 v.mExcelColumn = sheetTableFirstColumn(s, v, p);
                 Xsxqrq(s, v, xq, 1);
-                Xsytjsjshib(s, v, xq, teacherRoomCodeAt(v, r, p), 1);
+                Xsytjsjshib(src, s, v, xq, teacherRoomCodeAt(v, r, p), 1);
             }
             ++v.mTableRowCount;
         }
     } else {
         sheet.setFont(platform::CellRange::rows(
-                          v.mTableRowCount, v.mTableRowCount + gPeriodsPerDay + v.mExtraAfternoonPeriods),
+                          v.mTableRowCount, v.mTableRowCount + m.gPeriodsPerDay + v.mExtraAfternoonPeriods),
             body);
         for (int p = 1; p <= tables; ++p) {
             const int b = sheetTableFirstColumn(s, v, p) - 1;
@@ -221,14 +225,14 @@ void teacherRoomBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWin
             for (int p = 1; p <= tables; ++p) {
                 v.mExcelColumn = sheetTableFirstColumn(s, v, p);
                 Xsq5lE(s, v, jc);
-                Xsyjjsjshib(s, v, v.mSelectedWeekdays, jc, teacherRoomCodeAt(v, r, p), 1);
+                Xsyjjsjshib(src, s, v, v.mSelectedWeekdays, jc, teacherRoomCodeAt(v, r, p), 1);
             }
             ++v.mTableRowCount;
         }
     }
-    if (gUnifiedLessonCount > 0 && v.mUnifiedLessonsOutside == 1) {
+    if (m.gUnifiedLessonCount > 0 && v.mUnifiedLessonsOutside == 1) {
         for (int p = 1; p <= std::min(tables, 20); ++p)
-            collectUnifiedLessonList(s, v, p, teacherRoomCodeAt(v, r, p));
+            collectUnifiedLessonList(src, s, v, p, teacherRoomCodeAt(v, r, p));
         for (int k = 1; k <= v.mUnifiedLessonRows; ++k) {
             for (int p = 1; p <= std::min(tables, 30); ++p)
                 if (k <= 30 && !v.mListLines(k, p).isEmpty())
@@ -242,29 +246,30 @@ void teacherRoomBlockRowOnSheet(PrintWindowState& s, PrintViewState& v, PrintWin
 
 // The room text of a teacher timetable's lesson or the teacher text of a room timetable's lesson, as
 // the cells show them ("" when they show neither).
-QString roomOrTeacherText(const PrintWindowState& s, PrintViewState& v, const QString& raw, bool teachers,
-    bool unified, int lessonNumber, int W, int xq, int jc)
+QString roomOrTeacherText(const TableSource& src, const PrintWindowState& s, PrintViewState& v,
+    const QString& raw, bool teachers, bool unified, int lessonNumber, int W, int xq, int jc)
 {
+    const ModelValues& m = src.model;
     QString R;
-    if (teachers && gRoomCount > 0 && v.mCellShowsRoom == 1) {
+    if (teachers && m.gRoomCount > 0 && v.mCellShowsRoom == 1) {
         if (unified) {
             QString rooms;
-            if (lessonNumber >= 1 && lessonNumber <= gUnifiedLessons.ubound(2))
-                rooms = gUnifiedLessons(6, lessonNumber);
+            if (lessonNumber >= 1 && lessonNumber <= m.gUnifiedLessons.ubound(2))
+                rooms = m.gUnifiedLessons(6, lessonNumber);
             const QStringList codes = PackedItems(rooms, 3);
             if (codes.size() == 1)
-                R = HJshim(v, codes[0].toInt());
+                R = HJshim(m, v, codes[0].toInt());
             else if (codes.size() > 1)
-                R = teacherCellRoomCount(static_cast<int>(codes.size()), W);
+                R = teacherCellRoomCount(src, static_cast<int>(codes.size()), W);
         } else {
-            R = HJshim(v, static_cast<int>(platform::Val(platform::Mid(raw, 8, 3))));
+            R = HJshim(m, v, static_cast<int>(platform::Val(platform::Mid(raw, 8, 3))));
         }
     } else if (!teachers && v.mCellShowsTeacher == 1) {
         const QString teacher = platform::Mid(raw, 8, 3);
         if (teacher == QStringLiteral("999")) {
             QString named;
-            if (lessonNumber >= 1 && lessonNumber <= gUnifiedLessons.ubound(2))
-                named = gUnifiedLessons(5, lessonNumber);
+            if (lessonNumber >= 1 && lessonNumber <= m.gUnifiedLessons.ubound(2))
+                named = m.gUnifiedLessons(5, lessonNumber);
             if (named == QStringLiteral("班主任"))
                 R = W == 1   ? QStringLiteral("班")
                     : W == 2 ? QStringLiteral("主任")
@@ -272,7 +277,7 @@ QString roomOrTeacherText(const PrintWindowState& s, PrintViewState& v, const QS
             else
                 R = HJsmjh(s, v, named);
         } else if (unified) {
-            R = HJsm(v, teacher.toInt());
+            R = HJsm(m, v, teacher.toInt());
         } else {
             R = HRkjsmc(s, v, static_cast<int>(platform::Val(platform::Mid(raw, 4, 2))),
                 static_cast<int>(platform::Val(platform::Mid(raw, 6, 2))), xq, jc);
@@ -296,15 +301,17 @@ struct TeacherRoomCell {
 };
 
 // The switches of the window for the cell at (xq, jc).
-TeacherRoomCell teacherRoomCellAt(const PrintWindowState& s, const PrintViewState& v, int xq, int jc)
+TeacherRoomCell teacherRoomCellAt(
+    const TableSource& src, const PrintWindowState& s, const PrintViewState& v, int xq, int jc)
 {
+    const ModelValues& m = src.model;
     TeacherRoomCell c;
     const TimetableKind kind = s.kind();
     c.teachers = teacherKind(kind);
     c.overview = kind == TimetableKind::TeacherOverview || kind == TimetableKind::RoomOverview;
-    c.excel = gOutputToExcel == 1;
+    c.excel = src.toSheet;
     c.W = v.mColumnWidthChars;
-    c.t = gSchoolType == 7 ? 1 : 0;
+    c.t = m.gSchoolType == 7 ? 1 : 0;
     c.oneLine = v.mCourseTeacherSameLine == 1;
     c.classIn = v.mCellShowsClass == 1;
     c.courseIn = v.mCellShowsCourse == 1;
@@ -314,9 +321,10 @@ TeacherRoomCell teacherRoomCellAt(const PrintWindowState& s, const PrintViewStat
 
 // The raw cell: the timetable's entry of teacher or room `code`, or on the teacher overview the count of
 // the day's lessons or of the period's days.
-QString rawTeacherRoomEntry(
-    const PrintWindowState& s, PrintViewState& v, bool teachers, int code, int xq, int jc)
+QString rawTeacherRoomEntry(const TableSource& src, const PrintWindowState& s, PrintViewState& v,
+    bool teachers, int code, int xq, int jc)
 {
+    const ModelValues& m = src.model;
     const TimetableKind kind = s.kind();
     if (kind == TimetableKind::TeacherOverview && s.ChkGtykjstj) {
         if (code >= 0 && code <= 998 && xq >= 0 && xq <= 16)
@@ -324,29 +332,30 @@ QString rawTeacherRoomEntry(
     } else if (kind == TimetableKind::TeacherOverview && s.ChkGjyktstj) {
         if (code >= 0 && code <= 998 && jc >= 0 && jc <= 20)
             return QString::number(v.mPeriodDayCounts(code, jc));
-    } else if (xq >= 0 && xq <= gLastWeekday && jc >= 0 && jc <= kMaxPeriodIndex) {
-        return teachers ? gTeacherTimetable(gTimetableLayer, xq, jc, code)
-                        : gRoomTimetable(gTimetableLayer, xq, jc, code);
+    } else if (xq >= 0 && xq <= m.gLastWeekday && jc >= 0 && jc <= kMaxPeriodIndex) {
+        return teachers ? m.gTeacherTimetable(m.gTimetableLayer, xq, jc, code)
+                        : m.gRoomTimetable(m.gTimetableLayer, xq, jc, code);
     }
     return {};
 }
 
 // The lead text and the class text of the cell; text output fills them up to the column.
-void leadAndClassTexts(
-    const PrintWindowState& s, PrintViewState& v, TeacherRoomCell& c, int code, int xq, int jc)
+void leadAndClassTexts(const TableSource& src, const PrintWindowState& s, PrintViewState& v,
+    TeacherRoomCell& c, int code, int xq, int jc)
 {
+    const ModelValues& m = src.model;
     const int W = c.W;
     c.unified = c.raw.size() >= 4 && c.raw[3] == u'9';
     c.lessonNumber = c.unified ? static_cast<int>(platform::Val(platform::Mid(c.raw, 5, 3))) : 0;
     if (c.lesson) {
-        c.K = HKcm(v, static_cast<int>(platform::Val(c.raw.left(3))));
+        c.K = HKcm(m, v, static_cast<int>(platform::Val(c.raw.left(3))));
         v.mCellLeadLength = static_cast<int>(platform::Trim(c.K).size());
         if (c.excel)
             c.K = platform::TrimHalfWidthRight(c.K);
         c.C = HRkbjm(s, v, xq, jc, code);
         // Only a unified lesson stands for several classes; a single class keeps its name.
         if (c.unified && c.C.size() > W)
-            c.C = severalClassesLabel(c.lessonNumber);
+            c.C = severalClassesLabel(src, c.lessonNumber);
     } else {
         c.K = blockedPeriodWord(static_cast<int>(platform::Val(c.raw)), c.overview, W);
         v.mCellLeadLength = static_cast<int>(platform::Trim(c.K).size());
@@ -359,8 +368,8 @@ void leadAndClassTexts(
     // or its "多班" label is no class name and stays whole; the head teachers' lesson shows the teacher's
     // own class.
     c.classNameText = !c.unified
-        || (c.lessonNumber >= 1 && c.lessonNumber <= gUnifiedLessons.ubound(2)
-            && gUnifiedLessons(5, c.lessonNumber) == QStringLiteral("班主任"));
+        || (c.lessonNumber >= 1 && c.lessonNumber <= m.gUnifiedLessons.ubound(2)
+            && m.gUnifiedLessons(5, c.lessonNumber) == QStringLiteral("班主任"));
     c.gradeCut = c.classNameText ? 2 - c.t : 0;
 
     // Text output fills the parts up.
@@ -377,20 +386,22 @@ void leadAndClassTexts(
 
 // The first text of the cell and, for a lesson, its room (teacher timetables) or teacher (room timetables)
 // text; the cell's slot of the view keeps both for the lines after the first.
-void firstAndRoomTexts(const PrintWindowState& s, PrintViewState& v, TeacherRoomCell& c, int xq, int jc)
+void firstAndRoomTexts(
+    const TableSource& src, const PrintWindowState& s, PrintViewState& v, TeacherRoomCell& c, int xq, int jc)
 {
+    const ModelValues& m = src.model;
     const int W = c.W;
     c.F = !c.classIn ? c.K
         : c.courseIn ? c.K + c.C
                      : (platform::TrimHalfWidthRight(c.C).isEmpty() ? c.K : c.C);
     if (c.lesson) {
-        c.R = roomOrTeacherText(s, v, c.raw, c.teachers, c.unified, c.lessonNumber, W, xq, jc);
+        c.R = roomOrTeacherText(src, s, v, c.raw, c.teachers, c.unified, c.lessonNumber, W, xq, jc);
         if (!c.excel)
             c.R = filledTeacherRoomText(c.R, W);
         // The room (teacher) text has a line of its own only when the cells show rooms (teachers); a
         // text of blanks after a cell that shows only the class would make its first line twice as wide.
         const bool lineOfItsOwn
-            = c.teachers ? gRoomCount > 0 && v.mCellShowsRoom == 1 : v.mCellShowsTeacher == 1;
+            = c.teachers ? m.gRoomCount > 0 && v.mCellShowsRoom == 1 : v.mCellShowsTeacher == 1;
         if ((c.classIn && c.courseIn) || c.oneLine) {
             if (c.cached)
                 v.mCellSecondTexts(xq, jc) = c.R;
@@ -405,8 +416,8 @@ void firstAndRoomTexts(const PrintWindowState& s, PrintViewState& v, TeacherRoom
 }
 
 // The whole cell for the worksheet: lead, class and room or teacher texts on lines of their own.
-QString teacherRoomSheetCell(
-    const PrintWindowState& s, PrintViewState& v, TeacherRoomCell& c, int code, int xq, int jc)
+QString teacherRoomSheetCell(const TableSource& src, const PrintWindowState& s, PrintViewState& v,
+    TeacherRoomCell& c, int code, int xq, int jc)
 {
     // A free period has nothing to write.
     if (c.raw.isEmpty() || c.F.isEmpty() || xq < 0 || jc <= 0)
@@ -420,7 +431,7 @@ QString teacherRoomSheetCell(
             Q = !c.classNameText ? c.C : s.OptBjm == 0 ? c.C.mid(1) : c.C.mid(2 - c.t);
     }
     if (c.unified && Q.size() > W)
-        Q = severalClassesLabel(c.lessonNumber);
+        Q = severalClassesLabel(src, c.lessonNumber);
     if (c.lesson && !c.courseIn)
         c.K.clear();
     const int align = Hdqzsp(s);
@@ -439,15 +450,16 @@ QString teacherRoomSheetCell(
 }
 
 // Line p of the text cell, aligned and kept within its column.
-QString teacherRoomTextLine(
-    const PrintWindowState& s, PrintViewState& v, const TeacherRoomCell& c, int p, int xq, int jc)
+QString teacherRoomTextLine(const TableSource& src, const PrintWindowState& s, PrintViewState& v,
+    const TeacherRoomCell& c, int p, int xq, int jc)
 {
+    const ModelValues& m = src.model;
     const int W = c.W;
     if (xq < 0 || jc <= 0)
         return platform::FullBlanks(W);
     const QString& F = c.F;
     const QString S = c.cached ? v.mCellSecondTexts(xq, jc) : QString();
-    const int cw = gPrintCourseNameWidth;
+    const int cw = m.gPrintCourseNameWidth;
     QString line;
     if (c.oneLine) {
         if (p == 1) {
@@ -466,7 +478,7 @@ QString teacherRoomTextLine(
 
         else if (!s.ChkBhjm && c.classIn && !c.courseIn)
             line = c.C.mid(c.gradeCut); // the class without its grade prefix
-        else if ((c.teachers && gRoomCount > 0 && v.mCellShowsRoom == 1) || c.courseIn
+        else if ((c.teachers && m.gRoomCount > 0 && v.mCellShowsRoom == 1) || c.courseIn
             || v.mCellShowsTeacher == 1)
             line = F.left(W);
         else
@@ -489,10 +501,11 @@ QString teacherRoomTextLine(
 
 } // namespace
 
-QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, int p, int xq, int jc)
+QString HXsytyjjsjshib(
+    const TableSource& src, const PrintWindowState& s, PrintViewState& v, int code, int p, int xq, int jc)
 {
-    TeacherRoomCell c = teacherRoomCellAt(s, v, xq, jc);
-    c.raw = rawTeacherRoomEntry(s, v, c.teachers, code, xq, jc);
+    TeacherRoomCell c = teacherRoomCellAt(src, s, v, xq, jc);
+    c.raw = rawTeacherRoomEntry(src, s, v, c.teachers, code, xq, jc);
     c.lesson = platform::Val(c.raw) >= 10;
     if (c.cached) {
         if (c.raw.isEmpty())
@@ -504,51 +517,54 @@ QString HXsytyjjsjshib(const PrintWindowState& s, PrintViewState& v, int code, i
     if (statisticsCell(s))
         return c.excel ? NumberText(static_cast<int>(platform::Val(c.raw)))
                        : FullWidthNumberBlankPadded(c.W, static_cast<int>(platform::Val(c.raw)));
-    leadAndClassTexts(s, v, c, code, xq, jc);
-    firstAndRoomTexts(s, v, c, xq, jc);
+    leadAndClassTexts(src, s, v, c, code, xq, jc);
+    firstAndRoomTexts(src, s, v, c, xq, jc);
     if (c.excel)
-        return teacherRoomSheetCell(s, v, c, code, xq, jc);
-    return teacherRoomTextLine(s, v, c, p, xq, jc);
+        return teacherRoomSheetCell(src, s, v, c, code, xq, jc);
+    return teacherRoomTextLine(src, s, v, c, p, xq, jc);
 }
 
-void Xsytjsjshib(PrintWindowState& s, PrintViewState& v, int xq, int code, int p)
+void Xsytjsjshib(const TableSource& src, PrintWindowState& s, PrintViewState& v, int xq, int code, int p)
 {
     for (const QString& period : PackedItems(v.mSelectedPeriods, 2)) {
         const int jc = period.toInt();
-        if (gOutputToExcel == 1) {
+        if (src.toSheet) {
             ++v.mExcelColumn;
-            const QString text = HXsytyjjsjshib(s, v, code, 1, xq, jc);
+            const QString text = HXsytyjjsjshib(src, s, v, code, 1, xq, jc);
             if (!text.isEmpty())
                 writeTeacherRoomCell(s, v, code, xq, jc, text);
             continue;
         }
-        v.mOutputText += HXsytyjjsjshib(s, v, code, p, xq, jc);
+        v.mOutputText += HXsytyjjsjshib(src, s, v, code, p, xq, jc);
         Jjfgx(v, jc, v.mOutputText);
     }
 }
 
-void Xsyjjsjshib(PrintWindowState& s, PrintViewState& v, const QString& weekdays, int jc, int code, int p)
+void Xsyjjsjshib(const TableSource& src, PrintWindowState& s, PrintViewState& v, const QString& weekdays,
+    int jc, int code, int p)
 {
     for (const QString& day : PackedItems(weekdays, 2)) {
         const int xq = day.toInt();
-        if (gOutputToExcel == 1) {
+        if (src.toSheet) {
             ++v.mExcelColumn;
-            const QString text = HXsytyjjsjshib(s, v, code, 1, xq, jc);
+            const QString text = HXsytyjjsjshib(src, s, v, code, 1, xq, jc);
             if (!text.isEmpty())
                 writeTeacherRoomCell(s, v, code, xq, jc, text);
             continue;
         }
-        v.mOutputText += HXsytyjjsjshib(s, v, code, p, xq, jc) + kTeacherRoomBar;
+        v.mOutputText += HXsytyjjsjshib(src, s, v, code, p, xq, jc) + kTeacherRoomBar;
     }
 }
 
-void Xsjsjshirbzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int code, int p)
+void Xsjsjshirbzb(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, int code, int p)
 {
+    const ModelValues& m = src.model;
     const TimetableKind kind = s.kind();
     const bool statistics = statisticsCell(s);
     const bool codes = v.mAppendHeadOrCode == 1;
-    QString name = kind == TimetableKind::TeacherOverview ? HJsm(v, code) : HJshim(v, code);
-    if (gOutputToExcel == 1) {
+    QString name = kind == TimetableKind::TeacherOverview ? HJsm(m, v, code) : HJshim(m, v, code);
+    if (src.toSheet) {
         ++v.mTableRowCount;
         v.mExcelColumn = 1;
         if (kind == TimetableKind::TeacherOverview && v.mDropBlankInTwoCharNames == 1)
@@ -566,23 +582,23 @@ void Xsjsjshirbzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int co
                 cell = name + (lines ? platform::kCrLf : QString()) + NumberZeroPadded(3, code);
             }
         }
-        gExcelSheet->setText(v.mTableRowCount, 1, cell);
+        src.sheet->setText(v.mTableRowCount, 1, cell);
         if (kind == TimetableKind::TeacherOverview && s.ChkGtykjstj) {
             for (const QString& day : PackedItems(v.mSelectedWeekdays, 2)) {
                 ++v.mExcelColumn;
                 const int count = code <= 998 ? v.mDayLessonCounts(code, day.toInt()) : 0;
                 if (count > 0) {
-                    gExcelSheet->setNumber(v.mTableRowCount, v.mExcelColumn, count);
+                    src.sheet->setNumber(v.mTableRowCount, v.mExcelColumn, count);
                     Syfjztzh(s, v, cell);
                 }
             }
             ++v.mExcelColumn;
-            gExcelSheet->setNumber(
+            src.sheet->setNumber(
                 v.mTableRowCount, v.mExcelColumn, code <= 998 ? v.mDayLessonCounts(code, 16) : 0);
             return;
         }
         for (const QString& day : PackedItems(v.mBlockWeekdays, 2))
-            Xsytjsjshib(s, v, day.toInt(), code, p);
+            Xsytjsjshib(src, s, v, day.toInt(), code, p);
         return;
     }
 
@@ -593,7 +609,7 @@ void Xsjsjshirbzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int co
         return;
     v.mOutputText += HZbjkg(s, v, w) + kTeacherRoomBar;
     const int digits = static_cast<int>(
-        QString::number(kind == TimetableKind::TeacherOverview ? gTeacherCount : gRoomCount).size());
+        QString::number(kind == TimetableKind::TeacherOverview ? m.gTeacherCount : m.gRoomCount).size());
     QString first;
     if (p == 1) {
         const bool withCode = codes
@@ -601,7 +617,7 @@ void Xsjsjshirbzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int co
                 || (kind == TimetableKind::TeacherOverview && (s.ChkGtykjstj || s.ChkGjyktstj)));
         first = (withCode ? FullWidthNumberZeroPadded(digits, code) : QString()) + name;
     } else if (p == 2 && codes) {
-        first = FullWidthNumberZeroPadded(static_cast<int>(QString::number(gTeacherCount).size()), code);
+        first = FullWidthNumberZeroPadded(static_cast<int>(QString::number(m.gTeacherCount).size()), code);
     }
     v.mOutputText += filledTeacherRoomText(first, v.mFirstColumnWidth);
     if (kind != TimetableKind::Teacher)
@@ -616,20 +632,20 @@ void Xsjsjshirbzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int co
             + kTeacherRoomBar;
     } else {
         for (const QString& day : PackedItems(v.mBlockWeekdays, 2))
-            Xsytjsjshib(s, v, day.toInt(), code, p);
+            Xsytjsjshib(src, s, v, day.toInt(), code, p);
     }
     if (kind == TimetableKind::TeacherOverview && v.mAppendTeacherList == 1) {
-        const QString head = HeadTeacherClassCode(code);
+        const QString head = HeadTeacherClassCode(m, code);
         // As wide as the column's header and rules.
         QString cell = platform::FullBlanks(headTeacherColumnWidth(s));
         if (p == 1 && !head.isEmpty()) {
             const int g = head.left(2).toInt(), k = head.right(2).toInt();
             if (s.OptBjm == 0) {
-                cell = filledTeacherRoomText(HBjjc(g, k), 3);
+                cell = filledTeacherRoomText(HBjjc(m, g, k), 3);
             } else {
-                const QString className = gClassNames(g, k);
+                const QString className = m.gClassNames(g, k);
                 cell = filledTeacherRoomText(
-                    gSchoolType == 7 ? className.mid(1) : className, gPrintClassNameWidth);
+                    m.gSchoolType == 7 ? className.mid(1) : className, m.gPrintClassNameWidth);
             }
             cell.truncate(headTeacherColumnWidth(s)); // a longer name would break the frame
         }
@@ -638,23 +654,24 @@ void Xsjsjshirbzb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int co
     v.mOutputText += v.mLineEnd;
 }
 
-int collectCourseRoomList(PrintViewState& v, int p, int teacher)
+int collectCourseRoomList(const TableSource& src, PrintViewState& v, int p, int teacher)
 {
-    if (teacher < 1 || teacher > gTeacherTimetable.ubound(4))
+    const ModelValues& m = src.model;
+    if (teacher < 1 || teacher > m.gTeacherTimetable.ubound(4))
         return 0;
     v.mRoomEntryCount[static_cast<std::size_t>(p)] = 0;
     // Every period of every day of the cycle, from the long-term timetable.
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-        for (int q = 1; q <= gPeriodsPerDay; ++q) {
-            const QString cell = gTeacherTimetable(1, d, q, teacher);
+    for (int d = m.gFirstWeekday; d <= m.gLastWeekday; ++d)
+        for (int q = 1; q <= m.gPeriodsPerDay; ++q) {
+            const QString cell = m.gTeacherTimetable(1, d, q, teacher);
             if (platform::Val(cell) <= 9)
                 continue;
             const int room = static_cast<int>(platform::Val(cell.right(3)));
             if (room < 1)
                 continue;
             const QString entry
-                = platform::TrimHalfWidthRight(HKcm(v, static_cast<int>(platform::Val(cell.left(3)))))
-                + QStringLiteral("—") + HJshim(v, room);
+                = platform::TrimHalfWidthRight(HKcm(m, v, static_cast<int>(platform::Val(cell.left(3)))))
+                + QStringLiteral("—") + HJshim(m, v, room);
             int& count = v.mRoomEntryCount[static_cast<std::size_t>(p)];
             bool known = false;
             for (int i = 0; i < count && !known; ++i)
@@ -673,8 +690,8 @@ int collectCourseRoomList(PrintViewState& v, int p, int teacher)
                 SwapValues(v.mRoomEntries(p, i), v.mRoomEntries(p, j));
     if (count == 0)
         return 0;
-    const int perLine = (v.mTableWidthChars - 1) / (gPrintRoomNameWidth + gPrintCourseNameWidth + 1);
-    const int gap = gPrintRoomNameWidth + gPrintCourseNameWidth - 4;
+    const int perLine = (v.mTableWidthChars - 1) / (m.gPrintRoomNameWidth + m.gPrintCourseNameWidth + 1);
+    const int gap = m.gPrintRoomNameWidth + m.gPrintCourseNameWidth - 4;
     int line = 1;
     for (int i = 0; i < count; ++i) {
         line = perLine == 0 ? i + 2 : i / perLine + 1;
@@ -685,8 +702,10 @@ int collectCourseRoomList(PrintViewState& v, int p, int teacher)
     return line;
 }
 
-int collectUnifiedLessonList(const PrintWindowState& s, PrintViewState& v, int p, int code)
+int collectUnifiedLessonList(
+    const TableSource& src, const PrintWindowState& s, PrintViewState& v, int p, int code)
 {
+    const ModelValues& m = src.model;
     if (code < 1)
         return 0;
     const bool teachers = s.kind() == TimetableKind::Teacher;
@@ -696,7 +715,8 @@ int collectUnifiedLessonList(const PrintWindowState& s, PrintViewState& v, int p
             const int d = day.toInt(), q = period.toInt();
             if (d > kMaxDayIndex || q > kMaxPeriodIndex)
                 continue;
-            const QString cell = teachers ? gTeacherTimetable(1, d, q, code) : gRoomTimetable(1, d, q, code);
+            const QString cell
+                = teachers ? m.gTeacherTimetable(1, d, q, code) : m.gRoomTimetable(1, d, q, code);
             if (cell.size() >= 7 && cell[3] == u'9')
                 lessons += platform::Mid(cell, 5, 3);
         }
@@ -705,30 +725,31 @@ int collectUnifiedLessonList(const PrintWindowState& s, PrintViewState& v, int p
     int line = 0;
     for (const QString& number : PackedItems(lessons, 3)) {
         const int u = number.toInt();
-        if (u < 1 || u > gUnifiedLessons.ubound(2))
+        if (u < 1 || u > m.gUnifiedLessons.ubound(2))
             continue;
-        const QString lessonKind = gUnifiedLessons(1, u);
-        const QString classes = gUnifiedLessons(2, u);
+        const QString lessonKind = m.gUnifiedLessons(1, u);
+        const QString classes = m.gUnifiedLessons(2, u);
         if ((lessonKind != QStringLiteral("7") && lessonKind != QStringLiteral("8"))
-            || gUnifiedLessons(5, u) == QStringLiteral("班主任") || classes == QStringLiteral("0000")
+            || m.gUnifiedLessons(5, u) == QStringLiteral("班主任") || classes == QStringLiteral("0000")
             || classes.size() <= 4)
             continue;
-        QString text = severalClassesLabel(u) + QStringLiteral("：")
-            + platform::Trim(gCourseNames[static_cast<int>(platform::Val(gUnifiedLessons(4, u)))])
+        QString text = severalClassesLabel(src, u) + QStringLiteral("：")
+            + platform::Trim(m.gCourseNames[static_cast<int>(platform::Val(m.gUnifiedLessons(4, u)))])
             + QString(kFullBlank);
         if (lessonKind == QStringLiteral("7")) {
-            const QString scope = u <= gUnifiedLessonScopes.ubound() ? gUnifiedLessonScopes[u] : QString();
+            const QString scope
+                = u <= m.gUnifiedLessonScopes.ubound() ? m.gUnifiedLessonScopes[u] : QString();
             for (const QString& group : PackedItems(scope, 4))
-                text += gGradeNames[group.left(2).toInt()];
+                text += m.gGradeNames[group.left(2).toInt()];
         } else {
-            text += UnifiedLessonClassListText(u);
+            text += UnifiedLessonClassListText(m, u, src.toSheet);
         }
-        if (teachers && platform::Val(gUnifiedLessons(6, u)) != 0) {
-            for (const QString& room : PackedItems(gUnifiedLessons(6, u), 3))
-                text += QString(kFullBlank) + gRoomNames[room.toInt()];
-        } else if (!teachers && platform::Val(gUnifiedLessons(5, u)) != 0) {
-            for (const QString& teacher : PackedItems(gUnifiedLessons(5, u), 3))
-                text += QString(kFullBlank) + gTeacherNames(0, teacher.toInt());
+        if (teachers && platform::Val(m.gUnifiedLessons(6, u)) != 0) {
+            for (const QString& room : PackedItems(m.gUnifiedLessons(6, u), 3))
+                text += QString(kFullBlank) + m.gRoomNames[room.toInt()];
+        } else if (!teachers && platform::Val(m.gUnifiedLessons(5, u)) != 0) {
+            for (const QString& teacher : PackedItems(m.gUnifiedLessons(5, u), 3))
+                text += QString(kFullBlank) + m.gTeacherNames(0, teacher.toInt());
         }
         ++line;
         if (line <= 30 && p <= 30)
@@ -737,22 +758,23 @@ int collectUnifiedLessonList(const PrintWindowState& s, PrintViewState& v, int p
     return line;
 }
 
-void XsYpjsjshizb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
+void XsYpjsjshizb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
 {
+    const ModelValues& m = src.model;
     const int tables = tablesOfTeacherRoomRow(v);
     v.mTeacherListLine.fill(0);
     v.mRoomListLine.fill(0);
     v.mTeacherEntryCount.fill(0);
     v.mRoomEntryCount.fill(0);
-    v.mRoomEntries.redim({ { 1, 20 }, { 0, std::max(gRoomCount, 9) } });
+    v.mRoomEntries.redim({ { 1, 20 }, { 0, std::max(m.gRoomCount, 9) } });
     v.mListLines.redim({ { 1, 30 }, { 1, 30 } });
     const int count = static_cast<int>(v.mSelectedTeacherRoomCodes.size() / 3);
-    if (gOutputToExcel == 1) {
-        teacherRoomBlockRowOnSheet(s, v, w, r);
+    if (src.toSheet) {
+        teacherRoomBlockRowOnSheet(src, s, v, w, r);
         return;
     }
 
-    Xsbsfnr(s, v, w, r, count);
+    Xsbsfnr(src, s, v, w, r, count);
     const int lines = std::max(v.mCellLines, 1);
     const auto weekdayRow = [&](int xq) {
         for (int L = 1; L <= lines; ++L) {
@@ -764,7 +786,7 @@ void XsYpjsjshizb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
                 v.mOutputText += kTeacherRoomBar;
                 Xsxqrq(s, v, xq, L);
                 v.mOutputText += kTeacherRoomBar;
-                Xsytjsjshib(s, v, xq, teacherRoomCodeAt(v, r, p), L);
+                Xsytjsjshib(src, s, v, xq, teacherRoomCodeAt(v, r, p), L);
                 Mzbbjw(v, v.mOutputText, p);
             }
         }
@@ -775,7 +797,7 @@ void XsYpjsjshizb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
             v.mOutputText += HZbjkg(s, v, w);
             for (int p = 1; p <= tables; ++p) {
                 Xsq5l(s, v, jc, L);
-                Xsyjjsjshib(s, v, v.mSelectedWeekdays, jc, teacherRoomCodeAt(v, r, p), L);
+                Xsyjjsjshib(src, s, v, v.mSelectedWeekdays, jc, teacherRoomCodeAt(v, r, p), L);
                 Mzbbjw(v, v.mOutputText, p);
             }
         }
@@ -785,12 +807,12 @@ void XsYpjsjshizb(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int r)
     if (s.kind() == TimetableKind::Teacher && v.mAppendRoomList == 1) {
         int rows = 0;
         for (int p = 1; p <= std::min(tables, 20); ++p)
-            rows = std::max(rows, collectCourseRoomList(v, p, teacherRoomCodeAt(v, r, p)));
+            rows = std::max(rows, collectCourseRoomList(src, v, p, teacherRoomCodeAt(v, r, p)));
         writeCourseRoomLines(s, v, w, rows);
     }
-    if (gUnifiedLessonCount > 0 && v.mUnifiedLessonsOutside == 1) {
+    if (m.gUnifiedLessonCount > 0 && v.mUnifiedLessonsOutside == 1) {
         for (int p = 1; p <= std::min(tables, 20); ++p)
-            collectUnifiedLessonList(s, v, p, teacherRoomCodeAt(v, r, p));
+            collectUnifiedLessonList(src, s, v, p, teacherRoomCodeAt(v, r, p));
         writeTeacherRoomListLines(s, v, w, v.mUnifiedLessonRows);
     }
     Xsfz(s, v, w);

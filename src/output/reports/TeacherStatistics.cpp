@@ -56,14 +56,16 @@ int statDigitCount(int number)
 }
 
 // The selection check, the teacher list and the options the table needs; false when nothing is built.
-bool prepareStatistics(PrintWindowState& s, PrintViewState& v, PrintWindow& w, Statistics kind)
+bool prepareStatistics(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, Statistics kind)
 {
+    const ModelValues& m = src.model;
     if (s.OptXzjsfs == 0 && !s.ChkQbjs && s.LstJs.selectedCount() == 0) {
         ShowInfo(kind == Statistics::LessonsPerDay ? QStringLiteral("请在教师框里选择“全部”或选择部分教师！")
                                                    : QStringLiteral("请选择“全部”或在教师框里选择教师！"));
         return false;
     }
-    v.mSelectedTeacherRoomCodes = HBxjsjh(s, v);
+    v.mSelectedTeacherRoomCodes = HBxjsjh(m, s, v);
     v.mSelectedTeacherRoomCount = static_cast<int>(v.mSelectedTeacherRoomCodes.size() / 3);
     if (v.mSelectedTeacherRoomCount == 0) {
         ShowInfo(QStringLiteral("没有符合要求的！"));
@@ -87,15 +89,15 @@ bool prepareStatistics(PrintWindowState& s, PrintViewState& v, PrintWindow& w, S
     }
     // "全周": every day of the cycle.
     QString days;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
+    for (int d = m.gFirstWeekday; d <= m.gLastWeekday; ++d)
         days += NumberZeroPadded(2, d);
     v.mSelectedWeekdays = days;
     v.mSelectedWeekdayCount = static_cast<int>(days.size() / 2);
     if (kind == Statistics::LessonsPerDay)
-        countDayLessons(v);
+        countDayLessons(m, v);
     else
-        countPeriodDays(v);
-    Xsbt(s, v);
+        countPeriodDays(m, v);
+    Xsbt(src, s, v);
     v.mAutoTitle += statisticsTitle(kind);
     v.mCellLines = 1;
     v.mTablesPerRow = 1;
@@ -103,11 +105,12 @@ bool prepareStatistics(PrintWindowState& s, PrintViewState& v, PrintWindow& w, S
 }
 
 // The first column: the name, with the code before it when codes are attached; at least 2 characters.
-int statisticsFirstColumn(const PrintViewState& v)
+int statisticsFirstColumn(const TableSource& src, const PrintViewState& v)
 {
-    const int digits = statDigitCount(gTeacherCount);
-    const int width = v.mAppendHeadOrCode == 1 ? gPrintTeacherNameWidth + digits
-                                               : std::max(gPrintTeacherNameWidth, digits);
+    const ModelValues& m = src.model;
+    const int digits = statDigitCount(m.gTeacherCount);
+    const int width = v.mAppendHeadOrCode == 1 ? m.gPrintTeacherNameWidth + digits
+                                               : std::max(m.gPrintTeacherNameWidth, digits);
     return width == 1 ? 2 : width;
 }
 
@@ -127,11 +130,12 @@ QString daysPerPeriodRule(PrintWindowState& s, PrintViewState& v, PrintWindow& w
         halfDayJoint, halfDayJoint, end, 1);
 }
 
-void writeStatisticsText(PrintWindowState& s, PrintViewState& v, PrintWindow& w, Statistics kind)
+void writeStatisticsText(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, Statistics kind)
 {
     const bool perDay = kind == Statistics::LessonsPerDay;
     v.mColumnWidthChars = HLk(s, v) + platform::ValInt(s.CmbZjmgkd.text);
-    v.mFirstColumnWidth = statisticsFirstColumn(v);
+    v.mFirstColumnWidth = statisticsFirstColumn(src, v);
     const int columns = perDay ? v.mSelectedWeekdayCount + 1 : v.mSelectedPeriodCount;
     v.mTableWidthChars = v.mFirstColumnWidth + 2 + (v.mColumnWidthChars + 1) * columns;
     v.mBlockWeekdays = v.mSelectedWeekdays.left(2);
@@ -149,7 +153,7 @@ void writeStatisticsText(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
     Hgdt(w, perDay && s.ChkBnfjshi ? 1.4 : 2);
     const double indent = (v.mPaperWidthChars * static_cast<double>(v.mBodyToTitleRatio) - 9) / 2 + 0.5;
     v.mTitleIndent = std::max(static_cast<int>(platform::Int(indent)), 0);
-    Bgkt(s, v, w);
+    Bgkt(src, s, v, w);
     if (v.mViewCancelled == 1)
         return;
     v.mOutputText += HZbjkg(s, v, w);
@@ -171,7 +175,7 @@ void writeStatisticsText(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
 
     const QStringList codes = PackedItems(v.mSelectedTeacherRoomCodes, 3);
     for (int k = 0; k < codes.size(); ++k) {
-        Xsjsjshirbzb(s, v, w, codes[k].toInt(), 1);
+        Xsjsjshirbzb(src, s, v, w, codes[k].toInt(), 1);
         if (!perDay && s.ChkJkhfs[1])
             Bjjszbjkh(s, v, w);
         const bool last = k + 1 == codes.size();
@@ -197,61 +201,59 @@ void writeStatisticsText(PrintWindowState& s, PrintViewState& v, PrintWindow& w,
 
 // ---- Worksheet -------------------------------------------------------------------------------------------
 
-platform::Worksheet& statSheet()
-{
-    return *gExcelSheet;
-}
-
-void writeStatisticsRows(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void writeStatisticsRows(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
     const QStringList codes = PackedItems(v.mSelectedTeacherRoomCodes, 3);
     for (int k = 0; k < codes.size(); ++k) {
-        Xsjsjshirbzb(s, v, w, codes[k].toInt(), 1);
+        Xsjsjshirbzb(src, s, v, w, codes[k].toInt(), 1);
         w.setProgress((k + 1) * 40 / static_cast<int>(codes.size()));
     }
 }
 
-void writeLessonsPerDaySheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void writeLessonsPerDaySheet(const TableSource& src, platform::Worksheet& sheet, PrintWindowState& s,
+    PrintViewState& v, PrintWindow& w)
 {
     v.mTableRowCount = 3;
     v.mExcelColumn = 1;
     Jsxxzbhp27h(s, v, w, v.mSelectedWeekdays, 0, 0);
     v.mTableRowCount = 3;
-    writeStatisticsRows(s, v, w);
+    writeStatisticsRows(src, s, v, w);
     const int last = v.mTableRowCount;
     const int totalColumn = v.mSelectedWeekdayCount + 2;
     Erbzbbt(s, v);
-    statSheet().autoFitRows(CellRange::rows(2, last));
+    sheet.autoFitRows(CellRange::rows(2, last));
     w.setProgress(42);
-    statSheet().setWrapText(CellRange::rows(3, last), true);
-    statSheet().setHorizontalAlignment(CellRange::rows(3, last), platform::hAlignFromExcel(3));
+    sheet.setWrapText(CellRange::rows(3, last), true);
+    sheet.setHorizontalAlignment(CellRange::rows(3, last), platform::hAlignFromExcel(3));
     ExcelRowBorders(3, 1, totalColumn, kExcelEdgeTop, kExcelLineTableTop);
     ExcelRowBorders(3, 1, totalColumn, kExcelEdgeBottom, kExcelLineMedium);
     ExcelColumnRightBorders(3, last, 1, kExcelLineThick);
     ExcelColumnRightBorders(3, last, totalColumn - 1, kExcelLineThick);
-    statSheet().merge(CellRange(1, 1, 1, totalColumn));
-    statSheet().merge(CellRange(2, 1, 2, totalColumn));
-    platform::repeatHeadingRows(statSheet(), 1, 3); // the title and the weekday headings on every page
+    sheet.merge(CellRange(1, 1, 1, totalColumn));
+    sheet.merge(CellRange(2, 1, 2, totalColumn));
+    platform::repeatHeadingRows(sheet, 1, 3); // the title and the weekday headings on every page
     v.mTableRowCount = last + 1;
     Bgjw(s, v, w);
-    statSheet().setWrapText(CellRange::rows(v.mTableRowCount, v.mTableRowCount), false);
+    sheet.setWrapText(CellRange::rows(v.mTableRowCount, v.mTableRowCount), false);
 }
 
-void writeDaysPerPeriodSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void writeDaysPerPeriodSheet(const TableSource& src, platform::Worksheet& sheet, PrintWindowState& s,
+    PrintViewState& v, PrintWindow& w)
 {
-    const int g = gAppendBellSchedule;
+    const ModelValues& m = src.model;
+    const int g = m.gAppendBellSchedule;
     const int mo = v.mMorningCount, af = v.mAfternoonCount, ev = v.mEveningCount;
     const int lastColumn = 1 + v.mSelectedPeriodCount;
     v.mTableRowCount = 2;
     v.mExcelColumn = 1;
     Jsxxzbhp27h(s, v, w, v.mBlockWeekdays, 0, 0);
     v.mTableRowCount = 4 + g;
-    writeStatisticsRows(s, v, w);
+    writeStatisticsRows(src, s, v, w);
     const int last = v.mTableRowCount;
     Erbzbbt(s, v);
     w.setProgress(42);
-    statSheet().setWrapText(CellRange::rows(2, last), true);
-    statSheet().setHorizontalAlignment(CellRange::rows(2, last), platform::hAlignFromExcel(3));
+    sheet.setWrapText(CellRange::rows(2, last), true);
+    sheet.setHorizontalAlignment(CellRange::rows(2, last), platform::hAlignFromExcel(3));
     ExcelRowBorders(2, 1, lastColumn, kExcelEdgeBottom, kExcelLineMedium);
     ExcelRowBorders(4 + g, 1, lastColumn, kExcelEdgeBottom, kExcelLineThick);
     const std::optional<int> colour = HDise(s);
@@ -265,60 +267,64 @@ void writeDaysPerPeriodSheet(PrintWindowState& s, PrintViewState& v, PrintWindow
         ExcelColumnRightBorders(3, last, mo + 1, kExcelLineMedium);
     if (ev > 0)
         ExcelColumnRightBorders(3, last, mo + af + 1, kExcelLineMedium);
-    statSheet().merge(CellRange(1, 1, 1, lastColumn));
-    statSheet().merge(CellRange(2, 1, 2, lastColumn));
+    sheet.merge(CellRange(1, 1, 1, lastColumn));
+    sheet.merge(CellRange(2, 1, 2, lastColumn));
     int from = 2;
     for (int count : { mo, af, ev }) {
         if (count > 1)
-            statSheet().merge(CellRange(3, from, 3, from + count - 1));
+            sheet.merge(CellRange(3, from, 3, from + count - 1));
         from += count;
     }
-    statSheet().autoFitRows(CellRange::rows(2, last));
+    sheet.autoFitRows(CellRange::rows(2, last));
     w.setProgress(60);
     ExcelColumnRightBorders(3, last, 1, kExcelLineThick);
-    const int names = gPrintTeacherNameWidth;
+    const int names = m.gPrintTeacherNameWidth;
     const double first = v.mAppendHeadOrCode == 1 ? (names < 3 ? 3.0 : names + 1.5) : std::max(names, 2);
-    statSheet().setColumnWidth(1, 1, HXzlk(v, first));
+    sheet.setColumnWidth(1, 1, HXzlk(v, first));
     w.setProgress(80);
     if (lastColumn >= 2)
-        statSheet().setColumnWidth(2, lastColumn, HXzlk(v, v.mColumnWidthChars));
+        sheet.setColumnWidth(2, lastColumn, HXzlk(v, v.mColumnWidthChars));
     w.setProgress(85);
-    platform::repeatHeadingRows(statSheet(), 1, 4 + g); // the title and the period headings on every page
-    statSheet().select(CellRange::cell(1, 1));
+    platform::repeatHeadingRows(sheet, 1, 4 + g); // the title and the period headings on every page
+    sheet.select(CellRange::cell(1, 1));
     v.mTableRowCount = last + 1;
     Bgjw(s, v, w);
-    statSheet().setWrapText(CellRange::rows(v.mTableRowCount, v.mTableRowCount), false);
+    sheet.setWrapText(CellRange::rows(v.mTableRowCount, v.mTableRowCount), false);
 }
 
-void writeStatisticsSheet(PrintWindowState& s, PrintViewState& v, PrintWindow& w, Statistics kind)
+void writeStatisticsSheet(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, Statistics kind)
 {
+    const ModelValues& m = src.model;
     writeReportSheet(statisticsTitle(kind), [&] {
-        statSheet().setNumberFormat(CellRange::all(), QStringLiteral("@"));
+        platform::Worksheet& sheet = *src.sheet;
+        sheet.setNumberFormat(CellRange::all(), QStringLiteral("@"));
         if (s.OptQdbtnrfs == 0)
             w.setTxtBtnr(
-                (s.OptXxm == 0 ? platform::TrimRight(gSchoolShortName) : gSchoolFullName) + v.mAutoTitle);
-        statSheet().setText(1, 1, s.TxtBtnr);
-        statSheet().setText(2, 1, overviewStartText(s, v) + QStringLiteral("起使用"));
+                (s.OptXxm == 0 ? platform::TrimRight(m.gSchoolShortName) : m.gSchoolFullName) + v.mAutoTitle);
+        sheet.setText(1, 1, s.TxtBtnr);
+        sheet.setText(2, 1, overviewStartText(s, v) + QStringLiteral("起使用"));
         v.mColumnWidthChars = HLk(s, v);
         v.mBlockWeekdays = v.mSelectedWeekdays.left(2);
-        statSheet().setFont(CellRange::all(),
+        sheet.setFont(CellRange::all(),
             platform::FontChange { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
         if (kind == Statistics::LessonsPerDay)
-            writeLessonsPerDaySheet(s, v, w);
+            writeLessonsPerDaySheet(src, sheet, s, v, w);
         else
-            writeDaysPerPeriodSheet(s, v, w);
+            writeDaysPerPeriodSheet(src, sheet, s, v, w);
         w.setProgress(100);
     });
 }
 
-void buildStatistics(PrintWindowState& s, PrintViewState& v, PrintWindow& w, Statistics kind)
+void buildStatistics(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, Statistics kind)
 {
-    if (!prepareStatistics(s, v, w, kind))
+    if (!prepareStatistics(src, s, v, w, kind))
         return;
-    if (gOutputToExcel == 1)
-        writeStatisticsSheet(s, v, w, kind);
+    if (src.toSheet)
+        writeStatisticsSheet(src, s, v, w, kind);
     else
-        writeStatisticsText(s, v, w, kind);
+        writeStatisticsText(src, s, v, w, kind);
 }
 
 } // namespace
@@ -328,16 +334,16 @@ bool statisticsCellIsLesson(const QString& cell)
     return platform::Val(cell) > 9;
 }
 
-void countDayLessons(PrintViewState& v)
+void countDayLessons(const ModelValues& m, PrintViewState& v)
 {
-    const int teachers = std::min(gTeacherCount, v.mDayLessonCounts.ubound(1));
+    const int teachers = std::min(m.gTeacherCount, v.mDayLessonCounts.ubound(1));
     for (int t = 1; t <= teachers; ++t) {
         v.mDayLessonCounts(t, 16) = 0;
-        for (int d = gFirstWeekday; d <= gLastWeekday && d <= 15; ++d) {
+        for (int d = m.gFirstWeekday; d <= m.gLastWeekday && d <= 15; ++d) {
             int count = 0;
-            for (int p = 1; p <= gPeriodsPerDay; ++p)
-                if (gTeacherTimetable.inBounds({ gTimetableLayer, d, p, t })
-                    && statisticsCellIsLesson(gTeacherTimetable(gTimetableLayer, d, p, t)))
+            for (int p = 1; p <= m.gPeriodsPerDay; ++p)
+                if (m.gTeacherTimetable.inBounds({ m.gTimetableLayer, d, p, t })
+                    && statisticsCellIsLesson(m.gTeacherTimetable(m.gTimetableLayer, d, p, t)))
                     ++count;
             v.mDayLessonCounts(t, d) = count;
             v.mDayLessonCounts(t, 16) += count;
@@ -345,29 +351,29 @@ void countDayLessons(PrintViewState& v)
     }
 }
 
-void countPeriodDays(PrintViewState& v)
+void countPeriodDays(const ModelValues& m, PrintViewState& v)
 {
-    const int teachers = std::min(gTeacherCount, v.mPeriodDayCounts.ubound(1));
-    const int periods = std::min(gPeriodsPerDay, v.mPeriodDayCounts.ubound(2));
+    const int teachers = std::min(m.gTeacherCount, v.mPeriodDayCounts.ubound(1));
+    const int periods = std::min(m.gPeriodsPerDay, v.mPeriodDayCounts.ubound(2));
     for (int t = 1; t <= teachers; ++t)
         for (int p = 1; p <= periods; ++p) {
             int days = 0;
-            for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
-                if (gTeacherTimetable.inBounds({ gTimetableLayer, d, p, t })
-                    && statisticsCellIsLesson(gTeacherTimetable(gTimetableLayer, d, p, t)))
+            for (int d = m.gFirstWeekday; d <= m.gLastWeekday; ++d)
+                if (m.gTeacherTimetable.inBounds({ m.gTimetableLayer, d, p, t })
+                    && statisticsCellIsLesson(m.gTeacherTimetable(m.gTimetableLayer, d, p, t)))
                     ++days;
             v.mPeriodDayCounts(t, p) = days;
         }
 }
 
-void Xsgtykjstj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Xsgtykjstj(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    buildStatistics(s, v, w, Statistics::LessonsPerDay);
+    buildStatistics(src, s, v, w, Statistics::LessonsPerDay);
 }
 
-void Xsgjyktstj(PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Xsgjyktstj(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    buildStatistics(s, v, w, Statistics::DaysPerPeriod);
+    buildStatistics(src, s, v, w, Statistics::DaysPerPeriod);
 }
 
 } // namespace output

@@ -35,9 +35,9 @@ namespace output {
 
 namespace {
 
-bool viewOnSheet()
+bool viewOnSheet(const TableSource& src)
 {
-    return gOutputToExcel == 1;
+    return src.toSheet;
 }
 
 // a ÷ b rounded up, for b > 0.
@@ -53,14 +53,16 @@ void stopTimetableView(PrintViewState& v)
 }
 
 // Step 4 of both views: the automatic title with its kind word, into the title box when it is automatic.
-void composeTimetableTitle(const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void composeTimetableTitle(
+    const TableSource& src, const PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
-    Xsbt(s, v);
+    const ModelValues& m = src.model;
+    Xsbt(src, s, v);
     v.mAutoTitle += QStringLiteral("课表");
     if (s.OptCq == 0)
         v.mAutoTitle += QStringLiteral("（临时）");
     if (s.OptQdbtnrfs == 0)
-        w.setTxtBtnr(HXxm(s) + v.mAutoTitle);
+        w.setTxtBtnr(HXxm(m, s) + v.mAutoTitle);
 }
 
 // Own printing: the preview as wide as the paper, and each title centred over an equal share of it.
@@ -77,13 +79,13 @@ void prepareTimetableTitles(const PrintWindowState& s, PrintViewState& v, PrintW
 
 // A new workbook for the export (one sheet per table when chosen), every cell text on white. False when
 // the export cannot start (what was wrong has been said).
-bool startTimetableSheet(const PrintWindowState& s, PrintViewState& v, int tables)
+bool startTimetableSheet(const TableSource& src, const PrintWindowState& s, PrintViewState& v, int tables)
 {
     const bool started = s.CmbKbfbfs == 1 ? DyExcelYzyb(s, v, tables) : StartExcel();
     if (!started || gExcelBusy == 0)
         return false;
-    gExcelSheet->setNumberFormat(CellRange::all(), QStringLiteral("@"));
-    gExcelSheet->setFillColor(CellRange::all(), 0xFFFFFF);
+    src.sheet->setNumberFormat(CellRange::all(), QStringLiteral("@"));
+    src.sheet->setFillColor(CellRange::all(), 0xFFFFFF);
     v.mTableRowCount = 0;
     v.mExcelColumn = 1;
     return true;
@@ -91,25 +93,27 @@ bool startTimetableSheet(const PrintWindowState& s, PrintViewState& v, int table
 
 // The classes' teachers and rooms as the lists under their tables count them: the most courses (kind
 // below 5) and the most courses with a room of one class over the chosen weekdays and periods, and the
-// most unified lessons with a teacher of one class.
-void countClassListEntries(PrintViewState& v)
+// most unified lessons with a teacher of one class. The two counts go into the program's model, where the
+// list sizing after this step and the class course table read them.
+void countClassListEntries(const TableSource& src, PrintViewState& v)
 {
-    gMaxClassCourseCount = 0;
-    gMaxClassRoomEntries = 0;
+    const ModelValues& m = src.model;
+    int mostCourses = 0;
+    int mostRooms = 0;
     v.mUnifiedLessonSlots = 0;
     const QStringList days = PackedItems(v.mSelectedWeekdays, 2);
     const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
     for (const QString& code : PackedItems(v.mSelectedClasses, 4)) {
         const int nj = code.left(2).toInt();
         const int bj = code.mid(2, 2).toInt();
-        Jsbjtykzdznr1(v, nj, bj);
+        Jsbjtykzdznr1(src, v, nj, bj);
         QString courses, rooms;
         for (const QString& d : days)
             for (const QString& p : periods) {
                 const int xq = d.toInt(), jc = p.toInt();
-                if (!gClassTimetable.inBounds({ 1, xq, jc, nj, bj }))
+                if (!m.gClassTimetable.inBounds({ 1, xq, jc, nj, bj }))
                     continue;
-                const QString& cell = gClassTimetable(1, xq, jc, nj, bj);
+                const QString& cell = m.gClassTimetable(1, xq, jc, nj, bj);
                 if (cell.size() < 10)
                     continue;
                 if (cell.left(3) != u"000" && cell.mid(9, 1).toInt() < 5)
@@ -119,22 +123,25 @@ void countClassListEntries(PrintViewState& v)
             }
         RemoveDuplicatePackedCodes(courses, 3);
         RemoveDuplicatePackedCodes(rooms, 3);
-        gMaxClassCourseCount = std::max(gMaxClassCourseCount, static_cast<int>(courses.size()) / 3);
-        gMaxClassRoomEntries = std::max(gMaxClassRoomEntries, static_cast<int>(rooms.size()) / 3);
+        mostCourses = std::max(mostCourses, static_cast<int>(courses.size()) / 3);
+        mostRooms = std::max(mostRooms, static_cast<int>(rooms.size()) / 3);
     }
+    Module1::gMaxClassCourseCount = mostCourses;
+    Module1::gMaxClassRoomEntries = mostRooms;
 }
 
 // The class or blank view's height of one table (step 14).
-int classTableHeight(const PrintWindowState& s, const PrintViewState& v)
+int classTableHeight(const TableSource& src, const PrintWindowState& s, const PrintViewState& v)
 {
+    const ModelValues& m = src.model;
     const int title = s.ChkJbt ? 1 : 0;
-    if (viewOnSheet()) {
+    if (viewOnSheet(src)) {
         const int n = s.CmbKbfbfs != 0 ? 1 : v.mCellLines;
         const int b = static_cast<int>(platform::IntDiv(platform::CInt(title * v.mTitleFontSize),
                           std::max(platform::CInt(v.mBodyFontSize), 1)))
             + v.mOutsideTeacherRows + v.mOutsideRoomRows + v.mFootnoteLineCount + 3;
         if (s.Pl == 1)
-            return b + (v.mCourseTeacherSameLine != 0 ? 1 : 2) * gAppendBellSchedule
+            return b + (v.mCourseTeacherSameLine != 0 ? 1 : 2) * m.gAppendBellSchedule
                 + v.mSelectedWeekdayCount * n;
         return b + (v.mAfterPeriodRows + v.mSelectedPeriodCount) * n;
     }
@@ -142,27 +149,29 @@ int classTableHeight(const PrintWindowState& s, const PrintViewState& v)
         + (s.ChkJkhfs[1] ? 1 : 0) + (s.ChkJkhfs[2] ? 1 : 0);
     const int rows = 2 * title + v.mOutsideTeacherRows;
     if (s.Pl == 1)
-        return (v.mCourseTeacherSameLine != 0 ? 2 : 3) * gAppendBellSchedule + rows + v.mOutsideRoomRows
+        return (v.mCourseTeacherSameLine != 0 ? 2 : 3) * m.gAppendBellSchedule + rows + v.mOutsideRoomRows
             + v.mFootnoteLineCount + 6 + v.mSelectedWeekdayCount * n;
     return v.mSelectedPeriodCount * n + rows + v.mOutsideRoomRows + v.mFootnoteLineCount + 4;
 }
 
 // The teacher or room view's height of one table (step 11).
-int teacherRoomTableHeight(const PrintWindowState& s, const PrintViewState& v, int third)
+int teacherRoomTableHeight(
+    const TableSource& src, const PrintWindowState& s, const PrintViewState& v, int third)
 {
+    const ModelValues& m = src.model;
     const int title = s.ChkJbt ? 1 : 0;
     const int sameLine = 1 - v.mCourseTeacherSameLine;
-    if (viewOnSheet()) {
+    if (viewOnSheet(src)) {
         const int n = s.CmbKbfbfs == 0 ? v.mCellLines : 1;
         if (s.Pl == 1)
-            return (sameLine + 1) * gAppendBellSchedule + title + v.mUnifiedLessonRows + 4
+            return (sameLine + 1) * m.gAppendBellSchedule + title + v.mUnifiedLessonRows + 4
                 + v.mSelectedWeekdayCount * n;
         return v.mSelectedPeriodCount * n + title + v.mUnifiedLessonRows + 3;
     }
     const int n = v.mCellShowsCourse + v.mCellShowsClass + 1 + (s.ChkJkhfs[1] ? 1 : 0)
         + (s.ChkJkhfs[2] ? 1 : 0) + third;
     if (s.Pl == 1)
-        return (sameLine + 2) * gAppendBellSchedule + 2 * title + v.mUnifiedLessonRows + 6
+        return (sameLine + 2) * m.gAppendBellSchedule + 2 * title + v.mUnifiedLessonRows + 6
             + v.mSelectedWeekdayCount * n;
     return v.mSelectedPeriodCount * n + 2 * title + v.mUnifiedLessonRows + 4;
 }
@@ -173,9 +182,9 @@ bool noPeriodChosen(const PrintWindowState& s, const PrintViewState& v)
 }
 
 // The entries of one list that fit a line W wide: on worksheets the entries are in the attached font.
-int listEntriesThatFit(const PrintViewState& v, int tableWidth, int entryWidth)
+int listEntriesThatFit(const TableSource& src, const PrintViewState& v, int tableWidth, int entryWidth)
 {
-    if (viewOnSheet()) {
+    if (viewOnSheet(src)) {
         const long long room = platform::CInt(v.mBodyFontSize * (tableWidth + 1));
         const long long entry = std::max(platform::CInt(v.mExtraFontSize * entryWidth), 1);
         return std::max(static_cast<int>(platform::IntDiv(room, entry)), 1);
@@ -183,33 +192,35 @@ int listEntriesThatFit(const PrintViewState& v, int tableWidth, int entryWidth)
     return std::max((tableWidth + 1) / std::max(entryWidth, 1), 1);
 }
 
-int attachedListWidth(const PrintViewState& v)
+int attachedListWidth(const TableSource& src, const PrintViewState& v)
 {
-    return viewOnSheet() ? v.mTableWidthChars : v.mTableWidthChars - 2;
+    return viewOnSheet(src) ? v.mTableWidthChars : v.mTableWidthChars - 2;
 }
 
 } // namespace
 
-void Bxxq(const PrintWindowState& s, PrintViewState& v)
+void Bxxq(const TableSource& src, const PrintWindowState& s, PrintViewState& v)
 {
+    const ModelValues& m = src.model;
     v.mSelectedWeekdays.clear();
     v.mSelectedWeekdayCount = 0;
-    for (int d = gFirstWeekday; d <= gLastWeekday; ++d) {
-        if (s.ChkQz || s.LstXq.isSelected(d - gFirstWeekday)) {
+    for (int d = m.gFirstWeekday; d <= m.gLastWeekday; ++d) {
+        if (s.ChkQz || s.LstXq.isSelected(d - m.gFirstWeekday)) {
             v.mSelectedWeekdays += NumberZeroPadded(2, d);
             ++v.mSelectedWeekdayCount;
         }
     }
 }
 
-int classTableWidth(const PrintWindowState& s, const PrintViewState& v)
+int classTableWidth(const TableSource& src, const PrintWindowState& s, const PrintViewState& v)
 {
+    const ModelValues& m = src.model;
     const int columns = v.mBodyColumnCount;
-    if (!viewOnSheet() || v.mCellShowsTeacher == 1 || v.mCellShowsRoom == 1) {
+    if (!viewOnSheet(src) || v.mCellShowsTeacher == 1 || v.mCellShowsRoom == 1) {
         int width = (v.mColumnWidthChars + 1) * columns + v.mFirstColumnWidth + 2;
-        if (viewOnSheet()
-            && ((v.mCellShowsTeacher == 1 && gPrintCourseNameWidth < gPrintTeacherNameWidth)
-                || (v.mCellShowsRoom == 1 && gPrintCourseNameWidth < gPrintRoomNameWidth))
+        if (viewOnSheet(src)
+            && ((v.mCellShowsTeacher == 1 && m.gPrintCourseNameWidth < m.gPrintTeacherNameWidth)
+                || (v.mCellShowsRoom == 1 && m.gPrintCourseNameWidth < m.gPrintRoomNameWidth))
             && v.mExtraFontSize < v.mBodyFontSize && v.mBodyFontSize > 0)
             width = platform::CInt(v.mExtraFontSize * width / v.mBodyFontSize);
         return width;
@@ -239,48 +250,52 @@ QString titleRowText(const PrintWindowState& s, const PrintViewState& v)
     return text;
 }
 
-void sizeTeacherList(const PrintWindowState& s, PrintViewState& v)
+void sizeTeacherList(const TableSource& src, const PrintWindowState& s, PrintViewState& v)
 {
-    const int tableWidth = attachedListWidth(v);
-    const int w = gJointTeachingCount > 0 ? 2 * gPrintTeacherNameWidth + 1 : gPrintTeacherNameWidth;
-    const int entry = w + gPrintCourseNameWidth + 2;
+    const ModelValues& m = src.model;
+    const int tableWidth = attachedListWidth(src, v);
+    const int w = m.gJointTeachingCount > 0 ? 2 * m.gPrintTeacherNameWidth + 1 : m.gPrintTeacherNameWidth;
+    const int entry = w + m.gPrintCourseNameWidth + 2;
     v.mTeacherListGap = 1;
-    v.mTeacherListColumns = listEntriesThatFit(v, tableWidth, entry);
-    if (!viewOnSheet())
+    v.mTeacherListColumns = listEntriesThatFit(src, v, tableWidth, entry);
+    if (!viewOnSheet(src))
         v.mTeacherListGap = v.mTeacherListColumns < 2
             ? 0
             : (tableWidth - v.mTeacherListColumns * entry) / (v.mTeacherListColumns - 1);
-    countClassListEntries(v);
-    v.mOutsideTeacherRows = viewDivUp(gMaxClassCourseCount + v.mUnifiedLessonSlots, teacherListPerLine(s, v));
+    countClassListEntries(src, v);
+    v.mOutsideTeacherRows
+        = viewDivUp(m.gMaxClassCourseCount + v.mUnifiedLessonSlots, teacherListPerLine(src, s, v));
 }
 
-void sizeRoomList(const PrintWindowState& s, PrintViewState& v)
+void sizeRoomList(const TableSource& src, const PrintWindowState& s, PrintViewState& v)
 {
+    const ModelValues& m = src.model;
     (void)s;
-    const int tableWidth = attachedListWidth(v);
+    const int tableWidth = attachedListWidth(src, v);
     v.mRoomListGap = 1;
-    if (viewOnSheet()) {
-        const int r = gJointTeachingCount > 0 ? 2 * gPrintRoomNameWidth + 1 : gPrintRoomNameWidth;
+    if (viewOnSheet(src)) {
+        const int r = m.gJointTeachingCount > 0 ? 2 * m.gPrintRoomNameWidth + 1 : m.gPrintRoomNameWidth;
         const long long room = platform::CInt(v.mBodyFontSize * (tableWidth + 2));
         const long long entry
-            = std::max(platform::CInt(v.mExtraFontSize * (r + gPrintCourseNameWidth + 2)), 1);
+            = std::max(platform::CInt(v.mExtraFontSize * (r + m.gPrintCourseNameWidth + 2)), 1);
         v.mRoomListColumns = static_cast<int>(platform::IntDiv(room, entry));
     } else {
-        const int entry = gPrintRoomNameWidth + gPrintCourseNameWidth + 2;
+        const int entry = m.gPrintRoomNameWidth + m.gPrintCourseNameWidth + 2;
         v.mRoomListColumns = (tableWidth + 2) / std::max(entry, 1);
         v.mRoomListGap = v.mRoomListColumns < 2
             ? 0
             : (tableWidth - v.mRoomListColumns * (entry - 1)) / (v.mRoomListColumns - 1);
     }
     v.mRoomListColumns = std::max(v.mRoomListColumns, 1);
-    v.mOutsideRoomRows = viewDivUp(gMaxClassRoomEntries, v.mRoomListColumns);
+    v.mOutsideRoomRows = viewDivUp(m.gMaxClassRoomEntries, v.mRoomListColumns);
 }
 
-void Ckbjkb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Ckbjkb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
+    const ModelValues& m = src.model;
     const bool blank = s.kind() == TimetableKind::Blank;
     // 1 and 2: the weekdays and the checks.
-    Bxxq(s, v);
+    Bxxq(src, s, v);
     if (noPeriodChosen(s, v)) {
         ShowInfo(QStringLiteral("请选中全天、上午、下午或晚上框！"));
         return stopTimetableView(v);
@@ -290,11 +305,11 @@ void Ckbjkb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWin
         return stopTimetableView(v);
     }
     // 3 to 5: classes, tables and title; no table ends the view in both outputs.
-    Jsnjfw(s, v);
-    v.mSelectedClasses = HBxbjjh(s, v);
+    Jsnjfw(m, s, v);
+    v.mSelectedClasses = HBxbjjh(m, s, v);
     v.mClassTableCount
         = blank ? platform::ValInt(s.CmbKkbzs.text) : static_cast<int>(v.mSelectedClasses.size()) / 4;
-    composeTimetableTitle(s, v, w);
+    composeTimetableTitle(src, s, v, w);
     if (v.mClassTableCount < 1) {
         ShowInfo(
             QStringLiteral("　　请在“内容”页的“班级”框里选择若干个班级，选择的班级数等于一张纸能容纳的课表数"
@@ -304,24 +319,24 @@ void Ckbjkb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWin
     // 6 to 10: the geometry of one table and of a row of tables.
     v.mBodyColumnCount = s.Pl == 1 ? v.mSelectedPeriodCount : v.mSelectedWeekdayCount;
     Jsslkd(s, v);
-    v.mTableWidthChars = classTableWidth(s, v);
+    v.mTableWidthChars = classTableWidth(src, s, v);
     v.mTableGapChars = std::max(platform::ValInt(s.TxtSpjj), 0);
     v.mTablesPerRow = std::clamp(v.mTablesPerRow, 1, v.mClassTableCount);
     if (askForFittingFont(s, v, 1))
         return;
-    if (!viewOnSheet())
+    if (!viewOnSheet(src))
         prepareTimetableTitles(s, v, w, 0);
     v.mRowsOfTables = viewDivUp(v.mClassTableCount, v.mTablesPerRow);
     if (v.mConsecutiveDates == 1 && s.Pl == 1 && v.mCellLines < v.mDateRangeWeeks)
-        v.mCellLines = viewDivUp(gDateRangeDays, std::max(gDaysPerWeek, 1));
+        v.mCellLines = viewDivUp(m.gDateRangeDays, std::max(m.gDaysPerWeek, 1));
     v.mTitleRowText.clear();
     v.mLeftMargin = Hzbj(s, v, w);
     if (v.mViewCancelled == 1)
         return;
     v.mRowsOfTables = viewDivUp(v.mClassTableCount, std::max(v.mTablesPerRow, 1));
     // 11: the start of the output.
-    if (viewOnSheet()) {
-        if (!startTimetableSheet(s, v, v.mClassTableCount))
+    if (viewOnSheet(src)) {
+        if (!startTimetableSheet(src, s, v, v.mClassTableCount))
             return stopTimetableView(v);
     } else if (s.ChkJbt) {
         v.mTitleRowText = titleRowText(s, v);
@@ -330,16 +345,16 @@ void Ckbjkb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWin
     v.mOutsideTeacherRows = 0;
     v.mOutsideRoomRows = 0;
     if (v.mAppendTeacherList == 1)
-        sizeTeacherList(s, v);
-    if (gRoomCount > 0 && v.mAppendRoomList == 1)
-        sizeRoomList(s, v);
+        sizeTeacherList(src, s, v);
+    if (m.gRoomCount > 0 && v.mAppendRoomList == 1)
+        sizeRoomList(src, s, v);
     Jsfz(s, v);
-    v.mTableHeightLines = classTableHeight(s, v);
+    v.mTableHeightLines = classTableHeight(src, s, v);
     int top = HSbj(s, v, w);
     if (v.mViewCancelled == 1)
         return;
     v.mTableGapLines = platform::ValInt(s.TxtSzjj);
-    if (viewOnSheet()) {
+    if (viewOnSheet(src)) {
         if (top < 0)
             top = 1;
         if (v.mTableGapLines < 0)
@@ -355,9 +370,9 @@ void Ckbjkb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWin
     for (int m = 1; m <= rows; ++m) {
         // The tables of this row, counted as the row is written.
         const int inRow = std::min(v.mTablesPerRow, v.mClassTableCount - (m - 1) * v.mTablesPerRow);
-        if (viewOnSheet()) {
+        if (viewOnSheet(src)) {
             sheetBlocks().starts.push_back(v.mTableRowCount);
-            Xsbjzb(s, v, w, m);
+            Xsbjzb(src, s, v, w, m);
             v.mTablesDone += inRow;
             if (m < v.mRowsOfTables)
                 ++v.mTableRowCount;
@@ -369,7 +384,7 @@ void Ckbjkb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWin
             v.mRowTextStarts.push_back(static_cast<int>(v.mOutputText.size()));
             if (s.ChkJbt)
                 v.mOutputText += v.mTitleRowText + v.mLineEnd + v.mLineEnd;
-            Xsbjzb(s, v, w, m);
+            Xsbjzb(src, s, v, w, m);
             v.mTablesDone += inRow;
             if (m == 1)
                 v.mFirstRowTextLength = static_cast<int>(v.mOutputText.size());
@@ -380,21 +395,22 @@ void Ckbjkb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWin
     }
     // 18: the pages of the worksheet, or the end of the text.
     sheetBlocks().end = v.mTableRowCount + 1;
-    if (viewOnSheet()) {
+    if (viewOnSheet(src)) {
         Fzzbge(s, v);
         const int title = s.ChkJbt ? 1 : 0;
         const int u = s.Pl == 1 ? v.mSelectedWeekdayCount + title + 4 + v.mOutsideTeacherRows
-                + v.mOutsideRoomRows + v.mUnifiedLessonRows + v.mFootnoteLineCount + gAppendBellSchedule
+                + v.mOutsideRoomRows + v.mUnifiedLessonRows + v.mFootnoteLineCount + m.gAppendBellSchedule
                                 : v.mSelectedPeriodCount + title + 3 + v.mOutsideTeacherRows
                 + v.mOutsideRoomRows + v.mUnifiedLessonRows + v.mFootnoteLineCount + v.mAfterPeriodRows;
-        layOutSheetPages(s, v, u, 82, 3, w);
+        layOutSheetPages(src, s, v, u, 82, 3, w);
     } else {
         Bgjw1(s, v, w);
     }
 }
 
-int schoolOverviewWidth(const PrintWindowState& s, PrintViewState& v, int nameColumn)
+int schoolOverviewWidth(const TableSource& src, const PrintWindowState& s, PrintViewState& v, int nameColumn)
 {
+    const ModelValues& m = src.model;
     if (s.Pl == 1) {
         v.mTablesPerRow = std::clamp(v.mTablesPerRow, 1, std::max(v.mSelectedWeekdayCount, 1));
         return v.mSelectedPeriodCount * (v.mColumnWidthChars + 1) * v.mTablesPerRow + nameColumn + 2;
@@ -404,39 +420,40 @@ int schoolOverviewWidth(const PrintWindowState& s, PrintViewState& v, int nameCo
         width += 1;
     if (v.mConsecutiveDates == 1)
         width += v.mDateTextWidth - 1;
-    if (gAppendBellSchedule == 1)
+    if (m.gAppendBellSchedule == 1)
         width += v.mCellLines == 1 ? 11 : 5;
     return width;
 }
 
 void Ckxxzb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
+    const ModelValues& m = src.model;
     const ViewBuilder table = schoolOverviewTable();
     if (!table)
         return;
-    Bxxq(s, v);
-    Jsnjfw(s, v);
-    v.mOverviewGrades = HBxnjjh(s, v);
-    v.mOverviewClasses = HBxbjjh(s, v);
+    Bxxq(src, s, v);
+    Jsnjfw(m, s, v);
+    v.mOverviewGrades = HBxnjjh(m, s, v);
+    v.mOverviewClasses = HBxbjjh(m, s, v);
     v.mClassTableCount = static_cast<int>(v.mOverviewClasses.size()) / 4;
-    Xsbt(s, v);
+    Xsbt(src, s, v);
     v.mAutoTitle += QStringLiteral("总课表");
     if (s.OptCq == 0)
         v.mAutoTitle += QStringLiteral("（临时）");
     if (s.OptQdbtnrfs == 0)
-        w.setTxtBtnr(HXxm(s) + v.mAutoTitle);
+        w.setTxtBtnr(HXxm(m, s) + v.mAutoTitle);
     const QDate from = HKbqyrq(s);
     const QString start = v.mConsecutiveDates == 1 ? v.mRangeStartText
         : from.isValid()                           ? DateTextFullWidthPadded(from)
                                                    : QString();
-    if (viewOnSheet()) {
+    if (viewOnSheet(src)) {
         v.mTablesPerRow = std::clamp(v.mTablesPerRow, 1, std::max(v.mSelectedWeekdayCount, 1));
         if (!StartExcel() || gExcelBusy == 0)
             return stopTimetableView(v);
-        gExcelSheet->setNumberFormat(CellRange::all(), QStringLiteral("@"));
+        src.sheet->setNumberFormat(CellRange::all(), QStringLiteral("@"));
         // The title box's text heads the sheet, with or without "附标题".
-        gExcelSheet->setText(1, 1, s.TxtBtnr);
-        gExcelSheet->setText(2, 1, start + QStringLiteral("起使用"));
+        src.sheet->setText(1, 1, s.TxtBtnr);
+        src.sheet->setText(2, 1, start + QStringLiteral("起使用"));
         v.mTableRowCount = 3;
         table(src, s, v, w);
         return;
@@ -444,8 +461,8 @@ void Ckxxzb(const TableSource& src, PrintWindowState& s, PrintViewState& v, Prin
     // The class-name column of the horizontal table is the one the table itself uses, for its width and
     // for the fit of its days to the paper.
     if (s.Pl == 1)
-        v.mFirstColumnWidth = schoolOverviewFirstColumnWidth(v);
-    v.mTableWidthChars = schoolOverviewWidth(s, v, v.mFirstColumnWidth);
+        v.mFirstColumnWidth = schoolOverviewFirstColumnWidth(src, v);
+    v.mTableWidthChars = schoolOverviewWidth(src, s, v, v.mFirstColumnWidth);
     v.mLeftMargin = Hzbj(s, v, w);
     if (v.mLeftMargin < 0 || v.mViewCancelled == 1)
         return stopTimetableView(v);
@@ -454,7 +471,7 @@ void Ckxxzb(const TableSource& src, PrintWindowState& s, PrintViewState& v, Prin
     const double free
         = (v.mBodyToTitleRatio * v.mPaperWidthChars - static_cast<double>(s.TxtBtnr.size())) / 2 + 0.5;
     v.mTitleIndent = std::max(0, static_cast<int>(platform::Int(free)));
-    Bgkt(s, v, w);
+    Bgkt(src, s, v, w);
     if (v.mViewCancelled == 1)
         return;
     v.mOutputText += HZbjkg(s, v, w);
@@ -472,9 +489,11 @@ void Ckxxzb(const TableSource& src, PrintWindowState& s, PrintViewState& v, Prin
                                  "个字（不含左边距），请减少被选的年级班级数或减小左边距或选用更宽的纸。")));
 }
 
-int unifiedLessonRows(const PrintWindowState& s, const PrintViewState& v, int tablesToBuild)
+int unifiedLessonRows(
+    const TableSource& src, const PrintWindowState& s, const PrintViewState& v, int tablesToBuild)
 {
-    if (gUnifiedLessonCount <= 0)
+    const ModelValues& m = src.model;
+    if (m.gUnifiedLessonCount <= 0)
         return 0;
     const bool rooms = s.kind() == TimetableKind::Room;
     const QStringList codes = PackedItems(v.mSelectedTeacherRoomCodes, 3);
@@ -489,7 +508,7 @@ int unifiedLessonRows(const PrintWindowState& s, const PrintViewState& v, int ta
         for (const QString& d : days)
             for (const QString& p : periods) {
                 const int xq = d.toInt(), jc = p.toInt();
-                const auto& table = rooms ? gRoomTimetable : gTeacherTimetable;
+                const auto& table = rooms ? m.gRoomTimetable : m.gTeacherTimetable;
                 if (!table.inBounds({ 1, xq, jc, code }))
                     continue;
                 const QString& cell = table(1, xq, jc, code);
@@ -500,11 +519,11 @@ int unifiedLessonRows(const PrintWindowState& s, const PrintViewState& v, int ta
         int count = 0;
         for (const QString& n : PackedItems(lessons, 3)) {
             const int i = n.toInt();
-            if (i < 1 || i > gUnifiedLessonCount)
+            if (i < 1 || i > m.gUnifiedLessonCount)
                 continue;
-            const QString kind = gUnifiedLessons(1, i).trimmed();
-            const QString scope = gUnifiedLessons(2, i).trimmed();
-            if ((kind == u"7" || kind == u"8") && gUnifiedLessons(5, i).trimmed() != u"班主任"
+            const QString kind = m.gUnifiedLessons(1, i).trimmed();
+            const QString scope = m.gUnifiedLessons(2, i).trimmed();
+            if ((kind == u"7" || kind == u"8") && m.gUnifiedLessons(5, i).trimmed() != u"班主任"
                 && scope != u"0000" && scope.size() > 4)
                 ++count;
         }
@@ -520,10 +539,10 @@ double sheetPrintableHeight(const platform::Worksheet& sheet)
     return (page.landscape ? paper.width() : paper.height()) - page.topMargin - page.bottomMargin;
 }
 
-void layOutSheetPages(const PrintWindowState& s, const PrintViewState& v, int blockRows, int progressFrom,
-    int progressSpan, PrintWindow& w)
+void layOutSheetPages(const TableSource& src, const PrintWindowState& s, const PrintViewState& v,
+    int blockRows, int progressFrom, int progressSpan, PrintWindow& w)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
+    platform::Worksheet& sheet = *src.sheet;
     // One page wide on the chosen paper first: the orientation decides the height a page has for the rows
     // of tables.
     static const int paperCodes[] = { 9, 8, 12, 13 }; // A4, A3, B4, B5 in the paper list's order
@@ -560,8 +579,9 @@ void layOutSheetPages(const PrintWindowState& s, const PrintViewState& v, int bl
     }
 }
 
-void Ckjsjshikb(const TableSource&, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
+void Ckjsjshikb(const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w)
 {
+    const ModelValues& m = src.model;
     const bool rooms = s.kind() == TimetableKind::Room;
     // 1: the checks.
     if (!rooms) {
@@ -589,9 +609,9 @@ void Ckjsjshikb(const TableSource&, PrintWindowState& s, PrintViewState& v, Prin
             return stopTimetableView(v);
         }
     }
-    Bxxq(s, v);
+    Bxxq(src, s, v);
     // 2 and 3: the tables, and the question before a long teacher view.
-    v.mSelectedTeacherRoomCodes = rooms ? HBxjshijh(s) : HBxjsjh(s, v);
+    v.mSelectedTeacherRoomCodes = rooms ? HBxjshijh(m, s) : HBxjsjh(m, s, v);
     v.mSelectedTeacherRoomCount = static_cast<int>(v.mSelectedTeacherRoomCodes.size()) / 3;
     v.mClassTableCount = v.mSelectedTeacherRoomCount;
     if (v.mSelectedTeacherRoomCount == 0) {
@@ -602,14 +622,14 @@ void Ckjsjshikb(const TableSource&, PrintWindowState& s, PrintViewState& v, Prin
     }
     v.mRowsPerPage = std::min(v.mRowsPerPage, v.mSelectedTeacherRoomCount);
     v.mTablesPerRow = std::min(v.mTablesPerRow, v.mSelectedTeacherRoomCount);
-    if (!rooms && v.mSelectedTeacherRoomCount > 120 && s.ChkJbt && !viewOnSheet() && v.mFitRun == 0
+    if (!rooms && v.mSelectedTeacherRoomCount > 120 && s.ChkJbt && !viewOnSheet(src) && v.mFitRun == 0
         && (v.mBodyFontName != v.mTitleFontName || v.mTitleFontSize != v.mBodyFontSize)
         && !AskYesNo(QStringLiteral(
             "　　因为教师人数较多，查看需要较长时间！解决办法：不用标题，或者标题、正文选择不同的字号或字体，"
             "或者导出到Excel打印。继续查看吗？")))
         return stopTimetableView(v);
     // 4 and 5: the title and the geometry of one table.
-    composeTimetableTitle(s, v, w);
+    composeTimetableTitle(src, s, v, w);
     v.mBodyColumnCount = s.Pl == 1 ? v.mSelectedPeriodCount : v.mSelectedWeekdayCount;
     Jsslkd(s, v);
     v.mTableWidthChars = (v.mColumnWidthChars + 1) * v.mBodyColumnCount + v.mFirstColumnWidth + 2;
@@ -617,7 +637,7 @@ void Ckjsjshikb(const TableSource&, PrintWindowState& s, PrintViewState& v, Prin
     v.mTablesPerRow = std::clamp(v.mTablesPerRow, 1, v.mSelectedTeacherRoomCount);
     if (askForFittingFont(s, v, 1))
         return;
-    if (!viewOnSheet())
+    if (!viewOnSheet(src))
         prepareTimetableTitles(s, v, w, v.mTitleIndentCorrection);
     v.mRowsOfTables = viewDivUp(v.mSelectedTeacherRoomCount, v.mTablesPerRow);
     const int third = rooms ? v.mCellShowsTeacher : v.mCellShowsRoom;
@@ -638,8 +658,8 @@ void Ckjsjshikb(const TableSource&, PrintWindowState& s, PrintViewState& v, Prin
                 static_cast<int>(
                     QString(TeacherCoursesText(code.toInt())).remove(platform::kFullBlank).size()));
     // 8 and 9: the start of the output and the rows to build.
-    if (viewOnSheet()) {
-        if (!startTimetableSheet(s, v, v.mClassTableCount))
+    if (viewOnSheet(src)) {
+        if (!startTimetableSheet(src, s, v, v.mClassTableCount))
             return stopTimetableView(v);
     } else if (s.ChkJbt) {
         v.mTitleRowText = titleRowText(s, v);
@@ -649,28 +669,28 @@ void Ckjsjshikb(const TableSource&, PrintWindowState& s, PrintViewState& v, Prin
     const bool fits = v.mPaperWidthChars - 1 >= rowWidth;
     // Every chosen table is built; tables wider than the paper are counted, and the print refuses them.
     const int rows = v.mRowsOfTables;
-    if (!viewOnSheet() && !fits) {
+    if (!viewOnSheet(src) && !fits) {
         v.mTablesTooWide = v.mSelectedTeacherRoomCount;
         v.mTooWideChars = rowWidth - v.mPaperWidthChars + 1;
     }
     w.setProgress(2);
     Jsfz(s, v);
     // 10 to 12: the unified-lesson rows, the height and the vertical fit.
-    v.mUnifiedLessonRows = unifiedLessonRows(s, v, rows * v.mTablesPerRow);
-    v.mTableHeightLines = teacherRoomTableHeight(s, v, third);
+    v.mUnifiedLessonRows = unifiedLessonRows(src, s, v, rows * v.mTablesPerRow);
+    v.mTableHeightLines = teacherRoomTableHeight(src, s, v, third);
     const int top = HSbj(s, v, w);
     if (v.mViewCancelled == 1)
         return;
     v.mTableGapLines = platform::ValInt(s.TxtSzjj);
-    if (!viewOnSheet() && (v.mTableGapLines < 0 || top < 0))
+    if (!viewOnSheet(src) && (v.mTableGapLines < 0 || top < 0))
         return stopTimetableView(v);
     // 13: the rows of tables.
     sheetBlocks() = {};
     for (int m = 1; m <= rows; ++m) {
         v.mTablesDone += std::min(v.mTablesPerRow, v.mSelectedTeacherRoomCount - (m - 1) * v.mTablesPerRow);
-        if (viewOnSheet()) {
+        if (viewOnSheet(src)) {
             sheetBlocks().starts.push_back(v.mTableRowCount);
-            XsYpjsjshizb(s, v, w, m);
+            XsYpjsjshizb(src, s, v, w, m);
             // The block row has written its unified-lesson lines and footnote: one gap row follows, so
             // that every block row starts where the sheet's formatting lays it out.
             if (m < v.mRowsOfTables)
@@ -679,7 +699,7 @@ void Ckjsjshikb(const TableSource&, PrintWindowState& s, PrintViewState& v, Prin
             v.mRowTextStarts.push_back(static_cast<int>(v.mOutputText.size()));
             if (s.ChkJbt)
                 v.mOutputText += v.mTitleRowText + v.mLineEnd + v.mLineEnd;
-            XsYpjsjshizb(s, v, w, m);
+            XsYpjsjshizb(src, s, v, w, m);
             if (m == 1)
                 v.mFirstRowTextLength = static_cast<int>(v.mOutputText.size());
         }
@@ -688,7 +708,7 @@ void Ckjsjshikb(const TableSource&, PrintWindowState& s, PrintViewState& v, Prin
         w.setProgress(2 + 78 * m / rows);
     }
     // 14 and 15: the end of the text, or the pages of the worksheet.
-    if (!viewOnSheet()) {
+    if (!viewOnSheet(src)) {
         Bgjw1(s, v, w);
         if (!fits)
             reportTooBig(
@@ -698,14 +718,15 @@ void Ckjsjshikb(const TableSource&, PrintWindowState& s, PrintViewState& v, Prin
     sheetBlocks().end = v.mTableRowCount + 1;
     Fzzbge(s, v);
     const int title = s.ChkJbt ? 1 : 0;
-    const int h = s.Pl == 1 ? v.mSelectedWeekdayCount + title + 4 + v.mUnifiedLessonRows + gAppendBellSchedule
-                            : v.mSelectedPeriodCount + title + 3 + v.mUnifiedLessonRows;
-    layOutSheetPages(s, v, h + v.mFootnoteLineCount, 80, s.CmbKbfbfs == 0 ? 20 : 10, w);
+    const int h = s.Pl == 1
+        ? v.mSelectedWeekdayCount + title + 4 + v.mUnifiedLessonRows + m.gAppendBellSchedule
+        : v.mSelectedPeriodCount + title + 3 + v.mUnifiedLessonRows;
+    layOutSheetPages(src, s, v, h + v.mFootnoteLineCount, 80, s.CmbKbfbfs == 0 ? 20 : 10, w);
 }
 
-void mergeConsecutiveLessons(const PrintWindowState& s, PrintViewState& v)
+void mergeConsecutiveLessons(const TableSource& src, const PrintWindowState& s, PrintViewState& v)
 {
-    if (!s.ChkLpkhb || !viewOnSheet() || !gExcelSheet)
+    if (!s.ChkLpkhb || !viewOnSheet(src) || !src.sheet)
         return;
     const int count = std::min(v.mMergeCount, static_cast<int>(v.mMergeCells.size()));
     for (int i = 0; i < count; ++i) {
@@ -715,8 +736,18 @@ void mergeConsecutiveLessons(const PrintWindowState& s, PrintViewState& v)
         const CellRange range = s.Pl == 1 ? CellRange(m.row, m.column, m.row, m.column + m.extraCells)
                                           : CellRange(m.row, m.column, m.row + m.extraCells, m.column);
         // A range cutting another merged area is refused by the sheet and the view goes on without it.
-        gExcelSheet->merge(range);
+        src.sheet->merge(range);
     }
+}
+
+void Bxxq(const PrintWindowState& s, PrintViewState& v)
+{
+    Bxxq(programTableSource(), s, v);
+}
+
+void mergeConsecutiveLessons(const PrintWindowState& s, PrintViewState& v)
+{
+    mergeConsecutiveLessons(programTableSource(), s, v);
 }
 
 } // namespace output
