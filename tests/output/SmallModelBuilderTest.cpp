@@ -688,6 +688,7 @@ TEST_F(SmallModelRecordTableTest, TheRecordRangeIsSetInTheModelGiven)
     // The program's range stays as it was.
     EXPECT_EQ(Module1::gRangeStartDate, QStringLiteral("2026/08/01"));
     EXPECT_EQ(Module1::gRangeEndDate, QStringLiteral("2026/08/02"));
+}
 
 // ---- The class course table -----------------------------------------------------------------------------
 
