@@ -965,9 +965,6 @@ STILL_ALLOWED["test-only names"] = {
     ("src/output/layout/NameHelpers.h", "HDyctbt"),
     ("src/output/layout/NameHelpers.h", "HCqls"),
     ("src/output/layout/NameHelpers.h", "HKch"),
-    ("src/shell/SchoolNames.h", "accepted"),
-    ("src/shell/gui/FrmPkb.h", "Toolbar1ButtonMenu"),
-    ("src/shell/gui/FrmXtsz.h", "Toolbar1Button"),
     ("src/windows/gui/FrmSysm.h", "pageShown"),
     # In folders being changed at the same time as this list was made.
     ("src/schedule/ParkingPlaces.h", "closeRefused"),
