@@ -965,7 +965,6 @@ STILL_ALLOWED["test-only names"] = {
     ("src/output/layout/NameHelpers.h", "HDyctbt"),
     ("src/output/layout/NameHelpers.h", "HCqls"),
     ("src/output/layout/NameHelpers.h", "HKch"),
-    ("src/windows/gui/FrmSysm.h", "pageShown"),
     # In folders being changed at the same time as this list was made.
     ("src/schedule/ParkingPlaces.h", "closeRefused"),
     ("src/schedule/ParkingPlaces.h", "nextStepRefused"),
