@@ -29,14 +29,6 @@ void Document::normalize()
     runs = std::move(out);
 }
 
-QString Document::plainText() const
-{
-    QString t;
-    for (const Run& r : runs)
-        t += r.text;
-    return t;
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Writing
 

@@ -21,7 +21,6 @@ struct Document {
     std::vector<Run> runs;
     // Joins adjacent runs of the same format (readers produce many small ones).
     void normalize();
-    QString plainText() const;
 };
 
 // The file form: GBK code page, every paragraph with an exact line spacing equal to its largest font so

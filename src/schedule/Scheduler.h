@@ -223,9 +223,6 @@ private:
     // Entries into the day loop of one lesson.
     enum class Entry { DayChecks, PeriodSearch, BlockStart, BlockSearch };
     bool dayLoop(Entry entry, int day, int period);
-    // The next day after a refusal and, when every day is used up, the relaxations; false when the
-    // last resort was reached (it has then placed the lesson or failed).
-    bool nextDay(Entry& entry, int& day);
     bool lastResort();
     // The relaxed check of the last resort at a free cell of the class: true when the lesson may be
     // written there normally (`pairRule`: pairRuleAt(day)).

@@ -12,8 +12,6 @@ struct NameCheck {
     QString name; // the accepted name: full width, a 5-character name followed by "　"
     QString message; // "" when there is nothing to say
     bool isError = false; // the message goes to the error box ("错误") rather than the information box
-
-    bool accepted() const { return outcome == Accepted; }
 };
 
 // The rules of a full name as typed (t in the box).

@@ -103,7 +103,7 @@ TEST_F(SelectionSetsTest, GradesAndClasses)
     s.LstNj.setSelected(1, true);
     EXPECT_EQ(HBxbjjh(s, v), QStringLiteral("08010802"));
     EXPECT_EQ(v.mSelectedGradeCount, 1);
-    s.LstNj.clearSelection();
+    s.LstNj.selected.clear();
     EXPECT_EQ(HBxbjjh(s, v), QString());
 
     // Classes chosen one by one come in the order of the sorted class list, each once.
@@ -158,7 +158,7 @@ TEST_F(SelectionSetsTest, CoursesTeachersAndRooms)
     s.OptXzjsfs = 1;
     s.Kbzl = 0;
     s.ChkQbkc.value = 0;
-    s.LstKc.clearSelection();
+    s.LstKc.selected.clear();
     s.LstKc.setSelected(3, true); // 英语
     s.LstKc.setSelected(1, true); // 语文
     EXPECT_EQ(HBxjsjh(s, v), QStringLiteral("001004003002")) << "course by course, class by class";
@@ -213,7 +213,7 @@ TEST_F(SelectionSetsTest, CourseSetFollowsTheListAndGradeTeachersFollowTheCourse
 
     // No course chosen: no teachers, whatever the scope.
     s.ChkQbkc.value = 0;
-    s.LstKc.clearSelection();
+    s.LstKc.selected.clear();
     s.OptXzjsfs = 1;
     Csbjxkjsjh(s, v);
     EXPECT_EQ(v.mClassCourseTeacherCodes, QString());

@@ -45,7 +45,7 @@ protected:
 
     void chooseCourses(std::initializer_list<int> courses)
     {
-        s.LstKc.clearSelection();
+        s.LstKc.selected.clear();
         for (int c : courses)
             s.LstKc.setSelected(c, true);
         v.mSelectedCourseCount = static_cast<int>(courses.size());

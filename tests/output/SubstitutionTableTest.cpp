@@ -274,7 +274,7 @@ TEST_F(SubstitutionTableTest, OneTeacherQueriedGetsASentenceOtherwiseTheLists)
     build();
     EXPECT_TRUE(countLines()[0].endsWith(QStringLiteral("请假节数：")));
     // One teacher without lessons: nothing listed at all.
-    s.LstJs.clearSelection();
+    s.LstJs.selected.clear();
     s.LstJs.setSelected(2, true);
     build();
     EXPECT_TRUE(dialogs->saw(QStringLiteral("没有符合条件的临时代课记录")));

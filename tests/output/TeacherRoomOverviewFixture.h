@@ -50,7 +50,7 @@ protected:
     void chooseTeachers(std::initializer_list<int> positions)
     {
         s.ChkQbjs.value = 0;
-        s.LstJs.clearSelection();
+        s.LstJs.selected.clear();
         for (int p : positions)
             s.LstJs.setSelected(p, true);
     }

@@ -160,7 +160,7 @@ TEST_F(TitlesTest, DaysAndPeriodsOfTimetables)
         s.ChkWb[1].value = c.afternoon;
         s.ChkWb[2].value = c.evening;
         gEveningPeriods = c.eveningPeriods;
-        s.LstJc.clearSelection();
+        s.LstJc.selected.clear();
         for (int i = 0; i < c.selectedPeriods; ++i)
             s.LstJc.setSelected(i, true);
         EXPECT_EQ(title(), QStringLiteral("２３～２４学年度教师") + c.words) << c.words.toStdString();

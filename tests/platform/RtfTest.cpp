@@ -38,7 +38,6 @@ TEST(Rtf, OwnFileReadsBackRunForRun)
     Document expected = d;
     expected.normalize();
     EXPECT_EQ(back.runs, expected.runs);
-    EXPECT_EQ(back.plainText(), d.plainText());
 }
 
 TEST(Rtf, ReadsWordProcessorOutput)

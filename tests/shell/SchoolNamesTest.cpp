@@ -104,7 +104,8 @@ TEST(SchoolNameRules, ShortNames)
             EXPECT_TRUE(r.message.contains(fragment)) << str(typed) << " -> " << str(r.message);
     }
     // Typed half-width characters are compared in their full-width form.
-    EXPECT_TRUE(checkShortName(QStringLiteral("青石12中学"), QStringLiteral("青石市第１２中学")).accepted());
+    EXPECT_EQ(checkShortName(QStringLiteral("青石12中学"), QStringLiteral("青石市第１２中学")).outcome,
+        NameCheck::Accepted);
 }
 
 TEST(SchoolNameRules, QuoteMarksAndFullWidth)

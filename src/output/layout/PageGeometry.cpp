@@ -643,7 +643,7 @@ double HXzlk(const PrintViewState& v, double x)
     for (const auto& [size, width] : widths)
         if (v.mBodyFontSize == size)
             w = width;
-    const double d = static_cast<double>(static_cast<float>(w * 1.06));
+    const double d = platform::Single(w * 1.06);
     return x == 1 ? d / 4.8 : x * d / 6;
 }
 

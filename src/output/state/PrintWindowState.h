@@ -41,7 +41,6 @@ struct ListSnapshot {
             selected.resize(static_cast<std::size_t>(i) + 1, false);
         selected[static_cast<std::size_t>(i)] = on;
     }
-    void clearSelection() { selected.assign(selected.size(), false); }
 };
 
 // A drop-down list, perhaps editable: its entries, the chosen index (-1 none) and the text shown, which

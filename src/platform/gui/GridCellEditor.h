@@ -48,7 +48,6 @@ public:
     // Opens the editor as a double click does.
     void openByDoubleClick();
     bool isOpen() const;
-    int editRow() const { return m_row; }
     QLineEdit* lineEdit() const { return m_edit; }
     // Commits an open edit now (for code that is about to change the grid).
     void commit();

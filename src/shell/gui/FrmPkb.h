@@ -72,8 +72,6 @@ public:
     // Toolbar buttons by number (1 to 27, separators included) or key; null for an unknown one.
     QAction* Toolbar1Button(int index) const;
     QAction* Toolbar1Button(const QString& key) const;
-    // The drop-down menu of button 1 ("新建") or 26 ("帮助").
-    QMenu* Toolbar1ButtonMenu(int index) const;
 
     // The folders of the automatic new-file commands, set at load.
     QString mSchoolYearFolder;

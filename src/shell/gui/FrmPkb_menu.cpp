@@ -319,11 +319,6 @@ QAction* FrmPkb::Toolbar1Button(const QString& key) const
     return nullptr;
 }
 
-QMenu* FrmPkb::Toolbar1ButtonMenu(int index) const
-{
-    return index == 1 ? mNewMenu : index == 26 ? mHelpMenu : nullptr;
-}
-
 // ---- Enabling -------------------------------------------------------------------------------------------
 
 void FrmPkb::setEntryOn(QAction* entry, bool on)

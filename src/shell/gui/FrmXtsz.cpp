@@ -153,7 +153,7 @@ void FrmXtsz::buildToolbar()
         mButtons.insert(key, a);
         guard.connect(a, &QAction::triggered, [this, key] { Toolbar1_ButtonClick(key); });
     }
-    mButtons.value(QStringLiteral("确定"))->setEnabled(false);
+    Toolbar1Button(QStringLiteral("确定"))->setEnabled(false);
 }
 
 QAction* FrmXtsz::Toolbar1Button(const QString& key) const
@@ -425,7 +425,7 @@ void FrmXtsz::Form_Load()
 {
     // 1 and 2: the caption, and OK only where saving is allowed.
     setLayoutCaption(gInterfaceLevel == 1);
-    mButtons.value(QStringLiteral("确定"))->setEnabled(gUsagePasswordState == 2);
+    Toolbar1Button(QStringLiteral("确定"))->setEnabled(gUsagePasswordState == 2);
 
     // 3 and 4: the entries and the current values, filled without counting as the user's changes.
     const bool events = gUserEventsEnabled;

@@ -150,7 +150,7 @@ void FrmXtsz::TabXtsz_Click()
 void FrmXtsz::Toolbar1_ButtonClick(const QString& key)
 {
     if (key == u"确定") {
-        if (mButtons.value(key)->isEnabled())
+        if (Toolbar1Button(key)->isEnabled())
             cmdOk();
     } else if (key == u"帮助") {
         windows::showManualFor(this);

@@ -73,8 +73,3 @@ bool FrmSysm::showPage(const QString& page)
     TxtNr->setSource(QUrl::fromLocalFile(QDir(folder).filePath(name)));
     return true;
 }
-
-QString FrmSysm::pageShown() const
-{
-    return QFileInfo(TxtNr->source().toLocalFile()).fileName();
-}

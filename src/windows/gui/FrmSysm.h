@@ -14,8 +14,6 @@ public:
 
     // Shows the page (a file name of the manual's folder); false when it does not exist.
     bool showPage(const QString& page);
-    // The file name of the page shown.
-    QString pageShown() const;
 
     QTextBrowser* TxtNr = nullptr; // the page
     QPushButton* CmdMl = nullptr; // "目录"

@@ -34,6 +34,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
 #include <algorithm>
 
 using namespace Module1;
@@ -130,7 +132,7 @@ TEST_F(FrmJcRunTest, NoTeacherChosenRefusesEveryKey)
     press(w, 4);
     EXPECT_EQ(dialogs->prompts.size(), prompts);
     ASSERT_NE(platform::Forms::find<FrmSysm>(), nullptr);
-    EXPECT_EQ(platform::Forms::find<FrmSysm>()->pageShown(), QStringLiteral("FrmJc.html"));
+    EXPECT_EQ(platform::Forms::find<FrmSysm>()->TxtNr->source().fileName(), QStringLiteral("FrmJc.html"));
     platform::Forms::unload<FrmSysm>();
 
     // A class check with no class chosen passes.

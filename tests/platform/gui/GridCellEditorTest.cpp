@@ -81,7 +81,7 @@ TEST_F(GridCellEditorTest, OpensWithTypedCharacterOrTheCellText)
     QTest::mouseDClick(
         grid.viewport(), Qt::LeftButton, {}, grid.viewport()->mapFrom(&grid, grid.cellRect(2, 1).center()));
     ASSERT_TRUE(editor->isOpen());
-    EXPECT_EQ(editor->editRow(), 2);
+    EXPECT_TRUE(grid.cellRect(2, 1).contains(editor->lineEdit()->geometry().center()));
     EXPECT_EQ(editor->lineEdit()->text(), QStringLiteral("教师2"));
     EXPECT_TRUE(commits.empty());
 }

@@ -317,7 +317,6 @@ TEST_F(FrmQxszRoomsTest, AClickOnANameOrShortNameCellEditsItInPlace)
             Qt::NoModifier, typed.left(1));
         QCoreApplication::sendEvent(w.focusWidget(), &key);
         ASSERT_TRUE(editor->isOpen());
-        EXPECT_EQ(editor->editRow(), c.row);
         EXPECT_TRUE(g->cellRect(c.row, c.col).contains(editor->lineEdit()->geometry().center()));
         editor->lineEdit()->insert(typed.mid(1));
         QTest::keyClick(editor->lineEdit(), Qt::Key_Return);

@@ -26,6 +26,8 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
 
 using namespace Module1;
 
@@ -244,7 +246,7 @@ TEST_F(FrmXmTest, QuestionsAndAnswersShowBesideTheWindow)
     // 帮助 opens the window's page of the manual.
     w.MnuBz_Click();
     ASSERT_NE(platform::Forms::find<FrmSysm>(), nullptr);
-    EXPECT_EQ(platform::Forms::find<FrmSysm>()->pageShown(), QStringLiteral("FrmXm.html"));
+    EXPECT_EQ(platform::Forms::find<FrmSysm>()->TxtNr->source().fileName(), QStringLiteral("FrmXm.html"));
     unloadAll();
 }
 

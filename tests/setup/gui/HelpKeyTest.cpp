@@ -37,6 +37,8 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -120,7 +122,7 @@ TEST_F(HelpKeyTest, F1InEachWindowOpensItsPage)
         FrmSysm* help = platform::Forms::find<FrmSysm>();
         ASSERT_NE(help, nullptr);
         EXPECT_TRUE(help->isVisible());
-        EXPECT_EQ(help->pageShown(), page);
+        EXPECT_EQ(help->TxtNr->source().fileName(), page);
         help->hide();
         window->hide();
     }
@@ -130,7 +132,7 @@ TEST_F(HelpKeyTest, F1InEachWindowOpensItsPage)
     ASSERT_NE(classData, nullptr);
     EXPECT_EQ(classData->commands->MnuSysm->shortcut(), QKeySequence(QKeySequence::HelpContents));
     classData->commands->Toolbar1Button(QStringLiteral("帮助"))->trigger();
-    EXPECT_EQ(platform::Forms::get<FrmSysm>().pageShown(), QStringLiteral("FrmBjsz.html"));
+    EXPECT_EQ(platform::Forms::get<FrmSysm>().TxtNr->source().fileName(), QStringLiteral("FrmBjsz.html"));
     platform::installDialogs(std::move(scripted));
 }
 

@@ -14,15 +14,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
 
 using namespace Module1;
 using platform::Forms;
 
 namespace {
 
+// The "新建" drop-down as the user opens it: the menu of the arrow of toolbar button 1.
+QMenu* newDropDown(FrmPkb& main)
+{
+    auto* face = qobject_cast<QToolButton*>(main.Toolbar1->widgetForAction(main.Toolbar1Button(1)));
+    EXPECT_TRUE(face && face->popupMode() == QToolButton::MenuButtonPopup) << "the button has an arrow";
+    return face ? face->defaultAction()->menu<QMenu*>() : nullptr;
+}
+
 class FrmPkbFilesTest : public shelltest::FrmXjdkwjTestBase {
 protected:
-    QAction* newMenuEntry(FrmPkb& main, int i) { return main.Toolbar1ButtonMenu(1)->actions()[i]; }
+    QAction* newMenuEntry(FrmPkb& main, int i) { return newDropDown(main)->actions()[i]; }
 };
 
 TEST_F(FrmPkbFilesTest, TheSecondTermFileIsMadeInItsFolderAndTheDialogCommitsIt)
@@ -77,7 +87,7 @@ TEST_F(FrmPkbFilesTest, AnExistingFolderAnsweredNoOpensTheDialogThereWithAnEmpty
 TEST_F(FrmPkbFilesTest, TheRegularNewFileOpensTheDialogOnTheDataRoot)
 {
     FrmPkb& main = load(0);
-    main.Toolbar1_ButtonMenuClick(main.Toolbar1ButtonMenu(1)->actions()[0]->text());
+    main.Toolbar1_ButtonMenuClick(newDropDown(main)->actions()[0]->text());
     FrmXjdkwj* d = Forms::find<FrmXjdkwj>();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(gOperationMode, QStringLiteral("常规新建"));

@@ -24,12 +24,24 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextBrowser>
 #include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
 
 using namespace Module1;
 using platform::Forms;
 
 namespace {
+
+// The drop-down of a toolbar button as the user opens it: the menu of the button's arrow.
+QMenu* dropDown(FrmPkb& w, int button)
+{
+    auto* face = qobject_cast<QToolButton*>(w.Toolbar1->widgetForAction(w.Toolbar1Button(button)));
+    EXPECT_TRUE(face && face->popupMode() == QToolButton::MenuButtonPopup)
+        << "button " << button << " has an arrow";
+    return face ? face->defaultAction()->menu<QMenu*>() : nullptr;
+}
 
 class FrmPkbTest : public shelltest::FrmPkbTestBase {
 protected:
@@ -77,7 +89,7 @@ TEST_F(FrmPkbTest, LoadPreparesTheWindowTheTablesAndTheAutomaticFolders)
     const QString data = gDataDriveRoot + QStringLiteral("Kelvora数据");
     EXPECT_TRUE(QDir(data).exists());
     EXPECT_EQ(w.mSchoolYearFolder, data + QStringLiteral("/2026～2027学年课表"));
-    const QList<QAction*> entries = w.Toolbar1ButtonMenu(1)->actions();
+    const QList<QAction*> entries = dropDown(w, 1)->actions();
     ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(entries[0]->text(), QStringLiteral("常规新建（在已有的文件夹中新建文件）"));
     EXPECT_EQ(
@@ -146,7 +158,7 @@ TEST_F(FrmPkbTest, BadLabelSettingsAreSkippedOneByOne)
     EXPECT_EQ(w.LblBb->palette().color(QPalette::WindowText), QColor(0, 0, 255)); // its own blue
     EXPECT_EQ(w.LblPkxt->y(), windows::twipsToPixels(1843));
     EXPECT_TRUE(QDir(gDataDriveRoot + QStringLiteral("Kelvora数据")).exists());
-    EXPECT_TRUE(w.Toolbar1ButtonMenu(1)->actions()[1]->text().contains(QStringLiteral("学年课表")));
+    EXPECT_TRUE(dropDown(w, 1)->actions()[1]->text().contains(QStringLiteral("学年课表")));
     EXPECT_TRUE(dialogs->prompts.empty());
 }
 
@@ -210,7 +222,7 @@ TEST_F(FrmPkbTest, EntriesOfWindowsNotBuiltStayDisabled)
     for (QAction* a : { w.MnuXj->menuAction(), w.MnuCgxj, w.MnuDk, w.MnuLc, w.MnuXtxx, w.MnuNl, w.MnuJf,
              w.MnuFb, w.MnuZyglq, w.MnuBjxtxx })
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-    const QList<QAction*> help = w.Toolbar1ButtonMenu(26)->actions();
+    const QList<QAction*> help = dropDown(w, 26)->actions();
     EXPECT_TRUE(help[0]->isEnabled());
     EXPECT_FALSE(help[2]->isEnabled()); // no file manager installed
     EXPECT_TRUE(help[4]->isEnabled());
@@ -468,7 +480,7 @@ TEST_F(FrmPkbTest, ToolbarButtonsAndDropDownEntriesRunTheirMenuEntries)
     // Drop-down entries are recognised by their text.
     w.Toolbar1_ButtonMenuClick(QStringLiteral("使用说明书"));
     ASSERT_NE(Forms::find<FrmSysm>(), nullptr);
-    EXPECT_EQ(Forms::find<FrmSysm>()->pageShown(), QStringLiteral("index.html"));
+    EXPECT_EQ(Forms::find<FrmSysm>()->TxtNr->source().fileName(), QStringLiteral("index.html"));
     Forms::unload<FrmSysm>();
     w.Toolbar1_ButtonMenuClick(QStringLiteral("关于"));
     EXPECT_EQ(Forms::find<FrmGykvra>(), nullptr);
@@ -527,7 +539,7 @@ TEST_F(FrmPkbTest, TheDesktopProgramsStartWithoutAShell)
     FrmPkb& w = load();
     EXPECT_TRUE(w.MnuZyglq->isEnabled());
     EXPECT_TRUE(w.MnuBjxtxx->isEnabled());
-    EXPECT_TRUE(w.Toolbar1ButtonMenu(26)->actions()[2]->isEnabled());
+    EXPECT_TRUE(dropDown(w, 26)->actions()[2]->isEnabled());
 
     w.Toolbar1_ButtonMenuClick(QStringLiteral("文件管理器"));
     w.MnuBjxtxx_Click();

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QUrl>
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(FrmSysmScreenTest, EveryPageOfTheManualFitsTheScreen)
         FrmSysm* w = platform::Forms::find<FrmSysm>();
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->isVisible());
-        EXPECT_EQ(w->pageShown(), QStringLiteral("index.html"));
+        EXPECT_EQ(w->TxtNr->source().fileName(), QStringLiteral("index.html"));
         for (const bool whole : { false, true }) {
             SCOPED_TRACE(whole ? "resized to the whole screen" : "as it opened");
             if (whole) {

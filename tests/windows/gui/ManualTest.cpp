@@ -75,7 +75,7 @@ TEST_F(ManualTest, F1OpensThePageOfTheWindowInFront)
     FrmSysm* help = platform::Forms::find<FrmSysm>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->pageShown(), QStringLiteral("FrmXd.html"));
+    EXPECT_EQ(help->TxtNr->source().fileName(), QStringLiteral("FrmXd.html"));
     EXPECT_TRUE(help->TxtNr->toPlainText().contains(QStringLiteral("操作向导")));
     help->showPage(QStringLiteral("FrmKb.html"));
     EXPECT_TRUE(
@@ -92,26 +92,26 @@ TEST_F(ManualTest, TheHelpWindowFollowsTheManualsLinksOnly)
     windows::showManualPage(QStringLiteral("FrmKb.html"));
     FrmSysm* help = platform::Forms::find<FrmSysm>();
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->pageShown(), QStringLiteral("FrmKb.html"));
+    EXPECT_EQ(help->TxtNr->source().fileName(), QStringLiteral("FrmKb.html"));
     help->CmdWtjd->click();
-    EXPECT_EQ(help->pageShown(), QStringLiteral("faq.html"));
+    EXPECT_EQ(help->TxtNr->source().fileName(), QStringLiteral("faq.html"));
     EXPECT_TRUE(help->CmdHt->isEnabled());
     help->CmdHt->click();
-    EXPECT_EQ(help->pageShown(), QStringLiteral("FrmKb.html"));
+    EXPECT_EQ(help->TxtNr->source().fileName(), QStringLiteral("FrmKb.html"));
     help->CmdMl->click();
-    EXPECT_EQ(help->pageShown(), QStringLiteral("index.html"));
+    EXPECT_EQ(help->TxtNr->source().fileName(), QStringLiteral("index.html"));
     // A link of a page opens that page; a link out of the manual (a web address, a path outside it)
     // opens nothing.
     emit help->TxtNr->anchorClicked(QUrl(QStringLiteral("FrmQxsz.html")));
-    EXPECT_EQ(help->pageShown(), QStringLiteral("FrmQxsz.html"));
+    EXPECT_EQ(help->TxtNr->source().fileName(), QStringLiteral("FrmQxsz.html"));
     emit help->TxtNr->anchorClicked(QUrl(QStringLiteral("https://example.com/FrmKb.html")));
-    EXPECT_EQ(help->pageShown(), QStringLiteral("FrmQxsz.html"));
+    EXPECT_EQ(help->TxtNr->source().fileName(), QStringLiteral("FrmQxsz.html"));
     EXPECT_FALSE(help->showPage(QStringLiteral("../README.md")));
     EXPECT_FALSE(help->showPage(QStringLiteral("nothing.html")));
-    EXPECT_EQ(help->pageShown(), QStringLiteral("FrmQxsz.html"));
+    EXPECT_EQ(help->TxtNr->source().fileName(), QStringLiteral("FrmQxsz.html"));
     // An unknown page asked for shows the contents instead.
     windows::showManualPage(QStringLiteral("nothing.html"));
-    EXPECT_EQ(help->pageShown(), QStringLiteral("index.html"));
+    EXPECT_EQ(help->TxtNr->source().fileName(), QStringLiteral("index.html"));
 }
 
 } // namespace

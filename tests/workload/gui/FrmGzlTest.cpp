@@ -52,7 +52,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
+#include <QUrl>
 
 using namespace Module1;
 
@@ -893,7 +895,7 @@ TEST_F(FrmGzlTest, CalculatorHelpAndTheDropDownFaces)
     EXPECT_EQ(dialogs->texts().last(), QStringLiteral("计算器无法启动。"));
     w.menus().Toolbar1_ButtonClick(QStringLiteral("帮助"));
     ASSERT_NE(platform::Forms::find<FrmSysm>(), nullptr);
-    EXPECT_EQ(platform::Forms::find<FrmSysm>()->pageShown(), QStringLiteral("FrmGzl.html"));
+    EXPECT_EQ(platform::Forms::find<FrmSysm>()->TxtNr->source().fileName(), QStringLiteral("FrmGzl.html"));
     platform::Forms::unload<FrmSysm>();
     for (const char16_t* key : { u"导出Excel", u"打印" }) {
         w.menus().Toolbar1_ButtonClick(QString::fromUtf16(key));
