@@ -947,7 +947,6 @@ STILL_ALLOWED["unused declarations"] = set()
 STILL_ALLOWED["test-only names"] = {
     # Names that only looked used while a use was any word spelt alike, anywhere: counted where their header
     # is seen, only tests use them.
-    ("src/adjust/gui/FrmKb_coursebox.h", "HKcm"),
     ("src/adjust/gui/FrmKb_guided.h", "selectedClassCodes"),
     ("src/adjust/gui/FrmKb_substitution.h", "candidates"),
     ("src/output/gui/FrmDykb.h", "list"),
@@ -960,9 +959,7 @@ STILL_ALLOWED["test-only names"] = {
     ("src/schedule/ParkingPlaces.h", "unloadSaveRefused"),
     # Steps and readings only tests call: a test is to reach each the way the program does (a save, a load,
     # a click, the control the user looks at), and the name then goes.
-    ("src/adjust/KbBoxes.h", "ClassNameOfTitle"),
     ("src/adjust/KbLoad.h", "LoadWithoutWindow"),
-    ("src/adjust/KbSubstitution.h", "SubstitutionNoticeText"),
     ("src/platform/gui/PreviewBox.h", "findNext"),
     ("src/platform/gui/PreviewBox.h", "replaceAll"),
 }

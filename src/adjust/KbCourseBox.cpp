@@ -30,9 +30,4 @@ int itemCourse(const QString& item)
     return platform::ValInt(item.left(3));
 }
 
-QString itemCourseName(const QString& item, int nameWidth)
-{
-    return item.mid(3, std::max(0, nameWidth));
-}
-
 } // namespace adjust

@@ -16,7 +16,5 @@ bool subtractsPlacedLessons(const QString& mode, bool unplacedChosen, int passCo
 
 // The course code at the start of an item (0 when there is none).
 int itemCourse(const QString& item);
-// The course name with its filling from position 4, as wide as the longest course name.
-QString itemCourseName(const QString& item, int nameWidth);
 
 } // namespace adjust

@@ -233,13 +233,6 @@ SubstitutionConfirmation ConfirmSubstitutions(
     return out;
 }
 
-QString SubstitutionNoticeText(int absentIndex, int part, int substitute)
-{
-    return gSubstitutionNoticeTexts.inBounds({ absentIndex, part, substitute })
-        ? gSubstitutionNoticeTexts(absentIndex, part, substitute)
-        : QString();
-}
-
 void EndSubstitutions(schedule::SchedulingSession& s)
 {
     s.mSubstitutionsConfirmed = 0;

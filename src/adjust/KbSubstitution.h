@@ -58,8 +58,6 @@ struct SubstitutionConfirmation {
 SubstitutionConfirmation ConfirmSubstitutions(schedule::TimetableStore& store,
     schedule::SchedulingSession& session, int selectedGrade, int selectedClass);
 
-// The substitution notice texts of the absent teacher index and substitute: part 1, 2, 3.
-QString SubstitutionNoticeText(int absentIndex, int part, int substitute);
 
 // Leaving the state: no absent teacher, no confirmation, the pending table and the notice texts emptied.
 void EndSubstitutions(schedule::SchedulingSession& session);

@@ -56,7 +56,5 @@ TEST(KbCourseBoxTest, ItemNamesItsCourse)
 {
     const QString item = QStringLiteral("012语文　　　　　　　 5( 1)");
     EXPECT_EQ(itemCourse(item), 12);
-    EXPECT_EQ(itemCourseName(item, 4), QStringLiteral("语文　　"));
     EXPECT_EQ(itemCourse(QString()), 0);
-    EXPECT_EQ(itemCourseName(QStringLiteral("003"), 4), QString());
 }

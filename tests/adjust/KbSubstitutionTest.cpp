@@ -282,7 +282,7 @@ TEST_F(KbSubstitutionTest, NoticesNameTheRangeTheReasonAndEachSubstitutesLessons
     gLeaveReason = QStringLiteral("生产");
 
     ASSERT_EQ(confirm(absent, { a, c, b }).written, 3);
-    const auto part = [](int p, int t) { return adjust::SubstitutionNoticeText(1, p, t); };
+    const auto part = [](int p, int t) { return gSubstitutionNoticeTexts(1, p, t); };
     const auto lesson = [](const PendingSubstitution& e, bool dayName) {
         return platform::Trim(gClassNames(e.grade, e.cls)) + (dayName ? gDayLabels(2, e.weekday) : QString())
             + PeriodLabel(e.period) + platform::TrimRight(gCourseNames[e.course]);
@@ -352,8 +352,8 @@ TEST_F(KbSubstitutionTest, ARecordThatCannotBeWrittenLeavesNoTrace)
         EXPECT_EQ(out.written, 0);
         EXPECT_EQ(out.notWritten, 2);
         EXPECT_EQ(layer(2), before);
-        EXPECT_EQ(adjust::SubstitutionNoticeText(1, 1, a.substitute), QString());
-        EXPECT_EQ(adjust::SubstitutionNoticeText(1, 3, b.substitute), QString());
+        EXPECT_EQ(gSubstitutionNoticeTexts(1, 1, a.substitute), QString());
+        EXPECT_EQ(gSubstitutionNoticeTexts(1, 3, b.substitute), QString());
         EXPECT_EQ(pendingOf(session, a.substitute), QString());
         EXPECT_EQ(pendingOf(session, b.substitute), QString());
         // The writer's refusal, then what it means for the lessons: one message each, no more.

@@ -35,12 +35,6 @@ int KbCourseBox::HKch() const
     return item ? adjust::itemCourse(item->text()) : 0;
 }
 
-QString KbCourseBox::HKcm() const
-{
-    const QListWidgetItem* item = ctl.LstKc->currentItem();
-    return item ? adjust::itemCourseName(item->text(), gCourseNameWidth) : QString();
-}
-
 bool KbCourseBox::courseChosen() const
 {
     return ctl.LstKc->currentRow() >= 0;

@@ -28,7 +28,6 @@ public:
 
     // ---- The course box read and set for the window's commands -------------------------------------------
     int HKch() const; // the course code of the course box's current item; 0 when none is current
-    QString HKcm() const; // the course name of the current item, as wide as the longest course name
     // An item of the course box current.
     bool courseChosen() const;
     // The course code of the current item, else of the first item; 0 when the box is empty.

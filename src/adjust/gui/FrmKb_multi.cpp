@@ -3,6 +3,7 @@
 // all have lessons or are all free; and the grid titles enabled again when the floating window closes.
 #include "adjust/gui/FrmKb.h"
 
+#include "adjust/KbBoxes.h"
 #include "adjust/KbCells.h"
 #include "adjust/KbHighlights.h"
 #include "adjust/KbMulti.h"
@@ -436,7 +437,7 @@ void FrmKb::lbl_Click(int index)
     if (opens == Opens::Class) {
         f.show();
         f.setListCaption(schoolCaption(u"班级"));
-        const QString name = platform::TrimRight(title.left(gClassNameWidth));
+        const QString name = adjust::ClassNameOfTitle(title, gClassNameWidth);
         int at = floatingClassPosition(f.listItems(), name);
         if (at < 0 && floatingClassPosition(floatingClassItems(), name) >= 0) {
             // A list left with teachers or rooms by an earlier view gets the classes back.

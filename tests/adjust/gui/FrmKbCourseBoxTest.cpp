@@ -94,7 +94,6 @@ TEST_F(FrmKbCourseBoxTest, FillsInSchedulingOrderWithTheCountsStillToPlace)
     // The current item's course code and name.
     w->courseBox().lstKc()->setCurrentRow(index);
     EXPECT_EQ(w->courseBox().HKch(), first);
-    EXPECT_EQ(w->courseBox().HKcm(), gCourseNames[first].leftJustified(gCourseNameWidth, u'　', true));
     w->courseBox().lstKc()->setCurrentRow(-1);
     EXPECT_EQ(w->courseBox().HKch(), 0);
 

@@ -232,7 +232,7 @@ TEST_F(FrmKbSubstitutionTest, ConfirmedPicksBecomeRecordsAndStayAfterLeavingAndE
             platform::Code(e.course, 3) + platform::Code(e.grade, 2) + platform::Code(e.cls, 2));
         EXPECT_EQ(schedule::cells::classTeacher(gClassTimetable(2, e.weekday, e.period, e.grade, e.cls)),
             e.substitute);
-        EXPECT_TRUE(adjust::SubstitutionNoticeText(1, 2, e.substitute).contains(QStringLiteral("因事")));
+        EXPECT_TRUE(gSubstitutionNoticeTexts(1, 2, e.substitute).contains(QStringLiteral("因事")));
     }
     EXPECT_EQ(gTeacherTimetable(1, picks[0].weekday, picks[0].period, absent).isEmpty(), false);
     EXPECT_TRUE(w->boxes().cmdDkqd()->isHidden());
@@ -265,7 +265,7 @@ TEST_F(FrmKbSubstitutionTest, ConfirmedPicksBecomeRecordsAndStayAfterLeavingAndE
     EXPECT_TRUE(w->grids().grid(0)->isEnabled());
     EXPECT_FALSE(w->grids().title(1)->styleSheet().contains(QStringLiteral("#c0c0ff")));
     EXPECT_EQ(gAbsentTeacherCount, 0);
-    EXPECT_EQ(adjust::SubstitutionNoticeText(1, 3, picks[0].substitute), QString());
+    EXPECT_EQ(gSubstitutionNoticeTexts(1, 3, picks[0].substitute), QString());
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->classBox().lstBj()->selectedItems().isEmpty());
     EXPECT_TRUE(w->grids().title(0)->text().startsWith(QStringLiteral("初一")));
