@@ -369,11 +369,6 @@ STILL_ALLOWED = {
         "src/adjust/gui/FrmKb_selection.cpp": 10,
         "src/adjust/gui/FrmKb_substitution.cpp": 17,
         "src/check/gui/FrmJc.cpp": 1,
-        "src/output/gui/FrmDykb_contents.cpp": 23,
-        "src/output/gui/FrmDykb_format.cpp": 1,
-        "src/output/gui/FrmDykb_itemchoice.cpp": 7,
-        "src/output/gui/FrmDykb_levels.cpp": 11,
-        "src/output/gui/FrmDykb_surface.cpp": 2,
     },
     # A role of src/output that includes a role above it: the font buttons' row height and column width
     # (layout's HHg, HLk) and the print requests' check for a table builder (view's itemHasBuilder).
@@ -970,7 +965,6 @@ STILL_ALLOWED["test-only names"] = {
     ("src/adjust/gui/FrmKb_coursebox.h", "HKcm"),
     ("src/adjust/gui/FrmKb_guided.h", "selectedClassCodes"),
     ("src/adjust/gui/FrmKb_substitution.h", "candidates"),
-    ("src/output/gui/FrmDykb.h", "list"),
     ("src/output/layout/NameHelpers.h", "HDyctbt"),
     ("src/output/layout/NameHelpers.h", "HCqls"),
     ("src/output/layout/NameHelpers.h", "HKch"),
