@@ -358,11 +358,6 @@ STILL_ALLOWED = {
         "src/adjust/gui/FrmKb.cpp": 7,
         "src/adjust/gui/FrmKb_boxes.cpp": 6,
         "src/adjust/gui/FrmKb_records.cpp": 13,
-        "src/output/gui/FrmDykb_contents.cpp": 23,
-        "src/output/gui/FrmDykb_format.cpp": 1,
-        "src/output/gui/FrmDykb_itemchoice.cpp": 7,
-        "src/output/gui/FrmDykb_levels.cpp": 11,
-        "src/output/gui/FrmDykb_surface.cpp": 2,
     },
     # A role of src/output that includes a role above it: the font buttons' row height and column width
     # (layout's HHg, HLk) and the print requests' check for a table builder (view's itemHasBuilder).
@@ -949,7 +944,6 @@ STILL_ALLOWED["test-only names"] = {
     # is seen, only tests use them.
     ("src/adjust/gui/FrmKb_guided.h", "selectedClassCodes"),
     ("src/adjust/gui/FrmKb_substitution.h", "candidates"),
-    ("src/output/gui/FrmDykb.h", "list"),
     ("src/output/layout/NameHelpers.h", "HDyctbt"),
     ("src/output/layout/NameHelpers.h", "HCqls"),
     ("src/output/layout/NameHelpers.h", "HKch"),

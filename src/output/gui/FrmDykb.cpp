@@ -276,9 +276,6 @@ void FrmDykb::buildFrame()
         QStringLiteral("十二年制学校"), QStringLiteral("十六年制学校"), QStringLiteral("幼儿园"),
         QStringLiteral("预备班和初级中学"), QStringLiteral("预备班和完全中学") });
     CmbXxlx->hide();
-    List = new QListWidget(this);
-    List->setSortingEnabled(true);
-    List->hide();
 }
 
 void FrmDykb::placeControls()

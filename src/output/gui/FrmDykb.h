@@ -114,7 +114,6 @@ public:
     platform::PreviewBox* richTextBoxZb() const override { return RichTextBoxZb; }
     QScrollBar* hScroll1() const override { return HScroll1; }
     const std::array<QLabel*, 2>& lblSm() const { return LblSm; }
-    QListWidget* list() const { return List; } // hidden, sorted: reorders LstJs by name
     QCheckBox* checkByName(const QString& control) const override;
 
     // ---- What the frame shows and holds (DykbHost) --------------------------------------------------------
@@ -233,7 +232,6 @@ private:
     QScrollBar* HScroll1 = nullptr;
     std::array<QLabel*, 2> LblSm {};
     QComboBox* CmbXxlx = nullptr; // hidden: the 13 school types
-    QListWidget* List = nullptr;
 
     std::unique_ptr<windows::Guard> mGuard;
     std::unique_ptr<DykbContentsPage> mContents;

@@ -75,7 +75,7 @@ void showCellRows(FrmDykb& w, int k)
     w.attachments().showStoredExtras(k);
     w.Bt(k);
     w.format().showStored(k, FormatRows::Names);
-    w.attachments().showStoredSchoolName(k);
+    w.titles().showStoredSchoolName(k);
 }
 
 void showPageRows(FrmDykb& w, int k)
@@ -164,5 +164,5 @@ void FrmDykb::Xsdysz()
 
 void FrmDykb::Bt(int kind)
 {
-    paper().showTitleFontButton(attachments().showStoredTitle(kind));
+    paper().showTitleFontButton(titles().showStored(kind));
 }

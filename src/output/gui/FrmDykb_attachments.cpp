@@ -720,11 +720,6 @@ void DykbAttachmentsPage::showStoredExtras(int k)
     Titles.showStoredSource(k);
 }
 
-void DykbAttachmentsPage::showStoredSchoolName(int k)
-{
-    Titles.showStoredSchoolName(k);
-}
-
 void DykbAttachmentsPage::showStoredAppendices(int k)
 {
     ChkFzxsj->setChecked(gAppendBellSchedule != 0 && storedField(k, 43) == u"1");
@@ -754,11 +749,6 @@ void DykbAttachmentsPage::showStoredWidthAndAfterRows(int k)
             CmbJhjjc[r]->setCurrentIndex(period);
         CmbJhjnr[r]->setEditText(row.mid(2));
     }
-}
-
-bool DykbAttachmentsPage::showStoredTitle(int kind)
-{
-    return Titles.showStored(kind);
 }
 
 void DykbAttachmentsPage::showHeadTeacherBox()
@@ -1049,19 +1039,9 @@ void DykbAttachmentsPage::keepCellChoices()
     w.Bwfjshi = ChkBwfjshi->isChecked() ? 1 : 0;
 }
 
-void DykbAttachmentsPage::setTitleOn(bool on)
-{
-    Titles.setOn(on);
-}
-
 bool DykbAttachmentsPage::partialBoxTicked() const
 {
     return ChkBwzfbfjs->isChecked();
-}
-
-bool DykbAttachmentsPage::titleOn() const
-{
-    return Titles.isOn();
 }
 
 bool DykbAttachmentsPage::convertsToNotices() const

@@ -92,19 +92,15 @@ public:
     // what the cells and the lists outside the table carry and the blank lines (user events off for the
     // teachers in the cells, on afterwards); rows 7-10 and 54, the partial list, the grade names, the blank
     // periods (while a half day has fewer than 20 periods), the wider cells and where the title comes from;
-    // row 22, the school's name in the title; rows 43-45, the bell schedule (when the school has one), the
-    // head teacher or codes and merged lessons; rows 49, 52 and 57, the title, the unified lessons and the
-    // courses in the cells; row 62 and kind 0's rows 63-65, the footnote's widening and the rows after
-    // periods.
+    // rows 43-45, the bell schedule (when the school has one), the head teacher or codes and merged lessons;
+    // rows 49, 52 and 57, the title, the unified lessons and the courses in the cells; row 62 and kind 0's
+    // rows 63-65, the footnote's widening and the rows after periods. The school's name in the title (row 22)
+    // is the titles part's (DykbTitlesPart::showStoredSchoolName).
     void showStoredCellBoxes(int k);
     void showStoredExtras(int k);
-    void showStoredSchoolName(int k);
     void showStoredAppendices(int k);
     void showStoredTitleAndCells(int k);
     void showStoredWidthAndAfterRows(int k);
-    // The title options of kind `kind` from its print format (DykbTitlesPart::showStored); returns whether
-    // the title is on.
-    bool showStoredTitle(int kind);
     // The load's steps: the head teacher's box where a class has one; the blank periods a half day can take
     // (enabled below 20 periods a day); the after-period rows with the day's periods; the room boxes ticked
     // as the kind's format stores them (unticked without rooms); the bell schedule's box where the school
@@ -147,11 +143,8 @@ public:
     void showTimetableCellBoxes();
     // The window's Bnfbj, Bnfkc, Bnfjs, Bwfjs, Bnfjshi and Bwfjshi as the boxes are ticked.
     void keepCellChoices();
-    // The title on or off (DykbTitlesPart::setOn).
-    void setTitleOn(bool on);
-    // What the other parts read: the partial list's box, the title's box, "转换成临时代课通知".
+    // What the other parts read: the partial list's box, "转换成临时代课通知".
     bool partialBoxTicked() const;
-    bool titleOn() const;
     bool convertsToNotices() const;
     // The option snapshot's part of the page: its boxes, drop-downs and options, the title and the start
     // date.

@@ -10,17 +10,12 @@
 #include "output/gui/FrmDykb_objects.h"
 #include "output/gui/FrmDykb_recordfilters.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
-#include <initializer_list>
+#include <array>
 
 using namespace dykbkit;
-using Item = output::PrintItem;
 
 DykbContentsPage::DykbContentsPage(DykbHost& frame)
     : w(frame)
@@ -38,21 +33,18 @@ void DykbContentsPage::build(QWidget* page)
     d.build(page);
     o.build(page);
     QHBoxLayout* cols = pageColumns(page);
-    column(cols, { l.fraXiangmu(), l.fraKb(), l.countRow() });
-    column(cols, { l.fraQx(), o.fraXzjsfs(), l.chkHwkkb() });
-    column(cols, { l.fraYktj(), l.fraKkbzs(), l.fraKszc() });
+    // The item and kind lists, "期限" over the way teachers are chosen and "含无课的课表", the lesson
+    // statistics.
+    const std::array<QVBoxLayout*, 3> lists { column(cols, {}), column(cols, {}), column(cols, {}) };
+    l.placeInContents(lists);
+    o.placeSelectionWay(lists[1]);
+    l.placeWithoutLessonsBox(lists[1]);
     // The record filters of the change and substitution lists.
-    column(cols, { r.fraXzjlfs() });
-    column(cols, { r.fraBtqxjl(), r.cmdScgqjl() });
-    column(cols, { r.fraRqfw() });
+    r.placeInContents(cols);
     // Weekdays and periods.
-    cols->addWidget(d.fraXq());
-    cols->addWidget(d.fraJc());
+    d.placeInContents(cols);
     // Grades and classes, courses, teachers, rooms.
-    cols->addWidget(o.fraNjbj(), 3);
-    cols->addWidget(o.fraKc(), 2);
-    cols->addWidget(o.fraJs(), 3);
-    cols->addWidget(o.fraJshi(), 2);
+    o.placeListsInContents(cols);
     // With every list frame hidden (the calendars) the free room stays empty at the right.
     cols->addStretch();
 }
@@ -66,9 +58,9 @@ void DykbContentsPage::connectHandlers()
 
 void DykbContentsPage::Ckyc()
 {
-    for (QWidget* c : std::initializer_list<QWidget*> { w.itemLists().fraKb(), w.objectSelection().fraJs(),
-             w.objectSelection().fraJshi(), w.itemLists().fraQx(), w.dayPeriods().fraXq() })
-        c->hide();
+    w.itemLists().hideTimetableFrames();
+    w.objectSelection().hideTeacherAndRoomFrames();
+    w.dayPeriods().showWeekdayFrame(false);
     w.attachments().showBoxesForPlainTable();
     w.format().showFramesForPlainTable(w.table().teacherNamesAlways);
 }

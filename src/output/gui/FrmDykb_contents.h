@@ -1,8 +1,9 @@
 #pragma once
 // Page ①内容 of the print-and-export window: the item and kind lists (DykbItemLists), the record filters
 // (DykbRecordFilters), the weekday and period choice (DykbDayPeriods) and the object selection
-// (DykbObjectSelection) laid out in columns. Each part owns its controls; the window reaches them through
-// its accessors (itemLists(), ...). The page keeps what spans its parts.
+// (DykbObjectSelection) laid out in columns. Each part owns its controls and places its frames in the columns
+// the page gives it; the window reaches the parts through its accessors (itemLists(), ...). The page keeps
+// what spans its parts.
 
 class DykbHost;
 class QWidget;

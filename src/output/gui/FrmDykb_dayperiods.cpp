@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -215,6 +216,12 @@ void DykbDayPeriods::chooseWholeWeek()
     ChkQz->setChecked(true);
     ChkQz->setEnabled(true);
     LstXq->setCurrentRow(-1);
+}
+
+void DykbDayPeriods::placeInContents(QHBoxLayout* columns)
+{
+    columns->addWidget(FraXq);
+    columns->addWidget(FraJc);
 }
 
 void DykbDayPeriods::showWeekdayFrame(bool shown)

@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -58,6 +59,8 @@ public:
     // code without widgets; a box whose tick changes runs its handler.
     void tickWholeDay(bool ticked);
     void tickWholeWeek(bool ticked);
+    // The frames "星期" and "节次" placed as two columns of the contents page.
+    void placeInContents(QHBoxLayout* columns);
     // The weekday and period choices into the option snapshot.
     void readInto(output::PrintWindowState& s) const;
     QGroupBox* fraXq() const { return FraXq; } // "星期"

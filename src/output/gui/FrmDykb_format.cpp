@@ -66,6 +66,21 @@ void chooseAgain(QRadioButton* option)
         option->setChecked(true);
 }
 
+// Fills a list without running its handler, then chooses entry `index` as the user would (-1 chooses
+// nothing and leaves the first entry shown).
+void refillAndChoose(QComboBox* box, const QStringList& entries, int index)
+{
+    {
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItems(entries);
+        if (index >= 0)
+            box->setCurrentIndex(-1);
+    }
+    if (index >= 0)
+        box->setCurrentIndex(std::min(index, box->count() - 1));
+}
+
 } // namespace
 
 DykbFormatPage::DykbFormatPage(DykbHost& frame)
@@ -427,8 +442,7 @@ void DykbFormatPage::OptPl_Click(int i)
         textSizes().showComputedSizes();
     // Rows after periods exist only in vertical class timetables.
     if (i == 1)
-        for (QComboBox* row : w.attachments().cmbJhjnr())
-            row->setCurrentIndex(0);
+        w.attachments().clearAfterPeriodRows();
 }
 
 void DykbFormatPage::OptXqm_Click(int i)
@@ -896,6 +910,38 @@ void DykbFormatPage::chooseArrangement(int index)
 int DykbFormatPage::weekNumber() const
 {
     return CmbXslzc->currentText().toInt();
+}
+
+void DykbFormatPage::offerLastColumnEntries(const QStringList& entries, int index)
+{
+    refillAndChoose(CmbMlzs, entries, index);
+}
+
+void DykbFormatPage::offerWeekNumbers(int weeks)
+{
+    refillAndChoose(CmbXslzc, numbers(1, std::max(1, weeks)), 0);
+}
+
+void DykbFormatPage::showStoredWeekStart(int kind)
+{
+    const int index = std::max(0, storedIndex(kind, 15));
+    if (index < CmbMzksxq->count())
+        CmbMzksxq->setCurrentIndex(index);
+}
+
+void DykbFormatPage::showStoredDayFormat(int kind)
+{
+    LstYrgs->setCurrentRow(std::clamp(storedIndex(kind, 53), 0, std::max(0, LstYrgs->count() - 1)));
+}
+
+bool DykbFormatPage::arrangementOffered() const
+{
+    // The option pages are disabled while a view runs: the choice counts as offered when neither its frame
+    // nor its buttons are disabled or hidden themselves.
+    const auto offered
+        = [](const QWidget* b) { return b && !b->isHidden() && !b->testAttribute(Qt::WA_ForceDisabled); };
+    return offered(FraPlfs) && offered(OptPl[0]) && offered(OptPl[1]) && !OptPl[0]->text().isEmpty()
+        && !OptPl[1]->text().isEmpty();
 }
 
 void DykbFormatPage::readInto(output::PrintWindowState& s) const

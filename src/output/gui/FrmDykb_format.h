@@ -9,6 +9,7 @@
 #include "output/state/PrintWindowState.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -169,6 +170,19 @@ public:
     void chooseArrangement(int index);
     // The chosen week number of the activity calendar and teaching progress (0 when none is chosen).
     int weekNumber() const;
+    // "末列字数" filled with `entries` without running its handler, then entry `index` chosen as the user
+    // would choose it. The calendars' week numbers ("周次") 1 to `weeks` (at least 1) offered the same way,
+    // the first chosen.
+    void offerLastColumnEntries(const QStringList& entries, int index);
+    void offerWeekNumbers(int weeks);
+    // Kind `kind`'s stored format chosen: the week's first day (field 15; a negative number is the first
+    // entry, one past the list keeps the entry chosen), the calendars' month-day format (53, within the
+    // list).
+    void showStoredWeekStart(int kind);
+    void showStoredDayFormat(int kind);
+    // The arrangement ("课表排列方式") can be chosen: its frame and both its options neither hidden nor
+    // disabled themselves, and both captioned.
+    bool arrangementOffered() const;
 
     // ---- Its controls (created and placed here) -----------------------------------------------------------
     QGroupBox* fraPlfs() const { return FraPlfs; } // "课表排列方式"

@@ -41,7 +41,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 
@@ -59,21 +58,6 @@ bool calendarModeWord(const QString& mode)
         if (r.modeWord && mode == QString::fromUtf16(r.modeWord))
             return true;
     return false;
-}
-
-// Fills a list without running its handler, then chooses entry `index` as the user would (-1 chooses
-// nothing and leaves the first entry shown).
-void refillList(QComboBox* box, const QStringList& entries, int index)
-{
-    {
-        const QSignalBlocker quiet(box);
-        box->clear();
-        box->addItems(entries);
-        if (index >= 0)
-            box->setCurrentIndex(-1);
-    }
-    if (index >= 0)
-        box->setCurrentIndex(std::min(index, box->count() - 1));
 }
 
 } // namespace
@@ -107,13 +91,6 @@ void DykbItemChoice::placeNote()
     const int bottom = windows::twipsToPixels(3180) - 2;
     LblSm2->setGeometry(box.left(), top, std::max(box.width(), windows::twipsToPixels(1500)),
         std::max(bottom - top, LblSm2->fontMetrics().height() * 3));
-}
-
-void DykbItemChoice::storedIndexInto(QComboBox* box, int kind, int field)
-{
-    const int index = std::max(0, storedIndex(kind, field));
-    if (index < box->count())
-        box->setCurrentIndex(index);
 }
 
 // ---- The choice -------------------------------------------------------------------------------------------
@@ -302,7 +279,7 @@ void DykbItemChoice::widthsAndLastColumn()
     const bool calendars = table.isCalendar();
     f.showLastColumn(table.lastColumnBox || (calendars && ownPrinting));
     if (table.lastColumnBox)
-        refillList(f.cmbMlzs(), output::lastColumnEntries(gPrintClassNameWidth), 0);
+        f.offerLastColumnEntries(output::lastColumnEntries(gPrintClassNameWidth), 0);
     if (calendars)
         w.itemLists().showExamWeek(table.isTermCalendar());
 }
@@ -317,8 +294,8 @@ void DykbItemChoice::dateRangeAndWidthLists()
     // 21, 22.
     w.recordFilters().offerDateRange(calendars, table.isRecordTable());
     if (calendars) {
-        refillList(f.cmbMlzs(), dykbkit::numbers(0, 30), plans ? 7 : 6);
-        storedIndexInto(f.cmbMzksxq(), w.HXmkb(), 15);
+        f.offerLastColumnEntries(dykbkit::numbers(0, 30), plans ? 7 : 6);
+        f.showStoredWeekStart(w.HXmkb());
         f.showDigitChoice(true);
     } else {
         w.Xczcqsxq();
@@ -356,7 +333,7 @@ void DykbItemChoice::showWeekBox()
     DykbFormatPage& f = w.format();
     const int weeks
         = output::rangeWeekCount(gRangeStartDate, gRangeEndDate, std::max(0, f.chosenFirstWeekday()) % 7);
-    refillList(f.cmbXslzc(), dykbkit::numbers(1, std::max(1, weeks)), 0);
+    f.offerWeekNumbers(weeks);
     f.showWeekNumber(true);
 }
 
@@ -385,7 +362,7 @@ void DykbItemChoice::itemFrames()
         w.contents().Ckyc();
         w.recordFilters().Ksjsrq();
         takeCalendarModeWord();
-        storedIndexInto(w.format().cmbMzksxq(), w.HXmkb(), 15);
+        w.format().showStoredWeekStart(w.HXmkb());
         // The year calendar writes its days as the school calendar does.
         dayFormatOfSchoolCalendar();
         break;
@@ -394,9 +371,7 @@ void DykbItemChoice::itemFrames()
 
 void DykbItemChoice::dayFormatOfSchoolCalendar()
 {
-    QListWidget* days = w.format().lstYrgs();
-    days->setCurrentRow(std::clamp(
-        storedIndex(output::formatKind(Item::SchoolCalendar), 53), 0, std::max(0, days->count() - 1)));
+    w.format().showStoredDayFormat(output::formatKind(Item::SchoolCalendar));
 }
 
 void DykbItemChoice::takeCalendarModeWord()
@@ -491,7 +466,7 @@ void DykbItemChoice::calendarFrames()
     // The week's first day is an advanced option; the basic level keeps Sunday.
     f.showFirstWeekdayChoice(gInterfaceLevel == 1);
     w.recordFilters().Ksjsrq();
-    storedIndexInto(f.cmbMzksxq(), w.HXmkb(), 15);
+    f.showStoredWeekStart(w.HXmkb());
     if (f.weekNumberShown())
         showWeekBox();
 }

@@ -64,9 +64,6 @@ private:
     void takeCalendarModeWord();
     // The month-day format of the calendars' days as the school calendar's stored format has it.
     void dayFormatOfSchoolCalendar();
-    // Sets a list's index from field `field` of kind `kind`: a negative number is the first entry, one past
-    // the list keeps the current entry.
-    void storedIndexInto(QComboBox* box, int kind, int field);
     void placeNote();
 
     DykbHost& w;

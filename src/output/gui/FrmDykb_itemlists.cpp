@@ -311,6 +311,11 @@ bool DykbItemLists::countShown() const
     return !LblBxkbzs[1]->isHidden();
 }
 
+bool DykbItemLists::isItemOrKindList(const QWidget* control) const
+{
+    return control == CmbXiangmu || control == CmbKbzl;
+}
+
 void DykbItemLists::showCountOrTerm(bool blank)
 {
     FraQx->setVisible(!blank);
@@ -320,6 +325,28 @@ void DykbItemLists::showCountOrTerm(bool blank)
 void DykbItemLists::showBlankCount(bool shown)
 {
     FraKkbzs->setVisible(shown);
+}
+
+void DykbItemLists::placeInContents(const std::array<QVBoxLayout*, 3>& columns)
+{
+    addToColumn(columns[0], FraXiangmu);
+    addToColumn(columns[0], FraKb);
+    addToColumn(columns[0], CountRow);
+    addToColumn(columns[1], FraQx);
+    addToColumn(columns[2], FraYktj);
+    addToColumn(columns[2], FraKkbzs);
+    addToColumn(columns[2], FraKszc);
+}
+
+void DykbItemLists::placeWithoutLessonsBox(QVBoxLayout* column)
+{
+    addToColumn(column, ChkHwkkb);
+}
+
+void DykbItemLists::hideTimetableFrames()
+{
+    FraKb->hide();
+    FraQx->hide();
 }
 
 void DykbItemLists::showTimetableFrames(bool withTerm)

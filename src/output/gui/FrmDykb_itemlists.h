@@ -2,8 +2,9 @@
 // The item and timetable-kind lists of page ① ("项目种类", "课表种类"), filled from the table registrations,
 // with the long-term or temporary timetable ("期限"), the count of tables ("张数"), the lesson statistics of
 // the teacher overview, the count of chosen tables and the exam week; the automatic title and the count they
-// make. The part owns its controls: the window and the other parts ask it through its methods; the page lays
-// out its frames, and tests reach its controls, through the accessors below.
+// make. The part owns its controls: the window and the other parts ask it through its methods, the part
+// places its frames in the columns the contents page gives it, and tests reach its controls through the
+// accessors below.
 #include "output/state/TableKinds.h"
 
 #include <QString>
@@ -23,6 +24,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 
 class DykbItemLists {
@@ -34,6 +36,13 @@ public:
     void build(QWidget* page);
     // The controls connected to their handlers.
     void connectHandlers();
+    // The frames placed in the contents page's first three columns: "项目种类", "课表种类" and the count of
+    // chosen tables in the first, "期限" in the second, "教师总表有课统计", "张数" and "考试周次" in the
+    // third; "含无课的课表" at the foot of a column (the second, under the way teachers are chosen).
+    void placeInContents(const std::array<QVBoxLayout*, 3>& columns);
+    void placeWithoutLessonsBox(QVBoxLayout* column);
+    // The frames that belong to timetables hidden: "课表种类" and "期限".
+    void hideTimetableFrames();
 
     void OptCq_Click(); // the long-term timetable
     void Optls_Click(); // the temporary timetable (the date window beside the print window)
@@ -82,6 +91,8 @@ public:
     // The count of chosen tables shown, and whether it shows.
     void showCount(const QString& count);
     bool countShown() const;
+    // Whether `control` is the item list or the kind list (their own handlers take a choice in them).
+    bool isItemOrKindList(const QWidget* control) const;
     // "张数" for the blank timetables, "期限" (long-term or temporary) for the other kinds.
     void showCountOrTerm(bool blank);
     // "张数" shown for the blank timetables; an item's choice leaves "期限" to its kind.
@@ -104,9 +115,7 @@ public:
     void tickWithoutLessons(bool ticked);
     // The lists' choices into the option snapshot.
     void readInto(output::PrintWindowState& s) const;
-    QGroupBox* fraXiangmu() const { return FraXiangmu; } // "项目种类"
     QComboBox* cmbXiangmu() const { return CmbXiangmu; }
-    QGroupBox* fraKb() const { return FraKb; } // "课表种类"
     QComboBox* cmbKbzl() const { return CmbKbzl; }
     QGroupBox* fraKkbzs() const { return FraKkbzs; } // "张数"
     QGroupBox* fraQx() const { return FraQx; } // "期限"
@@ -117,9 +126,6 @@ public:
     QCheckBox* chkGjyktstj() const { return ChkGjyktstj; } // "各节有课天数统计"
     const std::array<QLabel*, 2>& lblBxkbzs() const { return LblBxkbzs; } // "被选课表张数", the count
     QCheckBox* chkHwkkb() const { return ChkHwkkb; } // "含无课的课表"
-    QGroupBox* fraKszc() const { return FraKszc; } // "考试周次"
-    // The count of chosen tables: its caption and number in one row.
-    QWidget* countRow() const { return CountRow; }
 
 private:
     // A statistics box ticked: the other one cleared and the cell boxes it replaces hidden.

@@ -154,6 +154,11 @@ QVBoxLayout* column(QHBoxLayout* page, std::initializer_list<QWidget*> widgets, 
     return v;
 }
 
+void addToColumn(QVBoxLayout* column, QWidget* widget)
+{
+    column->insertWidget(column->count() - 1, widget);
+}
+
 QWidget* row(QWidget* parent, std::initializer_list<QWidget*> widgets)
 {
     auto* w = new QWidget(parent);

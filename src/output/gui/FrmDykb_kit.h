@@ -45,6 +45,8 @@ QGridLayout* grid(QWidget* w);
 QHBoxLayout* pageColumns(QWidget* page);
 // A column of widgets in a page, top-aligned.
 QVBoxLayout* column(QHBoxLayout* page, std::initializer_list<QWidget*> widgets, int stretch = 0);
+// A widget added at the foot of a page's column, above the stretch that keeps the column at the top.
+void addToColumn(QVBoxLayout* column, QWidget* widget);
 QWidget* row(QWidget* parent, std::initializer_list<QWidget*> widgets);
 QStringList numbers(int from, int to);
 // The number at the start of a box's text, 0 when there is none.

@@ -49,9 +49,9 @@ void FrmDykb::Cjjm()
         setWindowTitle(HDyctbt(levelCaptionStart(false, true)));
     CmdJm->setText(windows::switchCommandCaption(false));
     // 3.
-    for (QWidget* w : std::initializer_list<QWidget*> { objectSelection().chkddkbj(),
-             objectSelection().cmdYdjsk(), dayPeriods().fraXq(), dayPeriods().fraJc() })
-        w->hide();
+    objectSelection().layOutForLevel(false);
+    dayPeriods().showWeekdayFrame(false);
+    dayPeriods().showPeriodFrame(false);
     format().showFirstColumnFrame(false);
     // 4.
     itemLists().Yktjxsycyxjz();
@@ -93,9 +93,9 @@ void FrmDykb::Gjjm()
     CmdJm->setText(windows::switchCommandCaption(true));
     // 2 to 4.
     if (item() == Item::Timetables) {
-        for (QWidget* w : std::initializer_list<QWidget*> { objectSelection().chkddkbj(),
-                 objectSelection().cmdYdjsk(), dayPeriods().fraXq(), dayPeriods().fraJc() })
-            w->show();
+        objectSelection().layOutForLevel(true);
+        dayPeriods().showWeekdayFrame(true);
+        dayPeriods().showPeriodFrame(true);
         format().showFirstColumnFrame(true);
     }
     if (table().isRecordTable()) {
@@ -422,14 +422,13 @@ void FrmDykb::connectHandlers()
             if (!findsInTable(b))
                 g.onClick(b, outdated);
         for (QComboBox* c : page->findChildren<QComboBox*>())
-            if (c != itemLists().cmbXiangmu() && c != itemLists().cmbKbzl() && c != paper().cmbMpzs()
-                && c != paper().cmbMyps() && !findsInTable(c))
+            if (!itemLists().isItemOrKindList(c) && !paper().leavesTableCurrent(c) && !findsInTable(c))
                 g.onClick(c, outdated);
         for (QListWidget* l : page->findChildren<QListWidget*>())
             g.onClick(l, outdated);
         for (QLineEdit* e : page->findChildren<QLineEdit*>())
             if (e->objectName().startsWith(QLatin1String("Txt")) && !findsInTable(e)
-                && e != paper().txtDyfs())
+                && !paper().leavesTableCurrent(e))
                 g.onChange(e, outdated);
     }
     g.onChange(TxtFz, outdated);

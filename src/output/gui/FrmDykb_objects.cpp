@@ -27,6 +27,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -820,6 +821,31 @@ void DykbObjectSelection::presetForQuery(const output::RecordQueryFrames& frames
 void DykbObjectSelection::chooseAllRooms()
 {
     ChkQbjshi->setChecked(true);
+}
+
+void DykbObjectSelection::placeSelectionWay(QVBoxLayout* column)
+{
+    addToColumn(column, FraXzjsfs);
+}
+
+void DykbObjectSelection::placeListsInContents(QHBoxLayout* columns)
+{
+    columns->addWidget(FraNjbj, 3);
+    columns->addWidget(FraKc, 2);
+    columns->addWidget(FraJs, 3);
+    columns->addWidget(FraJshi, 2);
+}
+
+void DykbObjectSelection::hideTeacherAndRoomFrames()
+{
+    FraJs->hide();
+    FraJshi->hide();
+}
+
+void DykbObjectSelection::layOutForLevel(bool advanced)
+{
+    Chkddkbj->setVisible(advanced);
+    CmdYdjsk->setVisible(advanced);
 }
 
 void DykbObjectSelection::readInto(output::PrintWindowState& s) const

@@ -15,11 +15,13 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 
 class DykbObjectSelection {
@@ -31,6 +33,15 @@ public:
     void build(QWidget* page);
     // The controls connected to their handlers.
     void connectHandlers();
+    // "选教师方式" placed at the foot of a column of the contents page; the frames of grades and classes,
+    // courses, teachers and rooms placed as its last columns, the lists' frames sharing its width 3:2:3:2.
+    void placeSelectionWay(QVBoxLayout* column);
+    void placeListsInContents(QHBoxLayout* columns);
+    // The teacher and room frames hidden (the tables other than timetables that choose neither).
+    void hideTeacherAndRoomFrames();
+    // The interface level's controls: "长期调课的班级" and "移到教师框" shown at the advanced level, hidden
+    // at the basic one.
+    void layOutForLevel(bool advanced);
 
     void LstJs_Click();
     void LstKc_Click();

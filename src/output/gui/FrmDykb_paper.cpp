@@ -13,6 +13,7 @@
 #include "output/gui/FrmDykb_kit.h"
 #include "output/gui/FrmDykb_sizes.h"
 #include "output/gui/FrmDykb_surface.h"
+#include "output/gui/FrmDykb_titles.h"
 #include "output/layout/PageGeometry.h"
 #include "output/state/PaperAndFonts.h"
 #include "output/state/PrintFormatCheck.h"
@@ -136,7 +137,7 @@ void DykbPaperPage::Hskxsyc()
 
 void DykbPaperPage::Btxsyc()
 {
-    CmdZt[0]->setVisible(w.attachments().titleOn() && w.item() != Item::Notices
+    CmdZt[0]->setVisible(w.titles().isOn() && w.item() != Item::Notices
         && !(w.table().isRecordTable() && w.attachments().convertsToNotices()));
 }
 
@@ -608,6 +609,11 @@ void DykbPaperPage::restoreRowsAndTablesPerRow(int kind)
 QString DykbPaperPage::copiesText() const
 {
     return TxtDyfs->text();
+}
+
+bool DykbPaperPage::leavesTableCurrent(const QWidget* control) const
+{
+    return control == CmbMpzs || control == CmbMyps || control == TxtDyfs;
 }
 
 int DykbPaperPage::chooseTablesPerRow(int index)

@@ -106,6 +106,9 @@ public:
     void restoreRowsAndTablesPerRow(int kind);
     // The copies to print as typed.
     QString copiesText() const;
+    // Whether a change of `control` leaves the table built so far printable: the tables per row and the
+    // rows per page, whose handlers lay the table out again, and the copies to print, which do not touch it.
+    bool leavesTableCurrent(const QWidget* control) const;
     // What the layout sets: the tables per row and the rows per page (each returns the entry now chosen),
     // a centring box (0 across, 1 down; other indexes are ignored) and a box's or a line count's text.
     int chooseTablesPerRow(int index);

@@ -193,6 +193,13 @@ void DykbRecordFilters::showDayCount(const QString& count)
     LblBxts->setText(count);
 }
 
+void DykbRecordFilters::placeInContents(QHBoxLayout* columns)
+{
+    column(columns, { FraXzjlfs });
+    column(columns, { FraBtqxjl, CmdScgqjl });
+    column(columns, { FraRqfw });
+}
+
 void DykbRecordFilters::readInto(output::PrintWindowState& s) const
 {
     s.OptXzjlfs = chosenOption(OptXzjlfs);

@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -79,9 +80,11 @@ public:
     void showDayCount(const QString& count);
     // The query and the record boxes into the option snapshot.
     void readInto(output::PrintWindowState& s) const;
+    // The frames placed in three columns of the contents page: "查询方式"; the records by period of validity
+    // with the delete command; "日期范围".
+    void placeInContents(QHBoxLayout* columns);
     QGroupBox* fraXzjlfs() const { return FraXzjlfs; } // "查询方式"
     const std::array<QRadioButton*, 9>& optXzjlfs() const { return OptXzjlfs; }
-    QGroupBox* fraBtqxjl() const { return FraBtqxjl; } // records by period of validity
     const std::array<QCheckBox*, 3>& chkBtqxjl() const { return ChkBtqxjl; }
     QPushButton* cmdScgqjl() const { return CmdScgqjl; } // delete expired records
     QGroupBox* fraRqfw() const { return FraRqfw; } // "日期范围"

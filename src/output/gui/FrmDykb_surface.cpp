@@ -116,14 +116,7 @@ void DykbPrintSurface::setPaperSize(const QString& widthCm, const QString& heigh
 
 bool DykbPrintSurface::arrangementOffered() const
 {
-    // The option pages are disabled while a view runs: the choice counts as offered when neither its frame
-    // nor its buttons are disabled or hidden themselves.
-    const QGroupBox* frame = w.format().fraPlfs();
-    const auto offered
-        = [](const QWidget* b) { return b && !b->isHidden() && !b->testAttribute(Qt::WA_ForceDisabled); };
-    const auto& pl = w.format().optPl();
-    return offered(frame) && offered(pl[0]) && offered(pl[1]) && !pl[0]->text().isEmpty()
-        && !pl[1]->text().isEmpty();
+    return w.format().arrangementOffered();
 }
 
 void DykbPrintSurface::setCheck(const QString& control, bool ticked)

@@ -11,6 +11,7 @@
 #include "output/gui/FrmDykb_replace.h"
 #include "output/gui/FrmDykb_sizes.h"
 #include "output/gui/FrmDykb_surface.h"
+#include "output/gui/FrmDykb_titles.h"
 #include "output/layout/PageGeometry.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintWindowLink.h"
@@ -133,7 +134,7 @@ void DykbViewPart::Toolbar_View(bool asked)
     w.surface().showPreview(true);
     w.hideGuides();
     if (w.item() != output::PrintItem::Timetables)
-        w.attachments().setTitleOn(true);
+        w.titles().setOn(true);
     if (gOperationMode != u"代课" && gOperationMode != u"调课")
         w.lastAction = QStringLiteral("查看");
     v.mUnaskedView = !asked;

@@ -564,6 +564,30 @@ TEST_F(FrmDykbSchoolUseTest, APaperWithoutWidthIsRefused)
     EXPECT_TRUE(dialogs->prompts[0].text.contains(QStringLiteral("纸张的高度")));
 }
 
+// A box typed into after a view makes the table shown outdated: "打印" waits for the next view. The copies to
+// print do not touch the table, so the table stays printable.
+TEST_F(FrmDykbSchoolUseTest, OnlyTheCopiesLeaveTheViewedTablePrintable)
+{
+    FrmDykb& w = openForTimetables();
+    struct Case {
+        const char* box;
+        QLineEdit* (*of)(const FrmDykb&);
+        const char16_t* typed;
+        bool printable;
+    };
+    const Case cases[] = {
+        { "打印份数", [](const FrmDykb& f) { return f.paper().txtDyfs(); }, u"2", true },
+        { "宽度", [](const FrmDykb& f) { return f.paper().txtZk(); }, u"20", false },
+        { "附注", [](const FrmDykb& f) { return f.txtFz(); }, u"附注", false },
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(view(w).isEmpty()) << c.box;
+        ASSERT_TRUE(w.toolbarButton(2)->isEnabled()) << c.box;
+        c.of(w)->setText(QString::fromUtf16(c.typed));
+        EXPECT_EQ(w.toolbarButton(2)->isEnabled(), c.printable) << c.box;
+    }
+}
+
 TEST_F(FrmDykbSchoolUseTest, SavedPreviewOpensAgainReadyToPrint)
 {
     FrmDykb& w = openForTimetables();

@@ -27,11 +27,13 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QToolBar>
 #include <vector>
@@ -238,6 +240,42 @@ TEST_F(FrmDykbTest, ExitAfterAComparisonClosesEveryWindowThroughTheMainWindow)
 }
 
 // ---- Opening in each mode ---------------------------------------------------------------------------------
+
+// Page ①'s columns as the user reads them from left to right, each column top-down: every frame of the four
+// parts in its place, however the parts place their own frames.
+TEST_F(FrmDykbTest, TheContentsPageStandsItsFramesInTheirColumns)
+{
+    FrmDykb& w = openIn(QStringLiteral("查班"));
+    auto* body = w.picDykb()[0]->findChild<QScrollArea*>(QStringLiteral("PageBody"));
+    ASSERT_NE(body, nullptr);
+    auto* columns = qobject_cast<QHBoxLayout*>(body->widget()->layout());
+    ASSERT_NE(columns, nullptr);
+    const auto name = [](const QWidget* c) {
+        if (!c->objectName().isEmpty())
+            return c->objectName();
+        return QStringLiteral("row");
+    };
+    QStringList read;
+    for (int i = 0; i < columns->count(); ++i) {
+        QLayoutItem* item = columns->itemAt(i);
+        const QString stretch
+            = columns->stretch(i) ? QStringLiteral(":") + QString::number(columns->stretch(i)) : QString();
+        if (QWidget* c = item->widget())
+            read << name(c) + stretch;
+        else if (QLayout* column = item->layout()) {
+            QStringList down;
+            for (int j = 0; j < column->count(); ++j)
+                if (QWidget* c = column->itemAt(j)->widget())
+                    down << name(c);
+            read << QStringLiteral("[") + down.join(u' ') + QStringLiteral("]");
+        } else
+            read << QStringLiteral("stretch");
+    }
+    EXPECT_EQ(read.join(u' ').toStdString(),
+        "[FraXiangmu FraKb row] [FraQx FraXzjsfs ChkHwkkb] [FraYktj FraKkbzs FraKszc] [FraXzjlfs] "
+        "[FraBtqxjl CmdScgqjl] [FraRqfw] FraXq FraJc FraNjbj:3 FraKc:2 FraJs:3 FraJshi:2 "
+        "stretch");
+}
 
 TEST_F(FrmDykbTest, OpensOnTimetablesWithTheTimetableCaption)
 {
