@@ -944,7 +944,6 @@ STILL_ALLOWED["test-only names"] = {
     # is seen, only tests use them.
     ("src/adjust/gui/FrmKb_guided.h", "selectedClassCodes"),
     ("src/adjust/gui/FrmKb_substitution.h", "candidates"),
-    ("src/output/layout/NameHelpers.h", "HDyctbt"),
     ("src/output/layout/NameHelpers.h", "HCqls"),
     ("src/output/layout/NameHelpers.h", "HKch"),
     # In folders being changed at the same time as this list was made.

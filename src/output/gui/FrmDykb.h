@@ -142,8 +142,6 @@ public:
     output::PrintViewState& view() override { return *mView; }
 
     // ---- Public procedures --------------------------------------------------------------------------------
-    // The window's caption for the report another window asked for.
-    QString HDyctbt(const QString& start) const;
     QString HDyzt(int field) const; // the font name of a print setting field, for a button caption
     void Cjjm(); // the basic interface
     void Gjjm(); // the advanced interface

@@ -6,6 +6,7 @@
 #include "core/Formatting.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "output/layout/NameHelpers.h"
 #include "output/state/OutputMethod.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintOptions.h"
@@ -46,7 +47,7 @@ void FrmDykb::Cjjm()
     setWindowTitle(levelCaptionStart(false, true) + platform::TrimRight(gSchoolShortName)
         + QStringLiteral("　课表文件名：") + gTimetablePath);
     if (gPrintRequest >= 1 && gPrintRequest <= 10)
-        setWindowTitle(HDyctbt(levelCaptionStart(false, true)));
+        setWindowTitle(output::HDyctbt(levelCaptionStart(false, true)));
     CmdJm->setText(windows::switchCommandCaption(false));
     // 3.
     objectSelection().layOutForLevel(false);
@@ -89,7 +90,7 @@ void FrmDykb::Gjjm()
     setWindowTitle(levelCaptionStart(true, true) + platform::TrimRight(gSchoolShortName)
         + QStringLiteral("　课表文件名：") + gTimetablePath);
     if (gPrintRequest >= 1 && gPrintRequest <= 10)
-        setWindowTitle(HDyctbt(levelCaptionStart(true, true)));
+        setWindowTitle(output::HDyctbt(levelCaptionStart(true, true)));
     CmdJm->setText(windows::switchCommandCaption(true));
     // 2 to 4.
     if (item() == Item::Timetables) {

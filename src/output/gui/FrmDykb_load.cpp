@@ -8,6 +8,7 @@
 #include "core/Labels.h"
 #include "core/Messages.h"
 #include "core/Model.h"
+#include "output/layout/NameHelpers.h"
 #include "output/layout/PageGeometry.h"
 #include "output/state/PrintFormatSettings.h"
 #include "output/state/PrintOptions.h"
@@ -64,35 +65,6 @@ QString FrmDykb::levelCaptionStart(bool advanced, bool forLayout) const
     if (forLayout)
         start += QStringLiteral("打印导出表格模块　");
     return start;
-}
-
-QString FrmDykb::HDyctbt(const QString& start) const
-{
-    QString caption = start + platform::TrimRight(gSchoolShortName) + QStringLiteral("  ");
-    switch (gPrintRequest) {
-    case 1:
-        return caption + u16(u"临时调课表 数据文件：") + gTempChangeRecordsPath;
-    case 2:
-        return caption + u16(u"临时代课表 数据文件：") + gSubstitutionRecordsPath;
-    case 3:
-        return caption + u16(u"全校条件 数据文件：") + gConditionsPath;
-    case 4:
-        return caption + u16(u"各班班主任 数据文件名：") + gConditionsPath;
-    case 5:
-        return caption + u16(u"各班的各科任课教师 数据文件名：") + gClassDataPath;
-    case 6:
-        return caption + u16(u"各教师的任课情况 数据文件名：") + gClassDataPath;
-    case 7:
-        return caption + u16(u"各教室的上课情况 数据文件名：") + gClassDataPath;
-    case 8:
-        return caption + u16(u"各学科教师 数据文件名：") + gClassDataPath;
-    case 9:
-        return caption + u16(u"各年级教师 数据文件名：") + gClassDataPath;
-    case 10:
-        return caption + u16(u"统一课 数据文件名：") + gConditionsPath;
-    default:
-        return caption;
-    }
 }
 
 QString FrmDykb::HDyzt(int field) const
@@ -387,7 +359,7 @@ void FrmDykb::Form_Load()
             gPrintRequest = 0;
         // The table the caller asks for; a number no entry has chooses the last entry.
         itemLists().chooseItem(static_cast<output::PrintItem>(gPrintRequest));
-        setWindowTitle(HDyctbt(levelCaptionStart(gInterfaceLevel == 1, false)));
+        setWindowTitle(output::HDyctbt(levelCaptionStart(gInterfaceLevel == 1, false)));
     } else {
         setWindowTitle(levelCaptionStart(gInterfaceLevel == 1, true) + platform::TrimRight(gSchoolShortName)
             + QStringLiteral("　课表文件名：") + gTimetablePath);

@@ -69,7 +69,7 @@ QString HDyctbt(const QString& prefix)
         { u"各年级教师 数据文件名：", &gClassDataPath },
         { u"统一课 数据文件名：", &gConditionsPath },
     };
-    QString caption = prefix + platform::TrimHalfWidthRight(gSchoolShortName) + QStringLiteral("  ");
+    QString caption = prefix + platform::TrimRight(gSchoolShortName) + QStringLiteral("  ");
     if (gPrintRequest >= static_cast<int>(PrintItem::LessonChanges)
         && gPrintRequest <= static_cast<int>(PrintItem::UnifiedLessons)) {
         const Source& src = sources[gPrintRequest - 1];

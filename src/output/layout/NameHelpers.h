@@ -12,8 +12,9 @@
 
 namespace output {
 
-// The window's caption: the prefix, the school's short name, two half-width blanks and, by gPrintRequest,
-// the data file the requested report comes from ("临时调课表 数据文件：" and its path, ...).
+// The window's caption: the prefix, the school's short name (trailing blanks of either width off), two
+// half-width blanks and, by gPrintRequest, the data file the requested report comes from ("临时调课表
+// 数据文件：" and its path, ...).
 QString HDyctbt(const QString& prefix);
 
 // The teacher text of a class's lesson at (weekday, period) of the current layer: a unified lesson's
