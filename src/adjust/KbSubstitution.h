@@ -58,7 +58,6 @@ struct SubstitutionConfirmation {
 SubstitutionConfirmation ConfirmSubstitutions(schedule::TimetableStore& store,
     schedule::SchedulingSession& session, int selectedGrade, int selectedClass);
 
-
 // Leaving the state: no absent teacher, no confirmation, the pending table and the notice texts emptied.
 void EndSubstitutions(schedule::SchedulingSession& session);
 
