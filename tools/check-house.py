@@ -953,8 +953,6 @@ STILL_ALLOWED["test-only names"] = {
     # Steps and readings only tests call: a test is to reach each the way the program does (a save, a load,
     # a click, the control the user looks at), and the name then goes.
     ("src/adjust/KbLoad.h", "LoadWithoutWindow"),
-    ("src/platform/gui/PreviewBox.h", "findNext"),
-    ("src/platform/gui/PreviewBox.h", "replaceAll"),
 }
 # The trees read for uses: the program (src/ and app/) and what only tries it (tests, benchmarks, fuzzers).
 PROGRAM_TREES = ("src", "app")

@@ -180,8 +180,6 @@ void PreviewBox::setText(const QString& text)
     fitToGrid(0, document()->characterCount() - 1);
     c.endEditBlock();
     setCurrentCharFormat(charFormat(m_boxFormat));
-    m_lastFind.clear();
-    m_lastFindEnd = 0;
 }
 
 QString PreviewBox::text() const
@@ -381,22 +379,13 @@ bool PreviewBox::boldAt(int position) const
 
 int PreviewBox::find(const QString& what, int start)
 {
-    m_lastFind = what;
     if (what.isEmpty())
         return -1;
     const int at = int(text().indexOf(what, std::max(start, 0)));
-    if (at < 0) {
-        m_lastFindEnd = 0;
+    if (at < 0)
         return -1;
-    }
     select(at, int(what.size()));
-    m_lastFindEnd = at + int(what.size());
     return at;
-}
-
-int PreviewBox::findNext()
-{
-    return find(m_lastFind, m_lastFindEnd);
 }
 
 void PreviewBox::replace(int start, int length, const QString& with)
@@ -411,22 +400,6 @@ void PreviewBox::replace(int start, int length, const QString& with)
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     c.insertText(t, fmt);
     fitToGrid(from, from + int(t.size()));
-}
-
-int PreviewBox::replaceAll(const QString& what, const QString& with)
-{
-    if (what.isEmpty())
-        return 0;
-    int count = 0;
-    QString t = text();
-    // Positions found in the text as it stands; each replacement shifts the later ones.
-    int shift = 0;
-    for (qsizetype at = t.indexOf(what); at >= 0; at = t.indexOf(what, at + what.size())) {
-        replace(int(at) + shift, int(what.size()), with);
-        shift += int(with.size()) - int(what.size());
-        ++count;
-    }
-    return count;
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -38,12 +38,8 @@ public:
 
     // Selects the first occurrence of what at or after start and returns its position, -1 when none.
     int find(const QString& what, int start = 0);
-    // Finds the last sought text again, after the last occurrence found.
-    int findNext();
     // Replaces length characters at start, in the format of the first replaced character.
     void replace(int start, int length, const QString& with);
-    // Replaces every occurrence, left to right; a replacement is never searched again. The number replaced.
-    int replaceAll(const QString& what, const QString& with);
 
     // Saves the text as GBK with CR LF line ends, or as RTF with its fonts and colours. The old file stays
     // whole when the save fails.
@@ -85,8 +81,6 @@ private:
     void fitToGrid(int from, int to);
 
     Format m_boxFormat { QStringLiteral("宋体"), 10.5, false };
-    QString m_lastFind;
-    int m_lastFindEnd = 0;
     std::vector<int> m_pageStarts;
     bool m_plainLines = false;
 };

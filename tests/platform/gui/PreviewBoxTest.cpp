@@ -133,7 +133,7 @@ TEST(PreviewBox, LinesStandAsPrinted)
     EXPECT_NEAR(last + 1, margin + height, 1) << "the last line's em box ends at its bottom";
 }
 
-TEST(PreviewBox, FindFindNextAndReplaceOnATable)
+TEST(PreviewBox, FindAndReplaceOnATable)
 {
     PreviewBox box;
     box.setText(kTable);
@@ -141,25 +141,22 @@ TEST(PreviewBox, FindFindNextAndReplaceOnATable)
     const int first = box.find(QStringLiteral("数学"));
     EXPECT_EQ(first, before.indexOf(QStringLiteral("数学")));
     EXPECT_EQ(box.textCursor().selectedText(), QStringLiteral("数学"));
-    const int second = box.findNext();
+    const int second = box.find(QStringLiteral("数学"), first + 1);
     EXPECT_EQ(second, before.indexOf(QStringLiteral("数学"), first + 1));
-    EXPECT_EQ(box.findNext(), -1);
+    EXPECT_EQ(box.find(QStringLiteral("数学"), second + 1), -1);
     EXPECT_EQ(box.find(QStringLiteral("物理")), -1);
+    EXPECT_EQ(box.find(QString()), -1);
 
     // A replacement of the same length keeps the table's shape and the colour of what it replaces.
     box.select(second, 2);
     box.setSelColor(255);
-    EXPECT_EQ(box.replaceAll(QStringLiteral("数学"), QStringLiteral("语　")), 2);
+    box.replace(first, 2, QStringLiteral("语　"));
+    box.replace(second, 2, QStringLiteral("语　"));
     QString expected = before;
     expected.replace(QStringLiteral("数学"), QStringLiteral("语　"));
     EXPECT_EQ(box.text(), expected);
     EXPECT_EQ(box.colorAt(second), 255);
     EXPECT_EQ(box.colorAt(first), -1);
-
-    // A replacement that holds the sought text is not searched again.
-    EXPECT_EQ(box.replaceAll(QStringLiteral("语"), QStringLiteral("语语")), 3);
-    EXPECT_EQ(box.text().count(QStringLiteral("语")), 6);
-    EXPECT_EQ(box.replaceAll(QString(), QStringLiteral("x")), 0);
 }
 
 TEST(PreviewBox, SavesAndOpensTextAndRtf)
