@@ -975,10 +975,6 @@ STILL_ALLOWED["test-only names"] = {
     ("src/shell/gui/FrmPkb.h", "Toolbar1ButtonMenu"),
     ("src/shell/gui/FrmXtsz.h", "Toolbar1Button"),
     ("src/windows/gui/FrmSysm.h", "pageShown"),
-    # In folders being changed at the same time as this list was made.
-    ("src/schedule/ParkingPlaces.h", "closeRefused"),
-    ("src/schedule/ParkingPlaces.h", "nextStepRefused"),
-    ("src/schedule/ParkingPlaces.h", "unloadSaveRefused"),
     # Steps and readings only tests call: a test is to reach each the way the program does (a save, a load,
     # a click, the control the user looks at), and the name then goes.
     ("src/adjust/KbBoxes.h", "ClassNameOfTitle"),
