@@ -65,16 +65,6 @@ int partFromDigitBox(const QString& prompt, const QString& title, const QString&
     return part;
 }
 
-// The selected entries of a box in box order.
-QStringList selectedEntriesOfBox(const QListWidget* box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        if (box->item(i)->isSelected())
-            items << box->item(i)->text();
-    return items;
-}
-
 std::vector<int> codesOfEntries(const QStringList& entries)
 {
     std::vector<int> codes;
