@@ -355,10 +355,7 @@ STILL_ALLOWED = {
     # The files of gui/ folders that still reach into another part's controls, with the number of such
     # chains each holds: a file may hold fewer (then lower its number here), never more.
     "control chains": {
-        "src/adjust/gui/FrmKb.cpp": 7,
-        "src/adjust/gui/FrmKb_boxes.cpp": 6,
         "src/adjust/gui/FrmKb_guided.cpp": 3,
-        "src/adjust/gui/FrmKb_records.cpp": 13,
         "src/adjust/gui/FrmKb_substitution.cpp": 8,
         "src/output/gui/FrmDykb_contents.cpp": 23,
         "src/output/gui/FrmDykb_format.cpp": 1,
