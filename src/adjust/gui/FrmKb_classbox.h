@@ -78,7 +78,7 @@ public:
     // The box holding only `items` (none selected), quietly.
     void listOnly(const QStringList& items);
 
-    // ---- The class box as the window's frame and its steps show, fill and connect it ---------------------
+    // ---- The class box as the window's frame and the record deletion ask it ------------------------------
     // The box's items watched by `tips`, which shows an item's text the box cuts off.
     void watchCutTexts(QObject* tips);
     // Runs `handler` after each press on the class box, once the box has applied it (connectKbBoxPress).

@@ -106,7 +106,7 @@ public:
     // box and the quick find enabled again. By room: the room box enabled again.
     void endPlacing(bool byTeacher);
 
-    // ---- The teacher and room boxes as the window's frame and its steps read, fill and show them ----------
+    // ---- The teacher and room boxes as the window's frame and the record deletion ask them ---------------
     // Both boxes' items watched by `tips`, which shows an item's text a box cuts off.
     void watchCutTexts(QObject* tips);
     // The teacher frame and the room frame hidden.
