@@ -355,9 +355,6 @@ STILL_ALLOWED = {
     # The files of gui/ folders that still reach into another part's controls, with the number of such
     # chains each holds: a file may hold fewer (then lower its number here), never more.
     "control chains": {
-        "src/adjust/gui/FrmKb.cpp": 7,
-        "src/adjust/gui/FrmKb_boxes.cpp": 6,
-        "src/adjust/gui/FrmKb_records.cpp": 13,
     },
     # A role of src/output that includes a role above it: the font buttons' row height and column width
     # (layout's HHg, HLk) and the print requests' check for a table builder (view's itemHasBuilder).
@@ -946,10 +943,6 @@ STILL_ALLOWED["test-only names"] = {
     ("src/adjust/gui/FrmKb_substitution.h", "candidates"),
     ("src/output/layout/NameHelpers.h", "HCqls"),
     ("src/output/layout/NameHelpers.h", "HKch"),
-    # In folders being changed at the same time as this list was made.
-    ("src/schedule/ParkingPlaces.h", "closeRefused"),
-    ("src/schedule/ParkingPlaces.h", "nextStepRefused"),
-    ("src/schedule/ParkingPlaces.h", "unloadSaveRefused"),
     # Steps and readings only tests call: a test is to reach each the way the program does (a save, a load,
     # a click, the control the user looks at), and the name then goes.
     ("src/adjust/KbLoad.h", "LoadWithoutWindow"),

@@ -74,11 +74,6 @@ bool ParkingPlaces::anyLessonParked() const
     return false;
 }
 
-bool ParkingPlaces::placesInUseBySwapping() const
-{
-    return m_s.mParkingSlot != 0 || anyLessonParked();
-}
-
 // ---- The click on a place ------------------------------------------------------------------------------
 
 void ParkingPlaces::LblZswz_Click(int k)
@@ -294,36 +289,6 @@ void ParkingPlaces::Lscfwzyc()
     // The frame only: a class box locked while conflicts are pending stays locked.
     m_view.boxes().enableClassFrame(true);
     m_s.mParkingSlot = 0;
-}
-
-// ---- Leaving the window while a place is in use ---------------------------------------------------------
-
-bool ParkingPlaces::closeRefused() const
-{
-    if (!placesInUseBySwapping())
-        return false;
-    ShowInfo(QStringLiteral(
-        "　　关闭前一定要把所有“暂时存放”位置里的课程调回班级课表中！请选择一个有课的“暂时存放”"
-        "位置，再在班级课表中选择一个绿色或黄色或橙色的空节次。"));
-    return true;
-}
-
-bool ParkingPlaces::nextStepRefused() const
-{
-    if (!placesInUseBySwapping())
-        return false;
-    ShowInfo(QStringLiteral("关闭前一定要把所有“暂时存放”位置里的课程调回班级课表中！"));
-    return true;
-}
-
-bool ParkingPlaces::unloadSaveRefused() const
-{
-    if (!placesInUseBySwapping())
-        return false;
-    ShowInfo(QStringLiteral(
-        "　　关闭前一定要把所有“暂时存放”位置里的课程调回班级课表中！因为您没有做到这点，“暂时存放”"
-        "位置里还有课程，所以关闭前没有保存调课后的课表！"));
-    return true;
 }
 
 } // namespace schedule

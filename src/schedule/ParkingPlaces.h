@@ -42,15 +42,6 @@ public:
     bool holdsLesson(int k) const;
     // Some place of the eight holds a lesson.
     bool anyLessonParked() const;
-    // A place takes part in swapping or holds a lesson: the window must not be left.
-    bool placesInUseBySwapping() const;
-
-    // The refusals of the window while a place is in use, each with its message; true when refused.
-    // Closing ("关闭") and the next step ("下步") keep the window open; unloading closes it all the same
-    // but must not save a timetable from which the parked lessons are missing.
-    bool closeRefused() const;
-    bool nextStepRefused() const;
-    bool unloadSaveRefused() const;
 
 private:
     void park(int k);

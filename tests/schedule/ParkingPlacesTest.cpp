@@ -531,12 +531,10 @@ TEST_F(ParkingPlacesTest, PlacesAreShownOnTheLongTermLayerUpToTheCountInUse)
     EXPECT_FALSE(classCell(1, 1, 1, 7, 1).isEmpty());
 }
 
-TEST_F(ParkingPlacesTest, AParkedLessonKeepsThePlacesAndTheWindowOpenAndStopsScheduling)
+TEST_F(ParkingPlacesTest, AParkedLessonKeepsThePlacesShownAndStopsScheduling)
 {
     place(7, 1, 1, 1, kChinese, 1, 0);
-    EXPECT_FALSE(places.closeRefused());
-    EXPECT_FALSE(places.nextStepRefused());
-    EXPECT_FALSE(places.unloadSaveRefused());
+    EXPECT_FALSE(places.anyLessonParked());
     EXPECT_TRUE(dialogs->prompts.empty());
 
     parkFrom(1, 1, 2);
@@ -545,18 +543,7 @@ TEST_F(ParkingPlacesTest, AParkedLessonKeepsThePlacesAndTheWindowOpenAndStopsSch
     EXPECT_TRUE(view.calls.isEmpty());
     EXPECT_EQ(session.mParkingSlot, 2);
 
-    EXPECT_TRUE(places.closeRefused());
-    EXPECT_TRUE(places.nextStepRefused());
-    EXPECT_TRUE(places.unloadSaveRefused());
-    EXPECT_EQ(dialogs->texts(),
-        (QStringList {
-            QStringLiteral(
-                "　　关闭前一定要把所有“暂时存放”位置里的课程调回班级课表中！请选择一个有课的“暂时存放”位置，"
-                "再在班级课表中选择一个绿色或黄色或橙色的空节次。"),
-            QStringLiteral("关闭前一定要把所有“暂时存放”位置里的课程调回班级课表中！"),
-            QStringLiteral("　　关闭前一定要把所有“暂时存放”位置里的课程调回班级课表中！因为您没有做到这点，“"
-                           "暂时存放”位置里"
-                           "还有课程，所以关闭前没有保存调课后的课表！") }));
+    EXPECT_TRUE(places.anyLessonParked());
 
     // "机排" of another class is refused, and nothing of that class is placed.
     setRow(7, 2, 1, kMaths, 2, 3);
@@ -569,7 +556,7 @@ TEST_F(ParkingPlacesTest, AParkedLessonKeepsThePlacesAndTheWindowOpenAndStopsSch
         dialogs->prompts[0].text.startsWith(QStringLiteral("　　“暂时存放”位置还有课程没有调回班级课表")));
     EXPECT_EQ(lessonsOf(7, 2, kMaths), 0);
 
-    // Once the lesson is back, the places hide and the window may be left.
+    // Once the lesson is back, the places hide and nothing is parked.
     places.LblZswz_Click(2);
     takeBackInto(1, 1);
     view.calls.clear();
@@ -583,8 +570,6 @@ TEST_F(ParkingPlacesTest, AParkedLessonKeepsThePlacesAndTheWindowOpenAndStopsSch
     EXPECT_TRUE(view.callsOf(QStringLiteral("enableClassBox")).isEmpty());
     EXPECT_EQ(session.mParkingSlot, 0);
     dialogs->prompts.clear();
-    EXPECT_FALSE(places.closeRefused());
-    EXPECT_FALSE(places.nextStepRefused());
-    EXPECT_FALSE(places.unloadSaveRefused());
+    EXPECT_FALSE(places.anyLessonParked());
     EXPECT_TRUE(dialogs->prompts.empty());
 }

@@ -335,7 +335,7 @@ void FrmKb::buildControls()
             m_records->leaveDeletion();
     };
     layout->setMenuBar(m_commands->menuBar());
-    layout->addWidget(m_commands->toolbar1());
+    m_commands->placeToolbarIn(layout);
     layout->addWidget(mBand);
     layout->addWidget(mGridScroll, 1);
     m_commands->buildStateFrame(mBand);
@@ -385,9 +385,10 @@ void FrmKb::installFitting()
         if (QLabel* l = grids().title(i))
 
             l->installEventFilter(tips);
-    for (QListWidget* l : { classBox().lstBj(), courseBox().lstKc(), courseBox().lstRbkc(),
-             teacherBox().lstJs(), teacherBox().lstJshi(), boxes().lstLsddk() })
-        l->viewport()->installEventFilter(tips);
+    classBox().watchCutTexts(tips);
+    courseBox().watchCutTexts(tips);
+    teacherBox().watchCutTexts(tips);
+    boxes().watchCutTexts(tips);
     installEventFilter(new OnResize(this, [this] { placeBand(); }));
     // While the size changes the grids stretch or shrink with it; once it has settled they are sized and
     // counted for it anew, and the tip moves clear of them. Not while a run or a dialog is under way.

@@ -809,6 +809,37 @@ void KbBoxesBand::showChangeRecordBox(bool on)
     LstLsddk->setVisible(on);
 }
 
+void KbBoxesBand::listChangeRecords(const QStringList& lines)
+{
+    LstLsddk->clear();
+    LstLsddk->addItems(lines);
+    if (LstLsddk->count() > 0) {
+        LstLsddk->setCurrentRow(LstLsddk->count() - 1);
+        LstLsddk->scrollToBottom();
+    }
+}
+
+QSet<int> KbBoxesBand::chosenChangeRecords() const
+{
+    QSet<int> rows;
+    for (int i = 0; i < LstLsddk->count(); ++i)
+        if (LstLsddk->item(i)->isSelected())
+            rows.insert(i);
+    return rows;
+}
+
+void KbBoxesBand::connectRecordButtons(std::function<void()> deleteChosen, std::function<void()> leave)
+{
+    const windows::Guard guard(&m_window, QStringLiteral("排课调课窗体"));
+    guard.connect(CmdScsl, &QPushButton::clicked, [run = std::move(deleteChosen)] { run(); });
+    guard.connect(CmdTcsl, &QPushButton::clicked, [run = std::move(leave)] { run(); });
+}
+
+void KbBoxesBand::watchCutTexts(QObject* tips)
+{
+    LstLsddk->viewport()->installEventFilter(tips);
+}
+
 void KbBoxesBand::clearCurrentCourse()
 {
     const QSignalBlocker quiet(LstKc);

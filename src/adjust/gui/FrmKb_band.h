@@ -11,8 +11,10 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -21,6 +23,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QObject;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -202,6 +205,14 @@ public:
     int classRow(int grade, int cls) const;
     // The temporary-change records' box shown or hidden.
     void showChangeRecordBox(bool on);
+    // The records' box holding `lines`, the last of them current and scrolled to (none: the box empty).
+    void listChangeRecords(const QStringList& lines);
+    // The rows of the records' box selected, from 0.
+    QSet<int> chosenChangeRecords() const;
+    // The hint frame's buttons of the records, "删除" and "退出", run `deleteChosen` and `leave`, guarded.
+    void connectRecordButtons(std::function<void()> deleteChosen, std::function<void()> leave);
+    // The records' box's items watched by `tips`, which shows an item's text the box cuts off.
+    void watchCutTexts(QObject* tips);
     QString mLastWizardTip; // the text of the last operation-wizard tip shown
     int listCount(schedule::ListBox box) const override;
     QString listItem(schedule::ListBox box, int index) const override;

@@ -14,23 +14,14 @@
 #include "windows/gui/WindowKit.h"
 
 #include <QLabel>
-#include <QListWidget>
-#include <QSignalBlocker>
+#include <QStringList>
+#include <vector>
 
 using namespace Module1;
 
-namespace {
-
-int boxItemCode(const QListWidgetItem* item)
-{
-    return item ? platform::ValInt(item->text().left(3)) : 0;
-}
-
-} // namespace
-
 void FrmKb::connectBoxes()
 {
-    connectKbBoxPress(classBox().lstBj(), [this](Qt::MouseButton b) { LstBj_MouseDown(b); });
+    classBox().connectPresses([this](Qt::MouseButton b) { LstBj_MouseDown(b); });
     connectClassBoxKeys();
     teacherBox().connectHandlers();
     courseBox().connectHandlers();
@@ -94,14 +85,13 @@ void chooseCourseTeachers(FrmKb& w, int g, int c, bool courseCurrent)
         const int joint
             = gJointTeachingCount > 0 ? schedule::TimetableStore::jointTeacher(g, c, s.mCurrentCourse) : 0;
         w.boxes().selectTeachersByCode(teacher, joint);
-        const QListWidget* teachers = w.teacherBox().lstJs();
-        const bool any = !teachers->selectedItems().isEmpty();
-        w.commands().setCommandOn(QStringLiteral("MnuBp"), any);
+        const std::vector<int> chosen = w.teacherBox().selectedTeacherCodes();
+        w.commands().setCommandOn(QStringLiteral("MnuBp"), !chosen.empty());
         if (!gOperationMode.startsWith(u"多") && !w.grids().title(0)->text().isEmpty() && courseCurrent) {
             w.grids().Qbrbbtdsbb();
-            for (const QListWidgetItem* t : teachers->selectedItems())
+            for (const int t : chosen)
                 for (int h = 1; h <= s.mGridCount - 1 && h < FrmKb::kGrids; ++h)
-                    if (boxItemCode(t) > 0 && w.grids().gridCode(h) == boxItemCode(t))
+                    if (t > 0 && w.grids().gridCode(h) == t)
                         w.grids().setTitleColour(h, adjust::highlight::Lesson);
         }
         if (gRoomCount >= 1)
@@ -130,12 +120,12 @@ void showCourseOfClass(FrmKb& w, int kch, bool courseCurrent)
     chooseCourseTeachers(w, g, c, courseCurrent);
 }
 
-// In "人师"/"人室": the class box filled with the classes of the course clicked (its slot in the guided
-// placing table) and the lessons each still has to place on teacher or room x; the number of classes.
-int fillClassesOfCourse(FrmKb& w, const QString& course, bool byTeacher, int x)
+// In "人师"/"人室": the class box's items for the classes of the course clicked (its slot in the guided
+// placing table) with the lessons each still has to place on teacher or room x.
+QStringList classesOfCourse(FrmKb& w, const QString& course, bool byTeacher, int x)
 {
     schedule::SchedulingSession& s = w.session();
-    QListWidget* classBox = w.classBox().lstBj();
+    QStringList items;
     const auto& table = s.mManualPlacingTable;
     int slot = 0;
     for (int i = 1; i <= w.boxes().listCount(schedule::ListBox::LstKc) && slot == 0; ++i)
@@ -165,11 +155,10 @@ int fillClassesOfCourse(FrmKb& w, const QString& course, bool byTeacher, int x)
         QString item = code + name + NumberBlankPadded(2, lessons);
         if (gMakeUpSeparate == 1)
             item += QStringLiteral("(") + NumberBlankPadded(2, makeUp) + QStringLiteral(")");
-        const QSignalBlocker quiet(classBox);
-        classBox->addItem(item);
+        items << item;
         s.mUnsavedChange = QStringLiteral("1");
     }
-    return classes;
+    return items;
 }
 
 // The timetables of the first `classes` classes of the class box in the grids beside the class grid, greyed
@@ -203,15 +192,12 @@ void showClassGridsOfCourse(FrmKb& w, int classes)
 // timetables.
 void showClassesOfCourse(FrmKb& w, const QString& course)
 {
-    {
-        QListWidget* classBox = w.classBox().lstBj();
-        const QSignalBlocker quiet(classBox);
-        classBox->clear();
-    }
     const bool byTeacher = gOperationMode == u"人师";
-    const int x = boxItemCode((byTeacher ? w.teacherBox().lstJs() : w.teacherBox().lstJshi())->currentItem());
-    const int classes = fillClassesOfCourse(w, course, byTeacher, x);
-    showClassGridsOfCourse(w, classes);
+    const int x = byTeacher ? platform::ValInt(w.teacherBox().currentTeacherText().left(3))
+                            : w.teacherBox().currentRoomCode();
+    const QStringList classes = classesOfCourse(w, course, byTeacher, x);
+    w.classBox().listOnly(classes);
+    showClassGridsOfCourse(w, int(classes.size()));
     w.commands().setStateLabels(
         gOperationMode, byTeacher ? QStringLiteral("人排教师课表") : QStringLiteral("人排教室课表"));
     w.boxes().Xsts(QStringLiteral("　　在课程框选择某课程，在班级框选择某班级"));

@@ -3,6 +3,7 @@
 #include "adjust/gui/FrmKb_band.h"
 #include "adjust/gui/FrmKb_grids.h"
 #include "adjust/gui/FrmKb_menu.h"
+#include "adjust/gui/FrmKb_teacherbox.h"
 #include "adjust/gui/KbHost.h"
 #include "core/Formatting.h"
 #include "core/Model.h"
@@ -320,4 +321,19 @@ void KbClassBox::selectClassesByCodes(const QString& codes)
             chosen = codes.mid(j, 4) == code;
         ctl.LstBj->item(i)->setSelected(chosen);
     }
+}
+
+void KbClassBox::watchCutTexts(QObject* tips)
+{
+    ctl.LstBj->viewport()->installEventFilter(tips);
+}
+
+void KbClassBox::connectPresses(std::function<void(Qt::MouseButton)> handler)
+{
+    connectKbBoxPress(ctl.LstBj, std::move(handler));
+}
+
+void KbClassBox::showFrame(bool on)
+{
+    ctl.FraBj->setVisible(on);
 }

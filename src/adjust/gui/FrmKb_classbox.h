@@ -7,12 +7,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <Qt>
 #include <functional>
 #include <vector>
 
 class KbHost;
 class KbCommandSet;
 class KbGridArea;
+class QObject;
 
 class KbClassBox {
 public:
@@ -75,6 +77,14 @@ public:
     void selectClassesByCodes(const QString& codes);
     // The box holding only `items` (none selected), quietly.
     void listOnly(const QStringList& items);
+
+    // ---- The class box as the window's frame and the record deletion ask it ------------------------------
+    // The box's items watched by `tips`, which shows an item's text the box cuts off.
+    void watchCutTexts(QObject* tips);
+    // Runs `handler` after each press on the class box, once the box has applied it (connectKbBoxPress).
+    void connectPresses(std::function<void(Qt::MouseButton)> handler);
+    // The class frame shown or hidden.
+    void showFrame(bool on);
 
 private:
     KbBoxesBand& boxes() const;

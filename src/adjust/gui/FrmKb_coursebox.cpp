@@ -96,3 +96,14 @@ void KbCourseBox::fillGuidedListWithEveryCourse()
         ctl.LstRbkc->addItem(
             NumberZeroPadded(3, k) + (gCourseNames.inBounds({ k }) ? gCourseNames[k] : QString()));
 }
+
+void KbCourseBox::watchCutTexts(QObject* tips)
+{
+    for (QListWidget* box : { ctl.LstKc, ctl.LstRbkc })
+        box->viewport()->installEventFilter(tips);
+}
+
+void KbCourseBox::showFrame(bool on)
+{
+    ctl.FraKc->setVisible(on);
+}

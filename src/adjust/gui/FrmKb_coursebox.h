@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class KbHost;
+class QObject;
 
 class KbCourseBox {
 public:
@@ -46,6 +47,10 @@ public:
     void startGuidedListAtLessonsLeft();
     // The twin holding every course, "000" first, in code order, quietly.
     void fillGuidedListWithEveryCourse();
+    // Both boxes' items watched by `tips`, which shows an item's text a box cuts off.
+    void watchCutTexts(QObject* tips);
+    // The course frame shown or hidden.
+    void showFrame(bool on);
 
 private:
     KbHost& w;

@@ -13,6 +13,7 @@
 #include "windows/gui/WindowKit.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -310,6 +311,11 @@ void KbCommandSet::buildMenus()
     for (const char* hidden :
         { "MnuSdbbzxx", "MnuJsbbzxx", "MnuCshi", "MnuDshi", "MnuScbjkbjshi", "MnuQcqxkbjshi" })
         setEntryVisible(QString::fromLatin1(hidden), false);
+}
+
+void KbCommandSet::placeToolbarIn(QBoxLayout* layout)
+{
+    layout->addWidget(Toolbar1);
 }
 
 void KbCommandSet::buildToolbar()

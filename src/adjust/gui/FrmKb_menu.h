@@ -16,6 +16,7 @@
 #include <functional>
 
 class QAction;
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -52,6 +53,8 @@ public:
     // The menus, the toolbar, and the entries connected to the frame's handlers.
     void buildMenus();
     void buildToolbar();
+    // The toolbar placed in the window's layout, under the menu bar.
+    void placeToolbarIn(QBoxLayout* layout);
     void connectEntries();
     KbCommandSet(const KbCommandSet&) = delete;
     KbCommandSet& operator=(const KbCommandSet&) = delete;

@@ -19,10 +19,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
+#include <QSet>
 #include <algorithm>
 
 using namespace Module1;
@@ -30,7 +27,6 @@ using changes::RecordFileKind;
 
 namespace {
 
-const QString kWindowNameRecords = QStringLiteral("排课调课窗体");
 const QString kDeleteChanges = QStringLiteral("删临1");
 const QString kDeleteSubstitutions = QStringLiteral("删临2");
 
@@ -69,7 +65,6 @@ KbRecords::~KbRecords() = default;
 
 void KbRecords::connectEntries()
 {
-    const windows::Guard guard(&w.frameWidget(), kWindowNameRecords);
     w.commands().setCommand(QStringLiteral("MnuSldiao"), [this] { MnuSldiao_Click(); });
     w.commands().setCommand(QStringLiteral("MnuSldai"), [this] { MnuSldai_Click(); });
     // The record tables are shown by the print-and-export window; without it the entries stay disabled.
@@ -77,8 +72,7 @@ void KbRecords::connectEntries()
         w.commands().setCommand(QStringLiteral("MnuCdiao"), [this] { MnuCdiao_Click(); });
         w.commands().setCommand(QStringLiteral("MnuCdai"), [this] { MnuCdai_Click(); });
     }
-    guard.connect(w.boxes().cmdScsl(), &QPushButton::clicked, [this] { CmdScsl_Click(); });
-    guard.connect(w.boxes().cmdTcsl(), &QPushButton::clicked, [this] { CmdTcsl_Click(); });
+    w.boxes().connectRecordButtons([this] { CmdScsl_Click(); }, [this] { CmdTcsl_Click(); });
 }
 
 bool KbRecords::deleting()
@@ -154,10 +148,10 @@ void KbRecords::enterDeletion(RecordFileKind kind)
     placeWidened();
     b.showChangeRecordBox(true);
     Lsdkjljk(path, kind);
-    for (QWidget* frame : { static_cast<QWidget*>(w.classBox().fraBj()), static_cast<QWidget*>(b.fraQx()),
-             static_cast<QWidget*>(w.courseBox().fraKc()), static_cast<QWidget*>(w.teacherBox().fraJs()),
-             static_cast<QWidget*>(w.teacherBox().fraJshi()) })
-        frame->hide();
+    w.classBox().showFrame(false);
+    b.showTermFrame(false);
+    w.courseBox().showFrame(false);
+    w.teacherBox().hideFrames();
     b.raiseHintFrame();
 }
 
@@ -174,20 +168,15 @@ void KbRecords::placeWidened()
 
 bool KbRecords::Lsdkjljk(const QString& path, RecordFileKind kind)
 {
-    QListWidget* list = w.boxes().lstLsddk();
-    list->clear();
+    w.boxes().listChangeRecords({});
     mFile = changes::ReadRecordFile(path, kind);
     mListing = {};
     if (!mFile.found || !mFile.readError.isEmpty())
         return false;
     mListing = adjust::ListRecords(mFile);
-    list->addItems(mListing.lines);
+    w.boxes().listChangeRecords(mListing.lines);
     if (!mListing.unreadable.empty())
         ShowError(adjust::RecordFormatErrorText(mFile, mListing, kind));
-    if (list->count() > 0) {
-        list->setCurrentRow(list->count() - 1);
-        list->scrollToBottom();
-    }
     return true;
 }
 
@@ -196,11 +185,7 @@ void KbRecords::CmdScsl_Click()
     const RecordFileKind kind
         = gOperationMode == kDeleteChanges ? RecordFileKind::TemporaryChanges : RecordFileKind::Substitutions;
     const QString path = recordPath(kind);
-    QListWidget* list = w.boxes().lstLsddk();
-    QSet<int> selected;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->isSelected())
-            selected.insert(i);
+    const QSet<int> selected = w.boxes().chosenChangeRecords();
     if (selected.isEmpty() || kind != mKind) {
         ShowInfo(QStringLiteral("没有临时") + word(kind) + QStringLiteral("课记录可以删除！"));
         return;
@@ -261,9 +246,10 @@ void KbRecords::leaveDeletion()
     w.commands().setCommandOn(QStringLiteral("MnuSldiao"), true);
     w.commands().setCommandOn(QStringLiteral("MnuSldai"), true);
     b.placeBand();
-    for (QWidget* frame : { static_cast<QWidget*>(w.classBox().fraBj()), static_cast<QWidget*>(b.fraQx()),
-             static_cast<QWidget*>(w.courseBox().fraKc()), static_cast<QWidget*>(w.teacherBox().fraJs()) })
-        frame->show();
+    w.classBox().showFrame(true);
+    b.showTermFrame(true);
+    w.courseBox().showFrame(true);
+    w.teacherBox().showFrames();
     w.teacherBox().showRoomFrame(gRoomCount > 0);
     // The hint describes the state the window is in now, not the deletion's.
     b.Xsts(classShown ? QStringLiteral("　　已经退出“删临”状态，回到“查班”状态。")

@@ -711,3 +711,15 @@ void KbTeacherBox::endPlacing(bool byTeacher)
     ctl.LstJs->setEnabled(true);
     ctl.TxtJskz->setEnabled(true);
 }
+
+void KbTeacherBox::watchCutTexts(QObject* tips)
+{
+    for (QListWidget* box : { ctl.LstJs, ctl.LstJshi })
+        box->viewport()->installEventFilter(tips);
+}
+
+void KbTeacherBox::hideFrames()
+{
+    ctl.FraJs->hide();
+    ctl.FraJshi->hide();
+}

@@ -16,6 +16,7 @@ class KbHost;
 class KbCommandSet;
 class KbGridArea;
 class QListWidget;
+class QObject;
 
 class KbTeacherBox {
 public:
@@ -104,6 +105,12 @@ public:
     // Guided placing by teacher left: the quick find emptied (its change handler runs), then the teacher
     // box and the quick find enabled again. By room: the room box enabled again.
     void endPlacing(bool byTeacher);
+
+    // ---- The teacher and room boxes as the window's frame and the record deletion ask them ---------------
+    // Both boxes' items watched by `tips`, which shows an item's text a box cuts off.
+    void watchCutTexts(QObject* tips);
+    // The teacher frame and the room frame hidden.
+    void hideFrames();
 
     // ---- The floating timetable window's list ------------------------------------------------------------
     // The list made to hold every teacher (rooms: every room) in code order, unless it holds exactly those

@@ -18,6 +18,7 @@
 #include "schedule/TimetableStore.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 #include <vector>
 
 using namespace Module1;
@@ -602,6 +604,35 @@ TEST_F(FrmKbBoxesTest, PlacingOptionsColourGridZeroAndKeepTheReasons)
     w->classBox().lstBj()->clearSelection();
     EXPECT_FALSE(w->showPlacingOptions());
     gOperationMode = QStringLiteral("查班");
+}
+
+// Each box of the band, the hidden ones of "人班" and of the change records included, shows the whole text
+// of an item it cuts off as a tip.
+TEST_F(FrmKbBoxesTest, EveryBoxShowsAnItemItCutsOffAsATip)
+{
+    FrmKb* w = open();
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::pair<const char*, QListWidget*>> boxes
+        = { { "LstBj", w->classBox().lstBj() }, { "LstKc", w->courseBox().lstKc() },
+              { "LstRbkc", w->courseBox().lstRbkc() }, { "LstJs", w->teacherBox().lstJs() },
+              { "LstJshi", w->teacherBox().lstJshi() }, { "LstLsddk", w->boxes().lstLsddk() } };
+    for (const auto& [name, box] : boxes) {
+        SCOPED_TRACE(name);
+        // A text of its own for each box: a tip shown before stays up for a while.
+        const QString text = QStringLiteral("001") + QString::fromLatin1(name) + QString(40, QChar(0x957F));
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItem(text);
+        box->show();
+        box->resize(80, 60);
+        box->doItemsLayout();
+        const QPoint at = box->visualItemRect(box->item(0)).center();
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, at, box->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(box->viewport(), &help);
+        EXPECT_EQ(QToolTip::text(), text);
+    }
+    QToolTip::hideText();
 }
 
 } // namespace

@@ -370,4 +370,46 @@ TEST_F(FrmKbClickTest, AParkingLabelParksTheChosenLessonThroughTheEngine)
     EXPECT_FALSE(w.grids().parkingLabel(1)->isEnabled());
 }
 
+// Leaving the window is refused only while a lesson is parked: a place clicked and emptied again (its slot
+// still set while the places are shown) keeps neither the window open nor the timetable from being saved.
+TEST_F(FrmKbClickTest, OnlyAParkedLessonHoldsTheWindowAndItsSave)
+{
+    const QString refused = QStringLiteral("关闭前一定要把所有“暂时存放”位置里的课程调回班级课表中！");
+    FrmKb& w = openDemo();
+    schedule::SchedulingSession& s = w.session();
+    s.mParkingSlot = 2;
+    gClassTimetable(1, gFirstWeekday, 2, 7, 1).clear();
+    s.mUnsavedChange = QStringLiteral("1");
+    s.mChangedWhileOpen = 1;
+    const QByteArray before = fileBytes(gTimetablePath);
+    dialogs->prompts.clear();
+    if (gScheduledClassCount < gTotalClassCount)
+        dialogs->answerYes(); // "还有…个班的课表未排，现在退回主菜单吗？"
+    w.MnuGb_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(platform::Forms::find<FrmKb>(), nullptr);
+    EXPECT_FALSE(dialogs->saw(refused)) << dialogs->texts().join('\n').toStdString();
+    EXPECT_FALSE(fileBytes(gTimetablePath) == before);
+
+    // A lesson in a place: the close is refused with the message, and the window stays.
+    ASSERT_TRUE(EnterSchedulingWindow());
+    FrmKb& again = *platform::Forms::find<FrmKb>();
+    clickFirstClass(again);
+    gParkingCellCount = 4;
+    again.session().mSwapReasons.redim({ { 0, 15 }, { 1, 20 }, { 0, gParkingCellCount } });
+    gOperationMode = QStringLiteral("调课");
+    again.session().mCurrentGrade = 7;
+    again.session().mCurrentClass = 1;
+    ASSERT_FALSE(gClassTimetable(1, gFirstWeekday, 1, 7, 1).isEmpty());
+    again.session().mSwapDay1 = gFirstWeekday;
+    again.session().mSwapPeriod1 = 1;
+    emit again.grids().parkingLabel(1)->clicked();
+    ASSERT_FALSE(again.grids().parkingLabel(1)->text().startsWith(QStringLiteral("暂时存放")));
+    dialogs->prompts.clear();
+    again.MnuGb_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(platform::Forms::find<FrmKb>(), &again);
+    EXPECT_TRUE(dialogs->saw(refused)) << dialogs->texts().join('\n').toStdString();
+}
+
 } // namespace
