@@ -339,7 +339,7 @@ void writeClassesAcross(
         const int d = dayCode.toInt();
         v.mExcelColumn = 1;
         sheet.setText(v.mTableRowCount + 1, 1,
-            v.mConsecutiveDates == 1 ? HExceJnrqjh(v, d) : m.gDayLabels(v.mWeekdayNameStyle, d));
+            v.mConsecutiveDates == 1 ? HExceJnrqjh(src, v, d) : m.gDayLabels(v.mWeekdayNameStyle, d));
         for (const QString& periodCode : periods) {
             const int p = periodCode.toInt();
             ++v.mTableRowCount;

@@ -387,7 +387,7 @@ void writeDownSheet(const TableSource& src, PrintWindowState& s, PrintViewState&
     for (const QString& day : days) {
         const int xq = day.toInt();
         ovSheet(src).setText(v.mTableRowCount + 1, 1,
-            v.mConsecutiveDates == 1 ? HExceJnrqjh(v, xq) : m.gDayLabels(v.mWeekdayNameStyle, xq));
+            v.mConsecutiveDates == 1 ? HExceJnrqjh(src, v, xq) : m.gDayLabels(v.mWeekdayNameStyle, xq));
         for (const QString& period : periods) {
             const int jc = period.toInt();
             ++v.mTableRowCount;

@@ -82,7 +82,7 @@ void prepareTimetableTitles(const PrintWindowState& s, PrintViewState& v, PrintW
 bool startTimetableSheet(const TableSource& src, const PrintWindowState& s, PrintViewState& v, int tables)
 {
     const bool started = s.CmbKbfbfs == 1 ? DyExcelYzyb(s, v, tables) : StartExcel();
-    if (!started || gExcelBusy == 0)
+    if (!started || src.exportBusy == 0)
         return false;
     src.sheet->setNumberFormat(CellRange::all(), QStringLiteral("@"));
     src.sheet->setFillColor(CellRange::all(), 0xFFFFFF);
@@ -448,7 +448,7 @@ void Ckxxzb(const TableSource& src, PrintWindowState& s, PrintViewState& v, Prin
                                                    : QString();
     if (viewOnSheet(src)) {
         v.mTablesPerRow = std::clamp(v.mTablesPerRow, 1, std::max(v.mSelectedWeekdayCount, 1));
-        if (!StartExcel() || gExcelBusy == 0)
+        if (!StartExcel() || src.exportBusy == 0)
             return stopTimetableView(v);
         src.sheet->setNumberFormat(CellRange::all(), QStringLiteral("@"));
         // The title box's text heads the sheet, with or without "附标题".
