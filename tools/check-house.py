@@ -518,7 +518,7 @@ STILL_ALLOWED["builders on globals"] = {
     "src/output/reports/SubstitutionTable.cpp": 1,
     "src/output/reports/TeacherRoomOverview.cpp": 1,
     "src/output/reports/UnifiedLessonTable.cpp": 2,
-    "src/output/view/TimetableViews.cpp": 2,
+    "src/output/view/TimetableViews.cpp": 1,
 }
 MODEL_HEADER = "src/core/Model.h"
 MODEL_GLOBAL = re.compile(r"^inline\s+(?:auto|[\w:<>]+)\s*&?\s*(g\w+)\s*=", re.M)
