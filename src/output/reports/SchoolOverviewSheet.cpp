@@ -149,7 +149,7 @@ void writeDaysAcross(const TableSource& src, PrintWindowState& s, PrintViewState
     k.lastRow = stripRow(k, k.S) + k.g + 2 + k.n;
     v.mTableRowCount = k.lastRow;
     v.mExcelColumn = k.Cmax;
-    Erbzbbt(s, v);
+    Erbzbbt(src, s, v);
     w.setProgress(47);
 }
 
@@ -344,7 +344,7 @@ void writeClassesAcross(
             const int p = periodCode.toInt();
             ++v.mTableRowCount;
             v.mExcelColumn = 2;
-            Spwbjc(s, v, p);
+            Spwbjc(src, s, v, p);
             v.mExcelColumn = 3 + k.g;
             for (const auto& [grade, cls] : k.classes) {
                 ++v.mExcelColumn;
@@ -356,7 +356,7 @@ void writeClassesAcross(
     }
     k.lastRow = std::max(v.mTableRowCount, 3);
     v.mExcelColumn = k.Cmax;
-    Erbzbbt(s, v);
+    Erbzbbt(src, s, v);
 
     // The head teacher's name behind each heading's line break in the attached font.
     if (teachersOrRooms(v) && v.mCellShowsTeacher == 1)

@@ -387,7 +387,7 @@ void subjectOverviewSheetAcross(
     w.setProgress(75);
     fillSubjectOverview(src, CellRange(1, 1, 2, Q), 2);
     subjectOverviewFills(src, s, v, Q, L);
-    Erbzbbt(s, v);
+    Erbzbbt(src, s, v);
     sheet.setWrapText(CellRange::rows(5, L), true);
     sheet.setHorizontalAlignment(CellRange::all(), platform::HAlign::Center);
     sheet.setHorizontalAlignment(CellRange(3, 1, 4, 1), platform::HAlign::General);
@@ -490,7 +490,7 @@ void subjectOverviewSheetDown(
         }
         w.setProgress(i * 60 / std::max(P, 1) + 20);
     }
-    Erbzbbt(s, v);
+    Erbzbbt(src, s, v);
     sheet.merge(CellRange(1, 1, 1, Q));
     sheet.merge(CellRange(2, 1, 2, Q));
     if (mo > 1)
