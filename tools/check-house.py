@@ -506,11 +506,11 @@ def check_control_chains(rel, text, problems, notes):
 STILL_ALLOWED["builders on globals"] = {
     "src/output/reports/Calendars.cpp": 2,
     "src/output/reports/RecordQueryOptions.cpp": 3,
-    "src/output/reports/SchoolOverview.cpp": 2,
+    "src/output/reports/SchoolOverview.cpp": 1,
     "src/output/reports/SubstitutionTable.cpp": 1,
     "src/output/reports/TeacherRoomOverview.cpp": 1,
     "src/output/reports/UnifiedLessonTable.cpp": 2,
-    "src/output/view/TimetableViews.cpp": 4,
+    "src/output/view/TimetableViews.cpp": 1,
 }
 MODEL_HEADER = "src/core/Model.h"
 MODEL_GLOBAL = re.compile(r"^inline\s+(?:auto|[\w:<>]+)\s*&?\s*(g\w+)\s*=", re.M)

@@ -7,6 +7,7 @@
 #include "core/Model.h"
 #include "output/SavedPageSetup.h"
 #include "output/reports/ClassCourseRows.h"
+#include "output/view/TimetableViews.h"
 #include "platform/Workbook.h"
 #include "support/PrintSchool.h"
 #include "support/RecordingPrintWindow.h"
@@ -256,6 +257,40 @@ TEST_F(ClassCourseTableTest, FootnoteOfWholeSchoolLessons)
     gUnifiedLessons(1, 2) = QStringLiteral("7");
     gUnifiedLessons(1, 3) = QStringLiteral("8");
     EXPECT_EQ(classCourseFootnote(programTableSource(), v), QString());
+}
+
+TEST_F(ClassCourseTableTest, TheTableIsTheSameAfterAClassTimetableView)
+{
+    // The cells of the table's first rows and columns, a row a line.
+    const auto cells = [this] {
+        QStringList rows;
+        for (int r = 1; r <= 12; ++r) {
+            QStringList row;
+            for (int c = 1; c <= 24; ++c)
+                row << sheet().text(r, c);
+            rows << row.join(u'|');
+        }
+        return rows;
+    };
+    const PrintViewState prepared = v;
+    build(true, true);
+    const QStringList alone = cells();
+
+    // The class timetables of Monday's first period with their teacher list: one course a class there.
+    PrintWindowState timetables;
+    PrintViewState view;
+    view.mSelectedClasses = QStringLiteral("0701070208010802");
+    view.mSelectedWeekdays = QStringLiteral("01");
+    view.mSelectedPeriods = QStringLiteral("01");
+    view.mAppendTeacherList = 1;
+    sizeTeacherList(programTableSource(), timetables, view);
+    // The view counted fewer courses a class than the class data's three or four.
+    EXPECT_LT(view.mMostClassCourses, 3);
+
+    v = prepared;
+    dialogs->prompts.clear();
+    build(true, true);
+    EXPECT_EQ(cells(), alone);
 }
 
 TEST_F(ClassCourseTableTest, AFailingWriteIsReported)

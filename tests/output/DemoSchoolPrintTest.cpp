@@ -72,9 +72,10 @@ TEST_F(DemoSchoolPrintTest, TeacherAndClassTextsAgreeWithTheTimetables)
                 if (cell.form != TeacherCell::Form::Lesson)
                     continue;
                 ++lessons;
-                EXPECT_EQ(HRkbjm(s, v, day, period, t), gClassNames(cell.grade, cell.classNo));
-                EXPECT_TRUE(
-                    HRkjsmc(s, v, cell.grade, cell.classNo, day, period).contains(gTeacherNames(0, t)))
+                EXPECT_EQ(HRkbjm(programTableSource(), s, v, day, period, t),
+                    gClassNames(cell.grade, cell.classNo));
+                EXPECT_TRUE(HRkjsmc(programTableSource(), s, v, cell.grade, cell.classNo, day, period)
+                                .contains(gTeacherNames(0, t)))
                     << "teacher " << t << " day " << day << " period " << period;
             }
     EXPECT_GT(lessons, 500);

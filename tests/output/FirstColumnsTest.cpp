@@ -170,12 +170,12 @@ TEST_F(FirstColumnsTest, BarsAndWeekdayLabels)
     v.mFirstColumnWidth = 4;
     v.mCellLines = 3;
     for (int l = 1; l <= 3; ++l)
-        Xsxqrq(s, v, 2, l);
+        Xsxqrq(programTableSource(), s, v, 2, l);
     EXPECT_EQ(v.mOutputText, QStringLiteral("　　　　　周二　　　　　"));
     v.mOutputText.clear();
     v.mCellLines = 2;
-    Xsxqrq(s, v, 1, 1);
-    Xsxqrq(s, v, 1, 2);
+    Xsxqrq(programTableSource(), s, v, 1, 1);
+    Xsxqrq(programTableSource(), s, v, 1, 2);
     EXPECT_EQ(v.mOutputText, QStringLiteral("　周一　　　　　"));
 
     // Consecutive dates: the label of that weekday in that week.
@@ -186,7 +186,7 @@ TEST_F(FirstColumnsTest, BarsAndWeekdayLabels)
     v.mDateTextWidth = 6;
     v.mOutputText.clear();
     Xqsrq(v, 3, 2);
-    Xsxqrq(s, v, 3, 2);
+    Xsxqrq(programTableSource(), s, v, 3, 2);
     EXPECT_EQ(v.mOutputText, QStringLiteral("　９月１１日"));
 
     // Worksheets: the name, or the dates of the weekday one per line.
@@ -195,13 +195,13 @@ TEST_F(FirstColumnsTest, BarsAndWeekdayLabels)
     v.mExcelColumn = 1;
     v.mDateRangeWeeks = 3;
     v.mDateTextWidth = 4;
-    Xsxqrq(s, v, 5, 1);
+    Xsxqrq(programTableSource(), s, v, 5, 1);
     EXPECT_EQ(gExcelSheet->text(1, 1), QStringLiteral(" 9月 6日\r\n 9月13日\r\n 9月20日"));
-    Xsxqrq(s, v, 6, 1);
+    Xsxqrq(programTableSource(), s, v, 6, 1);
     EXPECT_EQ(gExcelSheet->text(1, 1), QStringLiteral(" 9月 7日\r\n 9月14日"))
         << "a day after the range left out";
     v.mConsecutiveDates = 0;
-    Xsxqrq(s, v, 4, 1);
+    Xsxqrq(programTableSource(), s, v, 4, 1);
     EXPECT_EQ(gExcelSheet->text(1, 1), QStringLiteral("周四"));
 }
 

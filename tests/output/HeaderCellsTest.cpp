@@ -119,7 +119,7 @@ TEST_F(HeaderCellsTest, PeriodRowCellsDownInTheOverviews)
     selectPeriods({ 1, 2 }, { 5 }, {});
     v.mTableRowCount = 4;
     v.mExcelColumn = 9;
-    Spwbjc(s, v, 1);
+    Spwbjc(programTableSource(), s, v, 1);
     EXPECT_EQ(gExcelSheet->text(4, 2), QStringLiteral("上午"));
     EXPECT_EQ(gExcelSheet->text(4, 3), QStringLiteral("1"));
     EXPECT_EQ(gExcelSheet->text(4, 4), QStringLiteral("08:00-08:45")) << "no teacher in the cells: one line";
@@ -127,7 +127,7 @@ TEST_F(HeaderCellsTest, PeriodRowCellsDownInTheOverviews)
 
     v.mTableRowCount = 5;
     v.mCellShowsTeacher = 1;
-    Spwbjc(s, v, 5);
+    Spwbjc(programTableSource(), s, v, 5);
     EXPECT_EQ(gExcelSheet->text(5, 2), QStringLiteral("下午"));
     EXPECT_EQ(gExcelSheet->text(5, 4), QStringLiteral("12:00\r\n12:45"));
 
@@ -136,7 +136,7 @@ TEST_F(HeaderCellsTest, PeriodRowCellsDownInTheOverviews)
     gExcelSheet->setText(6, 3, QStringLiteral("甲"));
     gExcelSheet->setText(6, 4, QStringLiteral("乙"));
     v.mExcelColumn = 7;
-    Spwbjc(s, v, 2);
+    Spwbjc(programTableSource(), s, v, 2);
     EXPECT_EQ(gExcelSheet->text(6, 3), QStringLiteral("甲"));
     EXPECT_EQ(gExcelSheet->text(6, 4), QStringLiteral("乙"));
     EXPECT_EQ(v.mExcelColumn, 3);
@@ -144,7 +144,7 @@ TEST_F(HeaderCellsTest, PeriodRowCellsDownInTheOverviews)
     // A row of period 0 is "早" when print setting 12 says so.
     v.mTableRowCount = 7;
     printSetting(0, 12) = QStringLiteral("1");
-    Spwbjc(s, v, 0);
+    Spwbjc(programTableSource(), s, v, 0);
     EXPECT_EQ(gExcelSheet->text(7, 3), QStringLiteral("早"));
 }
 

@@ -72,7 +72,8 @@ TEST_F(NameHelpersTest, TeachersFittedIntoTheCellWidth)
         v.mTeacherNameStyle = c.style;
         v.mCourseTeacherSameLine = c.sameLineCourseWidth > 0 ? 1 : 0;
         gPrintCourseNameWidth = c.sameLineCourseWidth;
-        EXPECT_EQ(HJsmjh(s, v, c.codes), c.expected) << c.columnWidth << " " << c.codes.toStdString();
+        EXPECT_EQ(HJsmjh(Module1::gModel, s, v, c.codes), c.expected)
+            << c.columnWidth << " " << c.codes.toStdString();
     }
 
     // A name whose second character is a blank: its first and third characters.
@@ -80,25 +81,27 @@ TEST_F(NameHelpersTest, TeachersFittedIntoTheCellWidth)
     v.mTeacherNameStyle = 0;
     v.mCourseTeacherSameLine = 0;
     v.mColumnWidthChars = 5;
-    EXPECT_EQ(HJsmjh(s, v, QStringLiteral("001002")), QStringLiteral("张三＆戊己"));
+    EXPECT_EQ(HJsmjh(Module1::gModel, s, v, QStringLiteral("001002")), QStringLiteral("张三＆戊己"));
 }
 
 TEST_F(NameHelpersTest, TeacherTextOfAClassLesson)
 {
     // Class 初一１班, day 1: period 1 语文 by 张　三; period 3 英语 by 王大力 with 李小明 teaching jointly.
-    EXPECT_EQ(HRkjsmc(s, v, 7, 1, 1, 1), QStringLiteral("张　三"));
+    EXPECT_EQ(HRkjsmc(programTableSource(), s, v, 7, 1, 1, 1), QStringLiteral("张　三"));
     v.mColumnWidthChars = 7;
-    EXPECT_EQ(HRkjsmc(s, v, 7, 1, 1, 3), QStringLiteral("王大力＆李小明"));
-    EXPECT_EQ(HRkjsmc(s, v, 7, 2, 1, 2), QStringLiteral("王大力")) << "no joint teaching in the other class";
+    EXPECT_EQ(HRkjsmc(programTableSource(), s, v, 7, 1, 1, 3), QStringLiteral("王大力＆李小明"));
+    EXPECT_EQ(HRkjsmc(programTableSource(), s, v, 7, 2, 1, 2), QStringLiteral("王大力"))
+        << "no joint teaching in the other class";
 
     // The joint row also matches by the course text of the cell being built.
     gClassTimetable(1, 1, 4, 7, 1) = ClassCellText(6, 4, 0, kKindOrdinary);
     v.mCellCourseText = QStringLiteral("英语 ");
-    EXPECT_EQ(HRkjsmc(s, v, 7, 1, 1, 4), QStringLiteral("赵晓燕＆李小明"));
+    EXPECT_EQ(HRkjsmc(programTableSource(), s, v, 7, 1, 1, 4), QStringLiteral("赵晓燕＆李小明"));
     v.mCellCourseText.clear();
 
     // The whole-school class meeting is given by each class's head teacher.
-    EXPECT_EQ(HRkjsmc(s, v, 8, 2, kSchoolLessonDay, kSchoolLessonPeriod), QStringLiteral("赵晓燕"));
+    EXPECT_EQ(HRkjsmc(programTableSource(), s, v, 8, 2, kSchoolLessonDay, kSchoolLessonPeriod),
+        QStringLiteral("赵晓燕"));
 
     // The grade lesson taught by every teacher, or by none, by the teacher-name style.
     const int d = kGradeLessonDay, p = kGradeLessonPeriod;
@@ -108,9 +111,9 @@ TEST_F(NameHelpersTest, TeacherTextOfAClassLesson)
     for (int style = 0; style <= 2; ++style) {
         v.mTeacherNameStyle = style;
         gUnifiedLessons(5, 1) = QStringLiteral("001002003004005");
-        EXPECT_EQ(HRkjsmc(s, v, 7, 1, d, p), all[style]);
+        EXPECT_EQ(HRkjsmc(programTableSource(), s, v, 7, 1, d, p), all[style]);
         gUnifiedLessons(5, 1) = QStringLiteral("000");
-        EXPECT_EQ(HRkjsmc(s, v, 7, 1, d, p), none[style]);
+        EXPECT_EQ(HRkjsmc(programTableSource(), s, v, 7, 1, d, p), none[style]);
     }
 
     // The subject overview with rooms: the teacher padded to its width in text, then the full room name.
@@ -119,18 +122,19 @@ TEST_F(NameHelpersTest, TeacherTextOfAClassLesson)
     s.Kbzl = 3;
     const int day = 2, period = 1; // 物理 by 赵晓燕 in 实验室 for 初一１班
     ASSERT_EQ(ParseClassCell(gClassTimetable(1, day, period, 7, 1)).room, 1);
-    EXPECT_EQ(HRkjsmc(s, v, 7, 1, day, period), QStringLiteral("赵　　\r\n实验室"));
+    EXPECT_EQ(HRkjsmc(programTableSource(), s, v, 7, 1, day, period), QStringLiteral("赵　　\r\n实验室"));
     gOutputToExcel = 1;
-    EXPECT_EQ(HRkjsmc(s, v, 7, 1, 1, 1), QStringLiteral("张\r\n　　　"));
+    EXPECT_EQ(HRkjsmc(programTableSource(), s, v, 7, 1, 1, 1), QStringLiteral("张\r\n　　　"));
 }
 
 TEST_F(NameHelpersTest, RoomTextOfAClassLesson)
 {
-    EXPECT_EQ(HRkjshim(v, 7, 1, 1, 4), QStringLiteral("实")) << "物理 in the laboratory, short name";
+    EXPECT_EQ(HRkjshim(Module1::gModel, v, 7, 1, 1, 4), QStringLiteral("实"))
+        << "物理 in the laboratory, short name";
     v.mRoomNameStyle = 1;
-    EXPECT_EQ(HRkjshim(v, 7, 1, 1, 4), QStringLiteral("实验室"));
-    EXPECT_EQ(HRkjshim(v, 7, 1, 1, 1), QString()) << "a lesson without a room";
-    EXPECT_EQ(HRkjshim(v, 7, 1, 1, 20), QString()) << "a period after the day";
+    EXPECT_EQ(HRkjshim(Module1::gModel, v, 7, 1, 1, 4), QStringLiteral("实验室"));
+    EXPECT_EQ(HRkjshim(Module1::gModel, v, 7, 1, 1, 1), QString()) << "a lesson without a room";
+    EXPECT_EQ(HRkjshim(Module1::gModel, v, 7, 1, 1, 20), QString()) << "a period after the day";
 
     const int d = kGradeLessonDay, p = kGradeLessonPeriod;
     struct Case {
@@ -148,7 +152,7 @@ TEST_F(NameHelpersTest, RoomTextOfAClassLesson)
     for (const Case& c : cases) {
         gUnifiedLessons(6, 1) = c.rooms;
         v.mColumnWidthChars = c.columnWidth;
-        EXPECT_EQ(HRkjshim(v, 7, 1, d, p), c.expected) << c.rooms.toStdString();
+        EXPECT_EQ(HRkjshim(Module1::gModel, v, 7, 1, d, p), c.expected) << c.rooms.toStdString();
     }
 }
 
@@ -158,50 +162,53 @@ TEST_F(NameHelpersTest, ClassTextOfATeachersLesson)
     v.mClassNameStyle = 1;
     const QString four = QStringLiteral("　　　　");
     // Teacher 1 teaches 初一１班 in period 1 of day 1.
-    EXPECT_EQ(HRkbjm(s, v, 1, 1, 1), QStringLiteral("初一１班　"));
-    EXPECT_EQ(HRkbjm(s, v, 1, 1, 0), four) << "code 0";
+    EXPECT_EQ(HRkbjm(programTableSource(), s, v, 1, 1, 1), QStringLiteral("初一１班　"));
+    EXPECT_EQ(HRkbjm(programTableSource(), s, v, 1, 1, 0), four) << "code 0";
     for (int block = 2; block <= 8; ++block) {
         gTeacherTimetable(1, 2, 1, 1) = QString::number(block);
-        EXPECT_EQ(HRkbjm(s, v, 2, 1, 1), four) << "block " << block;
+        EXPECT_EQ(HRkbjm(programTableSource(), s, v, 2, 1, 1), four) << "block " << block;
     }
     gTeacherTimetable(1, 2, 1, 1) = QStringLiteral("9");
-    EXPECT_EQ(HRkbjm(s, v, 2, 1, 1), QStringLiteral("　　　　　")) << "block 9 reads as grade 0";
+    EXPECT_EQ(HRkbjm(programTableSource(), s, v, 2, 1, 1), QStringLiteral("　　　　　"))
+        << "block 9 reads as grade 0";
     gTeacherTimetable(1, 2, 1, 1).clear();
-    EXPECT_EQ(HRkbjm(s, v, 2, 1, 1), four) << "an empty cell";
+    EXPECT_EQ(HRkbjm(programTableSource(), s, v, 2, 1, 1), four) << "an empty cell";
 
     // A period after the day: blanks, except when merging or comparing timetables.
     gTeacherTimetable(1, 1, 9, 1) = TeacherLessonCellText(1, 8, 2, 0);
-    EXPECT_EQ(HRkbjm(s, v, 1, 9, 1), four);
+    EXPECT_EQ(HRkbjm(programTableSource(), s, v, 1, 9, 1), four);
     for (const QString& mode : { QStringLiteral("合并正课补课课表"), QStringLiteral("比较课表") }) {
         gOperationMode = mode;
-        EXPECT_EQ(HRkbjm(s, v, 1, 9, 1), QStringLiteral("初二２班　"));
+        EXPECT_EQ(HRkbjm(programTableSource(), s, v, 1, 9, 1), QStringLiteral("初二２班　"));
     }
     gOperationMode = QStringLiteral("打印");
 
     // The class meeting of the head teachers: the teacher's own class; in a room table "全校".
-    EXPECT_EQ(HRkbjm(s, v, kSchoolLessonDay, kSchoolLessonPeriod, 2), QStringLiteral("初一２班　"));
+    EXPECT_EQ(HRkbjm(programTableSource(), s, v, kSchoolLessonDay, kSchoolLessonPeriod, 2),
+        QStringLiteral("初一２班　"));
     gRoomTimetable(1, 2, 1, 1) = RoomUnifiedCellText(6, 2, kSeveralTeachers);
     s.Kbzl = 2;
-    EXPECT_EQ(HRkbjm(s, v, 2, 1, 1), QStringLiteral("全校"));
+    EXPECT_EQ(HRkbjm(programTableSource(), s, v, 2, 1, 1), QStringLiteral("全校"));
 
     // A grade lesson over at most three grades lists the grade names; over more, the scope or a word.
     s.Kbzl = 1;
     const int d = kGradeLessonDay, p = kGradeLessonPeriod;
     gUnifiedLessonScopes[1] = QStringLiteral("07000800");
-    EXPECT_EQ(HRkbjm(s, v, d, p, 3), QStringLiteral("初一初二"));
+    EXPECT_EQ(HRkbjm(programTableSource(), s, v, d, p, 3), QStringLiteral("初一初二"));
     gGradeNames[9] = QStringLiteral("初三");
     gGradeNames[10] = QStringLiteral("高一");
     gUnifiedLessonScopes[1] = QStringLiteral("0700080009001000");
     gPrintClassNameWidth = 6;
-    EXPECT_EQ(HRkbjm(s, v, d, p, 3), QStringLiteral("多级统一课　"))
+    EXPECT_EQ(HRkbjm(programTableSource(), s, v, d, p, 3), QStringLiteral("多级统一课　"))
         << "the four grades are wider than a class name";
     gClassNameWidth = 8;
-    EXPECT_EQ(HRkbjm(s, v, d, p, 3), QStringLiteral("初一初二初三"));
+    EXPECT_EQ(HRkbjm(programTableSource(), s, v, d, p, 3), QStringLiteral("初一初二初三"));
 
     // A whole-school lesson given by named teachers.
     gUnifiedLessons(5, 2) = QStringLiteral("001");
     gPrintClassNameWidth = 4;
-    EXPECT_EQ(HRkbjm(s, v, kSchoolLessonDay, kSchoolLessonPeriod, 1), QStringLiteral("全校统一"));
+    EXPECT_EQ(HRkbjm(programTableSource(), s, v, kSchoolLessonDay, kSchoolLessonPeriod, 1),
+        QStringLiteral("全校统一"));
 }
 
 TEST_F(NameHelpersTest, ClassShortNamePrefixBySchoolType)

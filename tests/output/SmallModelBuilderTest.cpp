@@ -5,8 +5,11 @@
 #include "core/Model.h"
 #include "core/ModelValues.h"
 #include "output/TimetableSheetFixture.h"
+#include "output/layout/FirstColumns.h"
+#include "output/layout/NameHelpers.h"
 #include "output/reports/Calendars.h"
 #include "output/reports/ClassCourseTable.h"
+#include "output/reports/ConditionsReport.h"
 #include "output/reports/DailyTimeTable.h"
 #include "output/reports/HeadTeacherTable.h"
 #include "output/reports/PrintedNotices.h"
@@ -161,7 +164,10 @@ protected:
 
     TableSource preview() const
     {
-        return { .model = school, .toSheet = false, .sheet = Module1::gExcelSheet };
+        return { .model = school,
+            .toSheet = false,
+            .sheet = Module1::gExcelSheet,
+            .exportBusy = Module1::gExcelBusy };
     }
 
     // No line of the table names a grade, class, teacher, room or the name of the program's school.
@@ -232,7 +238,9 @@ TEST_F(SmallModelBuilderTest, HeadTeachersOfTheSmallSchoolOnTheWorksheet)
 {
     s.Xiangmu = 4;
     s.OptQx = 1;
-    const TableSource sheet { .model = school, .toSheet = true, .sheet = Module1::gExcelSheet };
+    const TableSource sheet {
+        .model = school, .toSheet = true, .sheet = Module1::gExcelSheet, .exportBusy = Module1::gExcelBusy
+    };
     Ckbzr(sheet, s, v, window);
     ASSERT_TRUE(Module1::gExcelSheet);
     const platform::Worksheet& cells = *Module1::gExcelSheet;
@@ -411,7 +419,10 @@ TEST_F(SmallModelBuilderTest, UnifiedLessonsOfTheSmallSchoolInTextAndOnTheWorksh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         v.mOutputText.clear();
-        const TableSource src { .model = school, .toSheet = c.toSheet, .sheet = Module1::gExcelSheet };
+        const TableSource src { .model = school,
+            .toSheet = c.toSheet,
+            .sheet = Module1::gExcelSheet,
+            .exportBusy = Module1::gExcelBusy };
         if (!c.toSheet) {
             QStringList lines = unifiedLessonText(src, v).split(QStringLiteral("\r\n"));
             ASSERT_GE(lines.size(), 1 + c.text.size());
@@ -544,7 +555,10 @@ protected:
 
     TableSource source(bool toSheet) const
     {
-        return { .model = records, .toSheet = toSheet, .sheet = Module1::gExcelSheet };
+        return { .model = records,
+            .toSheet = toSheet,
+            .sheet = Module1::gExcelSheet,
+            .exportBusy = Module1::gExcelBusy };
     }
 
     // The worksheet's row as its cells joined by "|", from column 1 to `columns`.
@@ -706,7 +720,11 @@ TEST_F(SmallModelBuilderTest, ClassCoursesOfTheSmallSchoolForTheImport)
     dialogs->answerYes(); // for the import
     dialogs->answerYes(); // go on
     dialogs->answerNo(); // the unified lessons' teachers not in the table
-    Ckbjkc({ .model = school, .toSheet = true, .sheet = Module1::gExcelSheet }, s, v, window);
+    Ckbjkc({ .model = school,
+               .toSheet = true,
+               .sheet = Module1::gExcelSheet,
+               .exportBusy = Module1::gExcelBusy },
+        s, v, window);
     EXPECT_TRUE(dialogs->allAnswersUsed());
     ASSERT_TRUE(Module1::gExcelSheet);
     const platform::Worksheet& cells = *Module1::gExcelSheet;
@@ -736,6 +754,138 @@ TEST_F(SmallModelBuilderTest, ClassCoursesOfTheSmallSchoolForTheImport)
     expectNothingOfTheProgramSchool(rows);
 }
 
+// ---- The conditions report ------------------------------------------------------------------------------
+
+TEST_F(SmallModelBuilderTest, ConditionsOfTheSmallSchool)
+{
+    s.Xiangmu = static_cast<int>(PrintItem::SchoolConditions);
+    s.DTPickerQyrq = QStringLiteral("2024/09/02");
+    // 空课 and 语文 with their kinds and period masks, no course rules, and the room's capacity.
+    Module1::ModelValues school = smallSchool();
+    school.gCourseCount = 2;
+    school.gCourseNames[0] = QStringLiteral("空课");
+    school.gCourseShortNames[0] = QStringLiteral("╳");
+    school.gCourseNameWidth = 2;
+    school.gCourseKind.redim({ { 0, 1 } });
+    school.gCourseKind[0] = 3;
+    school.gCourseKind[1] = 1;
+    school.gCoursePeriodMask.redim({ { 0, 1 } });
+    school.gCoursePeriodMask[0] = QString(20, u'1');
+    school.gCoursePeriodMask[1] = QStringLiteral("11011111111111111111"); // 语文 not in the third period
+    school.gCourseRuleTable.redim({ { 1, 9 }, { 0, 1 } });
+    school.gRoomNameWidth = 2;
+    school.gRoomShortNameWidth = 1;
+    school.gRoomCapacity.redim({ { 0, 1 } });
+    school.gRoomCapacity[1] = 30;
+    school.gFirstWeekday = 1;
+    school.gLastWeekday = 5;
+    school.gRegularLastWeekday = 5;
+    school.gRegularLastPeriod = 3;
+    school.gHeadTeacherPresence[0] = 1;
+    school.gTeacherDailyLessonLimit = 3;
+    selectPeriods({ 1, 2 }, { 3 }, {});
+    v.mPaperWidthChars = 200;
+    Ckqxpktj({ .model = school,
+                 .toSheet = false,
+                 .sheet = Module1::gExcelSheet,
+                 .exportBusy = Module1::gExcelBusy },
+        s, v, window);
+    const QStringList lines = outputLines();
+    qsizetype first = 0;
+    while (first < lines.size() && !lines[first].startsWith(QStringLiteral("　　学校全称")))
+        ++first;
+    qsizetype last = first;
+    while (last < lines.size() && !lines[last].contains(QStringLiteral("本表使用")))
+        ++last;
+    const QStringList report = lines.mid(first, last - first);
+    const QStringList expected = {
+        QStringLiteral("　　学校全称：青山县育才中学"),
+        QStringLiteral("　　学校简称：育才中学"),
+        QStringLiteral("　　学校类型：完中和职业(补习)班"),
+        QStringLiteral("　　小学、初中、高中、大学的学制分别为：0、0、0、0年"),
+        QStringLiteral("　　每周排课天数：5（星期一至星期五）"),
+        QStringLiteral("　　每天排课节数：3  其中：上午：2　下午：1　"),
+        QStringLiteral("　　正课范围:星期一至星期五的第1节至第3节"),
+        QStringLiteral("　　课表开始使用日期：２０２４年　９月　２日"),
+        QStringLiteral("　　全校班级数：4"),
+        QStringLiteral("　　高一年级3个班："),
+        QStringLiteral("　　　代码　名称　　　简称　　　班主任 　　人数"),
+        QStringLiteral("　　　1001　高一１班　１班　　　003钱学森　40"),
+        QStringLiteral("　　　1002　高一２班　２班　　　001孙　悟　41"),
+        QStringLiteral("　　　1003　高一３班　３班　　　002周　瑜　"),
+        QStringLiteral("　　高二年级1个班："),
+        QStringLiteral("　　　代码　名称　　　简称　　　班主任 　　人数"),
+        QStringLiteral("　　　1101　高二１班　１班　　　003钱学森　38"),
+        QStringLiteral("　　全校课程数：2"),
+        QStringLiteral("　　　代码　名称　简称　主副科　尽量不排的节次"),
+        QStringLiteral("　　　000　 空课　╳　　副科　　　　　　　　　　"),
+        QStringLiteral("　　　001　 语文　语　　主科　　３　　　　　　　"),
+        QStringLiteral("　　课程类型（课程后数字为n值）："),
+        QStringLiteral("　　全校教室数：1"),
+        QStringLiteral("　　　代码　教室名称　教室简称　容量"),
+        QStringLiteral("　　　001 　琴房　　　琴　　　　30人"),
+        QStringLiteral("　　教师每天排课节数的最大值：3"),
+        QStringLiteral("　　语文是否至少1次连排：否"),
+        QStringLiteral("　　首日首节一定排班主任课：否"),
+        QStringLiteral("　　末日(非双休日)白天末节一定排班主任的课：否"),
+        QStringLiteral("　　统一课次数：3"),
+        QStringLiteral("　　　（1）时间：周一第１、２节"),
+        QStringLiteral("　　　　　课程：语文　　教师：003钱学森 "),
+        QStringLiteral("　　　　　班级：全校"),
+        QStringLiteral("　　　（2）时间：周二第３节"),
+        QStringLiteral("　　　　　课程：语文　　教师：001孙　悟 "),
+        QStringLiteral("　　　　　班级：高一"),
+        QStringLiteral("　　　（3）时间：周三第１节"),
+        QStringLiteral("　　　　　课程：语文　　教师：001孙　悟 003钱学森 "),
+        QStringLiteral("　　　　　班级：高一１班／２班"),
+    };
+    EXPECT_EQ(report, expected);
+    // The small school's name and school year (the program's school year is 2023).
+    EXPECT_EQ(s.TxtBtnr, QStringLiteral("育才中学２４～２５学年度全校排课条件"));
+    expectNothingOfTheProgramSchool(lines);
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+}
+
+// ---- The shared steps of the timetables -----------------------------------------------------------------
+
+TEST_F(SmallModelBuilderTest, SharedTimetableStepsReadTheSmallSchool)
+{
+    // The teachers fitted into a cell: the small school's names, not the program's teachers of those codes.
+    v.mTeacherNameStyle = 0;
+    v.mColumnWidthChars = 8;
+    EXPECT_EQ(HJsmjh(school, s, v, QStringLiteral("001003")), QStringLiteral("孙　悟＆钱学森"));
+    v.mColumnWidthChars = 4;
+    EXPECT_EQ(HJsmjh(school, s, v, QStringLiteral("001003")), QStringLiteral("孙悟学森"));
+
+    // The dates of consecutive-date tables: the small school's range, week and first weekday, as text and
+    // on the worksheet, while the program's school has another range and a six-day week.
+    Module1::ModelValues dated = smallSchool();
+    dated.gRangeStartDate = QStringLiteral("2024/09/02");
+    dated.gRangeEndDate = QStringLiteral("2024/09/13");
+    dated.gFirstWeekday = 1;
+    Module1::gRangeStartDate = QStringLiteral("2026/08/01");
+    Module1::gRangeEndDate = QStringLiteral("2026/08/31");
+    Module1::gDaysPerWeek = 6;
+    v.mDateTextWidth = 6;
+    v.mConsecutiveDates = 1;
+    v.mDateRangeWeeks = 3;
+    const TableSource text {
+        .model = dated, .toSheet = false, .sheet = Module1::gExcelSheet, .exportBusy = Module1::gExcelBusy
+    };
+    const TableSource sheet {
+        .model = dated, .toSheet = true, .sheet = Module1::gExcelSheet, .exportBusy = Module1::gExcelBusy
+    };
+    Xqsrq(text, v, 3, 2);
+    EXPECT_EQ((v.mDateLabels[{ 3, 2 }]), QStringLiteral("　９月　９日"));
+    Xqsrq(text, v, 3, 3);
+    EXPECT_EQ((v.mDateLabels[{ 3, 3 }]), QStringLiteral("　　　　　　")) << "after the small school's range";
+    EXPECT_EQ(HExceJnrqjh(sheet, v, 5), QStringLiteral(" 9月 6日\r\n 9月11日")) << "09/16 is after the range";
+    v.mConsecutiveDates = 0;
+    v.mWeekdayNameStyle = 2;
+    dated.gDayLabels(2, 5) = QStringLiteral("礼拜五");
+    EXPECT_EQ(HExceJnrqjh(sheet, v, 5), QStringLiteral("礼拜五"));
+}
+
 // ---- The school calendar --------------------------------------------------------------------------------
 
 TEST_F(SmallModelBuilderTest, SchoolCalendarOfTheSmallSchool)
@@ -753,7 +903,11 @@ TEST_F(SmallModelBuilderTest, SchoolCalendarOfTheSmallSchool)
     school.gRangeStartDate = s.DTPicker1;
     school.gRangeEndDate = s.DTPicker2;
     Module1::gSchoolFullName = QStringLiteral("第一中学");
-    Ckxlnl({ .model = school, .toSheet = false, .sheet = Module1::gExcelSheet }, s, v, window);
+    Ckxlnl({ .model = school,
+               .toSheet = false,
+               .sheet = Module1::gExcelSheet,
+               .exportBusy = Module1::gExcelBusy },
+        s, v, window);
     // The small school's full name and the school year and term of its range.
     EXPECT_EQ(s.TxtBtnr, QStringLiteral("青山县育才中学２４～２５学年度第１学期校历"));
     const QStringList expected = {

@@ -58,7 +58,7 @@ TEST_F(TeacherRoomTimetableSheetsTest, CellLinesOfTeacherTimetablesAndOverviews)
 {
     // Teacher 4 teaches 物理 to 初一１班 in the laboratory at day 1 period 4 (the rotation).
     gTeacherTimetable(1, 1, 4, 4) = QStringLiteral("0040701001");
-    const QString cls = HRkbjm(s, v, 1, 4, 4);
+    const QString cls = HRkbjm(programTableSource(), s, v, 1, 4, 4);
     EXPECT_EQ(cellLines(4, 1, 4).join(u'|').toStdString(),
         (QStringList { QStringLiteral("物理　　"), cls.left(4), QStringLiteral("实验室　") })
             .join(u'|')
@@ -148,7 +148,7 @@ TEST_F(TeacherRoomTimetableSheetsTest, CourseAndClassOnOneLine)
     v.mClassNameStyle = 1;
     columnWidth(6);
     gTeacherTimetable(1, 1, 4, 4) = QStringLiteral("0040701001");
-    const QString cls = HRkbjm(s, v, 1, 4, 4); // "初一１班　"
+    const QString cls = HRkbjm(programTableSource(), s, v, 1, 4, 4); // "初一１班　"
     const QStringList lines = cellLines(4, 1, 4, 2);
     // The course, then the class without its grade prefix, filled up to the column.
     EXPECT_EQ(lines[0], QStringLiteral("物理") + cls.mid(2) + blanks(1));
@@ -162,7 +162,7 @@ TEST_F(TeacherRoomTimetableSheetsTest, WorksheetCells)
     v.mClassNameStyle = 1;
     columnWidth(4);
     // Left alignment: the parts as they are; spread: each part fitted to the column.
-    const QString cls = HRkbjm(s, v, 1, 4, 4);
+    const QString cls = HRkbjm(programTableSource(), s, v, 1, 4, 4);
     EXPECT_EQ(HXsytyjjsjshib(programTableSource(), s, v, 4, 1, 1, 4),
         QStringLiteral("物理\r\n") + cls + QStringLiteral("\r\n实验室"));
     // A single class keeps its name in the cell although it is wider than the column.

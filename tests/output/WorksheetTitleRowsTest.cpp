@@ -79,7 +79,7 @@ TEST_F(WorksheetTitleRowsTest, TitleRows)
     gExcelSheet->setText(5, 2, QStringLiteral("语文\r\n张三"));
     gExcelSheet->setFont(
         CellRange(5, 2, 5, 2), platform::FontChange { .name = QStringLiteral("楷体"), .size = 9.0 });
-    Erbzbbt(s, v);
+    Erbzbbt(programTableSource(), s, v);
     EXPECT_EQ(gExcelSheet->format(1, 1).horizontal, platform::HAlign::Center);
     EXPECT_EQ(gExcelSheet->format(2, 3).fill, platform::excelPaletteColor(2));
     EXPECT_EQ(gExcelSheet->format(1, 1).font.name, QStringLiteral("黑体"));
@@ -88,7 +88,7 @@ TEST_F(WorksheetTitleRowsTest, TitleRows)
 
     v.mExtraFontName = QStringLiteral("楷体");
     v.mExtraFontSize = 9;
-    Erbzbbt(s, v);
+    Erbzbbt(programTableSource(), s, v);
     EXPECT_EQ(gExcelSheet->characterFont(5, 2, 1).name, QStringLiteral("宋体"));
     EXPECT_EQ(gExcelSheet->characterFont(5, 2, 2).name, QStringLiteral("宋体"));
     EXPECT_EQ(gExcelSheet->characterFont(5, 2, 5).name, QStringLiteral("楷体"))

@@ -229,19 +229,25 @@ void Xsq5lE(const PrintWindowState& s, PrintViewState& v, int jc)
     }
 }
 
-void Jjfgx(const PrintViewState& v, int jc, QString& line)
+void Jjfgx(const ModelValues& m, const PrintViewState& v, int jc, QString& line)
 {
     const SelectedHalfDays h = selectedHalfDays(v);
     const bool halfDayEnd = jc == h.lastMorning || jc == h.lastAfternoon || jc == h.lastEvening;
-    line += gTableColumnBars[halfDayEnd ? 1 : 0];
+    line += m.gTableColumnBars[halfDayEnd ? 1 : 0];
 }
 
-void Xsxqrq(const PrintWindowState& s, PrintViewState& v, int xq, int line)
+void Jjfgx(const PrintViewState& v, int jc, QString& line)
 {
-    if (gOutputToExcel == 1) {
+    Jjfgx(gModel, v, jc, line);
+}
+
+void Xsxqrq(const TableSource& src, const PrintWindowState& s, PrintViewState& v, int xq, int line)
+{
+    const ModelValues& m = src.model;
+    if (src.toSheet) {
         const QString text
-            = v.mConsecutiveDates == 1 ? HExceJnrqjh(v, xq) : gDayLabels(v.mWeekdayNameStyle, xq);
-        gExcelSheet->setText(v.mTableRowCount, v.mExcelColumn, sheetText(s, v, text));
+            = v.mConsecutiveDates == 1 ? HExceJnrqjh(src, v, xq) : m.gDayLabels(v.mWeekdayNameStyle, xq);
+        src.sheet->setText(v.mTableRowCount, v.mExcelColumn, sheetText(s, v, text));
         return;
     }
     if (v.mConsecutiveDates == 1) {
@@ -250,22 +256,23 @@ void Xsxqrq(const PrintWindowState& s, PrintViewState& v, int xq, int line)
     }
     const int lines = std::max(v.mCellLines, 1);
     const bool nameLine = (lines <= 2 && line == 1) || (lines == 3 && line == 2);
-    v.mOutputText += nameLine ? centredLabel(gDayLabels(v.mWeekdayNameStyle, xq), v.mFirstColumnWidth)
+    v.mOutputText += nameLine ? centredLabel(m.gDayLabels(v.mWeekdayNameStyle, xq), v.mFirstColumnWidth)
                               : platform::FullBlanks(v.mFirstColumnWidth);
 }
 
-void Xqsrq(PrintViewState& v, int xq, int week)
+void Xqsrq(const TableSource& src, PrintViewState& v, int xq, int week)
 {
-    if (gRangeStartDate.trimmed().isEmpty())
+    const ModelValues& m = src.model;
+    if (m.gRangeStartDate.trimmed().isEmpty())
         return;
     const QDate date
-        = DateFromText(gRangeStartDate).addDays((week - 1) * gDaysPerWeek + (xq - gFirstWeekday));
+        = DateFromText(m.gRangeStartDate).addDays((week - 1) * m.gDaysPerWeek + (xq - m.gFirstWeekday));
     QString& label = v.mDateLabels[{ xq, week }];
-    if (!gRangeEndDate.trimmed().isEmpty() && date > DateFromText(gRangeEndDate)) {
+    if (!m.gRangeEndDate.trimmed().isEmpty() && date > DateFromText(m.gRangeEndDate)) {
         label = platform::FullBlanks(v.mDateTextWidth);
         return;
     }
-    if (gOutputToExcel == 1)
+    if (src.toSheet)
         label = NumberBlankPadded(2, date.month()) + QStringLiteral("月") + NumberBlankPadded(2, date.day())
             + QStringLiteral("日");
     else
@@ -273,19 +280,29 @@ void Xqsrq(PrintViewState& v, int xq, int week)
             + FullWidthNumberBlankPadded(2, date.day()) + QStringLiteral("日");
 }
 
-QString HExceJnrqjh(PrintViewState& v, int xq)
+void Xqsrq(PrintViewState& v, int xq, int week)
+{
+    Xqsrq(programTableSource(), v, xq, week);
+}
+
+QString HExceJnrqjh(const TableSource& src, PrintViewState& v, int xq)
 {
     if (v.mConsecutiveDates == 0)
-        return gDayLabels(v.mWeekdayNameStyle, xq);
+        return src.model.gDayLabels(v.mWeekdayNameStyle, xq);
     QString text;
     for (int week = 1; week <= v.mDateRangeWeeks; ++week) {
-        Xqsrq(v, xq, week);
+        Xqsrq(src, v, xq, week);
         const QString& label = v.mDateLabels[{ xq, week }];
         if (QString(label).remove(kFullBlank).isEmpty())
             continue;
         text += (week > 1 ? kCrLf : QString()) + label;
     }
     return text;
+}
+
+QString HExceJnrqjh(PrintViewState& v, int xq)
+{
+    return HExceJnrqjh(programTableSource(), v, xq);
 }
 
 bool prepareFindAndReplace(const PrintWindowState& s, PrintViewState& v)

@@ -4,6 +4,7 @@
 // consecutive-date tables; and the temporary replacement of the find-and-replace frame.
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QList>
 #include <QString>
@@ -38,18 +39,22 @@ void Xsq5l(const PrintWindowState& s, PrintViewState& v, int jc, int p);
 // Writes the half-day, period and (with bell times) time cells of period row jc into gExcelSheet from
 // (mTableRowCount, mExcelColumn); leaves mExcelColumn on the last of them.
 void Xsq5lE(const PrintWindowState& s, PrintViewState& v, int jc);
-// Appends the bar after period cell jc: "┃" after the last period of a half-day, else "│".
-void Jjfgx(const PrintViewState& v, int jc, QString& line);
+// Appends the bar after period cell jc: "┃" after the last period of a half-day, else "│" (the model's
+// column bars).
+void Jjfgx(const Module1::ModelValues& m, const PrintViewState& v, int jc, QString& line);
+void Jjfgx(const PrintViewState& v, int jc, QString& line); // of the program's model
 // Horizontal tables: appends the weekday name or date of line `line` of weekday row xq to mOutputText,
-// or writes the weekday or date cell at (mTableRowCount, mExcelColumn) on worksheets.
-void Xsxqrq(const PrintWindowState& s, PrintViewState& v, int xq, int line);
+// or writes the weekday or date cell at (mTableRowCount, mExcelColumn) on the source's worksheet.
+void Xsxqrq(const TableSource& src, const PrintWindowState& s, PrintViewState& v, int xq, int line);
 // Stores the date of weekday xq in week row `week` (from 1) in mDateLabels: the range's start plus
 // (week - 1) × gDaysPerWeek + (xq - gFirstWeekday) days, as "　９月１５日" in text and " 9月15日" on
 // worksheets; mDateTextWidth blanks after the range's end. Without a range start the entry is left.
-void Xqsrq(PrintViewState& v, int xq, int week);
+void Xqsrq(const TableSource& src, PrintViewState& v, int xq, int week);
+void Xqsrq(PrintViewState& v, int xq, int week); // of the program's source
 // The worksheet text of a weekday cell: with consecutive dates the dates of that weekday in every week of
 // the range, one per line (days after the range left out), else the weekday's name.
-QString HExceJnrqjh(PrintViewState& v, int xq);
+QString HExceJnrqjh(const TableSource& src, PrintViewState& v, int xq);
+QString HExceJnrqjh(PrintViewState& v, int xq); // of the program's source
 
 // Prepares mFindText, mFindLength and mReplaceText from the two find-and-replace boxes: the sought text
 // without "　", made full-width, padded like a body cell when it is the name of course 1; the replacement

@@ -78,115 +78,123 @@ QString HDyctbt(const QString& prefix)
     return caption;
 }
 
-QString HRkjsmc(const PrintWindowState& s, const PrintViewState& v, int grade, int cls, int day, int period)
+QString HRkjsmc(const TableSource& src, const PrintWindowState& s, const PrintViewState& v, int grade,
+    int cls, int day, int period)
 {
-    const QString cell = gClassTimetable(gTimetableLayer, day, period, grade, cls);
+    const ModelValues& m = src.model;
+    const QString cell = m.gClassTimetable(m.gTimetableLayer, day, period, grade, cls);
     const int kind = valueAt(cell, 10, 1);
     const int course = valueAt(cell, 1, 3);
     QString text;
     if (kind > 4) {
-        const QString teachers = gUnifiedLessons(5, valueAt(cell, 4, 3));
+        const QString teachers = m.gUnifiedLessons(5, valueAt(cell, 4, 3));
         if (teachers == QStringLiteral("班主任"))
-            text = HJsm(v, gHeadTeacher(grade, cls));
+            text = HJsm(m, v, m.gHeadTeacher(grade, cls));
         else if (onlyZeros(teachers))
             text = platform::FullBlanks(v.mTeacherNameStyle);
-        else if (teachers.size() / 3 == gTeacherCount)
+        else if (teachers.size() / 3 == m.gTeacherCount)
             text = v.mTeacherNameStyle == 1 ? QStringLiteral("全")
                 : v.mTeacherNameStyle == 2  ? QStringLiteral("全体")
                                             : QStringLiteral("全　体");
         else
-            text = HJsmjh(s, v, teachers);
+            text = HJsmjh(m, s, v, teachers);
     } else {
         const int teacher = valueAt(cell, 4, 3);
-        text = HJsm(v, teacher);
+        text = HJsm(m, v, teacher);
         const QString cellCourse = platform::TrimHalfWidthRight(v.mCellCourseText);
-        for (int row = 1; row <= gJointTeachingCount; ++row) {
-            if (gJointTeaching(1, row) != grade || gJointTeaching(2, row) != cls)
+        for (int row = 1; row <= m.gJointTeachingCount; ++row) {
+            if (m.gJointTeaching(1, row) != grade || m.gJointTeaching(2, row) != cls)
                 continue;
-            const int rowCourse = gJointTeaching(3, row);
-            if (rowCourse == course || platform::TrimHalfWidthRight(gCourseNames[rowCourse]) == cellCourse) {
+            const int rowCourse = m.gJointTeaching(3, row);
+            if (rowCourse == course
+                || platform::TrimHalfWidthRight(m.gCourseNames[rowCourse]) == cellCourse) {
                 text = HJsmjh(
-                    s, v, NumberZeroPadded(3, teacher) + NumberZeroPadded(3, gJointTeaching(4, row)));
+                    m, s, v, NumberZeroPadded(3, teacher) + NumberZeroPadded(3, m.gJointTeaching(4, row)));
                 break;
             }
         }
     }
     if (s.kind() == TimetableKind::SubjectOverview && v.mCellShowsRoom == 1) {
-        if (gOutputToExcel == 0 && text.size() < gPrintTeacherNameWidth)
-            text += platform::FullBlanks(gPrintTeacherNameWidth - static_cast<int>(text.size()));
+        if (!src.toSheet && text.size() < m.gPrintTeacherNameWidth)
+            text += platform::FullBlanks(m.gPrintTeacherNameWidth - static_cast<int>(text.size()));
         const int room = valueAt(cell, 7, 3);
         text += QStringLiteral("\r\n")
-            + (room > 0 ? gRoomNames[room] : platform::FullBlanks(gPrintRoomNameWidth));
+            + (room > 0 ? m.gRoomNames[room] : platform::FullBlanks(m.gPrintRoomNameWidth));
     }
     return text;
 }
 
-QString HRkjshim(const PrintViewState& v, int grade, int cls, int day, int period)
+QString HRkjshim(const ModelValues& m, const PrintViewState& v, int grade, int cls, int day, int period)
 {
-    const QString cell = gClassTimetable(gTimetableLayer, day, period, grade, cls);
+    const QString cell = m.gClassTimetable(m.gTimetableLayer, day, period, grade, cls);
     const int kind = valueAt(cell, cell.size(), 1);
     if (kind > 4) {
-        const QString rooms = gUnifiedLessons(6, valueAt(cell, 4, 3));
+        const QString rooms = m.gUnifiedLessons(6, valueAt(cell, 4, 3));
         if (onlyZeros(rooms))
             return {};
         const int n = static_cast<int>(rooms.size()) / 3;
         if (n == 1)
-            return gRoomNames[valueAt(rooms, 1, 3)];
+            return m.gRoomNames[valueAt(rooms, 1, 3)];
         return fullWidthCount(n) + (v.mColumnWidthChars == 2 ? QStringLiteral("室") : QStringLiteral("个室"));
     }
     const int room = valueAt(cell, 7, 3);
-    return room > 0 ? HJshim(v, room) : QString();
+    return room > 0 ? HJshim(m, v, room) : QString();
 }
 
-QString HRkbjm(const PrintWindowState& s, const PrintViewState& v, int day, int period, int code)
+QString HRkbjm(
+    const TableSource& src, const PrintWindowState& s, const PrintViewState& v, int day, int period, int code)
 {
+    const ModelValues& m = src.model;
     QString cell;
     if (code > 0)
-        cell = roomKinds(s) ? gRoomTimetable(gTimetableLayer, day, period, code)
-                            : gTeacherTimetable(gTimetableLayer, day, period, code);
-    const bool afterTheDay = period > gPeriodsPerDay && gOperationMode != QStringLiteral("合并正课补课课表")
-        && gOperationMode != QStringLiteral("比较课表");
+        cell = roomKinds(s) ? m.gRoomTimetable(m.gTimetableLayer, day, period, code)
+                            : m.gTeacherTimetable(m.gTimetableLayer, day, period, code);
+    const bool afterTheDay = period > m.gPeriodsPerDay
+        && m.gOperationMode != QStringLiteral("合并正课补课课表")
+        && m.gOperationMode != QStringLiteral("比较课表");
     if (code <= 0 || platform::Val(cell) < 9 || afterTheDay)
         return platform::FullBlanks(v.mColumnWidthChars);
     if (Mid(cell, 4, 1) != QStringLiteral("9"))
-        return HBjm(v, valueAt(cell, 4, 2), valueAt(cell, 6, 2));
+        return HBjm(m, v, valueAt(cell, 4, 2), valueAt(cell, 6, 2));
 
     const int lesson = valueAt(cell, 5, 3);
-    if (gUnifiedLessons(5, lesson) == QStringLiteral("班主任")) {
-        if (roomKinds(s) && gUnifiedLessons(2, lesson) == QStringLiteral("0000"))
+    if (m.gUnifiedLessons(5, lesson) == QStringLiteral("班主任")) {
+        if (roomKinds(s) && m.gUnifiedLessons(2, lesson) == QStringLiteral("0000"))
             return QStringLiteral("全校");
-        for (int g = gFirstGrade; g <= gLastGrade; ++g)
-            for (int c = 1; c <= gClassesPerGrade[g]; ++c)
-                if (gHeadTeacher(g, c) == code)
-                    return HBjm(v, g, c);
+        for (int g = m.gFirstGrade; g <= m.gLastGrade; ++g)
+            for (int c = 1; c <= m.gClassesPerGrade[g]; ++c)
+                if (m.gHeadTeacher(g, c) == code)
+                    return HBjm(m, v, g, c);
         return {};
     }
-    const QString lessonKind = gUnifiedLessons(1, lesson);
+    const QString lessonKind = m.gUnifiedLessons(1, lesson);
     if (lessonKind == QStringLiteral("5") || lessonKind == QStringLiteral("6"))
-        return QStringLiteral("全校统一课　").left(gPrintClassNameWidth);
+        return QStringLiteral("全校统一课　").left(m.gPrintClassNameWidth);
     if (lessonKind == QStringLiteral("7")) {
-        const QString& scope = gUnifiedLessonScopes[lesson];
+        const QString& scope = m.gUnifiedLessonScopes[lesson];
         if (scope.size() > 12) {
-            const QString grades = UnifiedLessonScopeText(lesson);
+            const QString grades = UnifiedLessonScopeText(m, lesson, src.toSheet);
             const QString several = QStringLiteral("多级统一课　");
-            return (grades.size() <= gClassNameWidth ? grades + several : several).left(gPrintClassNameWidth);
+            return (grades.size() <= m.gClassNameWidth ? grades + several : several)
+                .left(m.gPrintClassNameWidth);
         }
         QString names;
         for (const QString& item : PackedItems(scope, 4))
-            names += gGradeNames[valueAt(item, 1, 2)];
+            names += m.gGradeNames[valueAt(item, 1, 2)];
         return names;
     }
-    return ClassListText(gUnifiedLessons(2, lesson));
+    return ClassListText(m, m.gUnifiedLessons(2, lesson), src.toSheet);
 }
 
-QString HJsmjh(const PrintWindowState& s, const PrintViewState& v, const QString& teacherCodes)
+QString HJsmjh(
+    const ModelValues& m, const PrintWindowState& s, const PrintViewState& v, const QString& teacherCodes)
 {
     const QStringList codes = PackedItems(teacherCodes, 3);
     const int n = static_cast<int>(codes.size());
     QStringList names;
     int longest = 0;
     for (const QString& code : codes) {
-        names << gTeacherNames(v.mTeacherNameStyle, valueAt(code, 1, 3));
+        names << m.gTeacherNames(v.mTeacherNameStyle, valueAt(code, 1, 3));
         longest = std::max(longest, static_cast<int>(names.back().size()));
     }
     for (QString& name : names)
@@ -194,7 +202,8 @@ QString HJsmjh(const PrintWindowState& s, const PrintViewState& v, const QString
 
     int width = v.mColumnWidthChars;
     if (s.item() == PrintItem::Timetables && v.mCourseTeacherSameLine == 1)
-        width -= s.kind() == TimetableKind::SubjectOverview ? gPrintClassNameWidth : gPrintCourseNameWidth;
+        width
+            -= s.kind() == TimetableKind::SubjectOverview ? m.gPrintClassNameWidth : m.gPrintCourseNameWidth;
 
     const QString amp = QStringLiteral("＆");
     if (width >= longest * n)
@@ -211,14 +220,14 @@ QString HJsmjh(const PrintWindowState& s, const PrintViewState& v, const QString
     if (width >= n) {
         int field = 1;
         if (s.kind() != TimetableKind::SubjectOverview) {
-            if (n == 2 && v.mColumnWidthChars == 6 && gTeacherNameWidth == 3)
+            if (n == 2 && v.mColumnWidthChars == 6 && m.gTeacherNameWidth == 3)
                 field = 0;
             else if ((n == 3 && v.mColumnWidthChars == 6) || (n == 2 && v.mColumnWidthChars == 4))
                 field = 2;
         }
         QStringList parts;
         for (const QString& code : codes)
-            parts << gTeacherNames(field, valueAt(code, 1, 3));
+            parts << m.gTeacherNames(field, valueAt(code, 1, 3));
         const bool withAmp = field == 1 && n == 2 && longest > 2;
         return parts.join(withAmp ? amp : QString());
     }

@@ -6,6 +6,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindowState.h"
 #include "output/state/SelectionSets.h"
+#include "output/state/TableSource.h"
 
 #include <QDate>
 #include <QString>
@@ -21,16 +22,20 @@ QString HDyctbt(const QString& prefix);
 // head teacher, all teachers ("全", "全体", "全　体"), none (blanks) or its teachers fitted into the cell;
 // an ordinary lesson's teacher, with its joint teacher fitted in too. The subject overview with rooms in
 // its cells adds CR LF and the room's full name.
-QString HRkjsmc(const PrintWindowState& s, const PrintViewState& v, int grade, int cls, int day, int period);
+QString HRkjsmc(const TableSource& src, const PrintWindowState& s, const PrintViewState& v, int grade,
+    int cls, int day, int period);
 // The room text of a class's lesson; "" without a room. A unified lesson in several rooms gives their
 // count: "３室" in a 2-character column, "３个室" in a wider one.
-QString HRkjshim(const PrintViewState& v, int grade, int cls, int day, int period);
+QString HRkjshim(
+    const Module1::ModelValues& m, const PrintViewState& v, int grade, int cls, int day, int period);
 // The class text of a teacher's (or, for the room timetables and overview, a room's) lesson; blanks of
 // the column width for no lesson, a block, code 0 or a period after the day.
-QString HRkbjm(const PrintWindowState& s, const PrintViewState& v, int day, int period, int code);
+QString HRkbjm(const TableSource& src, const PrintWindowState& s, const PrintViewState& v, int day,
+    int period, int code);
 // The teachers of a packed 3-digit code list fitted into the column width: full names with or without
 // "＆", two-character forms, abbreviations, or the count ("２人").
-QString HJsmjh(const PrintWindowState& s, const PrintViewState& v, const QString& teacherCodes);
+QString HJsmjh(const Module1::ModelValues& m, const PrintWindowState& s, const PrintViewState& v,
+    const QString& teacherCodes);
 
 // The class name by the class-name style: the short name (HBjjc) or the name; blanks of
 // gPrintClassNameWidth for grade or class 0.

@@ -104,9 +104,14 @@ void appendLine(PrintViewState& v, const QString& line)
 
 } // namespace
 
+int headTeacherColumnWidth(const ModelValues& m, const PrintWindowState& s)
+{
+    return s.OptBjm == 0 ? 3 : m.gPrintClassNameWidth;
+}
+
 int headTeacherColumnWidth(const PrintWindowState& s)
 {
-    return s.OptBjm == 0 ? 3 : gPrintClassNameWidth;
+    return headTeacherColumnWidth(gModel, s);
 }
 
 QString HBx1(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a, const QString& b,

@@ -6,6 +6,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QString>
 
@@ -13,7 +14,8 @@ namespace output {
 
 // The head-teacher column of the teacher overview ("附班主任"): 3 characters with short class names, the
 // printed class-name width with full names, in the header rows as in the body rows.
-int headTeacherColumnWidth(const PrintWindowState& s);
+int headTeacherColumnWidth(const Module1::ModelValues& m, const PrintWindowState& s);
+int headTeacherColumnWidth(const PrintWindowState& s); // of Module1::gModel
 
 // A rule line: per table the lead-in a, then per body column cd fill characters e and the junction of the
 // column's boundary: d after the last column, c after the last period of a half-day or between weekdays,

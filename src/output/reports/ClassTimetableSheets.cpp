@@ -285,7 +285,7 @@ void classWeekdayRow(
         ++written;
         v.mLineIndex = written;
         if (v.mConsecutiveDates == 1)
-            Xqsrq(v, xq, v.mLineIndex);
+            Xqsrq(src, v, xq, v.mLineIndex);
         v.mOutputText += HZbjkg(s, v, w);
     };
     // Line 1: the courses (with the teachers when they share the line).
@@ -293,7 +293,7 @@ void classWeekdayRow(
     for (int p = 1; p <= tables; ++p) {
         const auto [grade, cls] = classOfTable(v, r, p);
         v.mOutputText += kHeavyBar;
-        Xsxqrq(s, v, xq, 1);
+        Xsxqrq(src, s, v, xq, 1);
         v.mOutputText += kHeavyBar;
         clearColumnTeacherTexts(v, p);
         for (const QString& code : periods) {
@@ -302,7 +302,7 @@ void classWeekdayRow(
             QString text = classCellLineText(v);
             v.mOutputText += HDqsp(s, v, text);
             v.mColumnTeacherTexts(p, q) = v.mCellTeacherText;
-            Jjfgx(v, q, v.mOutputText);
+            Jjfgx(src.model, v, q, v.mOutputText);
         }
         endTablePart(v, p);
     }
@@ -310,13 +310,13 @@ void classWeekdayRow(
         beginLine();
         for (int p = 1; p <= tables; ++p) {
             v.mOutputText += kHeavyBar;
-            Xsxqrq(s, v, xq, v.mLineIndex);
+            Xsxqrq(src, s, v, xq, v.mLineIndex);
             v.mOutputText += kHeavyBar;
             for (const QString& code : periods) {
                 const int q = code.toInt();
                 QString text = rooms ? v.mRoomTexts(xq, q, p) : v.mColumnTeacherTexts(p, q);
                 v.mOutputText += HDqsp(s, v, text);
-                Jjfgx(v, q, v.mOutputText);
+                Jjfgx(src.model, v, q, v.mOutputText);
             }
             endTablePart(v, p);
         }
@@ -336,7 +336,7 @@ void classWeekdayRow(
             v.mOutputText += kHeavyBar;
             for (const QString& code : periods) {
                 v.mOutputText += platform::FullBlanks(v.mColumnWidthChars);
-                Jjfgx(v, code.toInt(), v.mOutputText);
+                Jjfgx(src.model, v, code.toInt(), v.mOutputText);
             }
             endTablePart(v, p);
         }
@@ -543,7 +543,7 @@ void classBlockRowOnSheet(
             for (int p = 1; p <= tables; ++p) {
                 const int first = sheetTableFirstColumn(s, v, p);
                 v.mExcelColumn = first;
-                sheet.setText(v.mTableRowCount, first, HExceJnrqjh(v, xq));
+                sheet.setText(v.mTableRowCount, first, HExceJnrqjh(src, v, xq));
                 const auto [grade, cls] = classOfTable(v, r, p);
                 if (grade == 0 || cls == 0)
                     continue;
@@ -574,7 +574,7 @@ void classBlockRowOnSheet(
             }
             for (const QString& day : weekdays) {
                 ++v.mExcelColumn;
-                sheet.setText(v.mTableRowCount, v.mExcelColumn, HExceJnrqjh(v, day.toInt()));
+                sheet.setText(v.mTableRowCount, v.mExcelColumn, HExceJnrqjh(src, v, day.toInt()));
             }
         }
         ++v.mTableRowCount;
@@ -637,7 +637,7 @@ void Bjbkcjsjshi(const TableSource& src, const PrintWindowState& s, PrintViewSta
         return;
     }
     v.mCellCourseText = platform::TrimHalfWidthRight(HKcm(m, v, cell.course));
-    v.mCellTeacherText = HRkjsmc(s, v, nj, bj, xq, jc);
+    v.mCellTeacherText = HRkjsmc(src, s, v, nj, bj, xq, jc);
 
     // The room codes of the lesson: its own, or those of its unified lesson.
     const bool roomPart = m.gRoomCount >= 1 && (v.mCellShowsRoom == 1 || v.mAppendRoomList == 1);
@@ -649,8 +649,8 @@ void Bjbkcjsjshi(const TableSource& src, const PrintWindowState& s, PrintViewSta
         } else {
             roomCodes = platform::Mid(raw, 7, 3);
         }
-        v.mCellRoomText
-            = roomCodes.isEmpty() ? platform::FullBlanks(v.mColumnWidthChars) : HRkjshim(v, nj, bj, xq, jc);
+        v.mCellRoomText = roomCodes.isEmpty() ? platform::FullBlanks(v.mColumnWidthChars)
+                                              : HRkjshim(src.model, v, nj, bj, xq, jc);
     }
     const QStringList rooms = PackedItems(roomCodes, 3);
 

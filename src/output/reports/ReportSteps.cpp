@@ -45,7 +45,7 @@ bool fitReportTable(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int 
 int reportTitleIndent(
     const TableSource& src, const PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& word)
 {
-    Xsbt(s, v);
+    Xsbt(src, s, v);
     v.mAutoTitle += word;
     if (s.OptQdbtnrfs == 0)
         w.setTxtBtnr(

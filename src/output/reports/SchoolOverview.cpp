@@ -273,7 +273,7 @@ void classColumnLayout(const TableSource& src, PrintWindowState& s, PrintViewSta
             for (int k = 1; k <= v.mCellLines; ++k) {
                 const int t = (j - 1) * v.mCellLines + k;
                 if (v.mConsecutiveDates == 1)
-                    Xqsrq(v, d, t);
+                    Xqsrq(src, v, d, t);
                 const int lineNo = v.mConsecutiveDates == 1 ? t : (j - 1) * (v.mCellLines + 1) + k;
                 Zbspq7l(s, v, w, lineNo, k, d, p);
                 for (std::size_t i = 0; i < classes.size(); ++i) {
@@ -556,7 +556,7 @@ void Xxzbnrh(const TableSource& src, PrintWindowState& s, PrintViewState& v, Pri
                 } else {
                     v.mOutputText += blanks(v.mColumnWidthChars);
                 }
-                Jjfgx(v, p, v.mOutputText);
+                Jjfgx(src.model, v, p, v.mOutputText);
             }
         }
         v.mOutputText += v.mLineEnd;
@@ -608,7 +608,7 @@ void Xsxxzb(const TableSource& src, PrintWindowState& s, PrintViewState& v, Prin
         Module1::gPrintRoomNameWidth = v.mRoomNameStyle == 1 ? m.gRoomNameWidth : m.gRoomShortNameWidth;
     v.mCellLines = schoolOverviewCellLines(v);
     if (src.toSheet) {
-        if (gExcelBusy == 1 && src.sheet) {
+        if (src.exportBusy == 1 && src.sheet) {
             Dcxtxxzb(src, s, v, w, v.mSelectedWeekdayCount);
             return;
         }

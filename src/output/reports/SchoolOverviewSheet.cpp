@@ -149,7 +149,7 @@ void writeDaysAcross(const TableSource& src, PrintWindowState& s, PrintViewState
     k.lastRow = stripRow(k, k.S) + k.g + 2 + k.n;
     v.mTableRowCount = k.lastRow;
     v.mExcelColumn = k.Cmax;
-    Erbzbbt(s, v);
+    Erbzbbt(src, s, v);
     w.setProgress(47);
 }
 
@@ -339,12 +339,12 @@ void writeClassesAcross(
         const int d = dayCode.toInt();
         v.mExcelColumn = 1;
         sheet.setText(v.mTableRowCount + 1, 1,
-            v.mConsecutiveDates == 1 ? HExceJnrqjh(v, d) : m.gDayLabels(v.mWeekdayNameStyle, d));
+            v.mConsecutiveDates == 1 ? HExceJnrqjh(src, v, d) : m.gDayLabels(v.mWeekdayNameStyle, d));
         for (const QString& periodCode : periods) {
             const int p = periodCode.toInt();
             ++v.mTableRowCount;
             v.mExcelColumn = 2;
-            Spwbjc(s, v, p);
+            Spwbjc(src, s, v, p);
             v.mExcelColumn = 3 + k.g;
             for (const auto& [grade, cls] : k.classes) {
                 ++v.mExcelColumn;
@@ -356,7 +356,7 @@ void writeClassesAcross(
     }
     k.lastRow = std::max(v.mTableRowCount, 3);
     v.mExcelColumn = k.Cmax;
-    Erbzbbt(s, v);
+    Erbzbbt(src, s, v);
 
     // The head teacher's name behind each heading's line break in the attached font.
     if (teachersOrRooms(v) && v.mCellShowsTeacher == 1)

@@ -173,8 +173,8 @@ void subjectOverviewWeekdayRows(
             v.mLineIndex = k;
             v.mOutputText += HZbjkg(s, v, w) + kSubjectOverviewBar;
             if (v.mConsecutiveDates == 1) {
-                Xqsrq(v, d, k);
-                Xsxqrq(s, v, d, k);
+                Xqsrq(src, v, d, k);
+                Xsxqrq(src, s, v, d, k);
             } else {
                 v.mOutputText += k == (rows + 1) / 2
                     ? centredLabel(m.gDayLabels(v.mWeekdayNameStyle, d), v.mFirstColumnWidth)
@@ -184,7 +184,7 @@ void subjectOverviewWeekdayRows(
             for (const QString& period : periods) {
                 const int p = period.toInt();
                 v.mOutputText += subjectOverviewPadded(subjectOverviewEntryLine(src, grid, s, v, d, p, k), c);
-                Jjfgx(v, p, v.mOutputText);
+                Jjfgx(src.model, v, p, v.mOutputText);
             }
             v.mOutputText += v.mLineEnd;
             if (v.mCellShowsRoom == 1) {
@@ -193,7 +193,7 @@ void subjectOverviewWeekdayRows(
                 for (const QString& period : periods) {
                     const int p = period.toInt();
                     line += subjectOverviewPadded(subjectOverviewRoomLine(grid, d, p, k), c);
-                    Jjfgx(v, p, line);
+                    Jjfgx(src.model, v, p, line);
                 }
                 v.mOutputText += line + v.mLineEnd;
             }
@@ -365,7 +365,7 @@ void subjectOverviewSheetAcross(
             rows = std::max(rows, weeks);
         ++v.mTableRowCount;
         v.mExcelColumn = 1;
-        sheet.setText(v.mTableRowCount, 1, HExceJnrqjh(v, d));
+        sheet.setText(v.mTableRowCount, 1, HExceJnrqjh(src, v, d));
         for (const QString& period : periods) {
             ++v.mExcelColumn;
             const QString text = HXkbgnnr(src, grid, s, v, d, period.toInt(), rows);
@@ -387,7 +387,7 @@ void subjectOverviewSheetAcross(
     w.setProgress(75);
     fillSubjectOverview(src, CellRange(1, 1, 2, Q), 2);
     subjectOverviewFills(src, s, v, Q, L);
-    Erbzbbt(s, v);
+    Erbzbbt(src, s, v);
     sheet.setWrapText(CellRange::rows(5, L), true);
     sheet.setHorizontalAlignment(CellRange::all(), platform::HAlign::Center);
     sheet.setHorizontalAlignment(CellRange(3, 1, 4, 1), platform::HAlign::General);
@@ -454,7 +454,7 @@ void subjectOverviewSheetDown(
     v.mExcelColumn = 1;
     Btxx(s, v);
     for (int i = 0; i < weekdays.size(); ++i)
-        sheet.setText(3, g + 3 + i, HExceJnrqjh(v, weekdays[i].toInt()));
+        sheet.setText(3, g + 3 + i, HExceJnrqjh(src, v, weekdays[i].toInt()));
     int r = 4;
     if (mo > 0 && m.gAfternoonAsMorning != 1 && m.gEveningAsMorning != 1) {
         sheet.setText(4, 1, QStringLiteral("上午"));
@@ -490,7 +490,7 @@ void subjectOverviewSheetDown(
         }
         w.setProgress(i * 60 / std::max(P, 1) + 20);
     }
-    Erbzbbt(s, v);
+    Erbzbbt(src, s, v);
     sheet.merge(CellRange(1, 1, 1, Q));
     sheet.merge(CellRange(2, 1, 2, Q));
     if (mo > 1)
@@ -583,7 +583,7 @@ void Ytsjjsz(const TableSource& src, TextArray3& grid, const PrintWindowState& s
             if (m.gMaxClassesPerGrade <= 9)
                 className.remove(kFullBlank);
             entry += subjectOverviewFixedPart(className, m.gPrintClassNameWidth);
-            const QString teacherText = HRkjsmc(s, v, nj, bj, xq, jc);
+            const QString teacherText = HRkjsmc(src, s, v, nj, bj, xq, jc);
             const qsizetype lineBreak = teacherText.indexOf(kCrLf);
             entry += subjectOverviewFixedPart(
                 lineBreak < 0 ? teacherText : teacherText.left(lineBreak), m.gPrintTeacherNameWidth);

@@ -105,17 +105,18 @@ private:
 // ---- Layout "横" -----------------------------------------------------------------------------------------
 
 // An empty row of a block: the bars of a row of lessons around blank cells.
-void acrossEmptyRow(PrintWindowState& s, PrintViewState& v, PrintWindow& w, int perBlock)
+void acrossEmptyRow(
+    const TableSource& src, PrintWindowState& s, PrintViewState& v, PrintWindow& w, int perBlock)
 {
     QString line = HZbjkg(s, v, w) + kOvHeavyBar + FullBlanks(v.mFirstColumnWidth) + kOvHeavyBar;
     const QStringList periods = PackedItems(v.mSelectedPeriods, 2);
     for (int i = 0; i < perBlock; ++i)
         for (const QString& period : periods) {
             line += FullBlanks(v.mColumnWidthChars);
-            Jjfgx(v, period.toInt(), line);
+            Jjfgx(src.model, v, period.toInt(), line);
         }
     if (ovTeacherKind(s) && v.mAppendTeacherList == 1)
-        line += FullBlanks(headTeacherColumnWidth(s)) + kOvHeavyBar;
+        line += FullBlanks(headTeacherColumnWidth(src.model, s)) + kOvHeavyBar;
     v.mOutputText += line + v.mLineEnd;
 }
 
@@ -168,11 +169,11 @@ bool writeAcross(
             ++done;
             v.markBlockStart();
             if (s.ChkJkhfs[1])
-                acrossEmptyRow(s, v, w, perBlock);
+                acrossEmptyRow(src, s, v, w, perBlock);
             for (int line = 1; line <= v.mCellLines; ++line)
                 Xsjsjshirbzb(src, s, v, w, code, line);
             if (s.ChkJkhfs[2])
-                acrossEmptyRow(s, v, w, perBlock);
+                acrossEmptyRow(src, s, v, w, perBlock);
             if (k + 1 < n) {
                 v.mOutputText
                     += acrossRule(s, v, w, QStringLiteral("┠"), QStringLiteral("─"), QStringLiteral("┼"),
@@ -353,7 +354,7 @@ void writeDown(
                 v.mLineIndex = line;
                 const int week = r - (q - 1);
                 if (dates)
-                    Xqsrq(v, xq, week);
+                    Xqsrq(src, v, xq, week);
                 Zbspq7l(s, v, w, dates ? week : r, line, xq, jc);
                 for (int k = 0; k < codes.size(); ++k) {
                     const QString text = jc > m.gPeriodsPerDay

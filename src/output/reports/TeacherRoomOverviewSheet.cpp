@@ -244,7 +244,7 @@ void writeAcrossSheet(
         if (b < blocks)
             ++v.mTableRowCount;
     }
-    Erbzbbt(s, v);
+    Erbzbbt(src, s, v);
     w.setProgress(42);
     formatAcross(src, s, v, n, blocks, perBlock);
     w.setProgress(85);
@@ -387,12 +387,12 @@ void writeDownSheet(const TableSource& src, PrintWindowState& s, PrintViewState&
     for (const QString& day : days) {
         const int xq = day.toInt();
         ovSheet(src).setText(v.mTableRowCount + 1, 1,
-            v.mConsecutiveDates == 1 ? HExceJnrqjh(v, xq) : m.gDayLabels(v.mWeekdayNameStyle, xq));
+            v.mConsecutiveDates == 1 ? HExceJnrqjh(src, v, xq) : m.gDayLabels(v.mWeekdayNameStyle, xq));
         for (const QString& period : periods) {
             const int jc = period.toInt();
             ++v.mTableRowCount;
             v.mExcelColumn = 2;
-            Spwbjc(s, v, jc);
+            Spwbjc(src, s, v, jc);
             v.mExcelColumn = 3 + g;
             for (const QString& code : codes) {
                 const int c = code.toInt();
@@ -407,7 +407,7 @@ void writeDownSheet(const TableSource& src, PrintWindowState& s, PrintViewState&
             w.setProgress(5 + std::min(done * 55 / total, 50));
         }
     }
-    Erbzbbt(s, v);
+    Erbzbbt(src, s, v);
     formatDown(src, s, v, w, static_cast<int>(codes.size()), static_cast<int>(days.size()));
 }
 

@@ -193,10 +193,10 @@ void teacherRoomBlockRowOnSheet(
         for (const QString& day : weekdays) {
             const int xq = day.toInt();
             if (v.mConsecutiveDates == 1)
-                Xqsrq(v, xq, 1);
+                Xqsrq(src, v, xq, 1);
             for (int p = 1; p <= tables; ++p) {
                 v.mExcelColumn = sheetTableFirstColumn(s, v, p);
-                Xsxqrq(s, v, xq, 1);
+                Xsxqrq(src, s, v, xq, 1);
                 Xsytjsjshib(src, s, v, xq, teacherRoomCodeAt(v, r, p), 1);
             }
             ++v.mTableRowCount;
@@ -214,7 +214,7 @@ void teacherRoomBlockRowOnSheet(
                 sheet.setText(v.mTableRowCount, b + 3, HTh(s, v, QStringLiteral("时间")));
             for (int k = 0; k < weekdays.size(); ++k) {
                 sheet.setText(
-                    v.mTableRowCount, b + bells + 3 + k, HTh(s, v, HExceJnrqjh(v, weekdays[k].toInt())));
+                    v.mTableRowCount, b + bells + 3 + k, HTh(s, v, HExceJnrqjh(src, v, weekdays[k].toInt())));
                 ++v.mExcelColumn;
             }
         }
@@ -275,11 +275,11 @@ QString roomOrTeacherText(const TableSource& src, const PrintWindowState& s, Pri
                     : W == 2 ? QStringLiteral("主任")
                              : QStringLiteral("班主任");
             else
-                R = HJsmjh(s, v, named);
+                R = HJsmjh(src.model, s, v, named);
         } else if (unified) {
             R = HJsm(m, v, teacher.toInt());
         } else {
-            R = HRkjsmc(s, v, static_cast<int>(platform::Val(platform::Mid(raw, 4, 2))),
+            R = HRkjsmc(src, s, v, static_cast<int>(platform::Val(platform::Mid(raw, 4, 2))),
                 static_cast<int>(platform::Val(platform::Mid(raw, 6, 2))), xq, jc);
         }
     }
@@ -352,7 +352,7 @@ void leadAndClassTexts(const TableSource& src, const PrintWindowState& s, PrintV
         v.mCellLeadLength = static_cast<int>(platform::Trim(c.K).size());
         if (c.excel)
             c.K = platform::TrimHalfWidthRight(c.K);
-        c.C = HRkbjm(s, v, xq, jc, code);
+        c.C = HRkbjm(src, s, v, xq, jc, code);
         // Only a unified lesson stands for several classes; a single class keeps its name.
         if (c.unified && c.C.size() > W)
             c.C = severalClassesLabel(src, c.lessonNumber);
@@ -426,7 +426,7 @@ QString teacherRoomSheetCell(const TableSource& src, const PrintWindowState& s, 
     QString Q;
     if (c.classIn) {
         if (s.ChkBhjm)
-            Q = c.courseIn ? HRkbjm(s, v, xq, jc, code) : c.F;
+            Q = c.courseIn ? HRkbjm(src, s, v, xq, jc, code) : c.F;
         else
             Q = !c.classNameText ? c.C : s.OptBjm == 0 ? c.C.mid(1) : c.C.mid(2 - c.t);
     }
@@ -536,7 +536,7 @@ void Xsytjsjshib(const TableSource& src, PrintWindowState& s, PrintViewState& v,
             continue;
         }
         v.mOutputText += HXsytyjjsjshib(src, s, v, code, p, xq, jc);
-        Jjfgx(v, jc, v.mOutputText);
+        Jjfgx(src.model, v, jc, v.mOutputText);
     }
 }
 
@@ -637,7 +637,7 @@ void Xsjsjshirbzb(
     if (kind == TimetableKind::TeacherOverview && v.mAppendTeacherList == 1) {
         const QString head = HeadTeacherClassCode(m, code);
         // As wide as the column's header and rules.
-        QString cell = platform::FullBlanks(headTeacherColumnWidth(s));
+        QString cell = platform::FullBlanks(headTeacherColumnWidth(src.model, s));
         if (p == 1 && !head.isEmpty()) {
             const int g = head.left(2).toInt(), k = head.right(2).toInt();
             if (s.OptBjm == 0) {
@@ -647,7 +647,7 @@ void Xsjsjshirbzb(
                 cell = filledTeacherRoomText(
                     m.gSchoolType == 7 ? className.mid(1) : className, m.gPrintClassNameWidth);
             }
-            cell.truncate(headTeacherColumnWidth(s)); // a longer name would break the frame
+            cell.truncate(headTeacherColumnWidth(src.model, s)); // a longer name would break the frame
         }
         v.mOutputText += cell + kTeacherRoomBar;
     }
@@ -780,11 +780,11 @@ void XsYpjsjshizb(const TableSource& src, PrintWindowState& s, PrintViewState& v
         for (int L = 1; L <= lines; ++L) {
             v.mLineIndex = L;
             if (v.mConsecutiveDates == 1)
-                Xqsrq(v, xq, L);
+                Xqsrq(src, v, xq, L);
             v.mOutputText += HZbjkg(s, v, w);
             for (int p = 1; p <= tables; ++p) {
                 v.mOutputText += kTeacherRoomBar;
-                Xsxqrq(s, v, xq, L);
+                Xsxqrq(src, s, v, xq, L);
                 v.mOutputText += kTeacherRoomBar;
                 Xsytjsjshib(src, s, v, xq, teacherRoomCodeAt(v, r, p), L);
                 Mzbbjw(v, v.mOutputText, p);

@@ -220,7 +220,7 @@ void writeLessonsPerDaySheet(const TableSource& src, platform::Worksheet& sheet,
     writeStatisticsRows(src, s, v, w);
     const int last = v.mTableRowCount;
     const int totalColumn = v.mSelectedWeekdayCount + 2;
-    Erbzbbt(s, v);
+    Erbzbbt(src, s, v);
     sheet.autoFitRows(CellRange::rows(2, last));
     w.setProgress(42);
     sheet.setWrapText(CellRange::rows(3, last), true);
@@ -250,7 +250,7 @@ void writeDaysPerPeriodSheet(const TableSource& src, platform::Worksheet& sheet,
     v.mTableRowCount = 4 + g;
     writeStatisticsRows(src, s, v, w);
     const int last = v.mTableRowCount;
-    Erbzbbt(s, v);
+    Erbzbbt(src, s, v);
     w.setProgress(42);
     sheet.setWrapText(CellRange::rows(2, last), true);
     sheet.setHorizontalAlignment(CellRange::rows(2, last), platform::hAlignFromExcel(3));

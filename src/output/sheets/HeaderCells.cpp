@@ -26,11 +26,11 @@ QString halfBlanks(int n)
 using platform::kCrLf;
 
 // The bell times of a period joined by the separator; "" without times for it.
-QString bellTimes(int jc, const QString& separator)
+QString bellTimes(const ModelValues& m, int jc, const QString& separator)
 {
-    if (jc < 1 || jc > gPeriodsPerDay || !gBellSchedule.inBounds({ 2, jc }))
+    if (jc < 1 || jc > m.gPeriodsPerDay || !m.gBellSchedule.inBounds({ 2, jc }))
         return {};
-    return gBellSchedule(1, jc) + separator + gBellSchedule(2, jc);
+    return m.gBellSchedule(1, jc) + separator + m.gBellSchedule(2, jc);
 }
 
 // The chosen periods of half-day 1 (morning), 2 (afternoon) or 3 (evening); a half-day may have 10 or
@@ -138,12 +138,14 @@ void Hpwbjcsj(const PrintWindowState& s, const PrintViewState& v, int jc)
                                                        : NumberText(jc);
     sheet.setText(r + 1, c, written(number));
     if (gAppendBellSchedule == 1)
-        sheet.setText(r + 2, c, bellTimes(jc, v.mCourseTeacherSameLine != 0 ? QStringLiteral("-") : kCrLf));
+        sheet.setText(
+            r + 2, c, bellTimes(gModel, jc, v.mCourseTeacherSameLine != 0 ? QStringLiteral("-") : kCrLf));
 }
 
-void Spwbjc(const PrintWindowState& s, PrintViewState& v, int jc)
+void Spwbjc(const TableSource& src, const PrintWindowState& s, PrintViewState& v, int jc)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
+    const ModelValues& m = src.model;
+    platform::Worksheet& sheet = *src.sheet;
     const int r = v.mTableRowCount;
     const SelectedHalfDays h = selectedHalfDays(v);
     if (jc == h.firstMorning && sheet.isEmpty(r, 2))
@@ -153,15 +155,15 @@ void Spwbjc(const PrintWindowState& s, PrintViewState& v, int jc)
     else if (jc == h.firstEvening)
         sheet.setText(r, 2, QStringLiteral("晚上"));
     if (sheet.isEmpty(r, 3)) {
-        const bool early = (jc == 1 && gEarlyStudyFirstPeriod == 1)
+        const bool early = (jc == 1 && m.gEarlyStudyFirstPeriod == 1)
             || (jc == 0 && platform::ValInt(printSetting(s.HXmkb(), 12)) == 1);
         sheet.setText(r, 3,
-            early                             ? QStringLiteral("早")
-                : gEarlyStudyFirstPeriod == 1 ? NumberText(jc - 1)
-                                              : NumberText(jc));
-        if (gAppendBellSchedule == 1) {
+            early                               ? QStringLiteral("早")
+                : m.gEarlyStudyFirstPeriod == 1 ? NumberText(jc - 1)
+                                                : NumberText(jc));
+        if (m.gAppendBellSchedule == 1) {
             const bool oneLine = v.mCellShowsTeacher != 1 || v.mCourseTeacherSameLine != 0;
-            sheet.setText(r, 4, bellTimes(jc, oneLine ? QStringLiteral("-") : kCrLf));
+            sheet.setText(r, 4, bellTimes(m, jc, oneLine ? QStringLiteral("-") : kCrLf));
         }
     }
     v.mExcelColumn = 3;

@@ -5,6 +5,7 @@
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindow.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 
 #include <QString>
 
@@ -19,8 +20,8 @@ void Btxx(const PrintWindowState& s, const PrintViewState& v);
 // row mTableRowCount down.
 void Hpwbjcsj(const PrintWindowState& s, const PrintViewState& v, int jc);
 // Down, in the overviews: the half-day, period and bell-time cells of period row jc in columns 2 to 4 of
-// row mTableRowCount, cells already filled left alone; mExcelColumn becomes 3.
-void Spwbjc(const PrintWindowState& s, PrintViewState& v, int jc);
+// row mTableRowCount of the source's worksheet, cells already filled left alone; mExcelColumn becomes 3.
+void Spwbjc(const TableSource& src, const PrintWindowState& s, PrintViewState& v, int jc);
 // Appends one line of bell times to mOutputText: the label (a, "时" or "间") in the first column, then the
 // start (x 1) or end (x 2) time of every selected period.
 void Sjh(PrintWindowState& s, PrintViewState& v, PrintWindow& w, const QString& a, int x);

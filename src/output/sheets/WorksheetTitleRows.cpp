@@ -26,9 +26,9 @@ int blockWidthColumns(const PrintWindowState& s, const PrintViewState& v)
     return std::max((v.mSelectedWeekdayCount + gAppendBellSchedule + 3) * tables - 1, 4);
 }
 
-void Erbzbbt(const PrintWindowState& s, const PrintViewState& v)
+void Erbzbbt(const TableSource& src, const PrintWindowState& s, const PrintViewState& v)
 {
-    platform::Worksheet& sheet = *gExcelSheet;
+    platform::Worksheet& sheet = *src.sheet;
     const CellRange titleRows = CellRange::rows(1, 2);
     sheet.setWrapText(titleRows, false);
     sheet.setHorizontalAlignment(titleRows, platform::HAlign::Center);
@@ -41,7 +41,7 @@ void Erbzbbt(const PrintWindowState& s, const PrintViewState& v)
         const CellRange cells = s.ChkTh && s.Pl == 1 && v.mTableRowCount >= 6 && v.mExcelColumn >= 2
             ? CellRange(6, 2, v.mTableRowCount, v.mExcelColumn)
             : CellRange::rows(2, v.mTableRowCount);
-        sheet.setCharactersFont(cells, 1, gPrintCourseNameWidth,
+        sheet.setCharactersFont(cells, 1, src.model.gPrintCourseNameWidth,
             platform::FontChange { .name = v.mBodyFontName, .size = static_cast<double>(v.mBodyFontSize) });
     }
     sheet.setFillColor(titleRows, platform::excelPaletteColor(2));

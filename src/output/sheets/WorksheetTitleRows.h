@@ -4,6 +4,7 @@
 // on one sheet.
 #include "output/state/PrintViewState.h"
 #include "output/state/PrintWindowState.h"
+#include "output/state/TableSource.h"
 #include "platform/Workbook.h"
 
 namespace output {
@@ -13,10 +14,10 @@ namespace output {
 // columns (each table's first columns, body columns and gap column, the last gap left out).
 int blockHeightRows(const PrintWindowState& s, const PrintViewState& v);
 int blockWidthColumns(const PrintWindowState& s, const PrintViewState& v);
-// Rows 1 and 2 of gExcelSheet centred, unwrapped and white, row 1 in the title font and 30.75 points high;
-// in the school overview with teachers or rooms in the cells and an attached font other than the body
-// font, the course name that leads each lesson cell set in the body font.
-void Erbzbbt(const PrintWindowState& s, const PrintViewState& v);
+// Rows 1 and 2 of the source's worksheet centred, unwrapped and white, row 1 in the title font and 30.75
+// points high; in the school overview with teachers or rooms in the cells and an attached font other than the
+// body font, the course name that leads each lesson cell set in the body font.
+void Erbzbbt(const TableSource& src, const PrintWindowState& s, const PrintViewState& v);
 // Cell A1 of gExcelSheet, where the reports write their title, in the title font's name and size.
 void A1ztzhyhzd(const PrintViewState& v);
 // Copies the formats of the first row of timetables to the first row of every further one

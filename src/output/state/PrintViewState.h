@@ -231,6 +231,10 @@ struct PrintViewState {
     // day-period entries of one unified lesson; the sizing passes only raise them, their callers reset them.
     int mUnifiedLessonSlots = 0;
     int mMaxUnifiedPeriods = 0;
+    // The most courses (kind below 5) one chosen class has over the chosen weekdays and periods: the class
+    // timetables' teacher list sizes its lines by it. The model's gMaxClassCourseCount stays the class
+    // data's count, on which the class course table places its unified-lesson slots.
+    int mMostClassCourses = 0;
     int mTeacherListColumns = 0, mRoomListColumns = 0, mTeacherListGap = 0, mRoomListGap = 0;
     int mTeacherNoteWidth = 0; // width of what a teacher teaches in a teacher table's heading
 

@@ -6,9 +6,10 @@ namespace output {
 
 TableSource programTableSource()
 {
-    return {
-        .model = Module1::gModel, .toSheet = Module1::gOutputToExcel == 1, .sheet = Module1::gExcelSheet
-    };
+    return { .model = Module1::gModel,
+        .toSheet = Module1::gOutputToExcel == 1,
+        .sheet = Module1::gExcelSheet,
+        .exportBusy = Module1::gExcelBusy };
 }
 
 } // namespace output

@@ -19,10 +19,13 @@ struct TableSource {
     // The worksheet of the export under way: `writeReportSheet` starts the export (its workbook and first
     // sheet), so a builder reads the sheet within its `write` step, never before.
     const platform::SheetRef& sheet;
+    // Whether an export is under way (1 from `StartExcel` until it is saved or ended): read, like the sheet,
+    // when the builder asks, since starting the export sets it.
+    const int& exportBusy;
 };
 
-// The program's model (Module1::gModel), its output flag (gOutputToExcel == 1) and its export's sheet
-// (gExcelSheet): what the view gives every builder.
+// The program's model (Module1::gModel), its output flag (gOutputToExcel == 1), its export's sheet
+// (gExcelSheet) and busy flag (gExcelBusy): what the view gives every builder.
 TableSource programTableSource();
 
 } // namespace output

@@ -82,7 +82,7 @@ void prepareTimetableTitles(const PrintWindowState& s, PrintViewState& v, PrintW
 bool startTimetableSheet(const TableSource& src, const PrintWindowState& s, PrintViewState& v, int tables)
 {
     const bool started = s.CmbKbfbfs == 1 ? DyExcelYzyb(s, v, tables) : StartExcel();
-    if (!started || gExcelBusy == 0)
+    if (!started || src.exportBusy == 0)
         return false;
     src.sheet->setNumberFormat(CellRange::all(), QStringLiteral("@"));
     src.sheet->setFillColor(CellRange::all(), 0xFFFFFF);
@@ -93,8 +93,8 @@ bool startTimetableSheet(const TableSource& src, const PrintWindowState& s, Prin
 
 // The classes' teachers and rooms as the lists under their tables count them: the most courses (kind
 // below 5) and the most courses with a room of one class over the chosen weekdays and periods, and the
-// most unified lessons with a teacher of one class. The two counts go into the program's model, where the
-// list sizing after this step and the class course table read them.
+// most unified lessons with a teacher of one class. The course count goes into the view state, for the
+// teacher list sized after this step; the room count into the program's model, where the room list reads it.
 void countClassListEntries(const TableSource& src, PrintViewState& v)
 {
     const ModelValues& m = src.model;
@@ -126,7 +126,7 @@ void countClassListEntries(const TableSource& src, PrintViewState& v)
         mostCourses = std::max(mostCourses, static_cast<int>(courses.size()) / 3);
         mostRooms = std::max(mostRooms, static_cast<int>(rooms.size()) / 3);
     }
-    Module1::gMaxClassCourseCount = mostCourses;
+    v.mMostClassCourses = mostCourses;
     Module1::gMaxClassRoomEntries = mostRooms;
 }
 
@@ -264,7 +264,7 @@ void sizeTeacherList(const TableSource& src, const PrintWindowState& s, PrintVie
             : (tableWidth - v.mTeacherListColumns * entry) / (v.mTeacherListColumns - 1);
     countClassListEntries(src, v);
     v.mOutsideTeacherRows
-        = viewDivUp(m.gMaxClassCourseCount + v.mUnifiedLessonSlots, teacherListPerLine(src, s, v));
+        = viewDivUp(v.mMostClassCourses + v.mUnifiedLessonSlots, teacherListPerLine(src, s, v));
 }
 
 void sizeRoomList(const TableSource& src, const PrintWindowState& s, PrintViewState& v)
@@ -448,7 +448,7 @@ void Ckxxzb(const TableSource& src, PrintWindowState& s, PrintViewState& v, Prin
                                                    : QString();
     if (viewOnSheet(src)) {
         v.mTablesPerRow = std::clamp(v.mTablesPerRow, 1, std::max(v.mSelectedWeekdayCount, 1));
-        if (!StartExcel() || gExcelBusy == 0)
+        if (!StartExcel() || src.exportBusy == 0)
             return stopTimetableView(v);
         src.sheet->setNumberFormat(CellRange::all(), QStringLiteral("@"));
         // The title box's text heads the sheet, with or without "附标题".

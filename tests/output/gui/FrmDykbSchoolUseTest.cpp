@@ -351,7 +351,8 @@ TEST_F(FrmDykbSchoolUseTest, TeacherAndRoomTimetablesNameTheClassInEveryLessonCe
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p)
             if (gTeacherTimetable(1, d, p, teacher).size() >= 7) {
-                ++lessons[output::HRkbjm(w.options(), w.view(), d, p, teacher).trimmed()];
+                ++lessons[output::HRkbjm(output::programTableSource(), w.options(), w.view(), d, p, teacher)
+                              .trimmed()];
                 ++total;
             }
     ASSERT_GE(total, 10);
@@ -390,7 +391,8 @@ TEST_F(FrmDykbSchoolUseTest, TeacherAndRoomTimetablesNameTheClassInEveryLessonCe
     for (int d = gFirstWeekday; d <= gLastWeekday; ++d)
         for (int p = 1; p <= gPeriodsPerDay; ++p)
             if (gRoomTimetable(1, d, p, room).size() >= 7)
-                ++roomLessons[output::HRkbjm(w.options(), w.view(), d, p, room).trimmed()];
+                ++roomLessons[output::HRkbjm(output::programTableSource(), w.options(), w.view(), d, p, room)
+                                  .trimmed()];
     ASSERT_FALSE(roomLessons.empty());
     for (const auto& [cls, n] : roomLessons)
         EXPECT_EQ(count(rooms, cls), n) << cls.toStdString();
