@@ -941,8 +941,6 @@ STILL_ALLOWED["test-only names"] = {
     # is seen, only tests use them.
     ("src/adjust/gui/FrmKb_guided.h", "selectedClassCodes"),
     ("src/adjust/gui/FrmKb_substitution.h", "candidates"),
-    ("src/output/layout/NameHelpers.h", "HCqls"),
-    ("src/output/layout/NameHelpers.h", "HKch"),
     # Steps and readings only tests call: a test is to reach each the way the program does (a save, a load,
     # a click, the control the user looks at), and the name then goes.
     ("src/adjust/KbLoad.h", "LoadWithoutWindow"),

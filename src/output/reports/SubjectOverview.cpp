@@ -599,7 +599,7 @@ void Ytsjjsz(const TableSource& src, TextArray3& grid, const PrintWindowState& s
     const int current = s.LstKc.current;
     if (current < 0 || current >= s.LstKc.items.size())
         return;
-    const QString marker = researchMarkerAt(src, platform::ValInt(s.LstKc.items[current].left(3)), xq, jc);
+    const QString marker = researchMarkerAt(src, HKch(s), xq, jc);
     if (!marker.isEmpty() && subjectOverviewGridHas(grid, xq, jc, ykb + 1))
         grid(xq, jc, ykb + 1) = marker;
 }
@@ -696,7 +696,7 @@ void Xsxkzb(const TableSource& src, PrintWindowState& s, PrintViewState& v, Prin
 
     Xsbt(src, s, v);
     v.mAutoTitle += QStringLiteral("课表");
-    if (s.OptCq == 0)
+    if (HCqls(s) == 2)
         v.mAutoTitle += QStringLiteral("（临时）");
     if (s.OptQdbtnrfs == 0)
         w.setTxtBtnr(HXxm(m, s) + v.mAutoTitle);

@@ -452,7 +452,7 @@ void composeOverviewTitle(
     const ModelValues& m = src.model;
     Xsbt(src, s, v);
     v.mAutoTitle += QStringLiteral("课表");
-    if (s.OptCq == 0)
+    if (HCqls(s) == 2)
         v.mAutoTitle += QStringLiteral("（临时）");
     if (s.OptQdbtnrfs == 0)
         w.setTxtBtnr(HXxm(m, s) + v.mAutoTitle);

@@ -59,7 +59,7 @@ void composeTimetableTitle(
     const ModelValues& m = src.model;
     Xsbt(src, s, v);
     v.mAutoTitle += QStringLiteral("课表");
-    if (s.OptCq == 0)
+    if (HCqls(s) == 2)
         v.mAutoTitle += QStringLiteral("（临时）");
     if (s.OptQdbtnrfs == 0)
         w.setTxtBtnr(HXxm(m, s) + v.mAutoTitle);
@@ -438,7 +438,7 @@ void Ckxxzb(const TableSource& src, PrintWindowState& s, PrintViewState& v, Prin
     v.mClassTableCount = static_cast<int>(v.mOverviewClasses.size()) / 4;
     Xsbt(src, s, v);
     v.mAutoTitle += QStringLiteral("总课表");
-    if (s.OptCq == 0)
+    if (HCqls(s) == 2)
         v.mAutoTitle += QStringLiteral("（临时）");
     if (s.OptQdbtnrfs == 0)
         w.setTxtBtnr(HXxm(m, s) + v.mAutoTitle);
