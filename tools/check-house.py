@@ -939,7 +939,6 @@ STILL_ALLOWED["unused declarations"] = set()
 STILL_ALLOWED["test-only names"] = {
     # Names that only looked used while a use was any word spelt alike, anywhere: counted where their header
     # is seen, only tests use them.
-    ("src/adjust/gui/FrmKb_substitution.h", "candidates"),
     ("src/output/layout/NameHelpers.h", "HCqls"),
     ("src/output/layout/NameHelpers.h", "HKch"),
     # Steps and readings only tests call: a test is to reach each the way the program does (a save, a load,
