@@ -937,10 +937,6 @@ TEST_SEAMS = {
 # name). Both lists only shrink: an entry whose name is now used, or gone, is noted to be taken out.
 STILL_ALLOWED["unused declarations"] = set()
 STILL_ALLOWED["test-only names"] = {
-    # Names that only looked used while a use was any word spelt alike, anywhere: counted where their header
-    # is seen, only tests use them.
-    ("src/adjust/gui/FrmKb_guided.h", "selectedClassCodes"),
-    ("src/adjust/gui/FrmKb_substitution.h", "candidates"),
     # Steps and readings only tests call: a test is to reach each the way the program does (a save, a load,
     # a click, the control the user looks at), and the name then goes.
     ("src/adjust/KbLoad.h", "LoadWithoutWindow"),

@@ -36,9 +36,6 @@ public:
     // placement (a whole block) taken out, a removal put back. False when the record names no such change.
     bool undoLast();
 
-    // The classes chosen together (packed 4-digit codes) when "人班" was entered for several classes.
-    QString selectedClassCodes() const { return mSelectedClassCodes; }
-
 private:
     void enterByTeacherOrRoom(bool byTeacher);
     // "人师"/"人室": the lesson written into the class cell of both layers and the teacher and room
@@ -76,6 +73,7 @@ private:
 
     KbHost& w;
     schedule::SchedulingSession& m_session;
+    // The classes chosen together (packed 4-digit codes) while "人班" lasts for several classes.
     QString mSelectedClassCodes;
     // Several classes: why the course chosen cannot be placed in all of them ("" when it can); the grid
     // click refuses it too, so that no class gets a lesson its class data lack or a teacher twice.

@@ -31,8 +31,6 @@ public:
     void absentTeacherGridClick();
     // A click on candidate grid k (2 or more): the period given to that candidate, or taken back.
     void candidateGridClick(int k);
-    // The candidates of the last click on grid 1, 3-digit codes in the order shown.
-    QString candidates() const { return mSubstituteCandidates; }
 
 private:
     void enableAfterLeaving();
@@ -41,7 +39,8 @@ private:
     // An assigned period taken back: both cells white, the candidate's entry for it removed.
     void takeBack(int k, int row, int col, int substitute, int day, int period);
 
-    // The candidates' codes as one text list (the session's array holds the teacher of each grid).
+    // The candidates of the last click on grid 1, 3-digit codes in the order found (the session's array
+    // holds the teacher of each grid shown).
     QString mSubstituteCandidates;
     // The last grid candidates may use beside the class grid; computed at the first display.
     int mCandidateGridLimit = 0;

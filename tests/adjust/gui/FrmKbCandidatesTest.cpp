@@ -131,12 +131,11 @@ protected:
                 out << platform::ValInt(w.grids().title(g)->text().left(3));
         return out;
     }
-    static QList<int> candidateCodes(const FrmKb& w)
+    // How many of a batch of candidates the window has room to show beside the absent teacher's grid.
+    static int roomFor(const FrmKb& w, int candidates)
     {
-        QList<int> out;
-        for (const QString& c : PackedItems(w.substitution().candidates(), 3))
-            out << platform::ValInt(c);
-        return out;
+        return adjust::PlanCandidateGrids(candidates, w.grids().teacherGridCapacity(), w.session().mGridCount)
+            .shown;
     }
     // The candidate grid of a teacher free (on the temporary layer) at every period given.
     static int freeCandidateGrid(const FrmKb& w, const std::vector<Period>& periods, int skipGrid = 0)
@@ -196,11 +195,15 @@ TEST_F(FrmKbCandidatesTest, ALessonClickedShowsOrderedCandidatesAndAPeriodGivenI
     // The grids show the candidates in the order found, the session's array naming the teacher of each.
     const adjust::AbsentLesson clicked = adjust::AbsentLessonOf(absent, lessons.front().day,
         lessons.front().period, gTeacherTimetable(1, lessons.front().day, lessons.front().period, absent));
-    EXPECT_EQ(w.substitution().candidates(),
-        adjust::CandidatesToShow(
-            adjust::SubstituteCandidates(clicked, 1, 10, 2).codes, w.session().mGridCount - 1, absent));
+    QList<int> expected;
+    for (const QString& c :
+        PackedItems(adjust::CandidatesToShow(adjust::SubstituteCandidates(clicked, 1, 10, 2).codes,
+                        w.session().mGridCount - 1, absent),
+            3))
+        expected << platform::ValInt(c);
     const QList<int> shown = gridTeachers(w);
-    EXPECT_EQ(shown, candidateCodes(w).mid(0, shown.size()));
+    ASSERT_EQ(shown.size(), roomFor(w, int(expected.size())));
+    EXPECT_EQ(shown, expected.mid(0, shown.size()));
     EXPECT_FALSE(shown.contains(absent));
     EXPECT_EQ(gSubstituteCursor[1], shown.size());
     for (int c = 1; c <= int(shown.size()); ++c) {
@@ -246,7 +249,9 @@ TEST_F(FrmKbCandidatesTest, ALessonClickedShowsOrderedCandidatesAndAPeriodGivenI
             click(w, 1, p);
             break;
         }
-    EXPECT_EQ(w.substitution().candidates().size(), 30);
+    // The grids have room for more than ten: the count's ten candidates are shown, no more.
+    ASSERT_GT(roomFor(w, 99), 10);
+    EXPECT_EQ(gridTeachers(w).size(), 10);
 
     w.boxes().cmdTC()->click();
     platform::Forms::unload<FrmKb>();

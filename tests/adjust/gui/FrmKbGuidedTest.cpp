@@ -66,6 +66,15 @@ protected:
                 return i;
         return -1;
     }
+    // The classes chosen in the class box, their 4-digit codes in the box's order.
+    static QString chosenInBox(const QListWidget* box)
+    {
+        QString codes;
+        for (int i = 0; i < box->count(); ++i)
+            if (box->item(i)->isSelected())
+                codes += box->item(i)->text().left(4);
+        return codes;
+    }
     // The classes' timetables deleted through 删除 → 删除被选班级课表; the window after its reload.
     FrmKb* deleteTimetablesOf(FrmKb* w, const QStringList& codes)
     {
@@ -740,7 +749,7 @@ TEST_P(FrmKbGuidedFillTest, TheClassThatFillsIsFinishedAndTheOthersGoOn)
         // No class comes up by itself: the classes still chosen go on together, without the finished one.
         for (const QString& code : filling)
             chosen.removeAll(code);
-        EXPECT_EQ(w->guided().selectedClassCodes().toStdString(), chosen.join(QString()).toStdString());
+        EXPECT_EQ(chosenInBox(classes).toStdString(), chosen.join(QString()).toStdString());
         ASSERT_EQ(classes->selectedItems().size(), chosen.size());
         EXPECT_EQ(list->count(), gCourseCount);
         EXPECT_EQ(list->currentRow(), course);
@@ -830,10 +839,11 @@ TEST_F(FrmKbGuidedTest, SeveralClassesChosenAgainInTheClassBoxAreTheOnesPlacedIn
     dialogs->answerYes(); // place in both classes at once
     w->commands().Toolbar1_ButtonClick(QStringLiteral("人班"));
     ASSERT_EQ(gOperationMode, QStringLiteral("人班"));
-    EXPECT_EQ(w->guided().selectedClassCodes(), codes[0] + codes[1]);
+    EXPECT_EQ(chosenInBox(classes), codes[0] + codes[1]);
+    EXPECT_EQ(w->courseBox().lstRbkc()->count(), gCourseCount);
     choose({ codes[1], codes[2] });
     w->LstBj_Click();
-    EXPECT_EQ(w->guided().selectedClassCodes(), codes[1] + codes[2]);
+    EXPECT_EQ(chosenInBox(classes), codes[1] + codes[2]);
 
     // A course with a teacher of its own in each of the two, placed at a period free for both.
     const auto teacherOf = [](const QString& code, int course) {
