@@ -1147,18 +1147,11 @@ class Uses:
         self.program = set()  # the sources of the program; the rest only try it
         texts = {}
         for area, tops in (("program", PROGRAM_TREES), ("trying", TRYING_TREES)):
-            for top in tops:
-                for base, dirs, files in os.walk(os.path.join(root, top)):
-                    dirs.sort()
-                    for name in sorted(files):
-                        if not name.endswith((".h", ".cpp")):
-                            continue
-                        path = os.path.join(base, name)
-                        rel = os.path.relpath(path, root).replace(os.sep, "/")
-                        with open(path, encoding="utf-8") as f:
-                            texts[rel] = f.read()
-                        if area == "program":
-                            self.program.add(rel)
+            for path, rel in source_files(root, tops):
+                with open(path, encoding="utf-8") as f:
+                    texts[rel] = f.read()
+                if area == "program":
+                    self.program.add(rel)
         for rel, text in texts.items():
             code, words = words_of(text)
             counts = collections.Counter(words)
@@ -1266,9 +1259,9 @@ def check_declarations_used(root, problems, notes, seams=None):
 SCANNED = ("src", "app", "bench")
 
 
-def source_files(root):
-    """(path, path from the root) of every C++ source and header of src/, app/ and bench/."""
-    for top in SCANNED:
+def source_files(root, tops=None):
+    """(path, path from the root) of every C++ source and header of src/, app/ and bench/ (or of `tops`)."""
+    for top in SCANNED if tops is None else tops:
         for base, dirs, files in os.walk(os.path.join(root, top)):
             dirs.sort()
             for name in sorted(files):
