@@ -505,7 +505,6 @@ def check_control_chains(rel, text, problems, notes):
 # hold fewer (then lower its number here), never more, and a file not listed holds none.
 STILL_ALLOWED["builders on globals"] = {
     "src/output/reports/Calendars.cpp": 2,
-    "src/output/reports/RecordQueryOptions.cpp": 3,
     "src/output/reports/SchoolOverview.cpp": 1,
     "src/output/reports/SubstitutionTable.cpp": 1,
     "src/output/reports/TeacherRoomOverview.cpp": 1,

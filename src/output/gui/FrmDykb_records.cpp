@@ -77,7 +77,7 @@ void DykbRecordsPart::Xzjlfs(int index)
     w.recordFilters().showDateRange(f.dates);
     if (f.dates) {
         w.attachments().startToday();
-        output::presetRecordRange(todayText());
+        output::presetRecordRange(Module1::gModel, todayText());
         setPickerQuietly(true, gRangeStartDate);
         setPickerQuietly(false, gRangeEndDate);
         w.recordFilters().countDays();
@@ -95,7 +95,7 @@ void DykbRecordsPart::setPickerQuietly(bool start, const QString& date)
 void DykbRecordsPart::DTPicker1_Change()
 {
     const output::StartPick pick = output::recordStartPicked(
-        w.recordFilters().startText(), gOperationMode, w.recordFilters().endText());
+        Module1::gModel, w.recordFilters().startText(), gOperationMode, w.recordFilters().endText());
     if (pick.clamped) {
         setPickerQuietly(true, pick.start);
         ShowInfo(QStringLiteral("请不要输入1941年1月1日以前的日期。"));
@@ -112,8 +112,8 @@ void DykbRecordsPart::DTPicker1_Change()
 
 void DykbRecordsPart::DTPicker2_Change()
 {
-    const output::EndPick pick
-        = output::recordEndPicked(w.recordFilters().startText(), w.recordFilters().endText(), w.Xiangmu);
+    const output::EndPick pick = output::recordEndPicked(
+        Module1::gModel, w.recordFilters().startText(), w.recordFilters().endText(), w.Xiangmu);
     if (pick.refused) {
         ShowError(QStringLiteral("结束日期不可在开始日期之前！"));
         setPickerQuietly(false, pick.end);

@@ -2,7 +2,7 @@
 
 #include "core/DateRange.h"
 #include "core/Formatting.h"
-#include "core/Model.h"
+#include "core/ModelValues.h"
 
 using namespace Module1;
 
@@ -41,11 +41,6 @@ void presetRecordRange(ModelValues& m, const QString& today)
     m.gRangeEndDate = t.isValid() ? DateTextSlashed(t.addDays(m.gDaysPerWeek >= 8 ? 13 : 6)) : today;
 }
 
-void presetRecordRange(const QString& today)
-{
-    presetRecordRange(gModel, today);
-}
-
 QString termEndOf(const QString& date)
 {
     const int year = date.left(4).toInt();
@@ -80,11 +75,6 @@ StartPick recordStartPicked(
     return r;
 }
 
-StartPick recordStartPicked(const QString& picked, const QString& mode, const QString& endPicker)
-{
-    return recordStartPicked(gModel, picked, mode, endPicker);
-}
-
 EndPick recordEndPicked(ModelValues& m, const QString& start, const QString& picked, int item)
 {
     EndPick r;
@@ -104,11 +94,6 @@ EndPick recordEndPicked(ModelValues& m, const QString& start, const QString& pic
     m.gRangeStartDate = start;
     m.gRangeEndDate = r.end;
     return r;
-}
-
-EndPick recordEndPicked(const QString& start, const QString& picked, int item)
-{
-    return recordEndPicked(gModel, start, picked, item);
 }
 
 } // namespace output

@@ -23,7 +23,6 @@ RecordQueryFrames recordQueryFrames(int option);
 // The range an option with dates presets into m: gRangeStartDate today, gRangeEndDate today + 6 days, or
 // + 13 with a cycle of 8 days or more.
 void presetRecordRange(Module1::ModelValues& m, const QString& today);
-void presetRecordRange(const QString& today); // into Module1::gModel
 
 // The earliest start the calendar items take.
 inline const QString kEarliestCalendarStart = QStringLiteral("1941/01/01");
@@ -44,8 +43,6 @@ struct StartPick {
 // picker to the start, so that the user then picks the end. gRangeStartDate and gRangeEndDate of m follow.
 StartPick recordStartPicked(
     Module1::ModelValues& m, const QString& picked, const QString& mode, const QString& endPicker);
-StartPick recordStartPicked(
-    const QString& picked, const QString& mode, const QString& endPicker); // into Module1::gModel
 
 // An end date picked (E) with the start picker at S, for print item `item`.
 struct EndPick {
@@ -56,6 +53,5 @@ struct EndPick {
 // An end before the start is refused: items 11 to 13 keep the previous end (gRangeEndDate), the others
 // take the start (day count 1). gRangeStartDate and gRangeEndDate of m follow.
 EndPick recordEndPicked(Module1::ModelValues& m, const QString& start, const QString& picked, int item);
-EndPick recordEndPicked(const QString& start, const QString& picked, int item); // into Module1::gModel
 
 } // namespace output

@@ -190,32 +190,32 @@ TEST(RecordQueryOptionsTest, PickerRulesForCalendarsAndRecordTables)
     EXPECT_EQ(output::termEndOf(QStringLiteral("2026/05/31")), QStringLiteral("2026/07/04"));
     EXPECT_EQ(output::termEndOf(QStringLiteral("2026/06/01")), QStringLiteral("2027/01/15"));
     const output::StartPick early = output::recordStartPicked(
-        QStringLiteral("1930/03/01"), QStringLiteral("校历"), QStringLiteral("1941/09/01"));
+        Module1::gModel, QStringLiteral("1930/03/01"), QStringLiteral("校历"), QStringLiteral("1941/09/01"));
     EXPECT_TRUE(early.clamped);
     EXPECT_EQ(early.start, QStringLiteral("1941/01/01"));
     EXPECT_EQ(early.dayCount, 185); // 1941/01/01 .. 1941/07/04
     EXPECT_EQ(early.end, QStringLiteral("1941/09/01"));
     const output::StartPick year = output::recordStartPicked(
-        QStringLiteral("2026/01/01"), QStringLiteral("年历"), QStringLiteral("2026/12/31"));
+        Module1::gModel, QStringLiteral("2026/01/01"), QStringLiteral("年历"), QStringLiteral("2026/12/31"));
     EXPECT_EQ(year.dayCount, 365);
     EXPECT_FALSE(year.clamped);
     const output::StartPick records = output::recordStartPicked(
-        QStringLiteral("1930/03/01"), QStringLiteral("查班"), QStringLiteral("2026/12/31"));
+        Module1::gModel, QStringLiteral("1930/03/01"), QStringLiteral("查班"), QStringLiteral("2026/12/31"));
     EXPECT_FALSE(records.clamped);
     EXPECT_EQ(records.end, QStringLiteral("1930/03/01"));
     EXPECT_EQ(records.dayCount, 1);
 
     gRangeEndDate = QStringLiteral("2026/09/30");
-    const output::EndPick calendar
-        = output::recordEndPicked(QStringLiteral("2026/09/10"), QStringLiteral("2026/09/01"), 11);
+    const output::EndPick calendar = output::recordEndPicked(
+        Module1::gModel, QStringLiteral("2026/09/10"), QStringLiteral("2026/09/01"), 11);
     EXPECT_TRUE(calendar.refused);
     EXPECT_EQ(calendar.end, QStringLiteral("2026/09/30"));
-    const output::EndPick table
-        = output::recordEndPicked(QStringLiteral("2026/09/10"), QStringLiteral("2026/09/01"), 1);
+    const output::EndPick table = output::recordEndPicked(
+        Module1::gModel, QStringLiteral("2026/09/10"), QStringLiteral("2026/09/01"), 1);
     EXPECT_EQ(table.end, QStringLiteral("2026/09/10"));
     EXPECT_EQ(table.dayCount, 1);
-    const output::EndPick past
-        = output::recordEndPicked(QStringLiteral("2026/08/01"), QStringLiteral("2026/08/03"), 12);
+    const output::EndPick past = output::recordEndPicked(
+        Module1::gModel, QStringLiteral("2026/08/01"), QStringLiteral("2026/08/03"), 12);
     EXPECT_FALSE(past.refused);
     EXPECT_EQ(past.dayCount, 3);
     EXPECT_EQ(gRangeEndDate, QStringLiteral("2026/08/03"));
