@@ -696,11 +696,6 @@ void KbBoxesBand::selectRoomByCode(int room)
             kbBandItemCode(mTeacherControls.LstJshi->item(i)) == room);
 }
 
-void KbBoxesBand::chooseScheduledOption(bool scheduled)
-{
-    (scheduled ? mClassControls.OptYp : mClassControls.OptWp)->setChecked(true);
-}
-
 void KbBoxesBand::selectClassByCode(int grade, int cls)
 {
     const QSignalBlocker quiet(mClassControls.LstBj);

@@ -136,8 +136,6 @@ public:
     void pointTeacherBoxAtFirst();
     // The room box's selection: room `room` selected, every other not (0: none selected).
     void selectRoomByCode(int room);
-    // "已排" checked when `scheduled`, else "未排" (their click handlers do not run).
-    void chooseScheduledOption(bool scheduled);
     // Every class-box item of class grade/cls selected and made current.
     void selectClassByCode(int grade, int cls);
     // The first class of the class box whose data are complete selected alone; false when there is none.

@@ -690,7 +690,7 @@ bool startClearing(KbHost& w, const QString& label, bool& backedUp)
 // The refresh after a clearing, then the report (the backup named only when backup and save worked).
 void refreshAfterClearing(KbHost& w, bool backedUp, const QString& report)
 {
-    w.boxes().chooseScheduledOption(false);
+    w.classBox().chooseScheduled(false);
     w.classBox().OptWp_Click();
     w.classBox().Xzsb();
     w.MnuCb_Click();

@@ -85,7 +85,7 @@ public:
         // The consistency check shows the scheduled classes just before it asks whether to delete.
         m_classesShown = true;
         if (m_window)
-            m_window->boxes().chooseScheduledOption(true);
+            m_window->classBox().chooseScheduled(true);
     }
     // True once the consistency check has asked its deletion question through this report.
     bool deletionAsked() const { return m_classesShown; }

@@ -181,12 +181,12 @@ void showFirstView(FrmKb& w)
         w.teacherBox().clearQuickFind();
         bool shown = false;
         if (gScheduledClassCount < gTotalClassCount) {
-            w.boxes().chooseScheduledOption(false);
+            w.classBox().chooseScheduled(false);
             w.classBox().Xgypwp();
             shown = w.boxes().selectFirstCompleteClass();
         }
         if (!shown) {
-            w.boxes().chooseScheduledOption(true);
+            w.classBox().chooseScheduled(true);
             w.classBox().Xzsb();
         }
         w.startClassSelection();

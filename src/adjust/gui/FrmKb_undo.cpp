@@ -197,7 +197,7 @@ void undoClassDeletion(FrmKb& w)
     undoBackToClassView(w);
     if (g <= 0 || c <= 0)
         return;
-    w.boxes().chooseScheduledOption(gClassScheduled(g, c) != 0);
+    w.classBox().chooseScheduled(gClassScheduled(g, c) != 0);
     w.boxes().selectClassByCode(g, c);
     w.MnuCb_Click();
 }
