@@ -1139,12 +1139,11 @@ class Uses:
     only where its header is seen, so that another name spelt alike elsewhere is no use of it."""
 
     def __init__(self, root):
-        self.root = root
         self.offered = {}  # rel -> [(name, line)] of the headers of src/
         self.counts = {}  # rel -> Counter of words
         self.includes = {}  # rel -> [rel of the included source]
         self.program = set()  # the sources of the program; the rest only try it
-        texts = {}
+        self.texts = texts = {}  # rel -> the source as read
         for area, tops in (("program", PROGRAM_TREES), ("trying", TRYING_TREES)):
             for path, rel in source_files(root, tops):
                 with open(path, encoding="utf-8") as f:
@@ -1213,8 +1212,7 @@ def is_part_accessor(uses, rel, name, line):
     part through it to click, read or type into the part's controls, as it does through a control accessor."""
     if "/gui/" not in rel:
         return False
-    with open(os.path.join(uses.root, rel), encoding="utf-8") as f:
-        text = f.read().split("\n")
+    text = uses.texts[rel].split("\n")
     return 0 < line <= len(text) and re.search(r"[\w>]&\s*" + re.escape(name) + r"\(\)\s*(?:const\b|[;{])",
                                                text[line - 1]) is not None
 
